@@ -1,0 +1,136 @@
+#include "core/app/AvvioUscita.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "core/app/EuroNumeri.h"
+#include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+#include "core/system/Azzeramenti.h"
+
+namespace fs = std::filesystem;
+
+void CopiaFileMancanti(const fs::path& origine, const fs::path& destinazione) {
+    std::error_code ec;
+    fs::create_directories(destinazione, ec);
+    if (!fs::is_directory(origine, ec)) return;
+    for (auto it = fs::recursive_directory_iterator(origine, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path relativo = fs::relative(it->path(), origine, ec);
+        const fs::path bersaglio = destinazione / relativo;
+        if (it->is_directory(ec)) {
+            fs::create_directories(bersaglio, ec);
+        } else if (!fs::exists(bersaglio, ec)) {
+            fs::copy_file(it->path(), bersaglio, ec);
+        }
+    }
+}
+
+bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
+    SistemaCorrente& s = p.Sistema;
+    s.CoperturaPercento = 100;
+    p.CopieStampa = 1;
+    const int32_t raggiunta = AllocaConRiduzione(
+        p.MaxColonneRichiesto, prova ? prova : [&s](int32_t max) { return s.Colonne.Alloca(max); });
+    if (raggiunta < p.MaxColonneRichiesto) return false;
+    if (prova && !s.Colonne.Allocata()) s.Colonne.Alloca(raggiunta);
+    s.TipoSviluppo = SviluppoIntegrale;
+    LeggiImpostazioni(p.Cartella, p.Impostazioni);
+    p.Condizioni.SchemiPredefiniti();
+    CeilFileSi(p);
+    LeggiImpostazioniVarie(p.Cartella, p.Varie);
+    ScegliModelloSchedina(p);
+    p.Tabelle.LettereLivello();
+    p.Tabelle.CompilaTabellaIntegrali();
+    EliminaFileTemporanei(p);
+    CalcolaCoppieEuroNumeri(p);
+    LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);
+    return true;
+}
+
+std::string ChiudiProgramma(Programma& p) {
+    int32_t salta = 0;
+    std::string errore = SalvaImpostazioni(p.Cartella, p.Impostazioni, salta);
+    const std::string errVarie = SalvaImpostazioniVarie(p.Cartella, p.Varie);
+    if (errore.empty()) errore = errVarie;
+    p.Sistema.Colonne.Libera();
+    EliminaFileEccedenza(p);
+    return errore;
+}
+
+std::string CapitoloPrincipale(const Programma& p) {
+    return "Programma del Quintastella   ...Nome sistema = " + p.Sistema.NomeSistema + ".cna";
+}
+
+std::string CapitoloPronostico(const Programma& p) {
+    return "Pronostico   ...Nome sistema = " + p.Sistema.NomeSistema + ".cna";
+}
+
+void CeilFileSi(Programma& p) {
+    for (int n = 0;; ++n) {
+        const std::string nome = "quv" + std::to_string(n);
+        std::ifstream f(p.Percorso("quv/" + nome + ".sse"));
+        if (!f.is_open()) {
+            p.Sistema.NomeSistema = nome;
+            return;
+        }
+    }
+}
+
+void EliminaFileEccedenza(const Programma& p) {
+    std::error_code ec;
+    fs::remove(p.Percorso(FileEccedenza), ec);
+}
+
+void EliminaFileTemporanei(const Programma& p) {
+    std::error_code ec;
+    for (const auto& voce : fs::directory_iterator(p.Cartella, ec)) {
+        const std::string nome = voce.path().filename().string();
+        if (!nome.empty() && nome[0] == '~' && !voce.is_directory(ec)) fs::remove(voce.path(), ec);
+    }
+}
+
+namespace {
+
+Messaggio DomandaSalvataggio(const Programma& p) {
+    Messaggio m;
+    m.Modo = ModoAvvisoSiNoAnnulla;
+    m.Titolo = "Nome sistema = " + p.Sistema.NomeSistema + ".cna";
+    m.Righe[2] = "Salvare il sistema?  " + p.Sistema.NomeSistema + ".cna";
+    return m;
+}
+
+}  // namespace
+
+bool SalvareIlFile(Programma& p, Domande& d, const std::function<void()>& salva, bool sistemaSostituito) {
+    if (p.Sistema.SistemaModificato) {
+        const int risposta = d.Avviso(DomandaSalvataggio(p));
+        if (risposta == RispostaAnnulla) return true;
+        if (risposta == RispostaSi) {
+            salva();
+        } else if (risposta == RispostaNo && sistemaSostituito) {
+            EliminaFileEccedenza(p);
+        }
+    }
+    p.Sistema.SistemaModificato = false;
+    return false;
+}
+
+bool ChiediSalvataggio(Programma& p, Domande& d, const std::function<void()>& salva) {
+    if (!p.Sistema.SistemaModificato) return false;
+    const int risposta = d.Avviso(DomandaSalvataggio(p));
+    if (risposta == RispostaAnnulla) return true;
+    if (risposta == RispostaSi) salva();
+    return false;
+}
+
+bool ConfermaSostituzione(const Programma& p, Domande& d) {
+    std::ifstream f(p.Percorso("quv/" + p.Sistema.NomeSistema + ".sse"));
+    if (!f.is_open()) return true;
+    Messaggio m;
+    m.Modo = ModoAvvisoSiNo;
+    m.Titolo = "Nome sistema = " + p.Sistema.NomeSistema + ".cna";
+    m.Righe[1] = "File gia esistente  = " + p.Sistema.NomeSistema + ".cna";
+    m.Righe[2] = "Sostituire il file?";
+    return d.Avviso(m) == RispostaSi;
+}

@@ -1,0 +1,47 @@
+// Start-up and exit of the program, and the procedures the windows call when
+// the current system changes: captions, save and overwrite questions, the
+// default name of a new system, the overflow and temporary files.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/app/Avvisi.h"
+
+struct Programma;
+
+// Copies the shipped folders and files that the program folder lacks; never
+// overwrites a file the user already has.
+void CopiaFileMancanti(const std::filesystem::path& origine, const std::filesystem::path& destinazione);
+
+// Start-up steps that need no window.  Returns false when the column store
+// could not be allocated at full capacity: the caller shows "Poca memoria:"
+// and ends the program without writing anything.  `prova` allocates the store
+// (tests inject failures); by default the store itself is allocated.
+bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova = {});
+// Exit steps after the windows are closed: settings written, store freed,
+// overflow file deleted.  Returns the text of a settings write failure.
+std::string ChiudiProgramma(Programma& p);
+
+// Captions of the main window and of the forecast window.
+std::string CapitoloPrincipale(const Programma& p);
+std::string CapitoloPronostico(const Programma& p);
+
+// NomeSistema <- the first of quv0, quv1, ... whose quv/<name>.sse does not open.
+void CeilFileSi(Programma& p);
+void EliminaFileEccedenza(const Programma& p);
+void EliminaFileTemporanei(const Programma& p);
+
+// Asks whether to save a modified system before it is replaced.  Returns
+// true (DevoChiudere) when the user chose "Annulla".  "Sì" calls `salva`.
+// The overflow file is deleted on "No" only when `sistemaSostituito` says the
+// caller is really replacing the system.
+bool SalvareIlFile(Programma& p, Domande& d, const std::function<void()>& salva, bool sistemaSostituito = true);
+// The exit's twin question: "Annulla" returns true; neither the overflow file
+// nor SistemaModificato is touched.
+bool ChiediSalvataggio(Programma& p, Domande& d, const std::function<void()>& salva);
+
+// True when quv/<NomeSistema>.sse may be written: no such file, or the user
+// answered "Sì" to "Sostituire il file?".
+bool ConfermaSostituzione(const Programma& p, Domande& d);

@@ -1,0 +1,105 @@
+#include "core/app/EuroNumeri.h"
+
+#include <system_error>
+
+#include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+
+void ElencaEuroNumeri(const Programma& p, std::string& testo, int& qualcuno) {
+    for (int e = 1; e <= 12; ++e)
+        if (p.Sistema.StatoEuroNumeri[e] == 1) {
+            testo += " " + std::to_string(e) + ",";
+            qualcuno = 1;
+        }
+}
+
+int ContaEuroNumeriScelti(const Programma& p) {
+    int n = 0;
+    for (int e = 1; e <= 12; ++e) n += p.Sistema.StatoEuroNumeri[e] == 1;
+    return n;
+}
+
+void ContaEuroNumeriIndovinati(const Programma& p, int& scelti, int& indovinati, const std::array<int16_t, 13>& estratti) {
+    scelti = 0;
+    indovinati = 0;
+    for (int e = 1; e <= 12; ++e) {
+        if (p.Sistema.StatoEuroNumeri[e] != 1) continue;
+        ++scelti;
+        indovinati += estratti[e] == 1;
+    }
+}
+
+int32_t CoppieEuroNumeriPer(int k) { return k <= 2 ? 1 : k * (k - 1) / 2; }
+
+void CalcolaCoppieEuroNumeri(Programma& p) { p.Varie.CoppieEuroNumeri = CoppieEuroNumeriPer(ContaEuroNumeriScelti(p)); }
+
+PunteggioCoppie ContaCoppiePerPunti(int& indovinati, int scelti) {
+    PunteggioCoppie r;
+    const int h = indovinati, n = scelti;
+    auto c2 = [](int x) { return x * (x - 1) / 2; };
+    if (n >= 2 && n <= 12 && h >= 0 && h <= 2 && h <= n) {
+        r.Nessuno = c2(n - h);
+        r.Uno = h * (n - h);
+        r.Due = c2(h);
+    } else if (n == 1 && (h == 0 || h == 1)) {
+        // The single chosen extra number counts as one pair that hits nothing.
+        r.Nessuno = 1;
+    }
+    if (n >= 2 && n <= 12) indovinati = c2(n);
+    return r;
+}
+
+std::string TestoCosto(int64_t importo) {
+    const bool negativo = importo < 0;
+    const uint64_t a = negativo ? 0 - static_cast<uint64_t>(importo) : static_cast<uint64_t>(importo);
+    const uint64_t intero = a / 10000;
+    std::string frazione = std::to_string(10000 + a % 10000).substr(1);
+    while (!frazione.empty() && frazione.back() == '0') frazione.pop_back();
+    std::string cifre = intero == 0 && !frazione.empty() ? "" : std::to_string(intero);
+    std::string s = cifre + (frazione.empty() ? "" : "." + frazione);
+    std::string due = frazione.substr(0, 2);
+    while (due.size() < 2) due += '0';
+    if (negativo) return "-" + s;  // a cost is never negative; shown plain
+    if (a <= 900 || cifre.size() >= 10) return s;
+    if (intero == 0) return "0," + due;
+    std::string gruppi;
+    for (size_t i = 0; i < cifre.size(); ++i) {
+        if (i > 0 && (cifre.size() - i) % 3 == 0) gruppi += '.';
+        gruppi += cifre[i];
+    }
+    return gruppi + "," + due;
+}
+
+void CalcolaCostoSistema(Programma& p, int64_t colonne) {
+    const __int128 importo = static_cast<__int128>(p.Varie.CostoColonna) * p.Varie.CoppieEuroNumeri * colonne;
+    // Beyond the money range the text stays empty, as a failed product leaves it.
+    constexpr __int128 limite = static_cast<__int128>(922337203685477LL) * 10000 + 5807;
+    p.Sistema.CostoSistemaTesto = (importo > limite || importo < -limite) ? "" : TestoCosto(static_cast<int64_t>(importo));
+}
+
+void ScegliModelloSchedina(Programma& p) {
+    static const char* const Nomi[] = {"",         "FRANCIA",   "SVIZZERA", "LUXEMBOU", "AUTRICHI", "PORTUGAIS",
+                                       "ESPAGNOL", "SVIZZERA",  "UK",       "PERSONAL1", "PERSONAL2"};
+    ImpostazioniVarie& v = p.Varie;
+    if (v.ModelloSchedina >= 1 && v.ModelloSchedina <= 10) v.NomeTaratura = Nomi[v.ModelloSchedina];
+    std::string byte;
+    if (!LeggiByteFile(TrovaSenzaMaiuscole(p.Percorso("nebu"), v.NomeTaratura + ".txr"), byte)) return;
+    LettoreTesto in(byte, v.NomeTaratura + ".txr");
+    try {
+        v.RighePannello = in.Numero<int32_t>();
+        v.ColonnePannello = in.Numero<int32_t>();
+        for (int i = 1; i <= 16; ++i)
+            for (int j = 1; j <= 16; ++j) {
+                if (in.Fine()) return;
+                v.FormaPannello[i][j] = in.Numero<int32_t>();
+                in.Numero<int32_t>();
+            }
+    } catch (const ErroreLettura&) {
+        // A bad item ends the reading; the cells read so far are kept.
+    }
+}
+
+void EliminaFileScelto(const Programma& p) {
+    std::error_code ec;
+    if (!p.PercorsoScelto.empty()) std::filesystem::remove(p.PercorsoScelto, ec);
+}

@@ -1,0 +1,35 @@
+// Extra numbers of the forecast, cost of a system, slip model.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct Programma;
+
+// Appends " n," for each chosen extra number in ascending order; sets `qualcuno` to 1 when any.
+void ElencaEuroNumeri(const Programma& p, std::string& testo, int& qualcuno);
+int ContaEuroNumeriScelti(const Programma& p);
+// `estratti` flags (1..12) the winning column's extra numbers.
+void ContaEuroNumeriIndovinati(const Programma& p, int& scelti, int& indovinati, const std::array<int16_t, 13>& estratti);
+// Pairs of extra numbers each column is played with: 1 for 0..2 chosen, else C(k,2).
+int32_t CoppieEuroNumeriPer(int scelti);
+void CalcolaCoppieEuroNumeri(Programma& p);
+
+struct PunteggioCoppie {
+    int Nessuno = 0, Uno = 0, Due = 0;
+};
+// With `indovinati` of the `scelti` extra numbers drawn: how many of the pairs
+// played hit none, one and both; `indovinati` becomes the number of pairs
+// played (C(n,2) for n >= 2, unchanged for n = 0 or 1).
+PunteggioCoppie ContaCoppiePerPunti(int& indovinati, int scelti);
+
+// Italian text of an amount in ten-thousandths: "0", ".09", "0,10", "1.234,56".
+std::string TestoCosto(int64_t decimillesimi);
+// CostoSistemaTesto <- the cost of `colonne` columns.
+void CalcolaCostoSistema(Programma& p, int64_t colonne);
+
+// NomeTaratura from ModelloSchedina, then the panel shape of nebu/<name>.txr.
+void ScegliModelloSchedina(Programma& p);
+// Deletes the file chosen in the last file dialog; errors are ignored.
+void EliminaFileScelto(const Programma& p);

@@ -1,0 +1,80 @@
+// Settings kept between runs: the shell settings (window positions, printers,
+// compare-window range, slip calibration values) and the options of the
+// set-up (nebu/varie.csv).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+struct ImpostazioniShell {
+    // Two slots per window (Left, Top in twips); slots 21 and 22 hold options.
+    std::array<int32_t, 121> PosizioniFinestre{};
+    int32_t SelezioneEntroLimiti = 0;
+
+    std::string StampanteSchedine;
+    std::string StampanteTabulato;
+    std::string StampanteCedolina;
+    std::string StampanteCedolinaBis;
+
+    int32_t ColonnaStatA = 0;
+    int32_t ColonnaStatDa = 0;
+    int32_t UltimaColonnaConfronto = 0;
+
+    // Kept from the slip calibration file (nebu/<NomeTaratura>.txx).
+    int32_t DistanzaPannelliVerticale = 0;
+    int32_t DistanzaPannelliOrizzontale = 0;
+    int32_t PannelliVerticali = 0;
+    int32_t PannelliOrizzontali = 0;
+};
+
+struct ImpostazioniVarie {
+    int64_t CostoColonna = 0;  // ten-thousandths
+    int32_t ModoFinestraCondizioni = 0;  // bit 0: "Condizioni sul sistema"; bit 1: live statistics
+    int32_t SalvaColonneConSistema = 0;
+    uint8_t AvvisaFineCalcolo = 0;
+    uint8_t SceltaSuonoFine = 0;
+    int32_t NumeroConcorso = 0;
+    uint8_t MescolaColonne = 0;
+    uint8_t CalcoloReale = 0;
+    uint8_t CalcoloImmediato = 0;
+    std::string NomeTaratura;
+    int16_t ModelloSchedina = 0;
+    int32_t CoppieEuroNumeri = 1;  // extra-number pairs each column is played with
+
+    // Panel shape of the chosen slip model (nebu/<NomeTaratura>.txr).
+    int32_t RighePannello = 0;
+    int32_t ColonnePannello = 0;
+    std::array<std::array<int32_t, 23>, 23> FormaPannello{};
+};
+
+// The position rule of every window: a stored (Left, Top) is used, and a
+// window's own position stored, only while Left < screen width - 1500 and
+// Top < screen height - 2000 (twips, strict).
+bool PosizioneValida(int32_t left, int32_t top, int32_t larghezzaSchermo, int32_t altezzaSchermo);
+
+// Shell settings: nebu/quadri.csv, nebu/stampante.csv, nebu/couscit2.txt.
+// Missing or short files leave the values they would fill as they were.
+void LeggiImpostazioni(const std::filesystem::path& cartella, ImpostazioniShell& imp);
+// Writes the three files (each replaced whole); the positions file only when
+// `soloSenzaPosizioni` is 0, which is then set to 0.  Returns the Italian text
+// of the first failure, empty when all went well.
+std::string SalvaImpostazioni(const std::filesystem::path& cartella, ImpostazioniShell& imp, int32_t& saltaPosizioni);
+// Calibration values 9..12 of nebu/<nomeTaratura>.txx.
+void LeggiTaratura(const std::filesystem::path& cartella, const std::string& nomeTaratura, ImpostazioniShell& imp);
+
+// nebu/varie.csv.
+void LeggiImpostazioniVarie(const std::filesystem::path& cartella, ImpostazioniVarie& v);
+// Writes the seventeen lines; `concorsoTesto` replaces line 6 when not empty
+// (the set-up dialog writes the text of its contest box).  Returns the Italian
+// text of the failure, empty when the file was written.
+std::string SalvaImpostazioniVarie(const std::filesystem::path& cartella, const ImpostazioniVarie& v,
+                                   const std::string& concorsoTesto = "");
+
+// Numeric value of a text as the old files read it: leading blanks skipped, a
+// point as decimal separator, digits up to the first character that does not
+// belong to a number; the result in ten-thousandths.
+int64_t ValoreMonetario(const std::string& testo);
+// Plain text of a money amount: " 0.5", "-1.25", " 2" (sign position, point, no trailing zeros).
+std::string TestoMonetario(int64_t decimillesimi);

@@ -1,0 +1,14 @@
+#include "core/app/Programma.h"
+
+#include <algorithm>
+
+Programma::Programma(std::filesystem::path cartella, int32_t maxColonne)
+    : Cartella(std::move(cartella)), MaxColonneRichiesto(maxColonne) {
+    Condizioni.SchemiPredefiniti();
+    Condizioni.PuntiUgualiMax.fill(UgualiSenzaLimite);
+    Condizioni.ConsecutiviUgualiMax.fill(UgualiSenzaLimite);
+}
+
+void Programma::Rimuovi(AscoltatoreSistema* a) {
+    Ascoltatori.erase(std::remove(Ascoltatori.begin(), Ascoltatori.end(), a), Ascoltatori.end());
+}

@@ -1,0 +1,55 @@
+// The program state: one object made by main and handed by reference to every
+// window.  It holds the program folder, the settings, the tables built once,
+// the current system and its condition tables.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/app/Impostazioni.h"
+#include "core/app/TabelleFisse.h"
+#include "core/conditions/StatisticheSistema.h"
+#include "core/conditions/TabelleCondizioni.h"
+#include "core/system/SistemaCorrente.h"
+
+// Windows that show the current system register here to hear of its resets.
+class AscoltatoreSistema {
+public:
+    virtual ~AscoltatoreSistema() = default;
+    virtual void SviluppoAzzerato() {}
+    virtual void SistemaAzzerato() {}
+};
+
+struct Programma {
+    // `cartella` is the program folder; `maxColonne` the capacity of the column
+    // store (tests use a small one).  The store is allocated by AvviaProgramma.
+    explicit Programma(std::filesystem::path cartella, int32_t maxColonne = ColonneSviluppate::CapacitaNormale);
+
+    // Absolute path of a file named relative to the program folder ("nebu/varie.csv").
+    std::filesystem::path Percorso(std::string_view relativo) const { return Cartella / std::filesystem::path(relativo); }
+
+    std::filesystem::path Cartella;
+    int32_t MaxColonneRichiesto;
+
+    TabelleFisse Tabelle;
+    ImpostazioniShell Impostazioni;
+    ImpostazioniVarie Varie;
+    SistemaCorrente Sistema;
+    TabelleCondizioni Condizioni;
+    StatisticheSistema Statistiche;
+
+    // Run state shared by the windows.
+    bool SviluppoInCorso = false;
+    int32_t StopRicalcolo = 0;       // 100 once the exit closes every window
+    int32_t ParametroComune = 0;
+    int32_t SoloCalcoloInCorso = 0;
+    std::string PercorsoScelto;      // path chosen in the last file dialog
+    int16_t CopieStampa = 1;
+
+    std::vector<AscoltatoreSistema*> Ascoltatori;
+    void Registra(AscoltatoreSistema* a) { Ascoltatori.push_back(a); }
+    void Rimuovi(AscoltatoreSistema* a);
+};

@@ -1,0 +1,108 @@
+// Text files of the program: Windows-1252 bytes with CR LF line ends on disk,
+// UTF-8 in memory.  Every data format reads and writes through this module.
+//
+// Writing: a number item is a sign position (blank or "-"), the digits and one
+// trailing blank, so 0, 1, 2 on one line give " 0  1  2 ".  A text item stands
+// alone on its line, unchanged.
+//
+// Reading follows the list-input rules: a number item starts after any blanks
+// and line ends and runs up to the next blank, comma or line end; a text item
+// runs from its first non-blank character up to the next comma or line end
+// (enclosing quotes are removed).  A value outside the range of its target
+// fails the read with an ErroreLettura that names the file and the line.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Windows-1252 <-> UTF-8.  Characters that Windows-1252 cannot hold become '?'.
+std::string Cp1252AUtf8(std::string_view byte);
+std::string Utf8ACp1252(std::string_view testo);
+
+// Lower-case of the ASCII letters only (file names of the program are ASCII).
+std::string MinuscoloAscii(std::string_view testo);
+
+// Looks up `nome` in `cartella` without regard to case; returns the path of the
+// entry as it is on disk, or cartella/nome when nothing matches.
+std::filesystem::path TrovaSenzaMaiuscole(const std::filesystem::path& cartella, const std::string& nome);
+
+struct ErroreLettura : std::runtime_error {
+    ErroreLettura(const std::string& file, int riga, const std::string& motivo);
+    std::string File;
+    int Riga;
+    std::string Motivo;
+};
+
+struct ErroreScrittura : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a whole file as raw bytes; false when it cannot be opened.
+bool LeggiByteFile(const std::filesystem::path& file, std::string& byte);
+
+// Replaces `file` only by a complete new one: the bytes are written to a
+// temporary file beside it, flushed, and renamed over the old file.
+// Throws ErroreScrittura (with an Italian message) when any step fails; the
+// old file is then left whole.
+void ScriviFileAtomico(const std::filesystem::path& file, std::string_view byte);
+
+// Builds the bytes of a text file (UTF-8 in, Windows-1252 with CR LF out).
+class ScrittoreTesto {
+public:
+    ScrittoreTesto& Numero(int64_t valore);         // " 12 " or "-3 "
+    ScrittoreTesto& Decimale(double valore);         // " 1.5 " (point, no trailing zeros)
+    ScrittoreTesto& Testo(std::string_view testo);   // the text and a line end
+    ScrittoreTesto& Grezzo(std::string_view testo);  // text with no line end
+    ScrittoreTesto& FineRiga();
+    const std::string& Byte() const { return byte_; }
+    // Writes the file atomically (ScriviFileAtomico).
+    void Salva(const std::filesystem::path& file) const;
+
+private:
+    std::string byte_;
+};
+
+// Plain decimal text of a number with a point and no trailing zeros ("0.5", "2", "-1.25").
+std::string TestoDecimale(double valore);
+
+class LettoreTesto {
+public:
+    // `byte` are the Windows-1252 bytes of the file; `nome` names it in errors.
+    LettoreTesto(std::string byte, std::string nome);
+    // Opens a file; throws ErroreLettura when it cannot be read.
+    static LettoreTesto DaFile(const std::filesystem::path& file);
+
+    // True when only blanks and line ends remain.
+    bool Fine();
+    // True when the input is exhausted (no byte left at all).
+    bool FineAssoluta() const { return pos_ >= byte_.size(); }
+
+    // Next number item as an integer in [min, max]; a decimal value is rounded
+    // half to even, as the list input of the old files did.
+    int64_t Intero(int64_t min, int64_t max);
+    template <typename T> T Numero() {
+        return static_cast<T>(Intero(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    }
+    template <typename T> void Leggi(T& destinazione) { destinazione = Numero<T>(); }
+    double Decimale();
+    // Next text item (UTF-8).
+    std::string Testo();
+    // The rest of the current line, whole, as the settings files read it (UTF-8).
+    std::string Riga();
+    int RigaCorrente() const { return riga_; }
+    const std::string& Nome() const { return nome_; }
+    [[noreturn]] void Errore(const std::string& motivo) const;
+
+private:
+    std::string TokenNumero();
+    void SaltaSeparatoreDopoItem();
+    std::string byte_;
+    std::string nome_;
+    size_t pos_ = 0;
+    int riga_ = 1;
+};

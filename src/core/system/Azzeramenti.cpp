@@ -1,0 +1,47 @@
+#include "core/system/Azzeramenti.h"
+
+#include "core/app/Programma.h"
+
+void AzzeraStatisticheSistema(Programma& p) { p.Statistiche = StatisticheSistema{}; }
+
+void AzzeraSviluppo(Programma& p) {
+    SistemaCorrente& s = p.Sistema;
+    AzzeraStatisticheSistema(p);
+    s.NumColonneInMemoria = 0;
+    s.NumColonneFinali = 0;
+    s.SistemaSviluppato = false;
+    s.CostoSistemaTesto.clear();
+    s.NumColonneRidotte = 0;
+    s.NumColonneCondizionate = 0;
+    s.Colonne.Ricrea();
+    s.ColonneDaSalvare = false;
+    s.SviluppoEseguito = false;
+    s.CondizioniModificate = false;
+    for (AscoltatoreSistema* a : p.Ascoltatori) a->SviluppoAzzerato();
+}
+
+void AzzeraSistema(Programma& p) {
+    SistemaCorrente& s = p.Sistema;
+    p.Condizioni.AzzeraPerNuovoSistema();
+    p.PercorsoScelto.clear();
+    s.CostoSistemaTesto.clear();
+    s.NumeroQuote = 0;
+    s.SviluppoEseguito = false;
+    s.CondizioniModificate = false;
+    s.StatoNumeri.fill(NumeroEscluso);
+    AzzeraStatisticheSistema(p);
+    s.NumFisse = 0;
+    s.DifferenzaColonne = 0;
+    s.SistemaModificato = false;
+    s.TipoSviluppo = SviluppoIntegrale;
+    s.CodiceSistema = 0;
+    s.TipoOrtogonale = 0;
+    s.Colonne.Ricrea();
+    s.CoperturaPercento = 100;
+    s.NumColonneInMemoria = 0;
+    s.NumColonneFinali = 0;
+    s.NumColonneRidotte = 0;
+    s.NumColonneCondizionate = 0;
+    s.NumColonneRappresentate = 0;
+    for (AscoltatoreSistema* a : p.Ascoltatori) a->SistemaAzzerato();
+}

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "core/app/AvvioUscita.h"
+#include "core/app/EuroNumeri.h"
+#include "core/app/Programma.h"
+#include "core/system/Azzeramenti.h"
+#include "support/CartellaProva.h"
+
+namespace {
+
+struct RisposteScritte : Domande {
+    std::deque<int> risposte;
+    std::vector<Messaggio> chieste;
+    int Avviso(const Messaggio& m) override {
+        chieste.push_back(m);
+        int r = risposte.empty() ? m.Modo : risposte.front();
+        if (!risposte.empty()) risposte.pop_front();
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST(TabelleFisse, ValoriNoti) {
+    TabelleFisse t;
+    EXPECT_EQ(t.TabellaIntegrali[4], 1);
+    EXPECT_EQ(t.TabellaIntegrali[5], 1);
+    EXPECT_EQ(t.TabellaIntegrali[6], 6);
+    EXPECT_EQ(t.TabellaIntegrali[7], 21);
+    EXPECT_EQ(t.TabellaIntegrali[50], 2118760);
+    EXPECT_EQ(t.SigleLivelli[0], "--");
+    EXPECT_EQ(t.SigleLivelli[9], "I ");
+    EXPECT_EQ(t.SigleLivelli[10], "L ");
+    EXPECT_EQ(t.SigleLivelli[21], "AA");
+    EXPECT_EQ(t.SigleLivelli[40], "VV");
+    EXPECT_EQ(t.TabellaPari[0], 1);
+    EXPECT_EQ(t.TabellaPari[49], 0);
+    EXPECT_EQ(t.TabellaPari[50], 1);
+    EXPECT_EQ(t.NomiQuadri[1], "A");
+    EXPECT_EQ(t.NomiQuadri[20], "T");
+}
+
+TEST(Avvio, CapacitaRidottaADogniFallimento) {
+    std::vector<int32_t> provate;
+    auto sempreNo = [&](int32_t m) { provate.push_back(m); return false; };
+    EXPECT_EQ(AllocaConRiduzione(2'120'000, sempreNo), 20'000);
+    EXPECT_EQ(provate, (std::vector<int32_t>{2'120'000, 1'120'000, 120'000, 20'000}));
+
+    CartellaProva c;
+    Programma p(c.Percorso());
+    EXPECT_FALSE(AvviaProgramma(p, [](int32_t m) { return m < 2'000'000; }));
+    EXPECT_FALSE(std::filesystem::exists(c / "nebu/varie.csv"));  // nothing written
+}
+
+TEST(Avvio, NomePredefinitoPrendeIlPrimoBuco) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 100);
+    CeilFileSi(p);
+    EXPECT_EQ(p.Sistema.NomeSistema, "quv0");
+    for (const char* n : {"quv/quv0.sse", "quv/quv1.sse", "quv/quv3.sse"}) c.Scrivi(n, "");
+    CeilFileSi(p);
+    EXPECT_EQ(p.Sistema.NomeSistema, "quv2");
+}
+
+TEST(Avvio, FileTemporaneiEliminatiAllAvvio) {
+    CartellaProva c;
+    c.Scrivi("~EMF1.TMP", "x");
+    c.Scrivi("a~b.txt", "x");
+    Programma p(c.Percorso(), 100);
+    ASSERT_TRUE(AvviaProgramma(p));
+    EXPECT_FALSE(std::filesystem::exists(c / "~EMF1.TMP"));
+    EXPECT_TRUE(std::filesystem::exists(c / "a~b.txt"));
+    EXPECT_EQ(p.Sistema.Colonne.MaxColonne(), 100);
+    EXPECT_EQ(CapitoloPrincipale(p), "Programma del Quintastella   ...Nome sistema = quv0.cna");
+}
+
+TEST(Avvio, DomandaDiSalvataggio) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 100);
+    p.Sistema.NomeSistema = "prova";
+    RisposteScritte d;
+    int salvati = 0;
+    auto salva = [&] { ++salvati; };
+
+    EXPECT_FALSE(SalvareIlFile(p, d, salva));  // not modified: nothing asked
+    EXPECT_TRUE(d.chieste.empty());
+
+    c.Scrivi("quv/quv.quv", "x");
+    p.Sistema.SistemaModificato = true;
+    d.risposte = {RispostaAnnulla};
+    EXPECT_TRUE(SalvareIlFile(p, d, salva));
+    EXPECT_TRUE(p.Sistema.SistemaModificato);
+    EXPECT_EQ(d.chieste.back().Righe[2], "Salvare il sistema?  prova.cna");
+    EXPECT_EQ(d.chieste.back().Titolo, "Nome sistema = prova.cna");
+
+    d.risposte = {RispostaNo};
+    EXPECT_FALSE(SalvareIlFile(p, d, salva, /*sistemaSostituito=*/false));
+    EXPECT_TRUE(std::filesystem::exists(c / "quv/quv.quv"));  // the system is kept: so is its overflow
+    p.Sistema.SistemaModificato = true;
+    d.risposte = {RispostaNo};
+    EXPECT_FALSE(SalvareIlFile(p, d, salva));
+    EXPECT_FALSE(std::filesystem::exists(c / "quv/quv.quv"));
+    EXPECT_FALSE(p.Sistema.SistemaModificato);
+
+    p.Sistema.SistemaModificato = true;
+    d.risposte = {RispostaSi};
+    EXPECT_FALSE(ChiediSalvataggio(p, d, salva));
+    EXPECT_EQ(salvati, 1);
+    d.risposte = {ModoAvvisoSiNoAnnulla};  // closed by its close box
+    EXPECT_FALSE(ChiediSalvataggio(p, d, salva));
+    EXPECT_TRUE(p.Sistema.SistemaModificato);
+}
+
+TEST(Avvio, SostituzioneChiedeSoloSeIlFileEsiste) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 100);
+    p.Sistema.NomeSistema = "nuovo";
+    RisposteScritte d;
+    EXPECT_TRUE(ConfermaSostituzione(p, d));
+    EXPECT_TRUE(d.chieste.empty());
+    c.Scrivi("quv/nuovo.sse", "");
+    d.risposte = {RispostaNo};
+    EXPECT_FALSE(ConfermaSostituzione(p, d));
+    EXPECT_EQ(d.chieste.back().Righe[1], "File gia esistente  = nuovo.cna");
+}
+
+TEST(Azzeramenti, SistemaNuovoTieneEuroNumeriENome) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 100);
+    ASSERT_TRUE(AvviaProgramma(p));
+    SistemaCorrente& s = p.Sistema;
+    s.StatoEuroNumeri[3] = 1;
+    s.NomeSistema = "mio";
+    s.DescrizioneSistema = "Sistema Integrale";
+    s.StatoNumeri[7] = NumeroCapogioco;
+    s.NumeroQuote = 4;
+    s.TipoSviluppo = SviluppoGaranzia3;
+    s.NumColonneInMemoria = 3;
+    s.NumColonneRappresentate = 9;
+    s.Colonne(1, 1) = 7;
+    s.SistemaModificato = true;
+    s.SistemaSviluppato = true;
+    p.Condizioni.CondAttiva[12] = 1;
+    p.Condizioni.PuntiUgualiMax[2] = 3;
+
+    AzzeraSviluppo(p);
+    EXPECT_EQ(s.NumColonneInMemoria, 0);
+    EXPECT_EQ(s.NumColonneRappresentate, 9);
+    EXPECT_TRUE(s.SistemaModificato);
+    EXPECT_FALSE(s.SistemaSviluppato);
+    EXPECT_EQ(s.Colonne(1, 1), 0);
+
+    AzzeraSistema(p);
+    EXPECT_EQ(s.StatoEuroNumeri[3], 1);
+    EXPECT_EQ(s.NomeSistema, "mio");
+    EXPECT_EQ(s.DescrizioneSistema, "Sistema Integrale");
+    EXPECT_EQ(s.StatoNumeri[7], NumeroEscluso);
+    EXPECT_EQ(s.NumeroQuote, 0);
+    EXPECT_EQ(s.TipoSviluppo, SviluppoIntegrale);
+    EXPECT_EQ(s.NumColonneRappresentate, 0);
+    EXPECT_FALSE(s.SistemaModificato);
+    EXPECT_EQ(p.Condizioni.CondAttiva[12], 0);
+    for (int k = 0; k <= 5; ++k) {
+        EXPECT_EQ(p.Condizioni.PuntiUgualiMax[k], UgualiSenzaLimite);
+        EXPECT_EQ(p.Condizioni.ConsecutiviUgualiMax[k], UgualiSenzaLimite);
+    }
+    EXPECT_EQ(p.Condizioni.SchemiSequele[4][0], 0);
+    EXPECT_EQ(p.Condizioni.SchemiSequele[4][5], 3);
+    EXPECT_EQ(p.Condizioni.SchemiPariDispari[11][1], 2);
+}

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "core/app/TestoFile.h"
+#include "support/CartellaProva.h"
+
+#include <unistd.h>
+
+TEST(TestoFile, NumeriConSegnoEBlankFinale) {
+    ScrittoreTesto s;
+    s.Numero(0).Numero(1).Numero(2).FineRiga().Numero(-3).Numero(1200).FineRiga().Testo("Sistema, con virgola");
+    EXPECT_EQ(s.Byte(), " 0  1  2 \r\n-3  1200 \r\nSistema, con virgola\r\n");
+}
+
+TEST(TestoFile, LetturaElencoSegueLeRegoleDelleVoci) {
+    // Numbers end at a blank, comma or line end; line ends mean nothing between numbers;
+    // LF alone is accepted; a text item runs up to a comma or the line end; quotes removed.
+    LettoreTesto in(" 0  1  2 \r\n-3 ,7\n\n 44\r\n  prima parte, \"seconda, quotata\"\r\n\r\nultima", "prova");
+    EXPECT_EQ(in.Numero<int32_t>(), 0);
+    EXPECT_EQ(in.Numero<int32_t>(), 1);
+    EXPECT_EQ(in.Numero<int32_t>(), 2);
+    EXPECT_EQ(in.Numero<int16_t>(), -3);
+    EXPECT_EQ(in.Numero<uint8_t>(), 7);
+    EXPECT_EQ(in.Numero<int32_t>(), 44);
+    EXPECT_EQ(in.Testo(), "prima parte");
+    EXPECT_EQ(in.Testo(), "seconda, quotata");
+    EXPECT_EQ(in.Testo(), "");  // an empty line is an empty text
+    EXPECT_EQ(in.Testo(), "ultima");
+    EXPECT_TRUE(in.Fine());
+}
+
+TEST(TestoFile, ValoreFuoriTipoOTestoFallisceConRiga) {
+    struct Caso { const char* byte; };
+    for (const Caso c : {Caso{" 1 \r\n 300 "}, Caso{" 1 \r\n abc "}, Caso{" 1 \r\n-1 "}}) {
+        LettoreTesto in(c.byte, "nebu/varie.csv");
+        EXPECT_EQ(in.Numero<uint8_t>(), 1);
+        try {
+            in.Numero<uint8_t>();
+            FAIL() << c.byte;
+        } catch (const ErroreLettura& e) {
+            EXPECT_EQ(e.Riga, 2);
+            EXPECT_EQ(e.File, "nebu/varie.csv");
+        }
+    }
+    LettoreTesto vuoto("   \r\n", "x");
+    EXPECT_THROW(vuoto.Numero<int32_t>(), ErroreLettura);
+}
+
+TEST(TestoFile, Windows1252AndataERitorno) {
+    const std::string utf8 = "Perché € è così";
+    const std::string cp = Utf8ACp1252(utf8);
+    EXPECT_EQ(cp, "Perch\xE9 \x80 \xE8 cos\xEC");
+    EXPECT_EQ(Cp1252AUtf8(cp), utf8);
+    EXPECT_EQ(Utf8ACp1252("\xE4\xB8\xAD"), "?");  // not in the code page
+}
+
+TEST(TestoFile, SostituzioneAtomicaLasciaIntattoIlVecchioSeFallisce) {
+    CartellaProva c;
+    ScrittoreTesto s;
+    s.Numero(5).FineRiga();
+    s.Salva(c / "nebu/a.txt");
+    EXPECT_EQ(c.Leggi("nebu/a.txt"), " 5 \r\n");
+    EXPECT_THROW(ScriviFileAtomico(c / "manca/a.txt", "x"), ErroreScrittura);
+    std::filesystem::permissions(c / "nebu", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::geteuid() != 0) {  // root ignores permissions
+        EXPECT_THROW(ScriviFileAtomico(c / "nebu/a.txt", "nuovo"), ErroreScrittura);
+        EXPECT_EQ(c.Leggi("nebu/a.txt"), " 5 \r\n");
+    }
+    std::filesystem::permissions(c / "nebu", std::filesystem::perms::owner_all);
+}
+
+TEST(TestoFile, NomiCercatiSenzaMaiuscole) {
+    CartellaProva c;
+    c.Scrivi("quv/Mio Sistema.sse", "x");
+    EXPECT_EQ(TrovaSenzaMaiuscole(c / "quv", "mio sistema.sse").filename(), "Mio Sistema.sse");
+    EXPECT_EQ(TrovaSenzaMaiuscole(c / "quv", "altro.sse").filename(), "altro.sse");
+}
