@@ -16,6 +16,7 @@ void CopiaFileMancanti(const fs::path& origine, const fs::path& destinazione) {
     if (!fs::is_directory(origine, ec)) return;
     for (auto it = fs::recursive_directory_iterator(origine, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
+        if (it->path().filename() == ".gitkeep") continue;  // keeps empty folders in the repository
         const fs::path relativo = fs::relative(it->path(), origine, ec);
         const fs::path bersaglio = destinazione / relativo;
         if (it->is_directory(ec)) {
