@@ -3,6 +3,7 @@
 // the current system and its condition tables.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -40,6 +41,9 @@ struct Programma {
     SistemaCorrente Sistema;
     TabelleCondizioni Condizioni;
     StatisticheSistema Statistiche;
+    // Current delay of each number 1..50 over the last draws of the working
+    // archive; computed at start-up, replaced by the delays a system file holds.
+    std::array<int32_t, 51> RitardiAmbata{};
 
     // Run state shared by the windows.
     bool SviluppoInCorso = false;
