@@ -6,6 +6,7 @@
 #include "core/app/EuroNumeri.h"
 #include "core/app/Programma.h"
 #include "core/app/TestoFile.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/system/Azzeramenti.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +37,7 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     if (raggiunta < p.MaxColonneRichiesto) return false;
     if (prova && !s.Colonne.Allocata()) s.Colonne.Alloca(raggiunta);
     s.TipoSviluppo = SviluppoIntegrale;
+    CalcolaStatisticheArchivio(p);
     LeggiImpostazioni(p.Cartella, p.Impostazioni);
     p.Condizioni.SchemiPredefiniti();
     CeilFileSi(p);
@@ -43,6 +45,8 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     ScegliModelloSchedina(p);
     p.Tabelle.LettereLivello();
     p.Tabelle.CompilaTabellaIntegrali();
+    CalcolaRitardiNumeri(p);
+    ContaConcorsi(p);
     EliminaFileTemporanei(p);
     CalcolaCoppieEuroNumeri(p);
     LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);

@@ -12,6 +12,7 @@
 
 #include "core/app/Impostazioni.h"
 #include "core/app/TabelleFisse.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/StatisticheSistema.h"
 #include "core/conditions/TabelleCondizioni.h"
 #include "core/system/SistemaCorrente.h"
@@ -41,9 +42,9 @@ struct Programma {
     SistemaCorrente Sistema;
     TabelleCondizioni Condizioni;
     StatisticheSistema Statistiche;
-    // Current delay of each number 1..50 over the last draws of the working
-    // archive; computed at start-up, replaced by the delays a system file holds.
-    std::array<int32_t, 51> RitardiAmbata{};
+    // Draw count and delay tables of the working archive (RitardiAmbata among
+    // them: computed at start-up, replaced by the delays a system file holds).
+    TabelleArchivio Archivio;
 
     // Run state shared by the windows.
     bool SviluppoInCorso = false;

@@ -1,0 +1,73 @@
+// The archive files: the master archive of every draw, the working archive
+// that every statistic reads, the staging copy, and the archive seen as a
+// column system.  Nothing keeps the archive in memory: each reader opens the
+// file, reads it line by line and closes it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+struct Programma;
+
+// File names, relative to the program folder.
+inline constexpr const char* FileArchivioColonneVincenti = "nebu/archivio.cna";  // master, every draw
+inline constexpr const char* FileArchivioInGioco = "nebu/archivio2.cna";         // working archive, columns 1-28
+inline constexpr const char* FileArchivioCopia = "nebu/archivio.cnn";            // staging and working copy
+inline constexpr const char* FileColonneArchivio = "quv/archivio.cna";           // archive as a column file
+inline constexpr const char* FileSistemaArchivio = "quv/archivio.sse";           // archive as a system file
+// Name of the archive seen as a system; the system writer never writes it.
+inline constexpr const char* NomeSistemaArchivio = "archivio";
+
+// A line of an archive file that could not be read as a draw.
+struct RigaDanneggiata {
+    int32_t Riga = 0;  // 1-based line number
+    std::string Motivo;
+};
+
+// The damaged lines met by the last reading of an archive file: the file, how
+// many there were, and the first MaxRigheRiportate of them.
+struct AnomalieArchivio {
+    static constexpr size_t MaxRigheRiportate = 100;
+    std::string File;
+    int32_t Totale = 0;
+    std::vector<RigaDanneggiata> Righe;
+    void Azzera(std::string file) {
+        File = std::move(file);
+        Totale = 0;
+        Righe.clear();
+    }
+    void Aggiungi(int32_t riga, std::string motivo) {
+        ++Totale;
+        if (Righe.size() < MaxRigheRiportate) Righe.push_back({riga, std::move(motivo)});
+    }
+};
+
+// Reads the lines of a text file (UTF-8 in memory), at most `max` of them.
+// A last line without a line end counts, and so does an empty line.  False
+// when the file cannot be opened or read; `righe` then holds what was read.
+bool LeggiRigheFile(const std::filesystem::path& file, std::vector<std::string>& righe,
+                    size_t max = std::numeric_limits<size_t>::max());
+
+// Writes lines as a text file (Windows-1252, CR LF), replacing the file only
+// by a complete new one.  Returns "" or the Italian reason of the failure.
+std::string ScriviRigheFile(const std::filesystem::path& file, const std::vector<std::string>& righe);
+
+// The five numbers of every line of an archive file (columns 1-14), each 1..50
+// or 0 for a field that holds no number.  A line whose fields are not five
+// numbers 1..50 is kept (its good numbers count) and reported in `anomalie`;
+// it never stops the reading of the lines after it.  False when the file
+// cannot be read.
+bool LeggiNumeriArchivio(const std::filesystem::path& file, std::vector<std::array<uint8_t, 5>>& numeri,
+                         AnomalieArchivio* anomalie = nullptr);
+
+// Rewrites quv/archivio.cna (the five numbers of each master line, at most
+// 1,000,000 lines) and quv/archivio.sse (a system file whose three column
+// counters hold the line count, every number in play, description "Sistema
+// Colonnare") from the master archive.  Both files are replaced atomically.
+// False, with both files as they were, when the master cannot be read or a
+// file cannot be written.
+bool ConvertiArchivioInSistema(const Programma& p);

@@ -1,0 +1,78 @@
+// The program-wide summary of the working archive: the draw count and the
+// delay, frequency and cycle tables that the archive conditions, the
+// diagnosis and the statistics windows read as they stand.  They are filled
+// at start-up and after a confirmed choice of the working archive, never by
+// their readers.
+//
+// The windowed tables (RitardiAmbata, RitardiAmbi and the six per-number
+// tables of RitardiVari) cover the newest min(ConcorsiInGioco, 5000) draws;
+// RitardiNumeri covers the whole working archive.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/archive/FileArchivio.h"
+
+// The windowed statistics look at no more than this many of the newest draws.
+inline constexpr int32_t FinestraStatistiche = 5000;
+// Largest pair code 100·a + b with a, b in 0..50.
+inline constexpr int32_t MaxCodiceAmbo = 5050;
+
+// Code of the pair {a, b} as the archive statistics index it (a < b).
+inline constexpr int32_t CodiceAmbo(int32_t a, int32_t b) { return 100 * a + b; }
+
+struct TabelleArchivio {
+    // Draws (lines) of the working archive.
+    int32_t ConcorsiInGioco = 0;
+    // Current delay of each number 1..50 over the whole working archive.
+    std::array<int32_t, 51> RitardiNumeri{};
+    // Current delay of each number over the window.
+    std::array<int32_t, 51> RitardiAmbata{};
+    // Current delay of each pair code 0..5050 over the window; never 0 while
+    // the window holds a draw (a pair of the newest draw, or one never drawn,
+    // holds the window size).
+    std::array<int32_t, MaxCodiceAmbo + 1> RitardiAmbi{};
+    // Per-number measures of the window.  The three decimal tables are fixed
+    // point: the value times 10,000, rounded to two decimals.
+    std::array<int32_t, 51> UsciteNumeri{};
+    std::array<int64_t, 51> FrequenzaNumeri{};     // appearances per hundred draws
+    std::array<int64_t, 51> CicloMedioNumeri{};    // draws per appearance
+    std::array<int32_t, 51> RitardoAttualeNumeri{};
+    std::array<int32_t, 51> RitardoMassimoNumeri{};  // longest closed gap
+    std::array<int64_t, 51> IndiceRitardoNumeri{};   // current delay / average gap
+    // Damaged lines met by the last statistic that read the number fields.
+    AnomalieArchivio Anomalie;
+};
+
+// Each procedure opens the working archive nebu/archivio2.cna, reads it in
+// one pass and closes it; none shows a message.  A field that holds no number
+// 1..50 counts for no number and no pair, and its line is listed in
+// Anomalie.  Each returns false when it could not do its work (the start-up
+// then goes on with the next step).
+
+// ConcorsiInGioco = the line count (0 first; the count reached on a failure).
+bool ArchivioF(Programma& p);
+// ConcorsiInGioco = the count of text items, one a line.
+bool ContaConcorsi(Programma& p);
+// RitardiNumeri over the whole working archive (a number never drawn gets the
+// draw count).
+bool CalcolaRitardiNumeri(Programma& p);
+// RitardiAmbata over the window; all 0 on a failure.  Takes the window from
+// the ConcorsiInGioco that ArchivioF has just set.
+bool AmbataC(Programma& p);
+// RitardiAmbi over the window; all 0 on a failure.
+bool AmboSx(Programma& p);
+// The six per-number tables over the window; on a failure they keep their
+// previous contents.
+bool RitardiVari(Programma& p);
+
+// ArchivioF, AmbataC, AmboSx and RitardiVari in this order: the group that
+// runs at start-up and after the working archive was chosen anew.
+void CalcolaStatisticheArchivio(Programma& p);
+
+// Fixed-point helpers of the decimal tables (value times 10,000).
+// a / b to the nearest ten-thousandth, ties to even (b > 0).
+int64_t DivisioneDecimale(int64_t a, int64_t b);
+// A fixed-point value rounded to two decimals, ties away from zero.
+int64_t ArrotondaDueDecimali(int64_t valore);

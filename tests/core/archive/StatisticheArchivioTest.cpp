@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "SupportoArchivio.h"
+#include "core/app/AvvioUscita.h"
+#include "core/app/Programma.h"
+#include "core/archive/StatisticheArchivio.h"
+#include "support/CartellaProva.h"
+
+namespace {
+
+// Filler numbers that never hold 7 (or 1..4): the draws only differ where a
+// test puts its own numbers.
+constexpr std::array<int, 5> Riempitivo{10, 20, 30, 40, 50};
+
+struct Statistiche : ::testing::Test {
+    CartellaProva c;
+    Programma p{c.Percorso(), 100};
+
+    void InGioco(const std::vector<std::string>& righe) { c.Scrivi("nebu/archivio2.cna", FileDaRighe(righe)); }
+    void Calcola() {
+        CalcolaStatisticheArchivio(p);
+        CalcolaRitardiNumeri(p);
+    }
+};
+
+}  // namespace
+
+TEST_F(Statistiche, EsempioDiRiferimento) {
+    // Ten draws; number 7 at window positions 2 and 7 only.
+    std::vector<std::string> r(10, RigaProva(Riempitivo));
+    r[1] = r[6] = RigaProva({7, 20, 30, 40, 50});
+    InGioco(r);
+    Calcola();
+    const TabelleArchivio& a = p.Archivio;
+    EXPECT_EQ(a.ConcorsiInGioco, 10);
+    EXPECT_EQ(a.UsciteNumeri[7], 2);
+    EXPECT_EQ(a.RitardoAttualeNumeri[7], 3);
+    EXPECT_EQ(a.RitardoMassimoNumeri[7], 4);
+    EXPECT_EQ(a.FrequenzaNumeri[7], 200000);   // 20.00
+    EXPECT_EQ(a.CicloMedioNumeri[7], 50000);   // 5.00
+    EXPECT_EQ(a.IndiceRitardoNumeri[7], 6000);  // 0.60
+    EXPECT_EQ(a.RitardiAmbata[7], 3);
+    EXPECT_EQ(a.RitardiNumeri[7], 3);
+    EXPECT_EQ(a.RitardiAmbi[CodiceAmbo(7, 20)], 3);
+    EXPECT_EQ(a.RitardiAmbi[CodiceAmbo(7, 8)], 10);  // never drawn: the window size
+}
+
+TEST_F(Statistiche, UltimaEstrazioneNumeroAssenteEPrimaEstrazione) {
+    std::vector<std::string> r(6, RigaProva(Riempitivo));
+    r.front() = RigaProva({1, 20, 30, 40, 50});
+    r.back() = RigaProva({2, 3, 30, 40, 50});
+    InGioco(r);
+    Calcola();
+    const TabelleArchivio& a = p.Archivio;
+    const int w = 6;
+    // In the newest draw: delay 0, but a pair of it holds the window size.
+    EXPECT_EQ(a.RitardiAmbata[2], 0);
+    EXPECT_EQ(a.RitardoAttualeNumeri[2], 0);
+    EXPECT_EQ(a.RitardiNumeri[2], 0);
+    EXPECT_EQ(a.RitardiAmbi[CodiceAmbo(2, 3)], w);
+    EXPECT_EQ(a.RitardiAmbi[CodiceAmbo(40, 50)], w);
+    // Never drawn.
+    EXPECT_EQ(a.RitardiAmbata[9], w);
+    EXPECT_EQ(a.RitardoAttualeNumeri[9], w);
+    EXPECT_EQ(a.RitardiNumeri[9], w);
+    EXPECT_EQ(a.UsciteNumeri[9], 0);
+    EXPECT_EQ(a.FrequenzaNumeri[9], 0);
+    EXPECT_EQ(a.CicloMedioNumeri[9], 0);
+    EXPECT_EQ(a.IndiceRitardoNumeri[9], 0);
+    EXPECT_EQ(a.RitardoMassimoNumeri[9], 0);
+    // Only in the oldest draw.
+    EXPECT_EQ(a.RitardoMassimoNumeri[1], 0);
+    EXPECT_EQ(a.RitardoAttualeNumeri[1], w - 1);
+    // Codes that name no pair keep the value of a pair never drawn.
+    EXPECT_EQ(a.RitardiAmbi[5], w);
+    EXPECT_EQ(a.RitardiAmbi[0], 0);
+}
+
+TEST_F(Statistiche, ArchivioVuotoOMancante) {
+    p.Archivio.RitardiAmbata[3] = 9;
+    Calcola();  // no file at all
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 0);
+    EXPECT_EQ(p.Archivio.RitardiAmbata[3], 0);
+
+    InGioco({});
+    Calcola();
+    const TabelleArchivio& a = p.Archivio;
+    EXPECT_EQ(a.ConcorsiInGioco, 0);
+    for (int x = 0; x <= 50; ++x) {
+        EXPECT_EQ(a.RitardiNumeri[x] + a.RitardiAmbata[x] + a.UsciteNumeri[x] + a.RitardoAttualeNumeri[x] +
+                      a.RitardoMassimoNumeri[x], 0);
+        EXPECT_EQ(a.FrequenzaNumeri[x] + a.CicloMedioNumeri[x] + a.IndiceRitardoNumeri[x], 0);
+    }
+    for (int32_t v : a.RitardiAmbi) ASSERT_EQ(v, 0);
+}
+
+TEST_F(Statistiche, FinestraDiCinquemilaEstrazioni) {
+    std::vector<std::string> r(5200, RigaProva(Riempitivo));
+    r[99] = RigaProva({1, 20, 30, 40, 50});    // line 100: outside the window
+    r[250] = RigaProva({2, 20, 30, 40, 50});   // line 251 = window position 51
+    InGioco(r);
+    Calcola();
+    const TabelleArchivio& a = p.Archivio;
+    EXPECT_EQ(a.ConcorsiInGioco, 5200);
+    EXPECT_EQ(a.RitardiNumeri[1], 5100);
+    EXPECT_EQ(a.RitardiAmbata[1], 5000);
+    EXPECT_EQ(a.UsciteNumeri[1], 0);
+    EXPECT_EQ(a.RitardiAmbi[CodiceAmbo(1, 20)], 5000);
+    EXPECT_EQ(a.RitardiAmbata[2], 4949);
+    EXPECT_EQ(a.RitardoMassimoNumeri[2], 50);
+    EXPECT_EQ(a.UsciteNumeri[10], 4999);
+}
+
+TEST_F(Statistiche, CampiVuotiODanneggiatiNonFermanoLaLettura) {
+    InGioco({RigaProva({5, 6, 7, 8, 9}),
+             "  -06-07-08-09010201-01-2020",  // blank first field
+             "77-06-07-08-09010201-01-2020",  // a value no number has
+             RigaProva({11, 12, 13, 14, 15})});
+    Calcola();
+    const TabelleArchivio& a = p.Archivio;
+    EXPECT_EQ(a.ConcorsiInGioco, 4);
+    EXPECT_EQ(a.UsciteNumeri[5], 1);
+    EXPECT_EQ(a.UsciteNumeri[6], 3);
+    EXPECT_EQ(a.RitardiAmbata[11], 0);
+    EXPECT_EQ(a.RitardiAmbi[CodiceAmbo(6, 7)], 1);
+    EXPECT_EQ(a.RitardiAmbi[6], 4);          // the blank field formed no pair
+    EXPECT_EQ(a.RitardiAmbi[7706], 0);       // no such code is ever touched
+    ASSERT_EQ(a.Anomalie.Totale, 2);
+    EXPECT_EQ(a.Anomalie.File, "archivio2.cna");
+    EXPECT_EQ(a.Anomalie.Righe[0].Riga, 2);
+    EXPECT_EQ(a.Anomalie.Righe[1].Riga, 3);
+    EXPECT_NE(a.Anomalie.Righe[1].Motivo.find("\"77\""), std::string::npos);
+}
+
+TEST_F(Statistiche, ArrotondamentiDellIndiceEDellaFrequenza) {
+    // W = 8, number 7 once at position 7: frequency 12.50, cycle 8.00, delay 1,
+    // index 1/8 = 0.125 -> 0.13 (a tie, away from zero).
+    std::vector<std::string> r(8, RigaProva(Riempitivo));
+    r[6] = RigaProva({7, 20, 30, 40, 50});
+    InGioco(r);
+    Calcola();
+    EXPECT_EQ(p.Archivio.FrequenzaNumeri[7], 125000);
+    EXPECT_EQ(p.Archivio.CicloMedioNumeri[7], 80000);
+    EXPECT_EQ(p.Archivio.IndiceRitardoNumeri[7], 1300);
+
+    // W = 3, once at position 1: cycle 3.0000, index 2/3 -> 0.67, frequency 33.33.
+    InGioco({RigaProva({7, 20, 30, 40, 50}), RigaProva(Riempitivo), RigaProva(Riempitivo)});
+    Calcola();
+    EXPECT_EQ(p.Archivio.FrequenzaNumeri[7], 333300);
+    EXPECT_EQ(p.Archivio.IndiceRitardoNumeri[7], 6700);
+}
+
+TEST(DecimaliArchivio, DivisioneEArrotondamento) {
+    struct Caso { int64_t a, b, atteso; };
+    for (const Caso& k : {Caso{1, 3, 3333}, Caso{2, 3, 6667}, Caso{1, 8, 1250}, Caso{1, 160000, 0},
+                          Caso{1, 20000, 0},     // 0.00005: a tie, to even
+                          Caso{3, 20000, 2},     // 0.00015: a tie, to even (up)
+                          Caso{100, 160, 6250}, Caso{10, 2, 50000}})
+        EXPECT_EQ(DivisioneDecimale(k.a, k.b), k.atteso) << k.a << "/" << k.b;
+    struct Tondo { int64_t v, atteso; };
+    for (const Tondo& t : {Tondo{6250, 6300}, Tondo{6249, 6200}, Tondo{1250, 1300}, Tondo{-1250, -1300},
+                           Tondo{333333, 333300}, Tondo{0, 0}})
+        EXPECT_EQ(ArrotondaDueDecimali(t.v), t.atteso) << t.v;
+}
+
+TEST_F(Statistiche, ContaRigheEItem) {
+    // The last line has no line end; an empty line counts too.
+    c.Scrivi("nebu/archivio2.cna", RigaProva(Riempitivo) + "\r\n\r\n" + RigaProva(Riempitivo));
+    EXPECT_TRUE(ArchivioF(p));
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 3);
+    p.Archivio.ConcorsiInGioco = 99;
+    EXPECT_TRUE(ContaConcorsi(p));
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 3);
+}
+
+TEST_F(Statistiche, ConteggioStantioNonProduceNumeriSbagliati) {
+    InGioco({RigaProva({1, 2, 3, 4, 5}), RigaProva(Riempitivo)});
+    Calcola();
+    const auto vari = p.Archivio.UsciteNumeri;
+    InGioco({RigaProva({1, 2, 3, 4, 5}), RigaProva(Riempitivo), RigaProva(Riempitivo)});
+    EXPECT_FALSE(AmbataC(p));  // ConcorsiInGioco still says 2
+    EXPECT_EQ(p.Archivio.RitardiAmbata[1], 0);
+    EXPECT_FALSE(RitardiVari(p));
+    EXPECT_EQ(p.Archivio.UsciteNumeri, vari);  // kept as they were
+}
+
+TEST(AvvioArchivio, LAvvioCalcolaLeStatistiche) {
+    CartellaProva c;
+    c.Scrivi("nebu/archivio2.cna", FileDaRighe({RigaProva({1, 2, 3, 4, 5}), RigaProva(Riempitivo)}));
+    Programma p(c.Percorso(), 100);
+    ASSERT_TRUE(AvviaProgramma(p));
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 2);
+    EXPECT_EQ(p.Archivio.RitardiNumeri[1], 1);
+    EXPECT_EQ(p.Archivio.RitardiAmbata[1], 1);
+    EXPECT_EQ(p.Archivio.RitardiAmbi[CodiceAmbo(10, 20)], 2);
+    EXPECT_EQ(p.Archivio.UsciteNumeri[50], 1);
+}
