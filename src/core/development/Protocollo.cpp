@@ -1,0 +1,69 @@
+#include "core/development/Protocollo.h"
+#include <algorithm>
+
+void ColonnaInProva::Posiziona(int L, int32_t x, const std::array<int32_t, 51>& posizione) {
+    N[L] = x;
+    MascheraLivello[L] = MascheraLivello[L - 1] | (uint64_t{1} << x);
+    Maschera = MascheraLivello[L];
+    const int32_t pari = (x & 1) == 0;
+    ParitaColonna[L] = pari;
+    PariColonna[L] = pari ? x : 0;
+    DispariColonna[L] = pari ? 0 : x;
+    if (L == 1) {
+        ConsecutivoColonna[1] = 1;
+        return;
+    }
+    const int32_t d = x - N[L - 1];
+    DistanzeColonna[L] = d;
+    if (L >= 3) DistanzaMaxColonna[L] = std::max(L == 3 ? DistanzeColonna[2] : DistanzaMaxColonna[L - 1], d);
+    const int32_t uno = d == 1;
+    const int32_t due = d == 2;
+    ConsecutivoColonna[L] = uno;
+    DistanzaDueColonna[L] = due;
+    CoppieConsecutiveColonna[L] = uno && (L == 2 || CoppieConsecutiveColonna[L - 1] == 0);
+    CoppieDistanzaDueColonna[L] = due && (L == 2 || CoppieDistanzaDueColonna[L - 1] == 0);
+    if (L >= 3) TerneConsecutiveColonna[L] = uno && ConsecutivoColonna[L - 1];
+    if (L >= 4) QuaterneConsecutiveColonna[L] = TerneConsecutiveColonna[L] && ConsecutivoColonna[L - 2];
+    const int32_t pa = posizione[N[L - 1]];
+    const int32_t vicine = pa != 0 && posizione[x] - pa == 1;
+    VicinePronosticoColonna[L - 2] = vicine;
+    if (L >= 3) TerneVicinePronosticoColonna[L - 3] = vicine && VicinePronosticoColonna[L - 3];
+    if (L >= 4) QuaterneVicinePronosticoColonna[L - 4] = TerneVicinePronosticoColonna[L - 3] && VicinePronosticoColonna[L - 4];
+}
+
+void ColonnaInProva::Completa() {
+    SommaColonna = N[1] + N[2] + N[3] + N[4] + N[5];
+    NumeriPariColonna = ParitaColonna[1] + ParitaColonna[2] + ParitaColonna[3] + ParitaColonna[4] + ParitaColonna[5];
+}
+
+void ColonnaInProva::Imposta(const uint8_t* numeri, const std::array<int32_t, 51>& posizione) {
+    for (int L = 1; L <= 5; ++L) Posiziona(L, numeri[L - 1], posizione);
+    Completa();
+}
+
+int IdDelCodice(Passata passo, int32_t c) {
+    if (passo == Passata::Blocchi) {
+        if (c == 2) return 0;
+        if (c >= 4 && c <= 7) return 107 + c;     // sums 111..114
+        if (c >= 8 && c <= 11) return 107 + c;    // distances 115..118
+        if (c >= 12 && c <= 16) return 107 + c;   // positions 119..123
+        if (c >= 18 && c <= 20) return 107 + c;   // centres 125..127
+        if (c >= 21 && c <= 23) return 107 + c;   // digit sums 128..130
+        if (c == 24) return 110;                  // number of different digits
+        if (c >= 25 && c <= 34) return 106 + c;   // presence of a digit 131..140
+        if (c >= 37 && c <= 46) return 108 + c;   // distance between numbers 145..154
+        return -1;                                // 1 fixed numbers, 3 parity patterns
+    }
+    if ((c >= 1 && c <= 50) || (c >= 62 && c <= 64) || c == 78 || c == 79 || (c >= 88 && c <= 97) ||
+        (c >= 141 && c <= 143))
+        return c;
+    if (c >= 51 && c <= 58) return 49 + c;        // remainders 100..107
+    return -1;
+}
+
+bool ContestoProve::Vuoto() const {
+    if (!Passi.empty() || NumeroLink > 0 || NumeroQuadriPunti > 0 || !Quadri.empty()) return false;
+    for (int L = 1; L <= LivelloMassimoUsato; ++L)
+        if (CondizioniPerLivello[L] > 0) return false;
+    return MescolatoMassimoUsato == 0;
+}

@@ -1,0 +1,332 @@
+// How one column is tested against the conditions in force: the column under
+// test with its per-position features, the per-column tallies, the common test
+// protocol of a condition cell, and the way a condition family plugs in.
+//
+// HOW A CONDITION FAMILY PLUGS IN
+// -------------------------------
+// A family is ONE test function with this signature:
+//
+//     bool ProvaSomme(ProvaColonna& p, const PassoProva& passo);
+//
+// `passo.Codice` is the code the run compiled for it (first pass: the block
+// codes 1..46 of ListaBlocchi; second pass: the condition codes 1..143 of
+// ListaCodiciCondizione), `passo.Id` the condition id the code stands for (-1
+// for blocks that test several ids, such as the parity patterns) and
+// `passo.Dati` the per-run data the family's optional Prepara function built.
+// The function measures the column (`p.Colonna` holds the five numbers, the
+// bit mask and the incremental features; `p.Prog()` the program state and its tables), looks up
+// the cell of its table and hands the outcome to the protocol:
+//
+//     const int k = passo.Codice - 3;                         // sum kind 1..4
+//     const int v = ...;                                      // the measure
+//     return p.Protocollo(passo.Id, v, stato, livello);
+//
+// Protocollo() applies the common rule (presence passes; recovery adds one at
+// the level; excluded rejects, or counts an error in each link holding the id;
+// points go to the panels holding the id) and returns false when the column
+// must be dropped now: the function returns that value unchanged.  Families
+// that decide by ranges, or that take no part in links and panels (filter
+// columns, fixed numbers, ids 78, 142, 143), call Esito(..., false) instead.
+// In the "evaluate everything" mode Protocollo() records the failure and
+// returns true, so the same function serves the development, the back-test,
+// the diagnosis, the re-working and the design filtering.
+//
+// Measures shared by several families are cached per column with
+// `p.Seriale` (it changes for every column): keep the serial beside the
+// cached values and recompute when it differs.  Per-run objects shared by
+// families come from `ContestoProve::Condiviso<T>()`, asked for in Prepara.
+//
+// Register the function with one line in FamiglieCondizioni()
+// (src/core/conditions/FamiglieCondizioni.cpp):
+//
+//     {Passata::Blocchi, 4, 7, ProvaSomme, nullptr},
+//
+// A code with no registered function is compiled into the lists but tests
+// nothing.  The fixed-number block (first pass, code 1) is built in here and
+// may be replaced by a registration for the same code.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+struct Programma;
+struct TabelleCondizioni;
+
+// Bounds shared by the protocol and the decision.
+constexpr int MaxLivelli = 40;        // recovery levels 1..40 (0 = no level)
+constexpr int MaxLink = 15;           // links 1..15
+constexpr int MaxQuadriPunti = 15;    // point panels 1..15
+constexpr int MaxIdCondizione = 200;  // condition ids 0..200
+constexpr int MaxCodiceBlocco = 46;   // first-pass codes 1..46
+constexpr int MaxCodiceCondizione = 143;  // second-pass codes 1..143
+
+enum class Passata : uint8_t {
+    Blocchi = 0,  // first pass: ListaBlocchi
+    Codici = 1,   // second pass: ListaCodiciCondizione
+};
+
+// How a column is evaluated.
+enum class ModoValutazione : uint8_t {
+    FermaAlPrimoRifiuto,  // the development: the first failure drops the column
+    ValutaTutto,          // diagnosis and statistics: every test runs, failures are recorded
+};
+
+// The column under test: the five numbers N1 < .. < N5 at index 1..5 and the
+// per-position features the enumeration keeps (index = position; elements
+// outside the listed positions are 0 and never read).
+struct ColonnaInProva {
+    std::array<int32_t, 6> N{};   // ColonnaCorrente
+    uint64_t Maschera = 0;        // bit x set for each number x of the column
+    std::array<uint64_t, 6> MascheraLivello{};  // the same for positions 1..L
+
+    std::array<int32_t, 6> PariColonna{};                 // 1..5: N_L when even, else 0
+    std::array<int32_t, 6> DispariColonna{};              // 1..5: N_L when odd, else 0
+    std::array<int32_t, 6> ParitaColonna{};               // 1..5: 1 when N_L is even
+    std::array<int32_t, 6> DistanzeColonna{};             // 2..5: N_L - N_(L-1)
+    std::array<int32_t, 6> DistanzaMaxColonna{};          // 3..5: largest distance 2..L
+    std::array<int32_t, 6> ConsecutivoColonna{};          // 1 (always 1), 2..5: distance 1
+    std::array<int32_t, 6> CoppieConsecutiveColonna{};    // 2..5: disjoint consecutive pairs from the left
+    std::array<int32_t, 6> DistanzaDueColonna{};          // 2..5: distance 2
+    std::array<int32_t, 6> CoppieDistanzaDueColonna{};    // 2..5: disjoint distance-2 pairs from the left
+    std::array<int32_t, 6> TerneConsecutiveColonna{};     // 3..5
+    std::array<int32_t, 6> QuaterneConsecutiveColonna{};  // 4..5
+    std::array<int32_t, 4> VicinePronosticoColonna{};     // k 0..3: N_(k+1), N_(k+2) adjacent in the forecast list
+    std::array<int32_t, 3> TerneVicinePronosticoColonna{};
+    std::array<int32_t, 2> QuaterneVicinePronosticoColonna{};
+    int32_t SommaColonna = 0;
+    int32_t NumeriPariColonna = 0;
+
+    // Places N_L (L = 1..5) and writes the features of position L from those
+    // of the positions before it: the enumeration calls it level by level.
+    // `posizione` is PosizionePronostico (0 for a number outside the forecast).
+    void Posiziona(int L, int32_t numero, const std::array<int32_t, 51>& posizione);
+    // After position 5: the sum and the count of even numbers.
+    void Completa();
+    // All features of five ascending numbers at once (the checkers that test
+    // columns one by one, outside the enumeration).
+    void Imposta(const uint8_t* numeri, const std::array<int32_t, 51>& posizione);
+};
+
+class ProvaColonna;
+struct PassoProva;
+
+using FunzioneProva = bool (*)(ProvaColonna& p, const PassoProva& passo);
+
+// Per-run data of a family, built once before the first column.
+class ContestoProve;
+using PreparaFamiglia = std::shared_ptr<void> (*)(ContestoProve& contesto);
+
+// One compiled step of the test list.
+struct PassoProva {
+    FunzioneProva Prova = nullptr;
+    Passata Passo = Passata::Blocchi;
+    int32_t Codice = 0;
+    int32_t Id = -1;              // condition id of the code, -1 when it stands for several
+    const void* Dati = nullptr;   // what the family's Prepara returned, or null
+};
+
+// A registration: the codes [CodiceDa, CodiceA] of a pass are tested by Prova.
+struct FamigliaProve {
+    Passata Passo;
+    int32_t CodiceDa;
+    int32_t CodiceA;
+    FunzioneProva Prova;
+    PreparaFamiglia Prepara;  // may be null
+};
+
+// The families of the condition module (src/core/conditions/FamiglieCondizioni.cpp).
+std::span<const FamigliaProve> FamiglieCondizioni();
+
+// Condition id a code stands for; -1 for a code that tests several ids or none
+// (block 1 fixed numbers, block 3 parity patterns).
+int IdDelCodice(Passata passo, int32_t codice);
+
+// Receives every cell outcome in the "evaluate everything" mode (diagnosis of
+// a winning column, statistics of the conditions over past draws).
+class OsservatoreProva {
+public:
+    virtual ~OsservatoreProva() = default;
+    // `stato` is the cell's state (0 excluded, 1 presence, 2 recovery) and
+    // `valore` what the block measured.
+    virtual void Cella(int id, int32_t valore, uint8_t stato, int livello) = 0;
+};
+
+// One filter column of an AND/OR frame: its numbers and the hit counts allowed
+// ("Presenze:", bit h for h hits, h = 0..5).
+struct ColonnaQuadro {
+    uint64_t Numeri = 0;
+    uint8_t Presenze = 0;
+};
+
+// An enabled AND/OR frame as the frame test reads it.
+struct QuadroCompilato {
+    int32_t Numero = 0;  // 1..20
+    bool And = false;
+    int32_t IndovinateMin = 0, IndovinateMax = 0;  // "Colonne Indovinate:"
+    int32_t PuntiTraMin = 0, PuntiTraMax = 0;      // "Punti Tra:"
+    std::vector<ColonnaQuadro> Colonne;
+};
+
+// What the preparation of a run compiled (PreparaGruppiLinks, PreparaTabelleNumeri,
+// ElencaQuadriAttivi, CompilaCondizioniAttive) and what the decision reads.
+// Built by PreparaContesto (Preparazione.h); tests may fill it by hand.
+class ContestoProve {
+public:
+    const Programma* Prog = nullptr;
+
+    // Links and point panels in use (PreparaGruppiLinks).
+    int32_t NumeroLink = 0;
+    int32_t NumeroQuadriPunti = 0;
+    std::array<uint8_t, MaxIdCondizione + 1> InLink{};            // LinkDellaCondizione(id) != 0
+    std::array<uint16_t, MaxIdCondizione + 1> LinkDellId{};       // bit l: CondizioniLink(l, id) > 0, l <= NumeroLink
+    std::array<uint16_t, MaxIdCondizione + 1> QuadriPuntiDellId{};  // bit p: panel p holds the id (only when CondizioneInQuadroPunti(id) = 1)
+    std::array<int32_t, MaxLink + 1> ErroriAmmessiDa{}, ErroriAmmessiA{};
+    int32_t ErroriTraLinkDa = 0, ErroriTraLinkA = 0, LinkSbagliatiDa = 0, LinkSbagliatiA = 0;
+    std::array<int32_t, MaxQuadriPunti + 1> PuntiQuadroDa{}, PuntiQuadroA{};
+    int32_t QuadriPuntiSbagliatiDa = 0, QuadriPuntiSbagliatiA = 0;
+
+    // Levels (PreparaTabelleNumeri) and their limits.
+    int32_t LivelloMassimoUsato = 0;
+    std::array<int32_t, MaxLivelli + 1> CondizioniPerLivello{};
+    int32_t MescolatoMassimoUsato = 0;
+    std::array<int32_t, MaxLivelli + 1> LivelliMin{}, LivelliMax{};
+    std::array<uint64_t, MaxLivelli + 1> MembriMescolato{};  // bit L: level L belongs to mixed level M
+    std::array<int32_t, MaxLivelli + 1> MescolatiMin{}, MescolatiMax{};
+
+    // The compiled lists (CompilaCondizioniAttive) and the steps that run.
+    std::vector<int32_t> ListaBlocchi;
+    std::vector<int32_t> ListaCodiciCondizione;
+    std::vector<PassoProva> Passi;
+    int32_t NumSchemiSequele = 0;
+    int32_t NumSchemiPariDispari = 0;
+    int32_t NumPariDispariConStati = 0;
+    int32_t NumColonneFiltroInUso = 0;
+    std::vector<uint8_t> PuntiFiltroImpostati;       // per filter column 1..NumColonneFiltro
+    std::vector<uint8_t> ConsecutiviFiltroImpostati;
+
+    // Fixed numbers of the forecast (block 1).
+    uint64_t MascheraFisse = 0;
+    // PosizionePronostico: index of each forecast number in the ascending forecast list, plus 4.
+    std::array<int32_t, 51> PosizionePronostico{};
+
+    // Enabled AND/OR frames (ElencaQuadriAttivi): entry 0 = how many, then their numbers.
+    std::vector<int32_t> ElencoQuadri{0};
+    int32_t NumQuadriOr = 0;
+    // The same frames compiled to bit masks, in ascending frame number.
+    std::vector<QuadroCompilato> Quadri;
+    std::array<uint8_t, 21> QuadriInOrAmmessi{};  // QuadriInOrDaIndovinare(k): k satisfied OR frames allowed
+
+    // True when nothing is tested: no step, no level, mixed level, link, panel or frame.
+    bool Vuoto() const;
+    // A serial that no earlier column of this run had (the measure caches' key).
+    uint64_t NuovoSeriale() const { return ++ultimoSeriale_; }
+
+    // A per-run object shared by families (a measure cache, a table built once).
+    template <class T> T& Condiviso() {
+        auto& slot = condivisi_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+    // Keeps what a family's Prepara returned alive for the run.
+    void Trattieni(std::shared_ptr<void> dati) { trattenuti_.push_back(std::move(dati)); }
+
+private:
+    std::unordered_map<std::type_index, std::shared_ptr<void>> condivisi_;
+    std::vector<std::shared_ptr<void>> trattenuti_;
+    mutable uint64_t ultimoSeriale_ = 0;
+};
+
+// Result of the "evaluate everything" mode.
+struct EsitoValutazione {
+    bool Accettata = false;
+    std::bitset<MaxIdCondizione + 1> Fallite;   // ids whose cell rejected the column outright
+    int32_t NumFallite = 0;
+    bool FisseMancanti = false;   // block 1
+    bool LivelliFalliti = false;
+    bool MescolatiFalliti = false;
+    bool LinkFalliti = false;
+    bool QuadriPuntiFalliti = false;
+    bool QuadriFalliti = false;   // AND/OR frames
+    int32_t RisultatoQuadri = 0;  // VerificaQuadri's result
+};
+
+// The working state of one column: the column, its tallies and the mode.
+class ProvaColonna {
+public:
+    ProvaColonna(const ContestoProve& contesto, ModoValutazione modo = ModoValutazione::FermaAlPrimoRifiuto)
+        : Seriale(contesto.NuovoSeriale()), contesto_(&contesto), modo_(modo) {}
+
+    ColonnaInProva Colonna;
+    std::array<int32_t, MaxLivelli + 1> RecuperiColonna{};
+    std::array<int32_t, MaxLink + 1> ErroriLinkColonna{};
+    std::array<int32_t, MaxQuadriPunti + 1> PuntiQuadriColonna{};
+    // Changes with every column: the key of the per-column measure caches.
+    uint64_t Seriale;
+
+    // The "evaluate everything" record (left untouched in the other mode).
+    EsitoValutazione* Registro = nullptr;
+    OsservatoreProva* Osservatore = nullptr;
+
+    const ContestoProve& Contesto() const { return *contesto_; }
+    const Programma& Prog() const { return *contesto_->Prog; }
+    ModoValutazione Modo() const { return modo_; }
+
+    // The common protocol of a standard block on the cell of value `valore`.
+    // Returns false when the column is dropped now.
+    bool Protocollo(int id, int32_t valore, uint8_t stato, int livello) {
+        return Esito(id, valore, stato, livello, true);
+    }
+    // The same rule; `collegabile` false for the families that take no part
+    // in links and point panels: an excluded cell then rejects outright.
+    bool Esito(int id, int32_t valore, uint8_t stato, int livello, bool collegabile) {
+        if (Osservatore) Osservatore->Cella(id, valore, stato, livello);
+        if (stato == 2) {
+            // A level outside 0..40 (a damaged file) counts as no level.
+            RecuperiColonna[static_cast<unsigned>(livello) <= MaxLivelli ? livello : 0] += 1;
+        } else if (stato != 1) {
+            if (!collegabile || !contesto_->InLink[id]) return Rifiuta(id);
+            for (uint32_t m = contesto_->LinkDellId[id]; m; m &= m - 1) ErroriLinkColonna[__builtin_ctz(m)] += 1;
+            return true;
+        }
+        if (collegabile) {
+            for (uint32_t m = contesto_->QuadriPuntiDellId[id]; m; m &= m - 1)
+                PuntiQuadriColonna[__builtin_ctz(m)] += valore;
+        }
+        return true;
+    }
+    // The column fails condition `id` outright.  Returns false (drop) when
+    // stopping at the first rejection; otherwise records it and returns true.
+    bool Rifiuta(int id) {
+        if (modo_ == ModoValutazione::FermaAlPrimoRifiuto) return false;
+        if (Registro && id >= 0 && id <= MaxIdCondizione && !Registro->Fallite[id]) {
+            Registro->Fallite.set(id);
+            Registro->NumFallite += 1;
+        }
+        return true;
+    }
+
+    // Clears the tallies and moves to the next column.
+    void Azzera() {
+        RecuperiColonna.fill(0);
+        for (int l = 0; l <= contesto_->NumeroLink; ++l) ErroriLinkColonna[l] = 0;
+        for (int q = 0; q <= contesto_->NumeroQuadriPunti; ++q) PuntiQuadriColonna[q] = 0;
+        Seriale = contesto_->NuovoSeriale();
+    }
+
+private:
+    const ContestoProve* contesto_;
+    ModoValutazione modo_;
+};
+
+// Runs the two passes over the compiled steps.  False when the column was dropped.
+inline bool EseguiPassi(ProvaColonna& p) {
+    for (const PassoProva& passo : p.Contesto().Passi)
+        if (!passo.Prova(p, passo)) return false;
+    return true;
+}
