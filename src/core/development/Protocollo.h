@@ -55,14 +55,13 @@
 #include <unordered_map>
 #include <vector>
 
-struct Programma;
-struct TabelleCondizioni;
+#include "core/conditions/TabelleCondizioni.h"
 
-// Bounds shared by the protocol and the decision.
-constexpr int MaxLivelli = 40;        // recovery levels 1..40 (0 = no level)
-constexpr int MaxLink = 15;           // links 1..15
+struct Programma;
+
+// Bounds shared by the protocol and the decision (levels 1..NumLivelli,
+// links 1..NumLink and condition ids 0..MaxIdCondizione come with the tables).
 constexpr int MaxQuadriPunti = 15;    // point panels 1..15
-constexpr int MaxIdCondizione = 200;  // condition ids 0..200
 constexpr int MaxCodiceBlocco = 46;   // first-pass codes 1..46
 constexpr int MaxCodiceCondizione = 143;  // second-pass codes 1..143
 
@@ -186,18 +185,18 @@ public:
     std::array<uint8_t, MaxIdCondizione + 1> InLink{};            // LinkDellaCondizione(id) != 0
     std::array<uint16_t, MaxIdCondizione + 1> LinkDellId{};       // bit l: CondizioniLink(l, id) > 0, l <= NumeroLink
     std::array<uint16_t, MaxIdCondizione + 1> QuadriPuntiDellId{};  // bit p: panel p holds the id (only when CondizioneInQuadroPunti(id) = 1)
-    std::array<int32_t, MaxLink + 1> ErroriAmmessiDa{}, ErroriAmmessiA{};
+    std::array<int32_t, NumLink + 1> ErroriAmmessiDa{}, ErroriAmmessiA{};
     int32_t ErroriTraLinkDa = 0, ErroriTraLinkA = 0, LinkSbagliatiDa = 0, LinkSbagliatiA = 0;
     std::array<int32_t, MaxQuadriPunti + 1> PuntiQuadroDa{}, PuntiQuadroA{};
     int32_t QuadriPuntiSbagliatiDa = 0, QuadriPuntiSbagliatiA = 0;
 
     // Levels (PreparaTabelleNumeri) and their limits.
     int32_t LivelloMassimoUsato = 0;
-    std::array<int32_t, MaxLivelli + 1> CondizioniPerLivello{};
+    std::array<int32_t, NumLivelli + 1> CondizioniPerLivello{};
     int32_t MescolatoMassimoUsato = 0;
-    std::array<int32_t, MaxLivelli + 1> LivelliMin{}, LivelliMax{};
-    std::array<uint64_t, MaxLivelli + 1> MembriMescolato{};  // bit L: level L belongs to mixed level M
-    std::array<int32_t, MaxLivelli + 1> MescolatiMin{}, MescolatiMax{};
+    std::array<int32_t, NumLivelli + 1> LivelliMin{}, LivelliMax{};
+    std::array<uint64_t, NumLivelli + 1> MembriMescolato{};  // bit L: level L belongs to mixed level M
+    std::array<int32_t, NumLivelli + 1> MescolatiMin{}, MescolatiMax{};
 
     // The compiled lists (CompilaCondizioniAttive) and the steps that run.
     std::vector<int32_t> ListaBlocchi;
@@ -263,8 +262,8 @@ public:
         : Seriale(contesto.NuovoSeriale()), contesto_(&contesto), modo_(modo) {}
 
     ColonnaInProva Colonna;
-    std::array<int32_t, MaxLivelli + 1> RecuperiColonna{};
-    std::array<int32_t, MaxLink + 1> ErroriLinkColonna{};
+    std::array<int32_t, NumLivelli + 1> RecuperiColonna{};
+    std::array<int32_t, NumLink + 1> ErroriLinkColonna{};
     std::array<int32_t, MaxQuadriPunti + 1> PuntiQuadriColonna{};
     // Changes with every column: the key of the per-column measure caches.
     uint64_t Seriale;
@@ -288,7 +287,7 @@ public:
         if (Osservatore) Osservatore->Cella(id, valore, stato, livello);
         if (stato == 2) {
             // A level outside 0..40 (a damaged file) counts as no level.
-            RecuperiColonna[static_cast<unsigned>(livello) <= MaxLivelli ? livello : 0] += 1;
+            RecuperiColonna[static_cast<unsigned>(livello) <= NumLivelli ? livello : 0] += 1;
         } else if (stato != 1) {
             if (!collegabile || !contesto_->InLink[id]) return Rifiuta(id);
             for (uint32_t m = contesto_->LinkDellId[id]; m; m &= m - 1) ErroriLinkColonna[__builtin_ctz(m)] += 1;
