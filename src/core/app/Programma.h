@@ -15,6 +15,7 @@
 #include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/StatisticheSistema.h"
 #include "core/conditions/TabelleCondizioni.h"
+#include "core/reduced/RicercaRidotti.h"
 #include "core/system/SistemaCorrente.h"
 
 // Windows that show the current system register here to hear of its resets.
@@ -45,6 +46,7 @@ struct Programma {
     // Draw count and delay tables of the working archive (RitardiAmbata among
     // them: computed at start-up, replaced by the delays a system file holds).
     TabelleArchivio Archivio;
+    StatoRidotti Ridotti;
 
     // Run state shared by the windows.
     bool SviluppoInCorso = false;

@@ -1,0 +1,49 @@
+// The small designs that stand beside the indexes: the one-row designs of each
+// row length, the designs given whole with the indexes, and two designs of our
+// own for keys whose old answer did not meet their guarantee.  The designs
+// made of blocks of consecutive indices are built by rule (RidottiIncorporati.cpp).
+#include <array>
+
+#include "core/reduced/catalogue/RidottiIncorporati.h"
+
+namespace {
+
+constexpr std::array<RidottoIncorporato, 21> Ridotti = {{
+    // One row: every key whose guarantee one row already gives.
+    {"RidottoR1N01G01", "1 2 3 4 5"},
+    {"RidottoR2N02G12", "1 2"},
+    {"RidottoO3N03G22", "1 2 3"},
+    {"RidottoO4N04G33", "1 2 3 4"},
+    {"RidottoR5N05G05", "1 2 3 4 5"},
+    // Pairs: each index of 1..m once.
+    {"RidottoR2N04G12", "1 2 |3 4 "},
+    {"RidottoR2N06G12", "1 3 |4 6 |2 5 "},
+    // Rows of three.
+    {"RidottoO3N04G22", "1 2 3|1 2 4|1 3 4"},
+    {"RidottoO3N05G22", "1 2 3|1 4 5|2 3 4|2 3 5"},
+    {"RidottoO3N09G25", "1 2 3|4 5 6|7 8 9"},
+    {"RidottoR3N05G23", "1 2 3|1 4 5"},
+    {"RidottoR3N06G23", "1 2 3|4 5 6"},
+    // Rows of four and five.
+    {"RidottoR4N07G24", "1 2 3 4|4 5 6 7"},
+    {"RidottoO5N08G23", "1 2 3 4 5|1 2 6 7 8"},
+    {"RidottoR5N11G25", "1 2 3 4 5|1 6 7 1011"},
+    // The special keys of the orthogonal rows of three, kept as they were
+    // written: two blanks between the numbers, indices past the key's nn.
+    {"RidottoO2N00G11", "4  6|4  5"},
+    {"RidottoO3N02G22", "3  4  5|3  4  6|3  5  6"},
+    // 2 of 5 over 12 numbers: at most two of any five lie outside the two
+    // rows, so three lie inside and two of them share a row.
+    {"RidottoR5N12G25", "1 2 3 4 5 |6 7 8 9 10"},
+    // Every one of four numbers in a row of two: with the fixed number in
+    // front, each of the four shares a column with it.
+    {"RidottoO2N04G11", "1 2 |3 4 "},
+    // The same with two fixed numbers (three places left) and with one fixed
+    // number over five (four places left): one row cannot hold them all.
+    {"RidottoO3N04G11", "1 2 3 |2 3 4 "},
+    {"RidottoO4N05G11", "1 2 3 4 |2 3 4 5 "},
+}};
+
+}  // namespace
+
+std::span<const RidottoIncorporato> RidottiDiBase() { return Ridotti; }

@@ -1,0 +1,35 @@
+// The built-in designs of the catalogue.
+//
+// A built-in design is named after the key it was made for ("RidottoO3N05G22"
+// for "O3N05F0G22V01"; "V" and the variant follow only for a variant other
+// than 01) and writes fixed rows.  Each catalogue module keeps its designs as
+// a constant table of `RidottoIncorporato` and lists that table in
+// TabelleRidottiIncorporati() (RidottiIncorporati.cpp); the indexes find the
+// designs by name, so a module plugs in by adding its table there.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "core/reduced/MatriceRidotto.h"
+
+struct RidottoIncorporato {
+    std::string_view Nome;
+    // The rows in the cell layout, separated by '|': "1 2 3|1 4 5".
+    std::string_view Righe;
+};
+
+// Every table of built-in designs.  A name found in an earlier table wins.
+std::span<const std::span<const RidottoIncorporato>> TabelleRidottiIncorporati();
+
+// The designs given in full or by a simple rule beside the indexes.
+std::span<const RidottoIncorporato> RidottiDiBase();
+
+// True when the catalogue holds the design of that name.
+bool EsisteRidottoIncorporato(std::string_view nome);
+
+// Writes rows 1..n of the design into `righe` (growing it as needed), sets
+// `conteggio` to n and returns true; returns false, changing nothing, when the
+// catalogue does not hold the design.
+bool ScriviRidottoIncorporato(std::string_view nome, RigheRidotto& righe, int32_t& conteggio);
