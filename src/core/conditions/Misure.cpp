@@ -73,15 +73,18 @@ int BaricentroDispari(const ColonnaNumeri& c) {
 
 int RestoSomma(const ColonnaNumeri& c, int k) { return SommaColonna(c) % k; }
 
+void ContaCifreScritte(int n, std::array<int32_t, 10>& occorrenze) {
+    if (n >= 10) ++occorrenze[DecinaNumero(n)];
+    ++occorrenze[UnitaNumero(n)];
+}
+
 AnalisiCifre AnalizzaCifre(const ColonnaNumeri& c) {
     AnalisiCifre a;
     std::array<bool, 10> unita{};
     std::array<bool, 5> gruppi{};
     for (int i = 0; i < 5; ++i) {
         const int n = c[i], t = DecinaNumero(n), u = UnitaNumero(n);
-        // Numbers 1..9 are written with one digit: no tens digit is counted.
-        if (n >= 10) ++a.OccorrenzeCifre[t];
-        ++a.OccorrenzeCifre[u];
+        ContaCifreScritte(n, a.OccorrenzeCifre);
         a.DecinaPosizione[i] = t;
         a.UnitaPosizione[i] = u;
         a.SommaDecine += t;

@@ -79,6 +79,10 @@ constexpr int UnitaNumero(int n) { return n % 10; }
 // Decade group 0..4: {1..9 and 50}, {10..19}, {20..29}, {30..39}, {40..49}.
 constexpr int GruppoDecina(int n) { return n == 50 ? 0 : n / 10; }
 
+// Adds the written digits of n to `occorrenze`: 1..9 are written with one
+// digit, 10..49 with their tens and units digits, 50 with 5 and 0.
+void ContaCifreScritte(int n, std::array<int32_t, 10>& occorrenze);
+
 struct AnalisiCifre {
     std::array<int32_t, 10> OccorrenzeCifre{};  // written digits, 11 counts its 1 twice
     std::array<int32_t, 5> DecinaPosizione{};

@@ -2,7 +2,7 @@
 
 #include "core/app/Programma.h"
 
-void AzzeraStatisticheSistema(Programma& p) { p.Statistiche = StatisticheSistema{}; }
+void AzzeraStatisticheSistema(Programma& p) { p.Statistiche.Azzera(); }
 
 void AzzeraSviluppo(Programma& p) {
     SistemaCorrente& s = p.Sistema;
