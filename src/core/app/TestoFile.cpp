@@ -108,7 +108,7 @@ bool LeggiByteFile(const std::filesystem::path& file, std::string& byte) {
     return true;
 }
 
-void ScriviFileAtomico(const std::filesystem::path& file, std::string_view byte) {
+std::filesystem::path ScriviAccanto(const std::filesystem::path& file, std::string_view byte) {
     const std::filesystem::path provvisorio = file.parent_path() / ("~" + file.filename().string() + ".nuovo");
     FILE* f = std::fopen(provvisorio.c_str(), "wb");
     if (!f) throw ErroreScrittura("Impossibile scrivere il file " + file.string() + ": " + std::strerror(errno));
@@ -121,6 +121,11 @@ void ScriviFileAtomico(const std::filesystem::path& file, std::string_view byte)
         std::filesystem::remove(provvisorio);
         throw ErroreScrittura("Scrittura non riuscita del file " + file.string() + ": " + motivo);
     }
+    return provvisorio;
+}
+
+void ScriviFileAtomico(const std::filesystem::path& file, std::string_view byte) {
+    const std::filesystem::path provvisorio = ScriviAccanto(file, byte);
     std::error_code ec;
     std::filesystem::rename(provvisorio, file, ec);
     if (ec) {

@@ -50,6 +50,10 @@ bool LeggiByteFile(const std::filesystem::path& file, std::string& byte);
 // Throws ErroreScrittura (with an Italian message) when any step fails; the
 // old file is then left whole.
 void ScriviFileAtomico(const std::filesystem::path& file, std::string_view byte);
+// The first half of ScriviFileAtomico, for files that must be replaced
+// together: writes and flushes the temporary file beside `file` and returns
+// its path; the caller renames it over `file` (or removes it).
+std::filesystem::path ScriviAccanto(const std::filesystem::path& file, std::string_view byte);
 
 // Builds the bytes of a text file (UTF-8 in, Windows-1252 with CR LF out).
 class ScrittoreTesto {

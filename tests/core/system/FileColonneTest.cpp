@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "SupportoSistema.h"
+#include "core/app/AvvioUscita.h"
+#include "core/system/FileColonne.h"
+#include "core/system/FileSistema.h"
+#include "support/CartellaProva.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<Programma> Avvia(const CartellaProva& c, int32_t capacita) {
+    auto p = std::make_unique<Programma>(c.Percorso(), capacita);
+    EXPECT_TRUE(AvviaProgramma(*p));
+    p->Varie.SalvaColonneConSistema = 1;
+    return p;
+}
+
+// A system of `totale` columns whose store (capacity `capacita`) is full and
+// whose overflow file holds the rest, in the engine's line form.
+void SistemaConEccedenza(const CartellaProva& c, Programma& p, int32_t totale) {
+    const int32_t capacita = p.Sistema.Colonne.MaxColonne();
+    auto tutto = std::make_unique<Programma>(c.Percorso(), totale);
+    tutto->Sistema.Colonne.Alloca(totale);
+    RiempiColonne(*tutto, totale);
+    std::string eccedenza;
+    for (int32_t r = capacita + 1; r <= totale; ++r) {
+        for (int k = 0; k < 5; ++k) eccedenza += " " + std::to_string(tutto->Sistema.Colonne.Riga(r)[k]) + " ";
+        eccedenza += "\r\n";
+    }
+    c.Scrivi("quv/quv.quv", eccedenza);
+    for (int32_t r = 1; r <= capacita; ++r)
+        std::copy_n(tutto->Sistema.Colonne.Riga(r), 5, p.Sistema.Colonne.Riga(r));
+    p.Sistema.NumColonneInMemoria = capacita;
+    p.Sistema.NumColonneFinali = totale;
+    p.Sistema.SistemaSviluppato = true;
+}
+
+}  // namespace
+
+TEST(FileColonne, FormaDellaRiga) {
+    const uint8_t col[5] = {5, 12, 23, 34, 45};
+    char riga[16] = {};
+    ScriviRigaColonna(col, riga);
+    EXPECT_STREQ(riga, " 5  12 23 34 45");
+    const uint8_t sette[5] = {7, 8, 9, 10, 50};
+    ScriviRigaColonna(sette, riga);
+    EXPECT_STREQ(riga, " 7  8  9  10 50");
+
+    uint8_t n[5];
+    struct Caso {
+        const char* riga;
+        bool valida;
+    };
+    const Caso casi[] = {
+        {" 5  12 23 34 45", true},   {"5 12 23 34 45", true},  {"  1  2  3  4  50  ", true},
+        {"\t1 2 3 4 5", true},       {"1 2 3 4", false},       {"1 2 3 4 5 6", false},
+        {"0 2 3 4 5", false},        {"1 2 3 4 51", false},    {"1 3 2 4 5", false},
+        {"1 2 2 4 5", false},        {"1 2 3 4 005", false},   {"1,2,3,4,5", false},
+        {"1 2 3 4 5x", false},       {"", false},
+    };
+    for (const Caso& caso : casi) EXPECT_EQ(LeggiRigaColonna(caso.riga, n), caso.valida) << caso.riga;
+    ASSERT_TRUE(LeggiRigaColonna("  1  2  3  4  50  ", n));
+    EXPECT_EQ(n[4], 50);
+}
+
+TEST(FileColonne, EccedenzaDivisaERicaricata) {
+    CartellaProva c;
+    auto p = Avvia(c, 10);
+    SistemaConEccedenza(c, *p, 15);
+    p->Sistema.NomeSistema = "grande";
+    ASSERT_TRUE(SalvaSistema(*p).Riuscito);
+    const auto righe = Righe(c.Leggi("quv/grande.cna"));
+    ASSERT_EQ(righe.size(), 15u);
+    EXPECT_EQ(righe[0], " 1  2  3  4  15 ");  // overflow part first, as the engine wrote it
+    EXPECT_EQ(righe[5], " 1  2  3  4  5 ");   // then the store
+    EXPECT_EQ(righe[14], " 1  2  3  4  14");
+
+    // Same capacity: same split.
+    auto q = Avvia(c, 10);
+    ASSERT_TRUE(LeggiSistema(*q, "grande", 0).Riuscito);
+    EXPECT_EQ(q->Sistema.NumColonneInMemoria, 10);
+    EXPECT_EQ(q->Sistema.NumColonneFinali, 15);
+    EXPECT_EQ(Righe(c.Leggi("quv/quv.quv")).size(), 5u);
+    EXPECT_EQ(Righe(c.Leggi("quv/quv.quv"))[0], "1  2  3  4  15 ");
+
+    // A smaller store: more of it in the overflow file, the order kept.
+    auto piccolo = Avvia(c, 8);
+    ASSERT_TRUE(LeggiSistema(*piccolo, "grande", 0).Riuscito);
+    EXPECT_EQ(piccolo->Sistema.NumColonneInMemoria, 8);
+    const auto eccedenza = Righe(c.Leggi("quv/quv.quv"));
+    ASSERT_EQ(eccedenza.size(), 7u);
+    EXPECT_EQ(eccedenza[5], "1  2  3  4  5 ");
+    EXPECT_EQ(piccolo->Sistema.Colonne(8, 5), 14);
+
+    // A larger one: everything in memory, the overflow file empty.
+    auto largo = Avvia(c, 100);
+    ASSERT_TRUE(LeggiSistema(*largo, "grande", 0).Riuscito);
+    EXPECT_EQ(largo->Sistema.NumColonneInMemoria, 15);
+    EXPECT_EQ(c.Leggi("quv/quv.quv"), "");
+    EXPECT_EQ(largo->Sistema.Colonne(1, 5), 15);
+    EXPECT_EQ(largo->Sistema.Colonne(6, 5), 5);
+}
+
+TEST(FileColonne, SalvataggioAnnullatoOFallitoTieneTutto) {
+    CartellaProva c;
+    auto p = Avvia(c, 5000);
+    RiempiColonne(*p, 2500);
+    p->Sistema.NomeSistema = "sis";
+    p->Sistema.SistemaSviluppato = true;
+    p->Sistema.SistemaModificato = true;
+    c.Scrivi("quv/sis.cna", "vecchio");
+    c.Scrivi("quv/sis.sse", "vecchio");
+    int chiamate = 0;
+    const EsitoFile e = SalvaSistema(*p, [&](int64_t fatto, int64_t totale) {
+        ++chiamate;
+        EXPECT_EQ(totale, 2500);
+        return fatto < 2000;
+    });
+    EXPECT_TRUE(e.Annullato);
+    EXPECT_FALSE(e.Riuscito);
+    EXPECT_FALSE(e.Avviso);
+    EXPECT_EQ(chiamate, 2);
+    EXPECT_EQ(c.Leggi("quv/sis.cna"), "vecchio");
+    EXPECT_EQ(c.Leggi("quv/sis.sse"), "vecchio");
+    EXPECT_EQ(p->Sistema.NumColonneInMemoria, 2500);
+    EXPECT_NE(p->Sistema.Colonne(2500, 5), 0);
+    EXPECT_TRUE(p->Sistema.SistemaModificato);
+    EXPECT_TRUE(p->Sistema.SistemaSviluppato);
+    for (const auto& voce : fs::directory_iterator(c / "quv"))
+        EXPECT_EQ(voce.path().filename().string().find('~'), std::string::npos) << voce.path();
+
+    // The overflow file shorter than the counters say: a failure, reported.
+    p->Sistema.NumColonneFinali = 2503;
+    c.Scrivi("quv/quv.quv", " 1  2  3  4  5 \r\n");
+    const EsitoFile f = SalvaSistema(*p);
+    EXPECT_FALSE(f.Riuscito);
+    ASSERT_TRUE(f.Avviso);
+    EXPECT_EQ(f.Avviso->Titolo, "Errore:");
+    EXPECT_EQ(c.Leggi("quv/sis.cna"), "vecchio");
+    EXPECT_EQ(c.Leggi("quv/sis.sse"), "vecchio");
+}
+
+TEST(FileColonne, FileDiColonneGuastiSegnalati) {
+    CartellaProva c;
+    auto p = Avvia(c, 100);
+    RiempiColonne(*p, 4);
+    p->Sistema.NomeSistema = "base";
+    p->Sistema.SistemaSviluppato = true;
+    p->Condizioni.CondAttiva[111] = 1;
+    ASSERT_TRUE(SalvaSistema(*p).Riuscito);
+    const std::string buono = c.Leggi("quv/base.cna");
+    struct Caso {
+        const char* nome;
+        std::string cna;
+        bool esiste;
+    };
+    const Caso casi[] = {
+        {"mancante", "", false},
+        {"corto", buono.substr(0, 17 * 3), true},
+        {"numero oltre 50", buono.substr(0, 17) + " 1  2  3  4  51\r\n" + buono.substr(34), true},
+        {"non crescente", buono.substr(0, 17) + " 1  2  4  3  5 \r\n" + buono.substr(34), true},
+        {"quattro numeri", " 1  2  3  4\r\n" + buono.substr(17), true},
+    };
+    for (const Caso& caso : casi) {
+        fs::remove(c / "quv/base.cna");
+        if (caso.esiste) c.Scrivi("quv/base.cna", caso.cna);
+        auto q = Avvia(c, 100);
+        const EsitoFile e = LeggiSistema(*q, "base", 0);
+        EXPECT_TRUE(e.Riuscito) << caso.nome;  // the system itself is loaded
+        ASSERT_TRUE(e.Avviso) << caso.nome;
+        EXPECT_EQ(e.Avviso->Righe[0], "Il file delle colonne ( base.cna ) Non esiste o e stato manomesso!");
+        EXPECT_EQ(q->Condizioni.CondAttiva[111], 1) << caso.nome;
+        EXPECT_EQ(q->Sistema.NumColonneInMemoria, 0) << caso.nome;
+        EXPECT_EQ(q->Sistema.NumColonneFinali, 0) << caso.nome;
+        EXPECT_FALSE(q->Sistema.SviluppoEseguito) << caso.nome;
+        EXPECT_EQ(q->Sistema.Colonne(1, 1), 0) << caso.nome;
+    }
+    // Extra lines after the counted ones are not read.
+    c.Scrivi("quv/base.cna", buono + "rumore\r\n");
+    auto q = Avvia(c, 100);
+    const EsitoFile e = LeggiSistema(*q, "base", 0);
+    EXPECT_FALSE(e.Avviso);
+    EXPECT_EQ(q->Sistema.NumColonneInMemoria, 4);
+}
+
+TEST(FileColonne, CaricamentoAnnullatoLasciaSenzaColonne) {
+    CartellaProva c;
+    auto p = Avvia(c, 5000);
+    RiempiColonne(*p, 3000);
+    p->Sistema.NomeSistema = "lungo";
+    p->Sistema.SistemaSviluppato = true;
+    ASSERT_TRUE(SalvaSistema(*p).Riuscito);
+    auto q = Avvia(c, 5000);
+    const EsitoFile e = LeggiSistema(*q, "lungo", 0, [](int64_t fatto, int64_t) { return fatto < 2000; });
+    EXPECT_TRUE(e.Riuscito);
+    EXPECT_TRUE(e.Annullato);
+    EXPECT_FALSE(e.Avviso);
+    EXPECT_EQ(q->Sistema.NumColonneInMemoria, 0);
+    EXPECT_EQ(q->Sistema.NumColonneFinali, 0);
+}
+
+TEST(FileColonne, SistemaSenzaColonne) {
+    CartellaProva c;
+    auto p = Avvia(c, 100);
+    p->Sistema.NomeSistema = "zero";
+    p->Sistema.SistemaSviluppato = true;
+    ASSERT_TRUE(SalvaSistema(*p).Riuscito);
+    EXPECT_TRUE(fs::exists(c / "quv/zero.cna"));
+    EXPECT_EQ(c.Leggi("quv/zero.cna"), "");
+    auto q = Avvia(c, 100);
+    const EsitoFile e = LeggiSistema(*q, "zero", 0);
+    EXPECT_TRUE(e.Riuscito);
+    EXPECT_FALSE(e.Avviso);
+    EXPECT_TRUE(q->Sistema.SviluppoEseguito);
+}
