@@ -57,7 +57,7 @@ DatiSistema DatiDi(const Programma& p) {
     d.DescrizioneSistema = s.DescrizioneSistema;
     d.CondizioniModificate = s.CondizioniModificate;
     d.CoperturaPercento = s.CoperturaPercento;
-    d.RitardiAmbata = p.RitardiAmbata;
+    d.RitardiAmbata = p.Archivio.RitardiAmbata;
     return d;
 }
 
@@ -469,7 +469,7 @@ EsitoFile Leggi(Programma& p, const std::string& nome, uint8_t modo, const Avanz
     s.DescrizioneSistema = d.DescrizioneSistema;
     s.CondizioniModificate = d.CondizioniModificate;
     s.CoperturaPercento = d.CoperturaPercento;
-    if (d.RitardiLetti) p.RitardiAmbata = d.RitardiAmbata;
+    if (d.RitardiLetti) p.Archivio.RitardiAmbata = d.RitardiAmbata;
     s.NomeSistema = nome;
     s.ModoRielaborazione = modo;
     CalcolaCoppieEuroNumeri(p);

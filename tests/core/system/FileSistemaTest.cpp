@@ -79,7 +79,7 @@ TEST(FileSistema, SalvaLeggiSalvaIdentico) {
     ASSERT_TRUE(letto.Riuscito);
     EXPECT_EQ(b.p->Sistema.NomeSistema, "pieno");
     EXPECT_EQ(b.p->Condizioni.IntervalliRitardiVari[2][3], 125000);
-    EXPECT_EQ(b.p->RitardiAmbata, a.p->RitardiAmbata);
+    EXPECT_EQ(b.p->Archivio.RitardiAmbata, a.p->Archivio.RitardiAmbata);
     EXPECT_FLOAT_EQ(b.p->Sistema.CoperturaPercento, 87.3f);
     EXPECT_EQ(b.p->Condizioni.NumColonneFiltro, 7);
     EXPECT_EQ(b.p->Condizioni.NumeriColonneFiltro.size(), 9u);
@@ -331,7 +331,7 @@ TEST(FileSistema, VersionePrecedente) {
         for (int v = 0; v <= 50; ++v) EXPECT_EQ(bt.StatiDistanzaTraNumeri[c][v], 0);
     EXPECT_EQ(bt.LivelliMescolati, at.LivelliMescolati);
     EXPECT_EQ(bt.IntervalliRitardiVari, at.IntervalliRitardiVari);
-    EXPECT_EQ(b.p->RitardiAmbata, a.p->RitardiAmbata);
+    EXPECT_EQ(b.p->Archivio.RitardiAmbata, a.p->Archivio.RitardiAmbata);
 
     // Saved again it is an ordinary system that reads back the same.
     const std::string risalvato = Salvato(*b.p, "vecchio");

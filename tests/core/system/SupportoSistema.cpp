@@ -19,7 +19,7 @@ void RiempiSistema(Programma& p, int32_t colonneFiltro, int32_t righePicchetto) 
     s.DescrizioneSistema = "Sistema Condizionato";
     s.CondizioniModificate = true;
     s.CoperturaPercento = 87.3f;
-    for (int n = 0; n <= 50; ++n) p.RitardiAmbata[n] = tra(0, 300);
+    for (int n = 0; n <= 50; ++n) p.Archivio.RitardiAmbata[n] = tra(0, 300);
 
     auto stati = [&](auto& riga) { for (auto& c : riga) c = static_cast<std::remove_reference_t<decltype(c)>>(tra(0, 2)); };
     auto livelli = [&](auto& riga) { for (auto& c : riga) c = static_cast<std::remove_reference_t<decltype(c)>>(tra(0, 40)); };
