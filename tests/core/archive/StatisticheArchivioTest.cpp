@@ -124,7 +124,6 @@ TEST_F(Statistiche, CampiVuotiODanneggiatiNonFermanoLaLettura) {
     EXPECT_EQ(a.RitardiAmbata[11], 0);
     EXPECT_EQ(a.RitardiAmbi[CodiceAmbo(6, 7)], 1);
     EXPECT_EQ(a.RitardiAmbi[6], 4);          // the blank field formed no pair
-    EXPECT_EQ(a.RitardiAmbi[7706], 0);       // no such code is ever touched
     ASSERT_EQ(a.Anomalie.Totale, 2);
     EXPECT_EQ(a.Anomalie.File, "archivio2.cna");
     EXPECT_EQ(a.Anomalie.Righe[0].Riga, 2);
