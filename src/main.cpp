@@ -1,11 +1,10 @@
-// Builds the program state and the main window, then runs the event loop.
+// Builds the program state and the main window, runs the start-up, then the
+// event loop.
 #include <QApplication>
 #include <QLocale>
 
-#include "core/app/AvvioUscita.h"
 #include "core/app/Programma.h"
 #include "gui/app/CartellaProgramma.h"
-#include "gui/app/DomandeQt.h"
 #include "gui/app/Quintastella.h"
 
 int main(int argc, char** argv) {
@@ -16,12 +15,8 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 
     Programma programma(PreparaCartellaProgramma());
-    DomandeQt domandeIniziali(nullptr);
-    if (!AvviaProgramma(programma)) {
-        AvvisoSemplice(domandeIniziali, "Poca memoria:", "Memoria insufficiente per aprire", "l'applicazione.");
-        return 1;
-    }
-    Quintastella finestra(programma, domandeIniziali);
+    Quintastella finestra(programma);
+    if (!finestra.Avvia()) return 1;
     finestra.show();
     return app.exec();
 }

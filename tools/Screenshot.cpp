@@ -1,33 +1,80 @@
 // Writes a PNG of each window of the program into the folder given as the
-// first argument (default: screenshots).  Runs offscreen.
+// first argument (default: screenshots).  Runs offscreen with a sample state.
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <filesystem>
 
 #include "core/app/AvvioUscita.h"
 #include "core/app/Programma.h"
+#include "gui/app/Avviso.h"
 #include "gui/app/CartellaProgramma.h"
-#include "gui/app/DomandeQt.h"
 #include "gui/app/Quintastella.h"
+
+namespace {
+
+QString uscita;
+
+void Salva(QWidget* w, const QString& nome) {
+    QApplication::processEvents();
+    w->grab().save(uscita + "/" + nome + ".png");
+}
+
+void FotografaAvviso(QWidget* proprietario, const QString& nome, int modo, const std::string& titolo,
+                     std::array<std::string, 4> righe) {
+    Avviso a(proprietario);
+    Messaggio m;
+    m.Modo = modo;
+    m.Titolo = titolo;
+    m.Righe = std::move(righe);
+    a.Prepara(m);
+    a.show();
+    Salva(&a, nome);
+    a.hide();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    const QString uscita = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    uscita = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(uscita);
 
     const std::filesystem::path cartella = std::filesystem::temp_directory_path() / "qs_screenshot";
+    std::filesystem::remove_all(cartella);
     CopiaFileMancanti(CartellaDatiInstallati(), cartella);
     Programma programma(cartella, 1000);
-    AvviaProgramma(programma);
-    DomandeQt domande(nullptr);
 
-    Quintastella principale(programma, domande);
+    Quintastella principale(programma);
+    principale.Avvia();
     principale.show();
-    app.processEvents();
-    principale.grab().save(uscita + "/Quintastella.png");
+    Salva(&principale, "Quintastella");
+
+    // Every menu, opened.
+    for (QAction* voce : principale.menuBar()->actions()) {
+        QMenu* menu = voce->menu();
+        if (!menu) continue;
+        menu->popup(principale.mapToGlobal(principale.menuBar()->actionGeometry(voce).bottomLeft()));
+        Salva(menu, "Menu_" + menu->objectName());
+        menu->hide();
+    }
+
+    // The message dialog in its kinds of layout.
+    FotografaAvviso(&principale, "Avviso_113", ModoAvvisoOk, "Errore:", {"", "File non trovato:", "quv/quv0.sse", ""});
+    FotografaAvviso(&principale, "Avviso_120", ModoAvvisoSiNoAnnulla, "Nome sistema = quv0.cna",
+                    {"", "", "Salvare il sistema?  quv0.cna", ""});
+    FotografaAvviso(&principale, "Avviso_101", ModoAvvisoSiAnnullaSpunta, "Diagonali:",
+                    {"", "Azzerare le diagonali dello schema?", "", ""});
+    FotografaAvviso(&principale, "Avviso_114", ModoAvvisoOkManomesso, "Sviluppo:",
+                    {"per poter andare allo sviluppo", "Inserire Min 2 Numeroni", "e inserire almeno 5 numeri", ""});
+    FotografaAvviso(&principale, "Avviso_105", ModoAvvisoSiAnnullaIcona1, "Stampa:",
+                    {"", "Controllare che la stampante sia pronta", "e che la carta sia inserita.", "Continuare?"});
+    FotografaAvviso(&principale, "Avviso_112", ModoAvvisoOkSpunta, "Selezione insufficiente:",
+                    {"", "Selezionare almeno una riga dello schema.", "", ""});
     return 0;
 }

@@ -1,21 +1,356 @@
 #include "gui/app/Quintastella.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
 
 #include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/app/EuroNumeri.h"
+#include "core/system/Azzeramenti.h"
+#include "gui/app/CollegaFinestre.h"
+#include "gui/app/Disegni.h"
+#include "gui/app/DomandeQt.h"
+#include "gui/app/VociMenu.h"
+
+namespace {
+
+// The commands that need developed columns, switched together.
+const char* const ComandiColonne[] = {
+    "ElabCondiz_1", "CondProgramma_35", "MenuStampa_2", "MenuStampa_3", "MenuFile_8", "ElabCondiz_1",
+    "MenuColSistema", "ColonneVideo", "Torta", "ConfrontoStema", "Probabilita", "DistVincite",
+    "Spoglio", "StampaSchedine", "StampaTabulato",
+};
+
+// Commands that stay available while a development runs: they neither
+// start a run nor touch the system.
+bool PermessoDuranteSviluppo(const QString& nome) { return nome.startsWith("MenHelp_"); }
+
+// Hourglass pointer for the length of a scope.
+struct Clessidra {
+    explicit Clessidra(bool attiva) : attiva_(attiva) {
+        if (attiva_) QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~Clessidra() {
+        if (attiva_) QApplication::restoreOverrideCursor();
+    }
+    bool attiva_;
+};
+
+}  // namespace
 
 Quintastella::Quintastella(Programma& programma, Domande& domande, QWidget* parent)
     : QMainWindow(parent), p_(programma), domande_(domande), area_(new QMdiArea(this)) {
+    Costruisci();
+}
+
+Quintastella::Quintastella(Programma& programma, QWidget* parent)
+    : QMainWindow(parent),
+      p_(programma),
+      domandeProprie_(std::make_unique<DomandeQt>(this)),
+      domande_(*domandeProprie_),
+      area_(new QMdiArea(this)) {
+    Costruisci();
+}
+
+Quintastella::~Quintastella() { p_.Rimuovi(this); }
+
+void Quintastella::Costruisci() {
     setObjectName("Quintastella");
+    setWindowIcon(QIcon(ImmagineProgramma(64)));
     area_->setObjectName("AreaMdi");
     setCentralWidget(area_);
+    CostruisciMenu();
+    CostruisciBarra();
+    CostruisciStato();
+    ImpostaSequenze();
+    p_.Registra(this);
+    CollegaComandi(*this);
+    AggiornaComandi();
     resize(1024, 720);
     CapitoloNome();
 }
 
-void Quintastella::CapitoloNome() { setWindowTitle(QString::fromStdString(CapitoloPrincipale(p_))); }
+// ---------------------------------------------------------------- building
+
+void Quintastella::CostruisciMenu() {
+    for (const MenuPrincipale& mp : MenuPrincipali()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(mp.Testo));
+        const QString nomeMenu = QString::fromLatin1(mp.Nome);
+        menu->setObjectName(nomeMenu);
+        menu->menuAction()->setObjectName(nomeMenu);
+        menu_[nomeMenu] = menu;
+        azioni_[nomeMenu] = menu->menuAction();
+        statoLogico_[nomeMenu] = !mp.Disabilitato;
+        for (const VoceMenu& v : mp.Voci) {
+            const QString nome = QString("%1_%2").arg(QString::fromLatin1(v.Vettore)).arg(v.Indice);
+            QAction* a = QString::fromUtf8(v.Testo) == "-" ? menu->addSeparator()
+                                                            : menu->addAction(QString::fromUtf8(v.Testo));
+            a->setObjectName(nome);
+            a->setVisible(!(v.Stato & VoceNascosta));
+            if (*v.Tasto) a->setShortcut(QKeySequence(QString::fromLatin1(v.Tasto)));
+            azioni_[nome] = a;
+            if (a->isSeparator()) continue;
+            statoLogico_[nome] = !(v.Stato & VoceDisabilitata);
+            if (nomeMenu == "CondProgramm") {
+                // The tick shows a condition in force; only the condition
+                // state display sets it, a click never does.
+                a->setCheckable(true);
+                connect(a, &QAction::triggered, this, [this, a, nome](bool spuntata) {
+                    a->setChecked(!spuntata);
+                    Esegui(nome);
+                });
+            } else {
+                connect(a, &QAction::triggered, this, [this, nome] { Esegui(nome); });
+            }
+        }
+    }
+}
+
+void Quintastella::CostruisciBarra() {
+    barra_ = addToolBar("Bar");
+    barra_->setObjectName("Bar");
+    barra_->setIconSize(QSize(24, 24));
+    barra_->setCursor(Qt::ArrowCursor);
+    for (const ::PulsanteBarra& b : PulsantiBarra()) {
+        if (!b.Chiave) {
+            barra_->addSeparator();
+            continue;
+        }
+        const QString chiave = QString::fromLatin1(b.Chiave);
+        const QString suggerimento = QString::fromLatin1(b.Suggerimento);
+        QAction* a = barra_->addAction(IconaPulsante(QString::fromUtf8(b.Segno), QColor::fromRgb(b.Colore)),
+                                       suggerimento.trimmed());
+        a->setObjectName(chiave);
+        a->setToolTip(suggerimento);
+        azioni_[chiave] = a;
+        statoLogico_[chiave] = true;
+        if (b.Gemello) gemelli_[chiave] = QString::fromLatin1(b.Gemello);
+        connect(a, &QAction::triggered, this, [this, chiave] { Esegui(chiave); });
+    }
+    // The user's rearrangement is kept where the program always kept it,
+    // and never read back: each start shows the toolbar as designed.
+    connect(barra_, &QToolBar::topLevelChanged, this, [this] { SalvaDisposizioneBarra(); });
+    connect(barra_, &QToolBar::orientationChanged, this, [this] { SalvaDisposizioneBarra(); });
+    // The buttons that need columns start disabled, as their menu twins.
+    for (const char* n : {"ColonneVideo", "Torta", "ConfrontoStema", "Probabilita", "DistVincite", "Spoglio",
+                          "StampaSchedine", "StampaTabulato", "Statistiches"})
+        statoLogico_[n] = false;
+}
+
+void Quintastella::SalvaDisposizioneBarra() {
+    QSettings impostazioni("Barquv", "Marbquv");
+    impostazioni.setValue("BarraStrumenti", saveState());
+}
+
+void Quintastella::CostruisciStato() {
+    QStatusBar* stato = statusBar();
+    stato->setObjectName("StatusBar1");
+    stato->setSizeGripEnabled(true);
+    for (int i = 1; i <= 4; ++i) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString("StatusBar1_%1").arg(i));
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setMinimumWidth(40);
+        stato->addWidget(l, 1);
+        pannelli_[i] = l;
+    }
+    ScriviPannello(1, "Previsione Colonne =");
+}
+
+void Quintastella::ImpostaSequenze() {
+    auto conComando = [this](const QString& nome) { return [this, nome] { return HaComando(nome); }; };
+
+    sequenze_["MenuFile_1"] = [this] { NuovoSistema(false); };
+    sequenze_["Nuovo"] = [this] { NuovoSistema(true); };
+    for (const char* n : {"MenuFile_2", "MenuFile_3"}) {
+        sequenze_[n] = [this, n] { ApriSistema(n); };
+        requisiti_[n] = conComando(n);
+    }
+    sequenze_["MenuFile_4"] = [this] { Servizi.SalvaSistema(); };
+    requisiti_["MenuFile_4"] = [this] { return static_cast<bool>(Servizi.SalvaSistema); };
+    sequenze_["MenuFile_5"] = [this] { SalvaColNome(); };
+    requisiti_["MenuFile_5"] = [this] { return Servizi.SalvaSistema && Servizi.GestioneSalva; };
+    sequenze_["MenuFile_11"] = [this] { close(); };
+
+    for (const MenuPrincipale& mp : MenuPrincipali()) {
+        if (QString(mp.Nome) != "CondProgramm") continue;
+        for (const VoceMenu& v : mp.Voci) {
+            const QString nome = QString("CondProgramma_%1").arg(v.Indice);
+            sequenze_[nome] = [this, nome] {
+                p_.StopRicalcolo = 0;
+                ComandoRegistrato(nome);
+            };
+            requisiti_[nome] = conComando(nome);
+        }
+    }
+
+    sequenze_["Condizioni_3"] = [this] { SviluppaColonne(); };
+    requisiti_["Condizioni_3"] = [this] { return static_cast<bool>(Servizi.AvviaSviluppo); };
+    sequenze_["SoloCalcolo"] = [this] { SviluppoBarra(true); };
+    requisiti_["SoloCalcolo"] = requisiti_["Condizioni_3"];
+    sequenze_["SviluppaLeColonne"] = [this] { SviluppoBarra(false); };
+    requisiti_["SviluppaLeColonne"] = requisiti_["Condizioni_3"];
+
+    sequenze_["Cruciverba"] = [this] {
+        ComandoRegistrato(HaComando("Cruciverba") ? "Cruciverba" : "Condizioni_5");
+        AbilitaComandiColonne();
+    };
+    requisiti_["Cruciverba"] = [this] { return HaComando("Cruciverba") || HaComando("Condizioni_5"); };
+}
+
+// ---------------------------------------------------------------- commands
+
+QAction* Quintastella::Azione(const QString& nome) const { return azioni_.value(nome, nullptr); }
+QMenu* Quintastella::Menu(const QString& nome) const { return menu_.value(nome, nullptr); }
+
+QAction* Quintastella::PulsanteBarra(int indice) const {
+    const auto pulsanti = PulsantiBarra();
+    if (indice < 1 || indice > static_cast<int>(pulsanti.size())) return nullptr;
+    const char* chiave = pulsanti[indice - 1].Chiave;
+    if (!chiave) return barra_->actions().value(indice - 1);
+    return Azione(QString::fromLatin1(chiave));
+}
+
+void Quintastella::RegistraComando(const QString& nome, std::function<void()> comando) {
+    comandi_[nome] = std::move(comando);
+    ApplicaStato(nome);
+    for (auto it = gemelli_.cbegin(); it != gemelli_.cend(); ++it)
+        if (it.value() == nome) ApplicaStato(it.key());
+}
+
+bool Quintastella::HaComando(const QString& nome) const { return comandi_.contains(nome); }
+
+bool Quintastella::Disponibile(const QString& nome) const {
+    if (sequenze_.contains(nome)) {
+        const auto r = requisiti_.find(nome);
+        return r == requisiti_.end() || r.value()();
+    }
+    if (comandi_.contains(nome)) return true;
+    const auto g = gemelli_.find(nome);
+    return g != gemelli_.end() && Disponibile(g.value());
+}
+
+void Quintastella::AbilitaVoce(const QString& nome, bool abilitata) {
+    statoLogico_[nome] = abilitata;
+    ApplicaStato(nome);
+    if (QMenu* m = Menu(nome))
+        for (QAction* a : m->actions())
+            if (!a->isSeparator()) ApplicaStato(a->objectName());
+}
+
+bool Quintastella::VoceAbilitata(const QString& nome) const { return statoLogico_.value(nome, true); }
+
+void Quintastella::ApplicaStato(const QString& nome) {
+    QAction* a = Azione(nome);
+    if (!a || a->isSeparator()) return;
+    if (menu_.contains(nome)) {
+        a->setEnabled(VoceAbilitata(nome));
+        return;
+    }
+    bool abilitata = VoceAbilitata(nome) && Disponibile(nome);
+    // An item of a disabled menu answers neither clicks nor its shortcut.
+    for (QMenu* m : menu_)
+        if (m->actions().contains(a) && !VoceAbilitata(m->objectName())) abilitata = false;
+    a->setEnabled(abilitata);
+}
+
+void Quintastella::AggiornaComandi() {
+    for (auto it = azioni_.cbegin(); it != azioni_.cend(); ++it) ApplicaStato(it.key());
+}
+
+void Quintastella::Esegui(const QString& nome) {
+    if (p_.SviluppoInCorso && !PermessoDuranteSviluppo(nome)) return;
+    QAction* a = Azione(nome);
+    if (a && !a->isEnabled()) return;
+    if (const auto s = sequenze_.find(nome); s != sequenze_.end()) {
+        s.value()();
+        return;
+    }
+    ComandoRegistrato(nome);
+}
+
+void Quintastella::ComandoRegistrato(const QString& nome) {
+    if (const auto c = comandi_.find(nome); c != comandi_.end()) {
+        const auto comando = c.value();  // a copy: the command may register others
+        comando();
+        return;
+    }
+    if (const auto g = gemelli_.find(nome); g != gemelli_.end()) Esegui(g.value());
+}
+
+void Quintastella::DisabilitaComandiColonne() {
+    for (const char* n : ComandiColonne) AbilitaVoce(n, false);
+}
+
+void Quintastella::AbilitaComandiColonne() {
+    if (p_.Sistema.NumColonneInMemoria < 1) return;
+    for (const char* n : ComandiColonne) AbilitaVoce(n, true);
+}
+
+void Quintastella::AbilitaCondizioniSulSistema(bool abilitata) {
+    AbilitaVoce("Condizioni_4", abilitata);
+    AbilitaVoce("Statistiches", abilitata);
+}
+
+// ---------------------------------------------------------------- status bar
+
+void Quintastella::ScriviPannello(int pannello, const QString& testo) {
+    if (pannello >= 1 && pannello <= 4) pannelli_[pannello]->setText(testo);
+}
+
+QString Quintastella::TestoPannello(int pannello) const {
+    return pannello >= 1 && pannello <= 4 ? pannelli_[pannello]->text() : QString();
+}
+
+void Quintastella::SviluppoAzzerato() {
+    ScriviPannello(4, "Colonne finali = 0");
+    DisabilitaComandiColonne();
+}
+
+void Quintastella::SistemaAzzerato() { ScriviPannello(1, "Previsione Colonne = 0"); }
+
+// ---------------------------------------------------------------- windows
+
+void Quintastella::MostraFiglia(QWidget* finestra) {
+    QMdiSubWindow* sotto = nullptr;
+    for (QMdiSubWindow* s : area_->subWindowList())
+        if (s->widget() == finestra) sotto = s;
+    if (!sotto) sotto = area_->addSubWindow(finestra);
+    if (sotto->isMinimized() || sotto->isMaximized()) sotto->showNormal();
+    sotto->show();
+    area_->setActiveSubWindow(sotto);
+    sotto->raise();
+}
+
+void Quintastella::CapitoloNome() {
+    setWindowTitle(QString::fromStdString(CapitoloPrincipale(p_)));
+    if (QWidget* pronostico = area_->findChild<QWidget*>("Pronostico"))
+        pronostico->setWindowTitle(QString::fromStdString(CapitoloPronostico(p_)));
+}
+
+// ---------------------------------------------------------------- start-up and exit
+
+bool Quintastella::Avvia(const std::function<bool(int32_t)>& prova) {
+    setEnabled(false);
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (!AvviaProgramma(p_, prova)) {
+        AvvisoSemplice(domande_, "Poca memoria:", "Memoria insufficiente per aprire", "l'applicazione.");
+        return false;
+    }
+    ApriFinestreIniziali(*this);
+    const int32_t modo = p_.Varie.ModoFinestraCondizioni;
+    AbilitaCondizioniSulSistema(modo == 1 || modo == 3);
+    CapitoloNome();
+    setEnabled(true);
+    return true;
+}
 
 void Quintastella::closeEvent(QCloseEvent* evento) {
     // Closing is refused while a development runs: it ends on its own first.
@@ -23,15 +358,130 @@ void Quintastella::closeEvent(QCloseEvent* evento) {
         evento->ignore();
         return;
     }
-    if (ChiediSalvataggio(p_, domande_, [] {})) {
+    const auto salva = [this] {
+        if (Servizi.SalvaSistema) Servizi.SalvaSistema();
+    };
+    if (ChiediSalvataggio(p_, domande_, salva)) {
         evento->ignore();
         return;
     }
+    ScaricaTuttiIForm();
+    const std::string errore = ChiudiProgramma(p_);
+    if (!errore.empty()) AvvisoSemplice(domande_, "Errore:", "Impostazioni non salvate:", errore);
+    evento->accept();
+}
+
+void Quintastella::ScaricaTuttiIForm() {
     p_.StopRicalcolo = 100;
     p_.ParametroComune = 0;
-    area_->closeAllSubWindows();
-    const std::string errore = ChiudiProgramma(p_);
-    if (!errore.empty())
-        AvvisoSemplice(domande_, "Errore:", "Impostazioni non salvate:", errore);
-    evento->accept();
+    for (QMdiSubWindow* s : area_->subWindowList()) s->close();
+    // The program's other windows: those owned by this one.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible()) continue;
+        for (QWidget* su = w->parentWidget(); su; su = su->parentWidget())
+            if (su == this) {
+                w->close();
+                break;
+            }
+    }
+}
+
+// ---------------------------------------------------------------- sequences
+
+bool Quintastella::SalvareIlFile() {
+    return ::SalvareIlFile(p_, domande_, [this] {
+        if (Servizi.SalvaSistema) Servizi.SalvaSistema();
+    });
+}
+
+bool Quintastella::ConfermaSostituzione() { return ::ConfermaSostituzione(p_, domande_); }
+
+void Quintastella::NuovoSistema(bool clessidra) {
+    if (SalvareIlFile()) return;
+    {
+        Clessidra c(clessidra);
+        CeilFileSi(p_);
+        AzzeraSistema(p_);
+        if (Servizi.AggiornaStatoCondizioni) Servizi.AggiornaStatoCondizioni();
+    }
+    CapitoloNome();
+    if (Servizi.PronosticoNuovoSistema) Servizi.PronosticoNuovoSistema();
+    p_.Sistema.ModoRielaborazione = 0;
+    DisabilitaComandiColonne();
+}
+
+void Quintastella::ApriSistema(const QString& nome) {
+    if (SalvareIlFile()) return;
+    ComandoRegistrato(nome);
+}
+
+void Quintastella::SalvaColNome() {
+    SistemaCorrente& s = p_.Sistema;
+    const std::string vecchio = s.NomeSistema;
+    const std::string nome = Servizi.GestioneSalva(vecchio);
+    if (nome == "archivio") {
+        AvvisoSemplice(domande_, "Avviso:", "Non e possibile salvare un sistema col nome ''archivio''",
+                       "Cambiare nome a questo sistema.. grazie!!", ModoAvvisoOkManomesso);
+        return;
+    }
+    if (nome.empty()) return;
+    if (nome == vecchio && !s.SistemaModificato) return;
+    s.NomeSistema = nome;
+    if (ConfermaSostituzione()) {
+        s.SistemaSviluppato = true;
+        Servizi.SalvaSistema();
+        CapitoloNome();
+    } else {
+        s.NomeSistema = vecchio;
+    }
+}
+
+void Quintastella::SviluppaColonne() {
+    if (p_.Varie.ModoFinestraCondizioni > 0) AbilitaCondizioniSulSistema(true);
+    if (p_.Sistema.ContaNumeriInGioco() < 5 || ContaEuroNumeriScelti(p_) < 2) {
+        Messaggio m;
+        m.Modo = ModoAvvisoOkManomesso;
+        m.Titolo = "Sviluppo:";
+        m.Righe = {"per poter andare allo sviluppo", "Inserire Min 2 Numeroni", "e inserire almeno 5 numeri", ""};
+        domande_.Avviso(m);
+        return;
+    }
+    SviluppoBloccato();
+    const int32_t modo = p_.Varie.ModoFinestraCondizioni;
+    if ((modo == 1 || modo == 3) && p_.Sistema.TipoOrtogonale == 0 && Servizi.RicaricaCondizioniSulSistema)
+        Servizi.RicaricaCondizioniSulSistema();
+}
+
+void Quintastella::SviluppoBarra(bool soloCalcolo) {
+    if (soloCalcolo) {
+        p_.SoloCalcoloInCorso = 1;
+        AbilitaCondizioniSulSistema(false);
+    } else if (p_.Varie.ModoFinestraCondizioni > 0) {
+        AbilitaCondizioniSulSistema(true);
+    }
+    if (p_.Sistema.ContaNumeriInGioco() >= 5) {
+        SviluppoBloccato();
+        const int32_t modo = p_.Varie.ModoFinestraCondizioni;
+        if ((modo == 1 || modo == 3) && p_.Sistema.TipoOrtogonale == 0 && p_.SoloCalcoloInCorso == 0 &&
+            Servizi.RicaricaCondizioniSulSistema)
+            Servizi.RicaricaCondizioniSulSistema();
+    }
+    p_.SoloCalcoloInCorso = 0;
+}
+
+// The run with the forecast, the conditions overview, the menus and the
+// toolbar locked; the forecast is unlocked afterwards unless the user locked it.
+void Quintastella::SviluppoBloccato() {
+    QWidget* pronostico = area_->findChild<QWidget*>("Pronostico");
+    QWidget* frame1 = pronostico ? pronostico->findChild<QWidget*>("Frame1") : nullptr;
+    QWidget* condizioni = area_->findChild<QWidget*>("CondizioniInGioco");
+    if (frame1) frame1->setEnabled(false);
+    if (condizioni) condizioni->setEnabled(false);
+    menuBar()->setEnabled(false);
+    barra_->setEnabled(false);
+    Servizi.AvviaSviluppo();
+    menuBar()->setEnabled(true);
+    barra_->setEnabled(true);
+    if (condizioni) condizioni->setEnabled(true);
+    if (frame1 && !(Servizi.PronosticoBloccato && Servizi.PronosticoBloccato())) frame1->setEnabled(true);
 }

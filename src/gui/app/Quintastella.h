@@ -1,28 +1,145 @@
-// The main window: the MDI frame every other window opens in.
+// The main window: the MDI frame every other window opens in, with its menus,
+// toolbar and status bar, the start-up and the exit.
+//
+// How the windows of the other subsystems hook in (see CollegaFinestre.cpp):
+// - every menu item is a QAction named "<array>_<index>" as the item's control
+//   ("MenuFile_2" for "Apri", "Condizioni_4" for "Condizioni sul sistema"),
+//   every toolbar button a QAction named by its key ("Spoglio", "SoloCalcolo");
+// - RegistraComando(name, command) gives an item the command that opens its
+//   window.  An item without a command stays disabled, so nothing in the menus
+//   does nothing; where the shell runs a sequence around the item (the save
+//   question before "Apri", StopRicalcolo = 0 before a condition editor) the
+//   sequence calls the registered command at its place;
+// - a toolbar button without a command of its own runs its menu twin's;
+// - the services (Servizi) are the procedures of other subsystems that the
+//   shell's own sequences call: saving the system, the development run...
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "core/app/Avvisi.h"
+#include "core/app/Programma.h"
 
+class QLabel;
 class QMdiArea;
-struct Programma;
+class QMenu;
+class QToolBar;
+class DomandeQt;
 
-class Quintastella : public QMainWindow {
+struct ServiziFinestre {
+    // Writes the current system (SalvaSistema): "Salva" and the "Sì" of the save questions.
+    std::function<void()> SalvaSistema;
+    // The name entry GestioneSalva: the proposed name in, the typed one out ("" = cancelled).
+    std::function<std::string(const std::string&)> GestioneSalva;
+    // The development run AvviaSviluppo.
+    std::function<void()> AvviaSviluppo;
+    // Redraws the condition state (overview colours, ticks of the "&Condizioni" items).
+    std::function<void()> AggiornaStatoCondizioni;
+    // The forecast window after "Nuovo": its labels, grid and buttons for an empty system.
+    std::function<void()> PronosticoNuovoSistema;
+    // True while the forecast window is locked (its lock button not in the normal colour).
+    std::function<bool()> PronosticoBloccato;
+    // Closes and reopens "Condizioni sul sistema" (the window `video`) after a development.
+    std::function<void()> RicaricaCondizioniSulSistema;
+};
+
+class Quintastella : public QMainWindow, public AscoltatoreSistema {
     Q_OBJECT
 public:
+    // Messages go through `domande` (tests pass scripted answers).
     Quintastella(Programma& programma, Domande& domande, QWidget* parent = nullptr);
+    // Messages go through the program's message dialog, owned by the window.
+    explicit Quintastella(Programma& programma, QWidget* parent = nullptr);
+    ~Quintastella() override;
 
+    // The start-up: the window disabled, the program state made ready, the
+    // first windows opened, the window enabled.  False when the column store
+    // could not be allocated: "Poca memoria:" has been shown and the program
+    // must end without writing anything.  `prova` stands in for the store's
+    // allocation (tests); by default the store itself is allocated.
+    bool Avvia(const std::function<bool(int32_t)>& prova = {});
+
+    Programma& Stato() { return p_; }
+    Domande& Messaggi() { return domande_; }
     QMdiArea* Area() const { return area_; }
+    // Shows `finestra` as a child window of the frame, in front, at its normal size.
+    void MostraFiglia(QWidget* finestra);
+
     // Captions of the main window (and of the forecast window) from NomeSistema.
     void CapitoloNome();
+
+    // --- Menu items and toolbar buttons ---
+    QAction* Azione(const QString& nome) const;
+    QMenu* Menu(const QString& nome) const;
+    QAction* PulsanteBarra(int indice) const;  // button 1..25 of the toolbar
+    void RegistraComando(const QString& nome, std::function<void()> comando);
+    bool HaComando(const QString& nome) const;
+    // The state an item (or button, or whole menu) would have: the effective
+    // state is this and "has a command".
+    void AbilitaVoce(const QString& nome, bool abilitata);
+    bool VoceAbilitata(const QString& nome) const;
+    // Runs the item as a click would (refused while a development runs).
+    void Esegui(const QString& nome);
+    // Re-reads Servizi and the registered commands into the enabled states.
+    void AggiornaComandi();
+    // The commands that need developed columns (menu items and toolbar buttons).
+    void DisabilitaComandiColonne();
+    void AbilitaComandiColonne();
+
+    // --- Status bar: panels 1..4 ---
+    void ScriviPannello(int pannello, const QString& testo);
+    QString TestoPannello(int pannello) const;
+
+    // --- Sequences of the shell that other windows call ---
+    // Asks to save a modified system; true (DevoChiudere) when the user chose "Annulla".
+    bool SalvareIlFile();
+    bool ConfermaSostituzione();
+
+    ServiziFinestre Servizi;
+
+    // AscoltatoreSistema
+    void SviluppoAzzerato() override;
+    void SistemaAzzerato() override;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    void Costruisci();
+    void CostruisciMenu();
+    void CostruisciBarra();
+    void CostruisciStato();
+    void SalvaDisposizioneBarra();
+    void ImpostaSequenze();
+    void ApplicaStato(const QString& nome);
+    void ComandoRegistrato(const QString& nome);
+    bool Disponibile(const QString& nome) const;
+    void AbilitaCondizioniSulSistema(bool abilitata);
+
+    void NuovoSistema(bool clessidra);
+    void ApriSistema(const QString& nome);
+    void SalvaColNome();
+    void SviluppaColonne();
+    void SviluppoBarra(bool soloCalcolo);
+    void SviluppoBloccato();
+    void ScaricaTuttiIForm();
+
     Programma& p_;
+    std::unique_ptr<DomandeQt> domandeProprie_;
     Domande& domande_;
     QMdiArea* area_;
+    QToolBar* barra_ = nullptr;
+    QLabel* pannelli_[5] = {};
+
+    QHash<QString, QAction*> azioni_;
+    QHash<QString, QMenu*> menu_;
+    QHash<QString, QString> gemelli_;                       // toolbar key -> menu item
+    QHash<QString, std::function<void()>> comandi_;         // registered by other windows
+    QHash<QString, std::function<void()>> sequenze_;        // the shell's own sequences
+    QHash<QString, std::function<bool()>> requisiti_;       // what a sequence needs
+    QHash<QString, bool> statoLogico_;
 };

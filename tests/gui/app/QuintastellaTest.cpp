@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+#include <deque>
 
 #include "core/app/AvvioUscita.h"
 #include "core/app/Programma.h"
@@ -8,36 +15,338 @@
 #include "support/CartellaProva.h"
 
 namespace {
-struct NessunaDomanda : Domande {
-    int Avviso(const Messaggio& m) override { return m.Modo; }
-};
-}  // namespace
 
-TEST(Quintastella, MostraLaFinestraPrincipaleConIlNomeDelSistema) {
+// Scripted answers; every message is recorded.
+struct DomandeScritte : Domande {
+    std::deque<int> risposte;
+    std::vector<Messaggio> visti;
+    int Avviso(const Messaggio& m) override {
+        visti.push_back(m);
+        if (risposte.empty()) return m.Modo;
+        const int r = risposte.front();
+        risposte.pop_front();
+        return r;
+    }
+};
+
+struct Ambiente {
     CartellaProva c;
-    Programma p(c.Percorso(), 100);
-    ASSERT_TRUE(AvviaProgramma(p));
-    NessunaDomanda d;
-    Quintastella f(p, d);
-    f.show();
-    EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.windowTitle(), "Programma del Quintastella   ...Nome sistema = quv0.cna");
-    ASSERT_NE(f.findChild<QMdiArea*>("AreaMdi"), nullptr);
-    // The exit writes the settings files.
-    EXPECT_TRUE(f.close());
-    EXPECT_TRUE(std::filesystem::exists(c / "nebu/varie.csv"));
-    EXPECT_TRUE(std::filesystem::exists(c / "nebu/quadri.csv"));
+    Programma p{c.Percorso(), 100};
+    DomandeScritte d;
+};
+
+QStringList Voci(QMenu* m) {
+    QStringList voci;
+    for (QAction* a : m->actions()) {
+        QString v = a->isSeparator() ? "-" : a->text();
+        if (!a->shortcut().isEmpty()) v += " [" + a->shortcut().toString() + "]";
+        if (!a->isVisible()) v += " {nascosta}";
+        voci << v;
+    }
+    return voci;
 }
 
-TEST(Quintastella, NonSiChiudeDuranteUnoSviluppo) {
-    CartellaProva c;
-    Programma p(c.Percorso(), 100);
-    ASSERT_TRUE(AvviaProgramma(p));
-    NessunaDomanda d;
-    Quintastella f(p, d);
+}  // namespace
+
+TEST(Quintastella, LAvvioConUnaCartellaVuotaArrivaAUnaFinestraAbilitata) {
+    Ambiente a;
+    Quintastella f(a.p, a.d);
+    ASSERT_TRUE(f.Avvia());
     f.show();
-    p.SviluppoInCorso = true;
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_EQ(f.windowTitle(), "Programma del Quintastella   ...Nome sistema = quv0.cna");
+    ASSERT_NE(f.findChild<QMdiArea*>("AreaMdi"), nullptr);
+    EXPECT_EQ(f.TestoPannello(1), "Previsione Colonne =");
+    for (int i = 2; i <= 4; ++i) EXPECT_EQ(f.TestoPannello(i), "");
+    EXPECT_TRUE(a.d.visti.empty());
+}
+
+TEST(Quintastella, LaMemoriaInsufficienteMostraPocaMemoriaENonScriveNulla) {
+    Ambiente a;
+    a.p.MaxColonneRichiesto = 2'120'000;
+    Quintastella f(a.p, a.d);
+    // Any lowering of the capacity ends the program, even when a smaller store fitted.
+    EXPECT_FALSE(f.Avvia([](int32_t max) { return max < 2'000'000; }));
+    ASSERT_EQ(a.d.visti.size(), 1u);
+    EXPECT_EQ(a.d.visti[0].Titolo, "Poca memoria:");
+    EXPECT_EQ(a.d.visti[0].Righe[1], "Memoria insufficiente per aprire");
+    EXPECT_EQ(a.d.visti[0].Righe[2], "l'applicazione.");
+    EXPECT_FALSE(std::filesystem::exists(a.c / "nebu/varie.csv"));
+}
+
+TEST(Quintastella, CondizioniSulSistemaSegueModoFinestraCondizioniAllAvvio) {
+    for (int modo : {0, 1, 2, 3}) {
+        SCOPED_TRACE(modo);
+        Ambiente a;
+        ImpostazioniVarie v;
+        v.ModoFinestraCondizioni = modo;
+        ASSERT_EQ(SalvaImpostazioniVarie(a.c.Percorso(), v), "");
+        Quintastella f(a.p, a.d);
+        ASSERT_TRUE(f.Avvia());
+        const bool atteso = modo == 1 || modo == 3;
+        EXPECT_EQ(f.VoceAbilitata("Condizioni_4"), atteso);
+        EXPECT_EQ(f.VoceAbilitata("Statistiches"), atteso);
+        EXPECT_EQ(f.PulsanteBarra(22)->objectName(), "Statistiches");
+    }
+}
+
+TEST(Quintastella, IlMenuHaLeVociLeScorciatoieEGliStatiIniziali) {
+    Ambiente a;
+    Quintastella f(a.p, a.d);
+    QStringList titoli;
+    for (QAction* m : f.menuBar()->actions()) titoli << m->text();
+    EXPECT_EQ(titoli, QStringList({"&Sistemi", "&Condizioni", "&Elaborazione", "A&nalizza sistema", "&Utilità",
+                                   "Elabora Condi&zioni", "&Archivio", "Statist&iche", "S&tampa", "&Ricevitoria",
+                                   "&Help"}));
+    EXPECT_EQ(Voci(f.Menu("MenuFile1")),
+              QStringList({"Nuovo", "Apri [F3]", "Apri sistemi versione precedente", "Salva", "Salva col nome",
+                           "Import\\Export", "-", "Salva colonne su file di testo",
+                           "Importa colonne da file di testo", "-", "Esci [F2]"}));
+    EXPECT_EQ(Voci(f.Menu("Condizion")),
+              QStringList({"Imposta sistema [F11]", "Pronostico statistico", "Sviluppa Colonne [F5]",
+                           "Condizioni sul sistema", "Cruciverba [F12]", "-", "Condizioni uno",
+                           "Pronostico {nascosta}", "Condizioni {nascosta}", "-", "Inserisci Picchetti"}));
+    EXPECT_EQ(Voci(f.Menu("MenuColSistema")),
+              QStringList({"Colonne sul video [F6]", "Spoglio [F7]", "Distribuzione segni", "Grafico vincite",
+                           "Distribuzione vincite [F4]", "Confronto Sistema Archivio"}));
+    EXPECT_EQ(Voci(f.Menu("MenuStamp")),
+              QStringList({"Taratura stampante {nascosta}", " {nascosta}", "Stampa schedine [F8]", "Stampa tabulato",
+                           "Imposta stampa", "-", "Import\\Export", "Prospetto Montepremio"}));
+    EXPECT_EQ(Voci(f.Menu("Ricevitorie")),
+              QStringList({"Ridotti Immediati [Ctrl+A]", "Schedine da Banco [Ctrl+B] {nascosta}",
+                           "Ridotti Automatici [Ctrl+C] {nascosta}", "Ridotti a Piramide", "Partecipanti"}));
+    EXPECT_EQ(f.Menu("CondProgramm")->actions().size(), 44);
+    EXPECT_EQ(f.Azione("CondProgramma_38")->text(), "Nati Stanchi");
+    EXPECT_EQ(f.Azione("CondProgramma_44")->text(), "Livello");
+    EXPECT_EQ(f.Azione("StatistTutte_8")->text(), "Tutti i Terrni");
+    EXPECT_EQ(f.Azione("MenHelp_6")->text(), "Informazioni su: QUV-Quintastella");
+
+    // The states the program starts with.
+    for (const char* n : {"MenuFile_8", "CondProgramma_38", "Condizioni_4", "MenuColSistema", "ElabCondiz_1",
+                          "MenuStampa_2", "MenuStampa_3"})
+        EXPECT_FALSE(f.VoceAbilitata(n)) << n;
+    for (const char* n : {"MenuFile_1", "MenuFile_2", "Condizioni_3", "CondProgramma_1", "MenuArchivio_7"})
+        EXPECT_TRUE(f.VoceAbilitata(n)) << n;
+    EXPECT_FALSE(f.Azione("MenuColSistema")->isEnabled());
+    // The shell's own commands work at once.
+    for (const char* n : {"MenuFile_1", "MenuFile_11", "Nuovo", "Chiudi"}) EXPECT_TRUE(f.Azione(n)->isEnabled()) << n;
+}
+
+TEST(Quintastella, UnaVoceSenzaFinestraRestaDisabilitataFinoAllaRegistrazione) {
+    Ambiente a;
+    Quintastella f(a.p, a.d);
+    if (f.HaComando("MenuArchivio_7")) GTEST_SKIP() << "the search settings window is hooked in";
+    QAction* voce = f.Azione("MenuArchivio_7");
+    EXPECT_FALSE(voce->isEnabled());
+    int aperture = 0;
+    f.RegistraComando("MenuArchivio_7", [&] { ++aperture; });
+    EXPECT_TRUE(voce->isEnabled());
+    voce->trigger();
+    EXPECT_EQ(aperture, 1);
+
+    // A toolbar button runs its menu twin's command until it has its own.
+    int twin = 0;
+    f.RegistraComando("MenuArchivio_1", [&] { ++twin; });
+    ASSERT_TRUE(f.Azione("Archivio")->isEnabled());
+    f.Azione("Archivio")->trigger();
+    EXPECT_EQ(twin, 1);
+
+    // An item in a disabled menu answers nothing, shortcut included.
+    int spogli = 0;
+    f.RegistraComando("ColonneSistema_2", [&] { ++spogli; });
+    EXPECT_FALSE(f.Azione("ColonneSistema_2")->isEnabled());
+    a.p.Sistema.NumColonneInMemoria = 10;
+    f.AbilitaComandiColonne();
+    EXPECT_TRUE(f.Azione("ColonneSistema_2")->isEnabled());
+    EXPECT_TRUE(f.Azione("Spoglio")->isEnabled());
+    f.Azione("Spoglio")->trigger();
+    EXPECT_EQ(spogli, 1);
+    f.DisabilitaComandiColonne();
+    EXPECT_FALSE(f.Azione("ColonneSistema_2")->isEnabled());
+    EXPECT_FALSE(f.Azione("Spoglio")->isEnabled());
+}
+
+TEST(Quintastella, AbilitaComandiColonneSenzaColonneNonCambiaNulla) {
+    Ambiente a;
+    Quintastella f(a.p, a.d);
+    a.p.Sistema.NumColonneInMemoria = 0;
+    f.AbilitaComandiColonne();
+    EXPECT_FALSE(f.VoceAbilitata("MenuColSistema"));
+    EXPECT_FALSE(f.VoceAbilitata("MenuStampa_2"));
+    EXPECT_FALSE(f.VoceAbilitata("StampaSchedine"));
+}
+
+TEST(Quintastella, LaBarraHaVenticinquePulsantiConChiaviESuggerimenti) {
+    Ambiente a;
+    Quintastella f(a.p, a.d);
+    auto* barra = f.findChild<QToolBar*>("Bar");
+    ASSERT_NE(barra, nullptr);
+    ASSERT_EQ(barra->actions().size(), 25);
+    EXPECT_TRUE(f.PulsanteBarra(4)->isSeparator());
+    EXPECT_TRUE(f.PulsanteBarra(11)->isSeparator());
+    EXPECT_TRUE(f.PulsanteBarra(19)->isSeparator());
+    EXPECT_EQ(f.PulsanteBarra(1)->toolTip(), " Nuovo sistema ");
+    EXPECT_EQ(f.PulsanteBarra(13)->toolTip(), "  Cruciverba  ");
+    EXPECT_EQ(f.PulsanteBarra(24)->objectName(), "Collegamen");
+    EXPECT_EQ(f.PulsanteBarra(24)->toolTip(), " Aggiornamento tramite Internet  ");
+    EXPECT_EQ(f.PulsanteBarra(25)->toolTip(), "  Chiudi   ");
+    for (int i : {5, 6, 7, 8, 9, 10, 16, 17}) EXPECT_FALSE(f.VoceAbilitata(f.PulsanteBarra(i)->objectName())) << i;
+}
+
+TEST(Quintastella, DuranteUnoSviluppoAprireESviluppareSonoRifiutati) {
+    Ambiente a;
+    Quintastella f(a.p, a.d);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    int aperture = 0, sviluppi = 0;
+    f.RegistraComando("MenuFile_2", [&] { ++aperture; });
+    f.Servizi.AvviaSviluppo = [&] { ++sviluppi; };
+    f.AggiornaComandi();
+    for (int n = 1; n <= 5; ++n) a.p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    a.p.Sistema.StatoEuroNumeri[1] = a.p.Sistema.StatoEuroNumeri[2] = 1;
+
+    a.p.SviluppoInCorso = true;
+    QTest::keyClick(&f, Qt::Key_F3);
+    QTest::keyClick(&f, Qt::Key_F5);
+    f.Esegui("SviluppaLeColonne");
+    f.Esegui("Nuovo");
+    EXPECT_EQ(aperture, 0);
+    EXPECT_EQ(sviluppi, 0);
     EXPECT_FALSE(f.close());
-    p.SviluppoInCorso = false;
+
+    a.p.SviluppoInCorso = false;
+    QTest::keyClick(&f, Qt::Key_F3);
+    QTest::keyClick(&f, Qt::Key_F5);
+    EXPECT_EQ(aperture, 1);
+    EXPECT_EQ(sviluppi, 1);
+    EXPECT_TRUE(a.d.visti.empty());
+}
+
+TEST(Quintastella, SviluppaColonneRifiutaUnPronosticoTroppoPiccolo) {
+    Ambiente a;
+    Quintastella f(a.p, a.d);
+    int sviluppi = 0;
+    f.Servizi.AvviaSviluppo = [&] { ++sviluppi; };
+    f.AggiornaComandi();
+    for (int n = 1; n <= 5; ++n) a.p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    a.p.Sistema.StatoEuroNumeri[3] = 1;  // one extra number only
+    f.Esegui("Condizioni_3");
+    EXPECT_EQ(sviluppi, 0);
+    ASSERT_EQ(a.d.visti.size(), 1u);
+    EXPECT_EQ(a.d.visti[0].Modo, ModoAvvisoOkManomesso);
+    EXPECT_EQ(a.d.visti[0].Titolo, "Sviluppo:");
+    EXPECT_EQ(a.d.visti[0].Righe[0], "per poter andare allo sviluppo");
+    EXPECT_EQ(a.d.visti[0].Righe[1], "Inserire Min 2 Numeroni");
+    EXPECT_EQ(a.d.visti[0].Righe[2], "e inserire almeno 5 numeri");
+
+    // The toolbar's run checks the numbers only, silently; SoloCalcolo
+    // switches "Condizioni sul sistema" off.
+    a.p.Sistema.StatoNumeri[5] = NumeroEscluso;
+    f.Esegui("SoloCalcolo");
+    EXPECT_EQ(sviluppi, 0);
+    EXPECT_EQ(a.p.SoloCalcoloInCorso, 0);
+    EXPECT_FALSE(f.VoceAbilitata("Condizioni_4"));
+    EXPECT_EQ(a.d.visti.size(), 1u);
+    a.p.Sistema.StatoNumeri[5] = NumeroInGioco;
+    f.Esegui("SviluppaLeColonne");
+    EXPECT_EQ(sviluppi, 1);
+}
+
+TEST(Quintastella, NuovoChiedeDiSalvareEAnnullaLasciaTuttoCom_era) {
+    Ambiente a;
+    Quintastella f(a.p, a.d);
+    ASSERT_TRUE(f.Avvia());
+    a.c.Scrivi("quv/quv0.sse", "x");
+    a.p.Sistema.SistemaModificato = true;
+    a.p.Sistema.StatoNumeri[7] = NumeroInGioco;
+    a.d.risposte = {RispostaAnnulla};
+    f.Esegui("MenuFile_1");
+    EXPECT_TRUE(a.p.Sistema.SistemaModificato);
+    EXPECT_EQ(a.p.Sistema.StatoNumeri[7], NumeroInGioco);
+    EXPECT_EQ(a.p.Sistema.NomeSistema, "quv0");
+
+    a.d.risposte = {RispostaNo};
+    f.Esegui("MenuFile_1");
+    EXPECT_FALSE(a.p.Sistema.SistemaModificato);
+    EXPECT_EQ(a.p.Sistema.StatoNumeri[7], NumeroEscluso);
+    EXPECT_EQ(a.p.Sistema.NomeSistema, "quv1");
+    EXPECT_EQ(f.windowTitle(), "Programma del Quintastella   ...Nome sistema = quv1.cna");
+    EXPECT_EQ(f.TestoPannello(1), "Previsione Colonne = 0");
+    ASSERT_EQ(a.d.visti.size(), 2u);
+    EXPECT_EQ(a.d.visti[0].Modo, ModoAvvisoSiNoAnnulla);
+    EXPECT_EQ(a.d.visti[0].Righe[2], "Salvare il sistema?  quv0.cna");
+}
+
+TEST(Quintastella, SalvaColNomeRifiutaArchivioEChiedePrimaDiSostituire) {
+    Ambiente a;
+    Quintastella f(a.p, a.d);
+    ASSERT_TRUE(f.Avvia());
+    std::string risposta;
+    int salvataggi = 0;
+    f.Servizi.GestioneSalva = [&](const std::string&) { return risposta; };
+    f.Servizi.SalvaSistema = [&] { ++salvataggi; };
+    f.AggiornaComandi();
+
+    risposta = "archivio";
+    f.Esegui("MenuFile_5");
+    ASSERT_EQ(a.d.visti.size(), 1u);
+    EXPECT_EQ(a.d.visti[0].Modo, ModoAvvisoOkManomesso);
+    EXPECT_EQ(a.d.visti[0].Righe[1], "Non e possibile salvare un sistema col nome ''archivio''");
+    EXPECT_EQ(salvataggi, 0);
+
+    // The same name with nothing changed: nothing happens.
+    risposta = "quv0";
+    f.Esegui("MenuFile_5");
+    EXPECT_EQ(salvataggi, 0);
+
+    // An existing file: "No" keeps the old name.
+    a.c.Scrivi("quv/mio.sse", "x");
+    risposta = "mio";
+    a.d.risposte = {RispostaNo};
+    f.Esegui("MenuFile_5");
+    EXPECT_EQ(salvataggi, 0);
+    EXPECT_EQ(a.p.Sistema.NomeSistema, "quv0");
+    a.d.risposte = {RispostaSi};
+    f.Esegui("MenuFile_5");
+    EXPECT_EQ(salvataggi, 1);
+    EXPECT_EQ(a.p.Sistema.NomeSistema, "mio");
+    EXPECT_EQ(f.windowTitle(), "Programma del Quintastella   ...Nome sistema = mio.cna");
+}
+
+TEST(Quintastella, LUscitaScriveLeImpostazioniECancellaIlFileDiEccedenza) {
+    Ambiente a;
+    Quintastella f(a.p, a.d);
+    ASSERT_TRUE(f.Avvia());
+    f.show();
+    a.c.Scrivi("quv/quv.quv", "colonne");
     EXPECT_TRUE(f.close());
+    EXPECT_TRUE(std::filesystem::exists(a.c / "nebu/varie.csv"));
+    EXPECT_TRUE(std::filesystem::exists(a.c / "nebu/quadri.csv"));
+    EXPECT_TRUE(std::filesystem::exists(a.c / "nebu/stampante.csv"));
+    EXPECT_TRUE(std::filesystem::exists(a.c / "nebu/couscit2.txt"));
+    EXPECT_FALSE(std::filesystem::exists(a.c / "quv/quv.quv"));
+    EXPECT_EQ(a.p.StopRicalcolo, 100);
+}
+
+TEST(Quintastella, LUscitaConUnSistemaModificatoEAnnullaRestaAperta) {
+    Ambiente a;
+    Quintastella f(a.p, a.d);
+    ASSERT_TRUE(f.Avvia());
+    f.show();
+    a.c.Scrivi("quv/quv.quv", "colonne");
+    a.p.Sistema.SistemaModificato = true;
+    a.d.risposte = {RispostaAnnulla};
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(a.p.Sistema.SistemaModificato);
+    EXPECT_TRUE(std::filesystem::exists(a.c / "quv/quv.quv"));
+    EXPECT_FALSE(std::filesystem::exists(a.c / "nebu/varie.csv"));
+
+    // "Sì" saves, then the program ends.
+    int salvataggi = 0;
+    f.Servizi.SalvaSistema = [&] { ++salvataggi; };
+    a.d.risposte = {RispostaSi};
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(salvataggi, 1);
 }

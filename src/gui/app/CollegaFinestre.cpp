@@ -1,0 +1,14 @@
+// One line per subsystem: add the call of your own hook-up function here and
+// keep the windows' code in your own folder.
+#include "gui/app/CollegaFinestre.h"
+
+#include "gui/app/Quintastella.h"
+
+void CollegaComandi(Quintastella& /*finestra*/) {
+}
+
+void ApriFinestreIniziali(Quintastella& /*finestra*/) {
+    // 1. the conditions overview CondizioniInGioco;
+    // 2. the forecast window Pronostico (objectName "Pronostico": CapitoloNome
+    //    writes its caption, the development sequences switch its "Frame1").
+}

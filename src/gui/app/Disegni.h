@@ -1,0 +1,18 @@
+// Pictures the shell draws itself: the message dialog's three pictures and its
+// icon, the program's icon and the toolbar's button pictures.  Drawn with
+// QPainter so that the program ships no image files of other origin.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// 32 x 32 pictures of the message dialog: 0 a yellow question mark, 1 a red
+// exclamation mark, 2 a skull and crossbones.
+QPixmap ImmagineAvviso(int quale);
+// The message dialog's icon: a speech balloon holding a blue question mark.
+QIcon IconaAvviso();
+// The program's picture: a five-pointed star over a ball.
+QPixmap ImmagineProgramma(int lato);
+// A toolbar picture: a rounded tile of colour `colore` with a short sign.
+QIcon IconaPulsante(const QString& segno, const QColor& colore);

@@ -1,0 +1,18 @@
+// Sizes and places of the windows: the program's layouts are measured in
+// twips (1/1440 inch), drawn here at 15 twips to a pixel; and the rule by
+// which a window takes and keeps its position in PosizioniFinestre.
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+struct ImpostazioniShell;
+
+constexpr int DaTwip(int twip) { return (twip * 2 + 15) / 30; }  // nearest pixel
+constexpr int32_t ATwip(int pixel) { return pixel * 15; }
+
+// Moves `finestra` to the position kept in slots `slot`, `slot` + 1 (Left,
+// Top in twips) when the rule allows it; otherwise it keeps its own.
+void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot);
+// Stores the position of `finestra` in its two slots when the rule allows it.
+void SalvaPosizione(const QWidget* finestra, ImpostazioniShell& imp, int slot);

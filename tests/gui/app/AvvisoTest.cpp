@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "gui/app/Avviso.h"
+#include "gui/app/DomandeQt.h"
+#include "gui/app/Geometria.h"
+
+namespace {
+
+Messaggio Msg(int modo, std::string titolo, std::array<std::string, 4> righe = {}) {
+    Messaggio m;
+    m.Modo = modo;
+    m.Titolo = std::move(titolo);
+    m.Righe = std::move(righe);
+    return m;
+}
+
+QPushButton* Pulsante(Avviso& a, int i) { return a.findChild<QPushButton*>(QString("CommAvv_%1").arg(i)); }
+QLabel* Riga(Avviso& a, int i) { return a.findChild<QLabel*>(QString("LabAvviso1_%1").arg(i)); }
+
+// What a person sees: the captions of the visible buttons, left to right.
+QStringList PulsantiVisibili(Avviso& a) {
+    QList<QPushButton*> visibili;
+    for (int i = 1; i <= 3; ++i)
+        if (Pulsante(a, i)->isVisible()) visibili << Pulsante(a, i);
+    std::sort(visibili.begin(), visibili.end(), [](auto* x, auto* y) { return x->x() < y->x(); });
+    QStringList testi;
+    for (auto* b : visibili) testi << b->text();
+    return testi;
+}
+
+int ImmagineVisibile(Avviso& a) {
+    for (int i = 0; i < 3; ++i)
+        if (a.findChild<QLabel*>(QString("ImagAvv_%1").arg(i))->isVisible()) return i;
+    return -1;
+}
+
+}  // namespace
+
+TEST(Avviso, OgniModoMostraPulsantiImmagineSpuntaERisposteDiInvioEdEsc) {
+    struct Caso {
+        int modo;
+        QStringList pulsanti;
+        int immagine;
+        bool spunta;
+        int invio, esc;
+    };
+    const Caso casi[] = {
+        {100, {"Sì", "No"}, 0, false, 1, 2},
+        {101, {"Sì", "Annulla"}, 0, true, 1, 2},
+        {102, {"Sì", "No"}, 0, false, 1, 2},
+        {103, {"Sì", "No"}, 2, false, 1, 2},
+        {104, {"Sì", "Annulla"}, 2, false, 1, 2},
+        {105, {"Sì", "Annulla"}, 1, false, 1, 2},
+        {106, {"Sì", "No"}, 0, false, 2, 2},
+        {112, {"OK"}, 0, true, 2, 2},
+        {113, {"OK"}, 0, false, 2, 2},
+        {114, {"OK"}, 2, false, 2, 2},
+        {120, {"Sì", "No", "Annulla"}, 0, false, 1, 3},
+    };
+    Avviso a;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.modo);
+        for (int tasto : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+            a.Prepara(Msg(c.modo, "Prova:", {"", "riga due", "", ""}));
+            a.show();
+            EXPECT_EQ(PulsantiVisibili(a), c.pulsanti);
+            EXPECT_EQ(ImmagineVisibile(a), c.immagine);
+            EXPECT_EQ(a.findChild<QCheckBox*>("CheckAvv")->isVisible(), c.spunta);
+            EXPECT_EQ(a.CodiceAvviso(), c.modo);
+            QTest::keyClick(&a, Qt::Key(tasto));
+            EXPECT_EQ(a.CodiceAvviso(), tasto == Qt::Key_Return ? c.invio : c.esc);
+            EXPECT_FALSE(a.isVisible());
+        }
+    }
+}
+
+TEST(Avviso, LaLarghezzaSegueLaRigaPiuLungaEIPulsantiSiCollocanoDiConseguenza) {
+    Avviso a;
+    // Four blank lines: 4800 + 240 twips.
+    a.Prepara(Msg(ModoAvvisoSiNo, "Vuoto:"));
+    a.show();
+    EXPECT_EQ(a.width(), DaTwip(5040));
+    EXPECT_EQ(Pulsante(a, 1)->x(), DaTwip(580));
+    EXPECT_EQ(Pulsante(a, 2)->x(), a.width() - DaTwip(1600));
+    QTest::mouseClick(Pulsante(a, 2), Qt::LeftButton);
+    EXPECT_EQ(a.CodiceAvviso(), RispostaNo);
+
+    // A line wider than the minimum: the window is that line plus the margin,
+    // the line at the margin's half, button 2 at the right place.
+    const std::string lunga(80, 'W');
+    a.Prepara(Msg(ModoAvvisoSiNo, "", {"", lunga, "corta", ""}));
+    a.show();
+    const int larghezzaRiga = Riga(a, 2)->width();
+    ASSERT_GT(larghezzaRiga, Avviso::LarghezzaMinima);
+    EXPECT_EQ(a.width(), larghezzaRiga + Avviso::Margine);
+    EXPECT_EQ(Riga(a, 2)->x(), Avviso::Margine / 2);
+    EXPECT_EQ(Riga(a, 3)->x(), (a.width() - Riga(a, 3)->width()) / 2);
+    EXPECT_EQ(Pulsante(a, 1)->x(), DaTwip(580));
+    EXPECT_EQ(Pulsante(a, 2)->x(), a.width() - DaTwip(1600));
+    EXPECT_EQ(a.height(), Avviso::AltezzaCliente);
+    // The title of the previous message stays when none is given.
+    EXPECT_EQ(a.windowTitle(), "Vuoto:");
+    QTest::mouseClick(Pulsante(a, 1), Qt::LeftButton);
+    EXPECT_EQ(a.CodiceAvviso(), RispostaSi);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(Riga(a, i)->text(), " ");
+
+    // Mode 120: three buttons, "No" centred.
+    a.Prepara(Msg(ModoAvvisoSiNoAnnulla, "Salva:"));
+    a.show();
+    EXPECT_EQ(Pulsante(a, 2)->x(), a.width() / 2 - DaTwip(1015) / 2);
+    EXPECT_EQ(Pulsante(a, 3)->x(), a.width() - DaTwip(1600));
+    QTest::mouseClick(Pulsante(a, 3), Qt::LeftButton);
+    EXPECT_EQ(a.CodiceAvviso(), RispostaAnnulla);
+}
+
+TEST(Avviso, LaSpuntaSiAggiungeAllaRispostaENonSopravviveAlMessaggio) {
+    Avviso a;
+    a.Prepara(Msg(ModoAvvisoSiAnnullaSpunta, "Diagonali:", {"", "Azzerare lo schema?", "", ""}));
+    a.show();
+    auto* spunta = a.findChild<QCheckBox*>("CheckAvv");
+    QTest::mouseClick(spunta, Qt::LeftButton, {}, QPoint(6, spunta->height() / 2));
+    ASSERT_TRUE(spunta->isChecked());
+    QTest::mouseClick(Pulsante(a, 2), Qt::LeftButton);
+    EXPECT_EQ(a.CodiceAvviso(), RispostaNo + RispostaNonVisualizzare);
+
+    a.Prepara(Msg(ModoAvvisoOkSpunta, "Selezione insufficiente:"));
+    a.show();
+    EXPECT_TRUE(spunta->isVisible());
+    EXPECT_FALSE(spunta->isChecked());
+    QTest::keyClick(&a, Qt::Key_Return);
+    EXPECT_EQ(a.CodiceAvviso(), RispostaNo);
+
+    a.Prepara(Msg(ModoAvvisoOk, "Errore:"));
+    a.show();
+    EXPECT_FALSE(spunta->isVisible());
+    a.close();
+}
+
+TEST(Avviso, UnModoSconosciutoNonMostraPulsantiEChiudereLasciaIlModo) {
+    Avviso a;
+    a.Prepara(Msg(999, "Strano:"));
+    a.show();
+    EXPECT_TRUE(PulsantiVisibili(a).isEmpty());
+    EXPECT_EQ(ImmagineVisibile(a), -1);
+    QTest::keyClick(&a, Qt::Key_Escape);
+    EXPECT_TRUE(a.isVisible());
+    a.close();
+    EXPECT_EQ(a.CodiceAvviso(), 999);
+
+    // The close box gives no answer in a known mode either.
+    a.Prepara(Msg(ModoAvvisoSiNoAnnulla, "Salva:"));
+    a.show();
+    a.close();
+    EXPECT_EQ(a.CodiceAvviso(), ModoAvvisoSiNoAnnulla);
+}
+
+TEST(Avviso, DomandeQtMostraIlMessaggioModaleERestituisceLaRisposta) {
+    DomandeQt d(nullptr);
+    QTimer::singleShot(0, [&d] {
+        EXPECT_EQ(d.Finestra().windowTitle(), "Nome sistema = quv0.cna");
+        QTest::mouseClick(d.Finestra().findChild<QPushButton*>("CommAvv_3"), Qt::LeftButton);
+    });
+    Messaggio m = Msg(ModoAvvisoSiNoAnnulla, "Nome sistema = quv0.cna", {"", "", "Salvare il sistema?  quv0.cna", ""});
+    EXPECT_EQ(d.Avviso(m), RispostaAnnulla);
+}
