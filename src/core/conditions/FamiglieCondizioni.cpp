@@ -10,3 +10,5 @@ std::span<const FamigliaProve> FamiglieCondizioni() {
     };
     return famiglie;
 }
+
+AccumulaStatistiche StatisticheColonne() { return nullptr; }

@@ -142,6 +142,13 @@ struct FamigliaProve {
 // The families of the condition module (src/core/conditions/FamiglieCondizioni.cpp).
 std::span<const FamigliaProve> FamiglieCondizioni();
 
+// The distributions of the kept columns (AccumulaStatisticheColonna): the
+// development calls it for every column it keeps when ModoFinestraCondizioni
+// is 1 or more; the column comes with its features.  Defined beside
+// FamiglieCondizioni(); null while the condition module provides none.
+using AccumulaStatistiche = void (*)(Programma& p, ProvaColonna& colonna);
+AccumulaStatistiche StatisticheColonne();
+
 // Condition id a code stands for; -1 for a code that tests several ids or none
 // (block 1 fixed numbers, block 3 parity patterns).
 int IdDelCodice(Passata passo, int32_t codice);

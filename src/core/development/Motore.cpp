@@ -1,0 +1,556 @@
+#include "core/development/Motore.h"
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <new>
+#include <vector>
+
+#include "core/app/Avvisi.h"
+#include "core/app/EuroNumeri.h"
+#include "core/app/Programma.h"
+#include "core/app/TabelleFisse.h"
+#include "core/development/Decisione.h"
+#include "core/development/IndiceSottoinsiemi.h"
+#include "core/development/Preparazione.h"
+#include "core/development/Protocollo.h"
+#include "core/system/Azzeramenti.h"
+
+namespace {
+
+// A failure that ends the run: the error number and whether the disk is full.
+struct GuastoSviluppo {
+    int Numero;
+    bool DiscoPieno;
+};
+
+GuastoSviluppo GuastoDaErrno(int e) { return {e, e == ENOSPC || e == EDQUOT}; }
+
+// The overflow file while a run writes it: one column per line, each number
+// with a leading and a trailing blank, CR LF.
+class UscitaEccedenza {
+public:
+    ~UscitaEccedenza() {
+        if (f_) std::fclose(f_);
+    }
+    void Apri(const std::filesystem::path& file) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        f_ = std::fopen(file.c_str(), "wb");
+        if (!f_) throw GuastoDaErrno(errno);
+        buffer_.reserve(Capienza + 32);
+    }
+    void Scrivi(const uint8_t* c) {
+        for (int i = 0; i < 5; ++i) {
+            buffer_.push_back(' ');
+            if (c[i] >= 10) buffer_.push_back(char('0' + c[i] / 10));
+            buffer_.push_back(char('0' + c[i] % 10));
+            buffer_.push_back(' ');
+        }
+        buffer_.append("\r\n");
+        if (buffer_.size() >= Capienza) Svuota();
+    }
+    // Writes what is pending and closes; a failure of either is a failure of the run.
+    void Chiudi() {
+        if (!f_) return;
+        Svuota();
+        std::FILE* f = f_;
+        f_ = nullptr;
+        if (std::fflush(f) != 0) {
+            const int e = errno;
+            std::fclose(f);
+            throw GuastoDaErrno(e);
+        }
+        if (std::fclose(f) != 0) throw GuastoDaErrno(errno);
+    }
+    // Closes without writing what is pending (the result is being thrown away).
+    void Abbandona() {
+        buffer_.clear();
+        if (f_) std::fclose(f_);
+        f_ = nullptr;
+    }
+
+private:
+    static constexpr size_t Capienza = 1 << 16;
+    void Svuota() {
+        if (buffer_.empty()) return;
+        if (std::fwrite(buffer_.data(), 1, buffer_.size(), f_) != buffer_.size()) throw GuastoDaErrno(errno ? errno : EIO);
+        buffer_.clear();
+    }
+    std::FILE* f_ = nullptr;
+    std::string buffer_;
+};
+
+// Opens the overflow file for output and closes it: it is left empty.
+void SvuotaFileEccedenza(const Programma& p) {
+    const std::filesystem::path file = p.Percorso(FileEccedenza);
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (std::FILE* f = std::fopen(file.c_str(), "wb")) std::fclose(f);
+}
+
+enum class Strada { Copertura, Ortogonale, Garanzia, Differenza, Integrale };
+
+// A column waiting in the guarantee buffer.
+struct ColonnaInAttesa {
+    uint64_t Maschera;
+    std::array<uint8_t, 5> Numeri;
+    int32_t Peso;
+};
+
+uint64_t MascheraDi(const uint8_t* c) {
+    uint64_t m = 0;
+    for (int i = 0; i < 5; ++i) m |= uint64_t{1} << c[i];
+    return m;
+}
+
+// Size of the subsets whose sharing means "this kept column makes the
+// candidate redundant" for each orthogonal type: four numbers for types 1, 4,
+// 5, 6, three for 2, 7, 8, two for 3, 9.
+int SottoinsiemeOrtogonale(int tipo) {
+    switch (tipo) {
+    case 2: case 7: case 8: return 3;
+    case 3: case 9: return 2;
+    default: return 4;
+    }
+}
+
+class Motore {
+public:
+    Motore(Programma& p, const OpzioniSviluppo& o) : p_(p), s_(p.Sistema), o_(o), prova_(contesto_) {}
+    void Esegui();
+
+private:
+    void Imposta();
+    void Riprendi();
+    template <bool Caratteristiche> bool Enumera();
+    bool Lavoro();
+    bool Passo();
+    bool Accetta(const uint8_t* c);
+    void Conserva(const uint8_t* c);
+    void Memorizza(const uint8_t* c);
+    [[gnu::noinline, gnu::cold]] void Eccedenza(const uint8_t* c);
+    void MemorizzaRidotta(const uint8_t* c);
+    void Statistiche(const uint8_t* c);
+    bool RiduciColonneInAttesa(bool parziale);
+    void ScegliColonneCoprenti(bool parziale);
+    void FineSviluppo(bool completato);
+    void RapportoGuasto(const GuastoSviluppo& g);
+    bool Copre(uint64_t a, uint64_t b) const { return std::popcount(a & b) >= condivisiGaranzia_; }
+
+    Programma& p_;
+    SistemaCorrente& s_;
+    const OpzioniSviluppo& o_;
+    ContestoProve contesto_;
+    ProvaColonna prova_;
+    UscitaEccedenza eccedenza_;
+
+    int n_ = 0;
+    std::array<uint8_t, 51> lista_{};   // ListaPronostico (1..n)
+    int64_t totale_ = 0;                 // C(n,5)
+    int32_t capacita_ = 0;               // rows of the store actually allocated
+    Strada strada_ = Strada::Integrale;
+    int32_t peso_ = 0;                   // PesoColonna
+    int64_t contatore_ = 0;              // ContatoreLavoro
+    int64_t esaminate_ = 0;              // ColonneEsaminate
+    bool statistiche_ = false;
+    AccumulaStatistiche accumula_ = nullptr;
+
+    int condivisiGaranzia_ = 6;          // a kept column covers a candidate sharing at least this many numbers
+    IndiceSottoinsiemi coperte_;         // kept columns, for the guarantee scan
+    IndiceSottoinsiemi differenza_;      // kept columns, for the difference road
+    IndiceSottoinsiemi ortogonale_;      // kept columns, for the orthogonal road
+    std::vector<ColonnaInAttesa> attesa_;
+    static constexpr size_t SogliaRiduzione = 600;
+    static constexpr size_t ResiduoRiduzione = 400;
+};
+
+void Motore::Esegui() {
+    try {
+        Imposta();
+        if (p_.InterrompiSviluppo == 0) Riprendi();
+        bool completato = false;
+        if (p_.InterrompiSviluppo == 0) {
+            completato = contesto_.Vuoto() && !statistiche_ ? Enumera<false>() : Enumera<true>();
+        }
+        FineSviluppo(completato);
+    } catch (const GuastoSviluppo& g) {
+        RapportoGuasto(g);
+    } catch (const std::bad_alloc&) {
+        RapportoGuasto({ENOMEM, false});
+    }
+}
+
+void Motore::Imposta() {
+    p_.InterrompiSviluppo = 0;
+    if (s_.TipoSviluppo == 0) s_.TipoSviluppo = SviluppoIntegrale;
+    s_.SviluppoEseguito = true;
+    if (s_.TipoSviluppo > 1) {
+        if (s_.TipoOrtogonale == 0) s_.DescrizioneSistema = "Sistema Cond. + Rid.";
+    } else {
+        s_.DescrizioneSistema = "Sistema Condizionato";
+    }
+    if (s_.CodiceSistema > 20) s_.DifferenzaColonne = s_.CodiceSistema - 20;
+    if (s_.DifferenzaColonne > 0) s_.DescrizioneSistema = "Differ. tra Colonne:" + TestoConteggio(s_.DifferenzaColonne);
+    int comuniAmmessi = 0;  // NumeriComuniAmmessi; any other difference allows no common number
+    switch (s_.DifferenzaColonne) {
+    case 2: comuniAmmessi = 3; break;
+    case 3: comuniAmmessi = 2; break;
+    case 4: comuniAmmessi = 1; break;
+    default: break;
+    }
+    s_.ColonneDaSalvare = true;
+
+    PreparaContesto(p_, contesto_);
+    accumula_ = StatisticheColonne();
+    statistiche_ = accumula_ != nullptr && p_.Varie.ModoFinestraCondizioni >= 1;
+
+    int32_t colonneQuadri = 0;
+    for (int f = 1; f <= NumQuadri; ++f) colonneQuadri += std::clamp<int32_t>(p_.Condizioni.NumColonneQuadri[f], 0, MaxColonneQuadro);
+    peso_ = static_cast<int32_t>(std::nearbyint((contesto_.NumColonneFiltroInUso + colonneQuadri) / 10.0));
+    if (p_.Varie.ModoFinestraCondizioni >= 1) peso_ += 5;
+    if (s_.TipoOrtogonale >= 1) peso_ += 500;
+
+    s_.CostoSistemaTesto.clear();
+    s_.NumColonneRidotte = 0;
+    s_.NumColonneCondizionate = 0;
+    s_.NumColonneInMemoria = 0;
+    s_.NumColonneFinali = 0;
+    AzzeraStatisticheSistema(p_);
+
+    eccedenza_.Apri(p_.Percorso(FileEccedenza));
+    s_.SistemaSviluppato = true;
+    s_.SistemaModificato = true;
+
+    n_ = 0;
+    for (int x = 1; x <= 50; ++x)
+        if (s_.StatoNumeri[x] >= NumeroInGioco) lista_[++n_] = static_cast<uint8_t>(x);
+    totale_ = n_ >= 5 ? Combinazioni(n_, 5) : 0;
+    capacita_ = s_.Colonne.Allocata() ? s_.Colonne.MaxColonne() : 0;
+
+    if (s_.CoperturaPercento < 100 && s_.TipoSviluppo > 1) strada_ = Strada::Copertura;
+    else if (s_.TipoOrtogonale > 0) strada_ = Strada::Ortogonale;
+    else if (s_.TipoSviluppo > 1) strada_ = Strada::Garanzia;
+    else if (s_.DifferenzaColonne >= 1) strada_ = Strada::Differenza;
+    else strada_ = Strada::Integrale;
+
+    const int t = std::clamp(s_.TipoSviluppo, 1, 5);
+    condivisiGaranzia_ = 6 - t;
+    coperte_ = IndiceSottoinsiemi(strada_ == Strada::Garanzia || strada_ == Strada::Integrale ? 6 - t : 0);
+    differenza_ = IndiceSottoinsiemi(strada_ == Strada::Differenza ? comuniAmmessi + 1 : 0);
+    ortogonale_ = IndiceSottoinsiemi(strada_ == Strada::Ortogonale ? SottoinsiemeOrtogonale(s_.TipoOrtogonale) : 0);
+    attesa_.clear();
+    attesa_.reserve(SogliaRiduzione + 2);
+
+    if (!Prosegui(o_.Progresso, 0, totale_)) p_.InterrompiSviluppo = 1;
+}
+
+// Takes over the columns a filtered design left at the head of the store.
+void Motore::Riprendi() {
+    const int32_t gia = std::clamp<int32_t>(o_.ColonneGiaSviluppate, 0, capacita_);
+    if (gia == 0) return;
+    s_.NumColonneInMemoria = gia;
+    s_.NumColonneRidotte = gia;
+    s_.NumColonneFinali = 0;
+    for (int32_t r = 1; r <= gia; ++r) {
+        const uint8_t* c = s_.Colonne.Riga(r);
+        coperte_.Aggiungi(c);
+        differenza_.Aggiungi(c);
+        ortogonale_.Aggiungi(c);
+        if (s_.TipoOrtogonale == 0) Statistiche(c);
+    }
+}
+
+template <bool Caratteristiche> bool Motore::Enumera() {
+    const int n = n_;
+    const auto& pos = contesto_.PosizionePronostico;
+    ColonnaInProva& col = prova_.Colonna;
+    uint8_t c[5];
+    for (int i1 = 1; i1 <= n - 4; ++i1) {
+        c[0] = lista_[i1];
+        if constexpr (Caratteristiche) col.Posiziona(1, c[0], pos);
+        for (int i2 = i1 + 1; i2 <= n - 3; ++i2) {
+            c[1] = lista_[i2];
+            if constexpr (Caratteristiche) col.Posiziona(2, c[1], pos);
+            for (int i3 = i2 + 1; i3 <= n - 2; ++i3) {
+                c[2] = lista_[i3];
+                if constexpr (Caratteristiche) col.Posiziona(3, c[2], pos);
+                for (int i4 = i3 + 1; i4 <= n - 1; ++i4) {
+                    c[3] = lista_[i4];
+                    if constexpr (Caratteristiche) col.Posiziona(4, c[3], pos);
+                    for (int i5 = i4 + 1; i5 <= n; ++i5) {
+                        c[4] = lista_[i5];
+                        if constexpr (Caratteristiche) {
+                            col.Posiziona(5, c[4], pos);
+                            col.Completa();
+                            if (EseguiPassi(prova_) && DecidiColonna(prova_)) {
+                                ++s_.NumColonneCondizionate;
+                                if (!Accetta(c)) return false;
+                            }
+                            prova_.Azzera();
+                        } else {
+                            ++s_.NumColonneCondizionate;
+                            if (!Accetta(c)) return false;
+                        }
+                        if (!Lavoro()) return false;
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// The work counter: a progress step every 500,000 units.
+inline bool Motore::Lavoro() {
+    contatore_ += peso_ + 1;
+    if (contatore_ > 499'999) {
+        contatore_ = 0;
+        if (!Passo()) return false;
+    }
+    ++esaminate_;
+    return true;
+}
+
+bool Motore::Passo() {
+    if (!Prosegui(o_.Progresso, esaminate_, totale_)) p_.InterrompiSviluppo = 1;
+    return p_.InterrompiSviluppo == 0;
+}
+
+inline bool Motore::Accetta(const uint8_t* c) {
+    switch (strada_) {
+    case Strada::Copertura:
+        Memorizza(c);
+        return true;
+    case Strada::Ortogonale:
+        if (ortogonale_.Condivide(c)) return true;
+        ++s_.NumColonneRidotte;
+        Memorizza(c);
+        ortogonale_.Aggiungi(c);
+        return true;
+    case Strada::Garanzia: {
+        if (s_.NumColonneRidotte >= 1 && coperte_.Condivide(c)) return true;
+        ColonnaInAttesa a{MascheraDi(c), {c[0], c[1], c[2], c[3], c[4]}, 0};
+        attesa_.push_back(a);
+        if (attesa_.size() > SogliaRiduzione) {
+            if (!RiduciColonneInAttesa(true)) return false;
+            return Passo();
+        }
+        return true;
+    }
+    case Strada::Differenza:
+        if (differenza_.Condivide(c)) return true;
+        ++s_.NumColonneRidotte;
+        differenza_.Aggiungi(c);
+        Conserva(c);
+        return true;
+    case Strada::Integrale:
+        if (s_.NumColonneRidotte >= 1 && coperte_.Condivide(c)) return true;
+        Conserva(c);
+        return true;
+    }
+    return true;
+}
+
+// Storage on the difference and integral roads: nothing in a count-only run.
+inline void Motore::Conserva(const uint8_t* c) {
+    if (p_.SoloCalcoloInCorso != 0) return;
+    Memorizza(c);
+    if (statistiche_) Statistiche(c);
+}
+
+// The storage rule: the store while it has room, then the overflow file.
+inline void Motore::Memorizza(const uint8_t* c) {
+    if (s_.NumColonneInMemoria < capacita_) [[likely]] {
+        std::memcpy(s_.Colonne.Riga(++s_.NumColonneInMemoria), c, 5);
+    } else {
+        Eccedenza(c);
+    }
+}
+
+void Motore::Eccedenza(const uint8_t* c) { eccedenza_.Scrivi(c); }
+
+// A column chosen by the guarantee reduction joins the system.
+void Motore::MemorizzaRidotta(const uint8_t* c) {
+    ++s_.NumColonneRidotte;
+    Memorizza(c);
+    coperte_.Aggiungi(c);
+    if (statistiche_) Statistiche(c);
+}
+
+void Motore::Statistiche(const uint8_t* c) {
+    if (!statistiche_) return;
+    // The enumeration's own column already has its features; any other is measured afresh.
+    const ColonnaInProva& propria = prova_.Colonna;
+    for (int i = 0; i < 5; ++i) {
+        if (propria.N[i + 1] != c[i]) {
+            ProvaColonna altra(contesto_);
+            altra.Colonna.Imposta(c, contesto_.PosizionePronostico);
+            accumula_(p_, altra);
+            return;
+        }
+    }
+    accumula_(p_, prova_);
+}
+
+// The cover counts of the buffer, then the greedy choice.  False when the run
+// was stopped during the counting pass.
+bool Motore::RiduciColonneInAttesa(bool parziale) {
+    const size_t n = attesa_.size();
+    for (ColonnaInAttesa& a : attesa_) a.Peso = 1;
+    int passi = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const uint64_t mi = attesa_[i].Maschera;
+        for (size_t j = i + 1; j < n; ++j) {
+            if (Copre(mi, attesa_[j].Maschera)) {
+                ++attesa_[i].Peso;
+                ++attesa_[j].Peso;
+            }
+        }
+        if (++passi > 200) {
+            passi = 0;
+            if (!Prosegui(o_.Progresso, esaminate_, totale_)) p_.InterrompiSviluppo = 1;
+            if (p_.InterrompiSviluppo > 0) return false;
+        }
+    }
+    ScegliColonneCoprenti(parziale);
+    return p_.InterrompiSviluppo == 0;
+}
+
+void Motore::ScegliColonneCoprenti(bool parziale) {
+    while (true) {
+        size_t b = 0;
+        int32_t massimo = 0;
+        for (size_t i = 0; i < attesa_.size(); ++i)
+            if (attesa_[i].Peso > massimo) {
+                massimo = attesa_[i].Peso;
+                b = i;
+            }
+        if (massimo <= 0) return;
+        const ColonnaInAttesa scelta = attesa_[b];
+        int32_t coperte = 0;
+        for (const ColonnaInAttesa& a : attesa_) coperte += Copre(scelta.Maschera, a.Maschera);
+        if (coperte < scelta.Peso) {
+            attesa_[b].Peso = coperte;
+            continue;
+        }
+        MemorizzaRidotta(scelta.Numeri.data());
+        for (size_t i = 0; i < attesa_.size();) {
+            if (Copre(scelta.Maschera, attesa_[i].Maschera)) {
+                attesa_[i] = attesa_.back();
+                attesa_.pop_back();
+            } else {
+                ++i;
+            }
+        }
+        if (parziale && attesa_.size() <= ResiduoRiduzione) return;
+    }
+}
+
+void Motore::FineSviluppo(bool completato) {
+    (void)completato;  // the redundancy removal of the orthogonal types runs here once it exists
+    Prosegui(o_.Progresso, esaminate_, totale_);
+    s_.NumColonneRappresentate = 0;
+    if (s_.CoperturaPercento == 100 && s_.TipoSviluppo > 1 && !attesa_.empty() && p_.InterrompiSviluppo == 0)
+        RiduciColonneInAttesa(false);
+    if (p_.InterrompiSviluppo != 0) eccedenza_.Abbandona();
+    else eccedenza_.Chiudi();
+    ConcludiSviluppo(p_, n_);
+}
+
+void Motore::RapportoGuasto(const GuastoSviluppo& g) {
+    p_.InterrompiSviluppo = 1;
+    p_.StopRicalcolo = 200;
+    eccedenza_.Abbandona();
+    SvuotaFileEccedenza(p_);
+    if (o_.Messaggi) {
+        Messaggio m;
+        m.Modo = ModoAvvisoOk;
+        if (g.DiscoPieno) {
+            m.Titolo = "Disco pieno:";
+            m.Righe[2] = "Spazio sul disco esaurito elaborazione interrotta";
+        } else {
+            m.Titolo = "Errore:";
+            m.Righe[0] = "Errore  imprevisto  N° = " + TestoConteggio(g.Numero);
+            m.Righe[2] = "con il numero dell'errore e Il nome";
+            m.Righe[3] = "della finestra dove si e verificato grazie.";
+        }
+        o_.Messaggi->Avviso(m);
+    }
+    p_.InterrompiSviluppo = 1;
+    ConcludiSviluppo(p_, n_);
+}
+
+}  // namespace
+
+void SviluppaCombinazioni(Programma& p, const OpzioniSviluppo& opzioni) {
+    Motore m(p, opzioni);
+    m.Esegui();
+}
+
+void ConcludiSviluppo(Programma& p, int n) {
+    SistemaCorrente& s = p.Sistema;
+    if (p.SoloCalcoloInCorso == 0)
+        s.NumColonneFinali = s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate;
+    if (p.InterrompiSviluppo == 1) {
+        s.SistemaSviluppato = false;
+        s.NumColonneRidotte = 0;
+        s.NumColonneCondizionate = 0;
+        s.NumColonneInMemoria = 0;
+        s.NumColonneFinali = 0;
+        s.Colonne.Ricrea();
+        AzzeraStatisticheSistema(p);
+        SvuotaFileEccedenza(p);
+        s.CostoSistemaTesto.clear();
+        return;
+    }
+    s.SistemaSviluppato = true;
+    s.SistemaModificato = true;
+    if (s.NumColonneRidotte > 0) s.NumColonneRappresentate = s.NumColonneCondizionate;
+    CalcolaCostoSistema(p, s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
+    if (p.InterrompiSviluppo != 0) return;
+    if (n >= 5 && s.NumColonneInMemoria == Combinazioni(n, 5) && s.TipoSviluppo == SviluppoIntegrale &&
+        s.ContaNumeriFissi() == 0)
+        s.DescrizioneSistema = "Sistema Integrale";
+}
+
+std::string TestoConteggio(int64_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+std::string TestoFattoreRiduzione(float f) {
+    char grezzo[32];
+    std::snprintf(grezzo, sizeof grezzo, "%.7g", static_cast<double>(f));
+    std::string t = grezzo;
+    t.resize(6, ' ');
+    std::string r;
+    if (f < 10) r = t.substr(0, 1) + "," + t.substr(2, 2);
+    else if (f > 9.99f && f < 100) r = t.substr(0, 2) + "," + t.substr(3, 2);
+    else if (f > 99.99f && f < 1000) r = t.substr(0, 3) + "," + t.substr(4, 2);
+    else r = t;
+    r.resize(6, ' ');
+    return r;
+}
+
+TestiSviluppo TestiFineSviluppo(const Programma& p, int64_t colonneEsaminate) {
+    const SistemaCorrente& s = p.Sistema;
+    TestiSviluppo t;
+    if (p.InterrompiSviluppo == 1) {
+        t.ColonneCondizionate = t.ColonneRidotte = t.ColonneEliminate = "0";
+        t.ColonneFinali = "Colonne finali = 0";
+        t.Costo = "0";
+        return t;
+    }
+    t.ColonneCondizionate = TestoConteggio(s.NumColonneCondizionate);
+    t.ColonneRidotte = TestoConteggio(s.NumColonneRidotte);
+    t.ColonneEliminate = TestoConteggio(colonneEsaminate - (s.NumColonneRidotte == 0 ? s.NumColonneCondizionate : s.NumColonneRidotte));
+    t.Costo = s.CostoSistemaTesto;
+    t.ColonneFinali = "Colonne finali = " + TestoConteggio(s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
+    if (s.NumColonneRidotte > 0) {
+        t.ColonneRappresentate = TestoConteggio(s.NumColonneRappresentate);
+        t.FattoreRiduzione = TestoFattoreRiduzione(static_cast<float>(s.NumColonneRappresentate) / static_cast<float>(s.NumColonneRidotte));
+    }
+    return t;
+}

@@ -1,0 +1,55 @@
+// The development engine: enumerates every column of five numbers of the
+// forecast in ascending order, tests each against the conditions in force,
+// accepts it by the road of the set-up (coverage, orthogonal, guarantee,
+// difference, integral), and stores the kept columns in the column store and,
+// beyond its capacity, in the overflow file quv/quv.quv.
+//
+// A run reports its progress through an Avanzamento callback every 500,000
+// work units (a column costs 1 plus its weight: filter and frame columns,
+// statistics, the orthogonal test) with the columns examined out of C(n,5);
+// the counters of the current system are up to date at each call.  The run
+// stops when the callback answers false or when it has set
+// Programma::InterrompiSviluppo; a cancelled or failed run leaves the store
+// empty, every counter 0 and the overflow file empty.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/app/Avanzamento.h"
+
+struct Programma;
+class Domande;
+
+struct OpzioniSviluppo {
+    Avanzamento Progresso;
+    // Where the failure messages go ("Disco pieno:", "Errore:"); none in a benchmark.
+    Domande* Messaggi = nullptr;
+    // Columns already at the head of the store (the accepted rows of a filtered
+    // design): they count as kept columns and the enumeration completes them.
+    int32_t ColonneGiaSviluppate = 0;
+};
+
+// The enumeration run (set-up, enumeration, acceptance, end of the run).
+void SviluppaCombinazioni(Programma& p, const OpzioniSviluppo& opzioni);
+
+// The end of every run: publishes the counters or, when InterrompiSviluppo is
+// 1, empties the result (store, counters, statistics, overflow file).
+// `n` is the count of numbers in play of the run.
+void ConcludiSviluppo(Programma& p, int n);
+
+// Number-to-text form of a count: one leading blank, or the minus sign.
+std::string TestoConteggio(int64_t n);
+// Texts of the counters a finished run shows.
+struct TestiSviluppo {
+    std::string ColonneCondizionate;  // "Col. condizionate"
+    std::string ColonneRidotte;       // "Col. ridotte"
+    std::string ColonneEliminate;     // "Col. Eliminate"
+    std::string ColonneRappresentate; // "Col. Rappr." (empty: leave as it is)
+    std::string FattoreRiduzione;     // "Fatt. Riduz." (empty: leave as it is)
+    std::string ColonneFinali;        // status bar: "Colonne finali = " and the count
+    std::string Costo;                // the cost label
+};
+TestiSviluppo TestiFineSviluppo(const Programma& p, int64_t colonneEsaminate);
+// The reduction factor as "Fatt. Riduz." shows it: the decimals cut, a comma.
+std::string TestoFattoreRiduzione(float fattore);
