@@ -19,6 +19,7 @@
 #include "core/development/Preparazione.h"
 #include "core/development/Protocollo.h"
 #include "core/system/Azzeramenti.h"
+#include "core/system/FileColonne.h"
 
 namespace {
 
@@ -84,14 +85,6 @@ private:
     std::FILE* f_ = nullptr;
     std::string buffer_;
 };
-
-// Opens the overflow file for output and closes it: it is left empty.
-void SvuotaFileEccedenza(const Programma& p) {
-    const std::filesystem::path file = p.Percorso(FileEccedenza);
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (std::FILE* f = std::fopen(file.c_str(), "wb")) std::fclose(f);
-}
 
 enum class Strada { Copertura, Ortogonale, Garanzia, Differenza, Integrale };
 
