@@ -13,6 +13,7 @@
 #include "gui/app/Avviso.h"
 #include "gui/app/CartellaProgramma.h"
 #include "gui/app/Quintastella.h"
+#include "gui/system/Pronostico.h"
 
 namespace {
 
@@ -76,5 +77,12 @@ int main(int argc, char** argv) {
                     {"", "Controllare che la stampante sia pronta", "e che la carta sia inserita.", "Continuare?"});
     FotografaAvviso(&principale, "Avviso_112", ModoAvvisoOkSpunta, "Selezione insufficiente:",
                     {"", "Selezionare almeno una riga dello schema.", "", ""});
+
+    // The forecast window with a sample forecast.
+    for (int n : {3, 7, 12, 21, 33, 40, 44, 49}) programma.Sistema.StatoNumeri[n] = n == 7 ? NumeroCapogioco : NumeroInGioco;
+    programma.Sistema.StatoEuroNumeri[2] = programma.Sistema.StatoEuroNumeri[9] = 1;
+    Pronostico pronostico(programma, principale.Messaggi());
+    pronostico.show();
+    Salva(&pronostico, "Pronostico");
     return 0;
 }

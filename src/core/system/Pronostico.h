@@ -1,0 +1,81 @@
+// What the forecast window computes: the change of one number of the
+// forecast, the counters it shows, the texts of its labels and the immediate
+// recount that follows a change.  The window only turns gestures into these
+// calls and paints what they return.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+struct Programma;
+struct SistemaCorrente;
+
+// What a change of one number does to it.
+enum ModoCella : int32_t {
+    CellaCommutaCapogioco = 0,  // in play or fixed, or four fixed already: out; else fixed
+    CellaInGioco = 1,
+    CellaCapogioco = 2,         // only while fewer than four are fixed
+    CellaEsclusa = 3,
+    CellaCommutaInGioco = 5,    // out: in play; else out
+    CellaGiaApplicata = 10,     // a mouse drag has already changed it
+    CellaNessuna = 50,          // the click that ends a drag
+};
+
+// ParametroComune left by a double click in a list: the next change of the
+// number grid is dropped.
+constexpr int32_t DoppioClicElenco = 981;
+
+// The number form with a sign position: " 5", "-3".
+std::string TestoConSegno(int64_t valore);
+
+// Applies `modo` to number n (1..50) of the forecast; the limit of four fixed
+// numbers is read from NumFisse.  Returns true when the state changed.
+bool ApplicaModoCella(SistemaCorrente& s, int n, ModoCella modo);
+
+// The change of one cell of the number grid as the window applies it: unless
+// the mode is CellaGiaApplicata, a pending double click drops the change
+// (returns false), a developed result is dropped (when `condizionateMostrate`
+// or SviluppoEseguito), the system is marked modified and the mode applied.
+bool ApplicaModificaCella(Programma& p, int n, ModoCella modo, bool condizionateMostrate);
+
+// The mode of a key pressed on the number grid; nothing for other keys.
+std::optional<ModoCella> ModoDelTasto(int carattere);
+// The cell after number n (1..50): 50 is followed by 1.
+inline int NumeroSuccessivo(int n) { return n >= 50 ? 1 : n + 1; }
+
+// Recounts NumFisse, the pairs of extra numbers and the integral cost;
+// returns the numbers in play (fixed ones included).
+int ContaPronostico(Programma& p);
+
+// Texts of the counter labels Labba(0..10) and of the status bar's panel 4.
+struct TestiContatori {
+    std::array<std::string, 11> Labba;
+    std::string ColonneFinali;  // "Colonne finali = " ...
+};
+
+// Everything MostraPronostico writes: recounts NumFisse, marks ColonneDaSalvare
+// when there are final columns and computes the cost text of the system.
+TestiContatori TestiPronostico(Programma& p);
+
+// The reduction factor label: r cut to five characters with a comma.
+std::string TestoFattoreRiduzione(float r);
+// "Su." from TipoOrtogonale, "Gar." from CodiceSistema and TipoOrtogonale.
+std::string TestoSu(int32_t tipoOrtogonale);
+std::string TestoGaranzia(int32_t codiceSistema, int32_t tipoOrtogonale);
+
+// The immediate recount loop.  `sviluppa` runs one development; while it
+// yields to the event loop a newer change calls RicalcoloImmediato again,
+// which (CalcoloImmediato being 0 during the run) only sets
+// InterrompiSviluppo: the running development stops and the loop develops
+// once more with the newer forecast.  The stop button sets StopRicalcolo to
+// 200 and InterrompiSviluppo, which ends the loop after the current run.
+// `prima` and `dopo` run around each development (the window disables and
+// enables the conditions overview there).
+void RicalcoloImmediato(Programma& p, const std::function<void()>& sviluppa,
+                        const std::function<void()>& prima = {}, const std::function<void()>& dopo = {});
+
+// StopRicalcolo value of the stop button.
+constexpr int32_t StopRicalcoloUtente = 200;

@@ -1,0 +1,608 @@
+#include "gui/system/Pronostico.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "core/app/AvvioUscita.h"
+#include "core/app/EuroNumeri.h"
+#include "core/system/Azzeramenti.h"
+#include "core/system/RidottoPersonale.h"
+#include "gui/system/GrigliaFissa.h"
+#include "gui/system/RidottoPersonaleScelta.h"
+
+namespace {
+
+// Sizes of this window are kept in twips, 15 to a pixel.
+constexpr int Px(int twip) { return (twip + 7) / 15; }
+constexpr int LarghezzaFinestra = 8130;
+constexpr int AltezzaMinima = 7530;
+constexpr int AltezzaConMusica = 8800;
+
+const QColor Nero(0, 0, 0), Rosso(255, 0, 0), Giallo(255, 255, 0);
+const QColor GialloBlocco(255, 255, 128);
+const QColor CianoChiaro(128, 255, 255), RosaContatore(255, 192, 192);
+
+QColor ColoreStato(int32_t stato) {
+    return stato == NumeroCapogioco ? Giallo : stato == NumeroInGioco ? Rosso : Nero;
+}
+
+// The text of a cell on its colour: white on black and red, black on yellow.
+void Colora(QTableWidgetItem* it, const QColor& sfondo) {
+    it->setBackground(sfondo);
+    it->setForeground(sfondo == Giallo ? Qt::black : Qt::white);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- GrigliaNumeri
+
+void GrigliaNumeri::mousePressEvent(QMouseEvent* e) {
+    premuto_ = true;
+    setFocus(Qt::MouseFocusReason);
+    e->accept();
+}
+
+void GrigliaNumeri::mouseMoveEvent(QMouseEvent* e) {
+    const QModelIndex i = indexAt(e->position().toPoint());
+    if (i.isValid()) emit Movimento(i.row(), i.column(), e->buttons());
+    e->accept();
+}
+
+void GrigliaNumeri::mouseReleaseEvent(QMouseEvent* e) {
+    emit Rilascio(e->button());
+    const QModelIndex i = indexAt(e->position().toPoint());
+    if (premuto_ && i.isValid()) emit Clic(i.row(), i.column());
+    premuto_ = false;
+    e->accept();
+}
+
+void GrigliaNumeri::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The second press of a double click is a press like any other.
+    mousePressEvent(e);
+}
+
+void GrigliaNumeri::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Backspace) {
+        emit Tasto(8);
+        return;
+    }
+    const QString t = e->text();
+    if (!t.isEmpty() && t.at(0).unicode() >= 32 && t.at(0).unicode() < 127) {
+        emit Tasto(t.at(0).unicode());
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
+// ------------------------------------------------------------------- Pronostico
+
+Pronostico::Pronostico(Programma& programma, Domande& domande, QWidget* parent)
+    : QWidget(parent), p_(programma), domande_(domande) {
+    setObjectName("Pronostico");
+    setWindowTitle("Pronostico:");
+    setFixedWidth(Px(LarghezzaFinestra));
+    setMinimumHeight(Px(AltezzaMinima));
+    resize(Px(LarghezzaFinestra), Px(AltezzaMinima));
+
+    // The forecast: number grid, extra-number strip, "Cadenze".
+    frame1_ = new QGroupBox("Pronostico:", this);
+    frame1_->setObjectName("Frame1");
+    frame1_->setGeometry(6, 2, 300, 246);
+
+    griglia_ = new GrigliaNumeri(5, 10, frame1_);
+    griglia_->setObjectName("MSFlexGrid3");
+    PreparaGrigliaFissa(griglia_, Px(420), Px(450));
+    griglia_->setMouseTracking(true);
+    griglia_->setFocusPolicy(Qt::StrongFocus);
+    griglia_->setGeometry(10, 22, Px(420) * 10, Px(450) * 5);
+    for (int n = 1; n <= 50; ++n) {
+        QTableWidgetItem* it = CellaCentrata(griglia_, (n - 1) / 10, (n - 1) % 10, QString::fromStdString(TestoConSegno(n)));
+        QFont f = it->font();
+        f.setBold(true);
+        it->setFont(f);
+    }
+    connect(griglia_, &GrigliaNumeri::Movimento, this, &Pronostico::MovimentoGriglia);
+    connect(griglia_, &GrigliaNumeri::Rilascio, this, [this](Qt::MouseButton b) { ultimoPulsante_ = b; });
+    connect(griglia_, &GrigliaNumeri::Clic, this, &Pronostico::ClicGriglia);
+    connect(griglia_, &GrigliaNumeri::Tasto, this, &Pronostico::TastoGriglia);
+
+    euro_ = new QTableWidget(1, 12, frame1_);
+    euro_->setObjectName("MSFlEuroNumP");
+    PreparaGrigliaFissa(euro_, 24, 24);
+    euro_->setGeometry(10, 182, 24 * 12, 24);
+    for (int c = 0; c < 12; ++c) CellaCentrata(euro_, 0, c, QString::number(c + 1));
+    connect(euro_, &QTableWidget::cellClicked, this, [this](int, int c) { CommutaEuroNumero(c); });
+    euro_->installEventFilter(this);
+
+    labRicalcolo_ = new QLabel("Rielaborazione Sistema:", frame1_);
+    labRicalcolo_->setObjectName("LabRicalcolo");
+    labRicalcolo_->setStyleSheet("color: rgb(192,0,0); font-weight: bold;");
+    labRicalcolo_->setGeometry(100, 218, 190, 22);
+    labRicalcolo_->hide();
+
+    // The counters.
+    auto* frame2 = new QGroupBox(this);
+    frame2->setObjectName("Frame2_0");
+    frame2->setGeometry(312, 2, 224, 246);
+    labba_.resize(11);
+    struct Riga { int labba; const char* testo; int x, y, w; };
+    const Riga righe[] = {
+        {0, "In gioco", 6, 10, 60},          {6, "Capogiochi:", 112, 10, 70},
+        {1, "Col.  integrali", 6, 34, 120},  {4, "Col. condizionate", 6, 58, 120},
+        {3, "Col. ridotte", 6, 82, 120},     {5, "Col. Eliminate", 6, 106, 120},
+        {9, "Col. Rappr.", 6, 130, 120},     {8, "Fatt. Riduz.", 6, 154, 120},
+        {7, "Gar.", 6, 178, 40},             {10, "Su.", 112, 178, 30},
+        {2, "Lire, Euro", 6, 202, 70},
+    };
+    int indiceEtichetta = 1;
+    for (const Riga& r : righe) {
+        auto* cap = new QLabel(r.testo, frame2);
+        cap->setObjectName(QString("Label1_%1").arg(indiceEtichetta++));
+        cap->setGeometry(r.x, r.y, r.w, 20);
+        auto* lab = new QLabel("0", frame2);
+        lab->setObjectName(QString("Labba_%1").arg(r.labba));
+        lab->setFrameShape(QFrame::Panel);
+        lab->setFrameShadow(QFrame::Sunken);
+        lab->setAutoFillBackground(true);
+        lab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const bool corta = r.labba == 0 || r.labba == 6 || r.labba == 7 || r.labba == 10;
+        const int x = corta ? r.x + r.w : 124;
+        lab->setGeometry(x, r.y, corta ? 40 : 94, 20);
+        labba_[r.labba] = lab;
+    }
+    labba_[2]->setGeometry(76, 202, 142, 20);
+    labba_[8]->setToolTip("  Numero di colonne scartate per ogni una Accettata  ");
+    labba_[9]->setToolTip("  Numero di colonne rappresentate sul sistema ridotto  ");
+    auto* labConc = new QLabel("Concorso N.", frame2);
+    labConc->setObjectName("Label1_0");
+    labConc->setGeometry(6, 224, 80, 18);
+    labNumConcorso_ = new QLabel(frame2);
+    labNumConcorso_->setObjectName("LabNumConcorso");
+    labNumConcorso_->setGeometry(90, 224, 60, 18);
+
+    pictCalcolo_ = new QProgressBar(this);
+    pictCalcolo_->setObjectName("PictCalcolo");
+    pictCalcolo_->setGeometry(9, 252, Px(4290), 12);
+    pictCalcolo_->setTextVisible(false);
+    pictCalcolo_->setRange(0, 1000);
+    pictCalcolo_->setValue(0);
+
+    CostruisciComandi();
+
+
+    installEventFilter(this);
+    p_.Registra(this);
+    MostraPronostico();
+    MostraConcorso();
+    CapitoloNome();
+}
+
+Pronostico::~Pronostico() { p_.Rimuovi(this); }
+
+void Pronostico::CostruisciComandi() {
+    auto* frame22 = new QGroupBox(this);
+    frame22->setObjectName("Frame2_2");
+    frame22->setGeometry(6, 266, 412, 42);
+    calcSviluppo_.resize(15);
+    struct Pulsante { int indice; const char* testo; QStyle::StandardPixmap icona; const char* suggerimento; };
+    const Pulsante inFrame[] = {
+        {0, "", QStyle::SP_MediaPlay, " Sviluppa Le Colonne  "},
+        {1, "", QStyle::SP_FileDialogContentsView, " Inserisci ridotto personale "},
+        {3, "", QStyle::SP_DialogOpenButton, " Apri "},
+        {4, "", QStyle::SP_FileDialogDetailedView, " Imposta sistema "},
+        {5, "", QStyle::SP_FileDialogListView, "  Ridotti Immediati  "},
+        {7, "", QStyle::SP_FileDialogNewFolder, "Cruciverba"},
+        {8, "", QStyle::SP_BrowserReload, " Pronostico statistico + casuale "},
+        {9, "", QStyle::SP_MessageBoxInformation, " Sequele sul sistema "},
+    };
+    int x = 6;
+    for (const Pulsante& b : inFrame) {
+        auto* pb = new QPushButton(frame22);
+        pb->setObjectName(QString("CalcSviluppo_%1").arg(b.indice));
+        pb->setIcon(style()->standardIcon(b.icona));
+        pb->setToolTip(b.suggerimento);
+        pb->setGeometry(x, 6, 44, 30);
+        x += 48;
+        calcSviluppo_[b.indice] = pb;
+    }
+    // The stop button stands where the statistical forecast is, during a run.
+    auto* stop = new QPushButton(frame22);
+    stop->setObjectName("CalcSviluppo_2");
+    stop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+    stop->setToolTip(" Interrompi Elaborazione ");
+    stop->setGeometry(calcSviluppo_[8]->geometry());
+    stop->hide();
+    calcSviluppo_[2] = stop;
+    calcSviluppo_[9]->hide();
+
+    const struct { int indice; const char* testo; const char* suggerimento; QRect r; } altri[] = {
+        {6, "St.S", " Statistiche sul pronostico ", {6, 312, 52, 24}},
+        {10, "St.A", " Statistiche sull'archivio  ", {62, 312, 52, 24}},
+        {11, "Musica Midi", " Statistiche sull'archivio  ", {118, 312, 90, 24}},
+    };
+    for (const auto& b : altri) {
+        auto* pb = new QPushButton(b.testo, this);
+        pb->setObjectName(QString("CalcSviluppo_%1").arg(b.indice));
+        pb->setToolTip(b.suggerimento);
+        pb->setGeometry(b.r);
+        calcSviluppo_[b.indice] = pb;
+    }
+    auto* cadenze = new QPushButton("Cadenze", frame1_);
+    cadenze->setObjectName("CalcSviluppo_12");
+    cadenze->setToolTip(" Statistiche sull'archivio  ");
+    cadenze->setGeometry(9, 216, 80, 24);
+    calcSviluppo_[12] = cadenze;
+    auto* tutti = new QPushButton(this);
+    tutti->setObjectName("CalcSviluppo_13");
+    tutti->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
+    tutti->setGeometry(424, 272, 34, 30);
+    calcSviluppo_[13] = tutti;
+    auto* nessuno = new QPushButton(this);
+    nessuno->setObjectName("CalcSviluppo_14");
+    nessuno->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
+    nessuno->setGeometry(462, 272, 34, 30);
+    calcSviluppo_[14] = nessuno;
+
+    comRossoNero_ = new QPushButton("Blocca", this);
+    comRossoNero_->setObjectName("ComRossoNero");
+    comRossoNero_->setToolTip("  Blocca Pronostico  ");
+    comRossoNero_->setGeometry(424, 310, 72, 26);
+    comRossoNero_->setAutoFillBackground(true);
+    connect(comRossoNero_, &QPushButton::clicked, this, &Pronostico::CommutaBlocco);
+
+    for (int i = 0; i <= 14; ++i)
+        connect(calcSviluppo_[i], &QPushButton::clicked, this, [this, i] { Comando(i); });
+    ImpostaAzioni(azioni_);
+}
+
+void Pronostico::ImpostaAzioni(const AzioniPronostico& azioni) {
+    azioni_ = azioni;
+    calcSviluppo_[0]->setEnabled(!sviluppoBloccato_ && bool(azioni_.AvviaSviluppo));
+    calcSviluppo_[1]->setEnabled(!sviluppoBloccato_);
+    calcSviluppo_[3]->setEnabled(!sviluppoBloccato_ && bool(azioni_.ApriSistema));
+    calcSviluppo_[5]->setEnabled(!sviluppoBloccato_ && bool(azioni_.RidottiImmediati));
+    calcSviluppo_[7]->setEnabled(!sviluppoBloccato_ && bool(azioni_.Cruciverba));
+    calcSviluppo_[4]->setEnabled(false);
+    for (int i : {6, 8, 10, 11}) calcSviluppo_[i]->setEnabled(false);
+    calcSviluppo_[9]->setEnabled(bool(azioni_.CondizioniSulSistema));
+    calcSviluppo_[12]->setEnabled(bool(azioni_.Cadenze));
+}
+
+// ------------------------------------------------------------------- display
+
+void Pronostico::ColoraCella(int n) {
+    Colora(griglia_->item((n - 1) / 10, (n - 1) % 10), ColoreStato(p_.Sistema.StatoNumeri[n]));
+}
+
+void Pronostico::MostraPronostico() {
+    const TestiContatori t = TestiPronostico(p_);
+    for (int e = 1; e <= 12; ++e) Colora(euro_->item(0, e - 1), p_.Sistema.StatoEuroNumeri[e] == 1 ? Giallo : Nero);
+    for (int n = 1; n <= 50; ++n) ColoraCella(n);
+    for (int i = 0; i <= 10; ++i) labba_[i]->setText(QString::fromStdString(t.Labba[i]));
+    griglia_->setCurrentCell(0, 0);
+    emit TestoColonneFinali(QString::fromStdString(t.ColonneFinali));
+    AggiornaStatistichePronostico();
+}
+
+void Pronostico::ContaPronostico() {
+    const int inGioco = ::ContaPronostico(p_);
+    labba_[6]->setText(QString::fromStdString(TestoConSegno(p_.Sistema.NumFisse)));
+    labba_[0]->setText(QString::fromStdString(TestoConSegno(inGioco)));
+    labba_[1]->setText(QString::fromStdString(TestoConSegno(p_.Tabelle.TabellaIntegrali[inGioco])));
+    labba_[2]->setText(QString::fromStdString(p_.Sistema.CostoSistemaTesto));
+}
+
+void Pronostico::CapitoloNome() { setWindowTitle(QString::fromStdString(CapitoloPronostico(p_))); }
+
+void Pronostico::ScriviContatore(int indice, const QString& testo) {
+    if (indice >= 0 && indice <= 10) labba_[indice]->setText(testo);
+}
+
+QString Pronostico::Contatore(int indice) const {
+    return indice >= 0 && indice <= 10 ? labba_[indice]->text() : QString();
+}
+
+void Pronostico::MostraAvanzamento(double frazione) {
+    pictCalcolo_->setValue(static_cast<int>(std::clamp(frazione, 0.0, 1.0) * 1000));
+}
+
+void Pronostico::MostraConcorso() { labNumConcorso_->setText(QString::number(p_.Varie.NumeroConcorso)); }
+
+void Pronostico::SviluppoBloccato(bool inCorso) {
+    sviluppoBloccato_ = inCorso;
+    ImpostaAzioni(azioni_);
+    calcSviluppo_[8]->setVisible(!inCorso);
+    calcSviluppo_[2]->setVisible(inCorso);
+}
+
+void Pronostico::AggiornaFrame1() {
+    frame1_->setEnabled(!bloccato_);
+    calcSviluppo_[13]->setEnabled(!bloccato_ && !rielaborazione_);
+    calcSviluppo_[14]->setEnabled(!bloccato_ && !rielaborazione_);
+    griglia_->setEnabled(!rielaborazione_);
+}
+
+void Pronostico::RiabilitaPronostico() {
+    if (!bloccato_) frame1_->setEnabled(true);
+}
+
+void Pronostico::ImpostaRielaborazione(bool attiva, const QString& titolo) {
+    rielaborazione_ = attiva;
+    labRicalcolo_->setVisible(attiva);
+    frame1_->setTitle(attiva && !titolo.isEmpty() ? titolo : QStringLiteral("Pronostico:"));
+    AggiornaFrame1();
+}
+
+void Pronostico::SviluppoAzzerato() {
+    for (int i : {3, 4, 5}) labba_[i]->setText("0");
+    emit TestoColonneFinali("Colonne finali = 0");
+    emit ComandiColonne(false);
+}
+
+void Pronostico::SistemaAzzerato() {
+    MostraPronostico();
+    QPalette pal = labba_[3]->palette();
+    pal.setColor(QPalette::Window, RosaContatore);
+    labba_[3]->setPalette(pal);
+    frame1_->setTitle("Pronostico:");
+    emit TestoPrevisione("Previsione Colonne = 0");
+    emit ComandoAbilitato("SoloCalcolo", true);
+}
+
+void Pronostico::AggiornaStatistichePronostico() {}
+
+// ------------------------------------------------------------- number grid
+
+void Pronostico::ApplicaModificaCella(int n) {
+    if (modoModifica_ != CellaGiaApplicata) {
+        const bool condizionate = labba_[4]->text().trimmed().toLongLong() > 0;
+        if (!::ApplicaModificaCella(p_, n, modoModifica_, condizionate)) return;
+        calcSviluppo_[0]->setDefault(true);
+        ColoraCella(n);
+    }
+    ContaPronostico();
+    AggiornaStatistichePronostico();
+    griglia_->setFocus();
+}
+
+void Pronostico::MovimentoGriglia(int riga, int colonna, Qt::MouseButtons pulsanti) {
+    griglia_->setCurrentCell(riga, colonna);
+    trascinamentoEseguito_ = false;
+    const int n = 10 * riga + colonna + 1;
+    int32_t obiettivo;
+    if (pulsanti == Qt::LeftButton) {
+        obiettivo = NumeroInGioco;
+    } else if (pulsanti == Qt::RightButton) {
+        obiettivo = NumeroEscluso;
+    } else {
+        RicalcolaSeModificato();
+        modoModifica_ = CellaCommutaCapogioco;
+        return;
+    }
+    if (p_.Sistema.StatoNumeri[n] == obiettivo) return;
+    modoModifica_ = CellaGiaApplicata;
+    p_.Sistema.StatoNumeri[n] = obiettivo;
+    ColoraCella(n);
+    trascinamentoEseguito_ = true;
+    p_.Sistema.SistemaModificato = true;
+    modificaInAttesa_ = true;
+    ApplicaModificaCella(n);
+}
+
+void Pronostico::ClicGriglia(int riga, int colonna) {
+    if (trascinamentoEseguito_ || modoModifica_ == CellaGiaApplicata) {
+        modoModifica_ = CellaNessuna;
+    } else {
+        griglia_->setCurrentCell(riga, colonna);
+        modoModifica_ = (ultimoPulsante_ == Qt::RightButton || ultimoPulsante_ == Qt::MiddleButton)
+                            ? CellaCommutaCapogioco : CellaCommutaInGioco;
+    }
+    const int n = 10 * griglia_->currentRow() + griglia_->currentColumn() + 1;
+    ApplicaModificaCella(n);
+    modificaInAttesa_ = true;
+    RicalcolaSeModificato();
+}
+
+void Pronostico::TastoGriglia(int carattere) {
+    int n = 10 * griglia_->currentRow() + griglia_->currentColumn() + 1;
+    if (n < 1 || n > 50) n = 1;
+    if (const auto modo = ModoDelTasto(carattere)) {
+        modoModifica_ = *modo;
+        ApplicaModificaCella(n);
+    }
+    const int dopo = NumeroSuccessivo(n);
+    griglia_->setCurrentCell((dopo - 1) / 10, (dopo - 1) % 10);
+    modificaInAttesa_ = true;
+    RicalcolaSeModificato();
+}
+
+void Pronostico::CommutaEuroNumero(int colonna) {
+    if (colonna < 0 || colonna > 11) return;
+    QTableWidgetItem* it = euro_->item(0, colonna);
+    const bool scelto = it->background().color() == Giallo;
+    Colora(it, scelto ? Nero : Giallo);
+    p_.Sistema.StatoEuroNumeri[colonna + 1] = scelto ? 0 : 1;
+    if (ContaEuroNumeriScelti(p_) < 2) emit ComandiColonne(false);
+    ContaPronostico();
+}
+
+void Pronostico::RicalcolaSeModificato() {
+    if (!modificaInAttesa_) return;
+    modificaInAttesa_ = false;
+    if (!azioni_.AvviaSviluppo) return;  // no development engine to run
+    RicalcoloImmediato(p_, azioni_.AvviaSviluppo, [this] { pictCalcolo_->setValue(0); }, {});
+}
+
+// ---------------------------------------------------------------- buttons
+
+void Pronostico::Comando(int indice) {
+    switch (indice) {
+    case 0: Sviluppa(); break;
+    case 1: InserisciRidotto(); break;
+    case 2:
+        p_.StopRicalcolo = StopRicalcoloUtente;
+        p_.InterrompiSviluppo = true;
+        break;
+    case 3:
+        if (!azioni_.ApriSistema || p_.SviluppoInCorso) break;
+        if (SalvareIlFile(p_, domande_, [] {})) break;
+        azioni_.ApriSistema();
+        labba_[7]->setText(QString::fromStdString(TestoGaranzia(p_.Sistema.CodiceSistema, 0)));
+        emit TestoPrevisione("Previsione Colonne = 0");
+        break;
+    case 5:
+        if (azioni_.RidottiImmediati) azioni_.RidottiImmediati();
+        break;
+    case 7:
+        if (azioni_.Cruciverba) azioni_.Cruciverba();
+        break;
+    case 9:
+        if (azioni_.CondizioniSulSistema) azioni_.CondizioniSulSistema();
+        break;
+    case 12:
+        if (azioni_.Cadenze) azioni_.Cadenze();
+        break;
+    case 13: TuttiINumeri(true); break;
+    case 14: TuttiINumeri(false); break;
+    default: break;
+    }
+}
+
+void Pronostico::Sviluppa() {
+    if (!azioni_.AvviaSviluppo || p_.SviluppoInCorso) return;
+    if (p_.Varie.ModoFinestraCondizioni > 0) {
+        emit ComandoAbilitato("CondizioniSulSistema", true);
+        emit ComandoAbilitato("Statistiches", true);
+    }
+    if (p_.Sistema.ContaNumeriInGioco() < 5 || ContaEuroNumeriScelti(p_) < 2) {
+        Messaggio m;
+        m.Modo = ModoAvvisoOkManomesso;
+        m.Titolo = "Sviluppo:";
+        m.Righe = {"per poter andare allo sviluppo", "Inserire Min 2 Numeroni", "e inserire almeno 5 numeri", ""};
+        domande_.Avviso(m);
+        return;
+    }
+    if (p_.Varie.CalcoloReale == 1 && p_.Varie.CalcoloImmediato == 1) {
+        modificaInAttesa_ = true;
+        RicalcolaSeModificato();
+    } else {
+        frame1_->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        azioni_.AvviaSviluppo();
+        QApplication::restoreOverrideCursor();
+        RiabilitaPronostico();
+    }
+}
+
+void Pronostico::TuttiINumeri(bool inGioco) {
+    for (int n = 1; n <= 50; ++n) {
+        p_.Sistema.StatoNumeri[n] = inGioco ? NumeroInGioco : NumeroEscluso;
+        ColoraCella(n);
+    }
+    ContaPronostico();
+    AggiornaStatistichePronostico();
+    modificaInAttesa_ = true;
+    RicalcolaSeModificato();
+}
+
+void Pronostico::CommutaBlocco() {
+    bloccato_ = !bloccato_;
+    comRossoNero_->setText(bloccato_ ? "Sblocca" : "Blocca");
+    comRossoNero_->setStyleSheet(bloccato_ ? "background-color: rgb(255,255,128);" : "");
+    AggiornaFrame1();
+}
+
+void Pronostico::InserisciRidotto() {
+    std::string nome;
+    if (azioni_.ScegliRidottoPersonale) nome = azioni_.ScegliRidottoPersonale();
+    else nome = ScegliRidottoPersonaleElenco(p_, this);
+    if (nome.empty()) return;
+    const EsitoRidotto esito = InserisciRidottoPersonale(p_, nome, labba_[0]->text().trimmed().toInt(), domande_);
+    if (esito != EsitoRidotto::Inserito) {
+        MostraPronostico();
+        return;
+    }
+    MostraPronostico();
+    const TestiRidottoInserito t = TestiDopoRidotto(p_);
+    for (const auto& [i, testo] : t) labba_[i]->setText(QString::fromStdString(testo));
+    QPalette pal = labba_[3]->palette();
+    pal.setColor(QPalette::Window, CianoChiaro);
+    labba_[3]->setPalette(pal);
+    ImpostaRielaborazione(false);
+    emit ComandoAbilitato("SoloCalcolo", false);
+    if (p_.Sistema.NumColonneInMemoria >= 1) emit ComandiColonne(true);
+}
+
+// ------------------------------------------------------------- life cycle
+
+void Pronostico::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (posizionata_) return;
+    posizionata_ = true;
+    QWidget* cornice = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    if (!cornice || !schermo) return;
+    const auto& pos = p_.Impostazioni.PosizioniFinestre;
+    const QSize s = schermo->size() * 15;
+    if (PosizioneValida(pos[5], pos[6], s.width(), s.height())) cornice->move(pos[5] / 15, pos[6] / 15);
+}
+
+void Pronostico::resizeEvent(QResizeEvent* e) {
+    if (e) QWidget::resizeEvent(e);
+}
+
+void Pronostico::closeEvent(QCloseEvent* e) {
+    // The forecast window lives as long as the program.
+    if (p_.StopRicalcolo != 100) {
+        e->ignore();
+        return;
+    }
+    QWidget* cornice = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    if (cornice && schermo) {
+        const QSize s = schermo->size() * 15;
+        const QPoint q = cornice->pos() * 15;
+        if (PosizioneValida(q.x(), q.y(), s.width(), s.height())) {
+            p_.Impostazioni.PosizioniFinestre[5] = q.x();
+            p_.Impostazioni.PosizioniFinestre[6] = q.y();
+        }
+    }
+    emit MusicaAperta(false);
+    e->accept();
+}
+
+bool Pronostico::eventFilter(QObject* o, QEvent* e) {
+    if (o == euro_ && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35) return false;
+        const int c = std::max(0, euro_->currentColumn());
+        CommutaEuroNumero(c);
+        euro_->setCurrentCell(0, (c + 1) % 12);
+        return true;
+    }
+    if (e->type() == QEvent::KeyRelease) {
+        const int tasto = static_cast<QKeyEvent*>(e)->key();
+        if (tasto < Qt::Key_F2 || tasto > Qt::Key_F12) return false;
+        // No second development and no other system while one runs.
+        if (p_.SviluppoInCorso && tasto != Qt::Key_F2) return true;
+        switch (tasto) {
+        case Qt::Key_F3: Comando(3); break;
+        case Qt::Key_F4:
+            if (calcSviluppo_[5]->isEnabled()) Comando(5);
+            break;
+        case Qt::Key_F5: Comando(0); break;
+        default: emit TastoFunzione(tasto); break;
+        }
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/app/AvvioUscita.h"
+#include "core/app/Programma.h"
+#include "core/system/Pronostico.h"
+#include "support/CartellaProva.h"
+
+namespace {
+
+struct ProgrammaProva {
+    CartellaProva c;
+    Programma p{c.Percorso(), 100};
+    ProgrammaProva() { AvviaProgramma(p); }
+};
+
+}  // namespace
+
+TEST(Pronostico, ModiDellaCellaConIlLimiteDiQuattroFissi) {
+    SistemaCorrente s;
+    // Toggling to fixed works while fewer than four are fixed.
+    for (int n : {1, 2, 3, 4}) EXPECT_TRUE(ApplicaModoCella(s, n, CellaCommutaCapogioco));
+    EXPECT_EQ(s.NumFisse, 4);
+    EXPECT_FALSE(ApplicaModoCella(s, 5, CellaCommutaCapogioco));  // stays out
+    EXPECT_EQ(s.StatoNumeri[5], NumeroEscluso);
+    EXPECT_FALSE(ApplicaModoCella(s, 5, CellaCapogioco));
+    // A fixed number toggled goes out, not in play.
+    EXPECT_TRUE(ApplicaModoCella(s, 1, CellaCommutaInGioco));
+    EXPECT_EQ(s.StatoNumeri[1], NumeroEscluso);
+    EXPECT_EQ(s.NumFisse, 3);
+    EXPECT_TRUE(ApplicaModoCella(s, 5, CellaCapogioco));
+    EXPECT_TRUE(ApplicaModoCella(s, 6, CellaCommutaInGioco));
+    EXPECT_EQ(s.StatoNumeri[6], NumeroInGioco);
+    EXPECT_TRUE(ApplicaModoCella(s, 6, CellaCommutaCapogioco));  // in play -> out
+    EXPECT_EQ(s.StatoNumeri[6], NumeroEscluso);
+    EXPECT_FALSE(ApplicaModoCella(s, 7, CellaNessuna));
+    EXPECT_FALSE(ApplicaModoCella(s, 7, CellaGiaApplicata));
+}
+
+TEST(Pronostico, TastiDellaGriglia) {
+    for (int c : {8, int('-'), int('C'), int('c')}) EXPECT_EQ(ModoDelTasto(c), CellaEsclusa);
+    for (int c : {int(' '), int('+'), int('S'), int('s')}) EXPECT_EQ(ModoDelTasto(c), CellaInGioco);
+    for (int c : {'F', 'f'}) EXPECT_EQ(ModoDelTasto(c), CellaCapogioco);
+    EXPECT_FALSE(ModoDelTasto('x').has_value());
+    EXPECT_EQ(NumeroSuccessivo(10), 11);
+    EXPECT_EQ(NumeroSuccessivo(50), 1);
+}
+
+TEST(Pronostico, DoppioClicInSospesoAnnullaLaModifica) {
+    ProgrammaProva t;
+    t.p.ParametroComune = DoppioClicElenco;
+    EXPECT_FALSE(ApplicaModificaCella(t.p, 3, CellaCommutaInGioco, false));
+    EXPECT_EQ(t.p.Sistema.StatoNumeri[3], NumeroEscluso);
+    EXPECT_EQ(t.p.ParametroComune, 0);
+    EXPECT_FALSE(t.p.Sistema.SistemaModificato);
+    EXPECT_TRUE(ApplicaModificaCella(t.p, 3, CellaCommutaInGioco, false));
+    EXPECT_EQ(t.p.Sistema.StatoNumeri[3], NumeroInGioco);
+    EXPECT_TRUE(t.p.Sistema.SistemaModificato);
+}
+
+TEST(Pronostico, LaModificaTogliIlRisultatoSviluppato) {
+    ProgrammaProva t;
+    SistemaCorrente& s = t.p.Sistema;
+    s.SviluppoEseguito = true;
+    s.NumColonneInMemoria = s.NumColonneFinali = s.NumColonneCondizionate = 6;
+    // The click that ends a drag changes no number but drops the result.
+    EXPECT_TRUE(ApplicaModificaCella(t.p, 3, CellaNessuna, true));
+    EXPECT_EQ(s.NumColonneInMemoria, 0);
+    EXPECT_FALSE(s.SviluppoEseguito);
+    EXPECT_TRUE(s.SistemaModificato);
+    EXPECT_EQ(s.StatoNumeri[3], NumeroEscluso);
+}
+
+TEST(Pronostico, ContatoriDiUnPronosticoVuoto) {
+    ProgrammaProva t;
+    const TestiContatori c = TestiPronostico(t.p);
+    EXPECT_EQ(c.Labba[0], " 0");
+    EXPECT_EQ(c.Labba[6], "0");
+    EXPECT_EQ(c.Labba[1], " 1");  // C(0,5) is kept as 1 by the table
+    EXPECT_EQ(c.Labba[7], "5");
+    EXPECT_EQ(c.Labba[10], "5");
+    EXPECT_EQ(c.Labba[5], "0");
+    EXPECT_EQ(c.Labba[8], "0");
+    EXPECT_EQ(c.Labba[9], "0");
+    EXPECT_EQ(c.ColonneFinali, "Colonne finali =  0");
+}
+
+TEST(Pronostico, ContatoriDopoUnoSviluppo) {
+    ProgrammaProva t;
+    SistemaCorrente& s = t.p.Sistema;
+    for (int n = 1; n <= 10; ++n) s.StatoNumeri[n] = NumeroInGioco;
+    s.StatoNumeri[1] = NumeroCapogioco;
+    s.NumColonneFinali = 252;
+    s.NumColonneCondizionate = 252;
+    TestiContatori c = TestiPronostico(t.p);
+    EXPECT_EQ(c.Labba[0], " 10");
+    EXPECT_EQ(c.Labba[6], "1");
+    EXPECT_EQ(c.Labba[1], " 252");
+    EXPECT_EQ(c.ColonneFinali, "Colonne finali =  252");
+    EXPECT_TRUE(s.ColonneDaSalvare);
+    // After a reduction the reduced count shows.
+    s.NumColonneRidotte = 3;
+    s.NumColonneRappresentate = 900;
+    c = TestiPronostico(t.p);
+    EXPECT_EQ(c.ColonneFinali, "Colonne finali =  3");
+    EXPECT_EQ(c.Labba[9], " 900");
+    EXPECT_EQ(c.Labba[8], "300, ");
+    s.NumColonneRappresentate = 0;
+    c = TestiPronostico(t.p);
+    EXPECT_EQ(c.Labba[9], " 0");
+    EXPECT_EQ(c.Labba[8], "0");
+}
+
+TEST(Pronostico, TestiDelFattoreDiRiduzione) {
+    const std::vector<std::pair<float, std::string>> casi = {
+        {1.2345f, "1,23"}, {12.3456f, "12,34"}, {123.456f, "123,4"}, {1234.5f, "1234."},
+        {2.0f, "2,  "},    {0.5f, ".,  "},      {300.0f, "300, "},
+    };
+    for (const auto& [r, atteso] : casi) EXPECT_EQ(TestoFattoreRiduzione(r), atteso) << r;
+}
+
+TEST(Pronostico, EtichetteGaranziaESu) {
+    EXPECT_EQ(TestoSu(0), "5");
+    EXPECT_EQ(TestoSu(4), "1");
+    EXPECT_EQ(TestoSu(9), "3");
+    EXPECT_EQ(TestoSu(3), "2");
+    EXPECT_EQ(TestoSu(7), "4");
+    EXPECT_EQ(TestoGaranzia(0, 0), "5");
+    EXPECT_EQ(TestoGaranzia(20, 0), "5");
+    EXPECT_EQ(TestoGaranzia(23, 0), "0");
+    EXPECT_EQ(TestoGaranzia(3, 0), " 3");
+    EXPECT_EQ(TestoGaranzia(23, 2), " 2");
+}
+
+TEST(Pronostico, UnaModificaDuranteIlRicalcoloLoRiavviaUnaVolta) {
+    ProgrammaProva t;
+    Programma& p = t.p;
+    p.Varie.CalcoloImmediato = 1;
+    std::vector<int> sviluppi;
+    int cambi = 0;
+    // The development: starts by clearing the stop flag, and while it runs a
+    // change arrives (the first time only) which calls the loop again.
+    std::function<void()> sviluppa = [&] {
+        p.InterrompiSviluppo = false;
+        sviluppi.push_back(p.Sistema.StatoNumeri[7]);
+        if (cambi++ == 0) {
+            p.Sistema.StatoNumeri[7] = NumeroInGioco;
+            RicalcoloImmediato(p, sviluppa);  // the inner call only stops the run
+            EXPECT_TRUE(p.InterrompiSviluppo);
+        }
+    };
+    RicalcoloImmediato(p, sviluppa);
+    ASSERT_EQ(sviluppi.size(), 2u);
+    EXPECT_EQ(sviluppi[1], NumeroInGioco);  // the second run sees the newer forecast
+    EXPECT_EQ(p.Varie.CalcoloImmediato, 1);
+    EXPECT_FALSE(p.RicalcoloInCorso);
+
+    // The stop button ends the loop after the current run.
+    sviluppi.clear();
+    RicalcoloImmediato(p, [&] {
+        p.InterrompiSviluppo = false;
+        sviluppi.push_back(0);
+        p.StopRicalcolo = StopRicalcoloUtente;
+        p.InterrompiSviluppo = true;
+    });
+    EXPECT_EQ(sviluppi.size(), 1u);
+    EXPECT_EQ(p.StopRicalcolo, 0);
+
+    // Without the immediate calculation nothing runs.
+    p.Varie.CalcoloImmediato = 0;
+    RicalcoloImmediato(p, [&] { sviluppi.push_back(1); });
+    EXPECT_EQ(sviluppi.size(), 1u);
+}
