@@ -1,7 +1,6 @@
 #include "core/development/IndiceSottoinsiemi.h"
 
-#include <algorithm>
-#include <array>
+#include <bit>
 
 namespace {
 
@@ -22,35 +21,44 @@ const std::array<std::array<uint32_t, 6>, 51>& Binomiali() {
 
 IndiceSottoinsiemi::IndiceSottoinsiemi(int s) : s_(s < 0 || s > 5 ? 0 : s) {
     if (s_ == 0) return;
-    for (unsigned m = 0; m < 32; ++m) {
-        if (__builtin_popcount(m) != s_) continue;
-        for (uint8_t i = 0; i < 5; ++i)
-            if (m & (1u << i)) scelte_.push_back(i);
-    }
-    bit_.assign((Binomiali()[50][s_] + 63) / 64, 0);
+    for (unsigned m = 0; m < 32; ++m)
+        if (std::popcount(m) == s_) scelte_.push_back(m);
+    conteggi_.assign(Binomiali()[50][s_], 0);
 }
 
 // Colex rank of the chosen numbers (ascending, 1..50) among the s-subsets of 1..50.
-uint32_t IndiceSottoinsiemi::Rango(const uint8_t* colonna, const uint8_t* scelta) const {
+uint32_t IndiceSottoinsiemi::Rango(const uint8_t* colonna, unsigned scelta) const {
     const auto& b = Binomiali();
     uint32_t r = 0;
-    for (int i = 0; i < s_; ++i) r += b[colonna[scelta[i]] - 1][i + 1];
+    int i = 0;
+    for (unsigned m = scelta; m; m &= m - 1) r += b[colonna[std::countr_zero(m)] - 1][++i];
     return r;
 }
 
-void IndiceSottoinsiemi::Aggiungi(const uint8_t* colonna) {
-    for (size_t c = 0; c < scelte_.size(); c += s_) {
-        const uint32_t r = Rango(colonna, &scelte_[c]);
-        bit_[r >> 6] |= uint64_t{1} << (r & 63);
-    }
+void IndiceSottoinsiemi::Cambia(const uint8_t* colonna, int32_t delta) {
+    for (unsigned m : scelte_) conteggi_[Rango(colonna, m)] += delta;
 }
 
 bool IndiceSottoinsiemi::Condivide(const uint8_t* colonna) const {
-    for (size_t c = 0; c < scelte_.size(); c += s_) {
-        const uint32_t r = Rango(colonna, &scelte_[c]);
-        if (bit_[r >> 6] >> (r & 63) & 1) return true;
-    }
+    for (unsigned m : scelte_)
+        if (conteggi_[Rango(colonna, m)] > 0) return true;
     return false;
 }
 
-void IndiceSottoinsiemi::Svuota() { std::fill(bit_.begin(), bit_.end(), 0); }
+bool IndiceSottoinsiemi::CopreTutti(const uint8_t* colonna, int g) const {
+    if (s_ == 0 || g < s_ || g > 5) return false;
+    uint32_t presenti = 0;  // bit m: the s-subset of positions m belongs to a kept column
+    for (unsigned m : scelte_)
+        if (conteggi_[Rango(colonna, m)] > 0) presenti |= 1u << m;
+    for (unsigned grande = 0; grande < 32; ++grande) {
+        if (std::popcount(grande) != g) continue;
+        bool coperto = false;
+        for (unsigned m : scelte_)
+            if ((m & ~grande) == 0 && (presenti >> m & 1)) {
+                coperto = true;
+                break;
+            }
+        if (!coperto) return false;
+    }
+    return true;
+}

@@ -1,10 +1,14 @@
-// The set of every s-number subset (s = 1..5) of the columns kept so far, so
-// that "does some kept column share at least s numbers with this column?"
-// costs C(5, s) look-ups instead of a scan of every kept column.  The answer
-// is exactly the scan's: a kept column shares s numbers with the column if
-// and only if one of the column's s-subsets belongs to it.
+// The s-number subsets (s = 1..5) of the columns kept so far, counted, so
+// that the covering questions of the reductions cost a few look-ups instead of
+// a scan of every kept column:
+//  - Condivide: does some kept column share at least s numbers with the column?
+//  - CopreTutti: does every g-number subset of the column share at least s
+//    numbers with some kept column (the orthogonal cover test)?
+// The answers are exactly those of a scan: a kept column holds s numbers of a
+// set if and only if one of the set's s-subsets is among the kept column's.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -15,13 +19,16 @@ public:
 
     int Dimensione() const { return s_; }
     // Five ascending numbers 1..50.
-    void Aggiungi(const uint8_t* colonna);
+    void Aggiungi(const uint8_t* colonna) { Cambia(colonna, +1); }
+    void Rimuovi(const uint8_t* colonna) { Cambia(colonna, -1); }
     bool Condivide(const uint8_t* colonna) const;
-    void Svuota();
+    // g = s..5: every g-subset of the column holds an s-subset of a kept column.
+    bool CopreTutti(const uint8_t* colonna, int g) const;
 
 private:
-    uint32_t Rango(const uint8_t* colonna, const uint8_t* scelta) const;
+    void Cambia(const uint8_t* colonna, int32_t delta);
+    uint32_t Rango(const uint8_t* colonna, unsigned scelta) const;
     int s_;
-    std::vector<uint8_t> scelte_;  // the C(5, s) choices of positions, s per choice
-    std::vector<uint64_t> bit_;
+    std::vector<unsigned> scelte_;  // 5-bit masks of the positions of the s-subsets
+    std::vector<int32_t> conteggi_;
 };

@@ -101,15 +101,16 @@ uint64_t MascheraDi(const uint8_t* c) {
     return m;
 }
 
-// Size of the subsets whose sharing means "this kept column makes the
-// candidate redundant" for each orthogonal type: four numbers for types 1, 4,
-// 5, 6, three for 2, 7, 8, two for 3, 9.
-int SottoinsiemeOrtogonale(int tipo) {
-    switch (tipo) {
-    case 2: case 7: case 8: return 3;
-    case 3: case 9: return 2;
-    default: return 4;
-    }
+// The orthogonal types: g1 hits guaranteed with g2 numbers ("Gar.3  con 4
+// Numeri" is 3 with 4).  Any other type guarantees nothing and drops nothing.
+struct GaranziaOrtogonale {
+    int Indovinati = 0;  // g1
+    int Numeri = 0;      // g2
+};
+
+GaranziaOrtogonale GaranziaDelTipo(int tipo) {
+    static constexpr GaranziaOrtogonale tabella[] = {{0, 0}, {4, 4}, {3, 3}, {2, 2}, {3, 4}, {2, 4}, {1, 4}, {2, 3}, {1, 3}, {1, 2}};
+    return tipo >= 1 && tipo <= 9 ? tabella[tipo] : GaranziaOrtogonale{};
 }
 
 class Motore {
@@ -157,6 +158,7 @@ private:
     IndiceSottoinsiemi coperte_;         // kept columns, for the guarantee scan
     IndiceSottoinsiemi differenza_;      // kept columns, for the difference road
     IndiceSottoinsiemi ortogonale_;      // kept columns, for the orthogonal road
+    int numeriOrtogonale_ = 0;           // g2 of the orthogonal type
     std::vector<ColonnaInAttesa> attesa_;
     static constexpr size_t SogliaRiduzione = 600;
     static constexpr size_t ResiduoRiduzione = 400;
@@ -235,7 +237,9 @@ void Motore::Imposta() {
     condivisiGaranzia_ = 6 - t;
     coperte_ = IndiceSottoinsiemi(strada_ == Strada::Garanzia || strada_ == Strada::Integrale ? 6 - t : 0);
     differenza_ = IndiceSottoinsiemi(strada_ == Strada::Differenza ? comuniAmmessi + 1 : 0);
-    ortogonale_ = IndiceSottoinsiemi(strada_ == Strada::Ortogonale ? SottoinsiemeOrtogonale(s_.TipoOrtogonale) : 0);
+    const GaranziaOrtogonale g = GaranziaDelTipo(s_.TipoOrtogonale);
+    ortogonale_ = IndiceSottoinsiemi(strada_ == Strada::Ortogonale ? g.Indovinati : 0);
+    numeriOrtogonale_ = g.Numeri;
     attesa_.clear();
     attesa_.reserve(SogliaRiduzione + 2);
 
@@ -320,7 +324,7 @@ inline bool Motore::Accetta(const uint8_t* c) {
         Memorizza(c);
         return true;
     case Strada::Ortogonale:
-        if (ortogonale_.Condivide(c)) return true;
+        if (ortogonale_.CopreTutti(c, numeriOrtogonale_)) return true;
         ++s_.NumColonneRidotte;
         Memorizza(c);
         ortogonale_.Aggiungi(c);
@@ -445,7 +449,7 @@ void Motore::ScegliColonneCoprenti(bool parziale) {
 }
 
 void Motore::FineSviluppo(bool completato) {
-    (void)completato;  // the redundancy removal of the orthogonal types runs here once it exists
+    if (completato) EliminaColonneInPiu(p_, o_.Progresso, esaminate_, totale_);
     Prosegui(o_.Progresso, esaminate_, totale_);
     s_.NumColonneRappresentate = 0;
     if (s_.CoperturaPercento == 100 && s_.TipoSviluppo > 1 && !attesa_.empty() && p_.InterrompiSviluppo == 0)
@@ -483,6 +487,46 @@ void Motore::RapportoGuasto(const GuastoSviluppo& g) {
 void SviluppaCombinazioni(Programma& p, const OpzioniSviluppo& opzioni) {
     Motore m(p, opzioni);
     m.Esegui();
+}
+
+bool EliminaColonneInPiu(Programma& p, const Avanzamento& progresso, int64_t& esaminate, int64_t totale) {
+    SistemaCorrente& s = p.Sistema;
+    if (esaminate == 0) esaminate = s.NumColonneInMemoria;
+    if (s.TipoOrtogonale < 1 || s.TipoOrtogonale > 3) return true;
+    const GaranziaOrtogonale g = GaranziaDelTipo(s.TipoOrtogonale);
+    // Every live row in memory serves the others until it is removed.
+    IndiceSottoinsiemi indice(g.Indovinati);
+    const int32_t m0 = s.NumColonneInMemoria;
+    for (int32_t r = 1; r <= m0; ++r)
+        if (s.Colonne(r, 1) != 0) indice.Aggiungi(s.Colonne.Riga(r));
+    int passi = 0;
+    for (int32_t n = 1; n <= m0; ++n) {
+        uint8_t* riga = s.Colonne.Riga(n);
+        if (riga[0] != 0) {
+            indice.Rimuovi(riga);
+            if (indice.CopreTutti(riga, g.Numeri)) {
+                riga[0] = 0;
+                --s.NumColonneRidotte;
+            } else {
+                indice.Aggiungi(riga);
+            }
+        }
+        if (++passi > 50) {
+            passi = 0;
+            if (!Prosegui(progresso, esaminate, totale)) p.InterrompiSviluppo = 1;
+            if (p.InterrompiSviluppo > 0) return false;
+        }
+    }
+    for (int32_t n = 1; n <= s.NumColonneInMemoria;) {
+        if (s.Colonne(n, 1) == 0) {
+            std::memcpy(s.Colonne.Riga(n), s.Colonne.Riga(s.NumColonneInMemoria), 5);
+            --s.NumColonneInMemoria;
+        } else {
+            ++n;
+        }
+    }
+    s.NumColonneRidotte = s.NumColonneInMemoria;
+    return true;
 }
 
 void ConcludiSviluppo(Programma& p, int n) {

@@ -33,6 +33,13 @@ struct OpzioniSviluppo {
 // The enumeration run (set-up, enumeration, acceptance, end of the run).
 void SviluppaCombinazioni(Programma& p, const OpzioniSviluppo& opzioni);
 
+// Drops the kept columns in memory that the other kept columns make redundant
+// for the orthogonal types 1..3 (each of its g-subsets is met in g numbers by
+// another kept column); the lower of two mutually redundant rows goes, each
+// hole is filled by the last row.  Progress every 51 rows; false when stopped
+// (the marked rows are then left in the store for the cancelled end).
+bool EliminaColonneInPiu(Programma& p, const Avanzamento& progresso, int64_t& esaminate, int64_t totale);
+
 // The end of every run: publishes the counters or, when InterrompiSviluppo is
 // 1, empties the result (store, counters, statistics, overflow file).
 // `n` is the count of numbers in play of the run.

@@ -179,15 +179,50 @@ TEST_F(Motore, DifferenzaTre) {
 }
 
 TEST_F(Motore, OrtogonaleTipoTre) {
+    // "Gar.2  con 2 Numeri": a candidate is dropped when each of its pairs is
+    // in some kept column; what remains holds every pair of the forecast and
+    // no kept column is made redundant by the others.
     Pronostico(1, 12);
     p.Sistema.TipoOrtogonale = 3;
+    p.Sistema.TipoSviluppo = SviluppoGaranzia4;
+    p.Sistema.CodiceSistema = 2;
     Sviluppa();
     const auto kept = Colonne();
     EXPECT_EQ(p.Sistema.NumColonneRidotte, static_cast<int32_t>(kept.size()));
-    for (size_t i = 0; i < kept.size(); ++i)
-        for (size_t j = i + 1; j < kept.size(); ++j) EXPECT_LT(Condivisi(kept[i], kept[j]), 2);
-    for (const auto& c : Tutte(1, 12))
-        EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const auto& k) { return Condivisi(c, k) >= 2; }));
+    EXPECT_EQ(p.Sistema.NumColonneCondizionate, 792);
+    auto coperta = [&](int a, int b, size_t escluso) {
+        for (size_t k = 0; k < kept.size(); ++k)
+            if (k != escluso && (Maschera(kept[k]) >> a & 1) && (Maschera(kept[k]) >> b & 1)) return true;
+        return false;
+    };
+    for (int a = 1; a <= 12; ++a)
+        for (int b = a + 1; b <= 12; ++b) EXPECT_TRUE(coperta(a, b, kept.size())) << a << " " << b;
+    for (size_t k = 0; k < kept.size(); ++k) {
+        bool ridondante = true;
+        for (int i = 0; i < 5; ++i)
+            for (int j = i + 1; j < 5; ++j) ridondante &= coperta(kept[k][i], kept[k][j], k);
+        EXPECT_FALSE(ridondante) << k;
+    }
+}
+
+TEST_F(Motore, EliminaColonneInPiu) {
+    const std::array<std::array<uint8_t, 5>, 5> righe{{{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {6, 7, 8, 9, 10},
+                                                        {11, 12, 13, 14, 15}, {11, 12, 13, 14, 15}}};
+    for (size_t r = 0; r < righe.size(); ++r) std::copy(righe[r].begin(), righe[r].end(), p.Sistema.Colonne.Riga(int32_t(r) + 1));
+    p.Sistema.NumColonneInMemoria = 5;
+    p.Sistema.NumColonneRidotte = 5;
+    p.Sistema.TipoOrtogonale = 3;
+    int64_t esaminate = 0;
+    EXPECT_TRUE(EliminaColonneInPiu(p, {}, esaminate, 100));
+    EXPECT_EQ(esaminate, 5);
+    EXPECT_EQ(p.Sistema.NumColonneInMemoria, 3);
+    EXPECT_EQ(p.Sistema.NumColonneRidotte, 3);
+    EXPECT_EQ(Colonne(), (std::vector<std::array<uint8_t, 5>>{righe[0], righe[4], righe[2]}));
+    // Types other than 1..3 change nothing.
+    p.Sistema.TipoOrtogonale = 4;
+    p.Sistema.NumColonneInMemoria = 5;
+    EXPECT_TRUE(EliminaColonneInPiu(p, {}, esaminate, 100));
+    EXPECT_EQ(p.Sistema.NumColonneInMemoria, 5);
 }
 
 TEST_F(Motore, CoperturaParzialeConservaTutto) {

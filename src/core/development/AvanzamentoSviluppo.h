@@ -1,0 +1,64 @@
+// What the progress of a development draws: on which window, how wide the
+// bar, the label "Sistema" with the count, and the three counters of the
+// forecast window.  The windows' progress callbacks compute it here and only
+// draw it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Programma;
+
+// The window that started a run (FinestraCalcolo): it shows the progress.
+enum CodiceFinestraCalcolo : int {
+    CalcoloPronostico = 0,
+    CalcoloColonneFiltro = 1,
+    CalcoloConBuconero = 2,
+    CalcoloCondBaricentro = 3,
+    CalcoloCondizCifre = 4,
+    CalcoloCondizCifree = 5,
+    CalcoloCondizioneDue = 6,
+    CalcoloCondizioniTre = 7,
+    CalcoloCondizioni3 = 8,
+    CalcoloCondDecUnita = 9,
+    CalcoloCondizSequenze = 10,
+    CalcoloCondizTre = 11,
+    CalcoloCondResti = 12,
+    CalcoloSequeleDue = 13,
+    CalcoloSequele1 = 14,
+    CalcoloLinks = 15,
+    CalcoloLinksPunti = 16,
+    CalcoloColAndOr = 17,
+    CalcoloLivellazione = 18,
+    CalcoloStatComputer = 19,
+    CalcoloInsCondizione = 20,
+    CalcoloCondizSola = 21,
+    CalcoloCondizUguVerticale = 22,
+    CalcoloSenzaAvanzamento = 23,
+    CalcoloColonneFiltroUguali = 24,
+    CalcoloCondizCifrePerCasella = 25,
+    CalcoloCondRitardiVari = 78,
+    CalcoloConDecPiuUniDiff = 79,
+    CalcoloCondizAmbata = 141,
+    CalcoloCondizAmbo = 142,
+    CalcoloPicchettoSomma = 143,
+    CalcoloCondizioni4 = 144,
+};
+
+// Full width of the progress bar in twips: 4290 on the forecast window, 2400 on the others.
+constexpr int LarghezzaBarraPronostico = 4290;
+constexpr int LarghezzaBarraEditor = 2400;
+
+struct DisegnoAvanzamento {
+    bool Disegna = false;          // false: ColonneEsaminate < 1, nothing changes
+    bool Barra = false;            // the code's window has a bar (a listed code other than 23)
+    bool DueFinestre = false;      // code 24: "Somma punti uguali:" and the filter-column editor
+    double AvanzamentoCalcolo = 0; // bar width in twips, to the nearest ten-thousandth, not capped
+    bool Etichetta = false;        // LabSegno is written (listed codes other than 0 and 23)
+    std::string LabSegno;          // "Sistema" and the count
+    std::string ColonneCondizionate, ColonneRidotte, ColonneEliminate;  // Labba(4), (3), (5)
+};
+
+// The drawing of one progress step: `esaminate` columns examined out of the
+// C(n,5) of the `n` numbers in play.
+DisegnoAvanzamento MostraAvanzamento(const Programma& p, int finestraCalcolo, int64_t esaminate, int n);
