@@ -75,7 +75,7 @@ bool Carattere(std::string_view riga, int colonna, char atteso) {
 
 }  // namespace
 
-std::string ControllaRigaArchivio(std::string_view riga) {
+std::string ControllaRigaArchivio(std::string_view riga, bool soloFormaData) {
     if (SenzaSpaziEsterni(riga).empty()) return "riga vuota";
     if (riga.size() < static_cast<size_t>(LunghezzaRigaInGioco))
         return "riga di " + std::to_string(riga.size()) + " caratteri: ne servono almeno 28";
@@ -103,7 +103,10 @@ std::string ControllaRigaArchivio(std::string_view riga) {
     if (!DueCifre(riga, ColonnaGiorno) || !Carattere(riga, 21, '-') || !DueCifre(riga, ColonnaMese) ||
         !Carattere(riga, 24, '-') || !annoCifre)
         return "la data \"" + std::string(Colonne(riga, ColonnaData, 10)) + "\" non è scritta gg-mm-aaaa";
-    if (!DataValida(ValoreCampo(riga, ColonnaGiorno, 2), ValoreCampo(riga, ColonnaMese, 2), ValoreCampo(anno)))
+    const int32_t giorno = ValoreCampo(riga, ColonnaGiorno, 2), mese = ValoreCampo(riga, ColonnaMese, 2);
+    const bool valida = soloFormaData ? (giorno >= 1 && giorno <= 31 && mese >= 1 && mese <= 12)
+                                      : DataValida(giorno, mese, ValoreCampo(anno));
+    if (!valida)
         return "la data \"" + std::string(Colonne(riga, ColonnaData, 10)) + "\" non esiste";
     return "";
 }

@@ -75,8 +75,9 @@ int GiornoSettimana(int32_t giorno, int32_t mese, int32_t anno);
 // Checks columns 1-28 of a line as a draw record: five two-digit numbers
 // 1..50 joined by "-" in ascending order, two different EuroNumeri 1..12, a
 // valid date written dd-mm-yyyy.  Returns "" when valid, else the reason in
-// Italian.
-std::string ControllaRigaArchivio(std::string_view riga);
+// Italian.  With `soloFormaData` the date needs only a day 1..31 and a month
+// 1..12, as the archive editor has always accepted them.
+std::string ControllaRigaArchivio(std::string_view riga, bool soloFormaData = false);
 
 // Reads a full line; false (and the reason) when columns 1-28 are not a valid
 // record.  The winners digit is 0 when column 32 holds no digit.

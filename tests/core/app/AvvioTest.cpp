@@ -7,21 +7,7 @@
 #include "core/app/Programma.h"
 #include "core/system/Azzeramenti.h"
 #include "support/CartellaProva.h"
-
-namespace {
-
-struct RisposteScritte : Domande {
-    std::deque<int> risposte;
-    std::vector<Messaggio> chieste;
-    int Avviso(const Messaggio& m) override {
-        chieste.push_back(m);
-        int r = risposte.empty() ? m.Modo : risposte.front();
-        if (!risposte.empty()) risposte.pop_front();
-        return r;
-    }
-};
-
-}  // namespace
+#include "support/RisposteScritte.h"
 
 TEST(TabelleFisse, ValoriNoti) {
     TabelleFisse t;

@@ -17,3 +17,21 @@ std::string FileDaRighe(const std::vector<std::string>& righe) {
     for (const auto& r : righe) s += r + "\r\n";
     return s;
 }
+
+#include <chrono>
+
+std::string RigaMasterNumero(int i) {
+    using namespace std::chrono;
+    const year_month_day d{sys_days{year{2000} / January / 1} + days{3 * i}};
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-46-%02d-50%02d%02d%02u-%02u-%04d   0   12.345.678,90", 1 + i % 40,
+                  41 + (i / 40) % 5, 47 + (i / 200) % 2, 1 + (i / 400) % 6, 7 + (i / 2400) % 6,
+                  static_cast<unsigned>(d.day()), static_cast<unsigned>(d.month()), static_cast<int>(d.year()));
+    return buf;
+}
+
+std::vector<std::string> ArchivioProva(int n) {
+    std::vector<std::string> r;
+    for (int i = 0; i < n; ++i) r.push_back(RigaMasterNumero(i));
+    return r;
+}

@@ -1,0 +1,36 @@
+// The start-up statistics of the shipped sample archive (about 2,000 draws):
+// the six procedures that read the working archive at every start.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/app/Programma.h"
+#include "core/archive/StatisticheArchivio.h"
+
+namespace {
+
+struct CartellaBench {
+    std::filesystem::path percorso = std::filesystem::temp_directory_path() / "qs_bench_archivio";
+    CartellaBench() {
+        std::filesystem::create_directories(percorso / "nebu");
+        std::filesystem::copy_file(std::filesystem::path(QS_CARTELLA_DATI) / "nebu/archivio2.cna",
+                                   percorso / "nebu/archivio2.cna",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    ~CartellaBench() { std::filesystem::remove_all(percorso); }
+};
+
+}  // namespace
+
+static void StatisticheAvvio(benchmark::State& state) {
+    CartellaBench c;
+    Programma p(c.percorso, 100);
+    for (auto _ : state) {
+        CalcolaStatisticheArchivio(p);
+        CalcolaRitardiNumeri(p);
+        ContaConcorsi(p);
+        benchmark::DoNotOptimize(p.Archivio.RitardiAmbi.data());
+    }
+    if (p.Archivio.ConcorsiInGioco < 1000) state.SkipWithError("archivio di esempio mancante");
+}
+BENCHMARK(StatisticheAvvio)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,137 @@
+#include "core/archive/AggiornamentoArchivio.h"
+
+#include <system_error>
+#include <unordered_map>
+
+#include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+#include "core/archive/FileArchivio.h"
+#include "core/archive/RigaArchivio.h"
+
+namespace fs = std::filesystem;
+
+std::string ApriAggiornamento(const Programma& p, std::string& chiaveLocale) {
+    chiaveLocale.clear();
+    const fs::path master = p.Percorso(FileArchivioColonneVincenti);
+    std::error_code ec;
+    if (!fs::exists(master, ec)) {
+        try {
+            ScriviFileAtomico(master, "");
+        } catch (const ErroreScrittura& e) {
+            return e.what();
+        }
+    }
+    std::string byte;
+    if (!LeggiByteFile(master, byte)) return "Impossibile leggere l'archivio " + std::string(FileArchivioColonneVincenti) + ".";
+    std::vector<std::string> righe;
+    LeggiRigheFile(master, righe);
+    const std::string chiave = righe.empty() ? "" : std::string(ChiaveEstrazione(righe.back()));
+    if (SenzaSpaziEsterni(chiave).empty())
+        return "Troppe colonne mancanti in Archivio";
+    try {
+        ScriviFileAtomico(p.Percorso(FileArchivioCopia), byte);
+    } catch (const ErroreScrittura& e) {
+        return e.what();
+    }
+    chiaveLocale = chiave;
+    return "";
+}
+
+EsitoAggiornamento UnisciTestoScaricato(const std::vector<std::string>& master, const std::string& chiaveLocale,
+                                        const std::string& scaricato) {
+    EsitoAggiornamento esito;
+    auto rifiuta = [&esito](std::string motivo) {
+        esito.Stato = AggiornamentoFallito;
+        esito.Motivo = std::move(motivo);
+        return esito;
+    };
+    std::vector<std::string> testo;
+    LettoreTesto l(scaricato, FileArchivioScaricato);
+    while (!l.FineAssoluta()) testo.push_back(l.Riga());
+    // A text may end with empty lines; they are no draws.
+    while (!testo.empty() && SenzaSpaziEsterni(testo.back()).empty()) testo.pop_back();
+    if (testo.empty()) return rifiuta("Il testo scaricato non contiene estrazioni.");
+
+    if (ChiaveEstrazione(testo.back()) == chiaveLocale) {
+        esito.Motivo = "Aggiornamento non disponibile.";
+        return esito;
+    }
+    std::unordered_map<std::string_view, size_t> viste;
+    size_t trovata = 0;  // 1-based line of the local last draw in the text
+    for (size_t i = 0; i < testo.size(); ++i) {
+        const std::string motivo = ControllaRigaArchivio(testo[i]);
+        if (!motivo.empty())
+            return rifiuta("Riga " + std::to_string(i + 1) + " del testo scaricato: " + motivo + ".");
+        const std::string_view chiave = ChiaveEstrazione(testo[i]);
+        const auto [dove, nuova] = viste.emplace(chiave, i + 1);
+        if (!nuova)
+            return rifiuta("Riga " + std::to_string(i + 1) + " del testo scaricato: la stessa estrazione è già alla riga " +
+                           std::to_string(dove->second) + ".");
+        if (chiave == chiaveLocale) trovata = i + 1;
+    }
+    if (trovata == 0)
+        return rifiuta("L'ultima estrazione dell'archivio non si trova nel testo scaricato: archivio non aggiornato.");
+
+    const size_t tenute = std::min(master.size(), RigheLocaliConservate);
+    esito.Righe.assign(master.begin(), master.begin() + static_cast<std::ptrdiff_t>(tenute));
+    esito.Righe.insert(esito.Righe.end(), testo.begin(), testo.end());
+    esito.Stato = AggiornamentoUnito;
+    return esito;
+}
+
+EsitoAggiornamento UnisciAggiornamento(const Programma& p, const std::string& chiaveLocale) {
+    EsitoAggiornamento esito;
+    std::string scaricato;
+    std::vector<std::string> master;
+    if (!LeggiByteFile(p.Percorso(FileArchivioScaricato), scaricato)) {
+        esito.Stato = AggiornamentoFallito;
+        esito.Motivo = "Impossibile leggere il testo scaricato.";
+        return esito;
+    }
+    if (!LeggiRigheFile(p.Percorso(FileArchivioColonneVincenti), master)) {
+        esito.Stato = AggiornamentoFallito;
+        esito.Motivo = "Impossibile leggere l'archivio " + std::string(FileArchivioColonneVincenti) + ".";
+        return esito;
+    }
+    esito = UnisciTestoScaricato(master, chiaveLocale, scaricato);
+    if (esito.Stato != AggiornamentoUnito) return esito;
+    const std::string errore = ScriviRigheFile(p.Percorso(FileArchivioCopia), esito.Righe);
+    if (!errore.empty()) {
+        esito.Stato = AggiornamentoFallito;
+        esito.Motivo = errore;
+    }
+    return esito;
+}
+
+std::string LeggiVersione(const Programma& p) {
+    std::string byte;
+    if (!LeggiByteFile(p.Percorso(FileVersioneScaricata), byte)) return "";
+    LettoreTesto l(std::move(byte), FileVersioneScaricata);
+    try {
+        l.Testo();
+        l.Testo();
+        if (l.FineAssoluta()) return "";
+        return std::string(SenzaSpaziEsterni(l.Riga()));
+    } catch (const ErroreLettura&) {
+        return "";
+    }
+}
+
+void EliminaFileScaricati(const Programma& p) {
+    std::error_code ec;
+    fs::remove(p.Percorso(FileArchivioScaricato), ec);
+    fs::remove(p.Percorso(FileVersioneScaricata), ec);
+}
+
+std::string CopiaAggiornamento(const Programma& p) {
+    std::string byte;
+    if (!LeggiByteFile(p.Percorso(FileArchivioCopia), byte))
+        return "Impossibile leggere la copia " + std::string(FileArchivioCopia) + ": archivio non aggiornato.";
+    try {
+        ScriviFileAtomico(p.Percorso(FileArchivioColonneVincenti), byte);
+    } catch (const ErroreScrittura& e) {
+        return e.what();
+    }
+    ConvertiArchivioInSistema(p);
+    return "";
+}

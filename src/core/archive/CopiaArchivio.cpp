@@ -1,0 +1,76 @@
+#include "core/archive/CopiaArchivio.h"
+
+#include <vector>
+
+#include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+#include "core/archive/FileArchivio.h"
+#include "core/archive/RigaArchivio.h"
+
+namespace fs = std::filesystem;
+
+fs::path FileCopiaArchivio(const fs::path& cartella) { return TrovaSenzaMaiuscole(cartella, NomeCopiaArchivio); }
+
+std::string CopiaDiRiservaArchivio(const Programma& p, const fs::path& cartella) {
+    std::string byte;
+    if (!LeggiByteFile(p.Percorso(FileArchivioColonneVincenti), byte))
+        return "Impossibile leggere l'archivio " + std::string(FileArchivioColonneVincenti) + ".";
+    try {
+        ScriviFileAtomico(FileCopiaArchivio(cartella), byte);
+    } catch (const ErroreScrittura& e) {
+        return e.what();
+    }
+    return "";
+}
+
+namespace {
+
+ControlloCopia ControllaByte(const std::string& byte) {
+    ControlloCopia c;
+    if (byte.empty()) {
+        c.Esito = CopiaVuota;
+        c.Motivo = "Il file è vuoto.";
+        return c;
+    }
+    std::vector<std::string> righe;
+    LettoreTesto l(byte, NomeCopiaArchivio);
+    while (!l.FineAssoluta()) righe.push_back(l.Riga());
+    while (!righe.empty() && SenzaSpaziEsterni(righe.back()).empty()) righe.pop_back();
+    c.Esito = CopiaNonValida;
+    if (righe.empty() || SenzaSpaziEsterni(righe.front()).size() != LunghezzaPrimaRigaArchivio) {
+        c.Motivo = "L'archivio in questione non è del Quintastella.";
+        return c;
+    }
+    for (size_t i = 0; i < righe.size(); ++i) {
+        const std::string motivo = ControllaRigaArchivio(righe[i], true);
+        if (!motivo.empty()) {
+            c.Motivo = "Riga " + std::to_string(i + 1) + ": " + motivo + ".";
+            return c;
+        }
+    }
+    c.Esito = CopiaValida;
+    return c;
+}
+
+}  // namespace
+
+ControlloCopia ControllaCopiaArchivio(const fs::path& file) {
+    std::string byte;
+    if (!LeggiByteFile(file, byte)) return {CopiaNonRiuscita, "Impossibile leggere " + file.string() + "."};
+    return ControllaByte(byte);
+}
+
+ControlloCopia RipristinaArchivio(const Programma& p, const fs::path& cartella) {
+    const fs::path sorgente = FileCopiaArchivio(cartella);
+    std::string byte;
+    if (!LeggiByteFile(sorgente, byte)) return {CopiaNonRiuscita, "Impossibile leggere " + sorgente.string() + "."};
+    // The bytes checked are the bytes written: the file cannot change between.
+    ControlloCopia c = ControllaByte(byte);
+    if (c.Esito != CopiaValida) return c;
+    try {
+        ScriviFileAtomico(p.Percorso(FileArchivioColonneVincenti), byte);
+    } catch (const ErroreScrittura& e) {
+        return {CopiaNonRiuscita, e.what()};
+    }
+    return c;
+}

@@ -1,0 +1,195 @@
+#include "core/archive/SelezioneArchivio.h"
+
+#include <algorithm>
+
+#include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+#include "core/archive/ArchiviPersonali.h"
+#include "core/archive/FileArchivio.h"
+#include "core/archive/RigaArchivio.h"
+#include "core/archive/StatisticheArchivio.h"
+
+namespace fs = std::filesystem;
+
+void ImpostazioniRicerca::SegnaTutto(bool segno) {
+    std::fill(Mesi.begin() + 1, Mesi.end(), segno);
+    std::fill(Settimane.begin() + 1, Settimane.end(), segno);
+    std::fill(Giorni.begin() + 1, Giorni.end(), segno);
+}
+
+std::string LeggiImpostazioniRicerca(const fs::path& cartella, int32_t concorsiMaster, ImpostazioniRicerca& imp) {
+    ImpostazioniRicerca letta;
+    letta.A = concorsiMaster;
+    std::string byte;
+    if (LeggiByteFile(cartella / FileImpostazioniRicerca, byte)) {
+        LettoreTesto l(std::move(byte), FileImpostazioniRicerca);
+        try {
+            auto casella = [&l](bool& b) {
+                if (l.Fine()) return false;
+                b = l.Intero(-1'000'000, 1'000'000) != 0;
+                return true;
+            };
+            bool tutti = false, selezione = false;
+            bool continua = true;
+            for (int m = 1; m <= 12 && continua; ++m) continua = casella(letta.Mesi[m]);
+            for (int s = 1; s <= MaxPosizioneMensile && continua; ++s) continua = casella(letta.Settimane[s]);
+            for (int g = 1; g <= 7 && continua; ++g) continua = casella(letta.Giorni[g]);
+            if (continua) continua = casella(tutti);
+            if (continua) continua = casella(selezione);
+            // Setting one option clears the other; with neither set, all draws.
+            letta.TuttiIConcorsi = !selezione;
+            if (continua && !l.Fine()) letta.Da = static_cast<int32_t>(l.Intero(INT32_MIN, INT32_MAX));
+            if (continua && !l.Fine()) letta.A = static_cast<int32_t>(l.Intero(INT32_MIN, INT32_MAX));
+        } catch (const ErroreLettura& e) {
+            return "Il file " + std::string(FileImpostazioniRicerca) + " è danneggiato (riga " +
+                   std::to_string(e.Riga) + ": " + e.Motivo + ").";
+        }
+    }
+    letta.Da = std::clamp(letta.Da, 0, std::max(concorsiMaster, 0));
+    letta.A = std::clamp(letta.A, 0, std::max(concorsiMaster, 0));
+    imp = letta;
+    return "";
+}
+
+std::string SalvaImpostazioniRicerca(const fs::path& cartella, const ImpostazioniRicerca& imp) {
+    ScrittoreTesto s;
+    for (int m = 1; m <= 12; ++m) s.Numero(imp.Mesi[m] ? 1 : 0).FineRiga();
+    for (int k = 1; k <= MaxPosizioneMensile; ++k) s.Numero(imp.Settimane[k] ? 1 : 0).FineRiga();
+    for (int g = 1; g <= 7; ++g) s.Numero(imp.Giorni[g] ? 1 : 0).FineRiga();
+    s.Numero(imp.TuttiIConcorsi ? -1 : 0).FineRiga();
+    s.Numero(imp.TuttiIConcorsi ? 0 : -1).FineRiga();
+    s.Numero(imp.Da).FineRiga();
+    s.Numero(imp.A).FineRiga();
+    try {
+        s.Salva(cartella / FileImpostazioniRicerca);
+    } catch (const ErroreScrittura& e) {
+        return e.what();
+    }
+    return "";
+}
+
+bool LeggiArchivioMaster(const Programma& p, std::vector<std::string>& righe) {
+    return LeggiRigheFile(p.Percorso(FileArchivioColonneVincenti), righe);
+}
+
+namespace {
+
+// Walks the range and the filters; `tieni` is called with each line kept.
+template <typename F>
+void PercorriSelezione(const std::vector<std::string>& master, const ImpostazioniRicerca& imp, F&& tieni) {
+    std::string mesePrecedente;
+    bool primo = true;
+    int posizione = 0;
+    const auto fine = static_cast<size_t>(std::max(imp.A, 0));
+    for (size_t j = std::max<int32_t>(imp.Da, 1); j <= fine && j <= master.size(); ++j) {
+        const std::string_view riga = Colonne(master[j - 1], 1, LunghezzaRigaInGioco);
+        // The position within the month counts from the first line of the
+        // range; only the month text is compared, not the year.
+        const std::string_view mese = Colonne(riga, ColonnaMese, 2);
+        if (primo || mese != mesePrecedente) {
+            posizione = 1;
+            mesePrecedente = std::string(mese);
+            primo = false;
+        } else {
+            ++posizione;
+        }
+        if (posizione <= MaxPosizioneMensile && !imp.Settimane[posizione]) continue;
+        const int32_t numeroMese = ValoreCampo(mese);
+        const int giorno =
+            GiornoSettimana(ValoreCampo(riga, ColonnaGiorno, 2), numeroMese, ValoreCampo(riga, ColonnaAnno, 4));
+        if (giorno != 0 && !imp.Giorni[giorno]) continue;  // a date that does not exist passes
+        if (numeroMese >= 1 && numeroMese <= 12 && !imp.Mesi[numeroMese]) continue;
+        tieni(riga);
+    }
+}
+
+// The first 28 characters of every line.
+std::vector<std::string> Tagliate(const std::vector<std::string>& righe) {
+    std::vector<std::string> fuori;
+    fuori.reserve(righe.size());
+    for (const auto& r : righe) fuori.emplace_back(Colonne(r, 1, LunghezzaRigaInGioco));
+    return fuori;
+}
+
+std::string ScriviInGioco(Programma& p, const std::vector<std::string>& righe) {
+    std::string errore = ScriviRigheFile(p.Percorso(FileArchivioInGioco), righe);
+    if (!errore.empty()) return errore;
+    p.Archivio.ConcorsiInGioco = static_cast<int32_t>(righe.size());
+    return "";
+}
+
+}  // namespace
+
+std::vector<std::string> SelezionaRighe(const std::vector<std::string>& master, const ImpostazioniRicerca& imp) {
+    std::vector<std::string> scelte;
+    PercorriSelezione(master, imp, [&scelte](std::string_view r) { scelte.emplace_back(r); });
+    return scelte;
+}
+
+int32_t ContaConcorsiSelezionati(const std::vector<std::string>& master, const ImpostazioniRicerca& imp) {
+    int32_t n = 0;
+    PercorriSelezione(master, imp, [&n](std::string_view) { ++n; });
+    return n;
+}
+
+std::string DataConcorso(const std::vector<std::string>& master, int32_t j) {
+    if (j < 1 || static_cast<size_t>(j) > master.size()) return "";
+    return std::string(Colonne(master[static_cast<size_t>(j - 1)], ColonnaData, 10));
+}
+
+ConcorsoNellAnno PosizioneNellAnno(const std::vector<std::string>& master, int32_t j) {
+    ConcorsoNellAnno c;
+    if (j < 1 || static_cast<size_t>(j) > master.size()) return c;
+    std::string_view anno;
+    for (size_t i = 0; i < static_cast<size_t>(j); ++i) {
+        const std::string_view questo = Colonne(master[i], ColonnaAnno, 4);
+        c.Posizione = (i > 0 && questo == anno) ? c.Posizione + 1 : 1;
+        anno = questo;
+    }
+    c.Anno = std::string(anno);
+    return c;
+}
+
+std::string SelezionaConcorsi(Programma& p, const std::vector<std::string>& master, const ImpostazioniRicerca& imp) {
+    return ScriviInGioco(p, SelezionaRighe(master, imp));
+}
+
+std::string CopiaTuttiIConcorsi(Programma& p) {
+    std::vector<std::string> master;
+    if (!LeggiArchivioMaster(p, master)) return "Impossibile leggere l'archivio " + std::string(FileArchivioColonneVincenti) + ".";
+    return ScriviInGioco(p, Tagliate(master));
+}
+
+std::string ApriArchivioPersonale(Programma& p, const std::string& nome) {
+    if (nome.empty()) return "";
+    if (!NomeArchivioValido(nome)) return "Nome di archivio non valido: \"" + nome + "\".";
+    std::vector<std::string> righe;
+    if (!LeggiRigheFile(FileArchivioPersonale(p, nome), righe, 1'000'000))
+        return "Impossibile leggere l'archivio " + nome + ".cna.";
+    return ScriviInGioco(p, Tagliate(righe));
+}
+
+void ChiudiRicerca(Programma& p, bool archivioModificato) {
+    if (p.Archivio.ConcorsiInGioco == 0 || archivioModificato) CopiaTuttiIConcorsi(p);
+    CalcolaRitardiNumeri(p);
+}
+
+std::string ConfermaRicerca(Programma& p, const std::vector<std::string>& master, const ImpostazioniRicerca& imp) {
+    std::string errore = SelezionaConcorsi(p, master, imp);
+    const std::string salva = SalvaImpostazioniRicerca(p.Cartella, imp);
+    if (errore.empty()) errore = salva;
+    if (imp.TuttiIConcorsi) {
+        const std::string copia = CopiaTuttiIConcorsi(p);
+        if (errore.empty()) errore = copia;
+    }
+    ChiudiRicerca(p, false);
+    CalcolaStatisticheArchivio(p);
+    return errore;
+}
+
+std::string ApriEChiudiRicerca(Programma& p, const std::string& nome) {
+    const std::string errore = ApriArchivioPersonale(p, nome);
+    ChiudiRicerca(p, false);
+    CalcolaStatisticheArchivio(p);
+    return errore;
+}

@@ -1,0 +1,95 @@
+// The choice of the working archive: which draws of the master archive every
+// statistic and archive condition reads.  All draws; or a range of draws by
+// line number narrowed by month, by the position of the draw within its month
+// and by weekday; or the draws of a personal archive.  The choices live in
+// nebu/Ricerca.txt.  The search-settings window shows these and calls the
+// procedures below; when it has closed, the working archive, ConcorsiInGioco
+// and RitardiNumeri are current.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct Programma;
+
+inline constexpr const char* FileImpostazioniRicerca = "nebu/Ricerca.txt";
+// Put in CodiceAvviso by the archive editor before it shows the search
+// settings: the master changed, so the working archive is rebuilt from all
+// draws unless the user confirms a selection.
+inline constexpr int32_t CodiceArchivioModificato = 12345;
+// Positions within a month that have their own box ("1° .. 14° Concorso Mensile").
+inline constexpr int MaxPosizioneMensile = 14;
+
+struct ImpostazioniRicerca {
+    std::array<bool, 13> Mesi;                          // 1..12, gennaio..Dicembre
+    std::array<bool, MaxPosizioneMensile + 1> Settimane;  // 1..14, position in the month
+    std::array<bool, 8> Giorni;                         // 1..7, Lunedi..Domenica
+    bool TuttiIConcorsi = true;  // "Tutti i concorsi in Archivio"; false: "Selezione dei concorsi"
+    int32_t Da = 0;              // first draw of the range (line number; 0 = from the first)
+    int32_t A = 0;               // last draw of the range
+
+    ImpostazioniRicerca() {
+        Mesi.fill(true);
+        Settimane.fill(true);
+        Giorni.fill(true);
+    }
+    // Ticks or unticks all 33 boxes ("Seleziona Tutto" / "Deseleziona Tutto").
+    void SegnaTutto(bool segno);
+};
+
+// Reads nebu/Ricerca.txt over `imp`, item by item in file order, up to the end
+// of the file: a short file sets only the items it holds.  Without the file,
+// every box is ticked, the range is 0..concorsiMaster and all draws are
+// chosen.  Da and A are bounded to 0..concorsiMaster.  A damaged file leaves
+// `imp` as it was and returns the reason; otherwise "".
+std::string LeggiImpostazioniRicerca(const std::filesystem::path& cartella, int32_t concorsiMaster,
+                                     ImpostazioniRicerca& imp);
+// Writes the 37 lines of nebu/Ricerca.txt.  Returns "" or the reason.
+std::string SalvaImpostazioniRicerca(const std::filesystem::path& cartella, const ImpostazioniRicerca& imp);
+
+// The master archive, line by line, for the window's range and live count.
+bool LeggiArchivioMaster(const Programma& p, std::vector<std::string>& righe);
+
+// The lines (first 28 characters) that the range and the filters keep, in
+// master order.
+std::vector<std::string> SelezionaRighe(const std::vector<std::string>& master, const ImpostazioniRicerca& imp);
+// Their count (the live count of the window).
+int32_t ContaConcorsiSelezionati(const std::vector<std::string>& master, const ImpostazioniRicerca& imp);
+
+// Date (columns 19-28) of draw j (1-based); "" when there is no such line.
+std::string DataConcorso(const std::vector<std::string>& master, int32_t j);
+// Year (columns 25-28) of draw j and its position within that year, counted
+// from the first line and restarting at 1 whenever the year changes.
+struct ConcorsoNellAnno {
+    std::string Anno;
+    int32_t Posizione = 0;
+};
+ConcorsoNellAnno PosizioneNellAnno(const std::vector<std::string>& master, int32_t j);
+
+// Writes the working archive from the range and the filters and sets
+// ConcorsiInGioco.  On a write failure the working archive and
+// ConcorsiInGioco stay as they were and the reason is returned.
+std::string SelezionaConcorsi(Programma& p, const std::vector<std::string>& master, const ImpostazioniRicerca& imp);
+// Writes every master line (first 28 characters) to the working archive.
+std::string CopiaTuttiIConcorsi(Programma& p);
+// Copies the personal archive nebu/<nome>.cna ("archivio" is the master)
+// into the working archive, at most 1,000,000 lines.  A name that is not a
+// plain file name, or an archive that cannot be read, changes nothing and
+// returns the reason.
+std::string ApriArchivioPersonale(Programma& p, const std::string& nome);
+
+// "OK" of the search settings: select, save the settings, copy all draws when
+// "Tutti i concorsi in Archivio" is chosen, close (ChiudiRicerca), then the
+// start-up statistics again.  Returns "" or the reason of a failure (the
+// steps after a failed one still run, as the closing must).
+std::string ConfermaRicerca(Programma& p, const std::vector<std::string>& master, const ImpostazioniRicerca& imp);
+// "Aprimi questo Archivio": the personal archive becomes the working archive,
+// then the closing and the statistics as after "OK".
+std::string ApriEChiudiRicerca(Programma& p, const std::string& nome);
+// The closing, whatever its cause: an empty working archive, or one left
+// behind by a change of the master (archivioModificato), is rebuilt from all
+// draws; then RitardiNumeri.
+void ChiudiRicerca(Programma& p, bool archivioModificato);

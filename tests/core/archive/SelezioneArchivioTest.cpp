@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "SupportoArchivio.h"
+#include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+#include "core/archive/FileArchivio.h"
+#include "core/archive/SelezioneArchivio.h"
+#include "core/archive/StatisticheArchivio.h"
+#include "support/CartellaProva.h"
+
+namespace {
+
+// One draw a day from Monday 1 January 2024 for 70 days (to 10 March).
+std::vector<std::string> ArchivioGiornaliero() {
+    using namespace std::chrono;
+    std::vector<std::string> r;
+    for (int i = 0; i < 70; ++i) {
+        const year_month_day d{sys_days{year{2024} / January / 1} + days{i}};
+        char data[16];
+        std::snprintf(data, sizeof data, "%02u-%02u-%04d", static_cast<unsigned>(d.day()),
+                      static_cast<unsigned>(d.month()), static_cast<int>(d.year()));
+        r.push_back(RigaMasterProva({1 + i % 40, 41, 42, 43, 44}, data));
+    }
+    return r;
+}
+
+ImpostazioniRicerca Selezione(int32_t da, int32_t a) {
+    ImpostazioniRicerca imp;
+    imp.TuttiIConcorsi = false;
+    imp.Da = da;
+    imp.A = a;
+    return imp;
+}
+
+std::vector<std::string> Date(const std::vector<std::string>& righe) {
+    std::vector<std::string> d;
+    for (const auto& r : righe) d.push_back(r.substr(18, 5));  // "dd-mm"
+    return d;
+}
+
+struct SelezioneProva : ::testing::Test {
+    CartellaProva c;
+    Programma p{c.Percorso(), 100};
+    std::vector<std::string> master = ArchivioGiornaliero();
+    void SetUp() override { c.Scrivi("nebu/archivio.cna", FileDaRighe(master)); }
+    std::vector<std::string> InGioco() {
+        std::vector<std::string> r;
+        LeggiRigheFile(c / "nebu/archivio2.cna", r);
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST_F(SelezioneProva, TuttoSpuntatoEIntervalloPienoCopiaTutto) {
+    ASSERT_EQ(SelezionaConcorsi(p, master, Selezione(1, 70)), "");
+    const auto r = InGioco();
+    ASSERT_EQ(r.size(), 70u);
+    EXPECT_EQ(r[0], master[0].substr(0, 28));
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 70);
+}
+
+TEST_F(SelezioneProva, FiltriDiMeseGiornoEPosizione) {
+    struct Caso {
+        const char* nome;
+        void (*imposta)(ImpostazioniRicerca&);
+        int32_t da, a;
+        std::vector<std::string> tolte;  // dates removed, when few
+        int32_t attese;
+    };
+    const std::vector<Caso> casi = {
+        {"sabato", [](ImpostazioniRicerca& i) { i.Giorni[6] = false; }, 1, 70,
+         {"06-01", "13-01", "20-01", "27-01", "03-02", "10-02", "17-02", "24-02", "02-03", "09-03"}, 60},
+        {"febbraio", [](ImpostazioniRicerca& i) { i.Mesi[2] = false; }, 1, 70, {}, 41},
+        {"primo del mese", [](ImpostazioniRicerca& i) { i.Settimane[1] = false; }, 1, 70, {"01-01", "01-02", "01-03"}, 67},
+        // A range that starts mid-month counts its first draw as the 1st of the month.
+        {"primo da meta mese", [](ImpostazioniRicerca& i) { i.Settimane[1] = false; }, 10, 70,
+         {"10-01", "01-02", "01-03"}, 58},
+        {"quattordicesimo", [](ImpostazioniRicerca& i) { i.Settimane[14] = false; }, 1, 70, {"14-01", "14-02"}, 68},
+        // Positions beyond 14 pass whatever the boxes say.
+        {"oltre il quattordicesimo", [](ImpostazioniRicerca& i) { i.Settimane.fill(false); }, 1, 70, {}, 32},
+        {"da zero a zero", [](ImpostazioniRicerca&) {}, 0, 0, {}, 0},
+        {"da zero", [](ImpostazioniRicerca&) {}, 0, 5, {}, 5},
+    };
+    for (const Caso& k : casi) {
+        ImpostazioniRicerca imp = Selezione(k.da, k.a);
+        k.imposta(imp);
+        const auto scelte = SelezionaRighe(master, imp);
+        EXPECT_EQ(static_cast<int32_t>(scelte.size()), k.attese) << k.nome;
+        EXPECT_EQ(ContaConcorsiSelezionati(master, imp), k.attese) << k.nome;
+        if (k.tolte.empty()) continue;
+        std::vector<std::string> attese;
+        for (int32_t j = std::max(k.da, 1); j <= k.a; ++j) {
+            const std::string d = master[j - 1].substr(18, 5);
+            if (std::find(k.tolte.begin(), k.tolte.end(), d) == k.tolte.end()) attese.push_back(d);
+        }
+        EXPECT_EQ(Date(scelte), attese) << k.nome;
+    }
+}
+
+TEST_F(SelezioneProva, DataInesistentePassaIlFiltroDelGiorno) {
+    master[5] = RigaMasterProva({1, 2, 3, 4, 5}, "31-02-2024");
+    ImpostazioniRicerca imp = Selezione(1, 70);
+    imp.SegnaTutto(true);
+    for (int g = 1; g <= 7; ++g) imp.Giorni[g] = false;
+    const auto scelte = SelezionaRighe(master, imp);
+    ASSERT_EQ(scelte.size(), 1u);
+    EXPECT_EQ(scelte[0].substr(18), "31-02-2024");
+}
+
+TEST_F(SelezioneProva, OkConIntervalloVuotoRicostruisceTutto) {
+    p.Archivio.ConcorsiInGioco = 12;
+    EXPECT_EQ(ConfermaRicerca(p, master, Selezione(0, 0)), "");
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 70);  // the closing copied every draw
+    EXPECT_EQ(InGioco().size(), 70u);
+    EXPECT_EQ(p.Archivio.RitardiNumeri[41], 0);  // statistics of the new working archive
+    EXPECT_EQ(p.Archivio.RitardiAmbata[41], 0);
+
+    // "OK" with a real selection keeps it, and saves the settings.
+    ImpostazioniRicerca imp = Selezione(1, 70);
+    imp.Mesi[1] = false;
+    EXPECT_EQ(ConfermaRicerca(p, master, imp), "");
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 39);
+    ImpostazioniRicerca letta;
+    EXPECT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 70, letta), "");
+    EXPECT_FALSE(letta.Mesi[1]);
+    EXPECT_FALSE(letta.TuttiIConcorsi);
+    EXPECT_EQ(letta.A, 70);
+}
+
+TEST_F(SelezioneProva, ChiusuraDopoLaModificaDellArchivio) {
+    ASSERT_EQ(SelezionaConcorsi(p, master, Selezione(1, 10)), "");
+    ChiudiRicerca(p, false);  // "Annulla": the selection stays
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 10);
+    ChiudiRicerca(p, true);  // the archive editor changed the master
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 70);
+}
+
+TEST_F(SelezioneProva, ArchivioPersonaleComeArchivioInGioco) {
+    EXPECT_EQ(ApriArchivioPersonale(p, "ARCHIVIO"), "");  // the master, found whatever the case
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 70);
+    c.Scrivi("nebu/mio.cna", FileDaRighe({master[3].substr(0, 28), master[9].substr(0, 28)}));
+    EXPECT_EQ(ApriEChiudiRicerca(p, "mio"), "");
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 2);
+    // A missing archive or a name that is a path changes nothing.
+    EXPECT_NE(ApriArchivioPersonale(p, "manca"), "");
+    EXPECT_NE(ApriArchivioPersonale(p, "../nebu/mio"), "");
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 2);
+    EXPECT_EQ(InGioco().size(), 2u);
+}
+
+TEST(ImpostazioniRicerca, FileMancanteCortoODanneggiato) {
+    CartellaProva c;
+    ImpostazioniRicerca imp;
+    EXPECT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 120, imp), "");
+    EXPECT_TRUE(imp.TuttiIConcorsi);
+    EXPECT_EQ(imp.Da, 0);
+    EXPECT_EQ(imp.A, 120);
+    EXPECT_TRUE(imp.Giorni[7]);
+
+    ImpostazioniRicerca scritte;
+    scritte.SegnaTutto(false);
+    scritte.Mesi[3] = scritte.Settimane[14] = scritte.Giorni[6] = true;
+    scritte.TuttiIConcorsi = false;
+    scritte.Da = 5;
+    scritte.A = 500;  // beyond the archive: bounded when read
+    ASSERT_EQ(SalvaImpostazioniRicerca(c.Percorso(), scritte), "");
+    const std::string testo = c.Leggi("nebu/Ricerca.txt");
+    EXPECT_EQ(testo.substr(0, 15), " 0 \r\n 0 \r\n 1 \r\n");
+    EXPECT_NE(testo.find("-1 \r\n 5 \r\n 500 \r\n"), std::string::npos);
+    ASSERT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 120, imp), "");
+    EXPECT_EQ(imp.Mesi, scritte.Mesi);
+    EXPECT_EQ(imp.Settimane, scritte.Settimane);
+    EXPECT_EQ(imp.Giorni, scritte.Giorni);
+    EXPECT_FALSE(imp.TuttiIConcorsi);
+    EXPECT_EQ(imp.Da, 5);
+    EXPECT_EQ(imp.A, 120);
+
+    // A short file sets only the items it holds.
+    c.Scrivi("nebu/Ricerca.txt", " 0 \r\n 0 \r\n");
+    ASSERT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 120, imp), "");
+    EXPECT_FALSE(imp.Mesi[1]);
+    EXPECT_FALSE(imp.Mesi[2]);
+    EXPECT_TRUE(imp.Mesi[3]);
+    EXPECT_TRUE(imp.TuttiIConcorsi);
+
+    // A damaged file changes nothing and says where it is damaged.
+    const ImpostazioniRicerca prima = imp;
+    c.Scrivi("nebu/Ricerca.txt", " 0 \r\n x \r\n");
+    const std::string errore = LeggiImpostazioniRicerca(c.Percorso(), 120, imp);
+    EXPECT_NE(errore.find("Ricerca.txt"), std::string::npos) << errore;
+    EXPECT_NE(errore.find("\"x\""), std::string::npos) << errore;
+    EXPECT_EQ(imp.Mesi, prima.Mesi);
+}
+
+TEST(PosizioneNellAnno, RicominciaAOgniAnno) {
+    std::vector<std::string> m = {RigaMasterProva({1, 2, 3, 4, 5}, "30-12-2023"),
+                                  RigaMasterProva({1, 2, 3, 4, 5}, "31-12-2023"),
+                                  RigaMasterProva({1, 2, 3, 4, 5}, "02-01-2024")};
+    EXPECT_EQ(PosizioneNellAnno(m, 2).Posizione, 2);
+    EXPECT_EQ(PosizioneNellAnno(m, 3).Anno, "2024");
+    EXPECT_EQ(PosizioneNellAnno(m, 3).Posizione, 1);
+    EXPECT_EQ(DataConcorso(m, 3), "02-01-2024");
+    EXPECT_EQ(DataConcorso(m, 4), "");
+}
