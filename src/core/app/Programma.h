@@ -52,7 +52,6 @@ struct Programma {
     bool SviluppoInCorso = false;
     int32_t InterrompiSviluppo = 0;  // 1: the run in progress must stop, or the last run was cancelled or failed
     int32_t StopRicalcolo = 0;       // 100 once the exit closes every window
-    bool InterrompiSviluppo = false; // asks the running development to stop
     bool RicalcoloInCorso = false;   // an immediate recount is developing
     int32_t ParametroComune = 0;
     int32_t SoloCalcoloInCorso = 0;

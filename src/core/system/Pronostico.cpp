@@ -80,7 +80,7 @@ std::string TestoGaranzia(int32_t codice, int32_t tipoOrtogonale) {
     return t;
 }
 
-std::string TestoFattoreRiduzione(float r) {
+std::string FattoreRiduzioneMostrato(float r) {
     // The single-precision text of r: seven significant digits, no zero before
     // the point, no trailing zeros.
     char buf[32];
@@ -118,7 +118,7 @@ TestiContatori TestiPronostico(Programma& p) {
     if (s.NumColonneRidotte > 0) {
         t.Labba[9] = TestoConSegno(s.NumColonneRappresentate);
         if (s.NumColonneRappresentate > 0)
-            t.Labba[8] = TestoFattoreRiduzione(static_cast<float>(s.NumColonneRappresentate) /
+            t.Labba[8] = FattoreRiduzioneMostrato(static_cast<float>(s.NumColonneRappresentate) /
                                                static_cast<float>(s.NumColonneRidotte));
     }
     CalcolaCostoSistema(p, s.NumColonneFinali);
@@ -128,7 +128,7 @@ TestiContatori TestiPronostico(Programma& p) {
 
 void RicalcoloImmediato(Programma& p, const std::function<void()>& sviluppa, const std::function<void()>& prima,
                         const std::function<void()>& dopo) {
-    p.InterrompiSviluppo = true;
+    p.InterrompiSviluppo = 1;
     while (p.Varie.CalcoloImmediato == 1) {
         if (prima) prima();
         p.RicalcoloInCorso = true;
@@ -141,7 +141,7 @@ void RicalcoloImmediato(Programma& p, const std::function<void()>& sviluppa, con
             p.StopRicalcolo = 0;
             break;
         }
-        if (!p.InterrompiSviluppo) break;
-        p.InterrompiSviluppo = false;
+        if (p.InterrompiSviluppo != 1) break;
+        p.InterrompiSviluppo = 0;
     }
 }

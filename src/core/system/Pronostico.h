@@ -61,7 +61,7 @@ struct TestiContatori {
 TestiContatori TestiPronostico(Programma& p);
 
 // The reduction factor label: r cut to five characters with a comma.
-std::string TestoFattoreRiduzione(float r);
+std::string FattoreRiduzioneMostrato(float r);
 // "Su." from TipoOrtogonale, "Gar." from CodiceSistema and TipoOrtogonale.
 std::string TestoSu(int32_t tipoOrtogonale);
 std::string TestoGaranzia(int32_t codiceSistema, int32_t tipoOrtogonale);

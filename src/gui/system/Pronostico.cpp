@@ -450,7 +450,7 @@ void Pronostico::Comando(int indice) {
     case 1: InserisciRidotto(); break;
     case 2:
         p_.StopRicalcolo = StopRicalcoloUtente;
-        p_.InterrompiSviluppo = true;
+        p_.InterrompiSviluppo = 1;
         break;
     case 3:
         if (!azioni_.ApriSistema || p_.SviluppoInCorso) break;

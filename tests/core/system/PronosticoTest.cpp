@@ -117,7 +117,7 @@ TEST(Pronostico, TestiDelFattoreDiRiduzione) {
         {1.2345f, "1,23"}, {12.3456f, "12,34"}, {123.456f, "123,4"}, {1234.5f, "1234."},
         {2.0f, "2,  "},    {0.5f, ".,  "},      {300.0f, "300, "},
     };
-    for (const auto& [r, atteso] : casi) EXPECT_EQ(TestoFattoreRiduzione(r), atteso) << r;
+    for (const auto& [r, atteso] : casi) EXPECT_EQ(FattoreRiduzioneMostrato(r), atteso) << r;
 }
 
 TEST(Pronostico, EtichetteGaranziaESu) {
@@ -142,12 +142,12 @@ TEST(Pronostico, UnaModificaDuranteIlRicalcoloLoRiavviaUnaVolta) {
     // The development: starts by clearing the stop flag, and while it runs a
     // change arrives (the first time only) which calls the loop again.
     std::function<void()> sviluppa = [&] {
-        p.InterrompiSviluppo = false;
+        p.InterrompiSviluppo = 0;
         sviluppi.push_back(p.Sistema.StatoNumeri[7]);
         if (cambi++ == 0) {
             p.Sistema.StatoNumeri[7] = NumeroInGioco;
             RicalcoloImmediato(p, sviluppa);  // the inner call only stops the run
-            EXPECT_TRUE(p.InterrompiSviluppo);
+            EXPECT_EQ(p.InterrompiSviluppo, 1);
         }
     };
     RicalcoloImmediato(p, sviluppa);
@@ -159,10 +159,10 @@ TEST(Pronostico, UnaModificaDuranteIlRicalcoloLoRiavviaUnaVolta) {
     // The stop button ends the loop after the current run.
     sviluppi.clear();
     RicalcoloImmediato(p, [&] {
-        p.InterrompiSviluppo = false;
+        p.InterrompiSviluppo = 0;
         sviluppi.push_back(0);
         p.StopRicalcolo = StopRicalcoloUtente;
-        p.InterrompiSviluppo = true;
+        p.InterrompiSviluppo = 1;
     });
     EXPECT_EQ(sviluppi.size(), 1u);
     EXPECT_EQ(p.StopRicalcolo, 0);

@@ -226,7 +226,7 @@ TEST(PronosticoFinestra, RicalcoloImmediatoDopoUnaModifica) {
     AzioniPronostico a;
     bool primo = true;
     a.AvviaSviluppo = [&] {
-        t.p.InterrompiSviluppo = false;
+        t.p.InterrompiSviluppo = 0;
         visti.push_back(t.p.Sistema.ContaNumeriInGioco());
         if (primo) {  // a change arrives while the run yields to the event loop
             primo = false;
