@@ -12,6 +12,9 @@
 #include "core/app/Programma.h"
 #include "gui/app/Avviso.h"
 #include "gui/app/CartellaProgramma.h"
+#include "gui/app/CollegamentoAgg.h"
+#include "gui/app/FineApri.h"
+#include "gui/app/Forum.h"
 #include "gui/app/Quintastella.h"
 #include "gui/system/Pronostico.h"
 
@@ -84,5 +87,34 @@ int main(int argc, char** argv) {
     Pronostico pronostico(programma, principale.Messaggi());
     pronostico.show();
     Salva(&pronostico, "Pronostico");
+
+    // The progress window of a transfer of columns, inside the frame.
+    {
+        FineApri progresso(principale);
+        progresso.Inizia("quv0", 210'000);
+        progresso.Avanzamento()(42'000, 210'000);
+        Salva(&principale, "FineApri_in_Quintastella");
+        Salva(&progresso, "FineApri");
+        progresso.Termina();
+    }
+
+    // The about box, and the same box as the waiting notice.
+    {
+        Forum informazioni(programma, &principale);
+        informazioni.show();
+        Salva(&informazioni, "Forum");
+        informazioni.ComeAttesa();
+        Salva(&informazioni, "Forum_attesa");
+        informazioni.close();
+    }
+
+    // The update check (no site set in the sample folder).
+    {
+        CollegamentoAgg aggiornamento(programma, principale.Messaggi(), &principale);
+        aggiornamento.Controlla();
+        aggiornamento.show();
+        Salva(&aggiornamento, "CollegamentoAgg");
+        aggiornamento.close();
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,11 +13,19 @@
 #include <QToolBar>
 
 #include "core/app/AvvioUscita.h"
+#include "core/app/CedolinaGiocata.h"
 #include "core/app/EuroNumeri.h"
 #include "core/system/Azzeramenti.h"
+#include "core/app/Produttore.h"
+#include "core/app/TestoFile.h"
 #include "gui/app/CollegaFinestre.h"
+#include "gui/app/CollegamentoAgg.h"
+#include "gui/app/Dialoghi.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/DomandeQt.h"
+#include "gui/app/Forum.h"
+#include "gui/app/Sfondo.h"
+#include "gui/app/Suoni.h"
 #include "gui/app/VociMenu.h"
 
 namespace {
@@ -63,6 +72,8 @@ Quintastella::~Quintastella() { p_.Rimuovi(this); }
 
 void Quintastella::Costruisci() {
     setObjectName("Quintastella");
+    suoni_ = new SuoniProgramma(this);
+    sfondo_ = std::make_unique<APartenza>(*this);
     setWindowIcon(QIcon(ImmagineProgramma(64)));
     area_->setObjectName("AreaMdi");
     setCentralWidget(area_);
@@ -197,6 +208,24 @@ void Quintastella::ImpostaSequenze() {
     requisiti_["SoloCalcolo"] = requisiti_["Condizioni_3"];
     sequenze_["SviluppaLeColonne"] = [this] { SviluppoBarra(false); };
     requisiti_["SviluppaLeColonne"] = requisiti_["Condizioni_3"];
+
+    sequenze_["MenuColVincenti_4"] = [this] { InserisciSfondo(); };
+    sequenze_["MenuColVincenti_5"] = [this] { TogliSfondo(); };
+    for (const char* n : {"MenuStampa_2", "StampaSchedine"}) {
+        sequenze_[n] = [this] { StampaSchedine(); };
+        requisiti_[n] = conComando("MenuStampa_2");
+    }
+    sequenze_["MenuStampa_4"] = [this] { ImpostaStampante(this); };
+    sequenze_["MenHelp_3"] = [this] {
+        CollegamentoAgg finestra(p_, domande_, this);
+        finestra.exec();
+    };
+    sequenze_["MenHelp_4"] = [this] { ApriDocumento(this, QString::fromStdString(LeggiIndirizzi(p_.Cartella).Sito)); };
+    requisiti_["MenHelp_4"] = [this] { return !LeggiIndirizzi(p_.Cartella).Sito.empty(); };
+    sequenze_["MenHelp_6"] = [this] {
+        Forum informazioni(p_, this);
+        informazioni.exec();
+    };
 
     sequenze_["Cruciverba"] = [this] {
         ComandoRegistrato(HaComando("Cruciverba") ? "Cruciverba" : "Condizioni_5");
@@ -333,6 +362,38 @@ void Quintastella::CapitoloNome() {
     setWindowTitle(QString::fromStdString(CapitoloPrincipale(p_)));
     if (QWidget* pronostico = area_->findChild<QWidget*>("Pronostico"))
         pronostico->setWindowTitle(QString::fromStdString(CapitoloPronostico(p_)));
+}
+
+void Quintastella::ImpostaSfondo(const QImage& immagine) {
+    area_->setBackground(immagine.isNull() ? QBrush(palette().color(QPalette::Dark)) : QBrush(immagine));
+}
+
+void Quintastella::InserisciSfondo() {
+    ScegliSfondo(p_, this);
+    sfondo_->TileMDI();
+}
+
+void Quintastella::TogliSfondo() {
+    try {
+        ScrittoreTesto().Testo("").Salva(p_.Percorso("nebu/foto.txt"));
+    } catch (const ErroreScrittura&) {
+        // The picture goes all the same; only the next "Inserisci sfondo" may find the old name.
+    }
+    sfondo_->TileMDI();
+    ImpostaSfondo(QImage());
+}
+
+// The slip printing: as many copies as shares, with the coupon data of the
+// system written for the coupon window first.
+void Quintastella::StampaSchedine() {
+    const int16_t copie = p_.CopieStampa;
+    p_.CopieStampa = static_cast<int16_t>(p_.Sistema.NumeroQuote);
+    const QDateTime adesso = QDateTime::currentDateTime();
+    const std::string errore = ScriviCedolinaGiocata(p_, adesso.date().toString("dd/MM/yyyy").toStdString(),
+                                                     adesso.time().toString("HH:mm:ss").toStdString());
+    if (!errore.empty()) AvvisoSemplice(domande_, "Errore:", "Dati della cedolina non scritti:", errore);
+    ComandoRegistrato("MenuStampa_2");
+    p_.CopieStampa = copie;
 }
 
 // ---------------------------------------------------------------- start-up and exit

@@ -24,11 +24,14 @@
 #include "core/app/Avvisi.h"
 #include "core/app/Programma.h"
 
+class APartenza;
+class QImage;
 class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolBar;
 class DomandeQt;
+class SuoniProgramma;
 
 struct ServiziFinestre {
     // Writes the current system (SalvaSistema): "Salva" and the "Sì" of the save questions.
@@ -71,6 +74,10 @@ public:
 
     // Captions of the main window (and of the forecast window) from NomeSistema.
     void CapitoloNome();
+    // The background picture of the frame; an empty image removes it.
+    void ImpostaSfondo(const QImage& immagine);
+    // The program's sounds and volume.
+    SuoniProgramma& Suoni() { return *suoni_; }
 
     // --- Menu items and toolbar buttons ---
     QAction* Azione(const QString& nome) const;
@@ -128,12 +135,18 @@ private:
     void SviluppoBloccato();
     void ScaricaTuttiIForm();
 
+    void InserisciSfondo();
+    void TogliSfondo();
+    void StampaSchedine();
+
     Programma& p_;
     std::unique_ptr<DomandeQt> domandeProprie_;
     Domande& domande_;
     QMdiArea* area_;
     QToolBar* barra_ = nullptr;
     QLabel* pannelli_[5] = {};
+    SuoniProgramma* suoni_ = nullptr;
+    std::unique_ptr<APartenza> sfondo_;
 
     QHash<QString, QAction*> azioni_;
     QHash<QString, QMenu*> menu_;

@@ -1,0 +1,179 @@
+#include "gui/app/CollegamentoAgg.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/app/Avvisi.h"
+#include "core/app/Produttore.h"
+#include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+#include "gui/app/Dialoghi.h"
+#include "gui/app/EtichettaCliccabile.h"
+#include "gui/app/Geometria.h"
+
+namespace {
+constexpr int SlotPosizione = 75;
+// The error number of an answer longer than any version text.
+constexpr int ErroreRispostaTroppoLunga = QNetworkReply::UnknownContentError;
+}  // namespace
+
+CollegamentoAgg::CollegamentoAgg(Programma& programma, Domande& domande, QWidget* proprietario)
+    : QDialog(proprietario),
+      p_(programma),
+      domande_(domande),
+      sito_(QString::fromStdString(LeggiIndirizzi(programma.Cartella).Sito)),
+      stato_(new QLabel(this)),
+      pagina_(new EtichettaCliccabile(this)),
+      invito_(new EtichettaCliccabile(this)) {
+    setObjectName("CollegamentoAgg");
+    setWindowTitle("Controlla aggiornamento Programma");
+    const QString aggiornamento = QString::fromStdString(IndirizzoSito(sito_.toStdString(), PaginaAggiornamento));
+
+    stato_->setObjectName("Label2");
+    stato_->setTextFormat(Qt::PlainText);  // the site's text is never markup
+    stato_->setWordWrap(true);
+    stato_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    stato_->setMinimumHeight(DaTwip(1800));
+    QFont grassetto = stato_->font();
+    grassetto.setBold(true);
+    stato_->setFont(grassetto);
+
+    auto* cornice = new QGroupBox(this);
+    cornice->setObjectName("Frame1");
+    for (EtichettaCliccabile* l : {pagina_, invito_}) {
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        l->setCursor(Qt::PointingHandCursor);
+        QPalette pl = l->palette();
+        pl.setColor(QPalette::WindowText, QColor(0, 0, 192));
+        l->setPalette(pl);
+    }
+    pagina_->setObjectName("Label1");
+    pagina_->setText("Pagina  Aggiornamento " + aggiornamento);
+    pagina_->hide();
+    invito_->setObjectName("Label3");
+    invito_->setText("Per scaricare l'aggiornamento del programma andare sul sito ufficiale:   " + aggiornamento);
+    connect(pagina_, &EtichettaCliccabile::Cliccata, this, [this, aggiornamento] {
+        if (!sito_.isEmpty()) ApriDocumento(this, aggiornamento);
+    });
+    connect(invito_, &EtichettaCliccabile::Cliccata, this, [this] {
+        if (!sito_.isEmpty()) ApriDocumento(this, DestinazioneLink());
+    });
+    auto* colonnaCornice = new QVBoxLayout(cornice);
+    colonnaCornice->addWidget(pagina_);
+    colonnaCornice->addWidget(invito_);
+
+    auto* chiudi = new QPushButton("Chiudi", this);
+    chiudi->setObjectName("Command1_1");
+    connect(chiudi, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addWidget(stato_);
+    colonna->addWidget(cornice);
+    colonna->addWidget(chiudi, 0, Qt::AlignRight);
+    setMinimumWidth(DaTwip(7200));
+    PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
+}
+
+CollegamentoAgg::~CollegamentoAgg() = default;
+
+QString CollegamentoAgg::DestinazioneLink() const {
+    return disponibile_ ? QString::fromStdString(IndirizzoSito(sito_.toStdString(), PaginaAggiornamento)) : sito_;
+}
+
+void CollegamentoAgg::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!controllato_) QTimer::singleShot(0, this, [this] {
+        if (!controllato_) Controlla();
+    });
+}
+
+void CollegamentoAgg::closeEvent(QCloseEvent* evento) {
+    SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
+    QDialog::closeEvent(evento);
+}
+
+std::optional<QByteArray> CollegamentoAgg::Scarica(int& errore) {
+    QNetworkAccessManager rete;
+    QNetworkRequest richiesta(QUrl(QString::fromStdString(IndirizzoSito(sito_.toStdString(), PercorsoVersione))));
+    richiesta.setTransferTimeout(AttesaMassima * 1000);
+    QNetworkReply* risposta = rete.get(richiesta);
+    bool troppoLunga = false;
+    connect(risposta, &QNetworkReply::downloadProgress, risposta, [&](qint64 ricevuti, qint64 totale) {
+        if (ricevuti > static_cast<qint64>(MassimoTestoVersione) || totale > static_cast<qint64>(MassimoTestoVersione)) {
+            troppoLunga = true;
+            risposta->abort();
+        }
+    });
+    QEventLoop attesa;
+    connect(risposta, &QNetworkReply::finished, &attesa, &QEventLoop::quit);
+    attesa.exec(QEventLoop::ExcludeUserInputEvents);
+    std::optional<QByteArray> byte;
+    if (troppoLunga) {
+        errore = ErroreRispostaTroppoLunga;
+    } else if (risposta->error() != QNetworkReply::NoError) {
+        errore = risposta->error();
+    } else {
+        byte = risposta->readAll();
+        if (byte->size() > static_cast<qsizetype>(MassimoTestoVersione)) {
+            errore = ErroreRispostaTroppoLunga;
+            byte.reset();
+        }
+    }
+    risposta->deleteLater();
+    return byte;
+}
+
+void CollegamentoAgg::Controlla() {
+    controllato_ = true;
+    versione_.clear();
+    if (!sito_.isEmpty()) {
+        int errore = 0;
+        bool riuscito = false;
+        for (int tentativo = 0; tentativo < 2 && !riuscito; ++tentativo) {
+            stato_->setText("Controllo per nuovo aggiornamento del Programma Quintastella in corso...");
+            stato_->repaint();
+            const std::optional<QByteArray> byte = Scarica(errore);
+            if (!byte) continue;
+            try {
+                ScriviFileAtomico(p_.Percorso(FileVersione), std::string_view(byte->constData(), byte->size()));
+                riuscito = true;
+            } catch (const ErroreScrittura&) {
+                errore = QNetworkReply::UnknownNetworkError;
+            }
+        }
+        if (riuscito) {
+            std::string letti;
+            if (LeggiByteFile(p_.Percorso(FileVersione), letti))
+                versione_ = QString::fromStdString(Cp1252AUtf8(PrimoItemVersione(letti)));
+        } else {
+            Messaggio m;
+            m.Modo = ModoAvvisoOk;
+            m.Titolo = "Aggiornamento fallito:";
+            m.Righe = {"Non e stato possibile controllare se ci", "sono aggiornamenti disponibili:",
+                       "Errore N°= " + std::string(errore < 0 ? "" : " ") + std::to_string(errore), ""};
+            domande_.Avviso(m);
+        }
+    }
+    Mostra();
+}
+
+void CollegamentoAgg::Mostra() {
+    const std::string v = versione_.toStdString();
+    disponibile_ = AggiornamentoDisponibile(v);
+    if (disponibile_) {
+        stato_->setText(QString::fromStdString(TestoAggiornamentoDisponibile(v, sito_.toStdString())));
+        invito_->setText("Per scaricare l'aggiornamento del programma andare sul sito:   " +
+                         QString::fromStdString(IndirizzoSito(sito_.toStdString(), PaginaAggiornamento)));
+    } else {
+        stato_->setText(QString::fromStdString(TestoNessunAggiornamento()));
+        invito_->setText("Sito ufficiale:   " + sito_);
+        pagina_->setVisible(!sito_.isEmpty());
+    }
+}

@@ -1,0 +1,36 @@
+// Thin layers over the desktop's dialogs and services, shared by the whole
+// program: file dialogs, the printer set-up, opening a document or web page,
+// moving the mouse pointer onto a button.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class Quintastella;
+struct Programma;
+
+// The open (modo 1) or save (any other value) dialog; the chosen path, or the
+// empty text when the dialog was cancelled, goes to p.PercorsoScelto.  The save
+// dialog asks before an existing file is replaced.  `filtro` is in the
+// dialogs' form, "File testo (*.txt)"; `estensione` (without point) is added
+// to a name typed without one.  Every caller returns at once on an empty path.
+void ScegliFile(Programma& p, QWidget* proprietario, int modo, const QString& titolo,
+                const QString& nomePredefinito, const QString& filtro, const QString& cartellaIniziale,
+                const QString& estensione = {});
+
+// The background picture's open dialog: the chosen path is written as the only
+// line of nebu/foto.txt and returned; a cancel writes nothing and returns "".
+QString ScegliSfondo(Programma& p, QWidget* proprietario);
+
+// The printer set-up dialog; the program keeps nothing of what it returns.
+void ImpostaStampante(QWidget* proprietario);
+
+// Opens a web address (http, https), an e-mail address (mailto) or a file
+// with the desktop's program for it; anything else, and any failure, is
+// passed over without a message.
+void ApriDocumento(QWidget* proprietario, const QString& destinazione);
+
+// Moves the mouse pointer onto the centre of `pulsante`; nothing when it is null.
+void PortaCursoreSu(QWidget* pulsante);
+// The pointer onto the develop button CalcSviluppo(0) of the forecast window.
+void PortaCursoreSviluppa(Quintastella& principale);

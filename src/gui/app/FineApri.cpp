@@ -1,0 +1,95 @@
+#include "gui/app/FineApri.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/app/Programma.h"
+#include "gui/app/Geometria.h"
+#include "gui/app/Quintastella.h"
+
+namespace {
+constexpr int SlotPosizione = 65;
+}
+
+FineApri::FineApri(Quintastella& principale)
+    : p_(principale.Stato()), principale_(principale), annulla_(new QPushButton("Annulla", this)) {
+    setObjectName("FineApri");
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* cornice = new QGroupBox(this);
+    cornice->setObjectName("Frame1");
+    auto* colonna = new QVBoxLayout(cornice);
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(cornice);
+        l->setObjectName(QString("LabCarSal_%1").arg(i));
+        l->setAlignment(Qt::AlignCenter);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        colonna->addWidget(l);
+        righe_[i] = l;
+    }
+    annulla_->setObjectName("CommAnn");
+    annulla_->setMinimumWidth(DaTwip(1215));
+    connect(annulla_, &QPushButton::clicked, this, [this] { p_.Sistema.ProseguiCaricamento = false; });
+    auto* tutto = new QVBoxLayout(this);
+    tutto->addWidget(cornice);
+    tutto->addWidget(annulla_, 0, Qt::AlignHCenter);
+    setMinimumSize(DaTwip(4800), DaTwip(2700));
+}
+
+FineApri::~FineApri() {
+    p_.Sistema.CaricamentoInCorso = false;
+    // The frame the MDI area gave this window goes with it.
+    if (auto* sotto = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        setParent(nullptr);
+        sotto->deleteLater();
+    }
+}
+
+void FineApri::Inizia(const std::string& nomeSistema, int64_t totale) {
+    p_.Sistema.ProseguiCaricamento = true;
+    const QString nome = QString::fromStdString(nomeSistema);
+    setWindowTitle("Carica sistema = " + nome + ".cna");
+    righe_[0]->setText("Salvataggio sistema \n" + nome + "\n ATTENDI");
+    righe_[1]->setText(QString::number(totale));
+    righe_[2]->clear();
+    principale_.MostraFiglia(this);
+    if (auto* sotto = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        // The owner of this window ends it, not the frame's close box.
+        sotto->setAttribute(Qt::WA_DeleteOnClose, false);
+        sotto->resize(sotto->sizeHint());
+    }
+    PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
+    repaint();
+    p_.Sistema.CaricamentoInCorso = true;
+}
+
+::Avanzamento FineApri::Avanzamento() {
+    return [this](int64_t fatto, int64_t) {
+        righe_[2]->setText(QString::number(fatto));
+        if (!p_.Sistema.ProseguiCaricamento) return false;
+        QCoreApplication::processEvents();
+        return p_.Sistema.ProseguiCaricamento;
+    };
+}
+
+void FineApri::Termina() {
+    p_.Sistema.CaricamentoInCorso = false;
+    QWidget* finestra = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    finestra->close();
+}
+
+void FineApri::closeEvent(QCloseEvent* evento) {
+    if (p_.Sistema.CaricamentoInCorso) {
+        evento->ignore();
+        return;
+    }
+    SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
+    evento->accept();
+}

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QImage>
+#include <QTimer>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include "core/app/AvvioUscita.h"
+#include "core/app/Programma.h"
+#include "gui/app/CollegamentoAgg.h"
+#include "gui/app/Dialoghi.h"
+#include "gui/app/FineApri.h"
+#include "gui/app/Forum.h"
+#include "gui/app/Quintastella.h"
+#include "gui/app/Sfondo.h"
+#include "gui/app/Suoni.h"
+#include "support/CartellaProva.h"
+
+namespace {
+
+struct Registro : Domande {
+    std::vector<Messaggio> visti;
+    int Avviso(const Messaggio& m) override {
+        visti.push_back(m);
+        return RispostaNo;
+    }
+};
+
+// A one-page web server on 127.0.0.1 for the update check.
+class ServerProva : public QObject {
+public:
+    explicit ServerProva(QByteArray corpo, QByteArray stato = "200 OK") : corpo_(std::move(corpo)), stato_(stato) {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* s = server_.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                richieste_ << s->readAll().split('\r').constFirst();
+                s->write("HTTP/1.1 " + stato_ + "\r\nContent-Type: text/plain\r\nContent-Length: " +
+                         QByteArray::number(corpo_.size()) + "\r\nConnection: close\r\n\r\n" + corpo_);
+                s->disconnectFromHost();
+            });
+        });
+    }
+    std::string Sito() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()); }
+    QList<QByteArray> richieste_;
+
+private:
+    QTcpServer server_;
+    QByteArray corpo_;
+    QByteArray stato_;
+};
+
+// Cancels the modal dialog that is open (the file dialog of a test).
+void ChiudiDialogoModale() {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+}
+
+struct Ambiente {
+    CartellaProva c;
+    Programma p{c.Percorso(), 100};
+    Registro d;
+};
+
+QString Stato(CollegamentoAgg& f) { return f.findChild<QLabel*>("Label2")->text(); }
+
+}  // namespace
+
+TEST(FineApri, AnnullaFermaIlTrasferimentoESoloAllaFineLaFinestraSiChiude) {
+    Ambiente a;
+    Quintastella principale(a.p, a.d);
+    principale.show();
+    FineApri f(principale);
+    f.Inizia("quv3", 4000);
+    EXPECT_EQ(f.windowTitle(), "Carica sistema = quv3.cna");
+    EXPECT_EQ(f.findChild<QLabel*>("LabCarSal_0")->text(), "Salvataggio sistema \nquv3\n ATTENDI");
+    EXPECT_EQ(f.findChild<QLabel*>("LabCarSal_1")->text(), "4000");
+    EXPECT_TRUE(a.p.Sistema.CaricamentoInCorso);
+    const Avanzamento avanza = f.Avanzamento();
+    EXPECT_TRUE(avanza(1000, 4000));
+    EXPECT_EQ(f.findChild<QLabel*>("LabCarSal_2")->text(), "1000");
+
+    QTest::mouseClick(f.findChild<QPushButton*>("CommAnn"), Qt::LeftButton);
+    // The writer has not seen the cancel yet: the window will not close.
+    EXPECT_FALSE(f.parentWidget()->close());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(avanza(2000, 4000));
+    f.Termina();
+    EXPECT_FALSE(a.p.Sistema.CaricamentoInCorso);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(Forum, VersioneERifiutoDiChiudereMentreFaDaAttesa) {
+    Ambiente a;
+    Forum f(a.p, nullptr);
+    EXPECT_EQ(f.windowTitle(), "Informazioni su  QUV-Quintastella");
+    EXPECT_EQ(f.findChild<QLabel*>("lblVersion")->text(), "Versione 1.0.0");
+    EXPECT_EQ(f.findChild<QLabel*>("lblTitle")->text(), "QUV-Quintastella");
+    f.show();
+    EXPECT_EQ(f.height(), Forum::AltezzaCliente);
+    EXPECT_FALSE(f.findChild<QWidget*>("ComAttesa")->geometry().intersects(f.rect()));
+    a.p.ParametroComune = 12345;
+    f.ComeAttesa();
+    EXPECT_TRUE(f.findChild<QWidget*>("ComAttesa")->geometry().bottom() < f.height());
+    EXPECT_FALSE(f.findChild<QPushButton*>("cmdOK")->isVisible());
+    EXPECT_FALSE(f.close());
+    a.p.ParametroComune = 0;
+    EXPECT_TRUE(f.close());
+}
+
+TEST(Sfondo, LeTessereCopronoLoSchermoELUltimaFilaEsceDalBordo) {
+    const QList<QPoint> posizioni = PosizioniTessere(QSize(100, 80), QSize(1024, 768));
+    EXPECT_EQ(posizioni.size(), 11 * 10);
+    EXPECT_EQ(posizioni.back(), QPoint(1000, 720));
+    EXPECT_TRUE(PosizioniTessere(QSize(0, 80), QSize(1024, 768)).isEmpty());
+}
+
+TEST(Sfondo, TogliSfondoLasciaUnaRigaVuotaEInserisciAnnullatoRicostruisceDalFile) {
+    Ambiente a;
+    Quintastella principale(a.p, a.d);
+    ASSERT_TRUE(principale.Avvia());
+    QImage tessera(10, 10, QImage::Format_RGB32);
+    tessera.fill(Qt::red);
+    const std::string foto = (a.c / "rosso.png").string();
+    tessera.save(QString::fromStdString(foto));
+    a.c.Scrivi("nebu/foto.txt", foto + "\r\n");
+
+    principale.Esegui("MenuColVincenti_5");
+    principale.Esegui("MenuColVincenti_5");
+    EXPECT_EQ(a.c.Leggi("nebu/foto.txt"), "\r\n");
+    EXPECT_EQ(principale.Area()->background().style(), Qt::SolidPattern);
+
+    // "Inserisci sfondo" cancelled: the file stays and the picture it names
+    // is tiled over the frame.
+    a.c.Scrivi("nebu/foto.txt", foto + "\r\n");
+    a.p.PercorsoScelto = "scelta precedente";
+    QTimer::singleShot(0, [] { ChiudiDialogoModale(); });
+    principale.Esegui("MenuColVincenti_4");
+    EXPECT_EQ(a.p.ParametroComune, 0);
+    EXPECT_EQ(a.p.PercorsoScelto, "scelta precedente");
+    const QImage fondo = principale.Area()->background().textureImage();
+    ASSERT_FALSE(fondo.isNull());
+    EXPECT_EQ(fondo.pixelColor(15, 15), QColor(Qt::red));
+    EXPECT_EQ(a.c.Leggi("nebu/foto.txt"), foto + "\r\n");
+}
+
+TEST(Dialoghi, UnDialogoDiFileAnnullatoLasciaIlPercorsoVuoto) {
+    Ambiente a;
+    a.p.PercorsoScelto = "vecchio";
+    QTimer::singleShot(0, [] { ChiudiDialogoModale(); });
+    ScegliFile(a.p, nullptr, 2, "Salva ", "quv0", "File testo (*.txt)", QString::fromStdString(a.c.Percorso().string()));
+    EXPECT_EQ(a.p.PercorsoScelto, "");
+
+    // A chosen file comes back whole.
+    a.c.Scrivi("quv/colonne.txt", "1 2 3 4 5\r\n");
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->selectFile(QString::fromStdString((a.c / "quv/colonne.txt").string()));
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    ScegliFile(a.p, nullptr, 1, "Apri ", "", "File testo (*.txt)", QString::fromStdString((a.c / "quv").string()));
+    EXPECT_EQ(a.p.PercorsoScelto, (a.c / "quv/colonne.txt").string());
+}
+
+TEST(Suoni, IlSuonoDiFineSviluppoSegueLaSceltaEIlVolumeEQuelloDelProgramma) {
+    SuoniProgramma s;
+    s.SuonaFineSviluppo(1);
+    EXPECT_EQ(s.UltimoSuono(), "Notify");
+    s.SuonaFineSviluppo(0);
+    EXPECT_EQ(s.UltimoSuono(), "Ding");
+    s.SuonaFineSviluppo(7);
+    EXPECT_EQ(s.UltimoSuono(), "Ding");
+    s.SuonaCestino();
+    EXPECT_EQ(s.UltimoSuono(), "Recycle");
+
+    ControlloVolume nessuno;
+    EXPECT_FALSE(s.ImpostaVolumeMixer(nessuno, 100));
+    EXPECT_EQ(s.EsitoMixer(), SuoniProgramma::ErroreControllo);
+    ControlloVolume c;
+    ASSERT_TRUE(s.TrovaVolumeMixer(c));
+    EXPECT_EQ(c.Valore, 65535u);
+    EXPECT_FALSE(s.ImpostaVolumeMixer(c, 70000));
+    EXPECT_EQ(s.EsitoMixer(), SuoniProgramma::ErroreParametro);
+    double sentito = -1;
+    QObject::connect(&s, &SuoniProgramma::VolumeCambiato, [&](double g) { sentito = g; });
+    EXPECT_TRUE(s.ImpostaVolumeMixer(c, 32768));
+    EXPECT_EQ(s.EsitoMixer(), 0);
+    EXPECT_NEAR(sentito, 0.5, 0.001);
+    EXPECT_NEAR(s.Guadagno(), 0.5, 0.001);
+}
+
+TEST(CollegamentoAgg, SenzaSitoImpostatoDiceCheNonCiSonoAggiornamenti) {
+    Ambiente a;
+    CollegamentoAgg f(a.p, a.d, nullptr);
+    f.Controlla();
+    EXPECT_FALSE(f.Disponibile());
+    EXPECT_TRUE(Stato(f).startsWith("Aggiornamento Programma.. Non Disponibile..! "));
+    EXPECT_TRUE(a.d.visti.empty());
+    EXPECT_FALSE(std::filesystem::exists(a.c / "nebu/versione.quw"));
+}
+
+TEST(CollegamentoAgg, UnaVersioneNuovaSulSitoEDisponibile) {
+    Ambiente a;
+    ServerProva server("101,\"Archivio al concorso 12\"\r\nNovita\r\n");
+    a.c.Scrivi("nebu/sito.txt", server.Sito() + "\r\n");
+    a.c.Scrivi("nebu/versione.quw", std::string(500, 'x'));  // a longer file of an earlier fetch
+    CollegamentoAgg f(a.p, a.d, nullptr);
+    f.Controlla();
+    ASSERT_EQ(server.richieste_.size(), 1);
+    EXPECT_EQ(server.richieste_[0], "GET /archivi/prelquint2/versione.txt HTTP/1.1");
+    EXPECT_TRUE(f.Disponibile());
+    EXPECT_TRUE(Stato(f).contains("Nuova Versione  N°=   101"));
+    EXPECT_EQ(f.DestinazioneLink(), QString::fromStdString(server.Sito()) + "/aggiornamento.html");
+    EXPECT_EQ(a.c.Leggi("nebu/versione.quw"), "101,\"Archivio al concorso 12\"\r\nNovita\r\n");
+    EXPECT_FALSE(f.findChild<QLabel*>("Label1")->isVisibleTo(&f));
+}
+
+TEST(CollegamentoAgg, LaStessaVersioneNonEUnAggiornamento) {
+    Ambiente a;
+    ServerProva server("100\r\n");
+    a.c.Scrivi("nebu/sito.txt", server.Sito() + "/\r\n");
+    CollegamentoAgg f(a.p, a.d, nullptr);
+    f.Controlla();
+    EXPECT_FALSE(f.Disponibile());
+    EXPECT_EQ(f.DestinazioneLink(), QString::fromStdString(server.Sito()) + "/");
+    EXPECT_TRUE(f.findChild<QLabel*>("Label1")->isVisibleTo(&f));
+    EXPECT_EQ(f.findChild<QLabel*>("Label3")->text(), "Sito ufficiale:   " + QString::fromStdString(server.Sito()) + "/");
+    EXPECT_TRUE(a.d.visti.empty());
+}
+
+TEST(CollegamentoAgg, UnSitoIrraggiungibileDopoDueTentativiLoDiceENonAggiorna) {
+    Ambiente a;
+    int porta = 0;
+    {
+        QTcpServer libero;  // a port nobody listens on once closed
+        libero.listen(QHostAddress::LocalHost, 0);
+        porta = libero.serverPort();
+    }
+    a.c.Scrivi("nebu/sito.txt", "http://127.0.0.1:" + std::to_string(porta) + "\r\n");
+    CollegamentoAgg f(a.p, a.d, nullptr);
+    f.Controlla();
+    ASSERT_EQ(a.d.visti.size(), 1u);
+    EXPECT_EQ(a.d.visti[0].Titolo, "Aggiornamento fallito:");
+    EXPECT_EQ(a.d.visti[0].Righe[0], "Non e stato possibile controllare se ci");
+    EXPECT_EQ(a.d.visti[0].Righe[2].rfind("Errore N°= ", 0), 0u);
+    EXPECT_FALSE(f.Disponibile());
+    EXPECT_TRUE(Stato(f).startsWith("Aggiornamento Programma.. Non Disponibile..! "));
+}
+
+TEST(CollegamentoAgg, UnaRispostaTroppoLungaNonEUnaVersione) {
+    Ambiente a;
+    ServerProva server(QByteArray(200'000, '7'));
+    a.c.Scrivi("nebu/sito.txt", server.Sito() + "\r\n");
+    CollegamentoAgg f(a.p, a.d, nullptr);
+    f.Controlla();
+    EXPECT_EQ(server.richieste_.size(), 2);
+    ASSERT_EQ(a.d.visti.size(), 1u);
+    EXPECT_FALSE(f.Disponibile());
+    EXPECT_FALSE(std::filesystem::exists(a.c / "nebu/versione.quw"));
+}
+
+TEST(CollegamentoAgg, UnaPaginaDiErroreNonEUnAggiornamento) {
+    Ambiente a;
+    ServerProva server("<html>Non trovato</html>", "404 Not Found");
+    a.c.Scrivi("nebu/sito.txt", server.Sito() + "\r\n");
+    CollegamentoAgg f(a.p, a.d, nullptr);
+    f.Controlla();
+    EXPECT_FALSE(f.Disponibile());
+    EXPECT_FALSE(Stato(f).contains("html"));
+}
