@@ -99,12 +99,21 @@ ErroreLettura::ErroreLettura(const std::string& file, int riga, const std::strin
     : std::runtime_error(file + ", riga " + std::to_string(riga) + ": " + motivo), File(file), Riga(riga), Motivo(motivo) {}
 
 bool LeggiByteFile(const std::filesystem::path& file, std::string& byte) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    byte = std::move(ss).str();
+    // One allocation of the file's size and block reads: growing a string
+    // stream costs a second on the column files of tens of megabytes.
+    FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return false;
+    std::string letti;
+    std::error_code ec;
+    const auto dimensione = std::filesystem::file_size(file, ec);
+    if (!ec) letti.reserve(static_cast<size_t>(dimensione) + 1);
+    char blocco[1 << 16];
+    size_t n;
+    while ((n = std::fread(blocco, 1, sizeof blocco, f)) > 0) letti.append(blocco, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (!ok) return false;
+    byte = std::move(letti);
     return true;
 }
 

@@ -81,17 +81,63 @@ private:
     FILE* f_ = nullptr;
 };
 
-// Next line of `byte` from `pos` (line end excluded, CR LF or LF); false at the end.
-bool ProssimaRiga(const std::string& byte, size_t& pos, std::string_view& riga) {
-    if (pos >= byte.size()) return false;
-    size_t fine = byte.find('\n', pos);
-    size_t dopo = fine == std::string::npos ? byte.size() : fine + 1;
-    if (fine == std::string::npos) fine = byte.size();
-    if (fine > pos && byte[fine - 1] == '\r') --fine;
-    riga = std::string_view(byte).substr(pos, fine - pos);
-    pos = dopo;
-    return true;
-}
+// The lines of a file read a block at a time, so that a file of tens of
+// megabytes is never held whole.
+class LettoreRighe {
+public:
+    explicit LettoreRighe(const fs::path& percorso) : f_(std::fopen(percorso.c_str(), "rb")) {}
+    ~LettoreRighe() {
+        if (f_) std::fclose(f_);
+    }
+    LettoreRighe(const LettoreRighe&) = delete;
+    LettoreRighe& operator=(const LettoreRighe&) = delete;
+    bool Aperto() const { return f_ != nullptr; }
+    bool Guasto() const { return guasto_; }
+
+    // Next line without its end (CR LF or LF); false at the end of the file.
+    bool Prossima(std::string_view& riga) {
+        for (;;) {
+            const size_t fine = buf_.find('\n', pos_);
+            if (fine != std::string::npos) {
+                riga = Taglia(pos_, fine);
+                pos_ = fine + 1;
+                return true;
+            }
+            if (!Riempi()) {
+                if (pos_ >= buf_.size()) return false;
+                riga = Taglia(pos_, buf_.size());
+                pos_ = buf_.size();
+                return true;
+            }
+        }
+    }
+
+private:
+    std::string_view Taglia(size_t da, size_t a) const {
+        if (a > da && buf_[a - 1] == '\r') --a;
+        return std::string_view(buf_).substr(da, a - da);
+    }
+    bool Riempi() {
+        if (!f_ || fine_) return false;
+        buf_.erase(0, pos_);
+        pos_ = 0;
+        const size_t vecchi = buf_.size();
+        buf_.resize(vecchi + Blocco);
+        const size_t letti = std::fread(buf_.data() + vecchi, 1, Blocco, f_);
+        buf_.resize(vecchi + letti);
+        if (letti < Blocco) {
+            fine_ = true;
+            guasto_ = std::ferror(f_) != 0;
+        }
+        return letti > 0;
+    }
+    static constexpr size_t Blocco = 1 << 20;
+    FILE* f_;
+    std::string buf_;
+    size_t pos_ = 0;
+    bool fine_ = false;
+    bool guasto_ = false;
+};
 
 }  // namespace
 
@@ -151,13 +197,11 @@ EsitoFile PreparaColonneSistema(const Programma& p, const Avanzamento& avanzamen
         const int64_t eccedenza = static_cast<int64_t>(s.NumColonneFinali) - s.NumColonneInMemoria;
         if (eccedenza > 0) {
             // The overflow part, copied line by line as the overflow file holds it.
-            std::string byte;
-            if (!LeggiByteFile(p.Percorso(FileEccedenza), byte))
-                throw ErroreScrittura("il file di eccedenza quv.quv non si apre");
-            size_t pos = 0;
+            LettoreRighe righe(p.Percorso(FileEccedenza));
+            if (!righe.Aperto()) throw ErroreScrittura("il file di eccedenza quv.quv non si apre");
             std::string_view riga;
             for (int64_t i = 0; i < eccedenza; ++i) {
-                if (!ProssimaRiga(byte, pos, riga))
+                if (!righe.Prossima(riga))
                     throw ErroreScrittura("il file di eccedenza quv.quv ha meno colonne del previsto");
                 file.Scrivi(riga);
                 file.Scrivi("\r\n");
@@ -236,35 +280,31 @@ EsitoFile LeggiColonneSistema(Programma& p, const Avanzamento& avanzamento) {
         return esito;
     }
 
-    std::string byte;
-    if (!LeggiByteFile(p.Percorso(FileColonneDi(s.NomeSistema)), byte)) {
+    LettoreRighe righe(p.Percorso(FileColonneDi(s.NomeSistema)));
+    if (!righe.Aperto()) {
         senzaColonne();
         esito.Avviso = AvvisoColonne(s.NomeSistema, "Il file non si apre.");
         return esito;
     }
 
+    // The rows go straight into the store: whatever stops the load drops the
+    // columns anyway, and the store holds nothing of this system before it.
     const int64_t eccedenza = finali > maxColonne ? finali - maxColonne : 0;
     const int32_t inMemoria = static_cast<int32_t>(finali - eccedenza);
     std::string righeEccedenza;
-    ColonneSviluppate store;
-    if (!store.Alloca(maxColonne)) {
-        senzaColonne();
-        esito.Avviso = AvvisoColonne(s.NomeSistema, "Memoria insufficiente.");
-        return esito;
-    }
-
-    size_t pos = 0;
     std::string_view riga;
     uint8_t numeri[5];
     for (int64_t i = 1; i <= finali; ++i) {
-        if (!ProssimaRiga(byte, pos, riga)) {
+        if (!righe.Prossima(riga)) {
             senzaColonne();
-            esito.Avviso = AvvisoColonne(s.NomeSistema, "Il file ha " + std::to_string(i - 1) + " colonne invece di " +
-                                                            std::to_string(finali) + ".");
+            esito.Avviso = AvvisoColonne(s.NomeSistema, righe.Guasto() ? std::string("Errore di lettura del file.")
+                                                                       : "Il file ha " + std::to_string(i - 1) +
+                                                                             " colonne invece di " +
+                                                                             std::to_string(finali) + ".");
             return esito;
         }
         const bool valida = i <= eccedenza ? LeggiRigaColonna(riga, numeri)
-                                           : LeggiRigaColonna(riga, store.Riga(static_cast<int32_t>(i - eccedenza)));
+                                           : LeggiRigaColonna(riga, s.Colonne.Riga(static_cast<int32_t>(i - eccedenza)));
         if (!valida) {
             senzaColonne();
             esito.Avviso = AvvisoColonne(s.NomeSistema, "La riga " + std::to_string(i) + " non e una colonna valida.");
@@ -290,7 +330,6 @@ EsitoFile LeggiColonneSistema(Programma& p, const Avanzamento& avanzamento) {
         esito.Avviso = AvvisoColonne(s.NomeSistema, e.what());
         return esito;
     }
-    s.Colonne = std::move(store);
     s.NumColonneInMemoria = inMemoria;
     s.SistemaSviluppato = false;  // the store is what the file holds
     s.SviluppoEseguito = true;

@@ -1,0 +1,160 @@
+#include "core/system/TestoColonne.h"
+
+#include <algorithm>
+
+#include "core/app/AvvioUscita.h"
+#include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+#include "core/system/Azzeramenti.h"
+#include "core/system/FileSistema.h"
+
+namespace {
+
+Messaggio TroppeColonne(int32_t maxColonne) {
+    Messaggio m;
+    m.Modo = ModoAvvisoOk;
+    m.Titolo = "Troppe Colonne:";
+    m.Righe[1] = "Max Colonne =  " + std::to_string(maxColonne);
+    return m;
+}
+
+Messaggio NonIdoneo(const char* motivo) {
+    Messaggio m;
+    m.Modo = ModoAvvisoOk;
+    m.Titolo = "Sistema non Idoneo:";
+    m.Righe[1] = "Le colonne memorizzate non sono valide:";
+    m.Righe[2] = motivo;
+    m.Righe[3] = "Le colonne non possono essere caricate.";
+    return m;
+}
+
+Messaggio FileIllegibile(const std::filesystem::path& percorso, const std::string& motivo) {
+    Messaggio m;
+    m.Modo = ModoAvvisoOk;
+    m.Titolo = "Errore:";
+    m.Righe[1] = motivo;
+    m.Righe[2] = percorso.string();
+    return m;
+}
+
+bool Cifra(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+EsitoFile EsportaColonneTesto(const Programma& p, const std::filesystem::path& percorso) {
+    const SistemaCorrente& s = p.Sistema;
+    EsitoFile esito;
+    if (s.NumColonneInMemoria >= s.Colonne.MaxColonne()) {
+        esito.Avviso = TroppeColonne(s.Colonne.MaxColonne());
+        return esito;
+    }
+    std::string byte;
+    byte.reserve(static_cast<size_t>(s.NumColonneInMemoria) * 17);
+    for (int32_t r = 1; r <= s.NumColonneInMemoria; ++r) {
+        const uint8_t* riga = s.Colonne.Riga(r);
+        for (int k = 0; k < 5; ++k) {
+            byte += static_cast<char>('0' + riga[k] / 10 % 10);
+            byte += static_cast<char>('0' + riga[k] % 10);
+            byte += ' ';
+        }
+        byte += "\r\n";
+    }
+    try {
+        ScriviFileAtomico(percorso, byte);
+    } catch (const std::exception& e) {
+        esito.Avviso = FileIllegibile(percorso, "Le colonne non sono state esportate:");
+        esito.Avviso->Righe[3] = e.what();
+        return esito;
+    }
+    esito.Riuscito = true;
+    return esito;
+}
+
+std::optional<Messaggio> LeggiColonneDiTesto(std::string_view byte, int64_t posto, int32_t maxColonne,
+                                             ColonneDiTesto& esito) {
+    // Every line counts, empty or not: CR LF, LF or CR alone end one.
+    std::vector<std::string_view> righe;
+    size_t inizio = 0;
+    for (size_t i = 0; i < byte.size(); ++i) {
+        if (byte[i] != '\r' && byte[i] != '\n') continue;
+        righe.push_back(byte.substr(inizio, i - inizio));
+        if (byte[i] == '\r' && i + 1 < byte.size() && byte[i + 1] == '\n') ++i;
+        inizio = i + 1;
+        if (static_cast<int64_t>(righe.size()) > posto - 2) return TroppeColonne(maxColonne);
+    }
+    if (inizio < byte.size()) righe.push_back(byte.substr(inizio));
+    if (static_cast<int64_t>(righe.size()) > posto - 2) return TroppeColonne(maxColonne);
+
+    esito.Colonne.clear();
+    esito.Colonne.reserve(righe.size());
+    esito.Numeri.fill(false);
+    for (std::string_view riga : righe) {
+        std::array<uint8_t, 5> colonna{};
+        int trovati = 0;
+        for (size_t i = 0; i < riga.size() && trovati < 5;) {
+            if (!Cifra(riga[i])) {
+                ++i;
+                continue;
+            }
+            int numero = riga[i] - '0';
+            if (i + 1 < riga.size() && Cifra(riga[i + 1])) numero = numero * 10 + (riga[i + 1] - '0');
+            i += 2;  // the character after a single digit is passed over
+            if (numero < 1 || numero > 50) return NonIdoneo("(qualche numero e superiore a 50)");
+            esito.Numeri[static_cast<size_t>(numero)] = true;
+            colonna[static_cast<size_t>(trovati++)] = static_cast<uint8_t>(numero);
+        }
+        if (trovati < 5) continue;
+        std::sort(colonna.begin(), colonna.end());
+        if (std::adjacent_find(colonna.begin(), colonna.end()) != colonna.end())
+            return NonIdoneo("(qualche numero e uguale nel valore)");
+        esito.Colonne.push_back(colonna);
+    }
+    return std::nullopt;
+}
+
+EsitoFile ImportaColonneTesto(Programma& p, Domande& d, const std::filesystem::path& percorso, bool nuovoSistema) {
+    SistemaCorrente& s = p.Sistema;
+    EsitoFile esito;
+    std::string byte;
+    if (!LeggiByteFile(percorso, byte)) {
+        esito.Avviso = FileIllegibile(percorso, "Il file di testo non si apre:");
+        return esito;
+    }
+    const int32_t maxColonne = s.Colonne.MaxColonne();
+    const int64_t posto = static_cast<int64_t>(maxColonne) - (nuovoSistema ? 0 : s.NumColonneInMemoria);
+    ColonneDiTesto letto;
+    if (auto rifiuto = LeggiColonneDiTesto(byte, posto, maxColonne, letto)) {
+        esito.Avviso = std::move(rifiuto);
+        return esito;
+    }
+
+    if (nuovoSistema) {
+        const bool annullato = SalvareIlFile(p, d, [&] { MostraEsito(d, SalvaSistema(p)); });
+        if (annullato) {
+            esito.Annullato = true;
+            return esito;
+        }
+        CeilFileSi(p);
+        AzzeraSistema(p);
+        s.ModoRielaborazione = 0;
+    }
+
+    int32_t riga = s.NumColonneInMemoria;
+    for (const auto& colonna : letto.Colonne) std::copy(colonna.begin(), colonna.end(), s.Colonne.Riga(++riga));
+    for (int n = 1; n <= 50; ++n)
+        if (letto.Numeri[static_cast<size_t>(n)]) s.StatoNumeri[n] = NumeroInGioco;
+    s.NumFisse = s.ContaNumeriFissi();
+    s.NumColonneInMemoria = riga;
+    s.NumColonneFinali = riga;
+    s.NumColonneRidotte = riga;
+    s.NumColonneCondizionate = riga;
+    s.ColonneDaRielaborare = riga;
+    s.CodiceSistema = 5;
+    s.ModoRielaborazione = 1;
+    s.SistemaSviluppato = true;
+    s.SviluppoEseguito = true;
+    const EsitoFile salvato = SalvaSistema(p);
+    esito.Riuscito = true;
+    esito.Avviso = salvato.Avviso;
+    return esito;
+}
