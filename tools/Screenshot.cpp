@@ -16,7 +16,9 @@
 #include "gui/app/FineApri.h"
 #include "gui/app/Forum.h"
 #include "gui/app/Quintastella.h"
+#include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
+#include "gui/system/Sviluppatore.h"
 
 namespace {
 
@@ -84,9 +86,10 @@ int main(int argc, char** argv) {
     // The forecast window with a sample forecast.
     for (int n : {3, 7, 12, 21, 33, 40, 44, 49}) programma.Sistema.StatoNumeri[n] = n == 7 ? NumeroCapogioco : NumeroInGioco;
     programma.Sistema.StatoEuroNumeri[2] = programma.Sistema.StatoEuroNumeri[9] = 1;
-    Pronostico pronostico(programma, principale.Messaggi());
-    pronostico.show();
-    Salva(&pronostico, "Pronostico");
+    if (Pronostico* pronostico = TrovaPronostico(principale)) {
+        pronostico->MostraPronostico();
+        Salva(pronostico, "Pronostico");
+    }
 
     // The progress window of a transfer of columns, inside the frame.
     {
@@ -116,5 +119,8 @@ int main(int argc, char** argv) {
         Salva(&aggiornamento, "CollegamentoAgg");
         aggiornamento.close();
     }
+    Sviluppatore imposta(programma, principale.Messaggi());
+    imposta.show();
+    Salva(&imposta, "Sviluppatore");
     return 0;
 }

@@ -3,12 +3,15 @@
 #include "gui/app/CollegaFinestre.h"
 
 #include "gui/app/Quintastella.h"
+#include "gui/system/CollegaPronostico.h"
 
-void CollegaComandi(Quintastella& /*finestra*/) {
+void CollegaComandi(Quintastella& finestra) {
+    CollegaPronostico(finestra);
 }
 
-void ApriFinestreIniziali(Quintastella& /*finestra*/) {
+void ApriFinestreIniziali(Quintastella& finestra) {
     // 1. the conditions overview CondizioniInGioco;
     // 2. the forecast window Pronostico (objectName "Pronostico": CapitoloNome
     //    writes its caption, the development sequences switch its "Frame1").
+    ApriPronostico(finestra);
 }

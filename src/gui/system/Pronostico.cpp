@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include "core/system/RidottoPersonale.h"
 #include "gui/system/GrigliaFissa.h"
 #include "gui/system/RidottoPersonaleScelta.h"
+#include "gui/system/Sviluppatore.h"
 
 namespace {
 
@@ -271,7 +273,7 @@ void Pronostico::ImpostaAzioni(const AzioniPronostico& azioni) {
     calcSviluppo_[3]->setEnabled(!sviluppoBloccato_ && bool(azioni_.ApriSistema));
     calcSviluppo_[5]->setEnabled(!sviluppoBloccato_ && bool(azioni_.RidottiImmediati));
     calcSviluppo_[7]->setEnabled(!sviluppoBloccato_ && bool(azioni_.Cruciverba));
-    calcSviluppo_[4]->setEnabled(false);
+    calcSviluppo_[4]->setEnabled(!sviluppoBloccato_);
     for (int i : {6, 8, 10, 11}) calcSviluppo_[i]->setEnabled(false);
     calcSviluppo_[9]->setEnabled(bool(azioni_.CondizioniSulSistema));
     calcSviluppo_[12]->setEnabled(bool(azioni_.Cadenze));
@@ -453,12 +455,13 @@ void Pronostico::Comando(int indice) {
         p_.InterrompiSviluppo = 1;
         break;
     case 3:
+        // The main window's "Apri" asks to save a modified system first.
         if (!azioni_.ApriSistema || p_.SviluppoInCorso) break;
-        if (SalvareIlFile(p_, domande_, [] {})) break;
         azioni_.ApriSistema();
         labba_[7]->setText(QString::fromStdString(TestoGaranzia(p_.Sistema.CodiceSistema, 0)));
         emit TestoPrevisione("Previsione Colonne = 0");
         break;
+    case 4: ImpostaSistema(); break;
     case 5:
         if (azioni_.RidottiImmediati) azioni_.RidottiImmediati();
         break;
@@ -540,6 +543,30 @@ void Pronostico::InserisciRidotto() {
     ImpostaRielaborazione(false);
     emit ComandoAbilitato("SoloCalcolo", false);
     if (p_.Sistema.NumColonneInMemoria >= 1) emit ComandiColonne(true);
+}
+
+void Pronostico::ImpostaSistema() {
+    Sviluppatore dialogo(p_, domande_, this);
+    connect(&dialogo, &Sviluppatore::ComandoAbilitato, this, &Pronostico::ComandoAbilitato);
+    dialogo.exec();
+    if (dialogo.Applicato()) {
+        const EsitoImpostazione& e = dialogo.Risultato();
+        MostraConcorso();
+        labba_[7]->setText(QString::fromStdString(e.Garanzia));
+        labba_[10]->setText(QString::fromStdString(e.Su));
+        if (e.OrtogonaleApplicato) ImpostaRielaborazione(false);
+    }
+    QCursor::setPos(calcSviluppo_[0]->mapToGlobal(calcSviluppo_[0]->rect().center()));
+    if (dialogo.Esito() == "Ok" && p_.Varie.CalcoloImmediato == 1 && p_.Varie.CalcoloReale == 1) {
+        modificaInAttesa_ = true;
+        RicalcolaSeModificato();
+    }
+}
+
+void Pronostico::NuovoSistema() {
+    labba_[7]->setText("5");
+    p_.Sistema.ModoRielaborazione = 0;
+    ImpostaRielaborazione(false);
 }
 
 // ------------------------------------------------------------- life cycle

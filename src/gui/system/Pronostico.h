@@ -90,6 +90,11 @@ public:
     // The contest number label.
     void MostraConcorso();
 
+    // The set-up dialog (button 4 and the main window's "Imposta sistema").
+    void ImpostaSistema();
+    // The forecast window of a new empty system.
+    void NuovoSistema();
+
     // The procedures of the window.
     void ContaPronostico();
     void RicalcolaSeModificato();

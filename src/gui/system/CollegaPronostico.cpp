@@ -1,0 +1,64 @@
+#include "gui/system/CollegaPronostico.h"
+
+#include <QMdiArea>
+
+#include "gui/app/Quintastella.h"
+#include "gui/system/Pronostico.h"
+
+Pronostico* TrovaPronostico(Quintastella& f) { return f.Area()->findChild<Pronostico*>("Pronostico"); }
+
+void CollegaPronostico(Quintastella& f) {
+    f.RegistraComando("Condizioni_1", [&f] {
+        if (Pronostico* p = TrovaPronostico(f)) p->ImpostaSistema();
+    });
+    f.RegistraComando("Condizioni_9", [&f] {
+        if (Pronostico* p = TrovaPronostico(f)) f.MostraFiglia(p);
+    });
+    f.Servizi.PronosticoBloccato = [&f] {
+        Pronostico* p = TrovaPronostico(f);
+        return p && p->Bloccato();
+    };
+    f.Servizi.PronosticoNuovoSistema = [&f] {
+        if (Pronostico* p = TrovaPronostico(f)) p->NuovoSistema();
+    };
+}
+
+Pronostico* ApriPronostico(Quintastella& f) {
+    auto* p = new Pronostico(f.Stato(), f.Messaggi());
+    AzioniPronostico a;
+    // The commands of other windows are those of the main window's items,
+    // with the sequences the main window runs around them.
+    auto voce = [&f](const char* nome) -> std::function<void()> {
+        if (!f.HaComando(nome)) return {};
+        return [&f, nome] { f.Esegui(nome); };
+    };
+    if (f.Servizi.AvviaSviluppo) a.AvviaSviluppo = [&f] { f.Servizi.AvviaSviluppo(); };
+    a.ApriSistema = voce("MenuFile_2");
+    a.RidottiImmediati = voce("Ricevitori_0");
+    a.Cruciverba = voce("Condizioni_5");
+    a.CondizioniSulSistema = voce("Condizioni_4");
+    p->ImpostaAzioni(a);
+
+    QObject::connect(p, &Pronostico::ComandiColonne, &f, [&f](bool abilita) {
+        if (abilita) f.AbilitaComandiColonne();
+        else f.DisabilitaComandiColonne();
+    });
+    QObject::connect(p, &Pronostico::TestoColonneFinali, &f, [&f](const QString& t) { f.ScriviPannello(4, t); });
+    QObject::connect(p, &Pronostico::TestoPrevisione, &f, [&f](const QString& t) { f.ScriviPannello(1, t); });
+    QObject::connect(p, &Pronostico::MusicaAperta, &f,
+                     [&f](bool aperta) { f.AbilitaVoce("MenuColVincenti_3", !aperta); });
+    QObject::connect(p, &Pronostico::ComandoAbilitato, &f, [&f](const QString& chiave, bool abilita) {
+        f.AbilitaVoce(chiave == "CondizioniSulSistema" ? QStringLiteral("Condizioni_4") : chiave, abilita);
+    });
+    QObject::connect(p, &Pronostico::TastoFunzione, &f, [&f](int tasto) {
+        static const QHash<int, QString> voci = {
+            {Qt::Key_F2, "MenuFile_11"},       {Qt::Key_F6, "ColonneSistema_1"}, {Qt::Key_F7, "ColonneSistema_2"},
+            {Qt::Key_F8, "MenuStampa_2"},      {Qt::Key_F9, "MenuArchivio_1"},   {Qt::Key_F10, "CondProgramma_44"},
+            {Qt::Key_F11, "Condizioni_8"},     {Qt::Key_F12, "Condizioni_5"},
+        };
+        const QString nome = voci.value(tasto);
+        if (!nome.isEmpty()) f.Esegui(nome);
+    });
+    f.MostraFiglia(p);
+    return p;
+}
