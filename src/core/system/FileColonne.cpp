@@ -280,7 +280,7 @@ EsitoFile LeggiColonneSistema(Programma& p, const Avanzamento& avanzamento) {
         return esito;
     }
 
-    LettoreRighe righe(p.Percorso(FileColonneDi(s.NomeSistema)));
+    LettoreRighe righe(TrovaSenzaMaiuscole(p.Percorso("quv"), s.NomeSistema + ".cna"));
     if (!righe.Aperto()) {
         senzaColonne();
         esito.Avviso = AvvisoColonne(s.NomeSistema, "Il file non si apre.");

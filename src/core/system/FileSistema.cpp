@@ -423,7 +423,7 @@ Letto LeggiDati(LettoreTesto& l, DatiSistema& d, TabelleCondizioni& t, Versione 
 EsitoFile Leggi(Programma& p, const std::string& nome, uint8_t modo, const Avanzamento& avanzamento, Versione v) {
     EsitoFile esito;
     std::string byte;
-    const fs::path file = p.Percorso("quv/" + nome + ".sse");
+    const fs::path file = TrovaSenzaMaiuscole(p.Percorso("quv"), nome + ".sse");
     if (!LeggiByteFile(file, byte)) {
         esito.Avviso = AvvisoManomesso(nome);
         return esito;

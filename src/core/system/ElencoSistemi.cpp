@@ -1,0 +1,205 @@
+#include "core/system/ElencoSistemi.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The files of a folder whose name ends in `.estensione` (any case), sorted
+// by lower-case name: (lower-case name less the extension, path on disk).
+std::vector<std::pair<std::string, fs::path>> FileDi(const fs::path& cartella, const std::string& estensione) {
+    std::vector<std::pair<std::string, fs::path>> file;
+    std::error_code ec;
+    for (const auto& voce : fs::directory_iterator(cartella, ec)) {
+        if (!voce.is_regular_file(ec)) continue;
+        const std::string nome = MinuscoloAscii(voce.path().filename().string());
+        if (nome.size() < estensione.size() + 1) continue;
+        if (nome.compare(nome.size() - estensione.size(), estensione.size(), estensione) != 0) continue;
+        if (nome[nome.size() - estensione.size() - 1] != '.') continue;
+        file.emplace_back(nome.substr(0, nome.size() - estensione.size() - 1), voce.path());
+    }
+    std::sort(file.begin(), file.end());
+    return file;
+}
+
+void Elimina(const fs::path& file) {
+    std::error_code ec;
+    fs::remove(file, ec);
+}
+
+}  // namespace
+
+bool IntestazioneSistema(const fs::path& file, std::string& tipo, int32_t& colonne) {
+    std::string byte;
+    tipo = "Sistema Sconosciuto";
+    colonne = 0;
+    if (!LeggiByteFile(file, byte)) return false;
+    if (byte.empty()) return true;
+    LettoreTesto l(std::move(byte), file.string());
+    try {
+        for (int i = 1; i <= 20; ++i) {
+            const int64_t v = l.Intero(INT32_MIN, INT32_MAX);
+            if (i == 9) colonne = static_cast<int32_t>(std::max<int64_t>(v, 0));
+        }
+    } catch (const ErroreLettura&) {
+        colonne = 0;
+        return true;
+    }
+    try {
+        l.Riga();
+        l.Riga();
+        std::string descrizione = l.Riga();
+        const size_t inizio = descrizione.find_first_not_of(" \t");
+        if (inizio != std::string::npos) {
+            const size_t fine = descrizione.find_last_not_of(" \t");
+            tipo = descrizione.substr(inizio, fine - inizio + 1);
+        }
+    } catch (const ErroreLettura&) {
+    }
+    return true;
+}
+
+std::vector<VoceElenco> ElencaSistemi(const Programma& p) {
+    std::vector<VoceElenco> elenco;
+    for (const auto& [nome, percorso] : FileDi(p.Percorso("quv"), "sse")) {
+        VoceElenco v;
+        v.Nome = nome;
+        IntestazioneSistema(percorso, v.Tipo, v.Colonne);
+        elenco.push_back(v);
+    }
+    return elenco;
+}
+
+std::vector<VoceElenco> ElencaColonnari(const Programma& p) {
+    std::vector<VoceElenco> elenco;
+    const fs::path quv = p.Percorso("quv");
+    for (const auto& [nome, percorso] : FileDi(quv, "cna")) {
+        VoceElenco v;
+        v.Nome = nome;
+        if (nome == p.Sistema.NomeSistema) {
+            v.Tipo = p.Sistema.DescrizioneSistema;
+            v.Colonne = p.Sistema.NumColonneFinali;
+        } else if (!IntestazioneSistema(TrovaSenzaMaiuscole(quv, nome + ".sse"), v.Tipo, v.Colonne)) {
+            continue;  // a column file without its system is not offered
+        }
+        elenco.push_back(v);
+    }
+    return elenco;
+}
+
+std::vector<VoceElenco> ElencaPicchetti(const Programma& p) {
+    std::vector<VoceElenco> elenco;
+    for (const auto& [nome, percorso] : FileDi(p.Percorso("picchetto"), "txt")) {
+        if (nome == "picchetto" || nome == "salvpicchetto") continue;
+        elenco.push_back({"Picchetto", nome, 0});
+    }
+    return elenco;
+}
+
+bool EliminaSistema(const Programma& p, Domande& d, const std::string& nome) {
+    if (nome.empty()) return false;
+    Messaggio m;
+    m.Modo = ModoAvvisoSiAnnullaIcona2;
+    m.Titolo = "Elimina sistema  = " + nome;
+    m.Righe[2] = "Eliminare questo sistema = " + nome;
+    if (d.Avviso(m) != RispostaSi) return false;
+    const fs::path quv = p.Percorso("quv");
+    Elimina(TrovaSenzaMaiuscole(quv, nome + ".cna"));
+    Elimina(TrovaSenzaMaiuscole(quv, nome + ".sse"));
+    const fs::path scheda = TrovaSenzaMaiuscole(quv, nome + ".par");
+    std::error_code ec;
+    if (fs::is_regular_file(scheda, ec) && fs::file_size(scheda, ec) > 0) {
+        Messaggio s;
+        s.Modo = ModoAvvisoSiNoIcona2;
+        s.Titolo = "Scheda Partecipanti:";
+        s.Righe[0] = "Il sistema che si a eliminato a una scheda";
+        s.Righe[1] = "con partecipanti inseriti.";
+        s.Righe[2] = "Si vuole eliminare anche la scheda..?";
+        if (d.Avviso(s) == RispostaSi) Elimina(scheda);
+    }
+    return true;
+}
+
+bool EliminaColonnare(const Programma& p, Domande& d, const std::string& nome, bool picchetto) {
+    if (nome.empty()) return false;
+    Messaggio m;
+    m.Modo = ModoAvvisoSiNo;
+    m.Titolo = "Eliminare il sistema  = " + nome;
+    m.Righe[2] = "Eliminare questo sistema = " + nome;
+    if (d.Avviso(m) != RispostaSi) return false;
+    if (picchetto) {
+        Elimina(TrovaSenzaMaiuscole(p.Percorso("picchetto"), nome + ".txt"));
+    } else {
+        Elimina(TrovaSenzaMaiuscole(p.Percorso("quv"), nome + ".cna"));
+        Elimina(TrovaSenzaMaiuscole(p.Percorso("quv"), nome + ".sse"));
+    }
+    return true;
+}
+
+std::vector<VoceElenco> ElencaPerCopia(const Programma& p, const fs::path& cartella, bool esporta) {
+    std::vector<VoceElenco> elenco;
+    if (esporta) {
+        for (const auto& f : FileDi(p.Percorso("quv"), "sse")) elenco.push_back({"Sistema", f.first, 0});
+        for (const auto& f : FileDi(p.Percorso("andor"), "sck")) elenco.push_back({"Cruciverba", f.first, 0});
+        return elenco;
+    }
+    std::vector<std::pair<std::string, VoceElenco>> misti;
+    for (const auto& f : FileDi(cartella, "sse")) misti.push_back({f.first + ".sse", {"Sistema", f.first, 0}});
+    for (const auto& f : FileDi(cartella, "sck")) misti.push_back({f.first + ".sck", {"Cruciverba", f.first, 0}});
+    std::sort(misti.begin(), misti.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& m : misti) elenco.push_back(std::move(m.second));
+    return elenco;
+}
+
+EsitoFile CopiaVoce(const Programma& p, const fs::path& cartella, const VoceElenco& voce, bool esporta) {
+    EsitoFile esito;
+    if (voce.Nome.find_first_not_of(' ') == std::string::npos) return esito;
+    const bool sistema = voce.Tipo == "Sistema";
+    const fs::path programma = p.Percorso(sistema ? "quv" : "andor");
+    const std::string estensione = sistema ? ".sse" : ".sck";
+    const fs::path& da = esporta ? programma : cartella;
+    const fs::path& a = esporta ? cartella : programma;
+    std::error_code ec;
+    // The name as the destination will hold it: the listed lower-case name.
+    const fs::path origine = TrovaSenzaMaiuscole(da, voce.Nome + estensione);
+    const fs::path destinazione = a / (voce.Nome + estensione);
+    try {
+        std::string byte;
+        if (!LeggiByteFile(origine, byte)) throw ErroreScrittura("impossibile leggere " + origine.string());
+        ScriviFileAtomico(destinazione, byte);
+    } catch (const std::exception& e) {
+        Messaggio m;
+        m.Modo = ModoAvvisoOk;
+        m.Titolo = " Errore Scrittura, lettura:";
+        m.Righe[0] = "Controllare il dischetto";
+        m.Righe[1] = "Puo darsi che sia protetto da Scrittura.";
+        m.Righe[2] = "ho che non sia inserito regolarmente";
+        m.Righe[3] = e.what();
+        esito.Avviso = m;
+        return esito;
+    }
+    if (sistema) {
+        // The column file goes along when there is one; its failure is not the system's.
+        std::string byte;
+        const fs::path colonne = TrovaSenzaMaiuscole(da, voce.Nome + ".cna");
+        if (LeggiByteFile(colonne, byte)) {
+            try {
+                ScriviFileAtomico(a / (voce.Nome + ".cna"), byte);
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    Messaggio m;
+    m.Modo = ModoAvvisoOk;
+    m.Titolo = " Sistema trasferito:";
+    m.Righe[1] = "Sistema trasferito";
+    m.Righe[2] = esporta ? "sull'unità con successo." : "Nella Cartella del programma con successo.";
+    esito.Avviso = m;
+    esito.Riuscito = true;
+    return esito;
+}

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "SupportoSistema.h"
+#include "core/app/AvvioUscita.h"
+#include "core/system/ElencoSistemi.h"
+#include "core/system/FileSistema.h"
+#include "support/CartellaProva.h"
+
+namespace fs = std::filesystem;
+
+TEST(ElencoSistemi, ElenchiDeiFile) {
+    CartellaProva c;
+    auto p = std::make_unique<Programma>(c.Percorso(), 100);
+    ASSERT_TRUE(AvviaProgramma(*p));
+    p->Varie.SalvaColonneConSistema = 1;
+    RiempiColonne(*p, 6);
+    p->Sistema.DescrizioneSistema = "Sistema Integrale";
+    p->Sistema.NomeSistema = "beta";
+    p->Sistema.SistemaSviluppato = true;
+    ASSERT_TRUE(SalvaSistema(*p).Riuscito);
+    fs::rename(c / "quv/beta.sse", c / "quv/Beta.SSE");
+    c.Scrivi("quv/alfa.sse", "");
+    c.Scrivi("quv/alfa.cna", "");
+    c.Scrivi("quv/orfano.cna", "");
+    c.Scrivi("quv/nota.txt", "x");
+    const auto sistemi = ElencaSistemi(*p);
+    ASSERT_EQ(sistemi.size(), 2u);
+    EXPECT_EQ(sistemi[0].Nome, "alfa");
+    EXPECT_EQ(sistemi[0].Tipo, "Sistema Sconosciuto");
+    EXPECT_EQ(sistemi[0].Colonne, 0);
+    EXPECT_EQ(sistemi[1].Nome, "beta");
+    EXPECT_EQ(sistemi[1].Tipo, "Sistema Integrale");
+    EXPECT_EQ(sistemi[1].Colonne, 6);
+
+    // A name listed is a name that opens, whatever the case on disk.
+    auto q = std::make_unique<Programma>(c.Percorso(), 100);
+    ASSERT_TRUE(AvviaProgramma(*q));
+    ASSERT_TRUE(LeggiSistema(*q, "beta", 0).Riuscito);
+    EXPECT_EQ(q->Sistema.NumColonneInMemoria, 6);
+
+    // The chooser: no orphan column file; the current system from memory.
+    p->Sistema.NomeSistema = "alfa";
+    p->Sistema.DescrizioneSistema = "In memoria";
+    p->Sistema.NumColonneFinali = 99;
+    const auto colonnari = ElencaColonnari(*p);
+    ASSERT_EQ(colonnari.size(), 2u);
+    EXPECT_EQ(colonnari[0].Tipo, "In memoria");
+    EXPECT_EQ(colonnari[0].Colonne, 99);
+    EXPECT_EQ(colonnari[1].Nome, "beta");
+
+    c.Scrivi("picchetto/Picchetto.txt", "");
+    c.Scrivi("picchetto/SalvPicchetto.TXT", "");
+    c.Scrivi("picchetto/mio.txt", "");
+    const auto picchetti = ElencaPicchetti(*p);
+    ASSERT_EQ(picchetti.size(), 1u);
+    EXPECT_EQ(picchetti[0].Nome, "mio");
+}
+
+TEST(ElencoSistemi, EliminaConSchedaPartecipanti) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 100);
+    for (const char* f : {"quv/uno.sse", "quv/uno.cna", "quv/due.sse", "quv/due.par"}) c.Scrivi(f, "x");
+    c.Scrivi("quv/uno.par", "");
+    RisposteScritte d;
+    d.risposte = {RispostaAnnulla};
+    EXPECT_FALSE(EliminaSistema(p, d, "uno"));
+    EXPECT_TRUE(fs::exists(c / "quv/uno.sse"));
+    d.risposte = {RispostaSi};
+    EXPECT_TRUE(EliminaSistema(p, d, "uno"));
+    EXPECT_FALSE(fs::exists(c / "quv/uno.sse"));
+    EXPECT_FALSE(fs::exists(c / "quv/uno.cna"));
+    EXPECT_TRUE(fs::exists(c / "quv/uno.par"));  // empty sheet: no question
+    EXPECT_EQ(d.chieste.size(), 2u);
+    d.risposte = {RispostaSi, RispostaSi};
+    EXPECT_TRUE(EliminaSistema(p, d, "due"));
+    EXPECT_EQ(d.chieste.back().Titolo, "Scheda Partecipanti:");
+    EXPECT_FALSE(fs::exists(c / "quv/due.par"));
+    EXPECT_FALSE(EliminaSistema(p, d, ""));  // an emptied row asks nothing
+}
+
+TEST(ElencoSistemi, CopiaSuUnaCartella) {
+    CartellaProva c, unita;
+    Programma p(c.Percorso(), 100);
+    c.Scrivi("quv/uno.sse", "sistema");
+    c.Scrivi("quv/uno.cna", "colonne");
+    c.Scrivi("andor/schema.sck", "schema");
+    const auto elenco = ElencaPerCopia(p, unita.Percorso(), true);
+    ASSERT_EQ(elenco.size(), 2u);
+    EXPECT_EQ(elenco[1].Tipo, "Cruciverba");
+    EsitoFile e = CopiaVoce(p, unita.Percorso(), elenco[0], true);
+    ASSERT_TRUE(e.Riuscito);
+    EXPECT_EQ(e.Avviso->Righe[2], "sull'unità con successo.");
+    EXPECT_EQ(unita.Leggi("uno.cna"), "colonne");
+
+    // Import: names without regard to case, the program's file replaced.
+    unita.Scrivi("Pippo.SSE", "nuovo");
+    const auto daUnita = ElencaPerCopia(p, unita.Percorso(), false);
+    ASSERT_EQ(daUnita.size(), 2u);
+    EXPECT_EQ(daUnita[0].Nome, "pippo");
+    e = CopiaVoce(p, unita.Percorso(), daUnita[0], false);
+    ASSERT_TRUE(e.Riuscito);
+    EXPECT_EQ(c.Leggi("quv/pippo.sse"), "nuovo");
+
+    // A copy that fails is reported, whatever the destination.
+    e = CopiaVoce(p, unita / "non/esiste", elenco[0], true);
+    EXPECT_FALSE(e.Riuscito);
+    ASSERT_TRUE(e.Avviso);
+    EXPECT_EQ(e.Avviso->Titolo, " Errore Scrittura, lettura:");
+}
