@@ -5,6 +5,7 @@
 #include "core/app/Programma.h"
 #include "core/app/TabelleFisse.h"
 #include "core/development/Motore.h"
+#include "core/system/Pronostico.h"
 
 namespace {
 
@@ -26,11 +27,11 @@ DisegnoAvanzamento MostraAvanzamento(const Programma& p, int codice, int64_t esa
         d.AvanzamentoCalcolo = std::round(static_cast<double>(esaminate) / totale * w * 10000.0) / 10000.0;
         if (codice != CalcoloPronostico) {
             d.Etichetta = true;
-            d.LabSegno = "Sistema" + TestoConteggio(s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
+            d.LabSegno = "Sistema" + TestoConSegno(s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
         }
     }
-    d.ColonneCondizionate = TestoConteggio(s.NumColonneCondizionate);
-    d.ColonneRidotte = TestoConteggio(s.NumColonneRidotte);
-    d.ColonneEliminate = TestoConteggio(esaminate - (s.NumColonneRidotte == 0 ? s.NumColonneCondizionate : s.NumColonneRidotte));
+    d.ColonneCondizionate = TestoConSegno(s.NumColonneCondizionate);
+    d.ColonneRidotte = TestoConSegno(s.NumColonneRidotte);
+    d.ColonneEliminate = TestoConSegno(esaminate - (s.NumColonneRidotte == 0 ? s.NumColonneCondizionate : s.NumColonneRidotte));
     return d;
 }

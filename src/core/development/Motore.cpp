@@ -1,4 +1,5 @@
 #include "core/development/Motore.h"
+#include "core/system/Pronostico.h"
 
 #include <algorithm>
 #include <bit>
@@ -190,7 +191,7 @@ void Motore::Imposta() {
         s_.DescrizioneSistema = "Sistema Condizionato";
     }
     if (s_.CodiceSistema > 20) s_.DifferenzaColonne = s_.CodiceSistema - 20;
-    if (s_.DifferenzaColonne > 0) s_.DescrizioneSistema = "Differ. tra Colonne:" + TestoConteggio(s_.DifferenzaColonne);
+    if (s_.DifferenzaColonne > 0) s_.DescrizioneSistema = "Differ. tra Colonne:" + TestoConSegno(s_.DifferenzaColonne);
     int comuniAmmessi = 0;  // NumeriComuniAmmessi; any other difference allows no common number
     switch (s_.DifferenzaColonne) {
     case 2: comuniAmmessi = 3; break;
@@ -472,7 +473,7 @@ void Motore::RapportoGuasto(const GuastoSviluppo& g) {
             m.Righe[2] = "Spazio sul disco esaurito elaborazione interrotta";
         } else {
             m.Titolo = "Errore:";
-            m.Righe[0] = "Errore  imprevisto  N° = " + TestoConteggio(g.Numero);
+            m.Righe[0] = "Errore  imprevisto  N° = " + TestoConSegno(g.Numero);
             m.Righe[2] = "con il numero dell'errore e Il nome";
             m.Righe[3] = "della finestra dove si e verificato grazie.";
         }
@@ -555,9 +556,7 @@ void ConcludiSviluppo(Programma& p, int n) {
         s.DescrizioneSistema = "Sistema Integrale";
 }
 
-std::string TestoConteggio(int64_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
-
-std::string TestoFattoreRiduzione(float f) {
+std::string TestoFattoreRiduzioneSviluppo(float f) {
     char grezzo[32];
     std::snprintf(grezzo, sizeof grezzo, "%.7g", static_cast<double>(f));
     std::string t = grezzo;
@@ -580,14 +579,14 @@ TestiSviluppo TestiFineSviluppo(const Programma& p, int64_t colonneEsaminate) {
         t.Costo = "0";
         return t;
     }
-    t.ColonneCondizionate = TestoConteggio(s.NumColonneCondizionate);
-    t.ColonneRidotte = TestoConteggio(s.NumColonneRidotte);
-    t.ColonneEliminate = TestoConteggio(colonneEsaminate - (s.NumColonneRidotte == 0 ? s.NumColonneCondizionate : s.NumColonneRidotte));
+    t.ColonneCondizionate = TestoConSegno(s.NumColonneCondizionate);
+    t.ColonneRidotte = TestoConSegno(s.NumColonneRidotte);
+    t.ColonneEliminate = TestoConSegno(colonneEsaminate - (s.NumColonneRidotte == 0 ? s.NumColonneCondizionate : s.NumColonneRidotte));
     t.Costo = s.CostoSistemaTesto;
-    t.ColonneFinali = "Colonne finali = " + TestoConteggio(s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
+    t.ColonneFinali = "Colonne finali = " + TestoConSegno(s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
     if (s.NumColonneRidotte > 0) {
-        t.ColonneRappresentate = TestoConteggio(s.NumColonneRappresentate);
-        t.FattoreRiduzione = TestoFattoreRiduzione(static_cast<float>(s.NumColonneRappresentate) / static_cast<float>(s.NumColonneRidotte));
+        t.ColonneRappresentate = TestoConSegno(s.NumColonneRappresentate);
+        t.FattoreRiduzione = TestoFattoreRiduzioneSviluppo(static_cast<float>(s.NumColonneRappresentate) / static_cast<float>(s.NumColonneRidotte));
     }
     return t;
 }

@@ -45,8 +45,6 @@ bool EliminaColonneInPiu(Programma& p, const Avanzamento& progresso, int64_t& es
 // `n` is the count of numbers in play of the run.
 void ConcludiSviluppo(Programma& p, int n);
 
-// Number-to-text form of a count: one leading blank, or the minus sign.
-std::string TestoConteggio(int64_t n);
 // Texts of the counters a finished run shows.
 struct TestiSviluppo {
     std::string ColonneCondizionate;  // "Col. condizionate"
@@ -58,5 +56,6 @@ struct TestiSviluppo {
     std::string Costo;                // the cost label
 };
 TestiSviluppo TestiFineSviluppo(const Programma& p, int64_t colonneEsaminate);
-// The reduction factor as "Fatt. Riduz." shows it: the decimals cut, a comma.
-std::string TestoFattoreRiduzione(float fattore);
+// The reduction factor as the end of a run writes it under "Fatt. Riduz.":
+// six characters, the decimals cut after a comma.
+std::string TestoFattoreRiduzioneSviluppo(float fattore);

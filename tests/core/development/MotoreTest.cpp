@@ -10,6 +10,7 @@
 #include "core/app/Avvisi.h"
 #include "core/app/Programma.h"
 #include "core/development/Motore.h"
+#include "core/system/Pronostico.h"
 #include "support/CartellaProva.h"
 
 namespace {
@@ -337,10 +338,10 @@ TEST_F(Motore, CartellaDellEccedenzaNonScrivibile) {
 }
 
 TEST(TestiSviluppo, FattoreDiRiduzione) {
-    EXPECT_EQ(TestoFattoreRiduzione(100.0f / 40.0f), "2,5   ");
-    EXPECT_EQ(TestoFattoreRiduzione(12.5678f), "12,56 ");
-    EXPECT_EQ(TestoFattoreRiduzione(3.0f), "3,    ");
-    EXPECT_EQ(TestoFattoreRiduzione(123.456f), "123,45");
-    EXPECT_EQ(TestoConteggio(21), " 21");
-    EXPECT_EQ(TestoConteggio(-3), "-3");
+    EXPECT_EQ(TestoFattoreRiduzioneSviluppo(100.0f / 40.0f), "2,5   ");
+    EXPECT_EQ(TestoFattoreRiduzioneSviluppo(12.5678f), "12,56 ");
+    EXPECT_EQ(TestoFattoreRiduzioneSviluppo(3.0f), "3,    ");
+    EXPECT_EQ(TestoFattoreRiduzioneSviluppo(123.456f), "123,45");
+    EXPECT_EQ(TestoConSegno(21), " 21");
+    EXPECT_EQ(TestoConSegno(-3), "-3");
 }
