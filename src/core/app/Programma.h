@@ -50,6 +50,7 @@ struct Programma {
 
     // Run state shared by the windows.
     bool SviluppoInCorso = false;
+    int32_t InterrompiSviluppo = 0;  // 1: the run in progress must stop, or the last run was cancelled or failed
     int32_t StopRicalcolo = 0;       // 100 once the exit closes every window
     bool RicalcoloInCorso = false;   // an immediate recount is developing
     int32_t ParametroComune = 0;
