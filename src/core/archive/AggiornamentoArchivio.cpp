@@ -103,6 +103,20 @@ EsitoAggiornamento UnisciAggiornamento(const Programma& p, const std::string& ch
     return esito;
 }
 
+std::string RapportoAggiornamento(bool archivio, bool programma, const EsitoAggiornamento& esito) {
+    std::string testo;
+    if (archivio) {
+        if (esito.Stato == AggiornamentoUnito) {
+            testo += "Archivio scaricato regolarmente.\n";
+        } else {
+            testo += "Archivio non scaricato.\n";
+            if (!esito.Motivo.empty()) testo += esito.Motivo + "\n";
+        }
+    }
+    if (programma) testo += "Controllo aggiornamento programma non disponibile.\n";
+    return testo;
+}
+
 std::string LeggiVersione(const Programma& p) {
     std::string byte;
     if (!LeggiByteFile(p.Percorso(FileVersioneScaricata), byte)) return "";

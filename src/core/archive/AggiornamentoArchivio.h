@@ -49,6 +49,12 @@ EsitoAggiornamento UnisciTestoScaricato(const std::vector<std::string>& master, 
 // archive to nebu/archivio.cnn (replaced whole).
 EsitoAggiornamento UnisciAggiornamento(const Programma& p, const std::string& chiaveLocale);
 
+// The report of a download sequence, one line each, every line ended by a
+// line end: for the archive "Archivio scaricato regolarmente." after a merge,
+// else "Archivio non scaricato." followed by the reason when there is one;
+// for the program check "Controllo aggiornamento programma non disponibile.".
+std::string RapportoAggiornamento(bool archivio, bool programma, const EsitoAggiornamento& esito);
+
 // The third line of nebu/versione.quw, trimmed: the information text for
 // the user ("" when the file is missing or short).
 std::string LeggiVersione(const Programma& p);

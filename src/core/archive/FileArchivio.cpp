@@ -1,10 +1,22 @@
 #include "core/archive/FileArchivio.h"
 
+#include "core/app/Avvisi.h"
 #include "core/app/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
 
 namespace fs = std::filesystem;
+
+Messaggio MessaggioAnomalie(const AnomalieArchivio& a) {
+    Messaggio m;
+    m.Modo = ModoAvvisoOk;
+    m.Titolo = "Archivio danneggiato:";
+    m.Righe[0] = "Righe danneggiate in " + a.File + ": " + std::to_string(a.Totale);
+    if (!a.Righe.empty()) m.Righe[1] = "Riga " + std::to_string(a.Righe[0].Riga) + ": " + a.Righe[0].Motivo;
+    if (a.Righe.size() > 1) m.Righe[2] = "Riga " + std::to_string(a.Righe[1].Riga) + ": " + a.Righe[1].Motivo;
+    m.Righe[3] = "Le altre righe sono state lette.";
+    return m;
+}
 
 bool LeggiRigheFile(const fs::path& file, std::vector<std::string>& righe, size_t max) {
     righe.clear();

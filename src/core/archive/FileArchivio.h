@@ -46,6 +46,11 @@ struct AnomalieArchivio {
     }
 };
 
+// The message that tells the user which lines of an archive file are damaged
+// (caption "Archivio danneggiato:"); Totale must be above 0.
+struct Messaggio;
+Messaggio MessaggioAnomalie(const AnomalieArchivio& a);
+
 // Reads the lines of a text file (UTF-8 in memory), at most `max` of them.
 // A last line without a line end counts, and so does an empty line.  False
 // when the file cannot be opened or read; `righe` then holds what was read.

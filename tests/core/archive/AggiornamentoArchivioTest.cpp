@@ -50,6 +50,16 @@ TEST_F(Aggiornamento, UnioneDelTestoScaricato) {
     EXPECT_FALSE(std::filesystem::exists(c / "nebu/cambiasn.quw"));
 }
 
+TEST(RapportoAggiornamento, MaiUnSuccessoSenzaUnione) {
+    EsitoAggiornamento unito{AggiornamentoUnito, "", {}};
+    EsitoAggiornamento rifiutato{AggiornamentoFallito, "Riga 3 del testo scaricato: riga vuota.", {}};
+    EXPECT_EQ(RapportoAggiornamento(true, false, unito), "Archivio scaricato regolarmente.\n");
+    EXPECT_EQ(RapportoAggiornamento(true, true, rifiutato),
+              "Archivio non scaricato.\nRiga 3 del testo scaricato: riga vuota.\n"
+              "Controllo aggiornamento programma non disponibile.\n");
+    EXPECT_EQ(RapportoAggiornamento(false, true, {}), "Controllo aggiornamento programma non disponibile.\n");
+}
+
 TEST_F(Aggiornamento, NessunAggiornamentoDisponibile) {
     const EsitoAggiornamento e = Unisci(Testo(1971, 2000));
     EXPECT_EQ(e.Stato, AggiornamentoNessuno);

@@ -2,6 +2,7 @@
 
 #include "SupportoArchivio.h"
 #include "core/app/AvvioUscita.h"
+#include "core/app/Avvisi.h"
 #include "core/app/Programma.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "support/CartellaProva.h"
@@ -129,6 +130,9 @@ TEST_F(Statistiche, CampiVuotiODanneggiatiNonFermanoLaLettura) {
     EXPECT_EQ(a.Anomalie.Righe[0].Riga, 2);
     EXPECT_EQ(a.Anomalie.Righe[1].Riga, 3);
     EXPECT_NE(a.Anomalie.Righe[1].Motivo.find("\"77\""), std::string::npos);
+    const Messaggio m = MessaggioAnomalie(a.Anomalie);
+    EXPECT_EQ(m.Righe[0], "Righe danneggiate in archivio2.cna: 2");
+    EXPECT_EQ(m.Righe[2].substr(0, 8), "Riga 3: ");
 }
 
 TEST_F(Statistiche, ArrotondamentiDellIndiceEDellaFrequenza) {
