@@ -19,6 +19,14 @@
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 #include "gui/system/Sviluppatore.h"
+#include "gui/system/Cadenze.h"
+#include "gui/system/GestioneSalva.h"
+#include "gui/system/GestioneSistemi.h"
+#include "gui/system/GestioneUnione.h"
+#include "gui/system/Importa.h"
+#include "gui/system/ImportaDaTesto.h"
+#include <QCheckBox>
+#include <fstream>
 
 namespace {
 
@@ -122,5 +130,37 @@ int main(int argc, char** argv) {
     Sviluppatore imposta(programma, principale.Messaggi());
     imposta.show();
     Salva(&imposta, "Sviluppatore");
+
+    // The file windows, over a few saved systems.
+    {
+        auto scrivi = [&](const char* nome, int colonne, const char* tipo) {
+            std::ofstream f(cartella / "quv" / nome, std::ios::binary);
+            for (int i = 1; i <= 20; ++i) f << " " << (i == 9 ? colonne : 0) << " ";
+            f << "\r\n 1 \r\n 0 \r\n" << tipo << "\r\n";
+        };
+        scrivi("integrale dieci.sse", 252, "Integrale");
+        scrivi("ridotto.sse", 18, "Ridotto");
+        scrivi("ridotto.cna", 0, "");
+        scrivi("vuoto.sse", 0, "");
+        Domande& domande = principale.Messaggi();
+        auto foto = [&](QWidget& w, const QString& nome) {
+            w.show();
+            Salva(&w, nome);
+        };
+        GestioneSalva salva(programma, "quv0");
+        foto(salva, "GestioneSalva");
+        GestioneSistemi sistemi(programma, domande);
+        foto(sistemi, "GestioneSistemi");
+        sistemi.findChild<QCheckBox*>("CheckRical")->setChecked(true);
+        foto(sistemi, "GestioneSistemiRielabora");
+        GestioneUnione unione(programma, domande, "");
+        foto(unione, "GestioneUnione");
+        Importa importa(programma, domande);
+        foto(importa, "Importa");
+        Cadenze cadenze(programma, {});
+        foto(cadenze, "Cadenze");
+        ImportaDaTesto testo(programma, domande);
+        foto(testo, "ImportaDaTesto");
+    }
     return 0;
 }

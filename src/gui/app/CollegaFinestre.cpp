@@ -3,10 +3,12 @@
 #include "gui/app/CollegaFinestre.h"
 
 #include "gui/app/Quintastella.h"
+#include "gui/system/CollegaFinestreFile.h"
 #include "gui/system/CollegaPronostico.h"
 
 void CollegaComandi(Quintastella& finestra) {
     CollegaPronostico(finestra);
+    CollegaFinestreFile(finestra);
 }
 
 void ApriFinestreIniziali(Quintastella& finestra) {

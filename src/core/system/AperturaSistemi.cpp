@@ -1,0 +1,61 @@
+#include "core/system/AperturaSistemi.h"
+
+#include "core/app/Programma.h"
+
+bool ConfermaAperturaArchivio(Domande& d) {
+    Messaggio m;
+    m.Modo = ModoAvvisoSiAnnullaSpunta;
+    m.Titolo = "Avviso:";
+    m.Righe[0] = "La copia dell'archivio può essere caricato";
+    m.Righe[1] = "solo nella modalità ''Rielabora Sistema''";
+    m.Righe[2] = "Caricare la copia dell'archivio in modalità ''Rielabora Sistema''?";
+    int risposta = d.Avviso(m);
+    if (risposta >= RispostaNonVisualizzare) risposta -= RispostaNonVisualizzare;
+    return risposta != RispostaNo;
+}
+
+EsitoFile ApriSistemaElencato(Programma& p, const std::string& nome, int32_t colonne, bool rielabora,
+                              OpzioneRielaborazione opzione, bool versionePrecedente, StatoApertura& stato,
+                              const LettoreSistema& leggi, const LettoreSistema& leggiPrecedente) {
+    SistemaCorrente& s = p.Sistema;
+    const bool rielaborazione = colonne > 0 && rielabora;
+    EsitoFile esito;
+    s.ProseguiCaricamento = true;
+    if (stato.AttesaCondizioni) {
+        // Second opening of the third option: the tables of this system join
+        // the columns loaded by the first one, which keeps its name and counts.
+        stato.AttesaCondizioni = false;
+        esito = leggi(p, nome, 10);
+        s.ModoRielaborazione = 1;
+        s.NomeSistema = stato.NomeColonnare;
+        s.NumColonneInMemoria = stato.ColonneInMemoria;
+        s.NumColonneFinali = stato.ColonneFinali;
+    } else if (rielaborazione) {
+        switch (opzione) {
+        case OpzioneRielaborazione::SenzaCondizioni:
+            esito = leggi(p, nome, 1);
+            break;
+        case OpzioneRielaborazione::ProprieCondizioni:
+            esito = leggi(p, nome, 0);
+            if (esito.Riuscito) s.ModoRielaborazione = 1;
+            break;
+        case OpzioneRielaborazione::CondizioniAltrui:
+            esito = leggi(p, nome, 1);
+            if (esito.Riuscito) {
+                stato.AttesaCondizioni = true;
+                stato.NomeColonnare = s.NomeSistema;
+                stato.ColonneInMemoria = s.NumColonneInMemoria;
+                stato.ColonneFinali = s.NumColonneFinali;
+            }
+            break;
+        }
+        if (esito.Riuscito) p.Varie.CalcoloReale = 1;
+    } else if (versionePrecedente && leggiPrecedente) {
+        esito = leggiPrecedente(p, nome, 0);
+    } else {
+        esito = leggi(p, nome, 0);
+    }
+    s.ColonneDaRielaborare = s.NumColonneFinali;
+    s.ProseguiCaricamento = false;
+    return esito;
+}

@@ -1,0 +1,46 @@
+// The opening of a system chosen in the system management window: plain, or
+// as a column system to re-work with no conditions, with its own, or with the
+// conditions of another system opened next.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/app/Avvisi.h"
+#include "core/system/FileColonne.h"
+
+struct Programma;
+
+enum class OpzioneRielaborazione {
+    SenzaCondizioni = 0,     // the columns with no conditions
+    ProprieCondizioni = 1,   // the columns with the conditions of their own system
+    CondizioniAltrui = 2,    // the columns now, the conditions of another system next
+};
+
+// What the window remembers between the two openings of the third option.
+struct StatoApertura {
+    bool AttesaCondizioni = false;
+    std::string NomeColonnare;
+    int32_t ColonneInMemoria = 0;
+    int32_t ColonneFinali = 0;
+};
+
+// A reader of quv/<nome>.sse in a given ModoRielaborazione (LeggiSistema, or
+// LeggiSistemaVersionePrecedente, with the window's progress bound in).
+using LettoreSistema = std::function<EsitoFile(Programma&, const std::string& nome, uint8_t modo)>;
+
+// The "archivio" row can be opened only for re-working: asks first.  Returns
+// false when the user gave up.
+bool ConfermaAperturaArchivio(Domande& d);
+
+// Opens the system of a listed row with `colonne` final columns.  A re-working
+// (`rielabora`, honoured only when `colonne` > 0) sets CalcoloReale and leaves
+// ModoRielaborazione at 1; the third option loads the columns first and
+// waits, in `stato`, for the system whose conditions join them.
+// ColonneDaRielaborare ends equal to NumColonneFinali.  The reader's outcome
+// is returned for the caller to report; a failed read leaves the current
+// system, its name and its mode as they were.
+EsitoFile ApriSistemaElencato(Programma& p, const std::string& nome, int32_t colonne, bool rielabora,
+                              OpzioneRielaborazione opzione, bool versionePrecedente, StatoApertura& stato,
+                              const LettoreSistema& leggi, const LettoreSistema& leggiPrecedente);

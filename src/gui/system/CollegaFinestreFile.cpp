@@ -1,0 +1,98 @@
+#include "gui/system/CollegaFinestreFile.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/app/Programma.h"
+#include "core/system/FileSistema.h"
+#include "core/system/TestoColonne.h"
+#include "gui/app/FineApri.h"
+#include "gui/app/Quintastella.h"
+#include "gui/system/Cadenze.h"
+#include "gui/system/GestioneSalva.h"
+#include "gui/system/GestioneSistemi.h"
+#include "gui/system/Importa.h"
+#include "gui/system/ImportaDaTesto.h"
+#include "gui/system/CollegaPronostico.h"
+#include "gui/system/Pronostico.h"
+
+void MostraSistemaAperto(Quintastella& f) {
+    Programma& p = f.Stato();
+    f.CapitoloNome();
+    if (f.Servizi.AggiornaStatoCondizioni) f.Servizi.AggiornaStatoCondizioni();
+    if (Pronostico* pronostico = TrovaPronostico(f)) {
+        pronostico->ImpostaRielaborazione(p.Sistema.ModoRielaborazione == 1,
+                                          "Nella Rielaborazione non e possibile modificare il pronostico:");
+        pronostico->MostraPronostico();
+    }
+    if (p.Sistema.NumColonneInMemoria >= 1)
+        f.AbilitaComandiColonne();
+    else
+        f.DisabilitaComandiColonne();
+}
+
+namespace {
+
+void ApriGestioneSistemi(Quintastella& f, bool versionePrecedente) {
+    GestioneSistemi gestione(f.Stato(), f.Messaggi(), versionePrecedente, [&f] { MostraSistemaAperto(f); }, &f);
+    gestione.exec();
+}
+
+void ApriImporta(Quintastella& f) {
+    Importa finestra(f.Stato(), f.Messaggi(), &f);
+    finestra.exec();
+}
+
+void EsportaTesto(Quintastella& f) {
+    Programma& p = f.Stato();
+    const QString percorso = ScegliFileColonne(&f, false, "Salva ", QString::fromStdString(p.Sistema.NomeSistema), p);
+    if (percorso.isEmpty()) return;
+    MostraEsito(f.Messaggi(), EsportaColonneTesto(p, std::filesystem::path(percorso.toStdString())));
+}
+
+}  // namespace
+
+void CollegaFinestreFile(Quintastella& f) {
+    // "Salva" and the "Sì" of the save questions: the progress window shows
+    // while the columns are written too.
+    if (!f.Servizi.SalvaSistema) f.Servizi.SalvaSistema = [&f] {
+        Programma& p = f.Stato();
+        const bool colonne = p.Sistema.SistemaSviluppato && p.Varie.SalvaColonneConSistema == 1;
+        FineApri progresso(f);
+        if (colonne) progresso.Inizia(p.Sistema.NomeSistema, p.Sistema.NumColonneFinali);
+        const EsitoFile esito = SalvaSistema(p, colonne ? progresso.Avanzamento() : Avanzamento{});
+        if (colonne) progresso.Termina();
+        MostraEsito(f.Messaggi(), esito);
+    };
+    f.Servizi.GestioneSalva = [&f](const std::string& proposto) {
+        return GestioneSalva::Chiedi(f.Stato(), proposto, &f);
+    };
+    f.RegistraComando("MenuFile_2", [&f] { ApriGestioneSistemi(f, false); });
+    f.RegistraComando("MenuFile_3", [&f] { ApriGestioneSistemi(f, true); });
+    f.RegistraComando("MenuFile_6", [&f] { ApriImporta(f); });
+    f.RegistraComando("MenuStampa_6", [&f] { ApriImporta(f); });
+    f.RegistraComando("MenuFile_8", [&f] { EsportaTesto(f); });
+    // The forecast window's "Cadenze" button (AzioniPronostico::Cadenze).
+    f.RegistraComando("Cadenze", [&f] {
+        ApriCadenze(f, [&f] {
+            if (Pronostico* pronostico = TrovaPronostico(f)) pronostico->MostraPronostico();
+        });
+    });
+    f.RegistraComando("MenuFile_9", [&f] {
+        ImportaDaTesto finestra(f.Stato(), f.Messaggi(), [&f] { MostraSistemaAperto(f); }, &f);
+        finestra.exec();
+    });
+}
+
+void ApriCadenze(Quintastella& f, std::function<void()> pronosticoCambiato) {
+    for (QMdiSubWindow* s : f.Area()->subWindowList()) {
+        if (s->widget() && s->widget()->objectName() == "Cadenze") {
+            s->showNormal();
+            f.Area()->setActiveSubWindow(s);
+            return;
+        }
+    }
+    auto* cadenze = new Cadenze(f.Stato(), std::move(pronosticoCambiato));
+    cadenze->setAttribute(Qt::WA_DeleteOnClose);
+    f.MostraFiglia(cadenze);
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "core/app/Programma.h"
+#include "core/system/AperturaSistemi.h"
+#include "core/system/NomeFile.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeScritte.h"
+
+TEST(NomeFile, CaratteriAmmessiEBlanchiEsterni) {
+    EXPECT_EQ(CarattereNomeFile(U'A'), 'a');
+    EXPECT_EQ(CarattereNomeFile(U'z'), 'z');
+    EXPECT_EQ(CarattereNomeFile(U'7'), '7');
+    EXPECT_EQ(CarattereNomeFile(U' '), ' ');
+    for (char32_t c : {U'è', U'-', U'.', U'/', U'\\', U'\r', U'\x16', U'_', U'É'}) EXPECT_EQ(CarattereNomeFile(c), 0);
+    EXPECT_EQ(NomeFileDigitato("  mio sistema  "), "mio sistema");
+    EXPECT_EQ(NomeFileDigitato("   "), "");
+}
+
+TEST(ApriSistemaElencato, ModiDiApertura) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 100);
+    std::vector<std::pair<std::string, int>> letture;
+    bool fallisci = false;
+    // Stands in for the system-file reader: the name's length is its column count.
+    auto leggi = [&](Programma& q, const std::string& nome, uint8_t modo) {
+        letture.emplace_back(nome, modo);
+        EsitoFile e;
+        if (fallisci) return e;
+        e.Riuscito = true;
+        q.Sistema.NomeSistema = nome;
+        q.Sistema.ModoRielaborazione = modo;
+        if (modo != 10) q.Sistema.NumColonneInMemoria = q.Sistema.NumColonneFinali = static_cast<int32_t>(nome.size());
+        return e;
+    };
+    auto precedente = [&](Programma& q, const std::string& nome, uint8_t modo) {
+        return leggi(q, "prec:" + nome, modo);
+    };
+    StatoApertura stato;
+    using O = OpzioneRielaborazione;
+
+    ApriSistemaElencato(p, "uno", 0, true, O::SenzaCondizioni, false, stato, leggi, precedente);
+    EXPECT_EQ(letture.back(), (std::pair<std::string, int>{"uno", 0}));  // no columns: no re-working
+    EXPECT_EQ(p.Sistema.ColonneDaRielaborare, 3);
+
+    ApriSistemaElencato(p, "vecchio", 5, false, O::SenzaCondizioni, true, stato, leggi, precedente);
+    EXPECT_EQ(letture.back().first, "prec:vecchio");
+
+    p.Varie.CalcoloReale = 0;
+    ApriSistemaElencato(p, "colonne", 5, true, O::ProprieCondizioni, true, stato, leggi, precedente);
+    EXPECT_EQ(letture.back(), (std::pair<std::string, int>{"colonne", 0}));  // whole system, re-working wins
+    EXPECT_EQ(p.Sistema.ModoRielaborazione, 1);
+    EXPECT_EQ(p.Varie.CalcoloReale, 1);
+
+    ApriSistemaElencato(p, "colonnare", 5, true, O::CondizioniAltrui, false, stato, leggi, precedente);
+    EXPECT_TRUE(stato.AttesaCondizioni);
+    EXPECT_EQ(letture.back(), (std::pair<std::string, int>{"colonnare", 1}));
+    ApriSistemaElencato(p, "cond", 0, false, O::SenzaCondizioni, false, stato, leggi, precedente);
+    EXPECT_EQ(letture.back(), (std::pair<std::string, int>{"cond", 10}));
+    EXPECT_FALSE(stato.AttesaCondizioni);
+    EXPECT_EQ(p.Sistema.NomeSistema, "colonnare");
+    EXPECT_EQ(p.Sistema.NumColonneFinali, 9);
+    EXPECT_EQ(p.Sistema.ModoRielaborazione, 1);
+    EXPECT_EQ(p.Sistema.ColonneDaRielaborare, 9);
+
+    // A read that fails leaves the system, its name and its mode as they were.
+    fallisci = true;
+    EXPECT_FALSE(ApriSistemaElencato(p, "rotto", 5, true, O::CondizioniAltrui, false, stato, leggi, precedente).Riuscito);
+    EXPECT_FALSE(stato.AttesaCondizioni);
+    EXPECT_EQ(p.Sistema.NomeSistema, "colonnare");
+    EXPECT_EQ(p.Sistema.ModoRielaborazione, 1);
+}
