@@ -18,13 +18,28 @@ Messaggio MessaggioAnomalie(const AnomalieArchivio& a) {
     return m;
 }
 
-bool LeggiRigheFile(const fs::path& file, std::vector<std::string>& righe, size_t max) {
-    righe.clear();
+namespace {
+
+// Calls `riga(testo, numero)` for each line of a file, at most `max` lines.
+template <typename F>
+bool PerOgniRiga(const fs::path& file, size_t max, F&& riga) {
     std::string byte;
     if (!LeggiByteFile(file, byte)) return false;
     LettoreTesto l(std::move(byte), file.string());
-    while (righe.size() < max && !l.FineAssoluta()) righe.push_back(l.Riga());
+    for (size_t n = 1; n <= max && !l.FineAssoluta(); ++n) riga(l.Riga(), n);
     return true;
+}
+
+}  // namespace
+
+bool LeggiRigheFile(const fs::path& file, std::vector<std::string>& righe, size_t max) {
+    righe.clear();
+    return PerOgniRiga(file, max, [&righe](std::string&& r, size_t) { righe.push_back(std::move(r)); });
+}
+
+bool ContaRigheFile(const fs::path& file, int32_t& n) {
+    n = 0;
+    return PerOgniRiga(file, std::numeric_limits<size_t>::max(), [&n](std::string&&, size_t) { ++n; });
 }
 
 std::string ScriviRigheFile(const fs::path& file, const std::vector<std::string>& righe) {
@@ -41,21 +56,18 @@ std::string ScriviRigheFile(const fs::path& file, const std::vector<std::string>
 bool LeggiNumeriArchivio(const fs::path& file, std::vector<std::array<uint8_t, 5>>& numeri, AnomalieArchivio* anomalie) {
     numeri.clear();
     if (anomalie) anomalie->Azzera(file.filename().string());
-    std::vector<std::string> righe;
-    if (!LeggiRigheFile(file, righe)) return false;
-    numeri.resize(righe.size());
-    for (size_t i = 0; i < righe.size(); ++i) {
-        if (NumeriRiga(righe[i], numeri[i]) == 0 || !anomalie) continue;
+    return PerOgniRiga(file, std::numeric_limits<size_t>::max(), [&](const std::string& riga, size_t n) {
+        std::array<uint8_t, 5>& letti = numeri.emplace_back();
+        if (NumeriRiga(riga, letti) == 0 || !anomalie) return;
         std::string motivo;
         for (int k = 0; k < 5; ++k) {
-            if (numeri[i][k] != 0) continue;
-            const std::string_view campo = Colonne(righe[i], ColonneNumeri[k], 2);
+            if (letti[k] != 0) continue;
             if (!motivo.empty()) motivo += "; ";
-            motivo += "il " + std::to_string(k + 1) + "° numero (\"" + std::string(campo) + "\") non è tra 1 e 50";
+            motivo += "il " + std::to_string(k + 1) + "° numero (\"" + std::string(Colonne(riga, ColonneNumeri[k], 2)) +
+                      "\") non è tra 1 e 50";
         }
-        anomalie->Aggiungi(static_cast<int32_t>(i + 1), std::move(motivo));
-    }
-    return true;
+        anomalie->Aggiungi(static_cast<int32_t>(n), std::move(motivo));
+    });
 }
 
 bool ConvertiArchivioInSistema(const Programma& p) {

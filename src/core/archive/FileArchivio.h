@@ -57,6 +57,10 @@ Messaggio MessaggioAnomalie(const AnomalieArchivio& a);
 bool LeggiRigheFile(const std::filesystem::path& file, std::vector<std::string>& righe,
                     size_t max = std::numeric_limits<size_t>::max());
 
+// Counts the lines of a text file as LeggiRigheFile reads them; false when it
+// cannot be read (`n` is then 0).
+bool ContaRigheFile(const std::filesystem::path& file, int32_t& n);
+
 // Writes lines as a text file (Windows-1252, CR LF), replacing the file only
 // by a complete new one.  Returns "" or the Italian reason of the failure.
 std::string ScriviRigheFile(const std::filesystem::path& file, const std::vector<std::string>& righe);

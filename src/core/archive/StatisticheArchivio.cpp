@@ -47,11 +47,7 @@ int64_t ArrotondaDueDecimali(int64_t valore) {
 }
 
 bool ArchivioF(Programma& p) {
-    p.Archivio.ConcorsiInGioco = 0;
-    std::vector<std::string> righe;
-    const bool ok = LeggiRigheFile(p.Percorso(FileArchivioInGioco), righe);
-    p.Archivio.ConcorsiInGioco = static_cast<int32_t>(righe.size());
-    return ok;
+    return ContaRigheFile(p.Percorso(FileArchivioInGioco), p.Archivio.ConcorsiInGioco);
 }
 
 bool ContaConcorsi(Programma& p) {
