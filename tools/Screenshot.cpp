@@ -78,6 +78,17 @@ int main(int argc, char** argv) {
         menu->hide();
     }
 
+    // An activation popup as the conditions overview shows it.
+    {
+        programma.Condizioni.StatiDistanza[2][10] = 1;
+        programma.Condizioni.CondAttiva[116] = 1;
+        principale.PreparaPopupAttivazione("Distanzai");
+        QMenu* popup = principale.Menu("Distanzai");
+        popup->popup(principale.mapToGlobal(QPoint(200, 200)));
+        Salva(popup, "Popup_Distanzai");
+        popup->hide();
+    }
+
     // The message dialog in its kinds of layout.
     FotografaAvviso(&principale, "Avviso_113", ModoAvvisoOk, "Errore:", {"", "File non trovato:", "quv/quv0.sse", ""});
     FotografaAvviso(&principale, "Avviso_120", ModoAvvisoSiNoAnnulla, "Nome sistema = quv0.cna",

@@ -54,6 +54,7 @@ struct Programma {
     int32_t StopRicalcolo = 0;       // 100 once the exit closes every window
     bool RicalcoloInCorso = false;   // an immediate recount is developing
     int32_t ParametroComune = 0;
+    uint8_t AttivazioniCambiate = 0;  // 1 once an activation popup changed CondAttiva or QuadriAttivi
     int32_t SoloCalcoloInCorso = 0;
     std::string PercorsoScelto;      // path chosen in the last file dialog
     int16_t CopieStampa = 1;

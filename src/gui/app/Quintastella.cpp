@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "core/app/Attivazioni.h"
 #include "core/app/AvvioUscita.h"
 #include "core/app/CedolinaGiocata.h"
 #include "core/app/EuroNumeri.h"
@@ -80,6 +81,7 @@ void Quintastella::Costruisci() {
     CostruisciMenu();
     CostruisciBarra();
     CostruisciStato();
+    CostruisciPopupAttivazione();
     ImpostaSequenze();
     p_.Registra(this);
     CollegaComandi(*this);
@@ -111,10 +113,9 @@ void Quintastella::CostruisciMenu() {
             statoLogico_[nome] = !(v.Stato & VoceDisabilitata);
             if (nomeMenu == "CondProgramm") {
                 // The tick shows a condition in force; only the condition
-                // state display sets it, a click never does.
-                a->setCheckable(true);
-                connect(a, &QAction::triggered, this, [this, a, nome](bool spuntata) {
-                    a->setChecked(!spuntata);
+                // state display sets it (SpuntaVoce), a click never does.
+                connect(a, &QAction::triggered, this, [this, a, nome] {
+                    if (a->isCheckable()) a->setChecked(true);
                     Esegui(nome);
                 });
             } else {
@@ -234,9 +235,67 @@ void Quintastella::ImpostaSequenze() {
     requisiti_["Cruciverba"] = [this] { return HaComando("Cruciverba") || HaComando("Condizioni_5"); };
 }
 
+void Quintastella::CostruisciPopupAttivazione() {
+    for (const PopupAttivazione& popup : PopupAttivazioni()) {
+        auto* menu = new QMenu(QString::fromUtf8(popup.Testo), this);
+        const QString nomeMenu = QString::fromLatin1(popup.Nome);
+        menu->setObjectName(nomeMenu);
+        menu_[nomeMenu] = menu;
+        for (const VoceAttivazione& voce : popup.Voci) {
+            QAction* a = menu->addAction(QString::fromUtf8(voce.Testo));
+            a->setObjectName(QString("%1_%2").arg(QString::fromLatin1(popup.Vettore)).arg(voce.Indice));
+            vociAttivazione_[a->objectName()] = a;
+            const PopupAttivazione* pp = &popup;
+            const VoceAttivazione* v = &voce;
+            if (voce.Tipo == TipoVoceAttivazione::Singola) {
+                a->setCheckable(true);
+                connect(a, &QAction::triggered, this, [this, pp, v, a](bool spuntataDopo) {
+                    const bool spuntata = !spuntataDopo;  // the tick before the click
+                    a->setChecked(spuntata);
+                    const auto slot = SlotVoce(*pp, *v, p_.ParametroComune);
+                    if (!slot) return;
+                    if (const auto nuova = CommutaVoce(p_.Condizioni, *pp, *slot, spuntata, p_.AttivazioniCambiate))
+                        a->setChecked(*nuova);
+                });
+            } else {
+                const uint8_t valore = voce.Tipo == TipoVoceAttivazione::TuttoAttivato ? 1 : 0;
+                connect(a, &QAction::triggered, this, [this, pp, valore] {
+                    ImpostaFamiglia(p_.Condizioni, *pp, p_.ParametroComune, valore, p_.AttivazioniCambiate);
+                });
+            }
+        }
+    }
+}
+
+void Quintastella::PreparaPopupAttivazione(const QString& nome) {
+    const PopupAttivazione* popup = CercaPopupAttivazione(nome.toStdString());
+    QMenu* menu = Menu(nome);
+    if (!popup || !menu) return;
+    const QList<QAction*> azioni = menu->actions();
+    for (size_t i = 0; i < popup->Voci.size() && i < static_cast<size_t>(azioni.size()); ++i) {
+        const VoceAttivazione& voce = popup->Voci[i];
+        if (voce.Tipo != TipoVoceAttivazione::Singola) continue;
+        const auto slot = SlotVoce(*popup, voce, p_.ParametroComune);
+        azioni[i]->setEnabled(slot && HaValori(p_.Condizioni, *popup, *slot));
+        azioni[i]->setChecked(slot && CellaAttivazione(p_.Condizioni, *popup, *slot) == 1);
+    }
+}
+
+void Quintastella::MostraPopupAttivazione(const QString& nome, int base, const QPoint& dove) {
+    QMenu* menu = Menu(nome);
+    if (!menu) return;
+    p_.ParametroComune = base;
+    p_.AttivazioniCambiate = 0;
+    PreparaPopupAttivazione(nome);
+    menu->exec(dove);
+}
+
 // ---------------------------------------------------------------- commands
 
-QAction* Quintastella::Azione(const QString& nome) const { return azioni_.value(nome, nullptr); }
+QAction* Quintastella::Azione(const QString& nome) const {
+    if (QAction* a = azioni_.value(nome, nullptr)) return a;
+    return vociAttivazione_.value(nome, nullptr);
+}
 QMenu* Quintastella::Menu(const QString& nome) const { return menu_.value(nome, nullptr); }
 
 QAction* Quintastella::PulsanteBarra(int indice) const {
@@ -272,6 +331,14 @@ void Quintastella::AbilitaVoce(const QString& nome, bool abilitata) {
     if (QMenu* m = Menu(nome))
         for (QAction* a : m->actions())
             if (!a->isSeparator()) ApplicaStato(a->objectName());
+}
+
+void Quintastella::SpuntaVoce(const QString& nome, bool spuntata) {
+    QAction* a = Azione(nome);
+    if (!a || a->isSeparator()) return;
+    // Only a ticked item is checkable: the others show no empty box.
+    a->setCheckable(spuntata);
+    a->setChecked(spuntata);
 }
 
 bool Quintastella::VoceAbilitata(const QString& nome) const { return statoLogico_.value(nome, true); }

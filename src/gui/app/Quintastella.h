@@ -89,6 +89,8 @@ public:
     // state is this and "has a command".
     void AbilitaVoce(const QString& nome, bool abilitata);
     bool VoceAbilitata(const QString& nome) const;
+    // The tick of an item ("&Condizioni": the condition is in force).
+    void SpuntaVoce(const QString& nome, bool spuntata);
     // Runs the item as a click would (refused while a development runs).
     void Esegui(const QString& nome);
     // Re-reads Servizi and the registered commands into the enabled states.
@@ -96,6 +98,13 @@ public:
     // The commands that need developed columns (menu items and toolbar buttons).
     void DisabilitaComandiColonne();
     void AbilitaComandiColonne();
+
+    // --- Activation popups (hidden menus shown by the conditions overview) ---
+    // Enables the items whose condition has values and ticks those in force.
+    void PreparaPopupAttivazione(const QString& nome);
+    // ParametroComune = `base`, AttivazioniCambiate = 0, the popup prepared
+    // and shown at `dove`; the overview then refreshes when AttivazioniCambiate is 1.
+    void MostraPopupAttivazione(const QString& nome, int base, const QPoint& dove);
 
     // --- Status bar: panels 1..4 ---
     void ScriviPannello(int pannello, const QString& testo);
@@ -120,6 +129,7 @@ private:
     void CostruisciMenu();
     void CostruisciBarra();
     void CostruisciStato();
+    void CostruisciPopupAttivazione();
     void SalvaDisposizioneBarra();
     void ImpostaSequenze();
     void ApplicaStato(const QString& nome);
@@ -150,6 +160,7 @@ private:
 
     QHash<QString, QAction*> azioni_;
     QHash<QString, QMenu*> menu_;
+    QHash<QString, QAction*> vociAttivazione_;                // the popups' items: the overview enables them
     QHash<QString, QString> gemelli_;                       // toolbar key -> menu item
     QHash<QString, std::function<void()>> comandi_;         // registered by other windows
     QHash<QString, std::function<void()>> sequenze_;        // the shell's own sequences

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTest>
 #include <QToolBar>
 #include <deque>
@@ -120,6 +121,13 @@ TEST(Quintastella, IlMenuHaLeVociLeScorciatoieEGliStatiIniziali) {
     EXPECT_EQ(f.Azione("CondProgramma_44")->text(), "Livello");
     EXPECT_EQ(f.Azione("StatistTutte_8")->text(), "Tutti i Terrni");
     EXPECT_EQ(f.Azione("MenHelp_6")->text(), "Informazioni su: QUV-Quintastella");
+    // A tick shows a condition in force; a click does not change it.
+    f.SpuntaVoce("CondProgramma_28", true);
+    f.RegistraComando("CondProgramma_28", [] {});
+    f.Azione("CondProgramma_28")->trigger();
+    EXPECT_TRUE(f.Azione("CondProgramma_28")->isChecked());
+    f.SpuntaVoce("CondProgramma_28", false);
+    EXPECT_FALSE(f.Azione("CondProgramma_28")->isChecked());
 
     // The states the program starts with.
     for (const char* n : {"MenuFile_8", "CondProgramma_38", "Condizioni_4", "MenuColSistema", "ElabCondiz_1",
@@ -349,4 +357,63 @@ TEST(Quintastella, LUscitaConUnSistemaModificatoEAnnullaRestaAperta) {
     a.d.risposte = {RispostaSi};
     EXPECT_TRUE(f.close());
     EXPECT_EQ(salvataggi, 1);
+}
+
+TEST(Quintastella, IPopupDiAttivazioneCommutanoLeCondizioniESegnanoIlCambio) {
+    Ambiente a;
+    Quintastella f(a.p, a.d);
+    QMenu* distanza = f.Menu("Distanzai");
+    ASSERT_NE(distanza, nullptr);
+    EXPECT_FALSE(f.menuBar()->actions().contains(distanza->menuAction()));
+    EXPECT_EQ(distanza->title(), "Distanza");
+
+    a.p.Condizioni.StatiDistanza[2][10] = 1;  // "Distanza minima" has values
+    a.p.Condizioni.CondAttiva[117] = 1;       // "Distanza massima" in force
+    f.PreparaPopupAttivazione("Distanzai");
+    QAction* minima = f.Azione("Distanzaa_2");
+    QAction* massima = f.Azione("Distanzaa_3");
+    EXPECT_TRUE(minima->isEnabled());
+    EXPECT_FALSE(massima->isEnabled());
+    EXPECT_TRUE(massima->isChecked());
+
+    minima->trigger();
+    EXPECT_TRUE(minima->isChecked());
+    EXPECT_EQ(a.p.Condizioni.CondAttiva[116], 1);
+    EXPECT_EQ(a.p.AttivazioniCambiate, 1);
+
+    // A tick that disagrees with the table changes nothing.
+    a.p.AttivazioniCambiate = 0;
+    a.p.Condizioni.CondAttiva[116] = 0;
+    minima->trigger();
+    EXPECT_TRUE(minima->isChecked());
+    EXPECT_EQ(a.p.Condizioni.CondAttiva[116], 0);
+    EXPECT_EQ(a.p.AttivazioniCambiate, 0);
+
+    // A shared popup takes its base from ParametroComune.
+    a.p.ParametroComune = 22;
+    a.p.Condizioni.StatiValori[25][1] = 1;
+    f.PreparaPopupAttivazione("SeqMiee");
+    EXPECT_FALSE(f.Azione("SeqMies_4")->isEnabled());
+    f.Azione("SeqMies_3")->trigger();
+    EXPECT_EQ(a.p.Condizioni.CondAttiva[25], 1);
+    a.p.Condizioni.StatiValori[30][0] = 1;
+    f.Azione("SeqMies_12")->trigger();  // "Tutto attivato"
+    EXPECT_EQ(a.p.Condizioni.CondAttiva[30], 1);
+    EXPECT_EQ(a.p.Condizioni.CondAttiva[31], 0);
+}
+
+TEST(Quintastella, LaDisposizioneDellaBarraSiSalvaQuandoLUtenteLaSposta) {
+    CartellaProva impostazioni;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(impostazioni.Percorso().string()));
+    Ambiente a;
+    Quintastella f(a.p, a.d);
+    f.show();
+    EXPECT_FALSE(QSettings("Barquv", "Marbquv").contains("BarraStrumenti"));
+    auto* barra = f.findChild<QToolBar*>("Bar");
+    emit barra->topLevelChanged(true);
+    EXPECT_FALSE(QSettings("Barquv", "Marbquv").value("BarraStrumenti").toByteArray().isEmpty());
+    // Never read back: a new window shows the toolbar as designed, at the top.
+    Quintastella nuova(a.p, a.d);
+    EXPECT_EQ(nuova.toolBarArea(nuova.findChild<QToolBar*>("Bar")), Qt::TopToolBarArea);
 }
