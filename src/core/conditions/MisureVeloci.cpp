@@ -149,31 +149,24 @@ void ColonnaInEsame::Estendi(int livello, int numero) {
     const Prefisso& a = p_[livello - 1];
     Prefisso& p = p_[livello];
     const InfoNumero& i = TabellaNumeri()[numero];
-    const int bit = livello - 1;
     p.Somma = a.Somma + numero;
     p.SommaPari = a.SommaPari + (i.Pari ? numero : 0);
     p.SommaDecine = a.SommaDecine + i.Decina;
     p.SommaUnita = a.SommaUnita + i.Unita;
-    p.Ritardi = a.Ritardi + prep_->RitardiNumeri[numero];
-    p.Ambata = a.Ambata + prep_->RitardiAmbata[numero];
     p.Cifre = a.Cifre + i.Cifre;
     p.Gruppi = a.Gruppi | 1u << i.Gruppo;
     p.Unita = a.Unita | 1u << i.Unita;
-    p.MaskPari = static_cast<uint8_t>(a.MaskPari | i.Pari << bit);
-    p.Confronto = static_cast<uint8_t>(a.Confronto + prep_->Confronto[numero]);
-    p.ConfrontoPM = static_cast<uint8_t>(a.ConfrontoPM + prep_->ConfrontoPM[numero]);
+    p.MaskPari = static_cast<uint8_t>(a.MaskPari | i.Pari << (livello - 1));
     if (livello == 1) {
-        p.MaskUno = p.MaskDue = p.MaskGapPari = p.MaskVicini = 0;
+        p.MaskUno = p.MaskDue = p.MaskGapPari = 0;
         p.MinGap = 50;
         p.MaxGap = 0;
         return;
     }
-    const int g = numero - n_[livello - 2], gbit = livello - 2;
-    const int32_t q1 = prep_->Posizione[n_[livello - 2]], q2 = prep_->Posizione[numero];
-    p.MaskUno = static_cast<uint8_t>(a.MaskUno | (g == 1) << gbit);
-    p.MaskDue = static_cast<uint8_t>(a.MaskDue | (g == 2) << gbit);
-    p.MaskGapPari = static_cast<uint8_t>(a.MaskGapPari | (g % 2 == 0) << gbit);
-    p.MaskVicini = static_cast<uint8_t>(a.MaskVicini | (q1 > 0 && q2 - q1 == 1) << gbit);
+    const int g = numero - n_[livello - 2], bit = livello - 2;
+    p.MaskUno = static_cast<uint8_t>(a.MaskUno | (g == 1) << bit);
+    p.MaskDue = static_cast<uint8_t>(a.MaskDue | (g == 2) << bit);
+    p.MaskGapPari = static_cast<uint8_t>(a.MaskGapPari | (g % 2 == 0) << bit);
     p.MinGap = static_cast<uint8_t>(std::min<int>(a.MinGap, g));
     p.MaxGap = static_cast<uint8_t>(std::max<int>(a.MaxGap, g));
 }

@@ -86,11 +86,10 @@ struct PreparazioneMisure {
 
 // The column under test.  Poni(L, n) places N_L and works out the features of
 // positions 1..L from those of 1..L-1; placing N5 only stores it, and every
-// measure combines the features of 1..4 with N5 when it is asked for.
+// measure combines the features of 1..4 with N5 when it is asked for.  The
+// measures that read the tables of a run take its preparation.
 class ColonnaInEsame {
 public:
-    explicit ColonnaInEsame(const PreparazioneMisure& prep) : prep_(&prep) {}
-
     void Poni(int livello, int numero) {
         n_[livello - 1] = static_cast<uint8_t>(numero);
         if (livello < 5) Estendi(livello, numero);
@@ -107,8 +106,6 @@ public:
     int SommaPari() const { return p4().SommaPari + (I5().Pari ? N5() : 0); }
     int SommaDispari() const { return Somma() - SommaPari(); }
     int NumeriPari() const { return std::popcount(MaskPari()); }
-    int64_t SommaRitardi() const { return p4().Ritardi + prep_->RitardiNumeri[N5()]; }
-    int64_t SommaRitardiAmbata() const { return p4().Ambata + prep_->RitardiAmbata[N5()]; }
     int Resto(int k) const { return TabellaResti()[Somma()][k]; }
 
     // Distances, positions, centres.
@@ -154,33 +151,34 @@ public:
     const VocePonte& Ponti() const { return TabellaPonte()[p4().MaskDue | (Distanza(5) == 2) << 3]; }
     int DistanzePari() const { return std::popcount(unsigned(p4().MaskGapPari | (Distanza(5) % 2 == 0) << 3)); }
     int Gemelli() const { return ValoriDistinti(Distanza(2), Distanza(3), Distanza(4), Distanza(5)); }
-    int Sequele(int tipo) const { return prep_->Sequele[tipo][MaskPari()]; }
-    int PariDispari(int tipo) const { return prep_->PariDispari[tipo][MaskPari()]; }
-    int ConfrontoColVincenti() const { return p4().Confronto + prep_->Confronto[N5()]; }
-    int ConfrontoColVincentiPiuMeno1() const { return p4().ConfrontoPM + prep_->ConfrontoPM[N5()]; }
-    const VoceVicini& Vicini() const {
-        const int32_t q4 = prep_->Posizione[n_[3]], q5 = prep_->Posizione[N5()];
-        return TabellaVicini()[p4().MaskVicini | (q4 > 0 && q5 - q4 == 1) << 3];
-    }
 
-    // Archive measures of the whole column.
-    int64_t RitardoAmbo(int p) const { return prep_->RitardiAmbi[CodiceCoppia(n_, p)]; }
-    int64_t SommaRitardiVari(int riga) const {
-        const auto& v = prep_->RitardiVari[riga];
-        return v[n_[0]] + v[n_[1]] + v[n_[2]] + v[n_[3]] + v[N5()];
+    // Measures that read the tables of the run.
+    int Sequele(const PreparazioneMisure& x, int tipo) const { return x.Sequele[tipo][MaskPari()]; }
+    int PariDispari(const PreparazioneMisure& x, int tipo) const { return x.PariDispari[tipo][MaskPari()]; }
+    int ConfrontoColVincenti(const PreparazioneMisure& x) const { return Somma5(x.Confronto); }
+    int ConfrontoColVincentiPiuMeno1(const PreparazioneMisure& x) const { return Somma5(x.ConfrontoPM); }
+    const VoceVicini& Vicini(const PreparazioneMisure& x) const {
+        unsigned m = 0;
+        for (int k = 2; k <= 5; ++k) {
+            const int32_t q1 = x.Posizione[n_[k - 2]], q2 = x.Posizione[n_[k - 1]];
+            m |= unsigned(q1 > 0 && q2 - q1 == 1) << (k - 2);
+        }
+        return TabellaVicini()[m];
     }
+    int64_t SommaRitardi(const PreparazioneMisure& x) const { return Somma5(x.RitardiNumeri); }
+    int64_t SommaRitardiAmbata(const PreparazioneMisure& x) const { return Somma5(x.RitardiAmbata); }
+    int64_t RitardoAmbo(const PreparazioneMisure& x, int p) const { return x.RitardiAmbi[CodiceCoppia(n_, p)]; }
+    int64_t SommaRitardiVari(const PreparazioneMisure& x, int riga) const { return Somma5(x.RitardiVari[riga]); }
 
 private:
     // Features of positions 1..L.
     struct Prefisso {
         int32_t Somma = 0, SommaPari = 0, SommaDecine = 0, SommaUnita = 0;
-        int64_t Ritardi = 0, Ambata = 0;
         uint64_t Cifre = 0;
         uint32_t Gruppi = 0, Unita = 0;  // decade groups and units digits met
         uint8_t MaskPari = 0;            // bit i-1: N_i even
-        uint8_t MaskUno = 0, MaskDue = 0, MaskGapPari = 0, MaskVicini = 0;  // bit k-2: about gap k
+        uint8_t MaskUno = 0, MaskDue = 0, MaskGapPari = 0;  // bit k-2: gap k is 1, is 2, is even
         uint8_t MinGap = 50, MaxGap = 0;
-        uint8_t Confronto = 0, ConfrontoPM = 0;
     };
 
     void Estendi(int livello, int numero);
@@ -189,8 +187,10 @@ private:
     const InfoNumero& I5() const { return TabellaNumeri()[n_[4]]; }
     unsigned MaskPari() const { return p4().MaskPari | I5().Pari << 4; }
     uint64_t Cifre() const { return p4().Cifre + I5().Cifre; }
+    template <class T> int64_t Somma5(const std::array<T, 51>& t) const {
+        return int64_t{t[n_[0]]} + t[n_[1]] + t[n_[2]] + t[n_[3]] + t[n_[4]];
+    }
 
-    const PreparazioneMisure* prep_;
     ColonnaNumeri n_{};
     std::array<Prefisso, 5> p_{};
 };

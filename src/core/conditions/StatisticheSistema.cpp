@@ -46,12 +46,12 @@ void Conta(std::array<int32_t, N>& t, int64_t v) {
 }
 }  // namespace
 
-void AccumulaStatisticheColonna(StatisticheSistema& s, const ColonnaInEsame& c, int numSchemiPariDispari,
-                                int numSchemiSequele) {
+void AccumulaStatisticheColonna(StatisticheSistema& s, const ColonnaInEsame& c, const PreparazioneMisure& x,
+                                int numSchemiPariDispari, int numSchemiSequele) {
     auto& valori = s.DistribuzioneValori;
     const VoceParita& p = c.Parita();
     const VoceConsecutivi& k = c.Consecutivi();
-    const VoceVicini& v = c.Vicini();
+    const VoceVicini& v = c.Vicini(x);
     const int pari = p.NumeriPari;
     const std::array<int, 43> riga = {
         0,
@@ -64,7 +64,7 @@ void AccumulaStatisticheColonna(StatisticheSistema& s, const ColonnaInEsame& c, 
         p.Vortice, p.BracciVortice, p.VorticeInverso, p.BracciVorticeInverso,           // 23..26
         k.Sequenze[1], k.Sequenze[2], k.Sequenze[3], k.Sequenze[4],                     // 27..30
         -1, -1, -1,                                                                     // 31..33
-        c.DecineDifferenti(), c.ConfrontoColVincenti(), c.ConfrontoColVincentiPiuMeno1(),  // 34..36
+        c.DecineDifferenti(), c.ConfrontoColVincenti(x), c.ConfrontoColVincentiPiuMeno1(x),  // 34..36
         v.Quaterne, v.Terne, v.Coppie,                                                  // 37..39
         c.UnitaDifferenti(), k.ConsecutiviTot, k.ConsecutiviMax,                        // 40..42
     };
@@ -88,7 +88,7 @@ void AccumulaStatisticheColonna(StatisticheSistema& s, const ColonnaInEsame& c, 
     ++s.DistribuzioneSomma[0][somma];
     ++s.DistribuzioneSomma[1][c.SommaPari()];
     ++s.DistribuzioneSomma[2][c.SommaDispari()];
-    Conta(s.DistribuzioneSomma[3], c.SommaRitardi());
+    Conta(s.DistribuzioneSomma[3], c.SommaRitardi(x));
     for (int d = 2; d <= 9; ++d) ++s.DistribuzioneResto(d)[c.Resto(d)];
 
     for (int d = 0; d < 10; ++d) ++s.DistribuzioneCifre[d][c.OccorrenzeCifra(d)];
@@ -102,9 +102,9 @@ void AccumulaStatisticheColonna(StatisticheSistema& s, const ColonnaInEsame& c, 
     ++s.DistribuzioneSommaDecUnita[2][c.SommaDecine() + c.SommaUnita()];
     ++s.DistribuzioneDecineUnitaDiff[c.DecineDifferenti() + c.UnitaDifferenti()];
 
-    for (int j = 1; j <= std::min(numSchemiPariDispari, 11); ++j) ++s.DistribuzionePariDispari[j - 1][c.PariDispari(j)];
-    for (int j = 1; j <= std::min(numSchemiSequele, 11); ++j) ++s.DistribuzioneSequele[j - 1][c.Sequele(j)];
+    for (int j = 1; j <= std::min(numSchemiPariDispari, 11); ++j) ++s.DistribuzionePariDispari[j - 1][c.PariDispari(x, j)];
+    for (int j = 1; j <= std::min(numSchemiSequele, 11); ++j) ++s.DistribuzioneSequele[j - 1][c.Sequele(x, j)];
 
-    Conta(s.DistribuzioneRitardoAmbata, c.SommaRitardiAmbata());
-    for (int q = 0; q < 10; ++q) Conta(s.DistribuzioneRitardoAmbi[q], c.RitardoAmbo(q));
+    Conta(s.DistribuzioneRitardoAmbata, c.SommaRitardiAmbata(x));
+    for (int q = 0; q < 10; ++q) Conta(s.DistribuzioneRitardoAmbi[q], c.RitardoAmbo(x, q));
 }

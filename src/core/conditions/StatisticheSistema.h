@@ -13,6 +13,7 @@
 #include <span>
 
 class ColonnaInEsame;
+struct PreparazioneMisure;
 
 struct StatisticheSistema {
     // Rows 1..42, values 0..5: row r holds the count condition id r for
@@ -61,5 +62,5 @@ struct StatisticheSistema {
 // and `numSchemiSequele` are how many patterns and sequences (from kind 1)
 // are counted.  A measure without a cell (a delay sum beyond its table) is
 // left out of that table only.
-void AccumulaStatisticheColonna(StatisticheSistema& s, const ColonnaInEsame& c, int numSchemiPariDispari,
-                                int numSchemiSequele);
+void AccumulaStatisticheColonna(StatisticheSistema& s, const ColonnaInEsame& c, const PreparazioneMisure& x,
+                                int numSchemiPariDispari, int numSchemiSequele);

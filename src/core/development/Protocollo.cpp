@@ -3,6 +3,7 @@
 
 void ColonnaInProva::Posiziona(int L, int32_t x, const std::array<int32_t, 51>& posizione) {
     N[L] = x;
+    Misure.Poni(L, x);
     MascheraLivello[L] = MascheraLivello[L - 1] | (uint64_t{1} << x);
     Maschera = MascheraLivello[L];
     const int32_t pari = (x & 1) == 0;

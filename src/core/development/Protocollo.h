@@ -55,6 +55,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/conditions/MisureVeloci.h"
 #include "core/conditions/TabelleCondizioni.h"
 
 struct Programma;
@@ -100,6 +101,8 @@ struct ColonnaInProva {
     std::array<int32_t, 2> QuaterneVicinePronosticoColonna{};
     int32_t SommaColonna = 0;
     int32_t NumeriPariColonna = 0;
+    // The measures of the condition families, built position by position.
+    ColonnaInEsame Misure;
 
     // Places N_L (L = 1..5) and writes the features of position L from those
     // of the positions before it: the enumeration calls it level by level.

@@ -58,8 +58,8 @@ void Confronta(const ColonnaInEsame& x, const Tavole& t) {
     EXPECT_EQ(x.SommaPari(), SommaPari(c));
     EXPECT_EQ(x.SommaDispari(), SommaDispari(c));
     EXPECT_EQ(x.NumeriPari(), NumeriPari(c));
-    EXPECT_EQ(x.SommaRitardi(), SommaRitardi(c, t.ritardiNumeri));
-    EXPECT_EQ(x.SommaRitardiAmbata(), SommaRitardiAmbata(c, t.ritardiAmbata));
+    EXPECT_EQ(x.SommaRitardi(t.prep), SommaRitardi(c, t.ritardiNumeri));
+    EXPECT_EQ(x.SommaRitardiAmbata(t.prep), SommaRitardiAmbata(c, t.ritardiAmbata));
     for (int k = 2; k <= 9; ++k) EXPECT_EQ(x.Resto(k), RestoSomma(c, k));
     EXPECT_EQ(x.DistanzaEstrema(), DistanzaEstrema(c));
     EXPECT_EQ(x.DistanzaMinima(), DistanzaMinima(c));
@@ -112,19 +112,19 @@ void Confronta(const ColonnaInEsame& x, const Tavole& t) {
     EXPECT_EQ(x.DistanzePari(), misura(19));
     EXPECT_EQ(4 - x.DistanzePari(), misura(20));
     for (int tipo = 1; tipo <= 11; ++tipo) {
-        EXPECT_EQ(x.Sequele(tipo), misura(22 + tipo));
-        EXPECT_EQ(x.PariDispari(tipo), misura(50 + tipo));
+        EXPECT_EQ(x.Sequele(t.prep, tipo), misura(22 + tipo));
+        EXPECT_EQ(x.PariDispari(t.prep, tipo), misura(50 + tipo));
     }
     EXPECT_EQ(x.DecineDifferenti(), misura(45));
-    EXPECT_EQ(x.ConfrontoColVincenti(), misura(46));
-    EXPECT_EQ(x.ConfrontoColVincentiPiuMeno1(), misura(47));
-    EXPECT_EQ(x.Vicini().Quaterne, misura(48));
-    EXPECT_EQ(x.Vicini().Terne, misura(49));
-    EXPECT_EQ(x.Vicini().Coppie, misura(50));
+    EXPECT_EQ(x.ConfrontoColVincenti(t.prep), misura(46));
+    EXPECT_EQ(x.ConfrontoColVincentiPiuMeno1(t.prep), misura(47));
+    EXPECT_EQ(x.Vicini(t.prep).Quaterne, misura(48));
+    EXPECT_EQ(x.Vicini(t.prep).Terne, misura(49));
+    EXPECT_EQ(x.Vicini(t.prep).Coppie, misura(50));
     EXPECT_EQ(x.UnitaDifferenti(), misura(62));
 
-    for (int coppia = 0; coppia < 10; ++coppia) EXPECT_EQ(x.RitardoAmbo(coppia), RitardoAmbo(c, coppia, t.ritardiAmbi));
-    for (int riga = 0; riga < 6; ++riga) EXPECT_EQ(x.SommaRitardiVari(riga), SommaRitardiVari(c, t.vari[riga]));
+    for (int coppia = 0; coppia < 10; ++coppia) EXPECT_EQ(x.RitardoAmbo(t.prep, coppia), RitardoAmbo(c, coppia, t.ritardiAmbi));
+    for (int riga = 0; riga < 6; ++riga) EXPECT_EQ(x.SommaRitardiVari(t.prep, riga), SommaRitardiVari(c, t.vari[riga]));
 }
 
 TEST(MisureVeloci, OgniColonnaDiUnPronosticoPiccolo) {
@@ -137,7 +137,7 @@ TEST(MisureVeloci, OgniColonnaDiUnPronosticoPiccolo) {
         if (prova == 0) pronostico = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 50};  // runs, 50 with 1..9
         std::sort(pronostico.begin(), pronostico.end());
         Tavole t(g, pronostico);
-        ColonnaInEsame x(t.prep);
+        ColonnaInEsame x;
         const int n = static_cast<int>(pronostico.size());
         int colonne = 0;
         // Placed level by level, as the enumeration does.
@@ -168,7 +168,7 @@ TEST(MisureVeloci, ColonneACasoDiCinquantaNumeri) {
     std::vector<int> tutti(50);
     for (int n = 1; n <= 50; ++n) tutti[n - 1] = n;
     Tavole t(g, tutti);
-    ColonnaInEsame x(t.prep);
+    ColonnaInEsame x;
     std::vector<int> numeri = tutti;
     for (int prova = 0; prova < 20000 && !HasFailure(); ++prova) {
         std::shuffle(numeri.begin(), numeri.end(), g);

@@ -19,9 +19,9 @@ struct Fixture {
         prep.ImpostaPronostico(q);
     }
     void Aggiungi(const ColonnaNumeri& c, int schemi = 0, int sequele = 0) {
-        ColonnaInEsame x(prep);
+        ColonnaInEsame x;
         x.Imposta(c);
-        AccumulaStatisticheColonna(*s, x, schemi, sequele);
+        AccumulaStatisticheColonna(*s, x, prep, schemi, sequele);
     }
 };
 
