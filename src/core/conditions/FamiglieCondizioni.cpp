@@ -3,6 +3,7 @@
 // core/development/Protocollo.h for the protocol a test follows).
 #include <vector>
 
+#include "core/conditions/StatisticheSistema.h"
 #include "core/conditions/TestCondizioni.h"
 
 std::span<const FamigliaProve> FamiglieCondizioni() {
@@ -42,4 +43,4 @@ std::span<const FamigliaProve> FamiglieCondizioni() {
     return famiglie;
 }
 
-AccumulaStatistiche StatisticheColonne() { return nullptr; }
+AccumulaStatistiche StatisticheColonne() { return AccumulaColonnaSviluppata; }

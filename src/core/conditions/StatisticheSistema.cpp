@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/app/Programma.h"
 #include "core/conditions/MisureVeloci.h"
+#include "core/conditions/TestCondizioni.h"
 
 std::span<int32_t> StatisticheSistema::DistribuzioneResto(int k) {
     switch (k) {
@@ -36,6 +38,7 @@ void StatisticheSistema::Azzera() {
     DistribuzioneDecineUnitaDiff = {};
     DistribuzioneRitardoAmbata = {};
     for (auto& riga : DistribuzioneRitardoAmbi) riga.fill(0);
+    Misure.reset();
 }
 
 namespace {
@@ -107,4 +110,15 @@ void AccumulaStatisticheColonna(StatisticheSistema& s, const ColonnaInEsame& c, 
 
     Conta(s.DistribuzioneRitardoAmbata, c.SommaRitardiAmbata(x));
     for (int q = 0; q < 10; ++q) Conta(s.DistribuzioneRitardoAmbi[q], c.RitardoAmbo(x, q));
+}
+
+void AccumulaColonnaSviluppata(Programma& p, ProvaColonna& colonna) {
+    StatisticheSistema& s = p.Statistiche;
+    const ContestoProve& c = colonna.Contesto();
+    if (!s.Misure) {
+        auto x = std::make_shared<PreparazioneMisure>();
+        PreparaMisure(p, c, *x);
+        s.Misure = std::move(x);
+    }
+    AccumulaStatisticheColonna(s, colonna.Colonna.Misure, *s.Misure, c.NumSchemiPariDispari, c.NumSchemiSequele);
 }

@@ -10,10 +10,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 class ColonnaInEsame;
+class ProvaColonna;
 struct PreparazioneMisure;
+struct Programma;
 
 struct StatisticheSistema {
     // Rows 1..42, values 0..5: row r holds the count condition id r for
@@ -51,10 +54,14 @@ struct StatisticheSistema {
     // Pairs 0..9 (1-2, 1-3, .. 4-5), delay 0..5000.
     std::array<std::array<int32_t, 5001>, 10> DistribuzioneRitardoAmbi{};
 
+    // The measures' tables (delays, compare window, patterns) the columns of
+    // the current run are counted with; built at the first column after Azzera.
+    std::shared_ptr<const PreparazioneMisure> Misure;
+
     // The table of the divisor k = 2..9.
     std::span<int32_t> DistribuzioneResto(int k);
     std::span<const int32_t> DistribuzioneResto(int k) const;
-    // Every cell back to 0.
+    // Every cell back to 0 (and the measures' tables dropped).
     void Azzera();
 };
 
@@ -64,3 +71,7 @@ struct StatisticheSistema {
 // left out of that table only.
 void AccumulaStatisticheColonna(StatisticheSistema& s, const ColonnaInEsame& c, const PreparazioneMisure& x,
                                 int numSchemiPariDispari, int numSchemiSequele);
+
+// The development's call for a column it keeps (any road): the column comes
+// with its features, the run's forecast and pattern counts with its context.
+void AccumulaColonnaSviluppata(Programma& p, ProvaColonna& colonna);
