@@ -213,7 +213,7 @@ void Comuni20ConStatistiche(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Famiglia)->DenseRange(0, 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(Famiglia)->DenseRange(0, 19)->Unit(benchmark::kMillisecond);
 BENCHMARK(ColonneFiltro)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Comuni20Tutte)->Unit(benchmark::kMillisecond);
 BENCHMARK(Comuni20Filtranti)->Unit(benchmark::kMillisecond);

@@ -19,96 +19,78 @@ ColonnaNumeri ColonnaConDistanze(unsigned maschera, int uguale) {
 
 }  // namespace
 
-const std::array<VoceParita, 32>& TabellaParita() {
-    static const std::array<VoceParita, 32> t = [] {
-        std::array<VoceParita, 32> r{};
-        for (unsigned m = 0; m < 32; ++m) {
-            const ColonnaNumeri c = ColonnaConParita(m);
-            const AnalisiParita a = AnalizzaParita(c);
-            const Vortice d = VorticeDiretto(c), inv = VorticeInverso(c);
-            auto b = [](int v) { return static_cast<uint8_t>(v); };
-            r[m] = {b(::NumeriPari(c)), b(a.PariConsecutivi), b(a.DispariConsecutivi), b(a.Interruzioni()),
-                    b(a.InterruzioniPari), b(a.InterruzioniDispari), b(a.InterruzioniConsecutive),
-                    b(a.GruppiPari()), b(a.GruppiDispari()), b(::SimmetrieDirette(c)), b(::SimmetrieInverse(c)),
-                    b(d.Posizione), b(d.Bracci), b(inv.Posizione), b(inv.Bracci)};
-        }
-        return r;
-    }();
-    return t;
-}
+const std::array<VoceParita, 32> TabellaParitaDati = [] {
+    std::array<VoceParita, 32> r{};
+    for (unsigned m = 0; m < 32; ++m) {
+        const ColonnaNumeri c = ColonnaConParita(m);
+        const AnalisiParita a = AnalizzaParita(c);
+        const Vortice d = VorticeDiretto(c), inv = VorticeInverso(c);
+        auto b = [](int v) { return static_cast<uint8_t>(v); };
+        r[m] = {b(::NumeriPari(c)), b(a.PariConsecutivi), b(a.DispariConsecutivi), b(a.Interruzioni()),
+                b(a.InterruzioniPari), b(a.InterruzioniDispari), b(a.InterruzioniConsecutive),
+                b(a.GruppiPari()), b(a.GruppiDispari()), b(::SimmetrieDirette(c)), b(::SimmetrieInverse(c)),
+                b(d.Posizione), b(d.Bracci), b(inv.Posizione), b(inv.Bracci)};
+    }
+    return r;
+}();
 
-const std::array<VoceConsecutivi, 16>& TabellaConsecutivi() {
-    static const std::array<VoceConsecutivi, 16> t = [] {
-        std::array<VoceConsecutivi, 16> r{};
-        for (unsigned m = 0; m < 16; ++m) {
-            const ColonnaNumeri c = ColonnaConDistanze(m, 1);
-            const auto s = ::Sequenze(c);
-            const auto k = AnalizzaConsecutivi(c);
-            auto b = [](int v) { return static_cast<uint8_t>(v); };
-            r[m] = {b(::Consecutivi4(c)), b(::Consecutivi3(c)), b(::Consecutivi2(c)), b(::Consecutivi2Pn(c)),
-                    {0, b(s[1]), b(s[2]), b(s[3]), b(s[4])}, b(k.Totale), b(k.Massimo)};
-        }
-        return r;
-    }();
-    return t;
-}
+const std::array<VoceConsecutivi, 16> TabellaConsecutiviDati = [] {
+    std::array<VoceConsecutivi, 16> r{};
+    for (unsigned m = 0; m < 16; ++m) {
+        const ColonnaNumeri c = ColonnaConDistanze(m, 1);
+        const auto s = ::Sequenze(c);
+        const auto k = AnalizzaConsecutivi(c);
+        auto b = [](int v) { return static_cast<uint8_t>(v); };
+        r[m] = {b(::Consecutivi4(c)), b(::Consecutivi3(c)), b(::Consecutivi2(c)), b(::Consecutivi2Pn(c)),
+                {0, b(s[1]), b(s[2]), b(s[3]), b(s[4])}, b(k.Totale), b(k.Massimo)};
+    }
+    return r;
+}();
 
-const std::array<VocePonte, 16>& TabellaPonte() {
-    static const std::array<VocePonte, 16> t = [] {
-        std::array<VocePonte, 16> r{};
-        for (unsigned m = 0; m < 16; ++m) {
-            const ColonnaNumeri c = ColonnaConDistanze(m, 2);
-            r[m] = {static_cast<uint8_t>(::Ponte(c)), static_cast<uint8_t>(::PontePassoN(c))};
-        }
-        return r;
-    }();
-    return t;
-}
+const std::array<VocePonte, 16> TabellaPonteDati = [] {
+    std::array<VocePonte, 16> r{};
+    for (unsigned m = 0; m < 16; ++m) {
+        const ColonnaNumeri c = ColonnaConDistanze(m, 2);
+        r[m] = {static_cast<uint8_t>(::Ponte(c)), static_cast<uint8_t>(::PontePassoN(c))};
+    }
+    return r;
+}();
 
-const std::array<VoceVicini, 16>& TabellaVicini() {
-    static const std::array<VoceVicini, 16> t = [] {
-        std::array<VoceVicini, 16> r{};
-        const ColonnaNumeri c{1, 3, 5, 7, 9};
-        for (unsigned m = 0; m < 16; ++m) {
-            std::array<int32_t, 51> q{};
-            q[1] = 1;
-            for (int k = 2; k <= 5; ++k) q[c[k - 1]] = q[c[k - 2]] + ((m >> (k - 2)) & 1 ? 1 : 2);
-            r[m] = {static_cast<uint8_t>(ConsecPronostico4(c, q)), static_cast<uint8_t>(ConsecPronostico3(c, q)),
-                    static_cast<uint8_t>(ConsecPronostico2(c, q))};
-        }
-        return r;
-    }();
-    return t;
-}
+const std::array<VoceVicini, 16> TabellaViciniDati = [] {
+    std::array<VoceVicini, 16> r{};
+    const ColonnaNumeri c{1, 3, 5, 7, 9};
+    for (unsigned m = 0; m < 16; ++m) {
+        std::array<int32_t, 51> q{};
+        q[1] = 1;
+        for (int k = 2; k <= 5; ++k) q[c[k - 1]] = q[c[k - 2]] + ((m >> (k - 2)) & 1 ? 1 : 2);
+        r[m] = {static_cast<uint8_t>(ConsecPronostico4(c, q)), static_cast<uint8_t>(ConsecPronostico3(c, q)),
+                static_cast<uint8_t>(ConsecPronostico2(c, q))};
+    }
+    return r;
+}();
 
-const std::array<InfoNumero, 51>& TabellaNumeri() {
-    static const std::array<InfoNumero, 51> t = [] {
-        std::array<InfoNumero, 51> r{};
-        for (int n = 1; n <= 50; ++n) {
-            std::array<int32_t, 10> occorrenze{};
-            ContaCifreScritte(n, occorrenze);
-            uint64_t cifre = 0;
-            for (int d = 0; d < 10; ++d) cifre += static_cast<uint64_t>(occorrenze[d]) << (4 * d);
-            r[n].Cifre = cifre;
-            r[n].Pari = static_cast<uint8_t>(Parita(n));
-            r[n].Decina = static_cast<uint8_t>(DecinaNumero(n));
-            r[n].Unita = static_cast<uint8_t>(UnitaNumero(n));
-            r[n].Gruppo = static_cast<uint8_t>(GruppoDecina(n));
-        }
-        return r;
-    }();
-    return t;
-}
+const std::array<InfoNumero, 51> TabellaNumeriDati = [] {
+    std::array<InfoNumero, 51> r{};
+    for (int n = 1; n <= 50; ++n) {
+        std::array<int32_t, 10> occorrenze{};
+        ContaCifreScritte(n, occorrenze);
+        uint64_t cifre = 0;
+        for (int d = 0; d < 10; ++d) cifre += static_cast<uint64_t>(occorrenze[d]) << (4 * d);
+        r[n].Cifre = cifre;
+        r[n].Pari = static_cast<uint8_t>(Parita(n));
+        r[n].Decina = static_cast<uint8_t>(DecinaNumero(n));
+        r[n].Unita = static_cast<uint8_t>(UnitaNumero(n));
+        r[n].Gruppo = static_cast<uint8_t>(GruppoDecina(n));
+    }
+    return r;
+}();
 
-const std::array<std::array<uint8_t, 10>, 241>& TabellaResti() {
-    static const std::array<std::array<uint8_t, 10>, 241> t = [] {
-        std::array<std::array<uint8_t, 10>, 241> r{};
-        for (int s = 0; s <= 240; ++s)
-            for (int k = 2; k <= 9; ++k) r[s][k] = static_cast<uint8_t>(s % k);
-        return r;
-    }();
-    return t;
-}
+const std::array<std::array<uint8_t, 10>, 241> TabellaRestiDati = [] {
+    std::array<std::array<uint8_t, 10>, 241> r{};
+    for (int s = 0; s <= 240; ++s)
+        for (int k = 2; k <= 9; ++k) r[s][k] = static_cast<uint8_t>(s % k);
+    return r;
+}();
 
 void PreparazioneMisure::ImpostaRitardi(std::span<const int32_t> ritardiNumeri, std::span<const int32_t> ritardiAmbata,
                                         std::span<const int32_t> ritardiAmbi) {

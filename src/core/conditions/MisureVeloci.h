@@ -24,7 +24,8 @@ struct VoceParita {
     uint8_t SimmetrieDirette, SimmetrieInverse;
     uint8_t Vortice, BracciVortice, VorticeInverso, BracciVorticeInverso;
 };
-const std::array<VoceParita, 32>& TabellaParita();
+extern const std::array<VoceParita, 32> TabellaParitaDati;
+inline const std::array<VoceParita, 32>& TabellaParita() { return TabellaParitaDati; }
 
 // What the gaps equal to 1 decide, for each of the 16 patterns (bit k-2 set
 // when N_k - N_(k-1) = 1).
@@ -33,20 +34,26 @@ struct VoceConsecutivi {
     std::array<uint8_t, 5> Sequenze;  // index 1..4
     uint8_t ConsecutiviTot, ConsecutiviMax;
 };
-const std::array<VoceConsecutivi, 16>& TabellaConsecutivi();
+extern const std::array<VoceConsecutivi, 16> TabellaConsecutiviDati;
+inline const std::array<VoceConsecutivi, 16>& TabellaConsecutivi() { return TabellaConsecutiviDati; }
 
 // Gaps equal to 2 (bit k-2 set when the gap k is 2): ids 13 and 14.
 struct VocePonte {
     uint8_t Ponte, PontePassoN;
 };
-const std::array<VocePonte, 16>& TabellaPonte();
+extern const std::array<VocePonte, 16> TabellaPonteDati;
+inline const std::array<VocePonte, 16>& TabellaPonte() { return TabellaPonteDati; }
 
 // Neighbours in the forecast list (bit k-2 set when N_(k-1) and N_k are
 // neighbours): ids 48, 49, 50.
 struct VoceVicini {
     uint8_t Quaterne, Terne, Coppie;
 };
-const std::array<VoceVicini, 16>& TabellaVicini();
+extern const std::array<VoceVicini, 16> TabellaViciniDati;
+inline const std::array<VoceVicini, 16>& TabellaVicini() { return TabellaViciniDati; }
+
+// The tables are built once when the program starts, from the plain
+// definitions of Misure.h, and read without any further check.
 
 // Per number 1..50: parity, digits and the written digits packed four bits a
 // digit (digit d in bits 4d..4d+3).
@@ -54,10 +61,12 @@ struct InfoNumero {
     uint8_t Pari, Decina, Unita, Gruppo;
     uint64_t Cifre;
 };
-const std::array<InfoNumero, 51>& TabellaNumeri();
+extern const std::array<InfoNumero, 51> TabellaNumeriDati;
+inline const std::array<InfoNumero, 51>& TabellaNumeri() { return TabellaNumeriDati; }
 
 // Remainder of each sum 0..240 by each divisor 2..9.
-const std::array<std::array<uint8_t, 10>, 241>& TabellaResti();
+extern const std::array<std::array<uint8_t, 10>, 241> TabellaRestiDati;
+inline const std::array<std::array<uint8_t, 10>, 241>& TabellaResti() { return TabellaRestiDati; }
 
 // Tables of one development: what the measures of the run read besides the
 // five numbers.  Everything is copied in and bounded here, so nothing the

@@ -5,8 +5,11 @@
 #include <memory>
 #include <numeric>
 
+#include "core/app/Programma.h"
 #include "core/conditions/MisureVeloci.h"
 #include "core/conditions/StatisticheSistema.h"
+#include "core/development/Motore.h"
+#include "support/CartellaProva.h"
 
 namespace {
 
@@ -111,6 +114,40 @@ TEST(StatisticheSistema, SchemiContatiFinoAlNumeroDato) {
     EXPECT_EQ(s.DistribuzioneSequele[1][0], 1);
     EXPECT_EQ(s.DistribuzioneSequele[2][2], 1);  // even then odd: at 2-3 and at 4-5
     EXPECT_EQ(s.DistribuzionePariDispari[2][0] + s.DistribuzioneSequele[3][0], 0);
+}
+
+// The development counts every column it keeps, only when asked, and each run
+// from zero.
+TEST(StatisticheSistema, LoSviluppoContaLeColonneTenute) {
+    CartellaProva cartella;
+    auto p = std::make_unique<Programma>(cartella.Percorso());
+    p->Sistema.Colonne.Alloca(1000);
+    for (int x = 1; x <= 10; ++x) p->Sistema.StatoNumeri[x] = NumeroInGioco;
+    p->Condizioni.AzzeraPerNuovoSistema();
+    p->Condizioni.CondAttiva[CondSommaTotale] = 1;
+    for (int v = 0; v <= 253; ++v) p->Condizioni.StatiSomma[1][v] = v <= 30;
+    auto totale = [&](int riga) {
+        const auto& r = p->Statistiche.DistribuzioneValori[riga];
+        return std::accumulate(r.begin(), r.end(), 0);
+    };
+
+    SviluppaCombinazioni(*p, {});
+    const int32_t tenute = p->Sistema.NumColonneInMemoria;
+    ASSERT_GT(tenute, 0);
+    ASSERT_LT(tenute, 252);
+    EXPECT_EQ(totale(1), 0);  // the option is off
+
+    p->Varie.ModoFinestraCondizioni = 1;
+    for (int volta = 0; volta < 2; ++volta) {
+        SviluppaCombinazioni(*p, {});
+        for (int riga : {1, 22, 35, 42}) EXPECT_EQ(totale(riga), tenute) << riga;
+        for (int riga = 31; riga <= 33; ++riga) EXPECT_EQ(totale(riga), 0);
+        const auto& s = p->Statistiche.DistribuzioneSomma[0];
+        EXPECT_EQ(std::accumulate(s.begin() + 31, s.end(), 0), 0);
+        EXPECT_EQ(p->Statistiche.DistribuzioneSomma[0][15], 1);
+        const auto& pos = p->Statistiche.DistribuzionePosizioneCifra[1];
+        EXPECT_EQ(std::accumulate(pos.begin(), pos.end(), 0), tenute);
+    }
 }
 
 }  // namespace
