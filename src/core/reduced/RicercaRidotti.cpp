@@ -280,6 +280,7 @@ RidottoSviluppato SviluppaRidotto(StatoRidotti& stato, const ContestoRicerca& co
         ApriRidProgramma(stato, contesto, conteggio);
     esito.Conteggio = conteggio;
     esito.Codice = stato.NomeSelezionato;
+    esito.ErroreFile = stato.ErroreFile;
     if (conteggio < 1 || conteggio >= MaxRigheRidotto) return esito;
     if (!ApplicaRidotto(stato.Matrice, conteggio, statoNumeri)) {
         esito.Manomesso = true;

@@ -93,6 +93,7 @@ struct RidottoSviluppato {
     std::vector<std::array<uint8_t, 5>> Colonne;
     bool Manomesso = false;           // the design could not become columns
     Messaggio Errore;                 // "Ridotto manomesso:" when Manomesso
+    std::string ErroreFile;           // why a design file gave no rows, if it did not
 };
 RidottoSviluppato SviluppaRidotto(StatoRidotti& stato, const ContestoRicerca& contesto,
                                   const std::array<int32_t, 51>& statoNumeri, const std::string& codice);

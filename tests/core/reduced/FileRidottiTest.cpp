@@ -2,12 +2,14 @@
 // send to the loader, each proved over every choice of numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "core/app/TestoFile.h"
 #include "core/reduced/GeneratoreRidotti.h"
 #include "core/reduced/RicercaRidotti.h"
+#include "core/system/SistemaCorrente.h"
 
 namespace fs = std::filesystem;
 
@@ -73,4 +75,37 @@ TEST(GeneratoreRidotti, IlVerificatoreTrovaLeRigheMancanti) {
     EXPECT_EQ(GeneraRidotto(7, 3, 2, 2, o).size(), 7u);
     EXPECT_EQ(LimiteSchoenheim(7, 3, 2), 7);
     EXPECT_EQ(LimiteSchoenheim(50, 5, 4), 47040);
+}
+
+// The whole road with a shipped file: one fixed number and thirty in play,
+// orthogonal 4 of 4, answered by the file of rows of four with 3 of 3.
+TEST(FileRidotti, DalCodiceAlleColonne) {
+    std::array<int32_t, 51> pronostico{};
+    pronostico[50] = NumeroCapogioco;
+    std::vector<int> inGioco;
+    for (int n = 11; n <= 40; ++n) {
+        pronostico[n] = NumeroInGioco;
+        inGioco.push_back(n);
+    }
+    StatoRidotti stato;
+    ContestoRicerca contesto{CartellaDati(), 0, nullptr};
+    const RidottoSviluppato e = SviluppaRidotto(stato, contesto, pronostico, "O5N30F1G44");
+    ASSERT_TRUE(e.Trovato) << e.ErroreFile;
+    EXPECT_EQ(e.Codice, "O5N30F1G44V01");
+    std::vector<RigaIndici> senzaFisso;
+    for (const auto& c : e.Colonne) {
+        ASSERT_TRUE(std::is_sorted(c.begin(), c.end()));
+        ASSERT_EQ(c[4], 50);  // the fixed number in every column
+        RigaIndici r;
+        for (int i = 0; i < 4; ++i) r.push_back(c[i] - 10);
+        senzaFisso.push_back(r);
+    }
+    EXPECT_TRUE(VerificaGaranzia(senzaFisso, 30, 3, 3).Valido);
+
+    // A key of the loader whose file is not there: no design, and why.
+    ContestoRicerca vuoto{fs::temp_directory_path() / "qs_nessuna_cartella", 0, nullptr};
+    const RidottoSviluppato m = SviluppaRidotto(stato, vuoto, pronostico, "O5N30F1G44");
+    EXPECT_FALSE(m.Trovato);
+    EXPECT_EQ(m.Conteggio, 0);
+    EXPECT_NE(m.ErroreFile.find("ridotti/O4N30F0G33V01.cna"), std::string::npos);
 }
