@@ -12,7 +12,7 @@
 
 #include "core/app/Avvisi.h"
 #include "core/app/Programma.h"
-#include "core/development/Motore.h"
+#include "core/development/Sviluppo.h"
 #include "core/system/FileSistema.h"
 
 namespace {
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     OpzioniSviluppo opzioni;
     opzioni.Messaggi = &domande;
     const auto inizio = std::chrono::steady_clock::now();
-    SviluppaCombinazioni(p, opzioni);
+    AvviaSviluppo(p, opzioni);
     const std::chrono::duration<double> durata = std::chrono::steady_clock::now() - inizio;
     if (p.InterrompiSviluppo != 0) return 1;
 

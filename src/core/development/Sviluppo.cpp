@@ -1,0 +1,296 @@
+#include "core/development/Sviluppo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <random>
+
+#include "core/app/Programma.h"
+#include "core/app/TabelleFisse.h"
+#include "core/development/Preparazione.h"
+#include "core/development/Valutatore.h"
+#include "core/reduced/CodiceRidotto.h"
+#include "core/system/Azzeramenti.h"
+
+namespace {
+
+// The fixed generator every random fill starts from, so the same forecast
+// and set-up always give the same columns.
+class Casuale {
+public:
+    Casuale() : g_(20261216u) {}
+    double Uniforme() { return g_() / 4294967296.0; }  // [0, 1)
+
+private:
+    std::mt19937 g_;
+};
+
+std::string DueCifre(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// The lookup of `codice` through the reduced chain or the orthogonal one,
+// turned into forecast columns.  Nothing when no design answers; a damaged
+// design is reported and counts as none.
+bool CercaRidotto(Programma& p, Domande* d, const std::string& codice, bool ortogonale, int32_t parametroComune,
+                  std::vector<ColonnaSviluppo>& colonne) {
+    StatoRidotti& stato = p.Ridotti;
+    ContestoRicerca contesto{p.Cartella, parametroComune, d};
+    stato.NomeSelezionato = codice;
+    int32_t conteggio = MaxRigheRidotto;
+    if (ortogonale) ApriRidProgramma2(stato, contesto, conteggio);
+    else ApriRidProgramma(stato, contesto, conteggio);
+    if (conteggio < 1 || conteggio >= MaxRigheRidotto) return false;
+    if (!ApplicaRidotto(stato.Matrice, conteggio, p.Sistema.StatoNumeri)) {
+        if (d) d->Avviso(MessaggioRidottoManomesso(stato.NomeSelezionato));
+        return false;
+    }
+    colonne.resize(conteggio);
+    for (int32_t i = 1; i <= conteggio; ++i) std::memcpy(colonne[i - 1].data(), stato.Matrice.Riga(i), 5);
+    return true;
+}
+
+int ContaStato(const Programma& p, int stato) {
+    int n = 0;
+    for (int x = 1; x <= 50; ++x) n += p.Sistema.StatoNumeri[x] == stato;
+    return n;
+}
+
+int NumeriInGioco(const Programma& p) {
+    int n = 0;
+    for (int x = 1; x <= 50; ++x) n += p.Sistema.StatoNumeri[x] > 0;
+    return n;
+}
+
+// The statistics of columns that are already final.
+void FiltraRidottoPronto(Programma& p) {
+    AzzeraStatisticheSistema(p);
+    const AccumulaStatistiche accumula = StatisticheColonne();
+    if (!accumula || p.Varie.ModoFinestraCondizioni < 1) return;
+    ContestoProve c;
+    PreparaContesto(p, c);
+    for (int32_t r = 1; r <= p.Sistema.NumColonneInMemoria; ++r) {
+        ProvaColonna prova(c);
+        prova.Colonna.Imposta(p.Sistema.Colonne.Riga(r), c.PosizionePronostico);
+        accumula(p, prova);
+    }
+}
+
+// The ready-design shortcut: no condition and no frame in force, a guarantee
+// at full coverage, and a design in the catalogue: the design is the system.
+bool SviluppaDaRidottoPronto(Programma& p, const OpzioniSviluppo& o) {
+    SistemaCorrente& s = p.Sistema;
+    for (int id = 0; id <= 150; ++id)
+        if (p.Condizioni.CondAttiva[id] > 0) return false;
+    for (int f = 0; f <= NumQuadri; ++f)
+        if (p.Condizioni.QuadriAttivi[f] > 0) return false;
+    const int f = ContaStato(p, NumeroCapogioco);
+    const int i = ContaStato(p, NumeroInGioco);
+    p.Ridotti.NumFisseRidotto = f;
+    std::string codice(CodiceNessunRidottoR);
+    if (f + i >= 6 && s.CodiceSistema > f)
+        codice = "R5N" + DueCifre(i) + "F" + std::to_string(f) + "G" + std::to_string(s.CodiceSistema) + "5";
+    std::vector<ColonnaSviluppo> colonne;
+    if (!CercaRidotto(p, o.Messaggi, codice, false, 0, colonne)) return false;
+    if (!s.Colonne.Allocata() || static_cast<int64_t>(colonne.size()) > s.Colonne.MaxColonne()) return false;
+    s.NumColonneCondizionate = static_cast<int32_t>(i >= 5 ? Combinazioni(i, 5) : 1);
+    s.NumColonneRidotte = s.NumColonneInMemoria = static_cast<int32_t>(colonne.size());
+    for (size_t r = 0; r < colonne.size(); ++r) std::memcpy(s.Colonne.Riga(static_cast<int32_t>(r) + 1), colonne[r].data(), 5);
+    s.SviluppoEseguito = true;
+    Prosegui(o.Progresso, s.NumColonneCondizionate, s.NumColonneCondizionate);
+    ConcludiSviluppo(p, NumeriInGioco(p));
+    return true;
+}
+
+// The design rows filtered by the conditions: the rows that pass go to the
+// head of the store.
+void FiltraRidotto(Programma& p, const OpzioniSviluppo& o, const std::vector<ColonnaSviluppo>& righe) {
+    SistemaCorrente& s = p.Sistema;
+    const int32_t capacita = s.Colonne.Allocata() ? s.Colonne.MaxColonne() : 0;
+    s.NumColonneRidotte = s.NumColonneCondizionate = s.NumColonneInMemoria = s.NumColonneFinali = 0;
+    p.InterrompiSviluppo = 0;
+    AzzeraStatisticheSistema(p);
+    s.SistemaSviluppato = true;
+    s.SistemaModificato = true;
+    ContestoProve c;
+    PreparaContesto(p, c);
+    ValutatoreCondizioni valutatore(c);
+    int64_t esaminate = 0;
+    for (const ColonnaSviluppo& riga : righe) {
+        if (valutatore.Accetta(riga.data()) && s.NumColonneInMemoria < capacita) {
+            std::memcpy(s.Colonne.Riga(++s.NumColonneInMemoria), riga.data(), 5);
+            ++s.NumColonneCondizionate;
+        }
+        if (++esaminate % 10000 == 0) {
+            if (!Prosegui(o.Progresso, esaminate, static_cast<int64_t>(righe.size()))) p.InterrompiSviluppo = 1;
+            if (p.InterrompiSviluppo) return;
+        }
+    }
+}
+
+}  // namespace
+
+void DescriviGaranziaOrtogonale(Programma& p, int& numeri, int& garanzia) {
+    static const char* const didascalie[] = {"",
+                                             "Gar.4  con 4 Numeri",
+                                             "Gar.3  con 3 Numeri",
+                                             "Gar.2  con 2 Numeri",
+                                             "Gar.3  con 4 Numeri",
+                                             "Gar.2  con 4 Numeri",
+                                             "Gar.1  con 4 Numeri",
+                                             "Gar.2  con 3 Numeri",
+                                             "Gar.1  con 3 Numeri",
+                                             "Gar.1  con 2 Numeri"};
+    static constexpr int g1[] = {0, 4, 3, 2, 3, 2, 1, 2, 1, 1};
+    static constexpr int g2[] = {0, 4, 3, 2, 4, 4, 4, 3, 3, 2};
+    const int tipo = p.Sistema.TipoOrtogonale;
+    if (tipo < 1 || tipo > 9) {
+        p.Sistema.DescrizioneSistema = "Ortogonale ";
+        return;
+    }
+    numeri = g2[tipo];
+    garanzia = g1[tipo];
+    p.Sistema.DescrizioneSistema = std::string("Ortogonale ") + didascalie[tipo];
+}
+
+RidottoPreparato PreparaRidottoSviluppo(Programma& p, Domande* d) {
+    const SistemaCorrente& s = p.Sistema;
+    RidottoPreparato esito;
+    const int f = ContaStato(p, NumeroCapogioco);
+    const int e = ContaStato(p, NumeroInGioco);
+    p.Ridotti.NumFisseRidotto = f;
+    const std::string nn = "N" + DueCifre(e);
+    const std::string ff = "F" + std::to_string(f);
+    const int tipo = s.TipoOrtogonale;
+    const bool ammesso = s.CodiceSistema > f && f + e >= 6;
+
+    if (tipo <= 0) {
+        // A guarantee: the reduced design of the set-up, or none.  (Without a
+        // design the no-design column is not seeded twice: the enumeration
+        // builds the covering alone.)
+        if (!ammesso) return esito;
+        const std::string codice = "R5" + nn + ff + "G" + std::to_string(s.CodiceSistema) + "5";
+        esito.Nessuno = !CercaRidotto(p, d, codice, false, 0, esito.Colonne);
+        return esito;
+    }
+
+    std::vector<ColonnaSviluppo> tenute;
+    if (!ammesso || tipo <= 3) {
+        std::string codice(CodiceNessunRidottoR);
+        if (ammesso) {
+            const int cifra = s.CodiceSistema < 4 ? s.CodiceSistema + 1 : s.CodiceSistema;
+            codice = "R5" + nn + ff + "G" + std::to_string(cifra) + "5";
+        }
+        CercaRidotto(p, d, codice, false, 0, tenute);
+    }
+    int numeri = 0;
+    int garanzia = 0;
+    DescriviGaranziaOrtogonale(p, numeri, garanzia);
+    std::string codice(CodiceNessunRidottoR);
+    if (f + e >= 6 && garanzia > f) codice = "O5" + nn + ff + "G" + std::to_string(garanzia) + std::to_string(numeri);
+    CercaRidotto(p, d, codice, true, static_cast<int32_t>(tenute.size()), esito.Colonne);
+    esito.Colonne.insert(esito.Colonne.end(), tenute.begin(), tenute.end());
+    esito.Nessuno = false;  // an orthogonal set-up always prepares, possibly nothing
+
+    if (esito.Colonne.size() > 20000 || garanzia != numeri) return esito;
+    const int64_t integrali = e >= 5 ? Combinazioni(e, 5) : 1;
+    int64_t r = std::llround(static_cast<double>(integrali) / 5.0);
+    const int64_t conteggio = static_cast<int64_t>(esito.Colonne.size());
+    if (conteggio + r > 20000) r = 20000 - conteggio;
+    Casuale g;
+    for (int64_t i = 0; i < r; ++i) {
+        ColonnaSviluppo c{};
+        for (int j = 0; j < 5; ++j) {
+            while (true) {
+                const int x = static_cast<int>(g.Uniforme() * 50) + 1;
+                bool ripetuto = false;
+                for (int k = 0; k < j; ++k) ripetuto |= c[k] == x;
+                if (s.StatoNumeri[x] > 0 && !ripetuto) {
+                    c[j] = static_cast<uint8_t>(x);
+                    break;
+                }
+            }
+        }
+        std::sort(c.begin(), c.end());
+        esito.Colonne.push_back(c);
+    }
+    return esito;
+}
+
+void MescolaColonneSviluppate(Programma& p) {
+    SistemaCorrente& s = p.Sistema;
+    const int32_t n = s.NumColonneInMemoria;
+    if (n > LimiteMescolamento || n < 1) return;
+    Casuale g;
+    for (int passo = 0; passo < 3; ++passo) {
+        for (int32_t j = 1; j <= n; ++j) {
+            const int32_t k = static_cast<int32_t>(g.Uniforme() * n) + 1;
+            if (k == j) continue;
+            uint8_t t[5];
+            std::memcpy(t, s.Colonne.Riga(j), 5);
+            std::memcpy(s.Colonne.Riga(j), s.Colonne.Riga(k), 5);
+            std::memcpy(s.Colonne.Riga(k), t, 5);
+        }
+    }
+}
+
+void EseguiSviluppo(Programma& p, const OpzioniSviluppo& o) {
+    SistemaCorrente& s = p.Sistema;
+    p.InterrompiSviluppo = 0;
+    if (s.CoperturaPercento == 100 && s.TipoSviluppo > 1 && SviluppaDaRidottoPronto(p, o) && s.TipoOrtogonale == 0) {
+        FiltraRidottoPronto(p);
+        return;
+    }
+    bool preparato = false;
+    int32_t righe = 0;
+    if (s.TipoSviluppo > 1 || s.TipoOrtogonale > 1) {
+        const RidottoPreparato r = PreparaRidottoSviluppo(p, o.Messaggi);
+        if (!r.Nessuno && !r.Colonne.empty()) {
+            preparato = true;
+            righe = static_cast<int32_t>(r.Colonne.size());
+            FiltraRidotto(p, o, r.Colonne);
+        }
+    }
+    const int n = NumeriInGioco(p);
+    if (s.TipoOrtogonale >= 1 && s.TipoOrtogonale <= 4 && s.NumColonneInMemoria > 0) {
+        s.NumColonneRidotte = s.NumColonneInMemoria;
+        int64_t esaminate = 0;
+        EliminaColonneInPiu(p, o.Progresso, esaminate, n >= 5 ? Combinazioni(n, 5) : 1);
+    }
+    if (p.InterrompiSviluppo == 1) {
+        ConcludiSviluppo(p, n);
+        return;
+    }
+    if (preparato) {
+        if (righe == s.NumColonneInMemoria) {
+            s.NumColonneRidotte = s.NumColonneInMemoria;
+            FiltraRidottoPronto(p);
+            const int64_t integrali = n >= 5 ? Combinazioni(n, 5) : 1;
+            Prosegui(o.Progresso, integrali, integrali);
+            ConcludiSviluppo(p, n);
+            return;
+        }
+        OpzioniSviluppo completa = o;
+        completa.ColonneGiaSviluppate = s.NumColonneInMemoria;
+        SviluppaCombinazioni(p, completa);
+        return;
+    }
+    OpzioniSviluppo fresca = o;
+    fresca.ColonneGiaSviluppate = 0;
+    SviluppaCombinazioni(p, fresca);
+}
+
+bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
+    SistemaCorrente& s = p.Sistema;
+    if (NumeriInGioco(p) < 5) return false;
+    s.CondizioniModificate = false;
+    p.SviluppoInCorso = true;
+    if (s.TipoOrtogonale <= 0) {
+        // The re-working of a saved column system (ModoRielaborazione) has a
+        // worker of its own; the coverage-percentage reduction follows the run.
+        if (s.ModoRielaborazione == 0) EseguiSviluppo(p, o);
+    } else {
+        EseguiSviluppo(p, o);
+    }
+    if (p.Varie.MescolaColonne == 1) MescolaColonneSviluppate(p);
+    p.SviluppoInCorso = false;
+    return true;
+}

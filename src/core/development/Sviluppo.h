@@ -1,0 +1,45 @@
+// The development run command and what it chooses between: a ready design of
+// the catalogue, a design filtered by the conditions and completed by the
+// enumeration, the plain enumeration; then the coverage-percentage reduction
+// and the shuffle.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/development/Motore.h"
+
+struct Programma;
+
+using ColonnaSviluppo = std::array<uint8_t, 5>;
+
+// Develops the current system.  False, changing nothing, when fewer than five
+// numbers are in play or fixed.  The caller locks and unlocks its windows
+// around the call; InterrompiSviluppo tells afterwards whether the run was
+// cancelled.
+bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& opzioni);
+
+// The worker's run: the ready-design shortcut, the filtered design, or the
+// enumeration (which completes the accepted design rows).
+void EseguiSviluppo(Programma& p, const OpzioniSviluppo& opzioni);
+
+// The orthogonal guarantee of TipoOrtogonale 1..9: g2 numbers, g1 hits
+// ("Gar.3  con 4 Numeri": 4 and 3); sets DescrizioneSistema to "Ortogonale "
+// and the caption.  Any other type leaves both unchanged and writes
+// "Ortogonale " alone.
+void DescriviGaranziaOrtogonale(Programma& p, int& numeri, int& garanzia);
+
+// The candidate columns a design gives the set-up (guarantee or orthogonal
+// type), as forecast numbers.  `Nessuno` when no design was prepared.
+struct RidottoPreparato {
+    bool Nessuno = true;
+    std::vector<ColonnaSviluppo> Colonne;
+};
+RidottoPreparato PreparaRidottoSviluppo(Programma& p, Domande* domande);
+
+// Mixes the order of the columns in memory (at most 20,000), always by the
+// same permutation for the same count.
+void MescolaColonneSviluppate(Programma& p);
+constexpr int32_t LimiteMescolamento = 20000;

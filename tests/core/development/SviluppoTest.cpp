@@ -1,0 +1,141 @@
+// The run command, the ready designs and the shuffle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "core/app/Avvisi.h"
+#include "core/app/Programma.h"
+#include "core/development/Sviluppo.h"
+#include "support/CartellaProva.h"
+
+namespace {
+
+struct ComandoSviluppo : ::testing::Test {
+    CartellaProva cartella;
+    Programma p{cartella.Percorso()};
+    OpzioniSviluppo opzioni;
+    ComandoSviluppo() { p.Sistema.Colonne.Alloca(ColonneSviluppate::CapacitaNormale); }
+    void Pronostico(int da, int a) {
+        for (int x = da; x <= a; ++x) p.Sistema.StatoNumeri[x] = NumeroInGioco;
+    }
+    std::vector<ColonnaSviluppo> Colonne() const {
+        std::vector<ColonnaSviluppo> v;
+        for (int32_t r = 1; r <= p.Sistema.NumColonneInMemoria; ++r) {
+            const uint8_t* c = p.Sistema.Colonne.Riga(r);
+            v.push_back({c[0], c[1], c[2], c[3], c[4]});
+        }
+        return v;
+    }
+};
+
+}  // namespace
+
+TEST_F(ComandoSviluppo, MenoDiCinqueNumeriNonSviluppa) {
+    Pronostico(1, 4);
+    p.Sistema.NumColonneFinali = 9;
+    EXPECT_FALSE(AvviaSviluppo(p, opzioni));
+    EXPECT_EQ(p.Sistema.NumColonneFinali, 9);
+    // Two in play and three fixed are five.
+    for (int x : {10, 11, 12}) p.Sistema.StatoNumeri[x] = NumeroCapogioco;
+    p.Sistema.StatoNumeri[3] = p.Sistema.StatoNumeri[4] = NumeroEscluso;
+    EXPECT_TRUE(AvviaSviluppo(p, opzioni));
+    EXPECT_EQ(p.Sistema.NumColonneFinali, 1);
+}
+
+TEST_F(ComandoSviluppo, IntegraleDiSetteNumeri) {
+    Pronostico(1, 7);
+    p.Sistema.CondizioniModificate = true;
+    EXPECT_TRUE(AvviaSviluppo(p, opzioni));
+    EXPECT_EQ(p.Sistema.NumColonneInMemoria, 21);
+    EXPECT_EQ(p.Sistema.DescrizioneSistema, "Sistema Integrale");
+    EXPECT_FALSE(p.Sistema.CondizioniModificate);
+    EXPECT_FALSE(p.SviluppoInCorso);
+}
+
+TEST_F(ComandoSviluppo, OrtogonaleQuattroSuSeiNumeri) {
+    // "Gar.4  con 4 Numeri" on six numbers: every four numbers of the forecast
+    // lie in one kept column, and none of them is redundant.
+    Pronostico(1, 6);
+    p.Sistema.TipoOrtogonale = 1;
+    p.Sistema.TipoSviluppo = SviluppoGaranzia2;
+    p.Sistema.CodiceSistema = 4;
+    EXPECT_TRUE(AvviaSviluppo(p, opzioni));
+    const auto kept = Colonne();
+    EXPECT_EQ(p.Sistema.DescrizioneSistema, "Ortogonale Gar.4  con 4 Numeri");
+    EXPECT_EQ(kept.size(), 5u);
+    EXPECT_EQ(p.Sistema.NumColonneRidotte, 5);
+    EXPECT_EQ(std::set<ColonnaSviluppo>(kept.begin(), kept.end()).size(), kept.size());
+    for (int a = 1; a <= 6; ++a)
+        for (int b = a + 1; b <= 6; ++b)
+            for (int c = b + 1; c <= 6; ++c)
+                for (int d = c + 1; d <= 6; ++d)
+                    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const ColonnaSviluppo& k) {
+                        int n = 0;
+                        for (uint8_t x : k) n += x == a || x == b || x == c || x == d;
+                        return n == 4;
+                    }));
+}
+
+TEST_F(ComandoSviluppo, GaranziaSenzaRidottoNonDuplica) {
+    // Three fixed numbers and guarantee 3: no design is admitted, and the
+    // enumeration builds the covering without a repeated column.
+    Pronostico(1, 9);
+    for (int x : {1, 2, 3}) p.Sistema.StatoNumeri[x] = NumeroCapogioco;
+    p.Sistema.TipoSviluppo = SviluppoGaranzia3;
+    p.Sistema.CodiceSistema = 3;
+    EXPECT_TRUE(PreparaRidottoSviluppo(p, nullptr).Nessuno);
+    EXPECT_TRUE(AvviaSviluppo(p, opzioni));
+    const auto kept = Colonne();
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(std::set<ColonnaSviluppo>(kept.begin(), kept.end()).size(), kept.size());
+}
+
+TEST_F(ComandoSviluppo, ColonneCasualiDelleOrtogonali) {
+    // e = 6: one random column (6 / 5 = 1.2); e = 15: 601 (3,003 / 5 = 600.6).
+    Pronostico(1, 6);
+    p.Sistema.TipoOrtogonale = 2;
+    p.Sistema.CodiceSistema = 3;
+    const RidottoPreparato sei = PreparaRidottoSviluppo(p, nullptr);
+    Pronostico(7, 15);
+    const RidottoPreparato quindici = PreparaRidottoSviluppo(p, nullptr);
+    const RidottoPreparato ancora = PreparaRidottoSviluppo(p, nullptr);
+    EXPECT_FALSE(quindici.Nessuno);
+    EXPECT_GE(quindici.Colonne.size(), 601u);
+    EXPECT_EQ(quindici.Colonne, ancora.Colonne);  // the same draws every time
+    for (const auto& c : quindici.Colonne) {
+        EXPECT_TRUE(std::is_sorted(c.begin(), c.end()));
+        EXPECT_EQ(std::set<uint8_t>(c.begin(), c.end()).size(), 5u);
+        EXPECT_GE(c[0], 1);
+        EXPECT_LE(c[4], 15);
+    }
+    EXPECT_GE(sei.Colonne.size(), 1u);
+}
+
+TEST_F(ComandoSviluppo, Mescola) {
+    auto riempi = [&](int32_t n) {
+        p.Sistema.NumColonneInMemoria = n;
+        for (int32_t r = 1; r <= n; ++r) {
+            uint8_t* c = p.Sistema.Colonne.Riga(r);
+            c[0] = uint8_t(1 + r % 40);
+            c[1] = uint8_t(c[0] + 1);
+            c[2] = uint8_t(c[0] + 2);
+            c[3] = uint8_t(c[0] + 3);
+            c[4] = uint8_t(r % 7 + 45);
+        }
+    };
+    riempi(LimiteMescolamento);
+    const auto prima = Colonne();
+    MescolaColonneSviluppate(p);
+    const auto dopo = Colonne();
+    EXPECT_NE(prima, dopo);
+    EXPECT_EQ(std::multiset<ColonnaSviluppo>(prima.begin(), prima.end()), std::multiset<ColonnaSviluppo>(dopo.begin(), dopo.end()));
+    riempi(LimiteMescolamento);
+    MescolaColonneSviluppate(p);
+    EXPECT_EQ(Colonne(), dopo);  // the same permutation for the same count
+    riempi(LimiteMescolamento + 1);
+    const auto lunga = Colonne();
+    MescolaColonneSviluppate(p);
+    EXPECT_EQ(Colonne(), lunga);
+}
