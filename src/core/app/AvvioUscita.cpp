@@ -107,9 +107,12 @@ Messaggio DomandaSalvataggio(const Programma& p) {
 
 }  // namespace
 
-bool SalvareIlFile(Programma& p, Domande& d, const std::function<void()>& salva, bool sistemaSostituito) {
+bool SalvareIlFile(Programma& p, Domande& d, const std::function<void()>& salva, bool sistemaSostituito,
+                   int* rispostaData) {
+    if (rispostaData) *rispostaData = 0;
     if (p.Sistema.SistemaModificato) {
         const int risposta = d.Avviso(DomandaSalvataggio(p));
+        if (rispostaData) *rispostaData = risposta;
         if (risposta == RispostaAnnulla) return true;
         if (risposta == RispostaSi) {
             salva();

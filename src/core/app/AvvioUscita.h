@@ -36,8 +36,10 @@ void EliminaFileTemporanei(const Programma& p);
 // Asks whether to save a modified system before it is replaced.  Returns
 // true (DevoChiudere) when the user chose "Annulla".  "Sì" calls `salva`.
 // The overflow file is deleted on "No" only when `sistemaSostituito` says the
-// caller is really replacing the system.
-bool SalvareIlFile(Programma& p, Domande& d, const std::function<void()>& salva, bool sistemaSostituito = true);
+// caller is really replacing the system.  `risposta`, when given, receives the
+// answer (0 when nothing was asked).
+bool SalvareIlFile(Programma& p, Domande& d, const std::function<void()>& salva, bool sistemaSostituito = true,
+                   int* risposta = nullptr);
 // The exit's twin question: "Annulla" returns true; neither the overflow file
 // nor SistemaModificato is touched.
 bool ChiediSalvataggio(Programma& p, Domande& d, const std::function<void()>& salva);

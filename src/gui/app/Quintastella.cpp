@@ -539,8 +539,20 @@ void Quintastella::NuovoSistema(bool clessidra) {
 }
 
 void Quintastella::ApriSistema(const QString& nome) {
-    if (SalvareIlFile()) return;
+    // The current system stays until another is really opened: its overflow
+    // file is kept, and "No" followed by no choice leaves it marked modified.
+    struct Sostituzione : AscoltatoreSistema {
+        bool avvenuta = false;
+        void SistemaAzzerato() override { avvenuta = true; }
+    } sostituzione;
+    int risposta = 0;
+    const bool eraModificato = p_.Sistema.SistemaModificato;
+    if (::SalvareIlFile(p_, domande_, [this] { if (Servizi.SalvaSistema) Servizi.SalvaSistema(); }, false, &risposta))
+        return;
+    p_.Registra(&sostituzione);
     ComandoRegistrato(nome);
+    p_.Rimuovi(&sostituzione);
+    if (!sostituzione.avvenuta && risposta == RispostaNo) p_.Sistema.SistemaModificato = eraModificato;
 }
 
 void Quintastella::SalvaColNome() {

@@ -82,7 +82,9 @@ TEST(Avvio, DomandaDiSalvataggio) {
     EXPECT_EQ(d.chieste.back().Titolo, "Nome sistema = prova.cna");
 
     d.risposte = {RispostaNo};
-    EXPECT_FALSE(SalvareIlFile(p, d, salva, /*sistemaSostituito=*/false));
+    int risposta = 0;
+    EXPECT_FALSE(SalvareIlFile(p, d, salva, /*sistemaSostituito=*/false, &risposta));
+    EXPECT_EQ(risposta, RispostaNo);  // the caller can mark the system modified again if it keeps it
     EXPECT_TRUE(std::filesystem::exists(c / "quv/quv.quv"));  // the system is kept: so is its overflow
     p.Sistema.SistemaModificato = true;
     d.risposte = {RispostaNo};
