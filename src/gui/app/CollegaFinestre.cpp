@@ -3,10 +3,12 @@
 #include "gui/app/CollegaFinestre.h"
 
 #include "gui/app/Quintastella.h"
+#include "gui/development/CollegaSviluppo.h"
 #include "gui/system/CollegaFinestreFile.h"
 #include "gui/system/CollegaPronostico.h"
 
 void CollegaComandi(Quintastella& finestra) {
+    CollegaSviluppo(finestra);
     CollegaPronostico(finestra);
     CollegaFinestreFile(finestra);
 }
