@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPushButton>
 #include <filesystem>
 
 #include "core/app/AvvioUscita.h"
@@ -108,6 +109,12 @@ int main(int argc, char** argv) {
     if (Pronostico* pronostico = TrovaPronostico(principale)) {
         pronostico->MostraPronostico();
         Salva(pronostico, "Pronostico");
+        pronostico->findChild<QPushButton*>("CalcSviluppo_10")->click();
+        pronostico->ApriMusica();
+        Salva(pronostico, "Pronostico_frequenze_musica");
+        pronostico->ChiudiMusica();
+        pronostico->findChild<QPushButton*>("CalcSviluppo_6")->click();
+        Salva(pronostico, "Pronostico_statistiche");
     }
 
     // The progress window of a transfer of columns, inside the frame.

@@ -11,6 +11,12 @@ void CollegaPronostico(Quintastella& f) {
     f.RegistraComando("Condizioni_1", [&f] {
         if (Pronostico* p = TrovaPronostico(f)) p->ImpostaSistema();
     });
+    f.RegistraComando("MenuColVincenti_3", [&f] {
+        if (Pronostico* p = TrovaPronostico(f)) {
+            f.MostraFiglia(p);
+            p->ApriMusica(true);
+        }
+    });
     f.RegistraComando("Condizioni_9", [&f] {
         if (Pronostico* p = TrovaPronostico(f)) f.MostraFiglia(p);
     });

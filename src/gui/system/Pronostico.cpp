@@ -18,6 +18,8 @@
 #include "core/system/Azzeramenti.h"
 #include "core/system/RidottoPersonale.h"
 #include "gui/system/GrigliaFissa.h"
+#include "gui/system/PronosticoArchivio.h"
+#include "gui/system/PronosticoMusica.h"
 #include "gui/system/RidottoPersonaleScelta.h"
 #include "gui/system/Sviluppatore.h"
 
@@ -181,6 +183,13 @@ Pronostico::Pronostico(Programma& programma, Domande& domande, QWidget* parent)
     CostruisciComandi();
 
 
+    archivio_ = new PronosticoArchivio(p_, this);
+    musica_ = new PronosticoMusica(p_, this);
+    musica_->setGeometry(6, Px(AltezzaMinima) - 2, 530, Px(AltezzaConMusica - AltezzaMinima) - 2);
+    musica_->hide();
+    connect(musica_, &PronosticoMusica::Chiudi, this, &Pronostico::ChiudiMusica);
+    resizeEvent(nullptr);
+
     installEventFilter(this);
     p_.Registra(this);
     MostraPronostico();
@@ -193,7 +202,7 @@ Pronostico::~Pronostico() { p_.Rimuovi(this); }
 void Pronostico::CostruisciComandi() {
     auto* frame22 = new QGroupBox(this);
     frame22->setObjectName("Frame2_2");
-    frame22->setGeometry(6, 266, 412, 42);
+    frame22->setGeometry(6, 262, 412, 42);
     calcSviluppo_.resize(15);
     struct Pulsante { int indice; const char* testo; QStyle::StandardPixmap icona; const char* suggerimento; };
     const Pulsante inFrame[] = {
@@ -227,9 +236,9 @@ void Pronostico::CostruisciComandi() {
     calcSviluppo_[9]->hide();
 
     const struct { int indice; const char* testo; const char* suggerimento; QRect r; } altri[] = {
-        {6, "St.S", " Statistiche sul pronostico ", {6, 312, 52, 24}},
-        {10, "St.A", " Statistiche sull'archivio  ", {62, 312, 52, 24}},
-        {11, "Musica Midi", " Statistiche sull'archivio  ", {118, 312, 90, 24}},
+        {6, "St.S", " Statistiche sul pronostico ", {6, 306, 52, 22}},
+        {10, "St.A", " Statistiche sull'archivio  ", {62, 306, 52, 22}},
+        {11, "Musica Midi", " Statistiche sull'archivio  ", {118, 306, 90, 22}},
     };
     for (const auto& b : altri) {
         auto* pb = new QPushButton(b.testo, this);
@@ -246,18 +255,18 @@ void Pronostico::CostruisciComandi() {
     auto* tutti = new QPushButton(this);
     tutti->setObjectName("CalcSviluppo_13");
     tutti->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
-    tutti->setGeometry(424, 272, 34, 30);
+    tutti->setGeometry(424, 268, 34, 30);
     calcSviluppo_[13] = tutti;
     auto* nessuno = new QPushButton(this);
     nessuno->setObjectName("CalcSviluppo_14");
     nessuno->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
-    nessuno->setGeometry(462, 272, 34, 30);
+    nessuno->setGeometry(462, 268, 34, 30);
     calcSviluppo_[14] = nessuno;
 
     comRossoNero_ = new QPushButton("Blocca", this);
     comRossoNero_->setObjectName("ComRossoNero");
     comRossoNero_->setToolTip("  Blocca Pronostico  ");
-    comRossoNero_->setGeometry(424, 310, 72, 26);
+    comRossoNero_->setGeometry(424, 304, 72, 24);
     comRossoNero_->setAutoFillBackground(true);
     connect(comRossoNero_, &QPushButton::clicked, this, &Pronostico::CommutaBlocco);
 
@@ -274,7 +283,7 @@ void Pronostico::ImpostaAzioni(const AzioniPronostico& azioni) {
     calcSviluppo_[5]->setEnabled(!sviluppoBloccato_ && bool(azioni_.RidottiImmediati));
     calcSviluppo_[7]->setEnabled(!sviluppoBloccato_ && bool(azioni_.Cruciverba));
     calcSviluppo_[4]->setEnabled(!sviluppoBloccato_);
-    for (int i : {6, 8, 10, 11}) calcSviluppo_[i]->setEnabled(false);
+    calcSviluppo_[8]->setEnabled(false);
     calcSviluppo_[9]->setEnabled(bool(azioni_.CondizioniSulSistema));
     calcSviluppo_[12]->setEnabled(bool(azioni_.Cadenze));
 }
@@ -360,7 +369,9 @@ void Pronostico::SistemaAzzerato() {
     emit ComandoAbilitato("SoloCalcolo", true);
 }
 
-void Pronostico::AggiornaStatistichePronostico() {}
+void Pronostico::AggiornaStatistichePronostico() {
+    if (archivio_) archivio_->AggiornaSeStatistiche();
+}
 
 // ------------------------------------------------------------- number grid
 
@@ -465,6 +476,9 @@ void Pronostico::Comando(int indice) {
     case 5:
         if (azioni_.RidottiImmediati) azioni_.RidottiImmediati();
         break;
+    case 6: archivio_->CommutaStatistiche(); break;
+    case 11: ApriMusica(); break;
+    case 10: archivio_->CommutaFrequenze(); break;
     case 7:
         if (azioni_.Cruciverba) azioni_.Cruciverba();
         break;
@@ -569,6 +583,31 @@ void Pronostico::NuovoSistema() {
     ImpostaRielaborazione(false);
 }
 
+// ------------------------------------------------------------ music panel
+
+void Pronostico::ApriMusica(bool fuoco) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->showNormal();
+        sub->resize(sub->width(), sub->height() - height() + Px(AltezzaConMusica));
+    }
+    resize(width(), Px(AltezzaConMusica));
+    musica_->show();
+    musica_->Prepara();
+    resizeEvent(nullptr);
+    if (fuoco) musica_->findChild<QWidget*>("MSFGestioneS")->setFocus();
+    emit MusicaAperta(true);
+}
+
+void Pronostico::ChiudiMusica() {
+    musica_->ChiudiMidi();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->resize(sub->width(), sub->height() - height() + Px(AltezzaMinima));
+    resize(width(), Px(AltezzaMinima));
+    musica_->hide();
+    resizeEvent(nullptr);
+    emit MusicaAperta(false);
+}
+
 // ------------------------------------------------------------- life cycle
 
 void Pronostico::showEvent(QShowEvent* e) {
@@ -585,6 +624,9 @@ void Pronostico::showEvent(QShowEvent* e) {
 
 void Pronostico::resizeEvent(QResizeEvent* e) {
     if (e) QWidget::resizeEvent(e);
+    // The archive panels take the height of the window below the buttons.
+    const int fondo = musica_ && !musica_->isHidden() ? musica_->y() : height();
+    if (archivio_) archivio_->setGeometry(6, Px(4950) + 2, 530, std::max(40, fondo - Px(4950) - 2));
 }
 
 void Pronostico::closeEvent(QCloseEvent* e) {
@@ -604,10 +646,12 @@ void Pronostico::closeEvent(QCloseEvent* e) {
         }
     }
     emit MusicaAperta(false);
+    musica_->ChiudiMidi();
     e->accept();
 }
 
 bool Pronostico::eventFilter(QObject* o, QEvent* e) {
+    if (o == this && e->type() == QEvent::WindowActivate) AggiornaStatistichePronostico();
     if (o == euro_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35) return false;

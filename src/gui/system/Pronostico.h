@@ -94,6 +94,9 @@ public:
     void ImpostaSistema();
     // The forecast window of a new empty system.
     void NuovoSistema();
+    // The music panel (button 11 and the main window's "Musica midi").
+    void ApriMusica(bool fuoco = false);
+    void ChiudiMusica();
 
     // The procedures of the window.
     void ContaPronostico();

@@ -1,0 +1,48 @@
+// The two panels of archive figures of the forecast window: "Frequenza
+// Numeri:" (each number) and "Statistiche sul Pronostico:" (the forecast by
+// hit count).  They share one place; at most one is shown.
+#pragma once
+
+#include <QGroupBox>
+#include <QWidget>
+#include <array>
+
+#include "core/system/FigureArchivio.h"
+
+class QTableWidget;
+struct Programma;
+
+class PronosticoArchivio : public QWidget {
+    Q_OBJECT
+public:
+    PronosticoArchivio(Programma& programma, QWidget* parent);
+
+    // Button 10 "St.A" and button 6 "St.S": show or hide their panel.
+    void CommutaFrequenze();
+    void CommutaStatistiche();
+    // Recomputes "Statistiche sul Pronostico:" when it is shown.
+    void AggiornaSeStatistiche();
+    void MostraFrequenzeNumeri();
+    void MostraStatistichePronostico();
+    bool FrequenzeVisibili() const { return !framFrequenza_->isHidden(); }
+    bool StatisticheVisibili() const { return !fram_->isHidden(); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    bool LeggiArchivio(std::vector<NumeriEstrazione>& estrazioni) const;
+    void ScriviRiga(QTableWidget* g, int riga, const FiguraArchivio& f);
+    void OrdinaFrequenze(int colonna);
+    void RiempiFrequenze();
+    void AggiornaVisibilita();
+
+    Programma& p_;
+    QGroupBox* framFrequenza_;
+    QTableWidget* msFrequenza_;
+    QGroupBox* fram_;
+    QTableWidget* msStatistiche_;
+    std::array<FiguraArchivio, 51> frequenze_{};
+    std::array<int, 50> ordine_{};          // the numbers in the order shown
+    std::array<uint8_t, 7> discendente_{};  // per column: 0 = the next click sorts descending
+};

@@ -1,0 +1,182 @@
+#include "gui/system/PronosticoMusica.h"
+
+#include <fluidsynth.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+
+#include "core/app/Programma.h"
+#include "core/system/ElencoMidi.h"
+#include "gui/system/GrigliaFissa.h"
+
+namespace {
+
+// The General MIDI sound font of the system.
+constexpr const char* FontSonoro = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+constexpr int Px(int twip) { return (twip + 7) / 15; }
+
+// The slider's volume as the synthesizer's gain: 50 is the gain 1.
+float Guadagno(int valore) { return static_cast<float>(valore) / 50.0f; }
+
+}  // namespace
+
+struct LettoreMidi::Dati {
+    fluid_settings_t* impostazioni = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_audio_driver_t* driver = nullptr;
+    fluid_player_t* player = nullptr;
+    int volume = 10;
+};
+
+LettoreMidi::LettoreMidi() : d_(std::make_unique<Dati>()) {}
+
+LettoreMidi::~LettoreMidi() {
+    Chiudi();
+    if (d_->driver) delete_fluid_audio_driver(d_->driver);
+    if (d_->synth) delete_fluid_synth(d_->synth);
+    if (d_->impostazioni) delete_fluid_settings(d_->impostazioni);
+}
+
+bool LettoreMidi::Prepara() {
+    if (preparato_) return disponibile_;
+    preparato_ = true;
+    // The synthesizer reports nothing on the terminal: the panel says it.
+    for (int livello : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(livello, nullptr, nullptr);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(FontSonoro, ec)) return false;
+    d_->impostazioni = new_fluid_settings();
+    if (!d_->impostazioni) return false;
+    d_->synth = new_fluid_synth(d_->impostazioni);
+    if (!d_->synth) return false;
+    d_->driver = new_fluid_audio_driver(d_->impostazioni, d_->synth);
+    if (!d_->driver) return false;
+    if (fluid_synth_sfload(d_->synth, FontSonoro, 1) == FLUID_FAILED) return false;
+    fluid_synth_set_gain(d_->synth, Guadagno(d_->volume));
+    disponibile_ = true;
+    return true;
+}
+
+bool LettoreMidi::Suona(const std::filesystem::path& file) {
+    Chiudi();
+    std::error_code ec;
+    if (!disponibile_ || !std::filesystem::is_regular_file(file, ec)) return false;
+    d_->player = new_fluid_player(d_->synth);
+    if (!d_->player) return false;
+    if (fluid_player_add(d_->player, file.c_str()) == FLUID_FAILED || fluid_player_play(d_->player) == FLUID_FAILED) {
+        Chiudi();
+        return false;
+    }
+    return true;
+}
+
+void LettoreMidi::Chiudi() {
+    if (!d_->player) return;
+    fluid_player_stop(d_->player);
+    fluid_player_join(d_->player);
+    delete_fluid_player(d_->player);
+    d_->player = nullptr;
+    // Notes still sounding stop with the piece.
+    if (d_->synth) fluid_synth_system_reset(d_->synth);
+}
+
+bool LettoreMidi::InRiproduzione() const {
+    return d_->player && fluid_player_get_status(d_->player) == FLUID_PLAYER_PLAYING;
+}
+
+void LettoreMidi::Volume(int valore) {
+    d_->volume = valore;
+    if (d_->synth) fluid_synth_set_gain(d_->synth, Guadagno(valore));
+}
+
+PronosticoMusica::PronosticoMusica(Programma& programma, QWidget* parent)
+    : QGroupBox("Musica Midi:", parent), p_(programma) {
+    setObjectName("Frame3");
+    elenco_ = new QTableWidget(0, 1, this);
+    elenco_->setObjectName("MSFGestioneS");
+    PreparaGrigliaFissa(elenco_, Px(2500), 0, true);
+    elenco_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    elenco_->setGeometry(8, 18, Px(2500) + 20, 58);
+    elenco_->setMouseTracking(true);
+    connect(elenco_, &QTableWidget::cellEntered, this, [this](int r, int c) { elenco_->setCurrentCell(r, c); });
+    connect(elenco_, &QTableWidget::cellClicked, this, [this](int r, int) { SuonaRiga(r); });
+    elenco_->installEventFilter(this);
+
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setObjectName("Slider1");
+    slider_->setRange(0, 100);
+    slider_->setSingleStep(10);
+    slider_->setPageStep(10);
+    slider_->setGeometry(206, 22, 180, 22);
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName("Text1");
+    text1_->setReadOnly(true);
+    text1_->setAlignment(Qt::AlignCenter);
+    text1_->setGeometry(392, 20, 44, 24);
+    connect(slider_, &QSlider::valueChanged, this, [this](int v) {
+        text1_->setText(QString::number(v));
+        lettore_.Volume(v);
+    });
+    slider_->blockSignals(true);
+    slider_->setValue(10);
+    slider_->blockSignals(false);
+    text1_->setText("10");
+
+    auto* chiudi = new QPushButton("Close Midi", this);
+    chiudi->setObjectName("CloseMid");
+    chiudi->setGeometry(442, 18, 80, 28);
+    connect(chiudi, &QPushButton::clicked, this, &PronosticoMusica::Chiudi);
+
+    avviso_ = new QLabel(this);
+    avviso_->setObjectName("LabMusica");
+    avviso_->setGeometry(206, 50, 316, 22);
+    avviso_->setStyleSheet("color: rgb(192,0,0);");
+    CaricaElencoMidi();
+}
+
+PronosticoMusica::~PronosticoMusica() { lettore_.Chiudi(); }
+
+void PronosticoMusica::CaricaElencoMidi() {
+    const ElencoMidi e = LeggiElencoMidi(p_.Percorso("midi"));
+    elenco_->clear();
+    elenco_->setRowCount(e.FileTotali + 1);
+    for (int r = 0; r <= e.FileTotali; ++r) {
+        QTableWidgetItem* it =
+            CellaCentrata(elenco_, r, 0, r < static_cast<int>(e.Nomi.size()) ? QString::fromStdString(e.Nomi[r]) : QString());
+        if (r <= e.FileTotali - 2)
+            it->setBackground(r % 2 ? QColor(255, 192, 192) : QColor(255, 224, 192));
+        elenco_->setRowHeight(r, Px(225));
+    }
+    if (elenco_->rowCount() > 0) elenco_->setCurrentCell(0, 0);
+}
+
+void PronosticoMusica::Prepara() {
+    if (!lettore_.Prepara()) avviso_->setText("Musica non disponibile: nessun dispositivo audio.");
+}
+
+bool PronosticoMusica::Suona(int riga) {
+    if (riga < 0 || riga >= elenco_->rowCount() || !elenco_->item(riga, 0)) return false;
+    const QString nome = elenco_->item(riga, 0)->text();
+    if (nome.isEmpty()) return false;
+    return lettore_.Suona(PercorsoMidi(p_.Cartella, nome.toStdString()));
+}
+
+void PronosticoMusica::SuonaRiga(int riga) {
+    ChiudiMidi();
+    if (!Suona(riga)) Suona(riga + 1);
+}
+
+void PronosticoMusica::ChiudiMidi() { lettore_.Chiudi(); }
+
+bool PronosticoMusica::eventFilter(QObject* o, QEvent* e) {
+    if (o == elenco_ && e->type() == QEvent::KeyPress) {
+        SuonaRiga(elenco_->currentRow());
+        return false;
+    }
+    return QGroupBox::eventFilter(o, e);
+}

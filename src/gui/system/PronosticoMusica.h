@@ -1,0 +1,75 @@
+// The music panel "Musica Midi:" of the forecast window: the pieces of the
+// folder midi/, played through a software synthesizer with a General MIDI
+// sound font; the volume slider sets the synthesizer's gain.  A machine
+// without an audio device shows the list and says that music is not available.
+#pragma once
+
+#include <QGroupBox>
+#include <filesystem>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QTableWidget;
+struct Programma;
+
+// Our layer over the synthesizer: open a file, play it while the program goes
+// on, close it, set the volume.
+class LettoreMidi {
+public:
+    LettoreMidi();
+    ~LettoreMidi();
+    LettoreMidi(const LettoreMidi&) = delete;
+    LettoreMidi& operator=(const LettoreMidi&) = delete;
+
+    // Starts the synthesizer and its audio output; false without an audio
+    // device or without the sound font.
+    bool Prepara();
+    bool Disponibile() const { return disponibile_; }
+    // Stops the piece playing and plays `file`; false when it cannot be played.
+    bool Suona(const std::filesystem::path& file);
+    void Chiudi();
+    bool InRiproduzione() const;
+    // Volume 0..100 of the slider.
+    void Volume(int valore);
+
+private:
+    struct Dati;
+    std::unique_ptr<Dati> d_;
+    bool preparato_ = false;
+    bool disponibile_ = false;
+};
+
+class PronosticoMusica : public QGroupBox {
+    Q_OBJECT
+public:
+    PronosticoMusica(Programma& programma, QWidget* parent);
+    ~PronosticoMusica() override;
+
+    // Fills the list from the folder (the window's load).
+    void CaricaElencoMidi();
+    // Shown by the forecast window: starts the synthesizer the first time.
+    void Prepara();
+    // Plays the piece of a row of the list (an empty row: the next one).
+    void SuonaRiga(int riga);
+    void ChiudiMidi();
+    LettoreMidi& Lettore() { return lettore_; }
+
+signals:
+    void Chiudi();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    bool Suona(int riga);
+
+    Programma& p_;
+    LettoreMidi lettore_;
+    QTableWidget* elenco_;
+    QSlider* slider_;
+    QLineEdit* text1_;
+    QLabel* avviso_;
+};

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/app/AvvioUscita.h"
+#include "core/app/Programma.h"
+#include "gui/system/Pronostico.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
+
+namespace {
+
+struct Finestra {
+    CartellaProva c;
+    Programma p{c.Percorso(), 300};
+    DomandeProva d;
+    std::unique_ptr<Pronostico> f;
+    Finestra() {
+        // Ten draws, 7 in draws 2 and 9 (1 the oldest).
+        std::string archivio;
+        for (int i = 1; i <= 10; ++i)
+            archivio += (i == 2 || i == 9 ? "07" : "11") + std::string("-12-13-14-15010201-01-2020\r\n");
+        c.Scrivi("nebu/archivio2.cna", archivio);
+        c.Scrivi("midi/Valzer.MID", "non un file midi");
+        c.Scrivi("midi/note.txt", "");
+        c.Scrivi("midi/Inno.mid", "");
+        AvviaProgramma(p);
+        p.Archivio.ConcorsiInGioco = 10;
+        f = std::make_unique<Pronostico>(p, d);
+        f->show();
+    }
+    QPushButton* Pulsante(const char* nome) { return f->findChild<QPushButton*>(nome); }
+    QTableWidget* Griglia(const char* nome) { return f->findChild<QTableWidget*>(nome); }
+    QString Testo(const char* griglia, int r, int c) { return Griglia(griglia)->item(r, c)->text(); }
+};
+
+}  // namespace
+
+TEST(PronosticoPannelli, FrequenzeDeiNumeriEOrdinamento) {
+    Finestra t;
+    auto* frequenza = t.f->findChild<QGroupBox*>("FramFrequenza");
+    auto* fram = t.f->findChild<QGroupBox*>("Fram");
+    EXPECT_FALSE(frequenza->isVisible());
+    QTest::mouseClick(t.Pulsante("CalcSviluppo_10"), Qt::LeftButton);
+    ASSERT_TRUE(frequenza->isVisible());
+    EXPECT_EQ(t.Testo("MSFrequenza", 6, 0), " 7");
+    EXPECT_EQ(t.Testo("MSFrequenza", 6, 1), " 2");
+    EXPECT_EQ(t.Testo("MSFrequenza", 6, 2), "5,00");
+    EXPECT_EQ(t.Testo("MSFrequenza", 6, 3), " 1");
+    EXPECT_EQ(t.Testo("MSFrequenza", 6, 4), " 6");
+    EXPECT_EQ(t.Testo("MSFrequenza", 6, 5), "0,20");
+    EXPECT_EQ(t.Testo("MSFrequenza", 29, 3), " 10");
+    EXPECT_EQ(t.Testo("MSFrequenza", 29, 2), "0,00");
+    // Two clicks on "Ritardo": descending, then ascending.
+    QHeaderView* h = t.Griglia("MSFrequenza")->horizontalHeader();
+    emit h->sectionClicked(3);
+    EXPECT_EQ(t.Testo("MSFrequenza", 0, 3), " 10");
+    emit h->sectionClicked(3);
+    EXPECT_EQ(t.Testo("MSFrequenza", 0, 3), " 0");
+    // The other panel takes its place.
+    QTest::mouseClick(t.Pulsante("CalcSviluppo_6"), Qt::LeftButton);
+    EXPECT_TRUE(fram->isVisible());
+    EXPECT_FALSE(frequenza->isVisible());
+    QTest::mouseClick(t.Pulsante("CalcSviluppo_6"), Qt::LeftButton);
+    EXPECT_FALSE(fram->isVisible());
+}
+
+TEST(PronosticoPannelli, StatisticheDelPronosticoSeguonoIlPronostico) {
+    Finestra t;
+    QTest::mouseClick(t.Pulsante("CalcSviluppo_6"), Qt::LeftButton);
+    EXPECT_EQ(t.Testo("MSFLStatistiche", 0, 0), "0 =");
+    EXPECT_EQ(t.Testo("MSFLStatistiche", 0, 1), " 10");
+    EXPECT_EQ(t.Testo("MSFLStatistiche", 0, 2), "1,00");
+    EXPECT_EQ(t.Testo("MSFLStatistiche", 1, 3), " 10");
+    // Number 7 in play: the draws with it move to row "1 =".
+    auto* g = t.Griglia("MSFlexGrid3");
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 6)).center());
+    EXPECT_EQ(t.Testo("MSFLStatistiche", 1, 1), " 2");
+    EXPECT_EQ(t.Testo("MSFLStatistiche", 1, 4), " 6");
+    EXPECT_EQ(t.Testo("MSFLStatistiche", 0, 1), " 8");
+}
+
+TEST(PronosticoPannelli, MusicaSenzaDispositivoMostraLElenco) {
+    Finestra t;
+    const int altezza = t.f->height();
+    QTest::mouseClick(t.Pulsante("CalcSviluppo_11"), Qt::LeftButton);
+    auto* frame3 = t.f->findChild<QGroupBox*>("Frame3");
+    ASSERT_TRUE(frame3->isVisible());
+    EXPECT_GT(t.f->height(), altezza);
+    QTableWidget* elenco = t.Griglia("MSFGestioneS");
+    EXPECT_EQ(elenco->rowCount(), 4);
+    EXPECT_EQ(t.Testo("MSFGestioneS", 0, 0), "inno");
+    EXPECT_EQ(t.Testo("MSFGestioneS", 1, 0), "valzer");
+    EXPECT_EQ(elenco->item(0, 0)->background().color(), QColor(255, 224, 192));
+    EXPECT_EQ(elenco->item(1, 0)->background().color(), QColor(255, 192, 192));
+    // Nothing can play these files (no device, or files that are no music).
+    QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, elenco->visualRect(elenco->model()->index(1, 0)).center());
+    QLabel* avviso = t.f->findChild<QLabel*>("LabMusica");
+    EXPECT_FALSE(t.f->findChild<QWidget*>("Frame3") == nullptr);
+    if (!avviso->text().isEmpty()) EXPECT_TRUE(avviso->text().startsWith("Musica non disponibile"));
+    QTest::mouseClick(t.f->findChild<QPushButton*>("CloseMid"), Qt::LeftButton);
+    EXPECT_FALSE(frame3->isVisible());
+    EXPECT_EQ(t.f->height(), altezza);
+}
