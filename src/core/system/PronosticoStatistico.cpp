@@ -1,0 +1,144 @@
+#include "core/system/PronosticoStatistico.h"
+
+#include <cmath>
+
+#include "core/app/EuroNumeri.h"
+#include "core/app/Programma.h"
+#include "core/system/Azzeramenti.h"
+
+void ScegliPiuFrequenti(FrequenzeStatistiche& f, SelezioneStatistica& s, int quanti) {
+    for (int k = 0; k < quanti; ++k) {
+        int scelto = 0, massimo = 0;
+        for (int n = 1; n <= 50; ++n)
+            if (s[n] == 0 && f[n] > massimo) massimo = f[n], scelto = n;
+        f[scelto] = 0;
+        if (scelto) s[scelto] = 1;
+    }
+}
+
+namespace {
+
+// The free number with the lowest frequency below `concorsi` (0 when none);
+// its frequency becomes `concorsi`, so that it is not found again.
+int MenoFrequente(FrequenzeStatistiche& f, const SelezioneStatistica& s, int32_t concorsi) {
+    int scelto = 0;
+    int32_t minimo = concorsi;
+    for (int n = 1; n <= 50; ++n)
+        if (s[n] == 0 && f[n] < minimo) minimo = f[n], scelto = n;
+    if (scelto) f[scelto] = concorsi;
+    return scelto;
+}
+
+}  // namespace
+
+void ScegliMenoFrequenti(FrequenzeStatistiche& f, SelezioneStatistica& s, int quanti, int32_t concorsi) {
+    for (int k = 0; k < quanti; ++k)
+        if (const int n = MenoFrequente(f, s, concorsi)) s[n] = 1;
+}
+
+void ScegliMediaFrequenza(FrequenzeStatistiche& f, SelezioneStatistica& s, int quanti, int32_t concorsi) {
+    int salto = static_cast<int>(std::nearbyint(26.0 - quanti / 2.0));
+    if (quanti + salto > 50) salto = 0;
+    for (int k = 0; k < quanti + salto; ++k) {
+        const int n = MenoFrequente(f, s, concorsi);
+        if (n && k >= salto) s[n] = 1;
+    }
+}
+
+FrequenzeStatistiche ContaFrequenzeArchivio(const std::vector<NumeriEstrazione>& estrazioni, int32_t concorsi) {
+    FrequenzeStatistiche f{};
+    for (size_t i = 0; i < estrazioni.size() && static_cast<int64_t>(i) < concorsi; ++i)
+        for (uint8_t n : estrazioni[i])
+            if (n >= 1 && n <= 50) ++f[n];
+    return f;
+}
+
+int ScriviPronosticoStatistico(Programma& p, const SelezioneStatistica& s) {
+    SistemaCorrente& sc = p.Sistema;
+    if (sc.ColonneDaSalvare && p.Varie.CalcoloReale != 1) AzzeraSviluppo(p);
+    sc.ModoRielaborazione = 0;
+    sc.SistemaModificato = true;
+    for (int n = 1; n <= 50; ++n)
+        if (sc.StatoNumeri[n] != NumeroCapogioco) sc.StatoNumeri[n] = s[n] == 1 ? NumeroInGioco : NumeroEscluso;
+    sc.NumFisse = sc.ContaNumeriFissi();
+    const int inGioco = sc.ContaNumeriInGioco();
+    CalcolaCostoSistema(p, p.Tabelle.TabellaIntegrali[inGioco]);
+    return inGioco;
+}
+
+namespace {
+
+SelezioneStatistica SelezioneDaPronostico(const Programma& p) {
+    SelezioneStatistica s{};
+    for (int n = 1; n <= 50; ++n) s[n] = p.Sistema.StatoNumeri[n] == NumeroInGioco ? 1 : 0;
+    return s;
+}
+
+bool EsisteStato(const Programma& p, int32_t stato) {
+    for (int n = 1; n <= 50; ++n)
+        if (p.Sistema.StatoNumeri[n] == stato) return true;
+    return false;
+}
+
+// Draws until the number has state `stato`, then gives it `nuovo`.
+void CambiaACaso(Programma& p, const Estrattore& estrai, int32_t stato, int32_t nuovo) {
+    for (;;) {
+        const int n = estrai();
+        if (n >= 1 && n <= 50 && p.Sistema.StatoNumeri[n] == stato) {
+            p.Sistema.StatoNumeri[n] = nuovo;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+bool PronosticoCasuale(Programma& p, int richiesti, const Estrattore& estrai) {
+    const int fissi = p.Sistema.ContaNumeriFissi();
+    if (richiesti <= 0 || richiesti + fissi > 50) return false;
+    SelezioneStatistica s{};
+    for (int n = 1; n <= 50; ++n) s[n] = p.Sistema.StatoNumeri[n] == NumeroCapogioco ? 2 : 0;
+    for (int k = 0; k < richiesti; ++k)
+        for (;;) {
+            const int n = estrai();
+            if (n >= 1 && n <= 50 && s[n] == 0) {
+                s[n] = 1;
+                break;
+            }
+        }
+    ScriviPronosticoStatistico(p, s);
+    return true;
+}
+
+bool AggiungiCasuale(Programma& p, const Estrattore& estrai) {
+    if (!EsisteStato(p, NumeroEscluso)) return false;
+    CambiaACaso(p, estrai, NumeroEscluso, NumeroInGioco);
+    ScriviPronosticoStatistico(p, SelezioneDaPronostico(p));
+    return true;
+}
+
+bool TogliCasuale(Programma& p, const Estrattore& estrai) {
+    if (!EsisteStato(p, NumeroInGioco)) return false;
+    CambiaACaso(p, estrai, NumeroInGioco, NumeroEscluso);
+    ScriviPronosticoStatistico(p, SelezioneDaPronostico(p));
+    return true;
+}
+
+bool FrequenzePossibili(const Programma& p, int piu, int media, int meno) {
+    return piu + media + meno + p.Sistema.ContaNumeriFissi() < 51;
+}
+
+void PronosticoPerFrequenza(Programma& p, const std::vector<NumeriEstrazione>& estrazioni, int piu, int media,
+                            int meno) {
+    const int32_t concorsi = p.Archivio.ConcorsiInGioco;
+    const FrequenzeStatistiche copia = ContaFrequenzeArchivio(estrazioni, concorsi);
+    SelezioneStatistica s{};
+    for (int n = 1; n <= 50; ++n) s[n] = p.Sistema.StatoNumeri[n] == NumeroCapogioco ? 2 : 0;
+    FrequenzeStatistiche f = copia;
+    ScegliMediaFrequenza(f, s, media, concorsi);
+    f = copia;
+    ScegliPiuFrequenti(f, s, piu);
+    f = copia;
+    ScegliMenoFrequenti(f, s, meno, concorsi);
+    ScriviPronosticoStatistico(p, s);
+}
