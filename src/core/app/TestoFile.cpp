@@ -220,6 +220,7 @@ void LettoreTesto::SaltaSeparatoreDopoItem() {
 
 std::string LettoreTesto::TokenNumero() {
     if (Fine()) Errore("fine del file prima del previsto");
+    rigaItem_ = riga_;
     size_t inizio = pos_;
     if (byte_[pos_] == ',') {  // empty item
         ++pos_;
@@ -247,9 +248,9 @@ double LettoreTesto::Decimale() {
     try {
         v = std::stod(t, &usati);
     } catch (...) {
-        Errore("valore non numerico \"" + Cp1252AUtf8(t) + "\"");
+        ErroreItem("valore non numerico \"" + Cp1252AUtf8(t) + "\"");
     }
-    if (usati != t.size() || !std::isfinite(v)) Errore("valore non numerico \"" + Cp1252AUtf8(t) + "\"");
+    if (usati != t.size() || !std::isfinite(v)) ErroreItem("valore non numerico \"" + Cp1252AUtf8(t) + "\"");
     return v;
 }
 
@@ -270,15 +271,15 @@ int64_t LettoreTesto::Intero(int64_t min, int64_t max) {
             try {
                 d = std::stod(t, &usati);
             } catch (...) {
-                Errore("valore non numerico \"" + Cp1252AUtf8(t) + "\"");
+                ErroreItem("valore non numerico \"" + Cp1252AUtf8(t) + "\"");
             }
             if (usati != t.size() || !std::isfinite(d) || std::fabs(d) > 9.0e18)
-                Errore("valore non numerico \"" + Cp1252AUtf8(t) + "\"");
+                ErroreItem("valore non numerico \"" + Cp1252AUtf8(t) + "\"");
             v = static_cast<int64_t>(std::nearbyint(d));  // round half to even
         }
     }
     if (v < min || v > max)
-        Errore("valore " + std::to_string(v) + " fuori dall'intervallo " + std::to_string(min) + ".." + std::to_string(max));
+        ErroreItem("valore " + std::to_string(v) + " fuori dall'intervallo " + std::to_string(min) + ".." + std::to_string(max));
     return v;
 }
 

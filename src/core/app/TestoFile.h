@@ -104,6 +104,10 @@ public:
 
 private:
     std::string TokenNumero();
+    // A faulty item is reported on the line it stands on, even when the line
+    // end after it has already been read.
+    [[noreturn]] void ErroreItem(const std::string& motivo) const { throw ErroreLettura(nome_, rigaItem_, motivo); }
+    int rigaItem_ = 1;
     void SaltaSeparatoreDopoItem();
     std::string byte_;
     std::string nome_;

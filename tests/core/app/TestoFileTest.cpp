@@ -30,7 +30,7 @@ TEST(TestoFile, LetturaElencoSegueLeRegoleDelleVoci) {
 
 TEST(TestoFile, ValoreFuoriTipoOTestoFallisceConRiga) {
     struct Caso { const char* byte; };
-    for (const Caso c : {Caso{" 1 \r\n 300 "}, Caso{" 1 \r\n abc "}, Caso{" 1 \r\n-1 "}}) {
+    for (const Caso c : {Caso{" 1 \r\n 300 "}, Caso{" 1 \r\n abc "}, Caso{" 1 \r\n-1 "}, Caso{" 1 \r\n 300\r\n 5 \r\n"}}) {
         LettoreTesto in(c.byte, "nebu/varie.csv");
         EXPECT_EQ(in.Numero<uint8_t>(), 1);
         try {
