@@ -4,7 +4,7 @@
 #include "core/system/AperturaSistemi.h"
 #include "core/system/NomeFile.h"
 #include "support/CartellaProva.h"
-#include "support/DomandeScritte.h"
+#include "support/DomandeProva.h"
 
 TEST(NomeFile, CaratteriAmmessiEBlanchiEsterni) {
     EXPECT_EQ(CarattereNomeFile(U'A'), 'a');

@@ -18,7 +18,7 @@
 namespace {
 
 // Scripted answers; every message is recorded.
-struct DomandeScritte : Domande {
+struct DomandeProva : Domande {
     std::deque<int> risposte;
     std::vector<Messaggio> visti;
     int Avviso(const Messaggio& m) override {
@@ -33,7 +33,7 @@ struct DomandeScritte : Domande {
 struct Ambiente {
     CartellaProva c;
     Programma p{c.Percorso(), 100};
-    DomandeScritte d;
+    DomandeProva d;
 };
 
 QStringList Voci(QMenu* m) {

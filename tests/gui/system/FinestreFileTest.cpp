@@ -23,7 +23,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/system/CollegaFinestreFile.h"
 #include "support/CartellaProva.h"
-#include "support/DomandeScritte.h"
+#include "support/DomandeProva.h"
 #include "support/TestataProva.h"
 
 namespace fs = std::filesystem;
@@ -74,7 +74,7 @@ TEST(GestioneSistemi, ElencoEApertura) {
     c.Scrivi("quv/Senza.SSE", TestataSistemaProva(0, ""));
     Programma p(c.Percorso(), 100);
     p.Impostazioni.PosizioniFinestre[21] = 0;
-    DomandeScritte d;
+    DomandeProva d;
     std::vector<std::pair<std::string, int>> letture;
     int cambi = 0;
     GestioneSistemi f(p, d, false, [&] { ++cambi; });
@@ -136,7 +136,7 @@ TEST(GestioneSistemi, EliminaETastiDellElenco) {
     c.Scrivi("quv/uno.cna", "x");
     c.Scrivi("quv/uno.par", "partecipante");
     Programma p(c.Percorso(), 100);
-    DomandeScritte d;
+    DomandeProva d;
     int letture = 0;
     GestioneSistemi f(p, d);
     f.Leggi = [&](Programma&, const std::string&, uint8_t, const Avanzamento&) {
@@ -166,7 +166,7 @@ TEST(GestioneSistemi, ArchivioSoloInRielaborazione) {
     CartellaProva c;
     c.Scrivi("quv/archivio.sse", TestataSistemaProva(300, "Archivio"));
     Programma p(c.Percorso(), 100);
-    DomandeScritte d;
+    DomandeProva d;
     std::vector<int> modi;
     GestioneSistemi f(p, d);
     f.Leggi = [&](Programma&, const std::string&, uint8_t modo, const Avanzamento&) {
@@ -190,7 +190,7 @@ TEST(GestioneUnione, ModiDelSelettore) {
     c.Scrivi("picchetto/pesi.txt", "x");
     c.Scrivi("picchetto/picchetto.txt", "x");
     Programma p(c.Percorso(), 100);
-    DomandeScritte d;
+    DomandeProva d;
 
     GestioneUnione colonne(p, d, "");
     colonne.show();
@@ -234,7 +234,7 @@ TEST(Importa, CopiaInUnaCartellaEFallimento) {
     c.Scrivi("quv/mio.sse", "sistema");
     c.Scrivi("quv/mio.cna", "colonne");
     Programma p(c.Percorso(), 100);
-    DomandeScritte d;
+    DomandeProva d;
     Importa f(p, d);
     f.show();
     EXPECT_EQ(f.findChild<QPushButton*>("CommApri")->text(), "Esporta");
@@ -296,7 +296,7 @@ TEST(Cadenze, GruppiNelPronostico) {
 TEST(FinestreFile, SalvaColNomeDalMenu) {
     CartellaProva c;
     Programma p(c.Percorso(), 100);
-    DomandeScritte d;
+    DomandeProva d;
     Quintastella principale(p, d);
     ASSERT_TRUE(principale.Avvia());
     std::vector<std::string> salvati;
@@ -342,7 +342,7 @@ TEST(ImportaDaTesto, OpzioneColonneEImportazione) {
     p.Sistema.NomeSistema = "quv7";
     p.Varie.SalvaColonneConSistema = 0;
     c.Scrivi("colonne.txt", "05 12 23 34 45 \r\n1,2,3,4,5\r\n7 8 9\r\n");
-    DomandeScritte d;
+    DomandeProva d;
     int cambi = 0;
     {
         ImportaDaTesto f(p, d, [&] { ++cambi; });
@@ -375,7 +375,7 @@ TEST(ImportaDaTesto, OpzioneColonneEImportazione) {
 TEST(FinestreFile, SalvaNuovoERiapri) {
     CartellaProva c;
     Programma p(c.Percorso(), 100);
-    DomandeScritte d;
+    DomandeProva d;
     Quintastella principale(p, d);
     ASSERT_TRUE(principale.Avvia());
     p.Varie.SalvaColonneConSistema = 1;
