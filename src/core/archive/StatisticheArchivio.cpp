@@ -66,17 +66,26 @@ bool ContaConcorsi(Programma& p) {
     return true;
 }
 
+namespace {
+
+// The delay of each number over the `quante` draws from `inizio`: how many of
+// them come after the newest one holding it (all of them when none does).
+void RitardiDalleUscite(const std::vector<Numeri5>& numeri, size_t inizio, int32_t quante,
+                        std::array<int32_t, 51>& ritardi) {
+    std::array<int32_t, 51> ultima{};  // 1-based draw of the newest appearance, 0 = never
+    for (int32_t i = 1; i <= quante; ++i)
+        for (uint8_t x : numeri[inizio + static_cast<size_t>(i - 1)]) ultima[x] = i;
+    for (int j = 1; j <= 50; ++j) ritardi[j] = quante - ultima[j];
+}
+
+}  // namespace
+
 bool CalcolaRitardiNumeri(Programma& p) {
     auto& ritardi = p.Archivio.RitardiNumeri;
     ritardi.fill(0);
     std::vector<Numeri5> numeri;
     if (!LeggiInGioco(p, numeri)) return false;
-    // The delay of j is the number of lines after the newest line holding j.
-    std::array<int32_t, 51> ultima{};  // 1-based line of the newest appearance, 0 = never
-    for (size_t i = 0; i < numeri.size(); ++i)
-        for (uint8_t x : numeri[i]) ultima[x] = static_cast<int32_t>(i + 1);
-    const auto n = static_cast<int32_t>(numeri.size());
-    for (int j = 1; j <= 50; ++j) ritardi[j] = n - ultima[j];
+    RitardiDalleUscite(numeri, 0, static_cast<int32_t>(numeri.size()), ritardi);
     return true;
 }
 
@@ -87,10 +96,7 @@ bool AmbataC(Programma& p) {
     size_t salta = 0;
     int32_t w = 0;
     if (!LeggiFinestra(p, numeri, salta, w)) return false;
-    std::array<int32_t, 51> ultima{};
-    for (int32_t i = 1; i <= w; ++i)
-        for (uint8_t x : numeri[salta + static_cast<size_t>(i - 1)]) ultima[x] = i;
-    for (int j = 1; j <= 50; ++j) ritardi[j] = w - ultima[j];
+    RitardiDalleUscite(numeri, salta, w, ritardi);
     return true;
 }
 
