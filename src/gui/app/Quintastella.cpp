@@ -19,6 +19,7 @@
 #include "core/system/Azzeramenti.h"
 #include "core/app/Produttore.h"
 #include "core/app/TestoFile.h"
+#include "core/archive/FileArchivio.h"
 #include "gui/app/CollegaFinestre.h"
 #include "gui/app/CollegamentoAgg.h"
 #include "gui/app/Dialoghi.h"
@@ -390,6 +391,10 @@ void Quintastella::AbilitaComandiColonne() {
     for (const char* n : ComandiColonne) AbilitaVoce(n, true);
 }
 
+void Quintastella::AbilitaMenu(bool abilitati) { menuBar()->setEnabled(abilitati); }
+
+void Quintastella::AbilitaBarra(bool abilitata) { barra_->setEnabled(abilitata); }
+
 void Quintastella::AbilitaCondizioniSulSistema(bool abilitata) {
     AbilitaVoce("Condizioni_4", abilitata);
     AbilitaVoce("Statistiches", abilitata);
@@ -477,6 +482,9 @@ bool Quintastella::Avvia(const std::function<bool(int32_t)>& prova) {
     AbilitaCondizioniSulSistema(modo == 1 || modo == 3);
     CapitoloNome();
     setEnabled(true);
+    // Damaged lines of the archive were skipped while its statistics were
+    // built; the user hears of them once the program is ready.
+    if (p_.Archivio.Anomalie.Totale > 0) domande_.Avviso(MessaggioAnomalie(p_.Archivio.Anomalie));
     return true;
 }
 
@@ -617,11 +625,7 @@ void Quintastella::SviluppoBloccato() {
     QWidget* condizioni = area_->findChild<QWidget*>("CondizioniInGioco");
     if (frame1) frame1->setEnabled(false);
     if (condizioni) condizioni->setEnabled(false);
-    menuBar()->setEnabled(false);
-    barra_->setEnabled(false);
     Servizi.AvviaSviluppo();
-    menuBar()->setEnabled(true);
-    barra_->setEnabled(true);
     if (condizioni) condizioni->setEnabled(true);
     if (frame1 && !(Servizi.PronosticoBloccato && Servizi.PronosticoBloccato())) frame1->setEnabled(true);
 }

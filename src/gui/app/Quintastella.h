@@ -98,6 +98,9 @@ public:
     // The commands that need developed columns (menu items and toolbar buttons).
     void DisabilitaComandiColonne();
     void AbilitaComandiColonne();
+    // The top menus and the toolbar during a development (disabled) and after it.
+    void AbilitaMenu(bool abilitati);
+    void AbilitaBarra(bool abilitata);
 
     // --- Activation popups (hidden menus shown by the conditions overview) ---
     // Enables the items whose condition has values and ticks those in force.

@@ -5,12 +5,16 @@
 #include "core/app/Programma.h"
 #include "core/development/Sviluppo.h"
 #include "gui/app/Quintastella.h"
+#include "gui/app/Suoni.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 
 void CollegaSviluppo(Quintastella& f) {
+    // A locked run: the menus, the toolbar and the forecast's commands are
+    // disabled while it runs and the forecast shows its stop button.
     f.Servizi.AvviaSviluppo = [&f] {
         Programma& p = f.Stato();
+        if (p.Sistema.ContaNumeriInGioco() < 5) return;
         Pronostico* pronostico = TrovaPronostico(f);
         OpzioniSviluppo opzioni;
         opzioni.Messaggi = &f.Messaggi();
@@ -21,14 +25,22 @@ void CollegaSviluppo(Quintastella& f) {
             QCoreApplication::processEvents();
             return p.InterrompiSviluppo == 0;
         };
-        p.SviluppoInCorso = true;
-        AvviaSviluppo(p, opzioni);
-        p.SviluppoInCorso = false;
         if (pronostico) {
+            pronostico->ScriviContatore(5, "0");
+            pronostico->SviluppoBloccato(true);
+        }
+        f.AbilitaMenu(false);
+        f.AbilitaBarra(false);
+        AvviaSviluppo(p, opzioni);
+        if (p.SoloCalcoloInCorso != 0 || p.InterrompiSviluppo != 0) f.DisabilitaComandiColonne();
+        else f.AbilitaComandiColonne();
+        f.AbilitaMenu(true);
+        f.AbilitaBarra(true);
+        if (pronostico) {
+            pronostico->SviluppoBloccato(false);
             pronostico->MostraAvanzamento(0);
             pronostico->MostraPronostico();
         }
-        if (p.Sistema.NumColonneFinali > 0 && p.SoloCalcoloInCorso == 0) f.AbilitaComandiColonne();
-        else f.DisabilitaComandiColonne();
+        if (p.Varie.AvvisaFineCalcolo == 1) f.Suoni().SuonaFineSviluppo(p.Varie.SceltaSuonoFine);
     };
 }

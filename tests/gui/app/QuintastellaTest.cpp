@@ -62,6 +62,18 @@ TEST(Quintastella, LAvvioConUnaCartellaVuotaArrivaAUnaFinestraAbilitata) {
     EXPECT_TRUE(a.d.visti.empty());
 }
 
+// Damaged lines of the working archive are skipped by the start-up
+// statistics and told to the user once the window is ready.
+TEST(Quintastella, LAvvioDiceQualiRigheDellArchivioSonoDanneggiate) {
+    Ambiente a;
+    a.c.Scrivi("nebu/archivio2.cna", "questa non e una estrazione\r\n");
+    Quintastella f(a.p, a.d);
+    ASSERT_TRUE(f.Avvia());
+    ASSERT_EQ(a.d.visti.size(), 1u);
+    EXPECT_EQ(a.d.visti[0].Titolo, "Archivio danneggiato:");
+    EXPECT_TRUE(f.isEnabled());
+}
+
 TEST(Quintastella, LaMemoriaInsufficienteMostraPocaMemoriaENonScriveNulla) {
     Ambiente a;
     a.p.MaxColonneRichiesto = 2'120'000;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
 
 #include "core/app/Programma.h"
 #include "gui/app/Quintastella.h"
@@ -28,4 +31,38 @@ TEST(CollegaSviluppo, SviluppaColonneDalMenuRiempieIlSistema) {
     EXPECT_FALSE(p.SviluppoInCorso);
     const uint8_t* ultima = p.Sistema.Colonne.Riga(252);
     EXPECT_EQ(std::vector<int>(ultima, ultima + 5), (std::vector<int>{6, 7, 8, 9, 10}));
+}
+
+// The stop button shows only while a run goes on; pressing it cancels the run,
+// which leaves no column, and everything is enabled again afterwards.
+TEST(CollegaSviluppo, IlTastoStopInterrompeLoSviluppo) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 2200000);
+    NessunaDomanda d;
+    Quintastella f(p, d);
+    ASSERT_TRUE(f.Avvia());
+    f.show();
+    auto* stop = f.findChild<QPushButton*>("CalcSviluppo_2");
+    auto* statistico = f.findChild<QPushButton*>("CalcSviluppo_8");
+    ASSERT_TRUE(stop && statistico);
+    EXPECT_FALSE(stop->isVisible());
+    for (int n = 1; n <= 50; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
+    bool visibileDurante = false;
+    bool menuDurante = true;
+    QTimer::singleShot(0, [&] {
+        visibileDurante = stop->isVisible() && !statistico->isVisible();
+        menuDurante = f.menuBar()->isEnabled();
+        stop->click();
+    });
+    f.Servizi.AvviaSviluppo();
+    EXPECT_TRUE(visibileDurante);
+    EXPECT_FALSE(menuDurante);
+    EXPECT_EQ(p.InterrompiSviluppo, 1);
+    EXPECT_EQ(p.Sistema.NumColonneFinali, 0);
+    EXPECT_EQ(p.Sistema.NumColonneInMemoria, 0);
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_TRUE(statistico->isVisible());
+    EXPECT_TRUE(f.menuBar()->isEnabled());
+    EXPECT_FALSE(f.VoceAbilitata("MenuColSistema"));
 }
