@@ -14,6 +14,26 @@
 
 namespace {
 
+LavoroRielaborazione& Rielaborazione() {
+    static LavoroRielaborazione lavoro;
+    return lavoro;
+}
+
+void RielaboraSistemaSalvato(Programma& p, const OpzioniSviluppo& o) {
+    if (Rielaborazione()) {
+        Rielaborazione()(p, o);
+        return;
+    }
+    p.InterrompiSviluppo = 1;
+    if (o.Messaggi) {
+        Messaggio m;
+        m.Modo = ModoAvvisoOk;
+        m.Titolo = "Rielaborazione:";
+        m.Righe = {"", "La rielaborazione di un sistema salvato", "non e disponibile in questa versione.", ""};
+        o.Messaggi->Avviso(m);
+    }
+}
+
 // The fixed generator every random fill starts from, so the same forecast
 // and set-up always give the same columns.
 class Casuale {
@@ -215,6 +235,8 @@ RidottoPreparato PreparaRidottoSviluppo(Programma& p, Domande* d) {
     return esito;
 }
 
+void RegistraRielaborazione(LavoroRielaborazione lavoro) { Rielaborazione() = std::move(lavoro); }
+
 void MescolaColonneSviluppate(Programma& p) {
     SistemaCorrente& s = p.Sistema;
     const int32_t n = s.NumColonneInMemoria;
@@ -287,6 +309,7 @@ bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
         // The re-working of a saved column system (ModoRielaborazione) has a
         // worker of its own; the coverage-percentage reduction follows the run.
         if (s.ModoRielaborazione == 0) EseguiSviluppo(p, o);
+        else RielaboraSistemaSalvato(p, o);
     } else {
         EseguiSviluppo(p, o);
     }

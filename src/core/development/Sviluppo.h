@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ using ColonnaSviluppo = std::array<uint8_t, 5>;
 // around the call; InterrompiSviluppo tells afterwards whether the run was
 // cancelled.
 bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& opzioni);
+
+// The re-working of a saved column system (ModoRielaborazione not 0) is the
+// worker of its own subsystem, which registers it here.  Until one is
+// registered such a run develops nothing and tells the user so.
+using LavoroRielaborazione = std::function<void(Programma&, const OpzioniSviluppo&)>;
+void RegistraRielaborazione(LavoroRielaborazione lavoro);
 
 // The worker's run: the ready-design shortcut, the filtered design, or the
 // enumeration (which completes the accepted design rows).

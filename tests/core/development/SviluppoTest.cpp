@@ -9,6 +9,7 @@
 #include "core/app/Programma.h"
 #include "core/development/Sviluppo.h"
 #include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
 
 namespace {
 
@@ -138,4 +139,29 @@ TEST_F(ComandoSviluppo, Mescola) {
     const auto lunga = Colonne();
     MescolaColonneSviluppate(p);
     EXPECT_EQ(Colonne(), lunga);
+}
+
+TEST_F(ComandoSviluppo, RielaborazioneSenzaLavoroRegistratoAvvisaENonTocca) {
+    // A system opened for re-working keeps its columns when no re-working
+    // worker is there; the user is told and the run counts as interrupted.
+    Pronostico(1, 7);
+    p.Sistema.ModoRielaborazione = 1;
+    p.Sistema.NumColonneInMemoria = p.Sistema.NumColonneFinali = 1;
+    uint8_t* c = p.Sistema.Colonne.Riga(1);
+    for (int i = 0; i < 5; ++i) c[i] = uint8_t(i + 1);
+    DomandeProva d;
+    opzioni.Messaggi = &d;
+    EXPECT_TRUE(AvviaSviluppo(p, opzioni));
+    ASSERT_EQ(d.chieste.size(), 1u);
+    EXPECT_EQ(d.chieste[0].Titolo, "Rielaborazione:");
+    EXPECT_EQ(p.InterrompiSviluppo, 1);
+    EXPECT_EQ(p.Sistema.NumColonneFinali, 1);
+    EXPECT_EQ(Colonne().size(), 1u);
+
+    int chiamate = 0;
+    RegistraRielaborazione([&](Programma&, const OpzioniSviluppo&) { ++chiamate; });
+    EXPECT_TRUE(AvviaSviluppo(p, opzioni));
+    RegistraRielaborazione({});
+    EXPECT_EQ(chiamate, 1);
+    EXPECT_EQ(d.chieste.size(), 1u);
 }
