@@ -16,7 +16,10 @@
 #include <cstdint>
 #include <string>
 
+#include <functional>
+
 #include "core/app/Avanzamento.h"
+#include "core/development/AvanzamentoSviluppo.h"
 
 struct Programma;
 class Domande;
@@ -28,6 +31,11 @@ struct OpzioniSviluppo {
     // Columns already at the head of the store (the accepted rows of a filtered
     // design): they count as kept columns and the enumeration completes them.
     int32_t ColonneGiaSviluppate = 0;
+    // The window that shows the progress (CodiceFinestraCalcolo) and what it
+    // draws at each progress step, as the worker that runs computes it; the
+    // run command fills it in, a benchmark leaves it empty.
+    int32_t FinestraCalcolo = CalcoloPronostico;
+    std::function<void(const DisegnoAvanzamento&)> Disegna;
 };
 
 // The enumeration run (set-up, enumeration, acceptance, end of the run).

@@ -7,6 +7,7 @@
 
 #include "core/app/Programma.h"
 #include "core/app/TabelleFisse.h"
+#include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Valutatore.h"
 #include "core/reduced/CodiceRidotto.h"
@@ -305,13 +306,23 @@ bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
     if (NumeriInGioco(p) < 5) return false;
     s.CondizioniModificate = false;
     p.SviluppoInCorso = true;
+    // The engine reports the columns examined of C(n,5); the window draws
+    // the bar and the counters of that step.
+    OpzioniSviluppo motore = o;
+    if (o.Disegna) {
+        const int n = NumeriInGioco(p);
+        motore.Progresso = [&p, &o, n](int64_t fatto, int64_t totale) {
+            o.Disegna(MostraAvanzamento(p, o.FinestraCalcolo, fatto, n));
+            return Prosegui(o.Progresso, fatto, totale);
+        };
+    }
     if (s.TipoOrtogonale <= 0) {
         // The re-working of a saved column system (ModoRielaborazione) has a
         // worker of its own; the coverage-percentage reduction follows the run.
-        if (s.ModoRielaborazione == 0) EseguiSviluppo(p, o);
+        if (s.ModoRielaborazione == 0) EseguiSviluppo(p, motore);
         else RielaboraSistemaSalvato(p, o);
     } else {
-        EseguiSviluppo(p, o);
+        EseguiSviluppo(p, motore);
     }
     if (p.Varie.MescolaColonne == 1) MescolaColonneSviluppate(p);
     p.SviluppoInCorso = false;

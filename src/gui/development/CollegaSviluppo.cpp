@@ -20,11 +20,11 @@ void CollegaSviluppo(Quintastella& f) {
         opzioni.Messaggi = &f.Messaggi();
         // The run yields to the event loop at each progress step, so the
         // forecast's stop button can set InterrompiSviluppo.
-        opzioni.Progresso = [&p, pronostico](int64_t fatto, int64_t totale) {
-            if (pronostico && totale > 0) pronostico->MostraAvanzamento(static_cast<double>(fatto) / totale);
+        opzioni.Progresso = [&p](int64_t, int64_t) {
             QCoreApplication::processEvents();
             return p.InterrompiSviluppo == 0;
         };
+        if (pronostico) opzioni.Disegna = [pronostico](const DisegnoAvanzamento& d) { pronostico->DisegnaAvanzamento(d); };
         if (pronostico) {
             pronostico->ScriviContatore(5, "0");
             pronostico->SviluppoBloccato(true);

@@ -326,6 +326,14 @@ void Pronostico::MostraAvanzamento(double frazione) {
     pictCalcolo_->setValue(static_cast<int>(std::clamp(frazione, 0.0, 1.0) * 1000));
 }
 
+void Pronostico::DisegnaAvanzamento(const DisegnoAvanzamento& d) {
+    if (!d.Disegna) return;
+    if (d.Barra) MostraAvanzamento(d.AvanzamentoCalcolo / LarghezzaBarraPronostico);
+    labba_[4]->setText(QString::fromStdString(d.ColonneCondizionate));
+    labba_[3]->setText(QString::fromStdString(d.ColonneRidotte));
+    labba_[5]->setText(QString::fromStdString(d.ColonneEliminate));
+}
+
 void Pronostico::MostraConcorso() { labNumConcorso_->setText(QString::number(p_.Varie.NumeroConcorso)); }
 
 void Pronostico::SviluppoBloccato(bool inCorso) {

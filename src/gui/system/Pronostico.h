@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "core/development/AvanzamentoSviluppo.h"
 #include "core/app/Avvisi.h"
 #include "core/app/Programma.h"
 #include "core/system/Pronostico.h"
@@ -79,6 +80,8 @@ public:
     QString Contatore(int indice) const;
     // Progress of a run started here or from the main window (0..1).
     void MostraAvanzamento(double frazione);
+    // One progress step of a development: the bar and the three counters.
+    void DisegnaAvanzamento(const DisegnoAvanzamento& d);
     // A locked development starts or ends: buttons 0, 1, 3, 4, 5 and 7
     // disabled, 8 hidden and the stop button 2 shown in its place.
     void SviluppoBloccato(bool inCorso);

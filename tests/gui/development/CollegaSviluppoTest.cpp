@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -50,13 +52,24 @@ TEST(CollegaSviluppo, IlTastoStopInterrompeLoSviluppo) {
     p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
     bool visibileDurante = false;
     bool menuDurante = true;
+    QString condizionateDurante;
+    int barraDurante = 0;
+    // The run yields once before its first column and then at each progress
+    // step: the second yield finds the first step drawn.
     QTimer::singleShot(0, [&] {
-        visibileDurante = stop->isVisible() && !statistico->isVisible();
-        menuDurante = f.menuBar()->isEnabled();
-        stop->click();
+        QTimer::singleShot(0, [&] {
+            visibileDurante = stop->isVisible() && !statistico->isVisible();
+            condizionateDurante = f.findChild<QLabel*>("Labba_4")->text();
+            barraDurante = f.findChild<QProgressBar*>("PictCalcolo")->value();
+            menuDurante = f.menuBar()->isEnabled();
+            stop->click();
+        });
     });
     f.Servizi.AvviaSviluppo();
     EXPECT_TRUE(visibileDurante);
+    // The first progress step has drawn the bar and the counters.
+    EXPECT_GT(barraDurante, 0);
+    EXPECT_GT(condizionateDurante.trimmed().toInt(), 0);
     EXPECT_FALSE(menuDurante);
     EXPECT_EQ(p.InterrompiSviluppo, 1);
     EXPECT_EQ(p.Sistema.NumColonneFinali, 0);
