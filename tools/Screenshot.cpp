@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSlider>
 #include <filesystem>
 
 #include "core/app/AvvioUscita.h"
@@ -19,6 +20,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
+#include "gui/system/StatComputer.h"
 #include "gui/system/Sviluppatore.h"
 #include "gui/system/Cadenze.h"
 #include "gui/system/GestioneSalva.h"
@@ -148,6 +150,17 @@ int main(int argc, char** argv) {
     Sviluppatore imposta(programma, principale.Messaggi());
     imposta.show();
     Salva(&imposta, "Sviluppatore");
+    {
+        // The statistical forecast, with its recount frame and a slider
+        // asking for more numbers than there are.
+        programma.Varie.CalcoloImmediato = 1;
+        StatComputer statistico(programma);
+        statistico.show();
+        Salva(&statistico, "StatComputer");
+        for (const char* nome : {"Slider1_1", "Slider1_2", "Slider1_3"})
+            statistico.findChild<QSlider*>(nome)->setValue(20);
+        Salva(&statistico, "StatComputer_troppi");
+    }
 
     // The file windows, over a few saved systems.
     {

@@ -23,6 +23,7 @@
 
 #include "core/app/Avvisi.h"
 #include "core/app/Programma.h"
+#include "core/development/AvanzamentoSviluppo.h"
 
 class APartenza;
 class QImage;
@@ -40,6 +41,10 @@ struct ServiziFinestre {
     std::function<std::string(const std::string&)> GestioneSalva;
     // The development run AvviaSviluppo.
     std::function<void()> AvviaSviluppo;
+    // The window that starts the next development (FinestraCalcolo) and how
+    // it draws the progress; the forecast window's own when left as they are.
+    int32_t FinestraCalcolo = CalcoloPronostico;
+    std::function<void(const DisegnoAvanzamento&)> DisegnaFinestraCalcolo;
     // Redraws the condition state (overview colours, ticks of the "&Condizioni" items).
     std::function<void()> AggiornaStatoCondizioni;
     // The forecast window after "Nuovo": its labels, grid and buttons for an empty system.

@@ -24,7 +24,16 @@ void CollegaSviluppo(Quintastella& f) {
             QCoreApplication::processEvents();
             return p.InterrompiSviluppo == 0;
         };
-        if (pronostico) opzioni.Disegna = [pronostico](const DisegnoAvanzamento& d) { pronostico->DisegnaAvanzamento(d); };
+        // The bar is drawn on the window that started the run; the
+        // forecast's counters follow every run.
+        opzioni.FinestraCalcolo = f.Servizi.FinestraCalcolo;
+        opzioni.Disegna = [&f, pronostico](const DisegnoAvanzamento& d) {
+            if (f.Servizi.DisegnaFinestraCalcolo) f.Servizi.DisegnaFinestraCalcolo(d);
+            if (!pronostico) return;
+            DisegnoAvanzamento contatori = d;
+            contatori.Barra = d.Barra && f.Servizi.FinestraCalcolo == CalcoloPronostico;
+            pronostico->DisegnaAvanzamento(contatori);
+        };
         if (pronostico) {
             pronostico->ScriviContatore(5, "0");
             pronostico->SviluppoBloccato(true);

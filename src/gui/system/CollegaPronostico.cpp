@@ -2,15 +2,48 @@
 
 #include <QMdiArea>
 
+#include "gui/app/Dialoghi.h"
 #include "gui/app/Quintastella.h"
 #include "gui/system/Pronostico.h"
+#include "gui/system/StatComputer.h"
 
 Pronostico* TrovaPronostico(Quintastella& f) { return f.Area()->findChild<Pronostico*>("Pronostico"); }
+
+namespace {
+
+// The statistical forecast, modal.  Each change it makes shows at once on the
+// forecast window; its recount draws the progress in its own frame.
+void ApriStatComputer(Quintastella& f) {
+    StatComputer finestra(f.Stato(), &f);
+    if (f.Servizi.AvviaSviluppo)
+        finestra.ImpostaSviluppo([&f, &finestra] {
+            f.Servizi.FinestraCalcolo = CalcoloStatComputer;
+            f.Servizi.DisegnaFinestraCalcolo = [&finestra](const DisegnoAvanzamento& d) {
+                finestra.DisegnaAvanzamento(d);
+            };
+            f.Servizi.AvviaSviluppo();
+            f.Servizi.FinestraCalcolo = CalcoloPronostico;
+            f.Servizi.DisegnaFinestraCalcolo = {};
+        });
+    if (f.HaComando("MenuArchivio_7")) finestra.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });
+    Pronostico* pronostico = TrovaPronostico(f);
+    if (pronostico)
+        QObject::connect(&finestra, &StatComputer::PronosticoScritto, pronostico, [pronostico] {
+            pronostico->ImpostaRielaborazione(false);
+            pronostico->MostraPronostico();
+        });
+    finestra.exec();
+    if (pronostico) pronostico->MostraPronostico();
+    PortaCursoreSviluppa(f);
+}
+
+}  // namespace
 
 void CollegaPronostico(Quintastella& f) {
     f.RegistraComando("Condizioni_1", [&f] {
         if (Pronostico* p = TrovaPronostico(f)) p->ImpostaSistema();
     });
+    f.RegistraComando("Condizioni_2", [&f] { ApriStatComputer(f); });
     f.RegistraComando("MenuColVincenti_3", [&f] {
         if (Pronostico* p = TrovaPronostico(f)) {
             f.MostraFiglia(p);
@@ -43,6 +76,8 @@ Pronostico* ApriPronostico(Quintastella& f) {
     a.RidottiImmediati = voce("Ricevitori_0");
     a.Cruciverba = voce("Condizioni_5");
     a.CondizioniSulSistema = voce("Condizioni_4");
+    a.PronosticoStatistico = voce("Condizioni_2");
+    a.Cadenze = voce("Cadenze");
     p->ImpostaAzioni(a);
 
     QObject::connect(p, &Pronostico::ComandiColonne, &f, [&f](bool abilita) {

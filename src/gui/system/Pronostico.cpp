@@ -283,7 +283,7 @@ void Pronostico::ImpostaAzioni(const AzioniPronostico& azioni) {
     calcSviluppo_[5]->setEnabled(!sviluppoBloccato_ && bool(azioni_.RidottiImmediati));
     calcSviluppo_[7]->setEnabled(!sviluppoBloccato_ && bool(azioni_.Cruciverba));
     calcSviluppo_[4]->setEnabled(!sviluppoBloccato_);
-    calcSviluppo_[8]->setEnabled(false);
+    calcSviluppo_[8]->setEnabled(bool(azioni_.PronosticoStatistico));
     calcSviluppo_[9]->setEnabled(bool(azioni_.CondizioniSulSistema));
     calcSviluppo_[12]->setEnabled(bool(azioni_.Cadenze));
 }
@@ -489,6 +489,9 @@ void Pronostico::Comando(int indice) {
     case 10: archivio_->CommutaFrequenze(); break;
     case 7:
         if (azioni_.Cruciverba) azioni_.Cruciverba();
+        break;
+    case 8:
+        if (azioni_.PronosticoStatistico) azioni_.PronosticoStatistico();
         break;
     case 9:
         if (azioni_.CondizioniSulSistema) azioni_.CondizioniSulSistema();

@@ -55,6 +55,7 @@ struct AzioniPronostico {
     std::function<void()> ApriSistema;            // button 3, F3
     std::function<void()> RidottiImmediati;       // button 5, F4
     std::function<void()> Cruciverba;             // button 7
+    std::function<void()> PronosticoStatistico;   // button 8
     std::function<void()> CondizioniSulSistema;   // button 9
     std::function<void()> Cadenze;                // button 12
     // The chooser of a personal reduced system: the file name in ridotti/, or

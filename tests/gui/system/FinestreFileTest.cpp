@@ -24,21 +24,10 @@
 #include "gui/system/CollegaFinestreFile.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/QuandoModale.h"
 #include "support/TestataProva.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Runs `azione` on the modal window once it is shown.
-void QuandoModale(std::function<void(QWidget*)> azione) {
-    QTimer::singleShot(0, [azione] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w) azione(w);
-    });
-}
-
-}  // namespace
 
 TEST(GestioneSalva, RegoleDelNome) {
     CartellaProva c;
