@@ -11,27 +11,42 @@ namespace {
 
 bool CodiceElencato(int codice) { return (codice >= 0 && codice <= 25) || codice == 78 || codice == 79 || (codice >= 141 && codice <= 144); }
 
-}  // namespace
-
-DisegnoAvanzamento MostraAvanzamento(const Programma& p, int codice, int64_t esaminate, int n) {
+// The drawing shared by the enumeration and the coverage reduction: `fatto`
+// of `totale` sets the bar, `sistema` is the count after "Sistema", and the
+// third counter is `fatto` less the kept columns (the conditioned ones while
+// nothing is kept).
+DisegnoAvanzamento Disegno(const Programma& p, int codice, int64_t fatto, double totale, int64_t sistema) {
     DisegnoAvanzamento d;
-    if (esaminate < 1) return d;
     d.Disegna = true;
     const SistemaCorrente& s = p.Sistema;
-    const bool elencato = CodiceElencato(codice);
-    if (elencato && codice != CalcoloSenzaAvanzamento) {
+    if (CodiceElencato(codice) && codice != CalcoloSenzaAvanzamento) {
         d.Barra = true;
         d.DueFinestre = codice == CalcoloColonneFiltroUguali;
-        const double totale = static_cast<double>(n >= 5 ? Combinazioni(n, 5) : 1);
         const double w = codice == CalcoloPronostico ? LarghezzaBarraPronostico : LarghezzaBarraEditor;
-        d.AvanzamentoCalcolo = std::round(static_cast<double>(esaminate) / totale * w * 10000.0) / 10000.0;
+        d.AvanzamentoCalcolo = std::round(static_cast<double>(fatto) / totale * w * 10000.0) / 10000.0;
         if (codice != CalcoloPronostico) {
             d.Etichetta = true;
-            d.LabSegno = "Sistema" + TestoConSegno(s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
+            d.LabSegno = "Sistema" + TestoConSegno(sistema);
         }
     }
     d.ColonneCondizionate = TestoConSegno(s.NumColonneCondizionate);
     d.ColonneRidotte = TestoConSegno(s.NumColonneRidotte);
-    d.ColonneEliminate = TestoConSegno(esaminate - (s.NumColonneRidotte == 0 ? s.NumColonneCondizionate : s.NumColonneRidotte));
+    d.ColonneEliminate = TestoConSegno(fatto - (s.NumColonneRidotte == 0 ? s.NumColonneCondizionate : s.NumColonneRidotte));
     return d;
+}
+
+}  // namespace
+
+DisegnoAvanzamento MostraAvanzamento(const Programma& p, int codice, int64_t esaminate, int n) {
+    if (esaminate < 1) return {};
+    const SistemaCorrente& s = p.Sistema;
+    const double totale = static_cast<double>(n >= 5 ? Combinazioni(n, 5) : 1);
+    return Disegno(p, codice, esaminate, totale, s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
+}
+
+DisegnoAvanzamento MostraAvanzamentoRiduzione(const Programma& p, int codice, int64_t rappresentate) {
+    const SistemaCorrente& s = p.Sistema;
+    if (s.NumColonneCondizionate < 1 || rappresentate < 1) return {};
+    return Disegno(p, codice, rappresentate, s.NumColonneCondizionate,
+                   s.TipoSviluppo < 2 ? s.NumColonneCondizionate : s.NumColonneRidotte);
 }

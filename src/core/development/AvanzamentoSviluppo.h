@@ -62,3 +62,10 @@ struct DisegnoAvanzamento {
 // The drawing of one progress step: `esaminate` columns examined out of the
 // C(n,5) of the `n` numbers in play.
 DisegnoAvanzamento MostraAvanzamento(const Programma& p, int finestraCalcolo, int64_t esaminate, int n);
+
+// The drawing of the coverage reduction's progress: the bar is the share of
+// the conditioned columns represented so far, the label counts the
+// conditioned columns (integral set-ups) or the kept ones, and the third
+// counter is the represented columns less the kept ones.  Nothing is drawn
+// while no column is conditioned or represented.
+DisegnoAvanzamento MostraAvanzamentoRiduzione(const Programma& p, int finestraCalcolo, int64_t rappresentate);

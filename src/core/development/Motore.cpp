@@ -16,6 +16,7 @@
 #include "core/app/Programma.h"
 #include "core/app/TabelleFisse.h"
 #include "core/development/Decisione.h"
+#include "core/development/FileLavoro.h"
 #include "core/development/IndiceSottoinsiemi.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Protocollo.h"
@@ -23,69 +24,6 @@
 #include "core/system/FileColonne.h"
 
 namespace {
-
-// A failure that ends the run: the error number and whether the disk is full.
-struct GuastoSviluppo {
-    int Numero;
-    bool DiscoPieno;
-};
-
-GuastoSviluppo GuastoDaErrno(int e) { return {e, e == ENOSPC || e == EDQUOT}; }
-
-// The overflow file while a run writes it: one column per line, each number
-// with a leading and a trailing blank, CR LF.
-class UscitaEccedenza {
-public:
-    ~UscitaEccedenza() {
-        if (f_) std::fclose(f_);
-    }
-    void Apri(const std::filesystem::path& file) {
-        std::error_code ec;
-        std::filesystem::create_directories(file.parent_path(), ec);
-        f_ = std::fopen(file.c_str(), "wb");
-        if (!f_) throw GuastoDaErrno(errno);
-        buffer_.reserve(Capienza + 32);
-    }
-    void Scrivi(const uint8_t* c) {
-        for (int i = 0; i < 5; ++i) {
-            buffer_.push_back(' ');
-            if (c[i] >= 10) buffer_.push_back(char('0' + c[i] / 10));
-            buffer_.push_back(char('0' + c[i] % 10));
-            buffer_.push_back(' ');
-        }
-        buffer_.append("\r\n");
-        if (buffer_.size() >= Capienza) Svuota();
-    }
-    // Writes what is pending and closes; a failure of either is a failure of the run.
-    void Chiudi() {
-        if (!f_) return;
-        Svuota();
-        std::FILE* f = f_;
-        f_ = nullptr;
-        if (std::fflush(f) != 0) {
-            const int e = errno;
-            std::fclose(f);
-            throw GuastoDaErrno(e);
-        }
-        if (std::fclose(f) != 0) throw GuastoDaErrno(errno);
-    }
-    // Closes without writing what is pending (the result is being thrown away).
-    void Abbandona() {
-        buffer_.clear();
-        if (f_) std::fclose(f_);
-        f_ = nullptr;
-    }
-
-private:
-    static constexpr size_t Capienza = 1 << 16;
-    void Svuota() {
-        if (buffer_.empty()) return;
-        if (std::fwrite(buffer_.data(), 1, buffer_.size(), f_) != buffer_.size()) throw GuastoDaErrno(errno ? errno : EIO);
-        buffer_.clear();
-    }
-    std::FILE* f_ = nullptr;
-    std::string buffer_;
-};
 
 enum class Strada { Copertura, Ortogonale, Garanzia, Differenza, Integrale };
 
@@ -465,20 +403,7 @@ void Motore::RapportoGuasto(const GuastoSviluppo& g) {
     p_.StopRicalcolo = 200;
     eccedenza_.Abbandona();
     SvuotaFileEccedenza(p_);
-    if (o_.Messaggi) {
-        Messaggio m;
-        m.Modo = ModoAvvisoOk;
-        if (g.DiscoPieno) {
-            m.Titolo = "Disco pieno:";
-            m.Righe[2] = "Spazio sul disco esaurito elaborazione interrotta";
-        } else {
-            m.Titolo = "Errore:";
-            m.Righe[0] = "Errore  imprevisto  N° = " + TestoConSegno(g.Numero);
-            m.Righe[2] = "con il numero dell'errore e Il nome";
-            m.Righe[3] = "della finestra dove si e verificato grazie.";
-        }
-        o_.Messaggi->Avviso(m);
-    }
+    if (o_.Messaggi) o_.Messaggi->Avviso(MessaggioGuastoSviluppo(g));
     p_.InterrompiSviluppo = 1;
     ConcludiSviluppo(p_, n_);
 }

@@ -81,64 +81,6 @@ private:
     FILE* f_ = nullptr;
 };
 
-// The lines of a file read a block at a time, so that a file of tens of
-// megabytes is never held whole.
-class LettoreRighe {
-public:
-    explicit LettoreRighe(const fs::path& percorso) : f_(std::fopen(percorso.c_str(), "rb")) {}
-    ~LettoreRighe() {
-        if (f_) std::fclose(f_);
-    }
-    LettoreRighe(const LettoreRighe&) = delete;
-    LettoreRighe& operator=(const LettoreRighe&) = delete;
-    bool Aperto() const { return f_ != nullptr; }
-    bool Guasto() const { return guasto_; }
-
-    // Next line without its end (CR LF or LF); false at the end of the file.
-    bool Prossima(std::string_view& riga) {
-        for (;;) {
-            const size_t fine = buf_.find('\n', pos_);
-            if (fine != std::string::npos) {
-                riga = Taglia(pos_, fine);
-                pos_ = fine + 1;
-                return true;
-            }
-            if (!Riempi()) {
-                if (pos_ >= buf_.size()) return false;
-                riga = Taglia(pos_, buf_.size());
-                pos_ = buf_.size();
-                return true;
-            }
-        }
-    }
-
-private:
-    std::string_view Taglia(size_t da, size_t a) const {
-        if (a > da && buf_[a - 1] == '\r') --a;
-        return std::string_view(buf_).substr(da, a - da);
-    }
-    bool Riempi() {
-        if (!f_ || fine_) return false;
-        buf_.erase(0, pos_);
-        pos_ = 0;
-        const size_t vecchi = buf_.size();
-        buf_.resize(vecchi + Blocco);
-        const size_t letti = std::fread(buf_.data() + vecchi, 1, Blocco, f_);
-        buf_.resize(vecchi + letti);
-        if (letti < Blocco) {
-            fine_ = true;
-            guasto_ = std::ferror(f_) != 0;
-        }
-        return letti > 0;
-    }
-    static constexpr size_t Blocco = 1 << 20;
-    FILE* f_;
-    std::string buf_;
-    size_t pos_ = 0;
-    bool fine_ = false;
-    bool guasto_ = false;
-};
-
 }  // namespace
 
 Messaggio AvvisoNonSalvato(const std::string& nome, const std::string& motivo) {

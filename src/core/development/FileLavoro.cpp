@@ -1,0 +1,56 @@
+#include "core/development/FileLavoro.h"
+
+#include <cerrno>
+
+#include "core/system/Pronostico.h"
+
+GuastoSviluppo GuastoDaErrno(int e) { return {e, e == ENOSPC || e == EDQUOT}; }
+
+Messaggio MessaggioGuastoSviluppo(const GuastoSviluppo& g) {
+    Messaggio m;
+    m.Modo = ModoAvvisoOk;
+    if (g.DiscoPieno) {
+        m.Titolo = "Disco pieno:";
+        m.Righe[2] = "Spazio sul disco esaurito elaborazione interrotta";
+    } else {
+        m.Titolo = "Errore:";
+        m.Righe[0] = "Errore  imprevisto  N° = " + TestoConSegno(g.Numero);
+        m.Righe[2] = "con il numero dell'errore e Il nome";
+        m.Righe[3] = "della finestra dove si e verificato grazie.";
+    }
+    return m;
+}
+
+void UscitaEccedenza::Apri(const std::filesystem::path& file) {
+    Abbandona();
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    f_ = std::fopen(file.c_str(), "wb");
+    if (!f_) throw GuastoDaErrno(errno);
+    buffer_.reserve(Capienza + 32);
+}
+
+void UscitaEccedenza::Chiudi() {
+    if (!f_) return;
+    Svuota();
+    std::FILE* f = f_;
+    f_ = nullptr;
+    if (std::fflush(f) != 0) {
+        const int e = errno;
+        std::fclose(f);
+        throw GuastoDaErrno(e);
+    }
+    if (std::fclose(f) != 0) throw GuastoDaErrno(errno);
+}
+
+void UscitaEccedenza::Abbandona() {
+    buffer_.clear();
+    if (f_) std::fclose(f_);
+    f_ = nullptr;
+}
+
+void UscitaEccedenza::Svuota() {
+    if (buffer_.empty()) return;
+    if (std::fwrite(buffer_.data(), 1, buffer_.size(), f_) != buffer_.size()) throw GuastoDaErrno(errno ? errno : EIO);
+    buffer_.clear();
+}
