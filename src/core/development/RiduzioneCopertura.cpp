@@ -150,7 +150,8 @@ private:
     void Ricostruisci();
     void Guasto(const Messaggio& m);
     void StatoAnnullato();
-    void Mostra(bool dopoEccedenza);
+    void Mostra(bool dopoEccedenza) const;
+    void Disegna() const;
     EsitoRiduzione Fine() const;
     bool Rappresenta(uint64_t a, uint64_t b) const { return std::popcount(a & b) >= condivisi_; }
 
@@ -208,6 +209,7 @@ EsitoRiduzione Riduzione::Esegui() {
         Avvia();
         Riduci();
         Concludi();
+        Disegna();
     } catch (const GuastoSviluppo& g) {
         Guasto(MessaggioGuastoSviluppo(g));
     } catch (const ErroreLavoro& e) {
@@ -292,6 +294,7 @@ bool Riduzione::BloccoPieno(int32_t prossima) {
     if (ObiettivoRaggiunto()) return false;
     if (!Cedi()) return false;
     Mostra(false);
+    Disegna();
     Cedi();
     return true;
 }
@@ -448,15 +451,20 @@ void Riduzione::Indicizza() {
     }
 }
 
-void Riduzione::Mostra(bool dopoEccedenza) {
+void Riduzione::Mostra(bool dopoEccedenza) const {
     if (!mostra_) return;
     AggiornamentoRiduzione a;
     a.ContaRappresentate = conta_;
     a.ColonneRidotte = TestoConSegno(s_.NumColonneRidotte);
     a.ColonneFinali = "Colonne finali = " + TestoConSegno(s_.NumColonneRidotte);
     if (dopoEccedenza) a.ColonneCondizionate = TestoConSegno(conta_);
-    a.Avanzamento = !dopoEccedenza;
     mostra_(a);
+}
+
+void Riduzione::Disegna() const {
+    if (!o_.Disegna) return;
+    const DisegnoAvanzamento d = MostraAvanzamentoRiduzione(p_, o_.FinestraCalcolo, conta_);
+    if (d.Disegna) o_.Disegna(d);
 }
 
 void Riduzione::Concludi() {

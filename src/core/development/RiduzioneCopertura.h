@@ -49,12 +49,11 @@ struct AggiornamentoRiduzione {
     std::string ColonneRidotte;       // "Col. ridotte"
     std::string ColonneFinali;        // status bar: "Colonne finali = " and the kept count
     std::string ColonneCondizionate;  // "Col. condizionate": after the overflow columns, the represented count; else empty (leave)
-    bool Avanzamento = false;         // after a full batch: draw MostraAvanzamentoRiduzione(ContaRappresentate)
 };
 using MostraRiduzione = std::function<void(const AggiornamentoRiduzione&)>;
 
 struct EsitoRiduzione {
-    int64_t ContaRappresentate = 0;  // for the last MostraAvanzamentoRiduzione
+    int64_t ContaRappresentate = 0;  // 0 after a cancel
     // The end display.  Empty texts are left as they are: "Fatt. Riduz." when
     // nothing was kept, "Col. Eliminate" when nothing was represented.
     TestiSviluppo Testi;
@@ -73,7 +72,9 @@ inline constexpr const char* FileRiduzione = "quv/quv2.quv";
 // after the enumeration when CoperturaPercento < 100 and TipoSviluppo > 1).
 // The progress callback is called with (represented, conditioned) after each
 // full batch (twice), every 201 reference rows of a cover count, after the
-// overflow columns and before the end; `mostra`, when set, is called just
-// before the yields that change the counters.  The kept columns' statistics
-// are collected when ModoFinestraCondizioni is 1 or more.
+// overflow columns and before the end.  `mostra`, when set, gets the counters
+// after each full batch and after the overflow columns; opzioni.Disegna gets
+// MostraAvanzamentoRiduzione for opzioni.FinestraCalcolo after each full
+// batch and once at the end (when it draws something).  The kept columns'
+// statistics are collected when ModoFinestraCondizioni is 1 or more.
 EsitoRiduzione RiduciCopertura(Programma& p, const OpzioniSviluppo& opzioni, const MostraRiduzione& mostra = {});

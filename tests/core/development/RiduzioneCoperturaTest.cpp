@@ -361,6 +361,8 @@ TEST_F(Riduzione, MillecinquecentoColonneUnSoloBlocco) {
     std::vector<Col> colonne = Tutte(1, 15);
     colonne.resize(1500);
     std::vector<AggiornamentoRiduzione> mostrati;
+    std::vector<DisegnoAvanzamento> disegni;
+    opzioni.Disegna = [&](const DisegnoAvanzamento& d) { disegni.push_back(d); };
     int64_t chiamate = 0;
     opzioni.Progresso = [&](int64_t, int64_t totale) {
         EXPECT_EQ(totale, 1500);
@@ -372,9 +374,12 @@ TEST_F(Riduzione, MillecinquecentoColonneUnSoloBlocco) {
     const EsitoRiduzione e = RiduciCopertura(p, opzioni, [&](const AggiornamentoRiduzione& a) { mostrati.push_back(a); });
     ConfrontaCon(r, e);
     EXPECT_EQ(r.conta, 1500);
-    // No full batch: only the yields of the cover count (1500 / 201 = 7) and the end.
+    // No full batch: only the yields of the cover count (1500 / 201 = 7) and
+    // the end, and the bar drawn once, full, at the end.
     EXPECT_TRUE(mostrati.empty());
     EXPECT_EQ(chiamate, 7 + 1);
+    ASSERT_EQ(disegni.size(), 1u);
+    EXPECT_DOUBLE_EQ(disegni[0].AvanzamentoCalcolo, 4290.0);
 }
 
 TEST_F(Riduzione, DiecimilaEDiecimilaEUnaTenute) {
@@ -407,8 +412,16 @@ TEST_F(Riduzione, EccedenzaRappresentataDalleTenute) {
     colonne.insert(colonne.end(), copie.begin(), copie.end());
     const Riferimento r = Atteso(colonne, 2000, SviluppoGaranzia4, 100);
     Carica(colonne, 2000, SviluppoGaranzia4, 100);
-    ConfrontaCon(r, Riduci());
+    std::vector<AggiornamentoRiduzione> mostrati;
+    ConfrontaCon(r, RiduciCopertura(p, opzioni, [&](const AggiornamentoRiduzione& a) { mostrati.push_back(a); }));
     EXPECT_EQ(r.conta, 4000);
+    // The first full batch keeps 1,000 columns; after the overflow columns
+    // "Col. condizionate" shows the represented count.
+    ASSERT_GE(mostrati.size(), 2u);
+    EXPECT_EQ(mostrati[0].ColonneRidotte, " 1000");
+    EXPECT_EQ(mostrati[0].ColonneFinali, "Colonne finali =  1000");
+    EXPECT_EQ(mostrati[0].ColonneCondizionate, "");
+    EXPECT_EQ(mostrati.back().ColonneCondizionate, TestoConSegno(mostrati.back().ContaRappresentate));
     EXPECT_EQ(p.Sistema.NumColonneRidotte, 2000);
 }
 
