@@ -196,11 +196,12 @@ Messaggio MessaggioRidottoManomesso(const std::string& nomeRidotto) {
     return m;
 }
 
-bool ApplicaRidotto(MatriceRidotto& matrice, int32_t conteggio, const std::array<int32_t, 51>& statoNumeri) {
+bool ApplicaRidotto(MatriceRidotto& matrice, int32_t conteggio, const std::array<int32_t, 51>& statoNumeri,
+                    bool rigaSingolaComeLeAltre) {
     if (conteggio < 1 || conteggio > matrice.UltimaRiga() || matrice.Colonne() < 5) return false;
     auto ordina = [](uint8_t* c) { std::sort(c, c + 5); };
 
-    if (conteggio == 1) {
+    if (conteggio == 1 && !rigaSingolaComeLeAltre) {
         // The single column: the fixed numbers, then the lowest numbers in play.
         uint8_t* c = matrice.Riga(1);
         int scritte = 0;

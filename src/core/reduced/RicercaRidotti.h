@@ -81,8 +81,12 @@ Messaggio MessaggioRidottoManomesso(const std::string& nomeRidotto);
 // it; the other numbers take the remaining indices in the order they first
 // appear.  Returns false, leaving the rows unusable, when a position cannot
 // hold a forecast number (a damaged design): the caller must then treat the
-// lookup as "no design".
-bool ApplicaRidotto(MatriceRidotto& matrice, int32_t conteggio, const std::array<int32_t, 51>& statoNumeri);
+// lookup as "no design".  A design of one row takes the fixed numbers and
+// the lowest numbers in play, unless `rigaSingolaComeLeAltre` asks for the
+// rule of the longer designs (the orthogonal development places every design
+// by that one rule).
+bool ApplicaRidotto(MatriceRidotto& matrice, int32_t conteggio, const std::array<int32_t, 51>& statoNumeri,
+                    bool rigaSingolaComeLeAltre = false);
 
 // The whole road for a development: the lookup of `codice` (R or O chain by
 // its type letter), the check of every row and the columns.
