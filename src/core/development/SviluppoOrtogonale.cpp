@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <new>
 #include <string>
@@ -49,6 +50,12 @@ std::vector<std::array<uint8_t, 5>> Scelte(int m, int t) {
 
 constexpr uint64_t Bit(int posizione) { return uint64_t{1} << posizione; }
 
+// The bar as the run starts, before the first step, and after `fatto` of `totale`.
+constexpr double LarghezzaIniziale = 30;
+double Larghezza(int64_t fatto, int64_t totale) {
+    return totale > 0 ? static_cast<double>(fatto) / static_cast<double>(totale) * LarghezzaBarraPronostico : 0;
+}
+
 std::string DueCifre(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // A partial column of the completion: positions in the forecast list in the
@@ -78,6 +85,7 @@ private:
     bool NuovaColonna(const std::array<uint8_t, 5>& posizioni);
     bool RiempiRimaste();
     bool Avanza(int64_t fatto, int64_t totale);
+    void Disegna(double larghezza) const;
     void Marca(const std::array<uint8_t, 5>& posizioni);
     void StoreSaturo();
     void Concludi();
@@ -230,7 +238,8 @@ void Ortogonale::PercorsoProprio() {
         inSottoinsieme_ = Scelte(std::clamp(numeri_, 0, 5), g_);
     }
 
-    if (!Avanza(0, Combinazioni(n_, 5))) p_.InterrompiSviluppo = 1;
+    Disegna(LarghezzaIniziale);
+    Avanza(0, Combinazioni(n_, 5));
     if (Impacchetta() && Completa()) {
         // The columns of the packing and of the completion are already
         // ascending: the final ordering has nothing to move.
@@ -238,9 +247,24 @@ void Ortogonale::PercorsoProprio() {
     Concludi();
 }
 
+// A yield: the answer of the progress callback, or the stop flag set meanwhile.
 bool Ortogonale::Avanza(int64_t fatto, int64_t totale) {
     if (!Prosegui(o_.Progresso, fatto, totale)) p_.InterrompiSviluppo = 1;
     return p_.InterrompiSviluppo != 1;
+}
+
+// The run draws on the forecast window whatever window started it: the bar
+// and the count of columns so far; the other counters keep what the run set.
+void Ortogonale::Disegna(double larghezza) const {
+    if (!o_.Disegna) return;
+    DisegnoAvanzamento d;
+    d.Disegna = true;
+    d.Barra = true;
+    d.AvanzamentoCalcolo = std::round(larghezza * 10000.0) / 10000.0;
+    d.ColonneCondizionate = TestoConSegno(s_.NumColonneCondizionate);
+    d.ColonneRidotte = TestoConSegno(s_.NumColonneRidotte);
+    d.ColonneEliminate = "0";
+    o_.Disegna(d);
 }
 
 // The greedy packing over the candidates in lexicographic order.  A candidate
@@ -276,6 +300,7 @@ bool Ortogonale::Impacchetta() {
                 }
             }
             esaminate += Combinazioni(n - 1 - x[1], 3);
+            Disegna(Larghezza(esaminate, totale));
             if (!Avanza(esaminate, totale)) return false;
         }
     }
@@ -350,9 +375,15 @@ bool Ortogonale::Completa() {
             for (int k = i + 1; k < sz; ++k) y[k] = y[k - 1] + 1;
         }
         esaminate += Combinazioni(n - 1 - y[0], sz - 1);
-        if (sz > 2 && !Avanza(esaminate, totale)) return false;
+        if (sz > 2) {
+            if (!Avanza(esaminate, totale)) return false;
+            Disegna(Larghezza(esaminate, totale));
+        }
     }
-    if (sz == 2 && !Avanza(esaminate, totale)) return false;
+    if (sz == 2) {
+        if (!Avanza(esaminate, totale)) return false;
+        Disegna(Larghezza(esaminate, totale));
+    }
     if (!RiempiRimaste()) return false;
     s_.NumColonneInMemoria = s_.NumColonneRidotte;
     return true;

@@ -11,7 +11,9 @@
 // reports its progress through OpzioniSviluppo::Progresso with the candidates
 // examined out of C(n,5) in the packing (after each pair of first positions)
 // and the subsets examined out of C(n,s) in the completion (after each first
-// position, once for pairs).  A false answer, or InterrompiSviluppo set
+// position, once for pairs), and draws each step through
+// OpzioniSviluppo::Disegna on the forecast window's full bar with the count of
+// columns so far (whatever FinestraCalcolo holds).  A false answer, or InterrompiSviluppo set
 // meanwhile, cancels: the run then ends with an empty store, every counter 0
 // and SistemaSviluppato false, as it does when the store is full (with the
 // message "Interruzione calcolo:"), when the completion needs more partial

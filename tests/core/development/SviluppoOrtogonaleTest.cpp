@@ -218,6 +218,8 @@ TEST_F(Ortogonale, SeiNumeriQuattroConQuattro) {
     // completion makes a b c d f, a b c e f, a b d e f and fills c d e f with a or b.
     Pronostico({3, 9, 17, 25, 31, 44});
     p.Sistema.TipoOrtogonale = 1;
+    std::vector<DisegnoAvanzamento> disegni;
+    opzioni.Disegna = [&](const DisegnoAvanzamento& d) { disegni.push_back(d); };
     CostruisciOrtogonale(p, opzioni);
     const std::vector<Colonna> c = Colonne();
     ASSERT_EQ(c.size(), 5u);
@@ -243,6 +245,16 @@ TEST_F(Ortogonale, SeiNumeriQuattroConQuattro) {
     // position of the quadruples (C(6,4) = 15 in all).
     const ElencoPassi attesi = {{0, 6}, {4, 6}, {5, 6}, {6, 6}, {10, 15}, {14, 15}, {15, 15}};
     EXPECT_EQ(passi, attesi);
+    // Drawn on the forecast window's full bar (4290) with the columns so far.
+    std::vector<double> larghezze;
+    std::vector<std::string> conteggi;
+    for (const DisegnoAvanzamento& d : disegni) {
+        EXPECT_TRUE(d.Disegna && d.Barra);
+        larghezze.push_back(d.AvanzamentoCalcolo);
+        conteggi.push_back(d.ColonneRidotte);
+    }
+    EXPECT_EQ(larghezze, (std::vector<double>{30, 2860, 3575, 4290, 2860, 4004, 4290}));
+    EXPECT_EQ(conteggi, (std::vector<std::string>{" 0", " 1", " 1", " 1", " 3", " 4", " 4"}));
 }
 
 TEST_F(Ortogonale, UgualeAllaCostruzioneLetterale) {
@@ -275,6 +287,11 @@ TEST_F(Ortogonale, UgualeAllaCostruzioneLetterale) {
                 EXPECT_EQ(Colonne(), atteso.Colonne);
                 EXPECT_EQ(p.Sistema.NumColonneRidotte, static_cast<int32_t>(atteso.Colonne.size()));
                 EXPECT_EQ(passi, atteso.Passi);
+                for (const Colonna& c : atteso.Colonne) {
+                    const bool primo = std::find(c.begin(), c.end(), numeri[1]) != c.end();
+                    const bool ultimo = std::find(c.begin(), c.end(), numeri.back()) != c.end();
+                    EXPECT_TRUE((fisse < 1 || primo) && (fisse < 2 || ultimo));
+                }
             }
 }
 
