@@ -46,6 +46,22 @@ int32_t Rango(uint64_t m) {
     return r;
 }
 
+// The numbers two columns share, without relying on a popcount instruction
+// (the baseline target has none, and a library call costs more than this).
+int Comuni(uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
+// How many of a column's five positions a 5-bit choice takes.
+constexpr std::array<uint8_t, 32> DimensioneScelta = [] {
+    std::array<uint8_t, 32> d{};
+    for (unsigned s = 0; s < 32; ++s) d[s] = static_cast<uint8_t>((s & 1) + (s >> 1 & 1) + (s >> 2 & 1) + (s >> 3 & 1) + (s >> 4 & 1));
+    return d;
+}();
+
 uint64_t MascheraDi(const uint8_t* c) {
     uint64_t m = 0;
     for (int i = 0; i < 5; ++i) m |= uint64_t{1} << c[i];
@@ -86,17 +102,22 @@ int Elenca(uint64_t m, uint8_t* numeri) {
     return n;
 }
 
-// A work file that cannot be read: which file and what is wrong.
+// A work file that cannot be read, or a store row that is not a column:
+// what and why.
 struct ErroreLavoro {
-    std::string File;
+    std::string Cosa;
     std::string Motivo;
 };
+
+ErroreLavoro ErroreFile(const std::string& file, std::string motivo) {
+    return {"Il file " + file + " non si puo leggere:", std::move(motivo)};
+}
 
 Messaggio MessaggioLettura(const ErroreLavoro& e) {
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Errore:";
-    m.Righe[0] = "Il file " + e.File + " non si puo leggere:";
+    m.Righe[0] = e.Cosa;
     m.Righe[1] = e.Motivo;
     m.Righe[2] = "Riduzione interrotta.";
     return m;
@@ -106,17 +127,17 @@ Messaggio MessaggioLettura(const ErroreLavoro& e) {
 class LetturaColonne {
 public:
     explicit LetturaColonne(const Programma& p, const char* nome) : nome_(nome), righe_(p.Percorso(nome)) {
-        if (!righe_.Aperto()) throw ErroreLavoro{nome_, std::generic_category().message(errno)};
+        if (!righe_.Aperto()) throw ErroreFile(nome_, std::generic_category().message(errno));
     }
     // False at the end of the file.
     bool Prossima(uint8_t* c) {
         std::string_view riga;
         if (!righe_.Prossima(riga)) {
-            if (righe_.Guasto()) throw ErroreLavoro{nome_, "errore di lettura dopo la riga" + TestoConSegno(numero_)};
+            if (righe_.Guasto()) throw ErroreFile(nome_, "errore di lettura dopo la riga" + TestoConSegno(numero_));
             return false;
         }
         ++numero_;
-        if (!LeggiRigaColonna(riga, c)) throw ErroreLavoro{nome_, "la riga" + TestoConSegno(numero_) + " non e una colonna"};
+        if (!LeggiRigaColonna(riga, c)) throw ErroreFile(nome_, "la riga" + TestoConSegno(numero_) + " non e una colonna");
         return true;
     }
 
@@ -153,7 +174,10 @@ private:
     void Mostra(bool dopoEccedenza) const;
     void Disegna() const;
     EsitoRiduzione Fine() const;
-    bool Rappresenta(uint64_t a, uint64_t b) const { return std::popcount(a & b) >= condivisi_; }
+    bool Rappresenta(uint64_t a, uint64_t b) const { return Comuni(a & b) >= condivisi_; }
+    template <class F> void PerSottoinsiemi(const uint8_t* c, F&& f) const;
+    void Conta(const uint8_t* c, int32_t delta);
+    int32_t Coperture(const uint8_t* c) const;
 
     Programma& p_;
     SistemaCorrente& s_;
@@ -175,6 +199,14 @@ private:
     std::array<std::array<uint8_t, 5>, RigheBloccoRiduzione + 2> numeri_{};
     std::array<uint64_t, RigheBloccoRiduzione + 2> maschere_{};
     std::array<int32_t, RigheBloccoRiduzione + 2> coperture_{};
+    // A tournament over the batch rows: each node holds the row of greatest
+    // cover count below it, the lower row on a tie (0: none), so the choice
+    // reads the winner instead of scanning the batch after every recount.
+    static constexpr int32_t Foglie = 2048;
+    std::array<int32_t, 2 * Foglie> torneo_{};
+    int32_t Vincitore(int32_t a, int32_t b) const { return b != 0 && (a == 0 || coperture_[b] > coperture_[a]) ? b : a; }
+    void Ricomponi();
+    void Aggiorna(int32_t r);
 
     // The buffer of kept columns, rows 1..10,000, and its turn-overs.
     std::vector<std::array<uint8_t, 5>> tenute_ = std::vector<std::array<uint8_t, 5>>(RigheTenuteRiduzione + 1);
@@ -194,6 +226,13 @@ private:
     bool indiceValido_ = true;
     uint64_t universo_ = 0;  // numbers of the store's columns
     std::vector<int32_t> testa_, seguente_;
+
+    // How many batch columns hold each j-subset (j = condivisi_..5, by rank),
+    // kept up to date as columns join and leave the batch: the batch columns
+    // that share at least condivisi_ numbers with a column are then a signed
+    // sum over the column's subsets (inclusion-exclusion) instead of a scan.
+    std::array<std::vector<int32_t>, 6> conteggi_;
+    std::array<int32_t, 6> pesi_{};  // (-1)^(j - g) C(j - 1, g - 1)
 
     AccumulaStatistiche accumula_ = nullptr;
     std::unique_ptr<ContestoProve> contesto_;
@@ -230,7 +269,13 @@ void Riduzione::Avvia() {
     }
     n_ = std::max(s_.NumColonneCondizionate, 0);
     condivisi_ = std::clamp(6 - s_.TipoSviluppo, 0, 5);
-    if (condivisi_ >= 1) timbri_.assign(static_cast<size_t>(B.c[50][condivisi_]), 0);
+    if (condivisi_ >= 1) {
+        timbri_.assign(static_cast<size_t>(B.c[50][condivisi_]), 0);
+        for (int j = condivisi_; j <= 5; ++j) {
+            conteggi_[j].assign(static_cast<size_t>(B.c[50][j]), 0);
+            pesi_[j] = ((j - condivisi_) % 2 ? -1 : 1) * B.c[j - 1][condivisi_ - 1];
+        }
+    }
 
     riduzione_.Apri(p_.Percorso(FileRiduzione));
     const int32_t capacita = s_.Colonne.Allocata() ? s_.Colonne.MaxColonne() : 0;
@@ -282,9 +327,11 @@ void Riduzione::Riduci() {
 // Appends a column to the batch and runs the batch when it is full; false
 // when the run must end.
 bool Riduzione::Accoda(const uint8_t* c, int32_t prossima) {
+    if (!ColonnaValida(c)) throw ErroreLavoro{"Colonne in memoria non valide:", "una riga non e una colonna di cinque numeri crescenti"};
     ++numBlocco_;
     std::memcpy(numeri_[numBlocco_].data(), c, 5);
     maschere_[numBlocco_] = MascheraDi(c);
+    Conta(c, +1);
     if (numBlocco_ < RigheBloccoRiduzione) return true;
     return BloccoPieno(prossima);
 }
@@ -299,41 +346,69 @@ bool Riduzione::BloccoPieno(int32_t prossima) {
     return true;
 }
 
+// The cover count of every batch column: the batch columns it represents,
+// itself included.  Yields every 201 rows.
 void Riduzione::ContaCoperture(int32_t prossima) {
-    const int32_t nb = numBlocco_;
-    for (int32_t r = 1; r <= nb; ++r) coperture_[r] = 1;
-    const int g = condivisi_;
     int passi = 0;
-    for (int32_t j = 1; j <= nb; ++j) {
-        const uint64_t mj = maschere_[j];
-        int32_t cj = 0;
-        for (int32_t k = j + 1; k <= nb; ++k) {
-            const int32_t r = std::popcount(mj & maschere_[k]) >= g;
-            coperture_[k] += r;
-            cj += r;
-        }
-        coperture_[j] += cj;
+    for (int32_t j = 1; j <= numBlocco_; ++j) {
+        coperture_[j] = Coperture(numeri_[j].data());
         if (++passi == RighePerPassoRiduzione) {
             passi = 0;
             if (!Cedi()) return;
         }
     }
+    Ricomponi();
     Scegli(prossima);
+}
+
+void Riduzione::Ricomponi() {
+    for (int32_t r = 0; r < Foglie; ++r) torneo_[Foglie + r] = r >= 1 && r <= numBlocco_ ? r : 0;
+    for (int32_t i = Foglie - 1; i >= 1; --i) torneo_[i] = Vincitore(torneo_[2 * i], torneo_[2 * i + 1]);
+}
+
+void Riduzione::Aggiorna(int32_t r) {
+    int32_t i = Foglie + r;
+    torneo_[i] = r >= 1 && r <= numBlocco_ ? r : 0;
+    for (i /= 2; i >= 1; i /= 2) torneo_[i] = Vincitore(torneo_[2 * i], torneo_[2 * i + 1]);
+}
+
+// Calls f(j, rank) for every subset of j >= condivisi_ numbers of a column.
+template <class F> void Riduzione::PerSottoinsiemi(const uint8_t* c, F&& f) const {
+    for (unsigned scelta = 1; scelta < 32; ++scelta) {
+        const int j = DimensioneScelta[scelta];
+        if (j < condivisi_) continue;
+        int32_t r = 0;
+        int i = 1;
+        for (int q = 0; q < 5; ++q)
+            if (scelta >> q & 1) r += B.c[c[q] - 1][i++];
+        f(j, r);
+    }
+}
+
+// Adds (+1) or removes (-1) a batch column's subsets.
+void Riduzione::Conta(const uint8_t* c, int32_t delta) {
+    if (condivisi_ == 0) return;
+    PerSottoinsiemi(c, [&](int j, int32_t r) { conteggi_[j][r] += delta; });
+}
+
+int32_t Riduzione::Coperture(const uint8_t* c) const {
+    if (condivisi_ == 0) return numBlocco_;
+    int32_t n = 0;
+    PerSottoinsiemi(c, [&](int j, int32_t r) { n += pesi_[j] * conteggi_[j][r]; });
+    return n;
 }
 
 void Riduzione::Scegli(int32_t prossima) {
     while (true) {
         if (numBlocco_ == 0) return;
-        int32_t migliore = 1;
-        for (int32_t r = 2; r <= numBlocco_; ++r)
-            if (coperture_[r] > coperture_[migliore]) migliore = r;
+        const int32_t migliore = torneo_[1];
         if (coperture_[migliore] == 0) return;
         const std::array<uint8_t, 5> scelta = numeri_[migliore];
         const uint64_t m = maschere_[migliore];
-        int32_t coperte = 0;
-        for (int32_t r = 1; r <= numBlocco_; ++r) coperte += Rappresenta(m, maschere_[r]);
+        const int32_t coperte = Coperture(scelta.data());
         if (coperte < coperture_[migliore]) {
             coperture_[migliore] = coperte;
+            Aggiorna(migliore);
             continue;
         }
         Tieni(scelta.data(), m);
@@ -349,11 +424,14 @@ void Riduzione::Scegli(int32_t prossima) {
 
 // The last row fills row r, which is counted as represented.
 void Riduzione::TogliDalBlocco(int32_t r) {
+    Conta(numeri_[r].data(), -1);
     numeri_[r] = numeri_[numBlocco_];
     maschere_[r] = maschere_[numBlocco_];
     coperture_[r] = coperture_[numBlocco_];
     --numBlocco_;
     ++conta_;
+    Aggiorna(r);
+    Aggiorna(numBlocco_ + 1);
 }
 
 void Riduzione::Tieni(const uint8_t* c, uint64_t m) {
@@ -504,7 +582,7 @@ void Riduzione::Ricostruisci() {
             uint8_t c[5];
             for (int32_t r = 1; r <= k - RigheTenuteRiduzione; ++r) {
                 if (!righe.Prossima(c))
-                    throw ErroreLavoro{FileRiduzione, "mancano colonne dopo la riga" + TestoConSegno(r - 1)};
+                    throw ErroreFile(FileRiduzione, "mancano colonne dopo la riga" + TestoConSegno(r - 1));
                 metti(c);
             }
         }
