@@ -56,7 +56,8 @@ struct DisegnoAvanzamento {
     double AvanzamentoCalcolo = 0; // bar width in twips, to the nearest ten-thousandth, not capped
     bool Etichetta = false;        // LabSegno is written (listed codes other than 0 and 23)
     std::string LabSegno;          // "Sistema" and the count
-    std::string ColonneCondizionate, ColonneRidotte, ColonneEliminate;  // Labba(4), (3), (5)
+    std::string ColonneCondizionate, ColonneRidotte, ColonneEliminate;  // Labba(4), (3), (5); empty: leave
+    std::string ColonneFinali;     // status bar "Colonne finali = ..."; empty: leave
 };
 
 // The drawing of one progress step: `esaminate` columns examined out of the

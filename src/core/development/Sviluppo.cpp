@@ -9,9 +9,12 @@
 #include "core/app/TabelleFisse.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/Preparazione.h"
+#include "core/development/RiduzioneCopertura.h"
+#include "core/development/SviluppoOrtogonale.h"
 #include "core/development/Valutatore.h"
 #include "core/reduced/CodiceRidotto.h"
 #include "core/system/Azzeramenti.h"
+#include "core/system/Pronostico.h"
 
 namespace {
 
@@ -79,6 +82,16 @@ int NumeriInGioco(const Programma& p) {
     int n = 0;
     for (int x = 1; x <= 50; ++x) n += p.Sistema.StatoNumeri[x] > 0;
     return n;
+}
+
+// No condition id 0..150 and no frame 0..20 is enabled (ids 151..154 are not
+// looked at: they do not stop the orthogonal construction).
+bool NessunaCondizioneAttiva(const Programma& p) {
+    for (int id = 0; id <= 150; ++id)
+        if (p.Condizioni.CondAttiva[id] != 0) return false;
+    for (int f = 0; f <= NumQuadri; ++f)
+        if (p.Condizioni.QuadriAttivi[f] != 0) return false;
+    return true;
 }
 
 // The statistics of columns that are already final.
@@ -258,13 +271,17 @@ void MescolaColonneSviluppate(Programma& p) {
 void EseguiSviluppo(Programma& p, const OpzioniSviluppo& o) {
     SistemaCorrente& s = p.Sistema;
     p.InterrompiSviluppo = 0;
-    if (s.CoperturaPercento == 100 && s.TipoSviluppo > 1 && SviluppaDaRidottoPronto(p, o) && s.TipoOrtogonale == 0) {
+    if (s.TipoOrtogonale == 0 && s.CoperturaPercento == 100 && s.TipoSviluppo > 1 && SviluppaDaRidottoPronto(p, o)) {
         FiltraRidottoPronto(p);
         return;
     }
     bool preparato = false;
     int32_t righe = 0;
-    if (s.TipoSviluppo > 1 || s.TipoOrtogonale > 1) {
+    // A guarantee below full coverage leaves every conditioned column, once,
+    // to the coverage reduction: a design seeded in front would be counted
+    // twice, or stand alone for the whole system when all its rows pass.
+    const bool coperturaPiena = s.CoperturaPercento >= 100 || s.TipoSviluppo <= 1;
+    if ((s.TipoSviluppo > 1 && coperturaPiena) || s.TipoOrtogonale > 1) {
         const RidottoPreparato r = PreparaRidottoSviluppo(p, o.Messaggi);
         if (!r.Nessuno && !r.Colonne.empty()) {
             preparato = true;
@@ -303,24 +320,39 @@ void EseguiSviluppo(Programma& p, const OpzioniSviluppo& o) {
 
 bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
     SistemaCorrente& s = p.Sistema;
-    if (NumeriInGioco(p) < 5) return false;
+    const int n = NumeriInGioco(p);
+    if (n < 5) return false;
     s.CondizioniModificate = false;
     p.SviluppoInCorso = true;
-    // The engine reports the columns examined of C(n,5); the window draws
-    // the bar and the counters of that step.
+
+    // What each progress step draws: the engine reports the columns examined
+    // of C(n,5), the coverage reduction its counters; the orthogonal run draws
+    // its own steps.
     OpzioniSviluppo motore = o;
+    MostraRiduzione riduzione;
     if (o.Disegna) {
-        const int n = NumeriInGioco(p);
         motore.Progresso = [&p, &o, n](int64_t fatto, int64_t totale) {
             o.Disegna(MostraAvanzamento(p, o.FinestraCalcolo, fatto, n));
             return Prosegui(o.Progresso, fatto, totale);
         };
+        riduzione = [&o](const AggiornamentoRiduzione& a) {
+            DisegnoAvanzamento d;
+            d.Disegna = true;
+            d.ColonneRidotte = a.ColonneRidotte;
+            d.ColonneCondizionate = a.ColonneCondizionate;
+            d.ColonneFinali = a.ColonneFinali;
+            o.Disegna(d);
+        };
     }
+
     if (s.TipoOrtogonale <= 0) {
-        // The re-working of a saved column system (ModoRielaborazione) has a
-        // worker of its own; the coverage-percentage reduction follows the run.
         if (s.ModoRielaborazione == 0) EseguiSviluppo(p, motore);
         else RielaboraSistemaSalvato(p, o);
+        if (s.CoperturaPercento < 100 && s.TipoSviluppo > 1 && p.InterrompiSviluppo == 0) RiduciCopertura(p, o, riduzione);
+    } else if (NessunaCondizioneAttiva(p)) {
+        // Without conditions the orthogonal system is built directly; with
+        // them the engine tests every column (the design first, if any).
+        SviluppaOrtogonale(p, o);
     } else {
         EseguiSviluppo(p, motore);
     }

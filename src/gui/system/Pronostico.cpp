@@ -329,9 +329,13 @@ void Pronostico::MostraAvanzamento(double frazione) {
 void Pronostico::DisegnaAvanzamento(const DisegnoAvanzamento& d) {
     if (!d.Disegna) return;
     if (d.Barra) MostraAvanzamento(d.AvanzamentoCalcolo / LarghezzaBarraPronostico);
-    labba_[4]->setText(QString::fromStdString(d.ColonneCondizionate));
-    labba_[3]->setText(QString::fromStdString(d.ColonneRidotte));
-    labba_[5]->setText(QString::fromStdString(d.ColonneEliminate));
+    const auto scrivi = [this](int i, const std::string& t) {
+        if (!t.empty()) labba_[i]->setText(QString::fromStdString(t));
+    };
+    scrivi(4, d.ColonneCondizionate);
+    scrivi(3, d.ColonneRidotte);
+    scrivi(5, d.ColonneEliminate);
+    if (!d.ColonneFinali.empty()) emit TestoColonneFinali(QString::fromStdString(d.ColonneFinali));
 }
 
 void Pronostico::MostraConcorso() { labNumConcorso_->setText(QString::number(p_.Varie.NumeroConcorso)); }

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <vector>
 
 #include "core/app/Avvisi.h"
 #include "core/app/Programma.h"
+#include "core/development/RiduzioneCopertura.h"
 #include "core/development/Sviluppo.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
@@ -164,4 +166,58 @@ TEST_F(ComandoSviluppo, RielaborazioneSenzaLavoroRegistratoAvvisaENonTocca) {
     RegistraRielaborazione({});
     EXPECT_EQ(chiamate, 1);
     EXPECT_EQ(d.chieste.size(), 1u);
+}
+
+// Which worker a run chooses: the orthogonal construction keeps no
+// conditioned column, the engine counts them; the coverage reduction leaves
+// its represented count.
+TEST_F(ComandoSviluppo, SceltaDelLavoro) {
+    Pronostico(1, 12);
+    p.Sistema.TipoOrtogonale = 2;
+    p.Sistema.CodiceSistema = 3;
+    p.Sistema.TipoSviluppo = SviluppoGaranzia3;
+    p.Condizioni.CondAttiva[152] = 1;  // above 150: not looked at
+    p.Sistema.ModoRielaborazione = 1;  // not looked at by an orthogonal set-up
+    DomandeProva d;
+    opzioni.Messaggi = &d;
+    ASSERT_TRUE(AvviaSviluppo(p, opzioni));
+    EXPECT_EQ(p.Sistema.NumColonneCondizionate, 0);
+    EXPECT_GT(p.Sistema.NumColonneFinali, 0);
+    EXPECT_TRUE(d.chieste.empty());
+
+    p.Sistema.ModoRielaborazione = 0;
+    p.Condizioni.QuadriAttivi[0] = 1;  // any frame flag sends the run to the engine
+    p.Sistema.TipoOrtogonale = 1;
+    p.Sistema.CoperturaPercento = 50;  // and no coverage reduction follows an orthogonal set-up
+    ASSERT_TRUE(AvviaSviluppo(p, opzioni));
+    EXPECT_GT(p.Sistema.NumColonneCondizionate, 0);
+    EXPECT_FALSE(std::filesystem::exists(cartella / FileRiduzione));
+
+    p.Condizioni.QuadriAttivi[0] = 0;
+    p.Condizioni.CondAttiva[152] = 0;
+    p.Sistema.TipoOrtogonale = 0;
+    p.Sistema.TipoSviluppo = SviluppoGaranzia4;
+    p.Sistema.CodiceSistema = 2;
+    // A guarantee at 50 %: every one of the 792 columns is conditioned once,
+    // and the reduction keeps columns representing at least half of them.
+    ASSERT_TRUE(AvviaSviluppo(p, opzioni));
+    EXPECT_TRUE(std::filesystem::exists(cartella / FileRiduzione));
+    EXPECT_EQ(p.Sistema.NumColonneCondizionate, 792);
+    EXPECT_GE(p.Sistema.NumColonneRappresentate, 396);
+    EXPECT_LT(p.Sistema.NumColonneFinali, 792);
+    EXPECT_EQ(p.Sistema.NumColonneFinali, p.Sistema.NumColonneInMemoria);
+}
+
+TEST_F(ComandoSviluppo, UnoSviluppoInterrottoNonRiduce) {
+    Pronostico(1, 30);
+    p.Sistema.TipoSviluppo = SviluppoGaranzia4;
+    p.Sistema.CodiceSistema = 2;
+    p.Sistema.CoperturaPercento = 50;
+    int passi = 0;
+    opzioni.Progresso = [&](int64_t, int64_t) { return ++passi < 2; };
+    ASSERT_TRUE(AvviaSviluppo(p, opzioni));
+    EXPECT_EQ(p.InterrompiSviluppo, 1);
+    EXPECT_EQ(p.Sistema.NumColonneFinali, 0);
+    EXPECT_EQ(p.Sistema.NumColonneInMemoria, 0);
+    EXPECT_EQ(p.Sistema.NumColonneRappresentate, 0);
 }
