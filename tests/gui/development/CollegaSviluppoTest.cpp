@@ -79,3 +79,30 @@ TEST(CollegaSviluppo, IlTastoStopInterrompeLoSviluppo) {
     EXPECT_TRUE(f.menuBar()->isEnabled());
     EXPECT_FALSE(f.VoceAbilitata("MenuColSistema"));
 }
+
+// A guarantee at 50 %: the forecast window shows the represented columns, the
+// reduction factor and the kept columns, the status bar the final count.
+TEST(CollegaSviluppo, RiduzioneDiCoperturaMostraRappresentateEFattore) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 100000);
+    NessunaDomanda d;
+    Quintastella f(p, d);
+    ASSERT_TRUE(f.Avvia());
+    f.show();
+    for (int n = 1; n <= 12; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
+    p.Sistema.TipoSviluppo = SviluppoGaranzia4;
+    p.Sistema.CodiceSistema = 2;
+    p.Sistema.CoperturaPercento = 50;
+    f.Servizi.AvviaSviluppo();
+    const int kept = p.Sistema.NumColonneFinali;
+    ASSERT_GT(kept, 0);
+    ASSERT_LT(kept, 792);
+    auto testo = [&f](const char* nome) { return f.findChild<QLabel*>(nome)->text(); };
+    EXPECT_EQ(testo("Labba_4"), " 792");
+    EXPECT_EQ(testo("Labba_3"), " " + QString::number(kept));
+    EXPECT_EQ(testo("Labba_9"), " " + QString::number(p.Sistema.NumColonneRappresentate));
+    EXPECT_NE(testo("Labba_8"), "0");
+    EXPECT_EQ(f.TestoPannello(4), "Colonne finali =  " + QString::number(kept));
+    EXPECT_TRUE(f.VoceAbilitata("MenuColSistema"));
+}
