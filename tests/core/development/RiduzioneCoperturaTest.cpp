@@ -540,6 +540,16 @@ TEST_F(Riduzione, FileDiLavoroIllegibili) {
     EXPECT_EQ(domande.chieste[0].Titolo, "Errore:");
     EXPECT_EQ(p.Sistema.NumColonneCondizionate, 0);
     EXPECT_EQ(p.Sistema.Colonne(1, 2), 0);
+
+    // A store row that is not five ascending numbers is refused, not used as an index.
+    domande.chieste.clear();
+    std::filesystem::remove(cartella / "quv/quv2.quv");
+    colonne[3] = Col{9, 3, 4, 5, 60};
+    Carica(colonne, 700, SviluppoGaranzia4, 100);
+    Riduci();
+    ASSERT_EQ(domande.chieste.size(), 1u);
+    EXPECT_EQ(domande.chieste[0].Righe[0], "Colonne in memoria non valide:");
+    EXPECT_EQ(p.Sistema.NumColonneInMemoria, 0);
 }
 
 TEST_F(Riduzione, NessunaColonnaCondizionata) {
