@@ -55,7 +55,9 @@ FrequenzeStatistiche ContaFrequenzeArchivio(const std::vector<NumeriEstrazione>&
 
 int ScriviPronosticoStatistico(Programma& p, const SelezioneStatistica& s) {
     SistemaCorrente& sc = p.Sistema;
-    if (sc.ColonneDaSalvare && p.Varie.CalcoloReale != 1) AzzeraSviluppo(p);
+    // While a development runs, its store is not freed under it: the change
+    // stops that run, and a stopped run empties the result by itself.
+    if (sc.ColonneDaSalvare && p.Varie.CalcoloReale != 1 && !p.SviluppoInCorso) AzzeraSviluppo(p);
     sc.ModoRielaborazione = 0;
     sc.SistemaModificato = true;
     for (int n = 1; n <= 50; ++n)

@@ -42,7 +42,8 @@ void PronosticoPerFrequenza(Programma& p, const std::vector<NumeriEstrazione>& e
 bool FrequenzePossibili(const Programma& p, int piu, int media, int meno);
 
 // Writes the selection into the forecast: a developed result is dropped
-// (unless the real calculation keeps it for the recount), the re-working
+// (unless the real calculation keeps it for the recount, or a development is
+// running and will be stopped), the re-working
 // ends, the system is marked modified, every number not fixed is out unless
 // chosen.  Returns the numbers in play, fixed ones included.
 int ScriviPronosticoStatistico(Programma& p, const SelezioneStatistica& s);

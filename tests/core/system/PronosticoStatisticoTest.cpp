@@ -108,3 +108,30 @@ TEST(PronosticoStatistico, PariMeritoVinceIlNumeroPiuBasso) {
     EXPECT_FALSE(FrequenzePossibili(t.p, 20, 20, 11));
     EXPECT_TRUE(FrequenzePossibili(t.p, 20, 20, 10));
 }
+
+TEST(PronosticoStatistico, IlRisultatoSviluppatoCadeTranneDuranteUnoSviluppo) {
+    ProgrammaProva t;
+    SistemaCorrente& s = t.p.Sistema;
+    auto sviluppato = [&] {
+        s.ColonneDaSalvare = true;
+        s.NumColonneInMemoria = 1;
+        s.Colonne(1, 1) = 9;
+    };
+    // The real calculation keeps the result for the recount.
+    sviluppato();
+    t.p.Varie.CalcoloReale = 1;
+    ASSERT_TRUE(AggiungiCasuale(t.p, InSequenza()));
+    EXPECT_EQ(s.NumColonneInMemoria, 1);
+    // A running development keeps its store: the change stops it instead.
+    t.p.Varie.CalcoloReale = 0;
+    t.p.SviluppoInCorso = true;
+    const uint8_t* store = s.Colonne.Riga(1);
+    ASSERT_TRUE(AggiungiCasuale(t.p, InSequenza()));
+    EXPECT_EQ(s.Colonne.Riga(1), store);
+    EXPECT_EQ(s.Colonne(1, 1), 9);
+    // Otherwise the result is dropped.
+    t.p.SviluppoInCorso = false;
+    ASSERT_TRUE(AggiungiCasuale(t.p, InSequenza()));
+    EXPECT_EQ(s.NumColonneInMemoria, 0);
+    EXPECT_FALSE(s.ColonneDaSalvare);
+}

@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "core/app/AvvioUscita.h"
@@ -291,4 +292,28 @@ TEST(StatComputer, DalMenuECadenzeDalPronostico) {
     bool cadenze = false;
     for (QMdiSubWindow* s : t.f.Area()->subWindowList()) cadenze |= s->widget()->objectName() == "Cadenze";
     EXPECT_TRUE(cadenze);
+}
+
+TEST(StatComputer, UnCambioDuranteLoSviluppoVeroLoRiavvia) {
+    Principale t;
+    t.p.Varie.CalcoloImmediato = 1;
+    t.p.Sistema.StatoEuroNumeri[1] = t.p.Sistema.StatoEuroNumeri[2] = 1;
+    bool duranteLoSviluppo = false;
+    QuandoModale([&](QWidget* w) {
+        // "Aggiungi casualmente" is pressed at the first yield of the run.
+        QTimer::singleShot(0, [&, w] {
+            duranteLoSviluppo = t.p.SviluppoInCorso;
+            QTest::mouseClick(w->findChild<QPushButton*>("commComputer_1"), Qt::LeftButton);
+        });
+        QTest::keyClicks(w->findChild<QLineEdit*>("texNumComp"), "6");
+        QTest::mouseClick(w->findChild<QPushButton*>("commComputer_0"), Qt::LeftButton);
+        w->close();
+    });
+    t.f.Esegui("Condizioni_2");
+    EXPECT_TRUE(duranteLoSviluppo);
+    EXPECT_EQ(t.p.Sistema.ContaNumeriInGioco(), 7);
+    EXPECT_EQ(t.p.Sistema.NumColonneInMemoria, 21);
+    EXPECT_EQ(t.Labba(4), " 21");
+    EXPECT_FALSE(t.p.RicalcoloInCorso);
+    EXPECT_EQ(t.p.InterrompiSviluppo, 0);
 }
