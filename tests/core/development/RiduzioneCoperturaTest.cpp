@@ -425,6 +425,21 @@ TEST_F(Riduzione, EccedenzaRappresentataDalleTenute) {
     EXPECT_EQ(p.Sistema.NumColonneRidotte, 2000);
 }
 
+TEST_F(Riduzione, EccedenzaDopoIlGiroDelleTenute) {
+    // 11,000 columns in the store turn the buffer over; the overflow file then
+    // holds copies of early and of late store columns and new ones: only the
+    // columns kept since the turn-over count as representing them.
+    const std::vector<Col> sparse = Sparse(13000);
+    std::vector<Col> colonne(sparse.begin(), sparse.begin() + 11000);
+    colonne.insert(colonne.end(), sparse.begin(), sparse.begin() + 2000);
+    colonne.insert(colonne.end(), sparse.begin() + 11000, sparse.end());
+    colonne.insert(colonne.end(), sparse.begin() + 9000, sparse.begin() + 11000);
+    const Riferimento r = Atteso(colonne, 11000, SviluppoGaranzia4, 100);
+    ASSERT_GT(r.righeFile.size(), 0u);
+    Carica(colonne, 11000, SviluppoGaranzia4, 100);
+    ConfrontaCon(r, Riduci());
+}
+
 TEST_F(Riduzione, OltreLaCapacita) {
     // 30 kept columns and a store of 10: the first 20 go to a new overflow file.
     const std::vector<Col> colonne = Sparse(30);
