@@ -148,10 +148,7 @@ void Famiglia(benchmark::State& state) {
 }
 
 // Filter columns of six numbers, points and consecutive cells set.
-void ColonneFiltro(benchmark::State& state) {
-    ProgrammaCondizioni b;
-    TabelleCondizioni& t = b.t();
-    const int n = static_cast<int>(state.range(0));
+void FiltroCasuale(TabelleCondizioni& t, int n) {
     t.CondAttiva[CondColonneFiltro] = 1;
     t.DimensionaColonneFiltro(n + 1);
     t.NumColonneFiltro = n;
@@ -161,6 +158,40 @@ void ColonneFiltro(benchmark::State& state) {
         t.PuntiColonneFiltro[c].fill(ValorePresenza);
         t.ConsecutiviColonneFiltro[c].fill(ValorePresenza);
     }
+}
+
+// Every cell admitted: no filter column can reject a column.
+void ColonneFiltro(benchmark::State& state) {
+    ProgrammaCondizioni b;
+    FiltroCasuale(b.t(), static_cast<int>(state.range(0)));
+    b.Esegui(state);
+}
+
+// Usual cells: up to two points and two consecutive hits admitted, three
+// points a recovery at level 1 (two allowed), more excluded.
+void ColonneFiltroCelle(benchmark::State& state) {
+    ProgrammaCondizioni b;
+    TabelleCondizioni& t = b.t();
+    const int n = static_cast<int>(state.range(0));
+    FiltroCasuale(t, n);
+    for (int c = 1; c <= n; ++c) {
+        t.PuntiColonneFiltro[c] = {1, 1, 1, 2, 0, 0};
+        t.ConsecutiviColonneFiltro[c] = {1, 1, 1, 0, 0, 0};
+        t.LivelliColonneFiltro[0][c][3] = 1;
+    }
+    t.LivelliMax[1] = 2;
+    b.Esegui(state);
+}
+
+// Every cell admitted and limits on how many filter columns score two points
+// and two consecutive hits: every filter column is counted for every column.
+void ColonneFiltroLimiti(benchmark::State& state) {
+    ProgrammaCondizioni b;
+    TabelleCondizioni& t = b.t();
+    const int n = static_cast<int>(state.range(0));
+    FiltroCasuale(t, n);
+    t.PuntiUgualiMax[2] = n / 10;
+    t.ConsecutiviUgualiMax[2] = n / 15;
     b.Esegui(state);
 }
 
@@ -215,6 +246,8 @@ void Comuni20ConStatistiche(benchmark::State& state) {
 
 BENCHMARK(Famiglia)->DenseRange(0, 19)->Unit(benchmark::kMillisecond);
 BENCHMARK(ColonneFiltro)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ColonneFiltroCelle)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ColonneFiltroLimiti)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Comuni20Tutte)->Unit(benchmark::kMillisecond);
 BENCHMARK(Comuni20Filtranti)->Unit(benchmark::kMillisecond);
 BENCHMARK(Comuni20ConStatistiche)->Unit(benchmark::kMillisecond);
