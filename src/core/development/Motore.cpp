@@ -222,7 +222,6 @@ template <bool Caratteristiche> bool Motore::Enumera() {
                         c[4] = lista_[i5];
                         if constexpr (Caratteristiche) {
                             col.Posiziona(5, c[4], pos);
-                            col.Completa();
                             if (EseguiPassi(prova_) && DecidiColonna(prova_)) {
                                 ++s_.NumColonneCondizionate;
                                 if (!Accetta(c)) return false;

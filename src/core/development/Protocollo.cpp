@@ -1,45 +1,14 @@
 #include "core/development/Protocollo.h"
-#include <algorithm>
 
-void ColonnaInProva::Posiziona(int L, int32_t x, const std::array<int32_t, 51>& posizione) {
+void ColonnaInProva::Posiziona(int L, int32_t x, const std::array<int32_t, 51>&) {
     N[L] = x;
     Misure.Poni(L, x);
     MascheraLivello[L] = MascheraLivello[L - 1] | (uint64_t{1} << x);
     Maschera = MascheraLivello[L];
-    const int32_t pari = (x & 1) == 0;
-    ParitaColonna[L] = pari;
-    PariColonna[L] = pari ? x : 0;
-    DispariColonna[L] = pari ? 0 : x;
-    if (L == 1) {
-        ConsecutivoColonna[1] = 1;
-        return;
-    }
-    const int32_t d = x - N[L - 1];
-    DistanzeColonna[L] = d;
-    if (L >= 3) DistanzaMaxColonna[L] = std::max(L == 3 ? DistanzeColonna[2] : DistanzaMaxColonna[L - 1], d);
-    const int32_t uno = d == 1;
-    const int32_t due = d == 2;
-    ConsecutivoColonna[L] = uno;
-    DistanzaDueColonna[L] = due;
-    CoppieConsecutiveColonna[L] = uno && (L == 2 || CoppieConsecutiveColonna[L - 1] == 0);
-    CoppieDistanzaDueColonna[L] = due && (L == 2 || CoppieDistanzaDueColonna[L - 1] == 0);
-    if (L >= 3) TerneConsecutiveColonna[L] = uno && ConsecutivoColonna[L - 1];
-    if (L >= 4) QuaterneConsecutiveColonna[L] = TerneConsecutiveColonna[L] && ConsecutivoColonna[L - 2];
-    const int32_t pa = posizione[N[L - 1]];
-    const int32_t vicine = pa != 0 && posizione[x] - pa == 1;
-    VicinePronosticoColonna[L - 2] = vicine;
-    if (L >= 3) TerneVicinePronosticoColonna[L - 3] = vicine && VicinePronosticoColonna[L - 3];
-    if (L >= 4) QuaterneVicinePronosticoColonna[L - 4] = TerneVicinePronosticoColonna[L - 3] && VicinePronosticoColonna[L - 4];
-}
-
-void ColonnaInProva::Completa() {
-    SommaColonna = N[1] + N[2] + N[3] + N[4] + N[5];
-    NumeriPariColonna = ParitaColonna[1] + ParitaColonna[2] + ParitaColonna[3] + ParitaColonna[4] + ParitaColonna[5];
 }
 
 void ColonnaInProva::Imposta(const uint8_t* numeri, const std::array<int32_t, 51>& posizione) {
     for (int L = 1; L <= 5; ++L) Posiziona(L, numeri[L - 1], posizione);
-    Completa();
 }
 
 int IdDelCodice(Passata passo, int32_t c) {

@@ -77,41 +77,23 @@ enum class ModoValutazione : uint8_t {
     ValutaTutto,          // diagnosis and statistics: every test runs, failures are recorded
 };
 
-// The column under test: the five numbers N1 < .. < N5 at index 1..5 and the
-// per-position features the enumeration keeps (index = position; elements
-// outside the listed positions are 0 and never read).
+// The column under test: the five numbers N1 < .. < N5 at index 1..5, its bit
+// mask and the measures the condition families read, built position by
+// position while the enumeration places the numbers.
 struct ColonnaInProva {
     std::array<int32_t, 6> N{};   // ColonnaCorrente
     uint64_t Maschera = 0;        // bit x set for each number x of the column
     std::array<uint64_t, 6> MascheraLivello{};  // the same for positions 1..L
-
-    std::array<int32_t, 6> PariColonna{};                 // 1..5: N_L when even, else 0
-    std::array<int32_t, 6> DispariColonna{};              // 1..5: N_L when odd, else 0
-    std::array<int32_t, 6> ParitaColonna{};               // 1..5: 1 when N_L is even
-    std::array<int32_t, 6> DistanzeColonna{};             // 2..5: N_L - N_(L-1)
-    std::array<int32_t, 6> DistanzaMaxColonna{};          // 3..5: largest distance 2..L
-    std::array<int32_t, 6> ConsecutivoColonna{};          // 1 (always 1), 2..5: distance 1
-    std::array<int32_t, 6> CoppieConsecutiveColonna{};    // 2..5: disjoint consecutive pairs from the left
-    std::array<int32_t, 6> DistanzaDueColonna{};          // 2..5: distance 2
-    std::array<int32_t, 6> CoppieDistanzaDueColonna{};    // 2..5: disjoint distance-2 pairs from the left
-    std::array<int32_t, 6> TerneConsecutiveColonna{};     // 3..5
-    std::array<int32_t, 6> QuaterneConsecutiveColonna{};  // 4..5
-    std::array<int32_t, 4> VicinePronosticoColonna{};     // k 0..3: N_(k+1), N_(k+2) adjacent in the forecast list
-    std::array<int32_t, 3> TerneVicinePronosticoColonna{};
-    std::array<int32_t, 2> QuaterneVicinePronosticoColonna{};
-    int32_t SommaColonna = 0;
-    int32_t NumeriPariColonna = 0;
-    // The measures of the condition families, built position by position.
+    // The measures of the condition families (the sums, gaps, parities,
+    // runs and digits of positions 1..4 kept per level).
     ColonnaInEsame Misure;
 
-    // Places N_L (L = 1..5) and writes the features of position L from those
-    // of the positions before it: the enumeration calls it level by level.
-    // `posizione` is PosizionePronostico (0 for a number outside the forecast).
+    // Places N_L (L = 1..5) over the positions before it: the enumeration
+    // calls it level by level.  The forecast ranks (`posizione`) are not
+    // read here: the measures take them from the run's tables.
     void Posiziona(int L, int32_t numero, const std::array<int32_t, 51>& posizione);
-    // After position 5: the sum and the count of even numbers.
-    void Completa();
-    // All features of five ascending numbers at once (the checkers that test
-    // columns one by one, outside the enumeration).
+    // Five ascending numbers at once (the checkers that test columns one by
+    // one, outside the enumeration).
     void Imposta(const uint8_t* numeri, const std::array<int32_t, 51>& posizione);
 };
 

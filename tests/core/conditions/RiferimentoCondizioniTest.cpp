@@ -638,7 +638,6 @@ std::vector<uint8_t> SviluppoMotore(Programma& p) {
                     col.Posiziona(4, l[i4], c->PosizionePronostico);
                     for (int i5 = i4 + 1; i5 < n; ++i5) {
                         col.Posiziona(5, l[i5], c->PosizionePronostico);
-                        col.Completa();
                         esiti.push_back(EseguiPassi(prova) && DecidiColonna(prova));
                         prova.Azzera();
                     }

@@ -16,56 +16,54 @@ std::array<int32_t, 51> Posizioni(std::initializer_list<int> pronostico) {
     return pos;
 }
 
-ColonnaInProva Colonna(std::array<uint8_t, 5> numeri, const std::array<int32_t, 51>& pos) {
+// A column placed level by level, with the run's tables of a forecast.
+struct ColonnaPosta {
     ColonnaInProva c;
-    c.Imposta(numeri.data(), pos);
-    return c;
-}
+    PreparazioneMisure tavole;
+    ColonnaPosta(std::array<uint8_t, 5> numeri, std::initializer_list<int> pronostico) {
+        const auto pos = Posizioni(pronostico);
+        c.Imposta(numeri.data(), pos);
+        tavole.ImpostaPronostico(pos);
+    }
+};
 
 }  // namespace
 
+// The measures the families read of the examples of the column's features:
+// the gaps, runs and neighbours in the forecast of each position, summed as
+// the conditions sum them.
 TEST(CaratteristicheColonna, EsempiDelleDistanzeEConsecutivi) {
-    const auto pos = Posizioni({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    const ColonnaInProva c = Colonna({3, 4, 5, 9, 10}, pos);
-    EXPECT_EQ((std::array<int32_t, 4>{c.DistanzeColonna[2], c.DistanzeColonna[3], c.DistanzeColonna[4], c.DistanzeColonna[5]}),
-              (std::array<int32_t, 4>{1, 1, 4, 1}));
-    EXPECT_EQ(c.DistanzaMaxColonna[5], 4);
-    EXPECT_EQ((std::array<int32_t, 5>{c.ConsecutivoColonna[1], c.ConsecutivoColonna[2], c.ConsecutivoColonna[3],
-                                      c.ConsecutivoColonna[4], c.ConsecutivoColonna[5]}),
-              (std::array<int32_t, 5>{1, 1, 1, 0, 1}));
-    EXPECT_EQ((std::array<int32_t, 4>{c.CoppieConsecutiveColonna[2], c.CoppieConsecutiveColonna[3],
-                                      c.CoppieConsecutiveColonna[4], c.CoppieConsecutiveColonna[5]}),
-              (std::array<int32_t, 4>{1, 0, 0, 1}));
-    EXPECT_EQ(c.TerneConsecutiveColonna[3], 1);
-    EXPECT_EQ(c.TerneConsecutiveColonna[4] + c.TerneConsecutiveColonna[5], 0);
-    EXPECT_EQ(c.VicinePronosticoColonna, (std::array<int32_t, 4>{1, 1, 0, 1}));
-    EXPECT_EQ(c.TerneVicinePronosticoColonna, (std::array<int32_t, 3>{1, 0, 0}));
-    EXPECT_EQ(c.SommaColonna, 31);
-    EXPECT_EQ(c.Maschera, (1ull << 3) | (1ull << 4) | (1ull << 5) | (1ull << 9) | (1ull << 10));
+    const ColonnaPosta x({3, 4, 5, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const ColonnaInEsame& m = x.c.Misure;
+    EXPECT_EQ((std::array<int, 4>{m.Distanza(2), m.Distanza(3), m.Distanza(4), m.Distanza(5)}),
+              (std::array<int, 4>{1, 1, 4, 1}));
+    EXPECT_EQ(m.DistanzaMassima(), 4);
+    EXPECT_EQ(m.Consecutivi().Consecutivi2, 3);    // gaps of 1 at positions 2, 3, 5
+    EXPECT_EQ(m.Consecutivi().Consecutivi2Pn, 2);  // disjoint pairs from the left: 3-4, 9-10
+    EXPECT_EQ(m.Consecutivi().Consecutivi3, 1);    // 3, 4, 5
+    EXPECT_EQ(m.Consecutivi().Consecutivi4, 0);
+    EXPECT_EQ(m.Vicini(x.tavole).Coppie, 3);
+    EXPECT_EQ(m.Vicini(x.tavole).Terne, 1);
+    EXPECT_EQ(m.Somma(), 31);
+    EXPECT_EQ(x.c.Maschera, (1ull << 3) | (1ull << 4) | (1ull << 5) | (1ull << 9) | (1ull << 10));
 }
 
 TEST(CaratteristicheColonna, ParitaEDistanzaDue) {
-    const auto pos = Posizioni({2, 4, 6, 8, 9});
-    const ColonnaInProva c = Colonna({2, 4, 6, 8, 9}, pos);
-    EXPECT_EQ((std::array<int32_t, 3>{c.DistanzaDueColonna[2], c.DistanzaDueColonna[3], c.DistanzaDueColonna[4]}),
-              (std::array<int32_t, 3>{1, 1, 1}));
-    EXPECT_EQ((std::array<int32_t, 3>{c.CoppieDistanzaDueColonna[2], c.CoppieDistanzaDueColonna[3],
-                                      c.CoppieDistanzaDueColonna[4]}),
-              (std::array<int32_t, 3>{1, 0, 1}));
-    EXPECT_EQ((std::array<int32_t, 5>{c.ParitaColonna[1], c.ParitaColonna[2], c.ParitaColonna[3], c.ParitaColonna[4],
-                                      c.ParitaColonna[5]}),
-              (std::array<int32_t, 5>{1, 1, 1, 1, 0}));
-    EXPECT_EQ(c.NumeriPariColonna, 4);
-    EXPECT_EQ(c.PariColonna[5], 0);
-    EXPECT_EQ(c.DispariColonna[5], 9);
+    const ColonnaPosta x({2, 4, 6, 8, 9}, {2, 4, 6, 8, 9});
+    const ColonnaInEsame& m = x.c.Misure;
+    EXPECT_EQ(m.Ponti().Ponte, 3);        // gaps of 2 at positions 2, 3, 4
+    EXPECT_EQ(m.Ponti().PontePassoN, 2);  // disjoint from the left: 2-4, 6-8
+    EXPECT_EQ(m.NumeriPari(), 4);
+    EXPECT_EQ(m.SommaPari(), 20);
+    EXPECT_EQ(m.SommaDispari(), 9);
 }
 
 TEST(CaratteristicheColonna, VicineNelPronosticoSenzaConsecutivi) {
-    const auto pos = Posizioni({1, 2, 3, 10, 20, 30, 40, 41});
-    const ColonnaInProva c = Colonna({3, 10, 20, 30, 40}, pos);
-    EXPECT_EQ(c.VicinePronosticoColonna, (std::array<int32_t, 4>{1, 1, 1, 1}));
-    EXPECT_EQ(c.QuaterneVicinePronosticoColonna, (std::array<int32_t, 2>{1, 1}));
-    EXPECT_EQ(c.ConsecutivoColonna[2] + c.ConsecutivoColonna[3] + c.ConsecutivoColonna[4] + c.ConsecutivoColonna[5], 0);
+    const ColonnaPosta x({3, 10, 20, 30, 40}, {1, 2, 3, 10, 20, 30, 40, 41});
+    const ColonnaInEsame& m = x.c.Misure;
+    EXPECT_EQ(m.Vicini(x.tavole).Coppie, 4);
+    EXPECT_EQ(m.Vicini(x.tavole).Quaterne, 2);
+    EXPECT_EQ(m.Consecutivi().Consecutivi2, 0);
 }
 
 namespace {
@@ -79,7 +77,7 @@ struct TabellaSomma {
 
 bool ProvaSommaDiProva(ProvaColonna& p, const PassoProva& passo) {
     const auto& t = *static_cast<const TabellaSomma*>(passo.Dati);
-    const int v = p.Colonna.SommaColonna;
+    const int v = p.Colonna.Misure.Somma();
     return p.Protocollo(passo.Id, v, t.Stati[v], t.Livelli[v]);
 }
 
