@@ -45,9 +45,10 @@ struct Finestra {
     CartellaProva c;
     Programma p{c.Percorso(), 300};
     std::unique_ptr<StatComputer> w;
-    explicit Finestra(uint8_t calcoloImmediato = 0) {
+    explicit Finestra(uint8_t calcoloImmediato = 0, int32_t colonneInMemoria = 0) {
         AvviaProgramma(p);
         p.Varie.CalcoloImmediato = calcoloImmediato;
+        p.Sistema.NumColonneInMemoria = colonneInMemoria;
         w = std::make_unique<StatComputer>(p);
         w->ImpostaEstrattore(InSequenza());
         w->show();
@@ -179,12 +180,20 @@ TEST(StatComputer, SenzaCalcoloImmediatoNessunRicalcolo) {
     EXPECT_EQ(t.InGioco().size(), 1u);
 }
 
+TEST(StatComputer, RicercaSoloQuandoCE) {
+    Finestra t;
+    EXPECT_FALSE(t.Trova("commComputer_4")->isEnabled());
+    int aperte = 0;
+    t.w->ImpostaRicerca([&] { ++aperte; });
+    t.Premi("commComputer_4");
+    EXPECT_EQ(aperte, 1);
+}
+
 TEST(StatComputer, UnCambioDuranteIlRicalcoloLoRiavviaUnaVolta) {
-    Finestra t(1);
-    t.p.Sistema.NumColonneInMemoria = 1250;
+    Finestra t(1, 1250);
     // The window drawn at opening: the progress frame with the system's columns.
-    auto* fram = t.Trova<QWidget>("FramSviluppo");
-    EXPECT_TRUE(fram->isVisible());
+    EXPECT_TRUE(t.Trova<QWidget>("FramSviluppo")->isVisible());
+    EXPECT_EQ(t.Trova<QLabel>("LabSegno")->text(), "Sistema 1250");
     std::vector<size_t> visti;
     t.w->ImpostaSviluppo([&] {
         t.p.InterrompiSviluppo = 0;
