@@ -36,6 +36,9 @@ struct OpzioniSviluppo {
     // run command fills it in, a benchmark leaves it empty.
     int32_t FinestraCalcolo = CalcoloPronostico;
     std::function<void(const DisegnoAvanzamento&)> Disegna;
+    // The counters the end of the run writes (TestiSviluppo, below), as the
+    // last worker of the run computes them; called once by AvviaSviluppo.
+    std::function<void(const struct TestiSviluppo&)> MostraFine;
 };
 
 // The enumeration run (set-up, enumeration, acceptance, end of the run).

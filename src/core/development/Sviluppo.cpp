@@ -345,18 +345,27 @@ bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
         };
     }
 
+    // The end texts are those of the last worker: the engine has examined
+    // every column of the forecast unless it was stopped.
+    auto fineMotore = [&p, n] { return TestiFineSviluppo(p, p.InterrompiSviluppo ? 0 : Combinazioni(n, 5)); };
+    TestiSviluppo fine;
     if (s.TipoOrtogonale <= 0) {
         if (s.ModoRielaborazione == 0) EseguiSviluppo(p, motore);
         else RielaboraSistemaSalvato(p, o);
-        if (s.CoperturaPercento < 100 && s.TipoSviluppo > 1 && p.InterrompiSviluppo == 0) RiduciCopertura(p, o, riduzione);
+        fine = fineMotore();
+        if (s.CoperturaPercento < 100 && s.TipoSviluppo > 1 && p.InterrompiSviluppo == 0)
+            fine = RiduciCopertura(p, o, riduzione).Testi;
     } else if (NessunaCondizioneAttiva(p)) {
         // Without conditions the orthogonal system is built directly; with
         // them the engine tests every column (the design first, if any).
         SviluppaOrtogonale(p, o);
+        fine = TestiFineSviluppoOrtogonale(p);
     } else {
         EseguiSviluppo(p, motore);
+        fine = fineMotore();
     }
     if (p.Varie.MescolaColonne == 1) MescolaColonneSviluppate(p);
     p.SviluppoInCorso = false;
+    if (o.MostraFine) o.MostraFine(fine);
     return true;
 }

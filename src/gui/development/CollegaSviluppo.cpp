@@ -40,6 +40,8 @@ void CollegaSviluppo(Quintastella& f) {
         }
         f.AbilitaMenu(false);
         f.AbilitaBarra(false);
+        TestiSviluppo fine;
+        opzioni.MostraFine = [&fine](const TestiSviluppo& t) { fine = t; };
         AvviaSviluppo(p, opzioni);
         if (p.SoloCalcoloInCorso != 0 || p.InterrompiSviluppo != 0) f.DisabilitaComandiColonne();
         else f.AbilitaComandiColonne();
@@ -49,6 +51,7 @@ void CollegaSviluppo(Quintastella& f) {
             pronostico->SviluppoBloccato(false);
             pronostico->MostraAvanzamento(0);
             pronostico->MostraPronostico();
+            pronostico->MostraFineSviluppo(fine);
         }
         if (p.Varie.AvvisaFineCalcolo == 1) f.Suoni().SuonaFineSviluppo(p.Varie.SceltaSuonoFine);
     };

@@ -338,6 +338,19 @@ void Pronostico::DisegnaAvanzamento(const DisegnoAvanzamento& d) {
     if (!d.ColonneFinali.empty()) emit TestoColonneFinali(QString::fromStdString(d.ColonneFinali));
 }
 
+void Pronostico::MostraFineSviluppo(const TestiSviluppo& t) {
+    const auto scrivi = [this](int i, const std::string& testo) {
+        if (!testo.empty()) labba_[i]->setText(QString::fromStdString(testo));
+    };
+    scrivi(4, t.ColonneCondizionate);
+    scrivi(3, t.ColonneRidotte);
+    scrivi(5, t.ColonneEliminate);
+    scrivi(9, t.ColonneRappresentate);
+    scrivi(8, t.FattoreRiduzione);
+    scrivi(2, t.Costo);
+    if (!t.ColonneFinali.empty()) emit TestoColonneFinali(QString::fromStdString(t.ColonneFinali));
+}
+
 void Pronostico::MostraConcorso() { labNumConcorso_->setText(QString::number(p_.Varie.NumeroConcorso)); }
 
 void Pronostico::SviluppoBloccato(bool inCorso) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/development/AvanzamentoSviluppo.h"
+#include "core/development/Motore.h"
 #include "core/app/Avvisi.h"
 #include "core/app/Programma.h"
 #include "core/system/Pronostico.h"
@@ -83,6 +84,8 @@ public:
     void MostraAvanzamento(double frazione);
     // One progress step of a development: the bar and the three counters.
     void DisegnaAvanzamento(const DisegnoAvanzamento& d);
+    // The counters the end of a development writes; empty texts are left.
+    void MostraFineSviluppo(const TestiSviluppo& t);
     // A locked development starts or ends: buttons 0, 1, 3, 4, 5 and 7
     // disabled, 8 hidden and the stop button 2 shown in its place.
     void SviluppoBloccato(bool inCorso);
