@@ -38,7 +38,9 @@ bool ApplicaModificaCella(Programma& p, int n, ModoCella modo, bool condizionate
         p.ParametroComune = 0;
         return false;
     }
-    if (condizionateMostrate || p.Sistema.SviluppoEseguito) AzzeraSviluppo(p);
+    // While a development runs (a live recount) the store is the run's: the
+    // recount stops it, and a stopped run empties its result itself.
+    if (!p.SviluppoInCorso && (condizionateMostrate || p.Sistema.SviluppoEseguito)) AzzeraSviluppo(p);
     p.Sistema.SistemaModificato = true;
     ApplicaModoCella(p.Sistema, n, modo);
     return true;

@@ -70,6 +70,17 @@ TEST(Pronostico, LaModificaTogliIlRisultatoSviluppato) {
     EXPECT_FALSE(s.SviluppoEseguito);
     EXPECT_TRUE(s.SistemaModificato);
     EXPECT_EQ(s.StatoNumeri[3], NumeroEscluso);
+
+    // During a development (a live recount) the store belongs to the run: the
+    // change leaves it, and the recount stops the run, which empties itself.
+    s.SviluppoEseguito = true;
+    s.NumColonneInMemoria = s.NumColonneFinali = 6;
+    uint8_t* riga = s.Colonne.Riga(1);
+    t.p.SviluppoInCorso = true;
+    EXPECT_TRUE(ApplicaModificaCella(t.p, 4, CellaCommutaInGioco, true));
+    EXPECT_EQ(s.StatoNumeri[4], NumeroInGioco);
+    EXPECT_EQ(s.NumColonneInMemoria, 6);
+    EXPECT_EQ(s.Colonne.Riga(1), riga);
 }
 
 TEST(Pronostico, ContatoriDiUnPronosticoVuoto) {
