@@ -112,6 +112,39 @@ struct Limite {
     int32_t Min, Max;
 };
 
+// How many filter columns score each limit's value with the fifth number
+// whose words are m (membership) and g (nothing between it and the fourth).
+using FunzioneConta = void (*)(const Casi* casi, size_t limiti, const uint64_t* m, const uint64_t* g, int parole,
+                               int32_t* conti);
+
+[[gnu::always_inline]] inline void ContaCasi(const Casi* casi, size_t limiti, const uint64_t* m, const uint64_t* g,
+                                             int parole, int32_t* conti) {
+    for (int w = 0; w < parole; ++w)
+        for (size_t j = 0; j < limiti; ++j) conti[j] += std::popcount(casi[w * limiti + j].In(m[w], g[w]));
+}
+
+void ContaPortabile(const Casi* casi, size_t limiti, const uint64_t* m, const uint64_t* g, int parole, int32_t* conti) {
+    ContaCasi(casi, limiti, m, g, parole, conti);
+}
+
+// The same loop with the processor's own bit count, where it has one: the
+// portable sequence costs several times as much, and the limits count every
+// filter column for every column.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define QS_CONTA_ISTRUZIONE 1
+[[gnu::target("popcnt")]] void ContaIstruzione(const Casi* casi, size_t limiti, const uint64_t* m, const uint64_t* g,
+                                               int parole, int32_t* conti) {
+    ContaCasi(casi, limiti, m, g, parole, conti);
+}
+#endif
+
+FunzioneConta ContaAdatta() {
+#ifdef QS_CONTA_ISTRUZIONE
+    if (__builtin_cpu_supports("popcnt")) return ContaIstruzione;
+#endif
+    return ContaPortabile;
+}
+
 struct DatiFiltro {
     // The literal form.
     std::vector<uint64_t> Numeri;      // filter columns 1..n at 0..n-1
@@ -135,6 +168,7 @@ struct DatiFiltro {
     std::vector<uint8_t> LivelliPunti, LivelliCatena;  // [i][v]: the recovery level
     bool Rifiuti = false, Recuperi = false;
     std::vector<Limite> Limiti;
+    FunzioneConta Conta = ContaAdatta();
 
     // Prefix cache.  One run tests one column at a time, so the per-run data
     // can keep the work of the prefix it saw last.
@@ -243,8 +277,7 @@ bool DatiFiltro::Prova(ProvaColonna& p) const {
     if (!Limiti.empty()) {
         const size_t nl = Limiti.size();
         std::array<int32_t, 12> conti{};
-        for (int w = 0; w < Parole; ++w)
-            for (size_t j = 0; j < nl; ++j) conti[j] += std::popcount(Conti[w * nl + j].In(m[w], g[w]));
+        Conta(Conti.data(), nl, m, g, Parole, conti.data());
         for (size_t j = 0; j < nl; ++j)
             if (conti[j] < Limiti[j].Min || conti[j] > Limiti[j].Max) return p.Rifiuta(CondColonneFiltro);
     }
