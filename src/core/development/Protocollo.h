@@ -279,7 +279,9 @@ public:
         if (Osservatore) Osservatore->Cella(id, valore, stato, livello);
         if (stato == 2) {
             // A level outside 0..40 (a damaged file) counts as no level.
-            RecuperiColonna[static_cast<unsigned>(livello) <= NumLivelli ? livello : 0] += 1;
+            const int l = static_cast<unsigned>(livello) <= NumLivelli ? livello : 0;
+            RecuperiColonna[l] += 1;
+            livelliToccati_ |= uint64_t{1} << l;
         } else if (stato != 1) {
             if (!collegabile || !contesto_->InLink[id]) return Rifiuta(id);
             for (uint32_t m = contesto_->LinkDellId[id]; m; m &= m - 1) ErroriLinkColonna[__builtin_ctz(m)] += 1;
@@ -302,9 +304,12 @@ public:
         return true;
     }
 
-    // Clears the tallies and moves to the next column.
+    // Clears the tallies and moves to the next column.  Only the levels the
+    // column met are cleared: a full clear of the 41 levels would cost more
+    // than testing a column against a cheap condition.
     void Azzera() {
-        RecuperiColonna.fill(0);
+        for (uint64_t m = livelliToccati_; m; m &= m - 1) RecuperiColonna[__builtin_ctzll(m)] = 0;
+        livelliToccati_ = 0;
         for (int l = 0; l <= contesto_->NumeroLink; ++l) ErroriLinkColonna[l] = 0;
         for (int q = 0; q <= contesto_->NumeroQuadriPunti; ++q) PuntiQuadriColonna[q] = 0;
         Seriale = contesto_->NuovoSeriale();
@@ -313,6 +318,7 @@ public:
 private:
     const ContestoProve* contesto_;
     ModoValutazione modo_;
+    uint64_t livelliToccati_ = 0;  // bit l: RecuperiColonna[l] may be other than 0
 };
 
 // Runs the two passes over the compiled steps.  False when the column was dropped.
