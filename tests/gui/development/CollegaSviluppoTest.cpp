@@ -15,17 +15,26 @@ namespace {
 struct NessunaDomanda : Domande {
     int Avviso(const Messaggio& m) override { return m.Modo; }
 };
+
+// The started main window with the numbers 1..n in play and two EuroNumeri.
+struct Finestra {
+    CartellaProva c;
+    Programma p;
+    NessunaDomanda d;
+    Quintastella f{p, d};
+    Finestra(int32_t capacita, int n) : p(c.Percorso(), capacita) {
+        EXPECT_TRUE(f.Avvia());
+        f.show();
+        for (int x = 1; x <= n; ++x) p.Sistema.StatoNumeri[x] = NumeroInGioco;
+        p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
+    }
+};
 }  // namespace
 
 TEST(CollegaSviluppo, SviluppaColonneDalMenuRiempieIlSistema) {
-    CartellaProva c;
-    Programma p(c.Percorso(), 1000);
-    NessunaDomanda d;
-    Quintastella f(p, d);
-    ASSERT_TRUE(f.Avvia());
-    f.show();
-    for (int n = 1; n <= 10; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
-    p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
+    Finestra w(1000, 10);
+    Programma& p = w.p;
+    Quintastella& f = w.f;
     ASSERT_TRUE(static_cast<bool>(f.Servizi.AvviaSviluppo));
     f.Servizi.AvviaSviluppo();
     EXPECT_EQ(p.Sistema.NumColonneFinali, 252);
@@ -38,18 +47,13 @@ TEST(CollegaSviluppo, SviluppaColonneDalMenuRiempieIlSistema) {
 // The stop button shows only while a run goes on; pressing it cancels the run,
 // which leaves no column, and everything is enabled again afterwards.
 TEST(CollegaSviluppo, IlTastoStopInterrompeLoSviluppo) {
-    CartellaProva c;
-    Programma p(c.Percorso(), 2200000);
-    NessunaDomanda d;
-    Quintastella f(p, d);
-    ASSERT_TRUE(f.Avvia());
-    f.show();
+    Finestra w(2200000, 50);
+    Programma& p = w.p;
+    Quintastella& f = w.f;
     auto* stop = f.findChild<QPushButton*>("CalcSviluppo_2");
     auto* statistico = f.findChild<QPushButton*>("CalcSviluppo_8");
     ASSERT_TRUE(stop && statistico);
     EXPECT_FALSE(stop->isVisible());
-    for (int n = 1; n <= 50; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
-    p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
     bool visibileDurante = false;
     bool menuDurante = true;
     QString condizionateDurante;
@@ -83,14 +87,9 @@ TEST(CollegaSviluppo, IlTastoStopInterrompeLoSviluppo) {
 // A guarantee at 50 %: the forecast window shows the represented columns, the
 // reduction factor and the kept columns, the status bar the final count.
 TEST(CollegaSviluppo, RiduzioneDiCoperturaMostraRappresentateEFattore) {
-    CartellaProva c;
-    Programma p(c.Percorso(), 100000);
-    NessunaDomanda d;
-    Quintastella f(p, d);
-    ASSERT_TRUE(f.Avvia());
-    f.show();
-    for (int n = 1; n <= 12; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
-    p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
+    Finestra w(100000, 12);
+    Programma& p = w.p;
+    Quintastella& f = w.f;
     p.Sistema.TipoSviluppo = SviluppoGaranzia4;
     p.Sistema.CodiceSistema = 2;
     p.Sistema.CoperturaPercento = 50;
