@@ -1,6 +1,8 @@
 #include "gui/development/CollegaSviluppo.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <optional>
 
 #include "core/app/Programma.h"
 #include "core/development/Sviluppo.h"
@@ -27,12 +29,30 @@ void CollegaSviluppo(Quintastella& f) {
         // The bar is drawn on the window that started the run; the
         // forecast's counters follow every run.
         opzioni.FinestraCalcolo = f.Servizi.FinestraCalcolo;
-        opzioni.Disegna = [&f, pronostico](const DisegnoAvanzamento& d) {
+        // Many filter or frame columns make the steps frequent: the windows
+        // are redrawn at most every 30 ms (the first drawn step always), the
+        // end of the run writes the final counters anyway.
+        auto disegna = [&f, pronostico](const DisegnoAvanzamento& d) {
             if (f.Servizi.DisegnaFinestraCalcolo) f.Servizi.DisegnaFinestraCalcolo(d);
             if (!pronostico) return;
             DisegnoAvanzamento contatori = d;
             contatori.Barra = d.Barra && f.Servizi.FinestraCalcolo == CalcoloPronostico;
             pronostico->DisegnaAvanzamento(contatori);
+        };
+        // Many filter or frame columns make the steps frequent: the windows
+        // are redrawn at most every 30 ms (the first drawn step always), and a
+        // step left undrawn is drawn when the run ends.
+        QElapsedTimer ultimoDisegno;
+        std::optional<DisegnoAvanzamento> inSospeso;
+        opzioni.Disegna = [&](const DisegnoAvanzamento& d) {
+            if (!d.Disegna) return;
+            if (ultimoDisegno.isValid() && ultimoDisegno.elapsed() < 30) {
+                inSospeso = d;
+                return;
+            }
+            ultimoDisegno.start();
+            inSospeso.reset();
+            disegna(d);
         };
         if (pronostico) {
             pronostico->ScriviContatore(5, "0");
@@ -43,6 +63,7 @@ void CollegaSviluppo(Quintastella& f) {
         TestiSviluppo fine;
         opzioni.MostraFine = [&fine](const TestiSviluppo& t) { fine = t; };
         AvviaSviluppo(p, opzioni);
+        if (inSospeso) disegna(*inSospeso);
         if (p.SoloCalcoloInCorso != 0 || p.InterrompiSviluppo != 0) f.DisabilitaComandiColonne();
         else f.AbilitaComandiColonne();
         f.AbilitaMenu(true);
