@@ -352,7 +352,9 @@ bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
     if (s.TipoOrtogonale <= 0) {
         if (s.ModoRielaborazione == 0) EseguiSviluppo(p, motore);
         else RielaboraSistemaSalvato(p, o);
-        fine = fineMotore();
+        // Without a re-working worker the system is left as it was, and so
+        // are its counters.
+        if (s.ModoRielaborazione == 0 || Rielaborazione()) fine = fineMotore();
         if (s.CoperturaPercento < 100 && s.TipoSviluppo > 1 && p.InterrompiSviluppo == 0)
             fine = RiduciCopertura(p, o, riduzione).Testi;
     } else if (NessunaCondizioneAttiva(p)) {

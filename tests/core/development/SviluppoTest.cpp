@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -153,7 +154,12 @@ TEST_F(ComandoSviluppo, RielaborazioneSenzaLavoroRegistratoAvvisaENonTocca) {
     for (int i = 0; i < 5; ++i) c[i] = uint8_t(i + 1);
     DomandeProva d;
     opzioni.Messaggi = &d;
+    std::optional<TestiSviluppo> fine;
+    opzioni.MostraFine = [&](const TestiSviluppo& t) { fine = t; };
     EXPECT_TRUE(AvviaSviluppo(p, opzioni));
+    ASSERT_TRUE(fine);
+    EXPECT_TRUE(fine->ColonneFinali.empty());  // the counters stay as they are
+    opzioni.MostraFine = {};
     ASSERT_EQ(d.chieste.size(), 1u);
     EXPECT_EQ(d.chieste[0].Titolo, "Rielaborazione:");
     EXPECT_EQ(p.InterrompiSviluppo, 1);
