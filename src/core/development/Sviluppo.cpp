@@ -62,6 +62,7 @@ bool CercaRidotto(Programma& p, Domande* d, const std::string& codice, bool orto
     int32_t conteggio = MaxRigheRidotto;
     if (ortogonale) ApriRidProgramma2(stato, contesto, conteggio);
     else ApriRidProgramma(stato, contesto, conteggio);
+    AvvisaRidottoInutilizzabile(stato, d);
     if (conteggio < 1 || conteggio >= MaxRigheRidotto) return false;
     if (!ApplicaRidotto(stato.Matrice, conteggio, p.Sistema.StatoNumeri)) {
         if (d) d->Avviso(MessaggioRidottoManomesso(stato.NomeSelezionato));

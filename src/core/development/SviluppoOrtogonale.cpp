@@ -155,6 +155,7 @@ void Ortogonale::Inizio() {
 int32_t Ortogonale::CercaRidotto() {
     int32_t righe = 0;
     ApriRidProgramma2(p_.Ridotti, ContestoRicerca{p_.Cartella, 0, o_.Messaggi}, righe);
+    AvvisaRidottoInutilizzabile(p_.Ridotti, o_.Messaggi);
     return righe >= 1 && righe < MaxRigheRidotto ? righe : 0;
 }
 

@@ -104,7 +104,7 @@ int32_t CaricaRidottoDaFile(const fs::path& cartella, std::string& nomeSeleziona
     std::error_code ec;
     const std::uintmax_t dimensione = fs::file_size(file, ec);
     if (ec) {
-        errore = "File del ridotto mancante: " + relativo;
+        errore = PrefissoRidottoMancante + relativo;
         return 0;
     }
     if (dimensione > MaxByteFileRidotto) {
@@ -184,6 +184,15 @@ RigheTrovate CercaRigheRidotto(StatoRidotti& stato, const ContestoRicerca& conte
     else
         RicercaR(stato, contesto, t.Conteggio, &t.Righe);
     return t;
+}
+
+void AvvisaRidottoInutilizzabile(const StatoRidotti& stato, Domande* d) {
+    if (!d || stato.ErroreFile.empty() || stato.ErroreFile.rfind(PrefissoRidottoMancante, 0) == 0) return;
+    Messaggio m;
+    m.Modo = ModoAvvisoOk;
+    m.Titolo = "Ridotto danneggiato:";
+    m.Righe = {"Il file del ridotto non si puo usare:", stato.ErroreFile, "Il sistema viene sviluppato", "senza il ridotto."};
+    d->Avviso(m);
 }
 
 Messaggio MessaggioRidottoManomesso(const std::string& nomeRidotto) {

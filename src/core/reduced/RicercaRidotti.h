@@ -72,6 +72,15 @@ struct RigheTrovate {
 RigheTrovate CercaRigheRidotto(StatoRidotti& stato, const ContestoRicerca& contesto, bool ortogonale,
                                int32_t conteggioIniziale);
 
+// Start of ErroreFile when the catalogue simply has no file for the key.
+inline constexpr const char* PrefissoRidottoMancante = "File del ridotto mancante: ";
+
+// After a lookup for a development: tells the user (when `d` is set) that a
+// design file of the catalogue is there but cannot be used ("Ridotto
+// danneggiato:"), so the system is developed without it.  A missing file
+// says nothing: the catalogue then has no design for the key.
+void AvvisaRidottoInutilizzabile(const StatoRidotti& stato, Domande* d);
+
 // The message of a design that cannot become columns ("Ridotto manomesso:").
 Messaggio MessaggioRidottoManomesso(const std::string& nomeRidotto);
 

@@ -502,3 +502,17 @@ TEST_F(Ortogonale, RidottoManomesso) {
     EXPECT_EQ(domande.chieste[0].Titolo, "Ridotto manomesso:");
     EXPECT_EQ(domande.chieste[0].Righe[3], "Nome ridotto = O5N16F0G44V01");
 }
+
+TEST_F(Ortogonale, FileDelRidottoIllegibile) {
+    // A design file that is not in the cell layout is told once; the system
+    // is then built here, as when the catalogue has no design.
+    cartella.Scrivi("ridotti/O5N16F0G44V01.cna", "questo non e un ridotto\r\n");
+    PronosticoDa(1, 16);
+    p.Sistema.TipoOrtogonale = 1;
+    SviluppaOrtogonale(p, opzioni);
+    ASSERT_EQ(domande.chieste.size(), 1u);
+    EXPECT_EQ(domande.chieste[0].Titolo, "Ridotto danneggiato:");
+    EXPECT_NE(domande.chieste[0].Righe[1].find("O5N16F0G44V01"), std::string::npos);
+    EXPECT_EQ(p.InterrompiSviluppo, 0);
+    EXPECT_GT(p.Sistema.NumColonneFinali, 0);
+}
