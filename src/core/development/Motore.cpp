@@ -203,25 +203,24 @@ void Motore::Riprendi() {
 
 template <bool Caratteristiche> bool Motore::Enumera() {
     const int n = n_;
-    const auto& pos = contesto_.PosizionePronostico;
     ColonnaInProva& col = prova_.Colonna;
     uint8_t c[5];
     for (int i1 = 1; i1 <= n - 4; ++i1) {
         c[0] = lista_[i1];
-        if constexpr (Caratteristiche) col.Posiziona(1, c[0], pos);
+        if constexpr (Caratteristiche) col.Posiziona(1, c[0]);
         for (int i2 = i1 + 1; i2 <= n - 3; ++i2) {
             c[1] = lista_[i2];
-            if constexpr (Caratteristiche) col.Posiziona(2, c[1], pos);
+            if constexpr (Caratteristiche) col.Posiziona(2, c[1]);
             for (int i3 = i2 + 1; i3 <= n - 2; ++i3) {
                 c[2] = lista_[i3];
-                if constexpr (Caratteristiche) col.Posiziona(3, c[2], pos);
+                if constexpr (Caratteristiche) col.Posiziona(3, c[2]);
                 for (int i4 = i3 + 1; i4 <= n - 1; ++i4) {
                     c[3] = lista_[i4];
-                    if constexpr (Caratteristiche) col.Posiziona(4, c[3], pos);
+                    if constexpr (Caratteristiche) col.Posiziona(4, c[3]);
                     for (int i5 = i4 + 1; i5 <= n; ++i5) {
                         c[4] = lista_[i5];
                         if constexpr (Caratteristiche) {
-                            col.Posiziona(5, c[4], pos);
+                            col.Posiziona(5, c[4]);
                             if (EseguiPassi(prova_) && DecidiColonna(prova_)) {
                                 ++s_.NumColonneCondizionate;
                                 if (!Accetta(c)) return false;
@@ -324,7 +323,7 @@ void Motore::Statistiche(const uint8_t* c) {
     for (int i = 0; i < 5; ++i) {
         if (propria.N[i + 1] != c[i]) {
             ProvaColonna altra(contesto_);
-            altra.Colonna.Imposta(c, contesto_.PosizionePronostico);
+            altra.Colonna.Imposta(c);
             accumula_(p_, altra);
             return;
         }

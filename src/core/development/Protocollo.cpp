@@ -1,14 +1,14 @@
 #include "core/development/Protocollo.h"
 
-void ColonnaInProva::Posiziona(int L, int32_t x, const std::array<int32_t, 51>&) {
+void ColonnaInProva::Posiziona(int L, int32_t x) {
     N[L] = x;
     Misure.Poni(L, x);
     MascheraLivello[L] = MascheraLivello[L - 1] | (uint64_t{1} << x);
     Maschera = MascheraLivello[L];
 }
 
-void ColonnaInProva::Imposta(const uint8_t* numeri, const std::array<int32_t, 51>& posizione) {
-    for (int L = 1; L <= 5; ++L) Posiziona(L, numeri[L - 1], posizione);
+void ColonnaInProva::Imposta(const uint8_t* numeri) {
+    for (int L = 1; L <= 5; ++L) Posiziona(L, numeri[L - 1]);
 }
 
 int IdDelCodice(Passata passo, int32_t c) {

@@ -89,12 +89,11 @@ struct ColonnaInProva {
     ColonnaInEsame Misure;
 
     // Places N_L (L = 1..5) over the positions before it: the enumeration
-    // calls it level by level.  The forecast ranks (`posizione`) are not
-    // read here: the measures take them from the run's tables.
-    void Posiziona(int L, int32_t numero, const std::array<int32_t, 51>& posizione);
+    // calls it level by level.
+    void Posiziona(int L, int32_t numero);
     // Five ascending numbers at once (the checkers that test columns one by
     // one, outside the enumeration).
-    void Imposta(const uint8_t* numeri, const std::array<int32_t, 51>& posizione);
+    void Imposta(const uint8_t* numeri);
 };
 
 class ProvaColonna;

@@ -451,7 +451,7 @@ void Riduzione::Tieni(const uint8_t* c, uint64_t m) {
     }
     if (contesto_) {
         ProvaColonna prova(*contesto_);
-        prova.Colonna.Imposta(c, contesto_->PosizionePronostico);
+        prova.Colonna.Imposta(c);
         accumula_(p_, prova);
     }
 }

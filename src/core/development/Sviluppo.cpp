@@ -104,7 +104,7 @@ void FiltraRidottoPronto(Programma& p) {
     PreparaContesto(p, c);
     for (int32_t r = 1; r <= p.Sistema.NumColonneInMemoria; ++r) {
         ProvaColonna prova(c);
-        prova.Colonna.Imposta(p.Sistema.Colonne.Riga(r), c.PosizionePronostico);
+        prova.Colonna.Imposta(p.Sistema.Colonne.Riga(r));
         accumula(p, prova);
     }
 }

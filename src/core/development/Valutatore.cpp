@@ -73,7 +73,7 @@ void CompilaPassi(ContestoProve& c) {
 
 bool ValutatoreCondizioni::Accetta(const uint8_t* numeri) {
     ProvaColonna p(contesto_);
-    p.Colonna.Imposta(numeri, contesto_.PosizionePronostico);
+    p.Colonna.Imposta(numeri);
     return EseguiPassi(p) && DecidiColonna(p);
 }
 
@@ -82,7 +82,7 @@ EsitoValutazione ValutatoreCondizioni::Valuta(const uint8_t* numeri, Osservatore
     ProvaColonna p(contesto_, ModoValutazione::ValutaTutto);
     p.Registro = &esito;
     p.Osservatore = osservatore;
-    p.Colonna.Imposta(numeri, contesto_.PosizionePronostico);
+    p.Colonna.Imposta(numeri);
     bool ok = EseguiPassi(p);
     ok = DecidiColonna(p) && ok;
     esito.Accettata = ok && esito.NumFallite == 0 && !esito.FisseMancanti;

@@ -127,9 +127,9 @@ protected:
     }
 
     // The family as the development runs it, numbers placed level by level.
-    Esito Prova(ContestoProve& c, ProvaColonna& prova, const std::array<int, 5>& col) {
+    Esito Prova(ContestoProve&, ProvaColonna& prova, const std::array<int, 5>& col) {
         prova.Azzera();
-        for (int L = 1; L <= 5; ++L) prova.Colonna.Posiziona(L, col[L - 1], c.PosizionePronostico);
+        for (int L = 1; L <= 5; ++L) prova.Colonna.Posiziona(L, col[L - 1]);
         Esito e;
         e.Passa = EseguiPassi(prova);
         if (e.Passa) e.Recuperi = prova.RecuperiColonna;

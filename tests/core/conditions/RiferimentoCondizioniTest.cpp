@@ -629,15 +629,15 @@ std::vector<uint8_t> SviluppoMotore(Programma& p) {
     ProvaColonna prova(*c);
     ColonnaInProva& col = prova.Colonna;
     for (int i1 = 0; i1 < n - 4; ++i1) {
-        col.Posiziona(1, l[i1], c->PosizionePronostico);
+        col.Posiziona(1, l[i1]);
         for (int i2 = i1 + 1; i2 < n - 3; ++i2) {
-            col.Posiziona(2, l[i2], c->PosizionePronostico);
+            col.Posiziona(2, l[i2]);
             for (int i3 = i2 + 1; i3 < n - 2; ++i3) {
-                col.Posiziona(3, l[i3], c->PosizionePronostico);
+                col.Posiziona(3, l[i3]);
                 for (int i4 = i3 + 1; i4 < n - 1; ++i4) {
-                    col.Posiziona(4, l[i4], c->PosizionePronostico);
+                    col.Posiziona(4, l[i4]);
                     for (int i5 = i4 + 1; i5 < n; ++i5) {
-                        col.Posiziona(5, l[i5], c->PosizionePronostico);
+                        col.Posiziona(5, l[i5]);
                         esiti.push_back(EseguiPassi(prova) && DecidiColonna(prova));
                         prova.Azzera();
                     }

@@ -39,7 +39,7 @@ protected:
         PreparaContesto(*p, *contesto);
         std::vector<uint8_t> c(numeri.begin(), numeri.end());
         ProvaColonna prova(*contesto);
-        prova.Colonna.Imposta(c.data(), contesto->PosizionePronostico);
+        prova.Colonna.Imposta(c.data());
         Conteggi r;
         r.Passa = EseguiPassi(prova);
         r.Recuperi = prova.RecuperiColonna;

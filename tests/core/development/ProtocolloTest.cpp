@@ -22,7 +22,7 @@ struct ColonnaPosta {
     PreparazioneMisure tavole;
     ColonnaPosta(std::array<uint8_t, 5> numeri, std::initializer_list<int> pronostico) {
         const auto pos = Posizioni(pronostico);
-        c.Imposta(numeri.data(), pos);
+        c.Imposta(numeri.data());
         tavole.ImpostaPronostico(pos);
     }
 };
