@@ -242,6 +242,40 @@ void Comuni20ConStatistiche(benchmark::State& state) {
     b.Esegui(state);
 }
 
+// AND/OR frames of `colonne` filter columns of eight numbers each, every
+// filter column allowing 0..2 hits; odd frames AND, even ones OR, any count of
+// OR frames but none allowed.  Limits a developer would set: at least 90 % of
+// the filter columns within their hits, the frame's hits between 60 % and
+// 100 % of the filter columns (upper limits of 0 read as "no limit").
+// `stretti`: at least 97.5 % within their hits, about the usual share of a
+// column, so that the count of most columns has to be taken.
+void QuadriCasuali(TabelleCondizioni& t, int quadri, int colonne, bool stretti) {
+    std::mt19937 g(11);
+    for (int f = 1; f <= quadri; ++f) {
+        t.QuadriAttivi[f] = 1;
+        t.LogicaQuadri[f] = f % 2;
+        t.NumColonneQuadri[f] = colonne;
+        t.NumeriQuadro[f].assign(static_cast<size_t>(colonne) + 1, RigaNumeri{});
+        for (int c = 1; c <= colonne; ++c) {
+            for (int k = 0; k < 8; ++k) t.NumeriQuadro[f][c][1 + g() % 50] = 1;
+            t.PresenzeQuadri[f][c] = {1, 1, 1, 0, 0, 0};
+        }
+        t.IndovinateMin[f] = static_cast<int16_t>(stretti ? colonne * 39 / 40 : colonne * 9 / 10);
+        t.IndovinateMax[f] = 0;
+        t.PuntiTraMin[f] = static_cast<int16_t>(colonne * 6 / 10);
+        t.PuntiTraMax[f] = static_cast<int16_t>(colonne);
+    }
+    t.QuadriInOrDaIndovinare.fill(1);
+    t.QuadriInOrDaIndovinare[0] = 0;
+}
+
+// Arguments: frames, filter columns per frame, narrow limits.
+void Quadri(benchmark::State& state) {
+    ProgrammaCondizioni b;
+    QuadriCasuali(b.t(), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+    b.Esegui(state);
+}
+
 }  // namespace
 
 BENCHMARK(Famiglia)->DenseRange(0, 19)->Unit(benchmark::kMillisecond);
@@ -251,3 +285,4 @@ BENCHMARK(ColonneFiltroLimiti)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark:
 BENCHMARK(Comuni20Tutte)->Unit(benchmark::kMillisecond);
 BENCHMARK(Comuni20Filtranti)->Unit(benchmark::kMillisecond);
 BENCHMARK(Comuni20ConStatistiche)->Unit(benchmark::kMillisecond);
+BENCHMARK(Quadri)->ArgsProduct({{1, 5, 20}, {100, 1000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);

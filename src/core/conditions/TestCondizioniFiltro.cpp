@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/app/Programma.h"
+#include "core/conditions/PianiBit.h"
 #include "core/conditions/TestCondizioni.h"
 
 PuntiFiltro MisuraColonnaFiltro(uint64_t filtro, uint64_t colonna) {
@@ -47,48 +48,6 @@ namespace {
 
 constexpr uint8_t ConPunti = 1, ConConsecutivi = 2;
 
-// ---------------------------------------------------------------------------
-// Bit-plane arithmetic: a count 0..7 per filter column in three words.
-
-struct Piani {
-    uint64_t b0 = 0, b1 = 0, b2 = 0;
-};
-
-// s ? b : a, bit by bit.
-inline uint64_t Scegli(uint64_t a, uint64_t b, uint64_t s) { return a ^ ((a ^ b) & s); }
-
-inline Piani Scegli(const Piani& a, const Piani& b, uint64_t s) {
-    return {Scegli(a.b0, b.b0, s), Scegli(a.b1, b.b1, s), Scegli(a.b2, b.b2, s)};
-}
-
-// v + 1 where bit `m` is set (v stays below 8 here).
-inline Piani Aggiungi(const Piani& v, uint64_t m) {
-    const uint64_t r0 = v.b0 & m, r1 = v.b1 & r0;
-    return {v.b0 ^ m, v.b1 ^ r0, v.b2 ^ r1};
-}
-
-// Bits where a > b.
-inline uint64_t Maggiore(const Piani& a, const Piani& b) {
-    const uint64_t g0 = a.b0 & ~b.b0, g1 = a.b1 & ~b.b1, g2 = a.b2 & ~b.b2;
-    const uint64_t u1 = ~(a.b1 ^ b.b1), u2 = ~(a.b2 ^ b.b2);
-    return g2 | (u2 & (g1 | (u1 & g0)));
-}
-
-inline Piani Massimo(const Piani& a, const Piani& b) { return Scegli(b, a, Maggiore(a, b)); }
-
-// Bits where v = k.
-inline uint64_t Uguale(const Piani& v, int k) {
-    return (k & 1 ? v.b0 : ~v.b0) & (k & 2 ? v.b1 : ~v.b1) & (k & 4 ? v.b2 : ~v.b2);
-}
-
-// A table over the values 0..5 (one word per value), read at each filter
-// column's own value v.
-using Tabella6 = std::array<uint64_t, 6>;
-inline uint64_t Cella(const Tabella6& t, const Piani& v) {
-    const uint64_t a01 = Scegli(t[0], t[1], v.b0), a23 = Scegli(t[2], t[3], v.b0), a45 = Scegli(t[4], t[5], v.b0);
-    return Scegli(Scegli(a01, a23, v.b1), a45, v.b2);
-}
-
 // The filter columns after the first L numbers of the column.
 struct Stato {
     Piani Punti;     // hits so far
@@ -97,53 +56,12 @@ struct Stato {
     uint64_t Aperta = 0;  // no member between the last hit and the last number placed
 };
 
-// What the fifth number decides, per four-number prefix: each word for the
-// fifth number outside the filter column (0), inside it after a member that
-// the column skips (1), inside it right after the run's last hit (2).
-struct Casi {
-    uint64_t Fuori = 0, Staccato = 0, Attaccato = 0;
-    uint64_t In(uint64_t m, uint64_t g) const { return Scegli(Fuori, Scegli(Staccato, Attaccato, g), m); }
-};
-
 // An equal-points limit that some count of filter columns can break.
 struct Limite {
     bool Consecutivi;
     int Valore;
     int32_t Min, Max;
 };
-
-// How many filter columns score each limit's value with the fifth number
-// whose words are m (membership) and g (nothing between it and the fourth).
-using FunzioneConta = void (*)(const Casi* casi, size_t limiti, const uint64_t* m, const uint64_t* g, int parole,
-                               int32_t* conti);
-
-[[gnu::always_inline]] inline void ContaCasi(const Casi* casi, size_t limiti, const uint64_t* m, const uint64_t* g,
-                                             int parole, int32_t* conti) {
-    for (int w = 0; w < parole; ++w)
-        for (size_t j = 0; j < limiti; ++j) conti[j] += std::popcount(casi[w * limiti + j].In(m[w], g[w]));
-}
-
-void ContaPortabile(const Casi* casi, size_t limiti, const uint64_t* m, const uint64_t* g, int parole, int32_t* conti) {
-    ContaCasi(casi, limiti, m, g, parole, conti);
-}
-
-// The same loop with the processor's own bit count, where it has one: the
-// portable sequence costs several times as much, and the limits count every
-// filter column for every column.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define QS_CONTA_ISTRUZIONE 1
-[[gnu::target("popcnt")]] void ContaIstruzione(const Casi* casi, size_t limiti, const uint64_t* m, const uint64_t* g,
-                                               int parole, int32_t* conti) {
-    ContaCasi(casi, limiti, m, g, parole, conti);
-}
-#endif
-
-FunzioneConta ContaAdatta() {
-#ifdef QS_CONTA_ISTRUZIONE
-    if (__builtin_cpu_supports("popcnt")) return ContaIstruzione;
-#endif
-    return ContaPortabile;
-}
 
 struct DatiFiltro {
     // The literal form.
@@ -437,14 +355,6 @@ bool ProvaUnaPerUna(ProvaColonna& p, const DatiFiltro& d) {
     return true;
 }
 
-// Five ascending numbers of 1..50: the planes form can take the column.
-bool ColonnaRegolare(const ColonnaInProva& c) {
-    if (c.N[1] < 1 || c.N[5] > 50) return false;
-    for (int L = 2; L <= 5; ++L)
-        if (c.N[L] <= c.N[L - 1]) return false;
-    return true;
-}
-
 }  // namespace
 
 std::shared_ptr<void> PreparaColonneFiltro(ContestoProve& c) {
@@ -473,7 +383,7 @@ std::shared_ptr<void> PreparaColonneFiltro(ContestoProve& c) {
 
 bool ProvaColonneFiltro(ProvaColonna& p, const PassoProva& passo) {
     const auto& d = *static_cast<const DatiFiltro*>(passo.Dati);
-    if (p.Modo() == ModoValutazione::ValutaTutto || p.Osservatore || !ColonnaRegolare(p.Colonna))
+    if (p.Modo() == ModoValutazione::ValutaTutto || p.Osservatore || !p.Colonna.Regolare())
         return ProvaUnaPerUna(p, d);
     if (!d.Rifiuti && !d.Recuperi && d.Limiti.empty()) return true;
     if (d.Parole == 0) return ProvaUnaPerUna(p, d);

@@ -1,12 +1,179 @@
 #include "core/development/Decisione.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <vector>
+
+#include "core/conditions/PianiBit.h"
 
 namespace {
 
 bool Dentro(int32_t v, int32_t da, int32_t a) { return da <= v && v <= a; }
 
+// A frame's outcome: false when it is an AND frame that fails; an OR frame
+// that holds adds one to the result.
+bool Combina(bool eAnd, bool tiene, int32_t& risultato) {
+    if (eAnd) return tiene;
+    risultato += tiene;
+    return true;
+}
+
+// The count of OR frames that hold, against the counts ticked.
+int32_t Conclusione(const ContestoProve& c, int32_t risultato) {
+    if (c.NumQuadriOr > 0 && (risultato > 20 || c.QuadriInOrAmmessi[risultato] == 0)) return QuadroRifiutato;
+    return risultato;
+}
+
 }  // namespace
+
+// The enabled frames for a development that tests up to two million columns
+// against up to 20 x 1,000 frame columns.  Each frame keeps, one bit per
+// frame column, the hits of the column's numbers so far as a count in three
+// bit planes, brought up to date number by number; the columns that share
+// their first four numbers share that work.  What the fifth number can still
+// change is settled once per four-number prefix: the frame columns whose hit
+// count is allowed when the fifth number is outside them, and when it is
+// inside.  "Colonne Indovinate:" then costs one bit count per 64 frame
+// columns, or nothing when every completion of the prefix gives a count on
+// the same side of the window.  "Punti Tra:" is the sum over the column's
+// numbers of the frame columns holding each, a table look-up per number.
+struct PianiQuadri {
+    // A window on "Colonne Indovinate:" for every fifth number of a prefix.
+    enum class Esito : uint8_t { Dipende, Sempre, Mai };
+
+    struct Quadro {
+        bool And = false;
+        int32_t IndovinateMin = 0, IndovinateMax = 0;
+        int32_t PuntiTraMin = 0, PuntiTraMax = 0;
+        size_t Inizio = 0;  // first word of the frame in the shared rows
+        int Parole = 0;     // words of 64 frame columns
+        std::array<int32_t, 51> Presenti{};  // [x]: frame columns holding x
+    };
+
+    std::vector<Quadro> Quadri;
+    size_t Parole = 0;               // words of every frame together
+    std::vector<uint64_t> Membri;    // [x][word]: frame columns holding x
+    std::vector<Tabella6> Ammessi;   // [word][h]: frame columns allowing h hits
+    std::vector<Tabella6> AmmessiPiu;  // [word][h]: ... allowing h + 1 hits
+    FunzioneConta Conta = ContaAdatta();
+
+    // The prefix the state below belongs to (one column at a time per run).
+    mutable std::array<int, 5> Chiave{};
+    mutable int Pronti = 0;  // levels 1..Pronti are up to date
+    mutable std::array<std::vector<Piani>, 5> Colpi;         // [L][word]: hits of N_1..N_L
+    mutable std::array<std::vector<int32_t>, 5> PuntiTra;   // [L][frame]: hits over the frame
+    mutable std::vector<Casi> Quinto;  // [word]: allowed with N_5 outside / inside
+    mutable std::vector<Esito> Indovinate;  // [frame]
+    mutable bool Morto = false;        // an AND frame fails for every N_5
+
+    void Avanza(int L, int x) const;
+    void Prepara() const;
+    int32_t Verifica(const ContestoProve& c, const std::array<int32_t, 6>& n) const;
+};
+
+void PianiQuadri::Avanza(int L, int x) const {
+    const Piani* da = Colpi[L - 1].data();
+    Piani* a = Colpi[L].data();
+    const uint64_t* m = &Membri[static_cast<size_t>(x) * Parole];
+    for (size_t w = 0; w < Parole; ++w) a[w] = Aggiungi(da[w], m[w]);
+    for (size_t q = 0; q < Quadri.size(); ++q) PuntiTra[L][q] = PuntiTra[L - 1][q] + Quadri[q].Presenti[x];
+}
+
+// Level 4 is up to date: what the fifth number can change.
+void PianiQuadri::Prepara() const {
+    const Piani* s = Colpi[4].data();
+    for (size_t w = 0; w < Parole; ++w) {
+        const uint64_t dentro = Cella(AmmessiPiu[w], s[w]);
+        Quinto[w] = {Cella(Ammessi[w], s[w]), dentro, dentro};
+    }
+    Morto = false;
+    for (size_t q = 0; q < Quadri.size(); ++q) {
+        const Quadro& f = Quadri[q];
+        int32_t minimo = 0, massimo = 0;  // the count over every fifth number
+        for (size_t w = f.Inizio; w < f.Inizio + f.Parole; ++w) {
+            minimo += std::popcount(Quinto[w].Fuori & Quinto[w].Staccato);
+            massimo += std::popcount(Quinto[w].Fuori | Quinto[w].Staccato);
+        }
+        Esito& e = Indovinate[q];
+        if (f.IndovinateMin <= minimo && massimo <= f.IndovinateMax) {
+            e = Esito::Sempre;
+        } else if (massimo < f.IndovinateMin || minimo > f.IndovinateMax) {
+            e = Esito::Mai;
+            Morto |= f.And;
+        } else {
+            e = Esito::Dipende;
+        }
+    }
+}
+
+int32_t PianiQuadri::Verifica(const ContestoProve& c, const std::array<int32_t, 6>& n) const {
+    int L = 1;
+    while (L <= Pronti && Chiave[L] == n[L]) ++L;
+    for (; L <= 4; ++L) {
+        Avanza(L, n[L]);
+        Chiave[L] = n[L];
+        Pronti = L;
+        if (L == 4) Prepara();
+    }
+    if (Morto) return QuadroRifiutato;
+
+    const int x = n[5];
+    const uint64_t* m = &Membri[static_cast<size_t>(x) * Parole];
+    int32_t risultato = 0;
+    for (size_t q = 0; q < Quadri.size(); ++q) {
+        const Quadro& f = Quadri[q];
+        bool tiene = Dentro(PuntiTra[4][q] + f.Presenti[x], f.PuntiTraMin, f.PuntiTraMax);
+        if (tiene && Indovinate[q] != Esito::Sempre) {
+            int32_t indovinate = 0;
+            if (Indovinate[q] == Esito::Dipende)
+                Conta(&Quinto[f.Inizio], 1, m + f.Inizio, m + f.Inizio, f.Parole, &indovinate);
+            tiene = Indovinate[q] == Esito::Dipende && Dentro(indovinate, f.IndovinateMin, f.IndovinateMax);
+        }
+        if (!Combina(f.And, tiene, risultato)) return QuadroRifiutato;
+    }
+    return Conclusione(c, risultato);
+}
+
+void CompilaPianiQuadri(ContestoProve& c) {
+    auto d = std::make_shared<PianiQuadri>();
+    for (const QuadroCompilato& q : c.Quadri) {
+        PianiQuadri::Quadro f;
+        f.And = q.And;
+        f.IndovinateMin = q.IndovinateMin;
+        f.IndovinateMax = q.IndovinateMax;
+        f.PuntiTraMin = q.PuntiTraMin;
+        f.PuntiTraMax = q.PuntiTraMax;
+        f.Inizio = d->Parole;
+        f.Parole = static_cast<int>((q.Colonne.size() + 63) / 64);
+        for (const ColonnaQuadro& k : q.Colonne)
+            for (int x = 1; x <= 50; ++x) f.Presenti[x] += static_cast<int32_t>(k.Numeri >> x & 1);
+        d->Parole += static_cast<size_t>(f.Parole);
+        d->Quadri.push_back(f);
+    }
+    const size_t W = d->Parole;
+    d->Membri.assign(51 * W, 0);
+    d->Ammessi.assign(W, Tabella6{});
+    d->AmmessiPiu.assign(W, Tabella6{});
+    for (size_t i = 0; i < c.Quadri.size(); ++i) {
+        const auto& colonne = c.Quadri[i].Colonne;
+        for (size_t k = 0; k < colonne.size(); ++k) {
+            const size_t w = d->Quadri[i].Inizio + k / 64;
+            const uint64_t bit = uint64_t{1} << (k % 64);
+            for (int x = 1; x <= 50; ++x)
+                if (colonne[k].Numeri >> x & 1) d->Membri[static_cast<size_t>(x) * W + w] |= bit;
+            for (int h = 0; h <= 5; ++h) {
+                if (colonne[k].Presenze >> h & 1) d->Ammessi[w][h] |= bit;
+                if (h < 5 && colonne[k].Presenze >> (h + 1) & 1) d->AmmessiPiu[w][h] |= bit;
+            }
+        }
+    }
+    for (auto& l : d->Colpi) l.assign(W, Piani{});
+    for (auto& l : d->PuntiTra) l.assign(d->Quadri.size(), 0);
+    d->Quinto.assign(W, Casi{});
+    d->Indovinate.assign(d->Quadri.size(), PianiQuadri::Esito::Dipende);
+    c.PianiDeiQuadri = std::move(d);
+}
 
 bool DecidiLivelliLink(ProvaColonna& p) {
     const ContestoProve& c = p.Contesto();
@@ -79,14 +246,14 @@ int32_t VerificaQuadri(const ContestoProve& c, uint64_t maschera) {
             l += h;
         }
         const bool tiene = Dentro(n, q.IndovinateMin, q.IndovinateMax) && Dentro(l, q.PuntiTraMin, q.PuntiTraMax);
-        if (q.And) {
-            if (!tiene) return QuadroRifiutato;
-        } else if (tiene) {
-            ++risultato;
-        }
+        if (!Combina(q.And, tiene, risultato)) return QuadroRifiutato;
     }
-    if (c.NumQuadriOr > 0 && (risultato > 20 || c.QuadriInOrAmmessi[risultato] == 0)) return QuadroRifiutato;
-    return risultato;
+    return Conclusione(c, risultato);
+}
+
+int32_t VerificaQuadri(const ContestoProve& c, const ColonnaInProva& colonna) {
+    if (!c.PianiDeiQuadri || !colonna.Regolare()) return VerificaQuadri(c, colonna.Maschera);
+    return c.PianiDeiQuadri->Verifica(c, colonna.N);
 }
 
 bool DecidiColonna(ProvaColonna& p) {
@@ -94,7 +261,10 @@ bool DecidiColonna(ProvaColonna& p) {
     if (!ok && p.Modo() == ModoValutazione::FermaAlPrimoRifiuto) return false;
     const ContestoProve& c = p.Contesto();
     if (!c.Quadri.empty()) {
-        const int32_t r = VerificaQuadri(c, p.Colonna.Maschera);
+        // The evaluation of everything (diagnosis, back-test) keeps the
+        // literal walk: it meets one column at a time, in any order.
+        const int32_t r = p.Modo() == ModoValutazione::ValutaTutto ? VerificaQuadri(c, p.Colonna.Maschera)
+                                                                   : VerificaQuadri(c, p.Colonna);
         if (p.Registro) p.Registro->RisultatoQuadri = r;
         if (r == QuadroRifiutato) {
             if (p.Registro) p.Registro->QuadriFalliti = true;

@@ -20,8 +20,19 @@ bool DecidiLivelliLink(ProvaColonna& p);
 // The AND/OR frame test of the column `maschera` (bit x for each number):
 // QuadroRifiutato when it fails, else the number of OR frames that hold.
 // It does not pump messages: the run's progress steps, weighted by the frame
-// columns, keep the run responsive instead.
+// columns, keep the run responsive instead.  Every frame column in turn.
 int32_t VerificaQuadri(const ContestoProve& c, uint64_t maschera);
+
+// The same test for the column under test, with the same result, on the
+// frames compiled by CompilaPianiQuadri: the work of the column's first four
+// numbers is shared by every column that starts with them.  Without compiled
+// frames, or for a column that is not five ascending numbers of 1..50, it
+// tests the frame columns in turn.
+int32_t VerificaQuadri(const ContestoProve& c, const ColonnaInProva& colonna);
+
+// Compiles c.Quadri (and nothing else) for the test above; the run
+// preparation calls it after listing the enabled frames.
+void CompilaPianiQuadri(ContestoProve& c);
 
 // The whole decision: levels and links, then the frames when any is enabled.
 bool DecidiColonna(ProvaColonna& p);

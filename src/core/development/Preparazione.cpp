@@ -95,6 +95,7 @@ void ElencaQuadriAttivi(const Programma& p, ContestoProve& c, bool senzaLimite) 
     }
     c.ElencoQuadri[0] = static_cast<int32_t>(c.ElencoQuadri.size()) - 1;
     for (int k = 0; k <= NumQuadri; ++k) c.QuadriInOrAmmessi[k] = t.QuadriInOrDaIndovinare[k];
+    CompilaPianiQuadri(c);
 }
 
 void PreparaTabelleNumeri(const Programma& p, ContestoProve& c) {

@@ -11,6 +11,13 @@ void ColonnaInProva::Imposta(const uint8_t* numeri) {
     for (int L = 1; L <= 5; ++L) Posiziona(L, numeri[L - 1]);
 }
 
+bool ColonnaInProva::Regolare() const {
+    if (N[1] < 1 || N[5] > 50) return false;
+    for (int L = 2; L <= 5; ++L)
+        if (N[L] <= N[L - 1]) return false;
+    return true;
+}
+
 int IdDelCodice(Passata passo, int32_t c) {
     if (passo == Passata::Blocchi) {
         if (c == 2) return 0;

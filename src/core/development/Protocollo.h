@@ -94,6 +94,9 @@ struct ColonnaInProva {
     // Five ascending numbers at once (the checkers that test columns one by
     // one, outside the enumeration).
     void Imposta(const uint8_t* numeri);
+    // Five ascending numbers of 1..50: the tests that follow the column
+    // number by number can take it.
+    bool Regolare() const;
 };
 
 class ProvaColonna;
@@ -154,6 +157,8 @@ struct ColonnaQuadro {
     uint8_t Presenze = 0;
 };
 
+struct PianiQuadri;
+
 // An enabled AND/OR frame as the frame test reads it.
 struct QuadroCompilato {
     int32_t Numero = 0;  // 1..20
@@ -210,6 +215,9 @@ public:
     int32_t NumQuadriOr = 0;
     // The same frames compiled to bit masks, in ascending frame number.
     std::vector<QuadroCompilato> Quadri;
+    // The same frames for the column-by-column test of a development
+    // (CompilaPianiQuadri, Decisione.h); null: the frames are tested literally.
+    std::shared_ptr<const PianiQuadri> PianiDeiQuadri;
     std::array<uint8_t, 21> QuadriInOrAmmessi{};  // QuadriInOrDaIndovinare(k): k satisfied OR frames allowed
 
     // True when nothing is tested: no step, no level, mixed level, link, panel or frame.

@@ -13,6 +13,7 @@
 #include "core/conditions/TestCondizioni.h"
 #include "core/development/Preparazione.h"
 #include "support/CartellaProva.h"
+#include "support/ColonnePronostico.h"
 
 namespace {
 
@@ -139,14 +140,7 @@ protected:
     void Confronta(const std::string& caso) {
         auto c = std::make_unique<ContestoProve>();
         PreparaContesto(*p, *c);
-        std::vector<std::array<int, 5>> colonne;
-        const int n = static_cast<int>(pronostico.size());
-        for (int a = 0; a < n; ++a)
-            for (int b = a + 1; b < n; ++b)
-                for (int d = b + 1; d < n; ++d)
-                    for (int e = d + 1; e < n; ++e)
-                        for (int f = e + 1; f < n; ++f)
-                            colonne.push_back({pronostico[a], pronostico[b], pronostico[d], pronostico[e], pronostico[f]});
+        auto colonne = ColonneDelPronostico(pronostico);
         int passate = 0, errori = 0;
         auto verifica = [&](ProvaColonna& prova, const std::array<int, 5>& col) {
             const Esito atteso = Letterale(p->Condizioni, col);

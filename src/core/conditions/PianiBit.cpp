@@ -1,0 +1,32 @@
+#include "core/conditions/PianiBit.h"
+
+#include <bit>
+
+namespace {
+
+[[gnu::always_inline]] inline void ContaCasi(const Casi* casi, size_t limiti, const uint64_t* m, const uint64_t* g,
+                                             int parole, int32_t* conti) {
+    for (int w = 0; w < parole; ++w)
+        for (size_t j = 0; j < limiti; ++j) conti[j] += std::popcount(casi[w * limiti + j].In(m[w], g[w]));
+}
+
+void ContaPortabile(const Casi* casi, size_t limiti, const uint64_t* m, const uint64_t* g, int parole, int32_t* conti) {
+    ContaCasi(casi, limiti, m, g, parole, conti);
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define QS_CONTA_ISTRUZIONE 1
+[[gnu::target("popcnt")]] void ContaIstruzione(const Casi* casi, size_t limiti, const uint64_t* m, const uint64_t* g,
+                                               int parole, int32_t* conti) {
+    ContaCasi(casi, limiti, m, g, parole, conti);
+}
+#endif
+
+}  // namespace
+
+FunzioneConta ContaAdatta() {
+#ifdef QS_CONTA_ISTRUZIONE
+    if (__builtin_cpu_supports("popcnt")) return ContaIstruzione;
+#endif
+    return ContaPortabile;
+}
