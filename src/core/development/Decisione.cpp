@@ -36,7 +36,8 @@ int32_t Conclusione(const ContestoProve& c, int32_t risultato) {
 // count is allowed when the fifth number is outside them, and when it is
 // inside.  "Colonne Indovinate:" then costs one bit count per 64 frame
 // columns, or nothing when every completion of the prefix gives a count on
-// the same side of the window.  "Punti Tra:" is the sum over the column's
+// the same side of the window.  The bit counts go through the filter
+// columns' counting loop, which uses the processor's own where it has one.  "Punti Tra:" is the sum over the column's
 // numbers of the frame columns holding each, a table look-up per number.
 struct PianiQuadri {
     // A window on "Colonne Indovinate:" for every fifth number of a prefix.
@@ -56,55 +57,65 @@ struct PianiQuadri {
     std::vector<uint64_t> Membri;    // [x][word]: frame columns holding x
     std::vector<Tabella6> Ammessi;   // [word][h]: frame columns allowing h hits
     std::vector<Tabella6> AmmessiPiu;  // [word][h]: ... allowing h + 1 hits
+    std::vector<uint64_t> Zeri, Uni;   // [word]: no bit, every bit
     FunzioneConta Conta = ContaAdatta();
 
     // The prefix the state below belongs to (one column at a time per run).
     mutable std::array<int, 5> Chiave{};
     mutable int Pronti = 0;  // levels 1..Pronti are up to date
-    mutable std::array<std::vector<Piani>, 5> Colpi;         // [L][word]: hits of N_1..N_L
-    mutable std::array<std::vector<int32_t>, 5> PuntiTra;   // [L][frame]: hits over the frame
-    mutable std::vector<Casi> Quinto;  // [word]: allowed with N_5 outside / inside
+    mutable std::array<std::vector<Piani>, 4> Colpi;        // [L][word]: hits of N_1..N_L, L = 0..3
+    mutable std::array<std::vector<int32_t>, 5> PuntiTra;  // [L][frame]: hits over the frame
+    // What the fifth number can change, settled for a frame only when a
+    // column of the prefix reaches it: a frame after an AND frame that
+    // rejects the whole prefix costs nothing.
+    mutable uint64_t Prefisso = 0;               // changes with every four-number prefix
+    mutable std::vector<uint64_t> PreparatoPer;  // [frame]: the prefix Quinto and Indovinate belong to
+    mutable std::vector<Casi> Quinto;  // [word]: allowed with N_5 outside (Fuori), inside (Staccato), both (Attaccato)
     mutable std::vector<Esito> Indovinate;  // [frame]
-    mutable bool Morto = false;        // an AND frame fails for every N_5
 
     void Avanza(int L, int x) const;
-    void Prepara() const;
+    void Prepara(size_t q, int quarto) const;
     int32_t Verifica(const ContestoProve& c, const std::array<int32_t, 6>& n) const;
 };
 
 void PianiQuadri::Avanza(int L, int x) const {
-    const Piani* da = Colpi[L - 1].data();
-    Piani* a = Colpi[L].data();
-    const uint64_t* m = &Membri[static_cast<size_t>(x) * Parole];
-    for (size_t w = 0; w < Parole; ++w) a[w] = Aggiungi(da[w], m[w]);
+    if (L <= 3) {
+        const Piani* da = Colpi[L - 1].data();
+        Piani* a = Colpi[L].data();
+        const uint64_t* m = &Membri[static_cast<size_t>(x) * Parole];
+        for (size_t w = 0; w < Parole; ++w) a[w] = Aggiungi(da[w], m[w]);
+    }
     for (size_t q = 0; q < Quadri.size(); ++q) PuntiTra[L][q] = PuntiTra[L - 1][q] + Quadri[q].Presenti[x];
 }
 
-// Level 4 is up to date: what the fifth number can change.
-void PianiQuadri::Prepara() const {
-    const Piani* s = Colpi[4].data();
-    for (size_t w = 0; w < Parole; ++w) {
-        const uint64_t dentro = Cella(AmmessiPiu[w], s[w]);
-        Quinto[w] = {Cella(Ammessi[w], s[w]), dentro, dentro};
+// Frame q after the prefix whose fourth number is `quarto`: which frame
+// columns allow their hit count with the fifth number outside and inside
+// them, and what that leaves of "Colonne Indovinate:" for any fifth number.
+void PianiQuadri::Prepara(size_t q, int quarto) const {
+    const Quadro& f = Quadri[q];
+    const size_t da = f.Inizio, a = f.Inizio + static_cast<size_t>(f.Parole);
+    const uint64_t* m = &Membri[static_cast<size_t>(quarto) * Parole];
+    for (size_t w = da; w < a; ++w) {
+        const Piani s = Aggiungi(Colpi[3][w], m[w]);
+        const uint64_t fuori = Cella(Ammessi[w], s), dentro = Cella(AmmessiPiu[w], s);
+        Quinto[w] = {fuori, dentro, fuori & dentro};
     }
-    Morto = false;
-    for (size_t q = 0; q < Quadri.size(); ++q) {
-        const Quadro& f = Quadri[q];
-        int32_t minimo = 0, massimo = 0;  // the count over every fifth number
-        for (size_t w = f.Inizio; w < f.Inizio + f.Parole; ++w) {
-            minimo += std::popcount(Quinto[w].Fuori & Quinto[w].Staccato);
-            massimo += std::popcount(Quinto[w].Fuori | Quinto[w].Staccato);
-        }
-        Esito& e = Indovinate[q];
-        if (f.IndovinateMin <= minimo && massimo <= f.IndovinateMax) {
-            e = Esito::Sempre;
-        } else if (massimo < f.IndovinateMin || minimo > f.IndovinateMax) {
-            e = Esito::Mai;
-            Morto |= f.And;
-        } else {
-            e = Esito::Dipende;
-        }
+    // The count lies between the frame columns allowed either way and those
+    // allowed one way or the other.
+    int32_t fuori = 0, dentro = 0, minimo = 0;
+    Conta(&Quinto[da], 1, Zeri.data(), Zeri.data(), f.Parole, &fuori);
+    Conta(&Quinto[da], 1, Uni.data(), Zeri.data(), f.Parole, &dentro);
+    Conta(&Quinto[da], 1, Uni.data(), Uni.data(), f.Parole, &minimo);
+    const int32_t massimo = fuori + dentro - minimo;
+    Esito& e = Indovinate[q];
+    if (f.IndovinateMin <= minimo && massimo <= f.IndovinateMax) {
+        e = Esito::Sempre;
+    } else if (massimo < f.IndovinateMin || minimo > f.IndovinateMax) {
+        e = Esito::Mai;
+    } else {
+        e = Esito::Dipende;
     }
+    PreparatoPer[q] = Prefisso;
 }
 
 int32_t PianiQuadri::Verifica(const ContestoProve& c, const std::array<int32_t, 6>& n) const {
@@ -114,9 +125,8 @@ int32_t PianiQuadri::Verifica(const ContestoProve& c, const std::array<int32_t, 
         Avanza(L, n[L]);
         Chiave[L] = n[L];
         Pronti = L;
-        if (L == 4) Prepara();
+        if (L == 4) ++Prefisso;
     }
-    if (Morto) return QuadroRifiutato;
 
     const int x = n[5];
     const uint64_t* m = &Membri[static_cast<size_t>(x) * Parole];
@@ -124,11 +134,15 @@ int32_t PianiQuadri::Verifica(const ContestoProve& c, const std::array<int32_t, 
     for (size_t q = 0; q < Quadri.size(); ++q) {
         const Quadro& f = Quadri[q];
         bool tiene = Dentro(PuntiTra[4][q] + f.Presenti[x], f.PuntiTraMin, f.PuntiTraMax);
-        if (tiene && Indovinate[q] != Esito::Sempre) {
-            int32_t indovinate = 0;
-            if (Indovinate[q] == Esito::Dipende)
-                Conta(&Quinto[f.Inizio], 1, m + f.Inizio, m + f.Inizio, f.Parole, &indovinate);
-            tiene = Indovinate[q] == Esito::Dipende && Dentro(indovinate, f.IndovinateMin, f.IndovinateMax);
+        if (tiene) {
+            if (PreparatoPer[q] != Prefisso) Prepara(q, n[4]);
+            if (Indovinate[q] == Esito::Dipende) {
+                int32_t indovinate = 0;
+                Conta(&Quinto[f.Inizio], 1, m + f.Inizio, Zeri.data(), f.Parole, &indovinate);
+                tiene = Dentro(indovinate, f.IndovinateMin, f.IndovinateMax);
+            } else {
+                tiene = Indovinate[q] == Esito::Sempre;
+            }
         }
         if (!Combina(f.And, tiene, risultato)) return QuadroRifiutato;
     }
@@ -168,10 +182,13 @@ void CompilaPianiQuadri(ContestoProve& c) {
             }
         }
     }
+    d->Zeri.assign(W, 0);
+    d->Uni.assign(W, ~uint64_t{0});
     for (auto& l : d->Colpi) l.assign(W, Piani{});
     for (auto& l : d->PuntiTra) l.assign(d->Quadri.size(), 0);
     d->Quinto.assign(W, Casi{});
     d->Indovinate.assign(d->Quadri.size(), PianiQuadri::Esito::Dipende);
+    d->PreparatoPer.assign(d->Quadri.size(), 0);
     c.PianiDeiQuadri = std::move(d);
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/app/Programma.h"
 #include "core/development/Decisione.h"
+#include "core/development/Motore.h"
 #include "core/development/Preparazione.h"
 #include "support/CartellaProva.h"
 #include "support/ColonnePronostico.h"
@@ -56,7 +57,10 @@ int32_t Letterale(const TabelleCondizioni& t, const Colonna& col, bool senzaLimi
 
 class QuadriMolti : public ::testing::Test {
 protected:
-    void SetUp() override { p = std::make_unique<Programma>(cartella.Percorso()); }
+    void SetUp() override {
+        p = std::make_unique<Programma>(cartella.Percorso());
+        p->Sistema.Colonne.Alloca(ColonneSviluppate::CapacitaNormale);
+    }
 
     int Casuale(int da, int a) { return da + static_cast<int>(g() % static_cast<uint32_t>(a - da + 1)); }
 
@@ -139,10 +143,24 @@ protected:
                               << ' ' << col[4] << " dà " << r << " (a una a una " << letterale << ") invece di "
                               << atteso;
         };
-        for (const Colonna& col : colonne) verifica(col);
+        std::vector<Colonna> tenute;
+        for (const Colonna& col : colonne) {
+            verifica(col);
+            if (Letterale(p->Condizioni, col, senzaLimite) != QuadroRifiutato) tenute.push_back(col);
+        }
         std::shuffle(colonne.begin(), colonne.end(), g);
         for (const Colonna& col : colonne) verifica(col);
         EXPECT_EQ(errori, 0) << caso;
+
+        // The development keeps the same columns.
+        if (!senzaLimite) return;
+        SviluppaCombinazioni(*p, {});
+        std::vector<Colonna> sviluppate;
+        for (int32_t r = 1; r <= p->Sistema.NumColonneInMemoria; ++r) {
+            const uint8_t* k = p->Sistema.Colonne.Riga(r);
+            sviluppate.push_back({k[0], k[1], k[2], k[3], k[4]});
+        }
+        EXPECT_EQ(sviluppate, tenute) << caso;
     }
 
     CartellaProva cartella;
