@@ -31,7 +31,8 @@ int32_t VerificaQuadri(const ContestoProve& c, uint64_t maschera);
 int32_t VerificaQuadri(const ContestoProve& c, const ColonnaInProva& colonna);
 
 // Compiles c.Quadri (and nothing else) for the test above; the run
-// preparation calls it after listing the enabled frames.
+// preparation calls it after listing the enabled frames.  Whoever changes
+// c.Quadri afterwards compiles them again.
 void CompilaPianiQuadri(ContestoProve& c);
 
 // The whole decision: levels and links, then the frames when any is enabled.
