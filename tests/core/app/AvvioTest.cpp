@@ -7,7 +7,7 @@
 #include "core/app/Programma.h"
 #include "core/system/Azzeramenti.h"
 #include "support/CartellaProva.h"
-#include "support/RisposteScritte.h"
+#include "support/DomandeProva.h"
 
 TEST(TabelleFisse, ValoriNoti) {
     TabelleFisse t;
@@ -66,7 +66,7 @@ TEST(Avvio, DomandaDiSalvataggio) {
     CartellaProva c;
     Programma p(c.Percorso(), 100);
     p.Sistema.NomeSistema = "prova";
-    RisposteScritte d;
+    DomandeProva d;
     int salvati = 0;
     auto salva = [&] { ++salvati; };
 
@@ -105,7 +105,7 @@ TEST(Avvio, SostituzioneChiedeSoloSeIlFileEsiste) {
     CartellaProva c;
     Programma p(c.Percorso(), 100);
     p.Sistema.NomeSistema = "nuovo";
-    RisposteScritte d;
+    DomandeProva d;
     EXPECT_TRUE(ConfermaSostituzione(p, d));
     EXPECT_TRUE(d.chieste.empty());
     c.Scrivi("quv/nuovo.sse", "");

@@ -5,14 +5,14 @@
 #include "core/archive/ArchiviPersonali.h"
 #include "core/archive/FileArchivio.h"
 #include "support/CartellaProva.h"
-#include "support/RisposteScritte.h"
+#include "support/DomandeProva.h"
 
 namespace {
 
 struct Personali : ::testing::Test {
     CartellaProva c;
     Programma p{c.Percorso(), 100};
-    RisposteScritte d;
+    DomandeProva d;
 };
 
 }  // namespace

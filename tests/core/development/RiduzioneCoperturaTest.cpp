@@ -18,7 +18,7 @@
 #include "core/development/RiduzioneCopertura.h"
 #include "core/system/Pronostico.h"
 #include "support/CartellaProva.h"
-#include "support/RisposteScritte.h"
+#include "support/DomandeProva.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ int Condivisi(const Col& a, const Col& b) {
 struct Riduzione : ::testing::Test {
     CartellaProva cartella;
     Programma p{cartella.Percorso()};
-    RisposteScritte domande;
+    DomandeProva domande;
     OpzioniSviluppo opzioni;
 
     Riduzione() {

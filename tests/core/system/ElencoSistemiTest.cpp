@@ -64,7 +64,7 @@ TEST(ElencoSistemi, EliminaConSchedaPartecipanti) {
     Programma p(c.Percorso(), 100);
     for (const char* f : {"quv/uno.sse", "quv/uno.cna", "quv/due.sse", "quv/due.par"}) c.Scrivi(f, "x");
     c.Scrivi("quv/uno.par", "");
-    RisposteScritte d;
+    DomandeProva d;
     d.risposte = {RispostaAnnulla};
     EXPECT_FALSE(EliminaSistema(p, d, "uno"));
     EXPECT_TRUE(fs::exists(c / "quv/uno.sse"));

@@ -1,25 +1,14 @@
-// Helpers of the system-file tests: a system with every table filled, and
-// scripted answers to the program's questions.
+// Helpers of the system-file tests: a system with every table filled (the
+// scripted answers are DomandeProva).
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "core/app/Avvisi.h"
 #include "core/app/Programma.h"
-
-struct RisposteScritte : Domande {
-    std::deque<int> risposte;
-    std::vector<Messaggio> chieste;
-    int Avviso(const Messaggio& m) override {
-        chieste.push_back(m);
-        const int r = risposte.empty() ? m.Modo : risposte.front();
-        if (!risposte.empty()) risposte.pop_front();
-        return r;
-    }
-};
+#include "support/DomandeProva.h"
 
 // Fills the forecast, the set-up and every condition table with varied values
 // inside their ranges: `colonneFiltro` filter columns, `righePicchetto` weight

@@ -34,7 +34,7 @@ TEST(TestoColonne, EsportaEReimportaComeNuovoSistema) {
     EXPECT_EQ(righe[11], "01 02 03 04 16 ");
 
     p->Sistema.SistemaModificato = false;
-    RisposteScritte d;
+    DomandeProva d;
     const EsitoFile e = ImportaColonneTesto(*p, d, file, /*nuovoSistema=*/true);
     ASSERT_TRUE(e.Riuscito);
     EXPECT_FALSE(e.Avviso);
@@ -108,7 +108,7 @@ TEST(TestoColonne, AggiuntaRifiutataLasciaIlSistema) {
     RiempiColonne(*p, 3);
     p->Sistema.NomeSistema = "mio";
     p->Sistema.StatoNumeri[44] = NumeroCapogioco;
-    RisposteScritte d;
+    DomandeProva d;
     c.Scrivi("cattivo.txt", "40 41 42 43 44\r\n1 2 3 4 77\r\n");
     EsitoFile e = ImportaColonneTesto(*p, d, c / "cattivo.txt", false);
     EXPECT_FALSE(e.Riuscito);

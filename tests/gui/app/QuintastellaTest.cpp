@@ -8,27 +8,14 @@
 #include <QSettings>
 #include <QTest>
 #include <QToolBar>
-#include <deque>
 
 #include "core/app/AvvioUscita.h"
 #include "core/app/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
 
 namespace {
-
-// Scripted answers; every message is recorded.
-struct DomandeProva : Domande {
-    std::deque<int> risposte;
-    std::vector<Messaggio> visti;
-    int Avviso(const Messaggio& m) override {
-        visti.push_back(m);
-        if (risposte.empty()) return m.Modo;
-        const int r = risposte.front();
-        risposte.pop_front();
-        return r;
-    }
-};
 
 struct Ambiente {
     CartellaProva c;
@@ -59,7 +46,7 @@ TEST(Quintastella, LAvvioConUnaCartellaVuotaArrivaAUnaFinestraAbilitata) {
     ASSERT_NE(f.findChild<QMdiArea*>("AreaMdi"), nullptr);
     EXPECT_EQ(f.TestoPannello(1), "Previsione Colonne =");
     for (int i = 2; i <= 4; ++i) EXPECT_EQ(f.TestoPannello(i), "");
-    EXPECT_TRUE(a.d.visti.empty());
+    EXPECT_TRUE(a.d.chieste.empty());
 }
 
 // Damaged lines of the working archive are skipped by the start-up
@@ -69,8 +56,8 @@ TEST(Quintastella, LAvvioDiceQualiRigheDellArchivioSonoDanneggiate) {
     a.c.Scrivi("nebu/archivio2.cna", "questa non e una estrazione\r\n");
     Quintastella f(a.p, a.d);
     ASSERT_TRUE(f.Avvia());
-    ASSERT_EQ(a.d.visti.size(), 1u);
-    EXPECT_EQ(a.d.visti[0].Titolo, "Archivio danneggiato:");
+    ASSERT_EQ(a.d.chieste.size(), 1u);
+    EXPECT_EQ(a.d.chieste[0].Titolo, "Archivio danneggiato:");
     EXPECT_TRUE(f.isEnabled());
 }
 
@@ -80,10 +67,10 @@ TEST(Quintastella, LaMemoriaInsufficienteMostraPocaMemoriaENonScriveNulla) {
     Quintastella f(a.p, a.d);
     // Any lowering of the capacity ends the program, even when a smaller store fitted.
     EXPECT_FALSE(f.Avvia([](int32_t max) { return max < 2'000'000; }));
-    ASSERT_EQ(a.d.visti.size(), 1u);
-    EXPECT_EQ(a.d.visti[0].Titolo, "Poca memoria:");
-    EXPECT_EQ(a.d.visti[0].Righe[1], "Memoria insufficiente per aprire");
-    EXPECT_EQ(a.d.visti[0].Righe[2], "l'applicazione.");
+    ASSERT_EQ(a.d.chieste.size(), 1u);
+    EXPECT_EQ(a.d.chieste[0].Titolo, "Poca memoria:");
+    EXPECT_EQ(a.d.chieste[0].Righe[1], "Memoria insufficiente per aprire");
+    EXPECT_EQ(a.d.chieste[0].Righe[2], "l'applicazione.");
     EXPECT_FALSE(std::filesystem::exists(a.c / "nebu/varie.csv"));
 }
 
@@ -240,7 +227,7 @@ TEST(Quintastella, DuranteUnoSviluppoAprireESviluppareSonoRifiutati) {
     QTest::keyClick(&f, Qt::Key_F5);
     EXPECT_EQ(aperture, 1);
     EXPECT_EQ(sviluppi, 1);
-    EXPECT_TRUE(a.d.visti.empty());
+    EXPECT_TRUE(a.d.chieste.empty());
 }
 
 TEST(Quintastella, SviluppaColonneRifiutaUnPronosticoTroppoPiccolo) {
@@ -253,12 +240,12 @@ TEST(Quintastella, SviluppaColonneRifiutaUnPronosticoTroppoPiccolo) {
     a.p.Sistema.StatoEuroNumeri[3] = 1;  // one extra number only
     f.Esegui("Condizioni_3");
     EXPECT_EQ(sviluppi, 0);
-    ASSERT_EQ(a.d.visti.size(), 1u);
-    EXPECT_EQ(a.d.visti[0].Modo, ModoAvvisoOkManomesso);
-    EXPECT_EQ(a.d.visti[0].Titolo, "Sviluppo:");
-    EXPECT_EQ(a.d.visti[0].Righe[0], "per poter andare allo sviluppo");
-    EXPECT_EQ(a.d.visti[0].Righe[1], "Inserire Min 2 Numeroni");
-    EXPECT_EQ(a.d.visti[0].Righe[2], "e inserire almeno 5 numeri");
+    ASSERT_EQ(a.d.chieste.size(), 1u);
+    EXPECT_EQ(a.d.chieste[0].Modo, ModoAvvisoOkManomesso);
+    EXPECT_EQ(a.d.chieste[0].Titolo, "Sviluppo:");
+    EXPECT_EQ(a.d.chieste[0].Righe[0], "per poter andare allo sviluppo");
+    EXPECT_EQ(a.d.chieste[0].Righe[1], "Inserire Min 2 Numeroni");
+    EXPECT_EQ(a.d.chieste[0].Righe[2], "e inserire almeno 5 numeri");
 
     // The toolbar's run checks the numbers only, silently; SoloCalcolo
     // switches "Condizioni sul sistema" off.
@@ -267,7 +254,7 @@ TEST(Quintastella, SviluppaColonneRifiutaUnPronosticoTroppoPiccolo) {
     EXPECT_EQ(sviluppi, 0);
     EXPECT_EQ(a.p.SoloCalcoloInCorso, 0);
     EXPECT_FALSE(f.VoceAbilitata("Condizioni_4"));
-    EXPECT_EQ(a.d.visti.size(), 1u);
+    EXPECT_EQ(a.d.chieste.size(), 1u);
     a.p.Sistema.StatoNumeri[5] = NumeroInGioco;
     f.Esegui("SviluppaLeColonne");
     EXPECT_EQ(sviluppi, 1);
@@ -293,9 +280,9 @@ TEST(Quintastella, NuovoChiedeDiSalvareEAnnullaLasciaTuttoCom_era) {
     EXPECT_EQ(a.p.Sistema.NomeSistema, "quv1");
     EXPECT_EQ(f.windowTitle(), "Programma del Quintastella   ...Nome sistema = quv1.cna");
     EXPECT_EQ(f.TestoPannello(1), "Previsione Colonne = 0");
-    ASSERT_EQ(a.d.visti.size(), 2u);
-    EXPECT_EQ(a.d.visti[0].Modo, ModoAvvisoSiNoAnnulla);
-    EXPECT_EQ(a.d.visti[0].Righe[2], "Salvare il sistema?  quv0.cna");
+    ASSERT_EQ(a.d.chieste.size(), 2u);
+    EXPECT_EQ(a.d.chieste[0].Modo, ModoAvvisoSiNoAnnulla);
+    EXPECT_EQ(a.d.chieste[0].Righe[2], "Salvare il sistema?  quv0.cna");
 }
 
 TEST(Quintastella, SalvaColNomeRifiutaArchivioEChiedePrimaDiSostituire) {
@@ -310,9 +297,9 @@ TEST(Quintastella, SalvaColNomeRifiutaArchivioEChiedePrimaDiSostituire) {
 
     risposta = "archivio";
     f.Esegui("MenuFile_5");
-    ASSERT_EQ(a.d.visti.size(), 1u);
-    EXPECT_EQ(a.d.visti[0].Modo, ModoAvvisoOkManomesso);
-    EXPECT_EQ(a.d.visti[0].Righe[1], "Non e possibile salvare un sistema col nome ''archivio''");
+    ASSERT_EQ(a.d.chieste.size(), 1u);
+    EXPECT_EQ(a.d.chieste[0].Modo, ModoAvvisoOkManomesso);
+    EXPECT_EQ(a.d.chieste[0].Righe[1], "Non e possibile salvare un sistema col nome ''archivio''");
     EXPECT_EQ(salvataggi, 0);
 
     // The same name with nothing changed: nothing happens.

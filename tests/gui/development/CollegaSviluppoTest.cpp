@@ -10,17 +10,14 @@
 #include "core/app/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
 
 namespace {
-struct NessunaDomanda : Domande {
-    int Avviso(const Messaggio& m) override { return m.Modo; }
-};
-
 // The started main window with the numbers 1..n in play and two EuroNumeri.
 struct Finestra {
     CartellaProva c;
     Programma p;
-    NessunaDomanda d;
+    DomandeProva d;
     Quintastella f{p, d};
     Finestra(int32_t capacita, int n) : p(c.Percorso(), capacita) {
         EXPECT_TRUE(f.Avvia());
