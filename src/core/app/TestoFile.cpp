@@ -117,8 +117,12 @@ bool LeggiByteFile(const std::filesystem::path& file, std::string& byte) {
     return true;
 }
 
+std::filesystem::path PercorsoAccanto(const std::filesystem::path& file) {
+    return file.parent_path() / ("~" + file.filename().string() + ".nuovo");
+}
+
 std::filesystem::path ScriviAccanto(const std::filesystem::path& file, std::string_view byte) {
-    const std::filesystem::path provvisorio = file.parent_path() / ("~" + file.filename().string() + ".nuovo");
+    const std::filesystem::path provvisorio = PercorsoAccanto(file);
     FILE* f = std::fopen(provvisorio.c_str(), "wb");
     if (!f) throw ErroreScrittura("Impossibile scrivere il file " + file.string() + ": " + std::strerror(errno));
     bool ok = std::fwrite(byte.data(), 1, byte.size(), f) == byte.size();

@@ -50,6 +50,9 @@ bool LeggiByteFile(const std::filesystem::path& file, std::string& byte);
 // Throws ErroreScrittura (with an Italian message) when any step fails; the
 // old file is then left whole.
 void ScriviFileAtomico(const std::filesystem::path& file, std::string_view byte);
+// The temporary file beside `file` that a new version is written to before
+// it is renamed over `file` ("~name.nuovo" in the same folder).
+std::filesystem::path PercorsoAccanto(const std::filesystem::path& file);
 // The first half of ScriviFileAtomico, for files that must be replaced
 // together: writes and flushes the temporary file beside `file` and returns
 // its path; the caller renames it over `file` (or removes it).

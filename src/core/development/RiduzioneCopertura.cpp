@@ -14,6 +14,7 @@
 
 #include "core/app/EuroNumeri.h"
 #include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/FileLavoro.h"
 #include "core/development/Preparazione.h"
@@ -567,7 +568,7 @@ void Riduzione::Ricostruisci() {
     if (s_.Colonne.Allocata()) std::memset(s_.Colonne.Riga(0), 0, (static_cast<size_t>(capacita) + 1) * 5);
     const int32_t fuori = std::max(k - capacita, 0);
     const fs::path finale = p_.Percorso(FileEccedenza);
-    const fs::path provvisorio = finale.parent_path() / ("~" + finale.filename().string() + ".nuovo");
+    const fs::path provvisorio = PercorsoAccanto(finale);
     UscitaEccedenza nuova;
     int32_t posto = 0;
     const auto metti = [&](const uint8_t* c) {

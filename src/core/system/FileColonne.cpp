@@ -129,7 +129,7 @@ EsitoFile PreparaColonneSistema(const Programma& p, const Avanzamento& avanzamen
     const SistemaCorrente& s = p.Sistema;
     EsitoFile esito;
     const fs::path finale = p.Percorso(FileColonneDi(s.NomeSistema));
-    provvisorio = finale.parent_path() / ("~" + finale.filename().string() + ".nuovo");
+    provvisorio = PercorsoAccanto(finale);
     try {
         if (s.NumColonneInMemoria < 0 || s.NumColonneInMemoria > s.Colonne.MaxColonne() ||
             s.NumColonneFinali < s.NumColonneInMemoria)
