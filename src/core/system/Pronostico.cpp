@@ -55,6 +55,16 @@ std::optional<ModoCella> ModoDelTasto(int c) {
     }
 }
 
+bool PronosticoSviluppabile(const Programma& p, Domande& domande) {
+    if (p.Sistema.ContaNumeriInGioco() >= 5 && ContaEuroNumeriScelti(p) >= 2) return true;
+    Messaggio m;
+    m.Modo = ModoAvvisoOkManomesso;
+    m.Titolo = "Sviluppo:";
+    m.Righe = {"per poter andare allo sviluppo", "Inserire Min 2 Numeroni", "e inserire almeno 5 numeri", ""};
+    domande.Avviso(m);
+    return false;
+}
+
 int ContaPronostico(Programma& p) {
     SistemaCorrente& s = p.Sistema;
     CalcolaCoppieEuroNumeri(p);

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "core/app/Avvisi.h"
+
 struct Programma;
 struct SistemaCorrente;
 
@@ -45,6 +47,10 @@ bool ApplicaModificaCella(Programma& p, int n, ModoCella modo, bool condizionate
 std::optional<ModoCella> ModoDelTasto(int carattere);
 // The cell after number n (1..50): 50 is followed by 1.
 inline int NumeroSuccessivo(int n) { return n >= 50 ? 1 : n + 1; }
+
+// A development needs five numbers in play or fixed and two EuroNumeri; when
+// they are missing the user is told ("Sviluppo:") and the answer is false.
+bool PronosticoSviluppabile(const Programma& p, Domande& domande);
 
 // Recounts NumFisse, the pairs of extra numbers and the integral cost;
 // returns the numbers in play (fixed ones included).

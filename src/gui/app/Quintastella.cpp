@@ -19,6 +19,7 @@
 #include "core/system/Azzeramenti.h"
 #include "core/app/Produttore.h"
 #include "core/app/TestoFile.h"
+#include "core/system/Pronostico.h"
 #include "core/archive/FileArchivio.h"
 #include "gui/app/CollegaFinestre.h"
 #include "gui/app/CollegamentoAgg.h"
@@ -586,14 +587,7 @@ void Quintastella::SalvaColNome() {
 
 void Quintastella::SviluppaColonne() {
     if (p_.Varie.ModoFinestraCondizioni > 0) AbilitaCondizioniSulSistema(true);
-    if (p_.Sistema.ContaNumeriInGioco() < 5 || ContaEuroNumeriScelti(p_) < 2) {
-        Messaggio m;
-        m.Modo = ModoAvvisoOkManomesso;
-        m.Titolo = "Sviluppo:";
-        m.Righe = {"per poter andare allo sviluppo", "Inserire Min 2 Numeroni", "e inserire almeno 5 numeri", ""};
-        domande_.Avviso(m);
-        return;
-    }
+    if (!PronosticoSviluppabile(p_, domande_)) return;
     SviluppoBloccato();
     const int32_t modo = p_.Varie.ModoFinestraCondizioni;
     if ((modo == 1 || modo == 3) && p_.Sistema.TipoOrtogonale == 0 && Servizi.RicaricaCondizioniSulSistema)

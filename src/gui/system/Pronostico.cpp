@@ -528,14 +528,7 @@ void Pronostico::Sviluppa() {
         emit ComandoAbilitato("CondizioniSulSistema", true);
         emit ComandoAbilitato("Statistiches", true);
     }
-    if (p_.Sistema.ContaNumeriInGioco() < 5 || ContaEuroNumeriScelti(p_) < 2) {
-        Messaggio m;
-        m.Modo = ModoAvvisoOkManomesso;
-        m.Titolo = "Sviluppo:";
-        m.Righe = {"per poter andare allo sviluppo", "Inserire Min 2 Numeroni", "e inserire almeno 5 numeri", ""};
-        domande_.Avviso(m);
-        return;
-    }
+    if (!PronosticoSviluppabile(p_, domande_)) return;
     if (p_.Varie.CalcoloReale == 1 && p_.Varie.CalcoloImmediato == 1) {
         modificaInAttesa_ = true;
         RicalcolaSeModificato();
