@@ -24,6 +24,8 @@
 struct Programma;
 class Domande;
 
+struct TestiSviluppo;
+
 struct OpzioniSviluppo {
     Avanzamento Progresso;
     // Where the failure messages go ("Disco pieno:", "Errore:"); none in a benchmark.
@@ -38,7 +40,7 @@ struct OpzioniSviluppo {
     std::function<void(const DisegnoAvanzamento&)> Disegna;
     // The counters the end of the run writes (TestiSviluppo, below), as the
     // last worker of the run computes them; called once by AvviaSviluppo.
-    std::function<void(const struct TestiSviluppo&)> MostraFine;
+    std::function<void(const TestiSviluppo&)> MostraFine;
 };
 
 // The enumeration run (set-up, enumeration, acceptance, end of the run).

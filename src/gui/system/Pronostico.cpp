@@ -326,28 +326,27 @@ void Pronostico::MostraAvanzamento(double frazione) {
     pictCalcolo_->setValue(static_cast<int>(std::clamp(frazione, 0.0, 1.0) * 1000));
 }
 
+// A run's texts leave a counter as it is where they are empty.
+void Pronostico::ScriviSePresente(int indice, const std::string& testo) {
+    if (!testo.empty()) labba_[indice]->setText(QString::fromStdString(testo));
+}
+
 void Pronostico::DisegnaAvanzamento(const DisegnoAvanzamento& d) {
     if (!d.Disegna) return;
     if (d.Barra) MostraAvanzamento(d.AvanzamentoCalcolo / LarghezzaBarraPronostico);
-    const auto scrivi = [this](int i, const std::string& t) {
-        if (!t.empty()) labba_[i]->setText(QString::fromStdString(t));
-    };
-    scrivi(4, d.ColonneCondizionate);
-    scrivi(3, d.ColonneRidotte);
-    scrivi(5, d.ColonneEliminate);
+    ScriviSePresente(4, d.ColonneCondizionate);
+    ScriviSePresente(3, d.ColonneRidotte);
+    ScriviSePresente(5, d.ColonneEliminate);
     if (!d.ColonneFinali.empty()) emit TestoColonneFinali(QString::fromStdString(d.ColonneFinali));
 }
 
 void Pronostico::MostraFineSviluppo(const TestiSviluppo& t) {
-    const auto scrivi = [this](int i, const std::string& testo) {
-        if (!testo.empty()) labba_[i]->setText(QString::fromStdString(testo));
-    };
-    scrivi(4, t.ColonneCondizionate);
-    scrivi(3, t.ColonneRidotte);
-    scrivi(5, t.ColonneEliminate);
-    scrivi(9, t.ColonneRappresentate);
-    scrivi(8, t.FattoreRiduzione);
-    scrivi(2, t.Costo);
+    ScriviSePresente(4, t.ColonneCondizionate);
+    ScriviSePresente(3, t.ColonneRidotte);
+    ScriviSePresente(5, t.ColonneEliminate);
+    ScriviSePresente(9, t.ColonneRappresentate);
+    ScriviSePresente(8, t.FattoreRiduzione);
+    ScriviSePresente(2, t.Costo);
     if (!t.ColonneFinali.empty()) emit TestoColonneFinali(QString::fromStdString(t.ColonneFinali));
 }
 

@@ -137,6 +137,7 @@ protected:
 private:
     void CostruisciComandi();
     void ColoraCella(int n);
+    void ScriviSePresente(int indice, const std::string& testo);
     void ApplicaModificaCella(int n);
     void MovimentoGriglia(int riga, int colonna, Qt::MouseButtons pulsanti);
     void ClicGriglia(int riga, int colonna);
