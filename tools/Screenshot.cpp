@@ -30,15 +30,30 @@
 #include "gui/system/ImportaDaTesto.h"
 #include <QCheckBox>
 #include <fstream>
+#include <map>
+#include <string>
+
+#include "screenshot/Foto.h"
 
 namespace {
 
 QString uscita;
 
+std::map<std::string, Fotografo>& Fotografi() {
+    static std::map<std::string, Fotografo> elenco;
+    return elenco;
+}
+
+}  // namespace
+
 void Salva(QWidget* w, const QString& nome) {
     QApplication::processEvents();
     w->grab().save(uscita + "/" + nome + ".png");
 }
+
+RegistraFoto::RegistraFoto(const char* nome, Fotografo fotografo) { Fotografi()[nome] = fotografo; }
+
+namespace {
 
 void FotografaAvviso(QWidget* proprietario, const QString& nome, int modo, const std::string& titolo,
                      std::array<std::string, 4> righe) {
@@ -193,5 +208,9 @@ int main(int argc, char** argv) {
         ImportaDaTesto testo(programma, domande);
         foto(testo, "ImportaDaTesto");
     }
+
+    // The pictures of the other subsystems' windows.
+    ContestoFoto contesto{programma, principale, cartella};
+    for (const auto& [nome, fotografo] : Fotografi()) fotografo(contesto);
     return 0;
 }

@@ -1,0 +1,26 @@
+// Shared by the screenshot program and the pictures each subsystem adds to it.
+// A subsystem puts its own file in tools/screenshot/ and registers one function:
+//     static RegistraFoto registra("archivio", [](ContestoFoto& c) { ... });
+// The functions run after the main window's own pictures, in the order of their names.
+#pragma once
+
+#include <QString>
+#include <filesystem>
+
+class QWidget;
+class Quintastella;
+struct Programma;
+
+struct ContestoFoto {
+    Programma& programma;
+    Quintastella& principale;
+    std::filesystem::path cartella;  // the sample program folder
+};
+
+// Writes the widget's picture as <name>.png into the output folder.
+void Salva(QWidget* w, const QString& nome);
+
+using Fotografo = void (*)(ContestoFoto&);
+struct RegistraFoto {
+    RegistraFoto(const char* nome, Fotografo fotografo);
+};
