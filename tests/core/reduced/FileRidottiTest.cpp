@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path CartellaDati() { return fs::path(__FILE__).parent_path() / ".." / ".." / ".." / "data"; }
+fs::path CartellaDati() { return fs::path(QS_DATI_SORGENTE); }
 
 }  // namespace
 
