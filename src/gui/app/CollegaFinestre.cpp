@@ -3,6 +3,7 @@
 #include "gui/app/CollegaFinestre.h"
 
 #include "gui/app/Quintastella.h"
+#include "gui/archive/CollegaArchivio.h"
 #include "gui/development/CollegaSviluppo.h"
 #include "gui/system/CollegaFinestreFile.h"
 #include "gui/system/CollegaPronostico.h"
@@ -11,6 +12,7 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaSviluppo(finestra);
     CollegaPronostico(finestra);
     CollegaFinestreFile(finestra);
+    CollegaArchivio(finestra);
 }
 
 void ApriFinestreIniziali(Quintastella& finestra) {

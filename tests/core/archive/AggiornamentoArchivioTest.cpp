@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SupportoArchivio.h"
+#include "support/SupportoArchivio.h"
 #include "core/app/Programma.h"
 #include "core/archive/AggiornamentoArchivio.h"
 #include "core/archive/CopiaArchivio.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SupportoArchivio.h"
+#include "support/SupportoArchivio.h"
 #include "core/app/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/RigaArchivio.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "SupportoArchivio.h"
+#include "support/SupportoArchivio.h"
 #include "core/app/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/FileArchivio.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SupportoArchivio.h"
+#include "support/SupportoArchivio.h"
 #include "core/app/AvvioUscita.h"
 #include "core/app/Avvisi.h"
 #include "core/app/Programma.h"

@@ -1,4 +1,4 @@
-#include "SupportoArchivio.h"
+#include "support/SupportoArchivio.h"
 
 #include <cstdio>
 
