@@ -1,5 +1,6 @@
 #include "core/development/AvanzamentoSviluppo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/app/Programma.h"
@@ -31,7 +32,8 @@ DisegnoAvanzamento Disegno(const Programma& p, int codice, int64_t fatto, double
     }
     d.ColonneCondizionate = TestoConSegno(s.NumColonneCondizionate);
     d.ColonneRidotte = TestoConSegno(s.NumColonneRidotte);
-    d.ColonneEliminate = TestoConSegno(fatto - (s.NumColonneRidotte == 0 ? s.NumColonneCondizionate : s.NumColonneRidotte));
+    // The counters move a step apart from the examined count: never below 0.
+    d.ColonneEliminate = TestoConSegno(std::max<int64_t>(0, fatto - (s.NumColonneRidotte == 0 ? s.NumColonneCondizionate : s.NumColonneRidotte)));
     return d;
 }
 

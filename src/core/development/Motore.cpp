@@ -479,19 +479,7 @@ void ConcludiSviluppo(Programma& p, int n) {
         s.DescrizioneSistema = "Sistema Integrale";
 }
 
-std::string TestoFattoreRiduzioneSviluppo(float f) {
-    char grezzo[32];
-    std::snprintf(grezzo, sizeof grezzo, "%.7g", static_cast<double>(f));
-    std::string t = grezzo;
-    t.resize(6, ' ');
-    std::string r;
-    if (f < 10) r = t.substr(0, 1) + "," + t.substr(2, 2);
-    else if (f > 9.99f && f < 100) r = t.substr(0, 2) + "," + t.substr(3, 2);
-    else if (f > 99.99f && f < 1000) r = t.substr(0, 3) + "," + t.substr(4, 2);
-    else r = t;
-    r.resize(6, ' ');
-    return r;
-}
+std::string TestoFattoreRiduzioneSviluppo(float f) { return FattoreRiduzioneMostrato(f); }
 
 TestiSviluppo TestiFineSviluppo(const Programma& p, int64_t colonneEsaminate) {
     const SistemaCorrente& s = p.Sistema;
@@ -504,7 +492,7 @@ TestiSviluppo TestiFineSviluppo(const Programma& p, int64_t colonneEsaminate) {
     }
     t.ColonneCondizionate = TestoConSegno(s.NumColonneCondizionate);
     t.ColonneRidotte = TestoConSegno(s.NumColonneRidotte);
-    t.ColonneEliminate = TestoConSegno(colonneEsaminate - (s.NumColonneRidotte == 0 ? s.NumColonneCondizionate : s.NumColonneRidotte));
+    t.ColonneEliminate = TestoConSegno(std::max<int64_t>(0, colonneEsaminate - (s.NumColonneRidotte == 0 ? s.NumColonneCondizionate : s.NumColonneRidotte)));
     t.Costo = s.CostoSistemaTesto;
     t.ColonneFinali = "Colonne finali = " + TestoConSegno(s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
     if (s.NumColonneRidotte > 0) {

@@ -510,6 +510,10 @@ void Ortogonale::Concludi() {
         AzzeraStatisticheSistema(p_);
         s_.CostoSistemaTesto.clear();
     } else {
+        // A design reduces the whole integral of the forecast: every column
+        // with the fixed numbers is a conditioned one.
+        if (s_.NumColonneRidotte > 0 && s_.NumColonneCondizionate == 0 && fisse_ <= 5 && inGioco_ >= 5 - fisse_)
+            s_.NumColonneCondizionate = static_cast<int32_t>(Combinazioni(inGioco_, 5 - fisse_));
         CalcolaCostoSistema(p_, s_.NumColonneRidotte > 0 ? s_.NumColonneRidotte : s_.NumColonneCondizionate);
     }
     p_.SviluppoInCorso = false;

@@ -1,10 +1,12 @@
 #include "core/system/Pronostico.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "core/app/EuroNumeri.h"
 #include "core/app/Programma.h"
 #include "core/system/Azzeramenti.h"
+#include "core/system/ImpostaSistema.h"
 
 std::string TestoConSegno(int64_t valore) {
     return valore < 0 ? std::to_string(valore) : " " + std::to_string(valore);
@@ -38,12 +40,26 @@ bool ApplicaModificaCella(Programma& p, int n, ModoCella modo, bool condizionate
         p.ParametroComune = 0;
         return false;
     }
-    // While a development runs (a live recount) the store is the run's: the
-    // recount stops it, and a stopped run empties its result itself.
-    if (!p.SviluppoInCorso && (condizionateMostrate || p.Sistema.SviluppoEseguito)) AzzeraSviluppo(p);
-    p.Sistema.SistemaModificato = true;
+    if (condizionateMostrate && !p.SviluppoInCorso) AzzeraSviluppo(p);
+    PronosticoCambiato(p);
     ApplicaModoCella(p.Sistema, n, modo);
     return true;
+}
+
+bool HaRisultato(const SistemaCorrente& s) {
+    return s.SviluppoEseguito || s.NumColonneFinali > 0 || s.NumColonneCondizionate > 0 || s.NumColonneRidotte > 0 ||
+           s.NumColonneInMemoria > 0;
+}
+
+void PronosticoCambiato(Programma& p) {
+    // While a development runs (a live recount) the store is the run's: the
+    // recount stops it, and a stopped run empties its result itself.
+    if (!p.SviluppoInCorso && HaRisultato(p.Sistema)) AzzeraSviluppo(p);
+    p.Sistema.SistemaModificato = true;
+}
+
+int32_t ColonneIntegrali(const Programma& p, int inGioco) {
+    return inGioco < 5 || inGioco > 50 ? 0 : p.Tabelle.TabellaIntegrali[inGioco];
 }
 
 std::optional<ModoCella> ModoDelTasto(int c) {
@@ -56,11 +72,16 @@ std::optional<ModoCella> ModoDelTasto(int c) {
 }
 
 bool PronosticoSviluppabile(const Programma& p, Domande& domande) {
-    if (p.Sistema.ContaNumeriInGioco() >= 5 && ContaEuroNumeriScelti(p) >= 2) return true;
+    const int numeri = p.Sistema.ContaNumeriInGioco(), euro = ContaEuroNumeriScelti(p);
+    if (numeri >= 5 && euro >= 2) return true;
+    // Only what is missing is asked for, with what is marked now.
+    std::vector<std::string> righe = {"per poter andare allo sviluppo"};
+    if (numeri < 5) righe.push_back("inserire almeno 5 numeri (ora " + std::to_string(numeri) + ")");
+    if (euro < 2) righe.push_back("scegliere almeno 2 EuroNumeri (ora " + std::to_string(euro) + ")");
     Messaggio m;
     m.Modo = ModoAvvisoOkManomesso;
     m.Titolo = "Sviluppo:";
-    m.Righe = {"per poter andare allo sviluppo", "Inserire Min 2 Numeroni", "e inserire almeno 5 numeri", ""};
+    for (size_t i = 0; i < righe.size() && i < m.Righe.size(); ++i) m.Righe[i] = righe[i];
     domande.Avviso(m);
     return false;
 }
@@ -70,41 +91,50 @@ int ContaPronostico(Programma& p) {
     CalcolaCoppieEuroNumeri(p);
     s.NumFisse = s.ContaNumeriFissi();
     const int inGioco = s.ContaNumeriInGioco();
-    CalcolaCostoSistema(p, p.Tabelle.TabellaIntegrali[inGioco]);
+    CalcolaCostoSistema(p, ColonneIntegrali(p, inGioco));
     return inGioco;
 }
 
+namespace {
+
+const TipoOrtogonaleVoce* VoceOrtogonale(int32_t tipo) {
+    for (const TipoOrtogonaleVoce& t : TipiOrtogonali())
+        if (t.Tipo == tipo) return &t;
+    return nullptr;
+}
+
+}  // namespace
+
 std::string TestoSu(int32_t tipo) {
-    switch (tipo) {
-    case 1: case 5: case 6: case 7: case 8: return "4";
-    case 2: case 9: return "3";
-    case 3: return "2";
-    case 4: return "1";
-    default: return "5";
-    }
+    // The numbers drawn that a design's guarantee speaks of: "3 Punti con 4
+    // estratti" is "Gar. 3 Su. 4", as the set-up dialog writes it.
+    const TipoOrtogonaleVoce* t = VoceOrtogonale(tipo);
+    return t ? std::to_string(t->Su) : "5";
 }
 
 std::string TestoGaranzia(int32_t codice, int32_t tipoOrtogonale) {
-    std::string t = "5";
-    if (codice > 20) t = "0";
-    if (codice > 0 && codice < 20) t = TestoConSegno(codice);
-    else if (tipoOrtogonale > 0) t = TestoConSegno(tipoOrtogonale);
-    return t;
+    if (const TipoOrtogonaleVoce* t = VoceOrtogonale(tipoOrtogonale)) return TestoConSegno(t->Garanzia);
+    if (codice > 20) return "0";
+    if (codice > 0 && codice < 20) return TestoConSegno(codice);
+    return "5";
 }
 
 std::string FattoreRiduzioneMostrato(float r) {
-    // The single-precision text of r: seven significant digits, no zero before
-    // the point, no trailing zeros.
-    char buf[32];
+    // The single-precision text of r (seven significant digits), cut after
+    // two decimals, with the decimal comma: 1,23  12,34  166,83  99,00.
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(r));
     std::string f = buf;
-    if (f.rfind("0.", 0) == 0) f.erase(0, 1);
-    else if (f.rfind("-0.", 0) == 0) f.erase(1, 1);
-    f.resize(5, ' ');
-    if (r < 10) return f.substr(0, 1) + "," + f.substr(2, 2);
-    if (r < 100) return f.substr(0, 2) + "," + f.substr(3, 2);
-    if (r < 1000) return f.substr(0, 3) + "," + f.substr(4, 1);
-    return f;
+    if (f.find_first_of("eE") != std::string::npos || f.find_first_not_of("-0123456789.") != std::string::npos) {
+        std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(r));
+        f = buf;
+    }
+    const size_t punto = f.find('.');
+    std::string intero = punto == std::string::npos ? f : f.substr(0, punto);
+    std::string decimali = punto == std::string::npos ? "" : f.substr(punto + 1, 2);
+    if (intero.empty() || intero == "-") intero += '0';
+    decimali.resize(2, '0');
+    return intero + "," + decimali;
 }
 
 TestiContatori TestiPronostico(Programma& p) {
@@ -118,13 +148,16 @@ TestiContatori TestiPronostico(Programma& p) {
     t.Labba[7] = TestoGaranzia(s.CodiceSistema, s.TipoOrtogonale);
 
     // The counters of the columns.
-    t.Labba[5] = "0";
     if (s.NumColonneFinali > 0) s.ColonneDaSalvare = true;
-    t.Labba[1] = TestoConSegno(p.Tabelle.TabellaIntegrali[inGioco]);
+    const int32_t integrali = ColonneIntegrali(p, inGioco);
+    t.Labba[1] = TestoConSegno(integrali);
     t.Labba[4] = TestoConSegno(s.NumColonneCondizionate);
     t.Labba[3] = TestoConSegno(s.NumColonneRidotte);
     t.ColonneFinali = "Colonne finali = " +
                       TestoConSegno(s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
+    // The columns of the integral that the result left out.
+    const int32_t tenute = s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate;
+    t.Labba[5] = tenute > 0 && integrali > tenute ? TestoConSegno(integrali - tenute) : "0";
     t.Labba[9] = "0";
     t.Labba[8] = "0";
     if (s.NumColonneRidotte > 0) {

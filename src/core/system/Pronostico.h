@@ -43,6 +43,18 @@ bool ApplicaModoCella(SistemaCorrente& s, int n, ModoCella modo);
 // or SviluppoEseguito), the system is marked modified and the mode applied.
 bool ApplicaModificaCella(Programma& p, int n, ModoCella modo, bool condizionateMostrate);
 
+// Every change of the forecast, whoever makes it (the number grid, the
+// statistical forecast, the number groups, the all/none buttons), passes
+// here: a developed result no longer matches the forecast and is dropped
+// (unless a development is running: the change stops it), and the system is
+// marked modified.
+void PronosticoCambiato(Programma& p);
+// Whether the current system holds a developed result (counters or flag).
+bool HaRisultato(const SistemaCorrente& s);
+
+// The columns of the integral system of n numbers in play: 0 below five.
+int32_t ColonneIntegrali(const Programma& p, int inGioco);
+
 // The mode of a key pressed on the number grid; nothing for other keys.
 std::optional<ModoCella> ModoDelTasto(int carattere);
 // The cell after number n (1..50): 50 is followed by 1.
@@ -66,9 +78,10 @@ struct TestiContatori {
 // when there are final columns and computes the cost text of the system.
 TestiContatori TestiPronostico(Programma& p);
 
-// The reduction factor label: r cut to five characters with a comma.
+// The reduction factor as every counter shows it: two decimals after a comma.
 std::string FattoreRiduzioneMostrato(float r);
-// "Su." from TipoOrtogonale, "Gar." from CodiceSistema and TipoOrtogonale.
+// "Su." from TipoOrtogonale, "Gar." from CodiceSistema and TipoOrtogonale;
+// an orthogonal type shows its design's points and numbers drawn.
 std::string TestoSu(int32_t tipoOrtogonale);
 std::string TestoGaranzia(int32_t codiceSistema, int32_t tipoOrtogonale);
 

@@ -5,6 +5,7 @@
 #include "core/app/EuroNumeri.h"
 #include "core/app/Programma.h"
 #include "core/system/Azzeramenti.h"
+#include "core/system/Pronostico.h"
 
 void ScegliPiuFrequenti(FrequenzeStatistiche& f, SelezioneStatistica& s, int quanti) {
     for (int k = 0; k < quanti; ++k) {
@@ -55,16 +56,13 @@ FrequenzeStatistiche ContaFrequenzeArchivio(const std::vector<NumeriEstrazione>&
 
 int ScriviPronosticoStatistico(Programma& p, const SelezioneStatistica& s) {
     SistemaCorrente& sc = p.Sistema;
-    // While a development runs, its store is not freed under it: the change
-    // stops that run, and a stopped run empties the result by itself.
-    if (sc.ColonneDaSalvare && p.Varie.CalcoloReale != 1 && !p.SviluppoInCorso) AzzeraSviluppo(p);
+    PronosticoCambiato(p);
     sc.ModoRielaborazione = 0;
-    sc.SistemaModificato = true;
     for (int n = 1; n <= 50; ++n)
         if (sc.StatoNumeri[n] != NumeroCapogioco) sc.StatoNumeri[n] = s[n] == 1 ? NumeroInGioco : NumeroEscluso;
     sc.NumFisse = sc.ContaNumeriFissi();
     const int inGioco = sc.ContaNumeriInGioco();
-    CalcolaCostoSistema(p, p.Tabelle.TabellaIntegrali[inGioco]);
+    CalcolaCostoSistema(p, ColonneIntegrali(p, inGioco));
     return inGioco;
 }
 

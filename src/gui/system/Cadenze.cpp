@@ -5,11 +5,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/app/Programma.h"
 #include "core/system/GruppiCabala.h"
+#include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
 #include "gui/system/GrigliaElenco.h"
 
@@ -85,7 +87,11 @@ Cadenze::Cadenze(Programma& p, std::function<void()> pronosticoCambiato, QWidget
     }
     auto* chiudi = new QPushButton("Chiudi", this);
     chiudi->setObjectName("Command1");
-    connect(chiudi, &QPushButton::clicked, this, &QWidget::close);
+    // Inside the main window the frame is the MDI sub-window: close that.
+    connect(chiudi, &QPushButton::clicked, this, [this] {
+        if (auto* sotto = qobject_cast<QMdiSubWindow*>(parentWidget())) sotto->close();
+        else close();
+    });
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
     pulsanti->addWidget(chiudi);
@@ -101,7 +107,10 @@ void Cadenze::Applica(const QString& voce) {
     // A name the catalogue lacks (a family heading) gives no numbers.
     std::string numeri;
     TrovaNumeriCabala(voce.toStdString(), numeri);
-    for (int n : NumeriDaSlot(numeri))
+    const std::vector<int> gruppo = NumeriDaSlot(numeri);
+    if (gruppo.empty()) return;
+    PronosticoCambiato(p_);
+    for (int n : gruppo)
         if (n >= 1 && n <= 50) p_.Sistema.StatoNumeri[n] = NumeroInGioco;
     if (pronosticoCambiato_) pronosticoCambiato_();
 }

@@ -1,6 +1,7 @@
 #include "gui/system/CollegaPronostico.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Quintastella.h"
@@ -101,5 +102,10 @@ Pronostico* ApriPronostico(Quintastella& f) {
         if (!nome.isEmpty()) f.Esegui(nome);
     });
     f.MostraFiglia(p);
+    // The forecast window lives as long as the program: its frame offers no
+    // close box that would do nothing.
+    if (auto* cornice = qobject_cast<QMdiSubWindow*>(p->parentWidget()))
+        cornice->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowMinimizeButtonHint);
     return p;
 }

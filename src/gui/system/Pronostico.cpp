@@ -20,7 +20,6 @@
 #include "gui/system/GrigliaFissa.h"
 #include "gui/system/PronosticoArchivio.h"
 #include "gui/system/PronosticoMusica.h"
-#include "gui/system/RidottoPersonaleScelta.h"
 #include "gui/system/Sviluppatore.h"
 
 namespace {
@@ -238,7 +237,7 @@ void Pronostico::CostruisciComandi() {
     const struct { int indice; const char* testo; const char* suggerimento; QRect r; } altri[] = {
         {6, "St.S", " Statistiche sul pronostico ", {6, 306, 52, 22}},
         {10, "St.A", " Statistiche sull'archivio  ", {62, 306, 52, 22}},
-        {11, "Musica Midi", " Statistiche sull'archivio  ", {118, 306, 90, 22}},
+        {11, "Musica Midi", " Musica Midi ", {118, 306, 90, 22}},
     };
     for (const auto& b : altri) {
         auto* pb = new QPushButton(b.testo, this);
@@ -249,17 +248,19 @@ void Pronostico::CostruisciComandi() {
     }
     auto* cadenze = new QPushButton("Cadenze", frame1_);
     cadenze->setObjectName("CalcSviluppo_12");
-    cadenze->setToolTip(" Statistiche sull'archivio  ");
+    cadenze->setToolTip(" Gruppi di numeri nel pronostico ");
     cadenze->setGeometry(9, 216, 80, 24);
     calcSviluppo_[12] = cadenze;
     auto* tutti = new QPushButton(this);
     tutti->setObjectName("CalcSviluppo_13");
     tutti->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
+    tutti->setToolTip(" Tutti i numeri in gioco ");
     tutti->setGeometry(424, 268, 34, 30);
     calcSviluppo_[13] = tutti;
     auto* nessuno = new QPushButton(this);
     nessuno->setObjectName("CalcSviluppo_14");
     nessuno->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
+    nessuno->setToolTip(" Nessun numero in gioco ");
     nessuno->setGeometry(462, 268, 34, 30);
     calcSviluppo_[14] = nessuno;
 
@@ -278,7 +279,8 @@ void Pronostico::CostruisciComandi() {
 void Pronostico::ImpostaAzioni(const AzioniPronostico& azioni) {
     azioni_ = azioni;
     calcSviluppo_[0]->setEnabled(!sviluppoBloccato_ && bool(azioni_.AvviaSviluppo));
-    calcSviluppo_[1]->setEnabled(!sviluppoBloccato_);
+    // The personal designs are chosen in their own window: no window, no button.
+    calcSviluppo_[1]->setEnabled(!sviluppoBloccato_ && bool(azioni_.ScegliRidottoPersonale));
     calcSviluppo_[3]->setEnabled(!sviluppoBloccato_ && bool(azioni_.ApriSistema));
     calcSviluppo_[5]->setEnabled(!sviluppoBloccato_ && bool(azioni_.RidottiImmediati));
     calcSviluppo_[7]->setEnabled(!sviluppoBloccato_ && bool(azioni_.Cruciverba));
@@ -308,7 +310,7 @@ void Pronostico::ContaPronostico() {
     const int inGioco = ::ContaPronostico(p_);
     labba_[6]->setText(QString::fromStdString(TestoConSegno(p_.Sistema.NumFisse)));
     labba_[0]->setText(QString::fromStdString(TestoConSegno(inGioco)));
-    labba_[1]->setText(QString::fromStdString(TestoConSegno(p_.Tabelle.TabellaIntegrali[inGioco])));
+    labba_[1]->setText(QString::fromStdString(TestoConSegno(ColonneIntegrali(p_, inGioco))));
     labba_[2]->setText(QString::fromStdString(p_.Sistema.CostoSistemaTesto));
 }
 
@@ -378,7 +380,10 @@ void Pronostico::ImpostaRielaborazione(bool attiva, const QString& titolo) {
 }
 
 void Pronostico::SviluppoAzzerato() {
-    for (int i : {3, 4, 5}) labba_[i]->setText("0");
+    // No counter of the dropped result may stay: the cost becomes the
+    // integral's again.
+    for (int i : {3, 4, 5, 8, 9}) labba_[i]->setText("0");
+    ContaPronostico();
     emit TestoColonneFinali("Colonne finali = 0");
     emit ComandiColonne(false);
 }
@@ -493,7 +498,7 @@ void Pronostico::Comando(int indice) {
         // The main window's "Apri" asks to save a modified system first.
         if (!azioni_.ApriSistema || p_.SviluppoInCorso) break;
         azioni_.ApriSistema();
-        labba_[7]->setText(QString::fromStdString(TestoGaranzia(p_.Sistema.CodiceSistema, 0)));
+        labba_[7]->setText(QString::fromStdString(TestoGaranzia(p_.Sistema.CodiceSistema, p_.Sistema.TipoOrtogonale)));
         emit TestoPrevisione("Previsione Colonne = 0");
         break;
     case 4: ImpostaSistema(); break;
@@ -541,6 +546,7 @@ void Pronostico::Sviluppa() {
 }
 
 void Pronostico::TuttiINumeri(bool inGioco) {
+    PronosticoCambiato(p_);
     for (int n = 1; n <= 50; ++n) {
         p_.Sistema.StatoNumeri[n] = inGioco ? NumeroInGioco : NumeroEscluso;
         ColoraCella(n);
@@ -559,9 +565,8 @@ void Pronostico::CommutaBlocco() {
 }
 
 void Pronostico::InserisciRidotto() {
-    std::string nome;
-    if (azioni_.ScegliRidottoPersonale) nome = azioni_.ScegliRidottoPersonale();
-    else nome = ScegliRidottoPersonaleElenco(p_, this);
+    if (!azioni_.ScegliRidottoPersonale) return;
+    const std::string nome = azioni_.ScegliRidottoPersonale();
     if (nome.empty()) return;
     const EsitoRidotto esito = InserisciRidottoPersonale(p_, nome, labba_[0]->text().trimmed().toInt(), domande_);
     if (esito != EsitoRidotto::Inserito) {

@@ -27,6 +27,9 @@ T* Figlio(T* w, const QString& nome, const QRect& r) {
     return w;
 }
 
+// The coverage as the box shows it: the decimal comma of the interface.
+QString CoperturaMostrata(const std::string& testo) { return QString::fromStdString(testo).replace('.', ','); }
+
 }  // namespace
 
 Sviluppatore::Sviluppatore(Programma& programma, Domande& domande, QWidget* parent)
@@ -57,12 +60,14 @@ void Sviluppatore::Costruisci() {
     }
     check2_ = Figlio(new QCheckBox("Differenza  tra Colonne:", fram1), "Check2", {112, 22, 174, 20});
     vScroll1_ = Figlio(new QScrollBar(Qt::Vertical, fram1), "VScroll1", {140, 48, 18, 44});
-    vScroll1_->setRange(2, 5);
-    vScroll1_->setInvertedAppearance(true);  // the up arrow increases
-    vScroll1_->setInvertedControls(false);
+    // A vertical bar's up arrow lowers its value: the bar runs over -5..-2,
+    // so that the up arrow raises the difference it shows.
+    vScroll1_->setRange(-5, -2);
     texMR_ = Figlio(new QLineEdit(fram1), "TexMR", {164, 58, 44, 22});
     texMR_->setReadOnly(true);
     texMR_->setAlignment(Qt::AlignCenter);
+    texMR_->setFocusPolicy(Qt::NoFocus);
+    texMR_->setStyleSheet("QLineEdit { background: palette(window); }");
     Figlio(new QLabel("Copertura del sistema %", fram1), "LabCopertura", {10, 136, 200, 18});
     hScroll1_ = Figlio(new QScrollBar(Qt::Horizontal, fram1), "HScroll1", {10, 158, 206, 18});
     hScroll1_->setRange(11, 1000);
@@ -71,6 +76,9 @@ void Sviluppatore::Costruisci() {
     text1_->setReadOnly(true);
     text1_->setMaxLength(4);
     text1_->setAlignment(Qt::AlignCenter);
+    // Set by the slider only: it must not look like a box to type in.
+    text1_->setFocusPolicy(Qt::NoFocus);
+    text1_->setStyleSheet("QLineEdit { background: palette(window); }");
     check3_ = Figlio(new QCheckBox("Sviluppo Ortogonale", fram1), "Check3", {10, 190, 200, 20});
     combs_ = Figlio(new QComboBox(fram1), "Combs", {10, 214, 262, 26});
     combs_->setEditable(true);
@@ -138,11 +146,11 @@ void Sviluppatore::Costruisci() {
     connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int v) {
         c_.Copertura = v;
         c_.TestoCopertura = TestoCopertura(v);
-        text1_->setText(QString::fromStdString(c_.TestoCopertura));
+        text1_->setText(CoperturaMostrata(c_.TestoCopertura));
     });
     connect(vScroll1_, &QScrollBar::valueChanged, this, [this](int v) {
-        c_.Differenza = v;
-        texMR_->setText(" " + QString::number(v));
+        c_.Differenza = -v;
+        texMR_->setText(" " + QString::number(-v));
     });
     connect(check2_, &QCheckBox::toggled, this, [this](bool on) {
         c_.ConDifferenza = on;
@@ -204,7 +212,7 @@ void Sviluppatore::MostraCopie() {
     hScroll1_->blockSignals(true);
     hScroll1_->setValue(c_.Copertura);
     hScroll1_->blockSignals(false);
-    text1_->setText(QString::fromStdString(c_.TestoCopertura));
+    text1_->setText(CoperturaMostrata(c_.TestoCopertura));
     check8_->setChecked(c_.CalcoloImmediato == 1);
     check7_->setChecked(c_.MescolaColonne == 1);
     check4_->setChecked(c_.SalvaColonneConSistema == 1);
@@ -212,7 +220,7 @@ void Sviluppatore::MostraCopie() {
     option2_[c_.SceltaSuonoFine == 1 ? 1 : 0]->setChecked(true);
     c_.SceltaSuonoFine = c_.SceltaSuonoFine == 1 ? 1 : 0;
     const int32_t d = c_.Differenza;
-    vScroll1_->setValue(d);
+    vScroll1_->setValue(-d);
     c_.Differenza = d;
     texMR_->setText(" " + QString::number(d));
     check2_->setChecked(c_.ConDifferenza);
@@ -228,7 +236,8 @@ void Sviluppatore::MostraCopie() {
     combs_->setCurrentIndex(voce);
     c_.VoceOrtogonale = voce;
     check3_->setChecked(c_.Ortogonale);
-    texNumConcorso_->setText(QString::fromStdString(c_.Concorso));
+    // The box holds three digits: the number without its sign position.
+    texNumConcorso_->setText(QString::fromStdString(c_.Concorso).trimmed());
     AggiornaAbilitazioni();
 }
 

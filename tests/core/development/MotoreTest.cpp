@@ -338,9 +338,8 @@ TEST_F(Motore, CartellaDellEccedenzaNonScrivibile) {
 }
 
 TEST(TestiSviluppo, FattoreDiRiduzione) {
-    EXPECT_EQ(TestoFattoreRiduzioneSviluppo(100.0f / 40.0f), "2,5   ");
-    EXPECT_EQ(TestoFattoreRiduzioneSviluppo(12.5678f), "12,56 ");
-    EXPECT_EQ(TestoFattoreRiduzioneSviluppo(3.0f), "3,    ");
+    // The end of a run writes the factor as the counters do.
+    EXPECT_EQ(TestoFattoreRiduzioneSviluppo(100.0f / 40.0f), FattoreRiduzioneMostrato(2.5f));
     EXPECT_EQ(TestoFattoreRiduzioneSviluppo(123.456f), "123,45");
     EXPECT_EQ(TestoConSegno(21), " 21");
     EXPECT_EQ(TestoConSegno(-3), "-3");

@@ -587,7 +587,7 @@ TEST(AvanzamentoRiduzione, BarraEtichettaEContatori) {
     const DisegnoAvanzamento pronostico = MostraAvanzamentoRiduzione(p, CalcoloPronostico, 500);
     EXPECT_DOUBLE_EQ(pronostico.AvanzamentoCalcolo, 2145.0);
     EXPECT_FALSE(pronostico.Etichetta);
-    EXPECT_EQ(pronostico.ColonneEliminate, "-500");  // nothing kept yet: represented less conditioned
+    EXPECT_EQ(pronostico.ColonneEliminate, " 0");  // nothing kept yet: never a negative count
     p.Sistema.NumColonneRidotte = 3;
     const DisegnoAvanzamento editor = MostraAvanzamentoRiduzione(p, CalcoloCondizioneDue, 900);
     EXPECT_DOUBLE_EQ(editor.AvanzamentoCalcolo, 2160.0);
@@ -595,7 +595,7 @@ TEST(AvanzamentoRiduzione, BarraEtichettaEContatori) {
     EXPECT_EQ(editor.ColonneEliminate, " 897");
     EXPECT_EQ(editor.ColonneCondizionate, " 1000");
     EXPECT_EQ(editor.ColonneRidotte, " 3");
-    EXPECT_EQ(TestoFattoreRiduzioneSviluppo(900.0f / 3.0f), "300,  ");
+    EXPECT_EQ(TestoFattoreRiduzioneSviluppo(900.0f / 3.0f), "300,00");
     p.Sistema.NumColonneCondizionate = 0;
     EXPECT_FALSE(MostraAvanzamentoRiduzione(p, CalcoloCondizioneDue, 900).Disegna);
 }

@@ -231,7 +231,7 @@ TEST_F(Ortogonale, SeiNumeriQuattroConQuattro) {
     EXPECT_EQ(p.Sistema.DescrizioneSistema, "Ortogonale Gar.4  con 4 Numeri");
     EXPECT_EQ(p.Sistema.NumColonneRidotte, 5);
     EXPECT_EQ(p.Sistema.NumColonneFinali, 5);
-    EXPECT_EQ(p.Sistema.NumColonneCondizionate, 0);
+    EXPECT_EQ(p.Sistema.NumColonneCondizionate, 6);  // the integral the design reduced
     EXPECT_TRUE(p.Sistema.SistemaSviluppato);
     EXPECT_TRUE(p.Sistema.SviluppoEseguito);
     EXPECT_TRUE(p.Sistema.ColonneDaSalvare);

@@ -174,8 +174,8 @@ TEST_F(ComandoSviluppo, RielaborazioneSenzaLavoroRegistratoAvvisaENonTocca) {
     EXPECT_EQ(d.chieste.size(), 1u);
 }
 
-// Which worker a run chooses: the orthogonal construction keeps no
-// conditioned column, the engine counts them; the coverage reduction leaves
+// Which worker a run chooses: the orthogonal construction counts the whole
+// integral as conditioned, the engine counts what passed; the coverage reduction leaves
 // its represented count.
 TEST_F(ComandoSviluppo, SceltaDelLavoro) {
     Pronostico(1, 12);
@@ -187,7 +187,7 @@ TEST_F(ComandoSviluppo, SceltaDelLavoro) {
     DomandeProva d;
     opzioni.Messaggi = &d;
     ASSERT_TRUE(AvviaSviluppo(p, opzioni));
-    EXPECT_EQ(p.Sistema.NumColonneCondizionate, 0);
+    EXPECT_EQ(p.Sistema.NumColonneCondizionate, 792);
     EXPECT_GT(p.Sistema.NumColonneFinali, 0);
     EXPECT_TRUE(d.chieste.empty());
 

@@ -117,11 +117,12 @@ TEST(PronosticoStatistico, IlRisultatoSviluppatoCadeTranneDuranteUnoSviluppo) {
         s.NumColonneInMemoria = 1;
         s.Colonne(1, 1) = 9;
     };
-    // The real calculation keeps the result for the recount.
+    // The result of the old forecast goes, in every mode of calculation.
     sviluppato();
     t.p.Varie.CalcoloReale = 1;
     ASSERT_TRUE(AggiungiCasuale(t.p, InSequenza()));
-    EXPECT_EQ(s.NumColonneInMemoria, 1);
+    EXPECT_EQ(s.NumColonneInMemoria, 0);
+    sviluppato();
     // A running development keeps its store: the change stops it instead.
     t.p.Varie.CalcoloReale = 0;
     t.p.SviluppoInCorso = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/app/AvvioUscita.h"
@@ -88,7 +90,7 @@ TEST(Pronostico, ContatoriDiUnPronosticoVuoto) {
     const TestiContatori c = TestiPronostico(t.p);
     EXPECT_EQ(c.Labba[0], " 0");
     EXPECT_EQ(c.Labba[6], "0");
-    EXPECT_EQ(c.Labba[1], " 1");  // C(0,5) is kept as 1 by the table
+    EXPECT_EQ(c.Labba[1], " 0");  // no column below five numbers, though the table keeps 1
     EXPECT_EQ(c.Labba[7], "5");
     EXPECT_EQ(c.Labba[10], "5");
     EXPECT_EQ(c.Labba[5], "0");
@@ -116,7 +118,7 @@ TEST(Pronostico, ContatoriDopoUnoSviluppo) {
     c = TestiPronostico(t.p);
     EXPECT_EQ(c.ColonneFinali, "Colonne finali =  3");
     EXPECT_EQ(c.Labba[9], " 900");
-    EXPECT_EQ(c.Labba[8], "300, ");
+    EXPECT_EQ(c.Labba[8], "300,00");
     s.NumColonneRappresentate = 0;
     c = TestiPronostico(t.p);
     EXPECT_EQ(c.Labba[9], " 0");
@@ -125,23 +127,28 @@ TEST(Pronostico, ContatoriDopoUnoSviluppo) {
 
 TEST(Pronostico, TestiDelFattoreDiRiduzione) {
     const std::vector<std::pair<float, std::string>> casi = {
-        {1.2345f, "1,23"}, {12.3456f, "12,34"}, {123.456f, "123,4"}, {1234.5f, "1234."},
-        {2.0f, "2,  "},    {0.5f, ".,  "},      {300.0f, "300, "},
+        {1.2345f, "1,23"}, {12.3456f, "12,34"}, {123.456f, "123,45"}, {1234.5f, "1234,50"},
+        {2.0f, "2,00"},    {0.5f, "0,50"},      {300.0f, "300,00"},   {166.83f, "166,83"},
+        {99.0f, "99,00"},  {3406.3f, "3406,30"}, {2118760.0f, "2118760,00"},
     };
     for (const auto& [r, atteso] : casi) EXPECT_EQ(FattoreRiduzioneMostrato(r), atteso) << r;
 }
 
 TEST(Pronostico, EtichetteGaranziaESu) {
-    EXPECT_EQ(TestoSu(0), "5");
-    EXPECT_EQ(TestoSu(4), "1");
-    EXPECT_EQ(TestoSu(9), "3");
-    EXPECT_EQ(TestoSu(3), "2");
-    EXPECT_EQ(TestoSu(7), "4");
+    // An orthogonal type shows its design's points and numbers drawn, as the
+    // set-up dialog writes them: "3 Punti con 4 estratti" is Gar. 3 Su. 4.
+    const std::vector<std::tuple<int32_t, std::string, std::string>> orto = {
+        {0, "5", "5"}, {1, " 4", "4"}, {2, " 3", "3"}, {3, " 2", "2"}, {4, " 3", "4"},
+        {5, " 2", "4"}, {6, " 1", "4"}, {7, " 2", "3"}, {8, " 1", "3"}, {9, " 1", "2"},
+    };
+    for (const auto& [tipo, gar, su] : orto) {
+        EXPECT_EQ(TestoSu(tipo), su) << tipo;
+        EXPECT_EQ(TestoGaranzia(tipo ? 3 : 0, tipo), gar) << tipo;
+    }
     EXPECT_EQ(TestoGaranzia(0, 0), "5");
     EXPECT_EQ(TestoGaranzia(20, 0), "5");
     EXPECT_EQ(TestoGaranzia(23, 0), "0");
     EXPECT_EQ(TestoGaranzia(3, 0), " 3");
-    EXPECT_EQ(TestoGaranzia(23, 2), " 2");
 }
 
 TEST(Pronostico, UnaModificaDuranteIlRicalcoloLoRiavviaUnaVolta) {
@@ -182,4 +189,33 @@ TEST(Pronostico, UnaModificaDuranteIlRicalcoloLoRiavviaUnaVolta) {
     p.Varie.CalcoloImmediato = 0;
     RicalcoloImmediato(p, [&] { sviluppi.push_back(1); });
     EXPECT_EQ(sviluppi.size(), 1u);
+}
+
+// Every way of changing the forecast drops the result it no longer matches,
+// and a result read back shows the columns the integral lost.
+TEST(Pronostico, UnCambioDelPronosticoAzzeraIlRisultato) {
+    ProgrammaProva t;
+    SistemaCorrente& s = t.p.Sistema;
+    for (int n = 1; n <= 15; ++n) s.StatoNumeri[n] = NumeroInGioco;
+    auto risultato = [&] {
+        s.NumColonneCondizionate = 3003;
+        s.NumColonneRidotte = 18;
+        s.NumColonneFinali = s.NumColonneInMemoria = 18;
+        s.NumColonneRappresentate = 2754;
+        s.SviluppoEseguito = false;  // a reopened system: counters without the flag
+    };
+    risultato();
+    TestiContatori c = TestiPronostico(t.p);
+    EXPECT_EQ(c.Labba[5], " 2985");
+    EXPECT_EQ(c.Labba[8], "153,00");
+
+    t.p.SviluppoInCorso = true;  // a running recount keeps its store
+    PronosticoCambiato(t.p);
+    EXPECT_EQ(s.NumColonneFinali, 18);
+    t.p.SviluppoInCorso = false;
+    PronosticoCambiato(t.p);
+    EXPECT_TRUE(s.SistemaModificato);
+    c = TestiPronostico(t.p);
+    for (int i : {3, 4, 5, 8, 9}) EXPECT_EQ(c.Labba[i].find_first_not_of(" 0"), std::string::npos) << i;
+    EXPECT_EQ(c.ColonneFinali, "Colonne finali =  0");
 }

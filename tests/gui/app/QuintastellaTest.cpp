@@ -244,8 +244,9 @@ TEST(Quintastella, SviluppaColonneRifiutaUnPronosticoTroppoPiccolo) {
     EXPECT_EQ(a.d.chieste[0].Modo, ModoAvvisoOkManomesso);
     EXPECT_EQ(a.d.chieste[0].Titolo, "Sviluppo:");
     EXPECT_EQ(a.d.chieste[0].Righe[0], "per poter andare allo sviluppo");
-    EXPECT_EQ(a.d.chieste[0].Righe[1], "Inserire Min 2 Numeroni");
-    EXPECT_EQ(a.d.chieste[0].Righe[2], "e inserire almeno 5 numeri");
+    // Only what is missing is asked for.
+    EXPECT_EQ(a.d.chieste[0].Righe[1], "scegliere almeno 2 EuroNumeri (ora 1)");
+    EXPECT_EQ(a.d.chieste[0].Righe[2], "");
 
     // The toolbar's run checks the numbers only, silently; SoloCalcolo
     // switches "Condizioni sul sistema" off.

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -271,11 +273,15 @@ TEST(Cadenze, GruppiNelPronostico) {
     EXPECT_EQ(lista->currentText(), "Cadenze");
     EXPECT_EQ(f.findChild<QComboBox*>("Combo1_19")->currentText(), "Sestine di Renard 7");
     EXPECT_EQ(f.findChild<QComboBox*>("Combo1_22")->count(), 29);
+    p.Sistema.NumColonneCondizionate = p.Sistema.NumColonneFinali = 9;  // a result of the old forecast
     const int indice = lista->findText("Cadenze 1");
     lista->setCurrentIndex(indice);
     emit lista->activated(indice);
     for (int n : {1, 11, 21, 31, 41}) EXPECT_EQ(p.Sistema.StatoNumeri[n], NumeroInGioco) << n;
     EXPECT_EQ(ridisegni, 1);
+    EXPECT_EQ(p.Sistema.NumColonneCondizionate, 0);
+    EXPECT_EQ(p.Sistema.NumColonneFinali, 0);
+    EXPECT_TRUE(p.Sistema.SistemaModificato);
     emit lista->activated(0);  // the family heading changes nothing
     int inGioco = 0;
     for (int n = 1; n <= 50; ++n) inGioco += p.Sistema.StatoNumeri[n] == NumeroInGioco;
@@ -311,6 +317,27 @@ TEST(FinestreFile, SalvaColNomeDalMenu) {
     EXPECT_EQ(salvati.size(), 1u);
     EXPECT_EQ(p.Sistema.NomeSistema, "vincente");
     EXPECT_EQ(d.chieste.back().Righe[1], "Non e possibile salvare un sistema col nome ''archivio''");
+
+    // The forecast window offers no close box, and no button for a window
+    // that is not there yet.
+    auto* pronostico = principale.Area()->findChild<QWidget*>("Pronostico");
+    ASSERT_NE(pronostico, nullptr);
+    EXPECT_FALSE(pronostico->parentWidget()->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(pronostico->findChild<QPushButton*>("CalcSviluppo_1")->isEnabled());
+    EXPECT_FALSE(pronostico->findChild<QPushButton*>("CalcSviluppo_5")->isEnabled());
+
+    // "Chiudi" of the number groups closes their frame too.
+    principale.Esegui("Cadenze");
+    auto cadenzeAperte = [&] {
+        int n = 0;
+        for (QMdiSubWindow* w : principale.Area()->subWindowList())
+            n += w->widget() && w->widget()->objectName() == "Cadenze";
+        return n;
+    };
+    ASSERT_EQ(cadenzeAperte(), 1);
+    principale.Area()->findChild<QPushButton*>("Command1")->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(cadenzeAperte(), 0);
 
     // "Apri" and "Import\\Export" open their windows.
     for (const char* voce : {"MenuFile_2", "MenuFile_6"}) {

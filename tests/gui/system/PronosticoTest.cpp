@@ -176,11 +176,14 @@ TEST(PronosticoFinestra, BloccoETuttiINumeri) {
     QPushButton* blocco = t.Pulsante("ComRossoNero");
     QPushButton* tutti = t.Pulsante("CalcSviluppo_13");
     QPushButton* nessuno = t.Pulsante("CalcSviluppo_14");
-    t.p.Sistema.NumColonneInMemoria = 3;
+    t.p.Sistema.NumColonneInMemoria = t.p.Sistema.NumColonneFinali = t.p.Sistema.NumColonneCondizionate = 3;
+    t.f->MostraPronostico();
     QTest::mouseClick(tutti, Qt::LeftButton);
     EXPECT_EQ(t.Labba(0), " 50");
-    EXPECT_EQ(t.p.Sistema.NumColonneInMemoria, 3);  // the developed columns stay
-    EXPECT_FALSE(t.p.Sistema.SistemaModificato);
+    // The result of the old forecast goes, as after a click on a number.
+    EXPECT_EQ(t.p.Sistema.NumColonneInMemoria, 0);
+    EXPECT_EQ(t.Labba(4), "0");
+    EXPECT_TRUE(t.p.Sistema.SistemaModificato);
     QTest::mouseClick(blocco, Qt::LeftButton);
     EXPECT_EQ(blocco->text(), "Sblocca");
     EXPECT_FALSE(t.f->findChild<QGroupBox*>("Frame1")->isEnabled());

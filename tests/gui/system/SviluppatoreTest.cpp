@@ -83,7 +83,8 @@ TEST(SviluppatoreFinestra, GaranziaConCopertura) {
     auto* barra = t.Trova<QScrollBar>("HScroll1");
     ASSERT_TRUE(barra->isEnabled());
     barra->setValue(995);
-    EXPECT_EQ(t.Trova<QLineEdit>("Text1")->text(), "99.5");
+    EXPECT_EQ(t.Trova<QLineEdit>("Text1")->text(), "99,5");
+    EXPECT_EQ(t.Trova<QLineEdit>("Text1")->focusPolicy(), Qt::NoFocus);  // set by the slider only
     t.Premi("CalcSviluppo_1");
     EXPECT_EQ(t.p.Sistema.TipoSviluppo, SviluppoGaranzia2);
     EXPECT_EQ(t.p.Sistema.CodiceSistema, 2);
@@ -97,7 +98,15 @@ TEST(SviluppatoreFinestra, DifferenzaDisabilitaITipi) {
     t.Premi("Check2");
     EXPECT_FALSE(t.Trova<QRadioButton>("Option1_0")->isEnabled());
     EXPECT_TRUE(t.Trova<QScrollBar>("VScroll1")->isEnabled());
-    t.Trova<QScrollBar>("VScroll1")->setValue(3);
+    // The up arrow raises the difference, the down arrow lowers it.
+    auto* freccia = t.Trova<QScrollBar>("VScroll1");
+    const QPoint su(freccia->width() / 2, 3), giu(freccia->width() / 2, freccia->height() - 3);
+    EXPECT_EQ(t.Trova<QLineEdit>("TexMR")->text(), " 5");
+    QTest::mouseClick(freccia, Qt::LeftButton, {}, giu);
+    QTest::mouseClick(freccia, Qt::LeftButton, {}, giu);
+    EXPECT_EQ(t.Trova<QLineEdit>("TexMR")->text(), " 3");
+    QTest::mouseClick(freccia, Qt::LeftButton, {}, su);
+    QTest::mouseClick(freccia, Qt::LeftButton, {}, giu);
     EXPECT_EQ(t.Trova<QLineEdit>("TexMR")->text(), " 3");
     t.Premi("CalcSviluppo_1");
     EXPECT_EQ(t.p.Sistema.CodiceSistema, 23);
@@ -108,7 +117,9 @@ TEST(SviluppatoreFinestra, DifferenzaDisabilitaITipi) {
 
 TEST(SviluppatoreFinestra, CostoEConcorso) {
     Dialogo t;
+    t.p.Varie.NumeroConcorso = 118;
     t.Apri();
+    EXPECT_EQ(t.Trova<QLineEdit>("TexNumConcorso")->text(), "118");
     auto* costo = t.Trova<QPushButton>("CmdCosto");
     EXPECT_EQ(costo->text(), "2,00");
     QTest::mouseClick(costo, Qt::RightButton);
