@@ -27,7 +27,7 @@ IndiceSottoinsiemi::IndiceSottoinsiemi(int s) : s_(s < 0 || s > 5 ? 0 : s) {
 }
 
 // Colex rank of the chosen numbers (ascending, 1..50) among the s-subsets of 1..50.
-uint32_t IndiceSottoinsiemi::Rango(const uint8_t* colonna, unsigned scelta) const {
+uint32_t IndiceSottoinsiemi::Rango(const uint8_t* colonna, unsigned scelta) {
     const auto& b = Binomiali();
     uint32_t r = 0;
     int i = 0;
@@ -43,6 +43,12 @@ bool IndiceSottoinsiemi::Condivide(const uint8_t* colonna) const {
     for (unsigned m : scelte_)
         if (conteggi_[Rango(colonna, m)] > 0) return true;
     return false;
+}
+
+int64_t IndiceSottoinsiemi::SommaConteggi(const uint8_t* colonna) const {
+    int64_t n = 0;
+    for (unsigned m : scelte_) n += conteggi_[Rango(colonna, m)];
+    return n;
 }
 
 bool IndiceSottoinsiemi::CopreTutti(const uint8_t* colonna, int g) const {

@@ -24,10 +24,17 @@ public:
     bool Condivide(const uint8_t* colonna) const;
     // g = s..5: every g-subset of the column holds an s-subset of a kept column.
     bool CopreTutti(const uint8_t* colonna, int g) const;
+    // How many times the s-subsets of the column occur in the kept columns,
+    // summed: the kept columns holding k of its numbers count C(k, s) times.
+    int64_t SommaConteggi(const uint8_t* colonna) const;
+
+    // Colex rank, among the subsets of 1..50 of their size, of the numbers at
+    // the positions of the 5-bit `scelta` of a column (ascending numbers
+    // 1..50); scelta 31 ranks the whole column in 0..C(50,5) - 1.
+    static uint32_t Rango(const uint8_t* colonna, unsigned scelta);
 
 private:
     void Cambia(const uint8_t* colonna, int32_t delta);
-    uint32_t Rango(const uint8_t* colonna, unsigned scelta) const;
     int s_;
     std::vector<unsigned> scelte_;  // 5-bit masks of the positions of the s-subsets
     std::vector<int32_t> conteggi_;

@@ -17,6 +17,7 @@
 #include "core/app/TestoFile.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/FileLavoro.h"
+#include "core/development/MaschereColonne.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Protocollo.h"
 #include "core/system/Azzeramenti.h"
@@ -47,27 +48,12 @@ int32_t Rango(uint64_t m) {
     return r;
 }
 
-// The numbers two columns share, without relying on a popcount instruction
-// (the baseline target has none, and a library call costs more than this).
-int Comuni(uint64_t x) {
-    x = x - ((x >> 1) & 0x5555555555555555ULL);
-    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
-}
-
 // How many of a column's five positions a 5-bit choice takes.
 constexpr std::array<uint8_t, 32> DimensioneScelta = [] {
     std::array<uint8_t, 32> d{};
     for (unsigned s = 0; s < 32; ++s) d[s] = static_cast<uint8_t>((s & 1) + (s >> 1 & 1) + (s >> 2 & 1) + (s >> 3 & 1) + (s >> 4 & 1));
     return d;
 }();
-
-uint64_t MascheraDi(const uint8_t* c) {
-    uint64_t m = 0;
-    for (int i = 0; i < 5; ++i) m |= uint64_t{1} << c[i];
-    return m;
-}
 
 bool ColonnaValida(const uint8_t* c) {
     if (c[0] < 1) return false;
