@@ -1,6 +1,7 @@
 // Pictures of the archive windows, over the sample archive of the program folder.
 #include "core/app/Programma.h"
 #include "gui/app/Quintastella.h"
+#include "gui/archive/ColonneUscite.h"
 #include "gui/archive/Ricerca.h"
 #include "screenshot/Foto.h"
 
@@ -11,6 +12,11 @@ void FotografaArchivio(ContestoFoto& c) {
     ricerca.show();
     Salva(&ricerca, "Ricerca");
     ricerca.hide();
+
+    ColonneUscite editor(c.programma, c.principale.Messaggi(), &c.principale);
+    editor.show();
+    Salva(&editor, "ColonneUscite");
+    editor.hide();
 }
 
 static RegistraFoto registra("archivio", FotografaArchivio);

@@ -8,31 +8,26 @@ namespace {
 
 double QuattroDecimali(double v) { return std::nearbyint(v * 10000.0) / 10000.0; }
 
-// The pass shared by both tables: `chiavi` gives, for one draw, the keys it
-// holds (a key may be 0..K-1).
-template <size_t K, typename Chiavi>
-std::array<FiguraArchivio, K> Figure(const std::vector<NumeriEstrazione>& estrazioni, int32_t concorsi, Chiavi chiavi) {
-    std::array<FiguraArchivio, K> f{};
-    std::array<int32_t, K> ultimo{}, gap{};
-    int32_t c = concorsi;
-    for (const NumeriEstrazione& e : estrazioni) {
-        --c;
-        std::array<bool, K> presente{};
-        chiavi(e, presente);
-        for (size_t k = 0; k < K; ++k) {
-            if (!presente[k]) {
-                ++gap[k];
-                continue;
-            }
+// The pass shared by every table: `chiavi(i, segna)` calls segna(k) for each
+// key k of draw i (a key outside 0..K-1, or one given twice, counts once or
+// not at all).  Each key remembers the draw it was last seen in, so a draw
+// costs only its own keys, however many keys there are.
+template <typename Chiavi>
+std::vector<FiguraArchivio> Figure(size_t quante, size_t estrazioni, int32_t concorsi, Chiavi chiavi) {
+    std::vector<FiguraArchivio> f(quante);
+    std::vector<int64_t> ultima(quante, -1);
+    for (size_t i = 0; i < estrazioni; ++i) {
+        const auto corrente = static_cast<int64_t>(i);
+        chiavi(i, [&](size_t k) {
+            if (k >= quante || ultima[k] == corrente) return;
+            f[k].RitMax = std::max(f[k].RitMax, static_cast<int32_t>(corrente - ultima[k] - 1));
             ++f[k].Usciti;
-            ultimo[k] = c;
-            f[k].RitMax = std::max(f[k].RitMax, gap[k]);
-            gap[k] = 0;
-        }
+            ultima[k] = corrente;
+        });
     }
-    for (size_t k = 0; k < K; ++k) {
+    for (size_t k = 0; k < quante; ++k) {
         FiguraArchivio& x = f[k];
-        x.Ritardo = x.Usciti == 0 ? concorsi : ultimo[k];
+        x.Ritardo = x.Usciti == 0 ? concorsi : static_cast<int32_t>(concorsi - 1 - ultima[k]);
         if (x.Usciti == 0) continue;
         x.Frequenza = QuattroDecimali(static_cast<double>(concorsi) / x.Usciti);
         x.Ciclo = x.Frequenza == 0 ? 0
@@ -42,32 +37,45 @@ std::array<FiguraArchivio, K> Figure(const std::vector<NumeriEstrazione>& estraz
     return f;
 }
 
+template <size_t K>
+std::array<FiguraArchivio, K> InTabella(const std::vector<FiguraArchivio>& v) {
+    std::array<FiguraArchivio, K> a{};
+    std::copy_n(v.begin(), K, a.begin());
+    return a;
+}
+
 }  // namespace
 
 std::array<FiguraArchivio, 51> FrequenzeNumeri(const std::vector<NumeriEstrazione>& estrazioni, int32_t concorsi) {
-    auto f = Figure<51>(estrazioni, concorsi, [](const NumeriEstrazione& e, std::array<bool, 51>& presente) {
-        for (uint8_t n : e)
-            if (n >= 1 && n <= 50) presente[n] = true;
-    });
+    auto f = InTabella<51>(Figure(51, estrazioni.size(), concorsi, [&](size_t i, auto segna) {
+        for (uint8_t n : estrazioni[i])
+            if (n >= 1 && n <= 50) segna(n);
+    }));
     f[0] = FiguraArchivio{};
     return f;
 }
 
 std::array<FiguraArchivio, 6> StatistichePronostico(const std::vector<NumeriEstrazione>& estrazioni, int32_t concorsi,
                                                     const std::array<int32_t, 51>& stato) {
-    return Figure<6>(estrazioni, concorsi, [&](const NumeriEstrazione& e, std::array<bool, 6>& presente) {
+    return InTabella<6>(Figure(6, estrazioni.size(), concorsi, [&](size_t i, auto segna) {
         int h = 0;
-        for (uint8_t n : e) h += n >= 1 && n <= 50 && stato[n] > 0;
-        presente[h] = true;
+        for (uint8_t n : estrazioni[i]) h += n >= 1 && n <= 50 && stato[n] > 0;
+        segna(static_cast<size_t>(h));
+    }));
+}
+
+std::vector<FiguraArchivio> FigureValori(const std::vector<int32_t>& valori, size_t quanti) {
+    return Figure(quanti, valori.size(), static_cast<int32_t>(valori.size()), [&](size_t i, auto segna) {
+        if (valori[i] >= 0) segna(static_cast<size_t>(valori[i]));
     });
 }
 
 int ClasseCiclo(double ciclo) { return ciclo >= 2 ? 2 : ciclo >= 1 ? 1 : 0; }
 
-std::string TestoCiclo(double ciclo, char separatore) {
+std::string TestoCiclo(double ciclo, char separatore, size_t larghezza) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", ciclo);
     std::string t = buf;
     std::replace(t.begin(), t.end(), '.', separatore);
-    return t.substr(0, 4);
+    return t.substr(0, larghezza);
 }

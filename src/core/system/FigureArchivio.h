@@ -27,8 +27,13 @@ std::array<FiguraArchivio, 51> FrequenzeNumeri(const std::vector<NumeriEstrazion
 std::array<FiguraArchivio, 6> StatistichePronostico(const std::vector<NumeriEstrazione>& estrazioni, int32_t concorsi,
                                                     const std::array<int32_t, 51>& statoNumeri);
 
+// Figures of each value 0..quanti-1 over a sequence of draws holding one
+// value each, oldest first (a value outside 0..quanti-1 counts for none but
+// keeps its draw's place); the draw count is the sequence's length.
+std::vector<FiguraArchivio> FigureValori(const std::vector<int32_t>& valori, size_t quanti);
+
 // Colour class of a Ciclo: 2 (red, bold) from 2 up, 1 (orange, bold) from 1
 // up to 2, 0 (black) below 1.
 int ClasseCiclo(double ciclo);
-// "###0.00" with `separatore`, then cut to its first four characters.
-std::string TestoCiclo(double ciclo, char separatore);
+// "###0.00" with `separatore`, then cut to its first `larghezza` characters.
+std::string TestoCiclo(double ciclo, char separatore, size_t larghezza = 4);

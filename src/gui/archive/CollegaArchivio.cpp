@@ -1,8 +1,16 @@
 #include "gui/archive/CollegaArchivio.h"
 
 #include "gui/app/Quintastella.h"
+#include "core/app/Programma.h"
+#include "gui/archive/ColonneUscite.h"
 #include "gui/archive/Ricerca.h"
 
 void CollegaArchivio(Quintastella& f) {
+    // The editor, then the recount of the working archive's draws and delays.
+    f.RegistraComando("MenuArchivio_1", [&f] {
+        ApriColonneUscite(f.Stato(), f.Messaggi(), &f);
+        ContaConcorsi(f.Stato());
+        CalcolaRitardiNumeri(f.Stato());
+    });
     f.RegistraComando("MenuArchivio_7", [&f] { ApriRicerca(f.Stato(), f.Messaggi(), &f); });
 }

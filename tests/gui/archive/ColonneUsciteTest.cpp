@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/app/Programma.h"
+#include "core/archive/FileArchivio.h"
+#include "gui/app/Quintastella.h"
+#include "gui/archive/ColonneUscite.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
+#include "support/QuandoModale.h"
+#include "support/SupportoArchivio.h"
+
+namespace {
+
+struct Ambiente {
+    CartellaProva c;
+    Programma p{c.Percorso(), 100};
+    DomandeProva d;
+    std::vector<std::string> master = ArchivioProva(60);
+    Ambiente() {
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(master));
+        c.Scrivi(FileArchivioInGioco, FileDaRighe({master[0].substr(0, 28)}));
+        p.Archivio.ConcorsiInGioco = 1;
+    }
+    std::vector<std::string> Master() const {
+        std::vector<std::string> r;
+        LeggiRigheFile(p.Percorso(FileArchivioColonneVincenti), r);
+        return r;
+    }
+};
+
+template <class T = QPushButton>
+T* Trova(QWidget* w, const QString& nome) {
+    T* t = w->findChild<T*>(nome);
+    EXPECT_NE(t, nullptr) << nome.toStdString();
+    return t;
+}
+
+void Scrivi(QWidget* w, const QString& nome, const QString& testo) {
+    QLineEdit* e = Trova<QLineEdit>(w, nome);
+    e->clear();
+    QTest::keyClicks(e, testo);
+}
+
+void Digita(QWidget* w, const QStringList& numeri, const QString& giorno = "7") {
+    Scrivi(w, "TextNumUsc_0", giorno);
+    Scrivi(w, "TextNumUsc_1", "5");
+    Scrivi(w, "TextNumUsc_2", "2024");
+    for (int i = 0; i < 5; ++i) Scrivi(w, QString("TextNumCol_%1").arg(i + 1), numeri[i]);
+    Scrivi(w, "TextNumEur_1", "4");
+    Scrivi(w, "TextNumEur_2", "9");
+    Scrivi(w, "TextNumCol_0", "1");
+    Scrivi(w, "TextSei", "9876543");
+}
+
+}  // namespace
+
+TEST(ColonneUscite, DalMenuAggiungiOkSiScriveIlMasterEApreLaRicerca) {
+    Ambiente a;
+    Quintastella principale(a.p, a.d);
+    a.d.risposte = {RispostaSi};
+    QString ricerca;
+    int righeViste = 0;
+    QuandoModale([&](QWidget* w) {
+        righeViste = Trova<QTableView>(w, "MSFlexGrid6")->model()->rowCount();
+        Digita(w, {"2", "1x5", "20", "33", "48"});  // letters never reach the boxes
+        EXPECT_EQ(Trova<QLineEdit>(w, "TextNumCol_2")->text(), "15");
+        QTest::mouseClick(Trova(w, "AggElim_1"), Qt::LeftButton);
+        EXPECT_EQ(Trova<QLineEdit>(w, "TextNumCol_1")->text(), "");  // the boxes are emptied
+        QuandoModale([&](QWidget* r) {
+            ricerca = r->objectName();
+            r->close();
+        });
+        QTest::mouseClick(Trova(w, "AggElim_3"), Qt::LeftButton);
+    });
+    principale.Esegui("MenuArchivio_1");
+    EXPECT_EQ(righeViste, 60);
+    EXPECT_EQ(ricerca, "Ricerca");
+    ASSERT_EQ(a.d.chieste.size(), 1u);
+    EXPECT_EQ(a.d.chieste[0].Titolo, "Colonne vincenti:");
+    const std::vector<std::string> master = a.Master();
+    ASSERT_EQ(master.size(), 61u);
+    EXPECT_EQ(master.back(), "02-15-20-33-48040907-05-2024   1   9.876.543");
+    // The master changed: closing the search settings took every draw.
+    EXPECT_EQ(a.p.Archivio.ConcorsiInGioco, 61);
+}
+
+TEST(ColonneUscite, RifiutiEliminaEAnnulla) {
+    Ambiente a;
+    {
+        ColonneUscite f(a.p, a.d);
+        f.show();
+        // Refused: the notice, the boxes keep their text.
+        Digita(&f, {"10", "3", "20", "30", "40"});
+        QTest::mouseClick(Trova(&f, "AggElim_1"), Qt::LeftButton);
+        ASSERT_EQ(a.d.chieste.size(), 1u);
+        EXPECT_EQ(a.d.chieste[0].Titolo, "Informazione:");
+        EXPECT_EQ(Trova<QLineEdit>(&f, "TextNumCol_1")->text(), "10");
+        EXPECT_EQ(f.Archivio().Righe.size(), 60u);
+
+        // "Elimina" takes the newest row whatever row is current; "No" keeps it.
+        auto* griglia = Trova<QTableView>(&f, "MSFlexGrid6");
+        griglia->setCurrentIndex(griglia->model()->index(3, 1));
+        a.d.risposte = {RispostaNo, RispostaSi};
+        QTest::mouseClick(Trova(&f, "AggElim_0"), Qt::LeftButton);
+        EXPECT_EQ(f.Archivio().Righe.size(), 60u);
+        QTest::mouseClick(Trova(&f, "AggElim_0"), Qt::LeftButton);
+        EXPECT_EQ(a.d.chieste.back().Righe[2], "Eliminare la colonna con Data = " + a.master.back().substr(18, 10));
+        EXPECT_EQ(f.Archivio().Righe.size(), 59u);
+        EXPECT_TRUE(f.Modificato());
+        // "Annulla" closes without asking and without writing.
+        const size_t chieste = a.d.chieste.size();
+        QTest::mouseClick(Trova(&f, "AggElim_2"), Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(a.d.chieste.size(), chieste);
+    }
+    EXPECT_EQ(a.Master(), a.master);
+
+    // "OK" answered "Annulla" keeps the window open; a later close box asks again.
+    ColonneUscite g(a.p, a.d);
+    g.show();
+    a.d.risposte = {RispostaSi, RispostaAnnulla, RispostaNo};
+    QTest::mouseClick(Trova(&g, "AggElim_0"), Qt::LeftButton);
+    QTest::mouseClick(Trova(&g, "AggElim_3"), Qt::LeftButton);
+    EXPECT_TRUE(g.isVisible());
+    g.close();
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_EQ(a.d.chieste.back().Titolo, "Colonne vincenti:");
+    EXPECT_EQ(a.Master(), a.master);
+}
+
+TEST(ColonneUscite, PannelloDellaColonnaCorrente) {
+    Ambiente a;
+    ColonneUscite f(a.p, a.d);
+    f.show();
+    auto* griglia = Trova<QTableView>(&f, "MSFlexGrid6");
+    auto* cornice = Trova<QGroupBox>(&f, "Frame1");
+    auto* pannello = Trova<QTableWidget>(&f, "MSFlexGrid1");
+    EXPECT_EQ(f.ColonnaPannello(), 1);
+    EXPECT_EQ(pannello->rowCount(), 50);  // the numbers 1..50
+    EXPECT_EQ(pannello->item(45, 0)->text(), "46");
+    EXPECT_EQ(pannello->item(45, 1)->text(), "60");
+    EXPECT_EQ(cornice->title(), "Numeri usciti   --    Num.Col. 60");
+
+    // "Pari" over rows 10..20: the values panel and the chart.
+    griglia->setCurrentIndex(griglia->model()->index(9, 30));
+    griglia->selectionModel()->select(QItemSelection(griglia->model()->index(9, 30), griglia->model()->index(19, 30)),
+                                      QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(f.ColonnaPannello(), 30);
+    EXPECT_EQ(pannello->rowCount(), 51);
+    EXPECT_EQ(cornice->title(), "Pari   --    Num.Col. 11");
+    int barre = 0;
+    for (int v = 0; v < 6; ++v) barre += Trova<QWidget>(&f, QString("PictNome_%1").arg(v))->isVisible();
+    EXPECT_GE(barre, 1);
+    // A click on a heading sorts the rows, descending first.
+    pannello->horizontalHeader()->sectionClicked(1);
+    EXPECT_GE(pannello->item(0, 1)->text().toInt(), pannello->item(1, 1)->text().toInt());
+    EXPECT_GT(pannello->item(0, 1)->text().toInt(), 0);
+
+    griglia->setCurrentIndex(griglia->model()->index(5, 0));
+    EXPECT_FALSE(cornice->isVisible());
+}
