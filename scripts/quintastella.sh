@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACCHETTI=(g++ cmake ninja-build ccache pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev
            libgl-dev libxlsxwriter-dev libfluidsynth-dev timgm6mb-soundfont libgtest-dev libgmock-dev
-           libbenchmark-dev xvfb xauth)
+           libbenchmark-dev xvfb xauth fonts-liberation2 poppler-utils)
 mancanti=()
 for p in "${PACCHETTI[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mancanti+=("$p")

@@ -11,6 +11,22 @@
 struct DomandeProva : Domande {
     std::deque<int> risposte;
     std::vector<Messaggio> chieste;
+    // Plain message boxes: recorded in `caselle`, answered from the same queue;
+    // with the queue empty, as when the box is closed: OK, No, Annulla.
+    std::vector<Casella> caselle;
+    int MostraCasella(const Casella& c) override {
+        caselle.push_back(c);
+        if (!risposte.empty()) {
+            const int r = risposte.front();
+            risposte.pop_front();
+            return r;
+        }
+        switch (c.Pulsanti) {
+        case PulsantiCasella::SiNo: return RispostaNo;
+        case PulsantiCasella::OkAnnulla: return RispostaAnnulla;
+        default: return RispostaSi;
+        }
+    }
     int Avviso(const Messaggio& m) override {
         chieste.push_back(m);
         if (risposte.empty()) return m.Modo;

@@ -37,13 +37,44 @@ struct Messaggio {
     std::array<std::string, 4> Righe;
 };
 
+// A plain message box (the print engines' error boxes and questions): an
+// icon, a title, a text of any number of lines ('\n') and its buttons.
+enum class IconaCasella { Nessuna, Critica, Domanda, Esclamazione, Informazione };
+enum class PulsantiCasella { Ok, SiNo, OkAnnulla };
+struct Casella {
+    IconaCasella Icona = IconaCasella::Esclamazione;
+    PulsantiCasella Pulsanti = PulsantiCasella::Ok;
+    std::string Titolo;
+    std::string Testo;
+};
+
 class Domande {
 public:
     virtual ~Domande() = default;
     // Shows the message modally and returns the answer (CodiceAvviso after it
     // closed: the mode itself when the window was closed by its close box).
     virtual int Avviso(const Messaggio& messaggio) = 0;
+    // Shows a plain message box and returns RispostaSi for "OK" and "Sì",
+    // RispostaNo for "No", RispostaAnnulla for "Annulla".  Without a box of
+    // its own an implementation shows it through the message dialog.
+    virtual int MostraCasella(const Casella& c);
 };
+
+inline int Domande::MostraCasella(const Casella& c) {
+    Messaggio m;
+    m.Modo = c.Pulsanti == PulsantiCasella::Ok ? ModoAvvisoOk : ModoAvvisoSiNo;
+    m.Titolo = c.Titolo;
+    std::size_t inizio = 0;
+    for (std::size_t riga = 0; riga < m.Righe.size() && inizio <= c.Testo.size(); ++riga) {
+        const std::size_t fine = c.Testo.find('\n', inizio);
+        m.Righe[riga] = c.Testo.substr(inizio, fine == std::string::npos ? std::string::npos : fine - inizio);
+        if (fine == std::string::npos) break;
+        inizio = fine + 1;
+    }
+    const int r = Avviso(m);
+    if (c.Pulsanti == PulsantiCasella::OkAnnulla && r != RispostaSi) return RispostaAnnulla;
+    return r;
+}
 
 // Shortcut for the plain notice: mode 113, lines 2 and 3.
 inline int AvvisoSemplice(Domande& d, const std::string& titolo, const std::string& riga2,

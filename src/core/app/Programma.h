@@ -15,6 +15,7 @@
 #include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/StatisticheSistema.h"
 #include "core/conditions/TabelleCondizioni.h"
+#include "core/printing/StatoStampa.h"
 #include "core/reduced/RicercaRidotti.h"
 #include "core/system/SistemaCorrente.h"
 
@@ -47,6 +48,8 @@ struct Programma {
     // them: computed at start-up, replaced by the delays a system file holds).
     TabelleArchivio Archivio;
     StatoRidotti Ridotti;
+    // Print flags, the printer chosen for printouts and its settings.
+    StatoStampa Stampa;
 
     // Run state shared by the windows.
     bool SviluppoInCorso = false;

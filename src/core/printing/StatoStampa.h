@@ -1,0 +1,34 @@
+// The printing state shared by the windows: the flags a print run reads and
+// writes, the printer chosen for printouts and the settings a report gives it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Printer settings in the printers' device-mode codes: orientation 1 portrait,
+// 2 landscape; paper 9 = A4 (see CodiciCarta); quality -1 draft .. -4 high, or
+// dots per inch; colour 1 monochrome, 2 colour.
+struct ImpostazioniStampante {
+    int16_t Orientamento = 1;
+    int16_t FormatoCarta = 9;
+    int16_t Copie = 1;
+    int16_t Qualita = -4;
+    int16_t ModoColore = 1;
+};
+
+struct StatoStampa {
+    // The print run in progress must stop: set by a printer or file failure
+    // and by the callers' own pre-print checks.
+    bool StampaAnnullata = false;
+    // True while the listing window is open: its recorder previews in "Anteprima Tabulato:".
+    bool AnteprimaTabulato = false;
+    // Handshake with the coupon windows: "Cedolina" = a coupon awaits printing,
+    // "Stampato" = it has been printed.
+    std::string SegnaleFinestre;
+    // The printer every printout goes to, by device name ("" = the default one).
+    std::string StampanteCorrente;
+    ImpostazioniStampante Impostazioni;
+};
+
+// The name of the built-in printer that writes a PDF file.
+inline constexpr const char* StampantePdf = "PDF";

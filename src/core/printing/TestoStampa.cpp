@@ -1,0 +1,121 @@
+#include "core/printing/TestoStampa.h"
+
+#include "core/printing/Dispositivo.h"
+
+namespace {
+bool Continuazione(unsigned char c) { return (c & 0xC0) == 0x80; }
+}  // namespace
+
+std::vector<std::string> RigheTesto(const std::string& testo) {
+    if (testo.find('\r') == std::string::npos) return {testo};
+    std::vector<std::string> righe;
+    std::size_t inizio = 0;
+    while (true) {
+        const std::size_t fine = testo.find('\r', inizio);
+        righe.push_back(Rifila(testo.substr(inizio, fine == std::string::npos ? std::string::npos : fine - inizio)));
+        if (fine == std::string::npos) break;
+        inizio = fine + 1;
+        if (inizio < testo.size() && testo[inizio] == '\n') ++inizio;
+    }
+    return righe;
+}
+
+std::vector<std::string> Paragrafi(const std::string& testo) {
+    std::vector<std::string> p;
+    std::size_t inizio = 0;
+    while (true) {
+        const std::size_t fine = testo.find("\r\n", inizio);
+        p.push_back(testo.substr(inizio, fine == std::string::npos ? std::string::npos : fine - inizio));
+        if (fine == std::string::npos) break;
+        inizio = fine + 2;
+    }
+    return p;
+}
+
+std::vector<std::string> CaratteriTesto(const std::string& testo) {
+    std::vector<std::string> c;
+    for (std::size_t i = 0; i < testo.size();) {
+        std::size_t j = i + 1;
+        while (j < testo.size() && Continuazione(static_cast<unsigned char>(testo[j]))) ++j;
+        c.push_back(testo.substr(i, j - i));
+        i = j;
+    }
+    return c;
+}
+
+std::string Rifila(const std::string& testo) {
+    const auto a = testo.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return testo.substr(a, testo.find_last_not_of(' ') - a + 1);
+}
+
+std::string UnisciSpazi(std::string testo) {
+    std::size_t i;
+    while ((i = testo.find("  ")) != std::string::npos) testo.erase(i, 1);
+    return testo;
+}
+
+std::vector<std::string> Parole(const std::string& testo) {
+    std::vector<std::string> p;
+    if (testo.empty()) return p;
+    std::size_t inizio = 0;
+    while (true) {
+        const std::size_t fine = testo.find(' ', inizio);
+        p.push_back(testo.substr(inizio, fine == std::string::npos ? std::string::npos : fine - inizio));
+        if (fine == std::string::npos) break;
+        inizio = fine + 1;
+    }
+    return p;
+}
+
+bool Alfanumerico(const std::string& testo) {
+    if (testo.empty()) return false;
+    const char c = testo[0];
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+std::string UltimoCarattere(const std::string& testo) {
+    if (testo.empty()) return {};
+    std::size_t i = testo.size() - 1;
+    while (i > 0 && Continuazione(static_cast<unsigned char>(testo[i]))) --i;
+    return testo.substr(i);
+}
+
+void TogliUltimoCarattere(std::string& testo) { testo.erase(testo.size() - UltimoCarattere(testo).size()); }
+
+void TogliPrimoCarattere(std::string& testo) {
+    if (testo.empty()) return;
+    std::size_t j = 1;
+    while (j < testo.size() && Continuazione(static_cast<unsigned char>(testo[j]))) ++j;
+    testo.erase(0, j);
+}
+
+std::string MessaggioErroreStampante() {
+    return "Esiste qualche problema che impedisce di eseguire la stampa. Cause e soluzioni dell'errore:\n\n"
+           "Non è stata installata alcuna stampante nel Pannello di controllo di Windows.\n\n"
+           "Aprire il Pannello di controllo, fare doppio clic sull'icona Stampanti e scegliere il pulsante Aggiungi "
+           "per installare una stampante.\n\n"
+           "La stampante non è in linea.\n"
+           "Accendere la stampante.\n\n"
+           "La stampante è inceppata oppure la carta è esaurita.\n"
+           "Sbloccare la stampante o aggiungere carta.\n"
+           "Si è cercato di stampare un form su una stampante che accetta solo testo.\n"
+           "Attivare una stampante installata in cui sia possibile stampare grafica";
+}
+
+std::string DescrizioneErrore(int numero) {
+    switch (numero) {
+    case ErroreArgomento: return "Chiamata di routine o argomento non validi";
+    case 6: return "Overflow";
+    case 7: return "Memoria esaurita";
+    case ErroreIndice: return "Indice non incluso nell'intervallo";
+    case 11: return "Divisione per zero";
+    case ErroreTipo: return "Tipo non corrispondente";
+    case 75: return "Errore di accesso al percorso/file";
+    case ErroreValoreProprieta: return "Valore della proprietà non valido";
+    case ErroreStampante: return "Errore della stampante";
+    default: return "Errore definito dall'applicazione o dall'oggetto";
+    }
+}
+
+void SollevaErrore(int numero) { throw ErroreStampa(numero, DescrizioneErrore(numero)); }

@@ -1,0 +1,26 @@
+// Text helpers of the print engines (UTF-8 texts, characters as code points)
+// and the messages they show.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The lines of a text for the aligned prints: pieces between carriage returns
+// (a line feed after one belongs to it), each trimmed of blanks; a text with
+// no carriage return is one line, untrimmed.
+std::vector<std::string> RigheTesto(const std::string& testo);
+// Paragraphs: the pieces between CR LF pairs.
+std::vector<std::string> Paragrafi(const std::string& testo);
+// The characters of a text, one code point each.
+std::vector<std::string> CaratteriTesto(const std::string& testo);
+std::string Rifila(const std::string& testo);       // leading and trailing blanks removed
+std::string UnisciSpazi(std::string testo);          // runs of blanks made one
+std::vector<std::string> Parole(const std::string& testo);  // split at blanks (an empty text has none)
+// True when the first character is 0-9, A-Z or a-z.
+bool Alfanumerico(const std::string& testo);
+std::string UltimoCarattere(const std::string& testo);
+void TogliUltimoCarattere(std::string& testo);
+void TogliPrimoCarattere(std::string& testo);
+
+// The printer error message ("Errore Stampante:").
+std::string MessaggioErroreStampante();
