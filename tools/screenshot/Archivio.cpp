@@ -3,6 +3,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/archive/ColonneUscite.h"
 #include "gui/archive/Ricerca.h"
+#include "gui/archive/Ricercapersonale.h"
 #include "screenshot/Foto.h"
 
 namespace {
@@ -12,6 +13,11 @@ void FotografaArchivio(ContestoFoto& c) {
     ricerca.show();
     Salva(&ricerca, "Ricerca");
     ricerca.hide();
+
+    Ricercapersonale personale(c.programma, c.principale.Messaggi(), &c.principale);
+    personale.show();
+    Salva(&personale, "Ricercapersonale");
+    personale.hide();
 
     ColonneUscite editor(c.programma, c.principale.Messaggi(), &c.principale);
     editor.show();

@@ -19,8 +19,7 @@
 #include "core/archive/ArchiviPersonali.h"
 #include "core/archive/RigaArchivio.h"
 #include "gui/app/Geometria.h"
-
-std::function<void(Programma&, Domande&, QWidget*)> ApriArchiviPersonali;
+#include "gui/archive/Ricercapersonale.h"
 
 namespace {
 
@@ -167,7 +166,6 @@ Ricerca::Ricerca(Programma& p, Domande& d, bool archivioModificato, QWidget* pro
     crea_ = new QPushButton("Crea Archivio Personale", personali);
     crea_->setObjectName("Cancella_3");
     crea_->setAutoDefault(false);
-    crea_->setEnabled(bool(ApriArchiviPersonali));
     connect(crea_, &QPushButton::clicked, this, [this] { CreaPersonale(); });
     grigliaPersonali->addWidget(crea_, 1, 1);
 
@@ -359,8 +357,7 @@ void Ricerca::ApriPersonale() {
 }
 
 void Ricerca::CreaPersonale() {
-    if (!ApriArchiviPersonali) return;
-    ApriArchiviPersonali(p_, domande_, this);
+    ApriRicercapersonale(p_, domande_, this);
     const QString scelto = schede_->currentText();
     ElencaArchivi();
     const int i = schede_->findText(scelto);

@@ -9,7 +9,6 @@
 
 #include <QDialog>
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,7 +81,3 @@ private:
 // Shows the search settings modally over `proprietario`; the one way every
 // window opens them.
 void ApriRicerca(Programma& p, Domande& d, QWidget* proprietario, bool archivioModificato = false);
-
-// The personal-archive window that "Crea Archivio Personale" opens (set by
-// the archive windows' hook-up; the button stays disabled without it).
-extern std::function<void(Programma&, Domande&, QWidget*)> ApriArchiviPersonali;
