@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/reduced/CodiceRidotto.h"
+#include "core/reduced/Combinazioni.h"
 #include "core/reduced/MatriceRidotto.h"
 #include "core/reduced/catalogue/IndiciRidotti.h"
 
@@ -20,25 +21,9 @@ template <typename A> void OrdinaPrimi(A& a, int n) {
         for (int j = i; j > 0 && a[j - 1] > a[j]; --j) std::swap(a[j - 1], a[j]);
 }
 
-// Binomials C(n, r) for n <= 50, r <= 5.
-struct Binomiali {
-    std::array<std::array<uint32_t, 6>, 51> c{};
-    Binomiali() {
-        for (int n = 0; n <= 50; ++n) {
-            c[n][0] = 1;
-            for (int r = 1; r <= 5; ++r) c[n][r] = n == 0 ? 0 : c[n - 1][r - 1] + c[n - 1][r];
-        }
-    }
-    uint32_t operator()(int n, int r) const { return n < 0 || r < 0 || r > 5 || n > 50 ? 0 : c[n][r]; }
-};
-const Binomiali C;
+const TabellaBinomiali& C = Binomiale;
 
-// Colex rank of a sorted set of 0-based elements.
-inline uint32_t Rango(const int* e, int n) {
-    uint32_t r = 0;
-    for (int i = 0; i < n; ++i) r += C(e[i], i + 1);
-    return r;
-}
+inline uint32_t Rango(const int* e, int n) { return RangoColex(e, n); }
 
 void Sradica(uint32_t rango, int n, int* e) {
     int x = 49;
@@ -50,21 +35,7 @@ void Sradica(uint32_t rango, int n, int* e) {
     }
 }
 
-// Calls f(sorted subset) for every r-subset of the sorted list `da` of n.
-template <typename F> void Sottoinsiemi(const int* da, int n, int r, F&& f) {
-    if (r > n || r <= 0) return;
-    std::array<int, 5> s{}, u{};
-    for (int i = 0; i < r; ++i) s[i] = i;
-    while (true) {
-        for (int i = 0; i < r; ++i) u[i] = da[s[i]];
-        f(u.data());
-        int i = r - 1;
-        while (i >= 0 && s[i] == n - r + i) --i;
-        if (i < 0) return;
-        ++s[i];
-        for (int j = i + 1; j < r; ++j) s[j] = s[j - 1] + 1;
-    }
-}
+template <typename F> void Sottoinsiemi(const int* da, int n, int r, F&& f) { PerOgniSottoinsieme(da, n, r, f); }
 
 class Costruttore {
 public:

@@ -205,6 +205,40 @@ Messaggio MessaggioRidottoManomesso(const std::string& nomeRidotto) {
     return m;
 }
 
+std::array<int, 51> NumeriDegliIndici(const std::vector<int>& indici, const std::array<int32_t, 51>& statoNumeri) {
+    std::array<bool, 51> libero{};
+    std::vector<int> fisse;
+    for (int n = 1; n <= 50; ++n) {
+        libero[n] = statoNumeri[n] > 0;
+        if (statoNumeri[n] == NumeroCapogioco) fisse.push_back(n);
+    }
+    std::array<bool, 51> usato{};
+    for (int r : indici)
+        if (r >= 1 && r <= 50) usato[r] = true;
+    // Fixed numbers first, then the free numbers equal to an index, then the
+    // rest in order of first use.
+    std::array<int, 51> numero{};
+    for (size_t i = 0; i < fisse.size(); ++i)
+        if (usato[i + 1]) {
+            numero[i + 1] = fisse[i];
+            libero[fisse[i]] = false;
+        }
+    for (int j = 1; j <= 50; ++j)
+        if (libero[j] && usato[j] && numero[j] == 0) {
+            numero[j] = j;
+            libero[j] = false;
+        }
+    int prossimo = 1;
+    for (int r : indici) {
+        if (r < 1 || r > 50 || numero[r] != 0) continue;
+        while (prossimo <= 50 && !libero[prossimo]) ++prossimo;
+        if (prossimo > 50) break;
+        numero[r] = prossimo;
+        libero[prossimo] = false;
+    }
+    return numero;
+}
+
 bool ApplicaRidotto(MatriceRidotto& matrice, int32_t conteggio, const std::array<int32_t, 51>& statoNumeri,
                     bool rigaSingolaComeLeAltre) {
     if (conteggio < 1 || conteggio > matrice.UltimaRiga() || matrice.Colonne() < 5) return false;
@@ -222,12 +256,6 @@ bool ApplicaRidotto(MatriceRidotto& matrice, int32_t conteggio, const std::array
         return true;
     }
 
-    std::array<bool, 51> libero{};
-    std::vector<int> fisse;
-    for (int n = 1; n <= 50; ++n) {
-        libero[n] = statoNumeri[n] > 0;
-        if (statoNumeri[n] == NumeroCapogioco) fisse.push_back(n);
-    }
     // Compact each row: its indices in ascending order in cells 1..5 (a row
     // naming fewer than five leaves 0 in the rest, which the check refuses).
     for (int32_t i = 1; i <= conteggio; ++i) {
@@ -238,32 +266,15 @@ bool ApplicaRidotto(MatriceRidotto& matrice, int32_t conteggio, const std::array
             if (c[r - 1] == 1) indici[k++] = static_cast<uint8_t>(r);
         std::copy(indici.begin(), indici.end(), c);
     }
-    // The number each relative index becomes: fixed numbers first, then the
-    // free numbers equal to an index, then the rest in order of first use.
-    std::array<int, 51> numero{};
-    std::array<bool, 51> usato{};
+    std::vector<int> indici;
+    std::array<bool, 51> visto{};
     for (int32_t i = 1; i <= conteggio; ++i)
-        for (int p = 0; p < 5; ++p) usato[matrice.Riga(i)[p]] = true;
-    for (size_t i = 0; i < fisse.size(); ++i)
-        if (usato[i + 1]) {
-            numero[i + 1] = fisse[i];
-            libero[fisse[i]] = false;
-        }
-    for (int j = 1; j <= 50; ++j)
-        if (libero[j] && usato[j] && numero[j] == 0) {
-            numero[j] = j;
-            libero[j] = false;
-        }
-    int prossimo = 1;
-    for (int32_t i = 1; i <= conteggio; ++i)
-        for (int p = 0; p < 5; ++p) {
-            const int r = matrice.Riga(i)[p];
-            if (r == 0 || numero[r] != 0) continue;
-            while (prossimo <= 50 && !libero[prossimo]) ++prossimo;
-            if (prossimo > 50) break;
-            numero[r] = prossimo;
-            libero[prossimo] = false;
-        }
+        for (int p = 0; p < 5; ++p)
+            if (const int r = matrice.Riga(i)[p]; r != 0 && !visto[r]) {
+                visto[r] = true;
+                indici.push_back(r);
+            }
+    const std::array<int, 51> numero = NumeriDegliIndici(indici, statoNumeri);
     // Every position must end as a forecast number before any row changes.
     for (int32_t i = 1; i <= conteggio; ++i)
         for (int p = 0; p < 5; ++p) {

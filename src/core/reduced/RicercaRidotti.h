@@ -94,6 +94,11 @@ Messaggio MessaggioRidottoManomesso(const std::string& nomeRidotto);
 // the lowest numbers in play, unless `rigaSingolaComeLeAltre` asks for the
 // rule of the longer designs (the orthogonal development places every design
 // by that one rule).
+// The forecast number each relative index becomes by the rule of
+// ApplicaRidotto; `indici` lists the indices the rows use, in the order they
+// first appear (0 for an index left without a number).
+std::array<int, 51> NumeriDegliIndici(const std::vector<int>& indici, const std::array<int32_t, 51>& statoNumeri);
+
 bool ApplicaRidotto(MatriceRidotto& matrice, int32_t conteggio, const std::array<int32_t, 51>& statoNumeri,
                     bool rigaSingolaComeLeAltre = false);
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<RidottoIncorporato, 21> Ridotti = {{
+constexpr std::array<RidottoIncorporato, 20> Ridotti = {{
     // One row: every key whose guarantee one row already gives.
     {"RidottoR1N01G01", "1 2 3 4 5"},
     {"RidottoR2N02G12", "1 2"},
@@ -24,8 +24,7 @@ constexpr std::array<RidottoIncorporato, 21> Ridotti = {{
     {"RidottoO3N09G25", "1 2 3|4 5 6|7 8 9"},
     {"RidottoR3N05G23", "1 2 3|1 4 5"},
     {"RidottoR3N06G23", "1 2 3|4 5 6"},
-    // Rows of four and five.
-    {"RidottoR4N07G24", "1 2 3 4|4 5 6 7"},
+    // Rows of five.
     {"RidottoO5N08G23", "1 2 3 4 5|1 2 6 7 8"},
     {"RidottoR5N11G25", "1 2 3 4 5|1 6 7 1011"},
     // The special keys of the orthogonal rows of three, kept as they were

@@ -26,6 +26,16 @@ std::span<const std::span<const RidottoIncorporato>> TabelleRidottiIncorporati()
 // The designs given in full or by a simple rule beside the indexes.
 std::span<const RidottoIncorporato> RidottiDiBase();
 
+// The designs of four, one table per family (files RidottiQuattro*.cpp,
+// written by tools/catalogo/GeneraCatalogo.py).
+std::span<const RidottoIncorporato> RidottiQuattroDueDue();      // orthogonal, 2 of 2
+std::span<const RidottoIncorporato> RidottiQuattroDueTre();      // orthogonal, 2 of 3
+std::span<const RidottoIncorporato> RidottiQuattroTreTre();      // orthogonal, 3 of 3
+std::span<const RidottoIncorporato> RidottiQuattroTreCinque();   // orthogonal, 3 of 5
+std::span<const RidottoIncorporato> RidottiQuattroUnoQuattro();  // reduced, 1 of 4
+std::span<const RidottoIncorporato> RidottiQuattroDueQuattro();  // reduced, 2 of 4
+std::span<const RidottoIncorporato> RidottiQuattroTreQuattro();  // reduced, 3 of 4
+
 // True when the catalogue holds the design of that name.
 bool EsisteRidottoIncorporato(std::string_view nome);
 

@@ -1,0 +1,53 @@
+// The verifier over every built-in design of four: guarantee and spare rows
+// (the largest, 3 of 5 over 32 labels, walks C(32,5) = 201,376 fives).
+#include <benchmark/benchmark.h>
+
+#include "core/reduced/VerificaRidotti.h"
+#include "core/reduced/catalogue/RidottiIncorporati.h"
+
+namespace {
+
+struct Progetto {
+    std::vector<RigaIndici> Righe;
+    int N, G1, G2;
+};
+
+std::vector<Progetto> ProgettiDiQuattro() {
+    std::vector<Progetto> tutti;
+    for (auto tabella : {RidottiQuattroDueDue(), RidottiQuattroDueTre(), RidottiQuattroTreTre(),
+                         RidottiQuattroTreCinque(), RidottiQuattroUnoQuattro(), RidottiQuattroDueQuattro(),
+                         RidottiQuattroTreQuattro()})
+        for (const RidottoIncorporato& r : tabella) {
+            RigheRidotto righe(1);
+            int32_t n = 0;
+            ScriviRidottoIncorporato(r.Nome, righe, n);
+            Progetto p;
+            for (int i = 1; i <= n; ++i) {
+                bool valida = false;
+                p.Righe.push_back(IndiciRiga(righe[i], valida));
+            }
+            p.Righe = RinumeraCompatto(p.Righe);
+            // "RidottoO4N12G35": numbers at 10-11, guarantee at 13-14 (0-based).
+            p.N = (r.Nome[10] - '0') * 10 + (r.Nome[11] - '0');
+            p.G1 = r.Nome[13] - '0';
+            p.G2 = r.Nome[14] - '0';
+            tutti.push_back(p);
+        }
+    return tutti;
+}
+
+}  // namespace
+
+static void VerificaOgniProgettoDiQuattro(benchmark::State& state) {
+    const auto progetti = ProgettiDiQuattro();
+    for (auto _ : state) {
+        size_t superflue = 0;
+        for (const Progetto& p : progetti) {
+            benchmark::DoNotOptimize(VerificaGaranzia(p.Righe, p.N, p.G1, p.G2).Valido);
+            superflue += RigheSuperflue(p.Righe, p.N, p.G1, p.G2).size();
+        }
+        benchmark::DoNotOptimize(superflue);
+    }
+    state.counters["progetti"] = static_cast<double>(progetti.size());
+}
+BENCHMARK(VerificaOgniProgettoDiQuattro)->Unit(benchmark::kMillisecond);
