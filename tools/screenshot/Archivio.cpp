@@ -2,6 +2,7 @@
 #include "core/app/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/archive/ColonneUscite.h"
+#include "gui/archive/CopiaArchivio.h"
 #include "gui/archive/Ricerca.h"
 #include "gui/archive/Ricercapersonale.h"
 #include "screenshot/Foto.h"
@@ -18,6 +19,14 @@ void FotografaArchivio(ContestoFoto& c) {
     personale.show();
     Salva(&personale, "Ricercapersonale");
     personale.hide();
+
+    for (bool backup : {true, false}) {
+        CopiaArchivio copia(c.programma, c.principale.Messaggi(), backup, &c.principale);
+        copia.ImpostaCartella(QString::fromStdString((c.cartella / "nebu").string()));
+        copia.show();
+        Salva(&copia, backup ? "CopiaArchivio_backup" : "CopiaArchivio_ripristino");
+        copia.hide();
+    }
 
     ColonneUscite editor(c.programma, c.principale.Messaggi(), &c.principale);
     editor.show();

@@ -3,6 +3,7 @@
 #include "gui/app/Quintastella.h"
 #include "core/app/Programma.h"
 #include "gui/archive/ColonneUscite.h"
+#include "gui/archive/CopiaArchivio.h"
 #include "gui/archive/Ricerca.h"
 
 void CollegaArchivio(Quintastella& f) {
@@ -12,5 +13,7 @@ void CollegaArchivio(Quintastella& f) {
         ContaConcorsi(f.Stato());
         CalcolaRitardiNumeri(f.Stato());
     });
+    f.RegistraComando("MenuArchivio_4", [&f] { ApriCopiaArchivio(f.Stato(), f.Messaggi(), true, &f); });
+    f.RegistraComando("MenuArchivio_5", [&f] { ApriCopiaArchivio(f.Stato(), f.Messaggi(), false, &f); });
     f.RegistraComando("MenuArchivio_7", [&f] { ApriRicerca(f.Stato(), f.Messaggi(), &f); });
 }
