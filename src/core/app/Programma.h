@@ -13,6 +13,7 @@
 #include "core/app/Impostazioni.h"
 #include "core/app/TabelleFisse.h"
 #include "core/archive/StatisticheArchivio.h"
+#include "core/conditions/ProtocolloEditor.h"
 #include "core/conditions/StatisticheSistema.h"
 #include "core/conditions/TabelleCondizioni.h"
 #include "core/printing/StatoStampa.h"
@@ -44,6 +45,7 @@ struct Programma {
     SistemaCorrente Sistema;
     TabelleCondizioni Condizioni;
     StatisticheSistema Statistiche;
+    StatoEditori Editori;  // the condition editors' shared state
     // Draw count and delay tables of the working archive (RitardiAmbata among
     // them: computed at start-up, replaced by the delays a system file holds).
     TabelleArchivio Archivio;

@@ -4,20 +4,22 @@
 
 #include "gui/app/Quintastella.h"
 #include "gui/archive/CollegaArchivio.h"
+#include "gui/conditions/CollegaCondizioni.h"
 #include "gui/development/CollegaSviluppo.h"
 #include "gui/system/CollegaFinestreFile.h"
 #include "gui/system/CollegaPronostico.h"
 
 void CollegaComandi(Quintastella& finestra) {
     CollegaSviluppo(finestra);
+    CollegaCondizioni(finestra);
     CollegaPronostico(finestra);
     CollegaFinestreFile(finestra);
     CollegaArchivio(finestra);
 }
 
 void ApriFinestreIniziali(Quintastella& finestra) {
-    // 1. the conditions overview CondizioniInGioco;
-    // 2. the forecast window Pronostico (objectName "Pronostico": CapitoloNome
+    ApriFinestreCondizioni(finestra);
+    // The forecast window Pronostico (objectName "Pronostico": CapitoloNome
     //    writes its caption, the development sequences switch its "Frame1").
     ApriPronostico(finestra);
 }

@@ -1,0 +1,120 @@
+#include "core/conditions/ProtocolloEditor.h"
+
+#include "core/app/Programma.h"
+
+GenereCondizione GenereValori(int id) {
+    GenereCondizione g;
+    g.Id = id;
+    g.HaValoreAmmesso = [id](const TabelleCondizioni& t) {
+        for (int v = 0; v <= 5; ++v)
+            if (t.StatiValori[id][v] != ValoreEscluso) return true;
+        return false;
+    };
+    g.Celle = [id](const TabelleCondizioni& t) {
+        std::vector<int64_t> c;
+        for (int v = 0; v <= 5; ++v) c.push_back(t.StatiValori[id][v]);
+        for (int v = 0; v <= 5; ++v) c.push_back(t.LivelliValori[id][v]);
+        return c;
+    };
+    g.RecuperiSenzaLivello = [id](const TabelleCondizioni& t) {
+        std::vector<int> celle;
+        for (int v = 0; v <= 5; ++v)
+            if (t.StatiValori[id][v] == ValoreRecupero && t.LivelliValori[id][v] == 0) celle.push_back(v);
+        return celle;
+    };
+    g.AzzeraLivelliInutili = [id](TabelleCondizioni& t) {
+        for (int v = 0; v <= 5; ++v)
+            if (t.StatiValori[id][v] != ValoreRecupero) t.LivelliValori[id][v] = 0;
+    };
+    return g;
+}
+
+GenereCondizione GenereConLivelloUnico(int id,
+                                       std::function<std::span<const uint8_t>(const TabelleCondizioni&)> stati) {
+    GenereCondizione g;
+    g.Id = id;
+    g.HaValoreAmmesso = [stati](const TabelleCondizioni& t) {
+        for (uint8_t s : stati(t))
+            if (s != ValoreEscluso) return true;
+        return false;
+    };
+    g.Celle = [id, stati](const TabelleCondizioni& t) {
+        std::vector<int64_t> c(stati(t).begin(), stati(t).end());
+        c.push_back(t.LivelliCondizioni[id - 100]);
+        return c;
+    };
+    g.RecuperiSenzaLivello = [id, stati](const TabelleCondizioni& t) {
+        std::vector<int> celle;
+        if (t.LivelliCondizioni[id - 100] != 0) return celle;
+        const auto s = stati(t);
+        for (size_t v = 0; v < s.size(); ++v)
+            if (s[v] == ValoreRecupero) celle.push_back(static_cast<int>(v));
+        return celle;
+    };
+    g.AzzeraLivelliInutili = [id, stati](TabelleCondizioni& t) {
+        for (uint8_t s : stati(t))
+            if (s == ValoreRecupero) return;
+        t.LivelliCondizioni[id - 100] = 0;
+    };
+    return g;
+}
+
+std::vector<int> AttivaGeneriVuoti(TabelleCondizioni& t, std::span<const GenereCondizione> generi) {
+    std::vector<int> attivati;
+    for (const GenereCondizione& g : generi)
+        if (t.CondAttiva[g.Id] != 1 && !g.HaValoreAmmesso(t)) {
+            t.CondAttiva[g.Id] = 1;
+            attivati.push_back(g.Id);
+        }
+    return attivati;
+}
+
+void DisattivaGeneriVuoti(TabelleCondizioni& t, std::span<const GenereCondizione> generi) {
+    for (const GenereCondizione& g : generi)
+        if (t.CondAttiva[g.Id] == 1 && !g.HaValoreAmmesso(t)) t.CondAttiva[g.Id] = 0;
+}
+
+void NormalizzaGeneri(TabelleCondizioni& t, std::span<const GenereCondizione> generi) {
+    DisattivaGeneriVuoti(t, generi);
+    for (const GenereCondizione& g : generi)
+        if (g.AzzeraLivelliInutili) g.AzzeraLivelliInutili(t);
+}
+
+bool GeneriModificati(const TabelleCondizioni& t, const TabelleCondizioni& copia,
+                      std::span<const GenereCondizione> generi) {
+    for (const GenereCondizione& g : generi) {
+        if (g.Celle(t) != g.Celle(copia)) return true;
+        if (g.HaValoreAmmesso(t) && t.CondAttiva[g.Id] != copia.CondAttiva[g.Id]) return true;
+    }
+    return false;
+}
+
+std::optional<bool> SegnaCondizioniModificate(Programma& p) {
+    SistemaCorrente& s = p.Sistema;
+    s.SistemaModificato = true;
+    if (p.Varie.CalcoloReale == 1 && p.Varie.CalcoloImmediato == 1) return std::nullopt;
+    if (s.SviluppoEseguito) s.CondizioniModificate = true;
+    return s.CondizioniModificate;
+}
+
+Messaggio MessaggioRecuperoSenzaLivello() {
+    Messaggio m;
+    m.Modo = ModoAvvisoSiNoBis;
+    m.Titolo = "Recupero Senza Livello:";
+    m.Righe = {"Si e inserito un recupero (Casella Rossa), ma si e",
+               "dimenticato di inserire un livello, se non si inserisce un",
+               "livello la condizione verra processata come se fosse stata",
+               "inserita normalmente (di Colore blu). Inserire il Livello?"};
+    return m;
+}
+
+Messaggio MessaggioSistemaNonSviluppato() {
+    Messaggio m;
+    m.Modo = ModoAvvisoOk;
+    m.Titolo = "Il sistema può essere non Sviluppato:";
+    m.Righe = {"Per poter avere queste statistiche, Bisogna selezionare",
+               "la caselle (Visualizza finestra condizioni sul sistema.)",
+               "o Spuntare la casella (Calcolo immediato) Che si trovano nella",
+               "finestra (Imposta sistema) e mandare poi il programma allo sviluppo."};
+    return m;
+}

@@ -1,0 +1,85 @@
+// What every condition editor shares outside its window: the kind the next
+// editor shows first, the backup of the tables it edits and the comparison
+// and restore at closing, the normalisation of its kinds at "OK", and the rule
+// that marks the conditions modified.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/app/Avvisi.h"
+#include "core/conditions/TabelleCondizioni.h"
+
+struct Programma;
+
+// The editors' shared state (one member of Programma).
+struct StatoEditori {
+    // The kind the next editor shows first; inside an editor, the kind selected.
+    int32_t TipoCondizione = 0;
+};
+
+// One kind an editor edits: its in-force id and its cells.
+struct GenereCondizione {
+    int Id = 0;
+    // Some value is admitted (not ValoreEscluso; for a range kind a range with a Max above 0).
+    std::function<bool(const TabelleCondizioni&)> HaValoreAmmesso;
+    // Its values and levels, in a fixed order, to tell whether they changed.
+    std::function<std::vector<int64_t>(const TabelleCondizioni&)> Celle;
+    // The recovery cells without a level (their values), in order.  Empty
+    // for the kinds whose editor does not look for them.
+    std::function<std::vector<int>(const TabelleCondizioni&)> RecuperiSenzaLivello;
+    // Sets to 0 the levels of its cells, and its own level, where no recovery
+    // cell is left.  May be empty.
+    std::function<void(TabelleCondizioni&)> AzzeraLivelliInutili;
+};
+
+// A count condition (ids 1..64): StatiValori[id][0..5] with LivelliValori.
+GenereCondizione GenereValori(int id);
+// A condition of ids 100..200 whose values lie in `stati` and whose recovery
+// cells share the one level LivelliCondizioni[id - 100].
+GenereCondizione GenereConLivelloUnico(int id, std::function<std::span<const uint8_t>(const TabelleCondizioni&)> stati);
+
+// The backup an editor takes at opening (and, in the working-copy editors,
+// the working copy): the whole tables, put back whole.
+class CopiaCondizioni {
+public:
+    explicit CopiaCondizioni(const TabelleCondizioni& t) : copia_(std::make_unique<TabelleCondizioni>(t)) {}
+    const TabelleCondizioni& Tabelle() const { return *copia_; }
+    TabelleCondizioni& Tabelle() { return *copia_; }
+    void Ripristina(TabelleCondizioni& t) const { t = *copia_; }
+    void Aggiorna(const TabelleCondizioni& t) { *copia_ = t; }
+
+private:
+    std::unique_ptr<TabelleCondizioni> copia_;
+};
+
+// At opening: each kind out of force and with no admitted value is put in
+// force (so the first mark counts at once); the ids put in force are returned.
+std::vector<int> AttivaGeneriVuoti(TabelleCondizioni& t, std::span<const GenereCondizione> generi);
+// Each kind in force with no admitted value is taken out of force (before a
+// recount and at closing).
+void DisattivaGeneriVuoti(TabelleCondizioni& t, std::span<const GenereCondizione> generi);
+// The closing normalisation: empty kinds out of force, unused levels to 0.
+void NormalizzaGeneri(TabelleCondizioni& t, std::span<const GenereCondizione> generi);
+// True when a value or a level of a kind differs from the backup, or its
+// in-force flag does while the kind holds an admitted value.
+bool GeneriModificati(const TabelleCondizioni& t, const TabelleCondizioni& copia,
+                      std::span<const GenereCondizione> generi);
+
+// SegnalaCondizioniModificate: the system is marked modified and, unless the
+// recount is both immediate and real, the conditions are marked modified when
+// a developed result exists.  Returns whether the overview's "Condizioni
+// Modificate:" must be shown, or nullopt when it is left as it is.
+std::optional<bool> SegnaCondizioniModificate(Programma& p);
+
+// "Recupero Senza Livello:": a recovery cell has no level; set one? (Sì / No).
+Messaggio MessaggioRecuperoSenzaLivello();
+// "Il sistema può essere non Sviluppato:": the statistics over the developed
+// system need the conditions window option or the immediate calculation.
+Messaggio MessaggioSistemaNonSviluppato();
+// The caption of a frame that shows the distribution over the developed system.
+inline const char* TitoloDistribuzione() { return "Distribuzione del sistema in corso:"; }

@@ -1,0 +1,37 @@
+#include "gui/conditions/RegistroEditori.h"
+
+#include "core/app/Programma.h"
+#include "core/conditions/MappaCondizioni.h"
+#include "gui/app/Quintastella.h"
+
+RegistroEditori::RegistroEditori(Quintastella& finestra) : QObject(&finestra), f_(finestra) {
+    setObjectName("RegistroEditori");
+}
+
+void RegistroEditori::Registra(const QString& finestra, std::function<void()> apri) {
+    apri_[finestra] = std::move(apri);
+    emit Registrato(finestra);
+}
+
+bool RegistroEditori::Apri(const QString& finestra, int tipo) {
+    const auto it = apri_.constFind(finestra);
+    if (it == apri_.constEnd()) return false;
+    Programma& p = f_.Stato();
+    p.StopRicalcolo = 0;
+    if (tipo != TipoInvariato) p.Editori.TipoCondizione = tipo;
+    // A copy: the window may register or replace commands while it is open.
+    const std::function<void()> apri = it.value();
+    apri();
+    return true;
+}
+
+bool RegistroEditori::ApriPerId(int id) {
+    const auto e = EditoreDellaCondizione(id);
+    if (!e) return false;
+    return Apri(QString::fromLatin1(e->Finestra.data(), static_cast<int>(e->Finestra.size())), e->Tipo);
+}
+
+RegistroEditori& Registro(Quintastella& finestra) {
+    if (auto* r = finestra.findChild<RegistroEditori*>("RegistroEditori", Qt::FindDirectChildrenOnly)) return *r;
+    return *new RegistroEditori(finestra);
+}

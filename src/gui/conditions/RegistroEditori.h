@@ -1,0 +1,41 @@
+// The registry of the condition editors and tool windows: each editor's own
+// hook-up registers the command that opens its window, by window name; the
+// conditions overview, the "&Condizioni" menu, the distributions window and
+// the windows that open a condition by id open it through here.  A window
+// not registered yet opens nothing, and the places that would open it stay
+// disabled.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class Quintastella;
+
+class RegistroEditori : public QObject {
+    Q_OBJECT
+public:
+    explicit RegistroEditori(Quintastella& finestra);
+
+    // `apri` shows the window (modally for an editor); TipoCondizione and
+    // StopRicalcolo are already set when it runs.
+    void Registra(const QString& finestra, std::function<void()> apri);
+    bool Presente(const QString& finestra) const { return apri_.contains(finestra); }
+
+    // StopRicalcolo = 0, TipoCondizione = `tipo` (unless TipoInvariato), then
+    // the window.  False when none is registered.
+    bool Apri(const QString& finestra, int tipo);
+    // The editor of condition `id` (or of a pseudo-id), on the kind of that id.
+    bool ApriPerId(int id);
+
+signals:
+    void Registrato(const QString& finestra);
+
+private:
+    Quintastella& f_;
+    QHash<QString, std::function<void()>> apri_;
+};
+
+// The main window's registry (created at the first call).
+RegistroEditori& Registro(Quintastella& finestra);

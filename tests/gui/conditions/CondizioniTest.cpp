@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "core/app/Programma.h"
+#include "core/conditions/MappaCondizioni.h"
+#include "core/development/AvanzamentoSviluppo.h"
+#include "gui/app/Quintastella.h"
+#include "gui/conditions/CondizioniInGioco.h"
+#include "gui/conditions/EditorCondizioni.h"
+#include "gui/conditions/Livellazione.h"
+#include "gui/conditions/RegistroEditori.h"
+#include "gui/conditions/Video.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
+
+namespace {
+
+// The started main window with the numbers 1..n in play and two EuroNumeri;
+// every development run is counted.
+struct Finestra {
+    CartellaProva c;
+    Programma p;
+    DomandeProva d;
+    Quintastella f{p, d};
+    int sviluppi = 0;
+    Finestra(int32_t capacita, int n) : p(c.Percorso(), capacita) {
+        EXPECT_TRUE(f.Avvia());
+        f.show();
+        for (int x = 1; x <= n; ++x) p.Sistema.StatoNumeri[x] = NumeroInGioco;
+        p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
+        auto reale = f.Servizi.AvviaSviluppo;
+        f.Servizi.AvviaSviluppo = [this, reale] {
+            ++sviluppi;
+            reale();
+        };
+    }
+    CondizioniInGioco* Overview() { return TrovaCondizioniInGioco(f); }
+    QTableWidget* Griglia() { return Overview()->findChild<QTableWidget*>("MSFlexGrid3"); }
+    void Clic(int r, int c, Qt::MouseButton b) {
+        QTableWidget* g = Griglia();
+        QTest::mouseClick(g->viewport(), b, {}, g->visualItemRect(g->item(r, c)).center());
+    }
+};
+
+// A small editor over the one value table of "Pari" (id 1), form A.
+class EditorProva : public EditorCondizioni {
+public:
+    explicit EditorProva(Quintastella& f) : EditorCondizioni(f, Impostazione{CalcoloConBuconero, 0, Forma::A, {GenereValori(1)}}) {}
+    void Segna(int valore, uint8_t stato) {
+        Tabelle().StatiValori[1][valore] = stato;
+        Modificato();
+        VerificaRicalcolo();
+    }
+};
+
+QPushButton* Pulsante(QWidget* w, const char* nome) { return w->findChild<QPushButton*>(nome); }
+
+// Runs `azione` on the pop-up menu once it shows, then closes it.
+void QuandoMenu(std::function<void(QMenu*)> azione) {
+    QTimer::singleShot(0, [azione] {
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(m, nullptr);
+        azione(m);
+        m->close();
+    });
+}
+
+QAction* VoceMenu(QMenu* m, const QString& nome) {
+    for (QAction* a : m->actions())
+        if (a->objectName() == nome) return a;
+    return nullptr;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ editor frame
+
+TEST(EditorCondizioni, UnaModificaDuranteLoSviluppoDaUnSoloNuovoSviluppo) {
+    Finestra w(2200000, 40);
+    w.p.Varie.CalcoloImmediato = 1;
+    EditorProva e(w.f);
+    e.show();
+    EXPECT_EQ(w.p.Condizioni.CondAttiva[1], 1);  // empty kind in force while open
+    bool durante = false;
+    QTimer::singleShot(0, [&] {
+        durante = w.p.RicalcoloInCorso;
+        e.Segna(3, ValorePresenza);
+    });
+    e.Segna(2, ValorePresenza);
+    EXPECT_TRUE(durante);
+    EXPECT_EQ(w.sviluppi, 2);
+    EXPECT_FALSE(w.p.RicalcoloInCorso);
+    EXPECT_EQ(w.p.Varie.CalcoloImmediato, 1);
+    EXPECT_GT(w.p.Sistema.NumColonneCondizionate, 0);
+    EXPECT_TRUE(w.p.Sistema.SviluppoEseguito);
+    Pulsante(&e, "Cancella_1")->click();
+    EXPECT_FALSE(e.isVisible());
+}
+
+TEST(EditorCondizioni, OKDuranteLoSviluppoRifiutatoIlSecondoChiude) {
+    Finestra w(2200000, 40);
+    w.p.Varie.CalcoloImmediato = 1;
+    EditorProva e(w.f);
+    e.show();
+    bool apertaDopoOK = false;
+    QTimer::singleShot(0, [&] {
+        Pulsante(&e, "Cancella_1")->click();
+        apertaDopoOK = e.isVisible();
+    });
+    e.Segna(2, ValorePresenza);
+    EXPECT_TRUE(apertaDopoOK);
+    EXPECT_EQ(w.sviluppi, 1);  // the stop ended the loop
+    EXPECT_EQ(w.p.StopRicalcolo, 0);
+    Pulsante(&e, "Cancella_1")->click();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(w.p.Condizioni.StatiValori[1][2], ValorePresenza);
+    EXPECT_TRUE(w.p.Sistema.SistemaModificato);
+}
+
+TEST(EditorCondizioni, AnnullaDopoIlRicalcoloRipristinaEAzzera) {
+    Finestra w(1000, 10);
+    w.p.Varie.CalcoloImmediato = 1;
+    w.p.Condizioni.StatiValori[1][4] = ValorePresenza;
+    w.p.Condizioni.CondAttiva[1] = 1;
+    EditorProva e(w.f);
+    e.show();
+    e.Segna(4, ValoreEscluso);
+    e.Segna(1, ValorePresenza);
+    EXPECT_GT(w.p.Sistema.NumColonneInMemoria, 0);
+    Pulsante(&e, "Cancella_0")->click();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(w.p.Condizioni.StatiValori[1][4], ValorePresenza);
+    EXPECT_EQ(w.p.Condizioni.StatiValori[1][1], ValoreEscluso);
+    EXPECT_EQ(w.p.Sistema.NumColonneInMemoria, 0);
+    EXPECT_FALSE(w.p.Sistema.SviluppoEseguito);
+}
+
+// The close box means "Annulla", also after an "OK" a running recount refused.
+TEST(EditorCondizioni, LaCrocettaDopoUnOKRifiutatoAnnulla) {
+    Finestra w(2200000, 40);
+    w.p.Varie.CalcoloImmediato = 1;
+    EditorProva e(w.f);
+    e.show();
+    QTimer::singleShot(0, [&] { Pulsante(&e, "Cancella_1")->click(); });
+    e.Segna(2, ValorePresenza);
+    e.close();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(w.p.Condizioni.StatiValori[1][2], ValoreEscluso);
+    EXPECT_EQ(w.p.Condizioni.CondAttiva[1], 0);
+}
+
+TEST(EditorCondizioni, CalcoloRealeEImmediatoNonMostranoCondizioniModificate) {
+    Finestra w(1000, 10);
+    w.f.Servizi.AvviaSviluppo();
+    ASSERT_TRUE(w.p.Sistema.SviluppoEseguito);
+    QLabel* etichetta = w.Overview()->findChild<QLabel*>("LabModifichato");
+    for (uint8_t reale : {1, 0}) {
+        w.p.Varie.CalcoloReale = reale;
+        w.p.Varie.CalcoloImmediato = reale;
+        w.p.Sistema.CondizioniModificate = false;
+        EditorProva e(w.f);
+        e.show();
+        e.Segna(reale + 1, ValorePresenza);
+        Pulsante(&e, "Cancella_1")->click();
+        EXPECT_EQ(etichetta->isVisibleTo(w.Overview()), reale == 0);
+        EXPECT_EQ(w.p.Sistema.CondizioniModificate, reale == 0);
+    }
+}
+
+TEST(EditorCondizioni, RecuperoSenzaLivello) {
+    Finestra w(1000, 10);
+    EditorProva e(w.f);
+    e.show();
+    e.Segna(2, ValoreRecupero);
+    w.d.risposte = {RispostaSi};
+    Pulsante(&e, "Cancella_1")->click();
+    EXPECT_TRUE(e.isVisible());
+    ASSERT_EQ(w.d.chieste.size(), 1u);
+    EXPECT_EQ(w.d.chieste[0].Titolo, "Recupero Senza Livello:");
+    w.d.risposte = {RispostaNo};
+    Pulsante(&e, "Cancella_1")->click();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(w.p.Condizioni.StatiValori[1][2], ValoreRecupero);
+    EXPECT_EQ(w.p.Condizioni.CondAttiva[1], 1);
+}
+
+// ------------------------------------------------------------------ overview
+
+TEST(CondizioniInGioco, CelleTestiEColori) {
+    Finestra w(1000, 10);
+    QTableWidget* g = w.Griglia();
+    ASSERT_NE(g, nullptr);
+    int testi = 0;
+    for (int r = 0; r < 21; ++r)
+        for (int c = 0; c < 2; ++c)
+            if (!g->item(r, c)->text().isEmpty()) ++testi;
+    EXPECT_EQ(testi, 41);
+    EXPECT_TRUE(g->item(8, 0)->text().isEmpty());
+    EXPECT_EQ(g->item(0, 0)->text(), "Baricentro");
+    EXPECT_EQ(g->item(20, 1)->text(), "Livelli");
+    for (auto [r, c] : {std::pair{16, 1}, {17, 1}, {19, 0}, {20, 0}})
+        EXPECT_EQ(g->item(r, c)->background().color(), QColor(192, 255, 192));
+    EXPECT_EQ(g->item(0, 0)->background().color(), QColor(0, 0, 0));
+    // The close box never closes it.
+    QWidget* cornice = w.Overview()->parentWidget();
+    cornice->close();
+    EXPECT_TRUE(w.Overview()->isVisible());
+}
+
+TEST(CondizioniInGioco, MenuBaricentroCommutaERisviluppaUnaVolta) {
+    Finestra w(1000, 10);
+    w.p.Varie.CalcoloImmediato = 1;
+    w.p.Condizioni.StatiBaricentro[2][20] = ValorePresenza;
+    w.p.Condizioni.CondAttiva[CondBaricentroPari] = 1;
+    bool abilitate[3] = {};
+    QuandoMenu([&](QMenu* m) {
+        for (int i = 1; i <= 3; ++i) abilitate[i - 1] = VoceMenu(m, QString("BaCentroo_%1").arg(i))->isEnabled();
+        EXPECT_EQ(VoceMenu(m, "BaCentroo_2")->text(), "Baricentro pari attivata");
+        VoceMenu(m, "BaCentroo_2")->trigger();
+    });
+    w.Clic(0, 0, Qt::RightButton);
+    EXPECT_FALSE(abilitate[0]);
+    EXPECT_TRUE(abilitate[1]);
+    EXPECT_FALSE(abilitate[2]);
+    EXPECT_EQ(w.p.Condizioni.CondAttiva[CondBaricentroPari], 0);
+    EXPECT_EQ(w.sviluppi, 1);
+    EXPECT_TRUE(w.p.Sistema.SistemaModificato);
+    EXPECT_EQ(w.Griglia()->item(0, 0)->background().color(), QColor(255, 255, 128));
+    // A group none of whose conditions has a value shows no menu.
+    w.Clic(5, 0, Qt::RightButton);
+    EXPECT_EQ(w.sviluppi, 1);
+}
+
+TEST(CondizioniInGioco, DidascaliaPresenzaCifra) {
+    Finestra w(1000, 10);
+    w.p.Condizioni.StatiPresenzaCifra[0][1] = ValorePresenza;
+    w.p.Condizioni.CondAttiva[CondPresenzaCifra0] = 1;
+    QMenu* m = w.Overview()->PreparaMenu(*CercaCella(1, 1));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(VoceMenu(m, "ContaCifre1_1")->text(), "Presenza Cifra N° 0Attivato");
+    EXPECT_TRUE(VoceMenu(m, "ContaCifre1_1")->isChecked());
+    EXPECT_FALSE(VoceMenu(m, "ContaCifre1_2")->isEnabled());
+}
+
+TEST(CondizioniInGioco, CellaSenzaEditorFinoAllaRegistrazione) {
+    Finestra w(1000, 10);
+    QTableWidget* g = w.Griglia();
+    QTableWidgetItem* pari = g->item(16, 0);
+    EXPECT_FALSE(pari->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(pari->toolTip(), "Editor non ancora disponibile");
+    EXPECT_FALSE(w.f.VoceAbilitata("CondProgramma_17") && w.f.HaComando("CondProgramma_17"));
+    int aperture = 0;
+    Registro(w.f).Registra("ConBuconero", [&] {
+        ++aperture;
+        EXPECT_EQ(w.p.Editori.TipoCondizione, 1);
+    });
+    EXPECT_TRUE(pari->flags() & Qt::ItemIsEnabled);
+    EXPECT_TRUE(pari->toolTip().isEmpty());
+    EXPECT_TRUE(w.f.HaComando("CondProgramma_17"));
+    w.Clic(16, 0, Qt::LeftButton);
+    EXPECT_EQ(aperture, 1);
+    w.f.Esegui("CondProgramma_17");
+    EXPECT_EQ(aperture, 2);
+    // A menu item ticks as the group's state display says.
+    w.p.Condizioni.CondAttiva[1] = 1;
+    w.f.Servizi.AggiornaStatoCondizioni();
+    EXPECT_TRUE(w.f.Azione("CondProgramma_17")->isChecked());
+}
+
+// ------------------------------------------------------------------ levels editor
+
+TEST(Livellazione, NessunaCondizioneEOKAnnulla) {
+    Finestra w(1000, 10);
+    w.p.Condizioni.LivelliMax[3] = 4;  // above its count: lowered at opening
+    {
+        Livellazione l(w.f);
+        auto* g = l.findChild<QTableWidget*>("MSFLivello");
+        auto* m = l.findChild<QTableWidget*>("MSFLiv2");
+        for (int r = 1; r <= 40; ++r) EXPECT_EQ(g->item(r, 3)->text(), "---");
+        EXPECT_EQ(m->item(0, 21)->text(), "A A");
+        EXPECT_EQ(m->item(0, 40)->text(), "V V");
+        EXPECT_EQ(m->item(0, 1)->text(), "A");
+        EXPECT_EQ(w.p.Condizioni.LivelliMax[3], 0);
+        l.show();
+        Pulsante(&l, "ComButt_0")->click();
+    }
+    EXPECT_EQ(w.p.Condizioni.LivelliMax[3], 4);
+    // A level with assignments: its Max is typed and kept by "OK".
+    w.p.Condizioni.CondAttiva[1] = 1;
+    w.p.Condizioni.LivelliValori[1][0] = 2;
+    w.p.Condizioni.LivelliValori[1][1] = 2;
+    Livellazione l(w.f);
+    l.show();
+    auto* g = l.findChild<QTableWidget*>("MSFLivello");
+    EXPECT_EQ(g->item(2, 3)->text(), "2");
+    g->setCurrentCell(2, 2);
+    l.ApriEditor(0);
+    auto* editore = l.findChild<QLineEdit*>("ListUna");
+    ASSERT_TRUE(editore->isVisible());
+    editore->setText("");
+    QTest::keyClicks(editore, "12345678901");
+    EXPECT_EQ(editore->text(), "123456789");  // at most nine digits
+    QTest::keyClick(editore, Qt::Key_Return);
+    EXPECT_EQ(g->item(2, 2)->text(), "2");  // capped by "Liv. inser."
+    Pulsante(&l, "ComButt_1")->click();
+    EXPECT_EQ(w.p.Condizioni.LivelliMax[2], 2);
+    EXPECT_TRUE(w.p.Sistema.SistemaModificato);
+}
+
+// ------------------------------------------------------------------ distributions
+
+TEST(Video, ConteggiVuotiPoiDopoLoSviluppo) {
+    Finestra w(1000, 10);
+    w.f.AbilitaVoce("Condizioni_4", true);
+    w.f.Esegui("Condizioni_4");
+    auto* v = w.f.Area()->findChild<Video*>("video");
+    ASSERT_NE(v, nullptr);
+    v->ScegliFamiglia(0);
+    auto* numeri = v->findChild<QTableWidget*>("MSFlex_0");
+    for (int k = 1; k <= 50; ++k)
+        EXPECT_TRUE(numeri->item((k - 1) % 10, (k - 1) / 10)->text().endsWith(" =  -")) << k;
+
+    w.p.Varie.ModoFinestraCondizioni = 1;
+    w.f.Esegui("Condizioni_3");
+    v = w.f.Area()->findChild<Video*>("video");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->findChild<QLabel*>("Label5")->text(), "Col.Elaborate = 252");
+    v->ScegliFamiglia(0);
+    EXPECT_EQ(v->findChild<QLabel*>("Label3")->text().size(), 203);
+    EXPECT_EQ(v->findChild<QTableWidget*>("MSFlex_0")->item(0, 0)->text(), "1 = 126");
+    v->ScegliFamiglia(3);
+    v->findChild<QScrollBar*>("Scrol")->setValue(65);
+    EXPECT_EQ(v->findChild<QTableWidget*>("MSFlex_33")->item(24, 6)->text(), " 240 =  -");
+
+    QTemporaryDir cartella;
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = cartella.filePath("video.pdf");
+    stampante.setOutputFileName(pdf);
+    v->ScegliFamiglia(11);
+    v->StampaSu(stampante);
+    EXPECT_GT(std::filesystem::file_size(pdf.toStdString()), 1000u);
+    EXPECT_TRUE(v->findChild<QPushButton*>("Commvid_10")->isVisible());
+}
