@@ -383,7 +383,13 @@ def due_di_tre(dd):
     for n, a, b in ((36, 18, 18), (38, 16, 22), (40, 18, 22)):
         if a in dd and b in dd:
             d[n] = numerico(dd[a] + [tuple(x + a for x in r) for r in dd[b]])
-    for n in (17, 20, 31, 37):
+    # 20 numbers: each side of ten holds the 2-of-2 design of ten less a row
+    # that alone held two disjoint pairs; the two mixed rows hold those pairs.
+    dieci, via, libere = ELENCATI_22[10], (5, 6, 8, 9), ((5, 9), (6, 8))
+    d[20] = numerico(meno_una(dieci, via, libere, L(1, 2, 4, 7, 8, 10, (13, 15), 18), (8, 15), (7, 14)) +
+                     meno_una(dieci, via, libere, L(3, 5, 6, 9, 11, 12, 16, 17, 19, 20), (3, 12), (5, 9)) +
+                     [(3, 8, 12, 15), (5, 7, 9, 14)])
+    for n in (17, 31, 37):
         r = cercato('RidottoO4N%02dG23' % n)
         if r:
             d[n] = numerico(r)
@@ -613,6 +619,7 @@ def due_di_quattro():
     d[24] = [tuple(x + s for x in r) for s in (0, 8, 16) for r in FORMA_OTTO_B]
     d[25] = forma_sei(L((1, 6))) + forma_sei(L((7, 12))) + piano_proiettivo_3(L((13, 25)))
     d[26] = piano_proiettivo_3() + [tuple(x + 13 for x in r) for r in piano_proiettivo_3()]
+    d.update(due_di_quattro_grandi(d))
     return d
 
 
@@ -641,6 +648,156 @@ ELENCATI_34 = {
          "4 8 1213", "4 9 1314", "5 7 1314", "5 8 9 12", "5 101112", "6 7 9 13", "6 7 9 14", "6 7 1012",
          "6 111314", "8 9 1112"],
 }
+
+
+FORMA_OTTO_C = (L(6, 9, 11, 13, 16, 17, 22, 27), ["6 9 2227", "6 111316", "6 131727", "9 111617", "9 131722",
+                                                   "11162227"])
+DIECI_31 = (L(1, 2, 3, 6, 8, 13, 15, 20, 25, 29), ["1 2 6 13", "1 3 1520", "1 8 2529", "2 3 8 15", "2 6 2029",
+                                                   "2 132025", "3 6 1525", "3 131529", "6 8 1320"])
+UNDICI_37 = (L(3, 4, 5, 14, 20, 25, 26, 29, 30, 32, 35),
+             ["3 4 2529", "3 5 2629", "3 5 3035", "3 142032", "4 5 2032", "4 142635", "4 142930", "5 142535",
+              "20252630", "20293235", "25263032"])
+DODICI_38 = (L(1, 10, 11, 15, 16, 18, 20, 21, 22, 30, 33, 38),
+             ["1 101521", "1 111622", "1 182033", "1 213038", "10111838", "10162038", "10223033", "11152030",
+              "11162133", "15161830", "15223338", "18202122"])
+QUATTORDICI_43 = ["2 5 8 24", "2 5 1336", "2 6 1925", "2 143136", "2 232743", "5 6 2743", "5 141923", "5 252731",
+                  "6 8 1319", "6 142443", "6 233136", "8 131427", "8 232431", "8 253643", "13193143", "13232425",
+                  "19242736"]
+DICIOTTO_50 = (L(2, 3, 4, 11, 12, 14, 16, 17, 19, 24, 29, 30, 31, 35, 36, 39, 40, 48),
+               ["2 3 1429", "2 4 1931", "2 111740", "2 124048", "2 163036", "2 243539", "3 4 1112", "3 4 3039",
+                "3 161731", "3 193540", "3 243648", "4 143640", "4 163548", "4 172429", "11121624", "11143035",
+                "11193639", "11293148", "12143139", "12171930", "12293536", "14161924", "14173948", "16293940",
+                "17313536", "19293048", "24303140"])
+GRUPPO_A = L(1, 10, 11, 15, 16, 18, 20, 21, 22, 30, 33, 38)
+GRUPPO_B = L(2, 5, 6, 8, 13, 14, 19, 23, 24, 25, 27, 31, 36)
+GRUPPO_C = L(3, 4, 7, 9, 12, 17, 26, 28, 29, 32, 34, 35, 37)
+
+
+def istanza(forma, gruppo):
+    """A stored instance of a form carried onto another group (ascending map)."""
+    etichette, righe = forma
+    mappa = dict(zip(sorted(etichette), sorted(gruppo)))
+    return [tuple(sorted(mappa[x] for x in leggi_riga(r))) for r in righe]
+
+
+def piano_con_linee(etichette, linee):
+    """A plane of order 3 on 13 labels holding the three given lines, which
+    meet two by two in three different labels (a triangle of lines)."""
+    base = piano_proiettivo_3()
+    for a, b, c in itertools.permutations(base, 3):
+        ab, ac, bc = set(a) & set(b), set(a) & set(c), set(b) & set(c)
+        if len(ab | ac | bc) != 3:
+            continue
+        v = [set(l) for l in linee]
+        mappa = {}
+        mappa[ab.pop()] = (v[0] & v[1]).pop()
+        mappa[ac.pop()] = (v[0] & v[2]).pop()
+        mappa[bc.pop()] = (v[1] & v[2]).pop()
+        for lb, lv in ((a, v[0]), (b, v[1]), (c, v[2])):
+            for x, y in zip(sorted(set(lb) - set(mappa)), sorted(lv - set(mappa.values()))):
+                mappa[x] = y
+        for x, y in zip(sorted(set(range(1, 14)) - set(mappa)), sorted(set(etichette) - set(mappa.values()))):
+            mappa[x] = y
+        return [tuple(sorted(mappa[x] for x in r)) for r in base]
+    raise RuntimeError('nessun triangolo')
+
+
+def forma_triangolo(piano, uvw, x, y, riempi):
+    """Fifteen labels: the plane of thirteen less the three lines through two
+    of the triangle u v w, the triangle row filled with `riempi`, the rows of
+    the left-out lines with x and y, and x y with the two pairs left."""
+    u, v, w = uvw
+    fuori = [r for r in piano if len(set(r) & set(uvw)) == 2]
+    righe = [r for r in piano if r not in fuori] + [tuple(sorted((u, v, w, riempi)))]
+    primo = {frozenset((u, v)): u, frozenset((v, w)): v, frozenset((u, w)): w}
+    coperti = set(uvw)
+    for r in fuori:
+        a, b = sorted(set(r) & set(uvw))
+        pq = sorted(set(r) - set(uvw))
+        coperti |= set(r)
+        pa = primo[frozenset((a, b))]
+        pb = b if pa == a else a
+        righe += [tuple(sorted(pq + [pa, x])), tuple(sorted(pq + [pb, y]))]
+    resto = sorted({z for r in piano for z in r} - coperti)
+    righe += [tuple(sorted(resto[:2] + [x, y])), tuple(sorted(resto[2:] + [x, y]))]
+    return righe
+
+
+def non_allineati(piano, etichette):
+    for t in itertools.combinations(sorted(etichette), 3):
+        if not any(set(t) <= set(r) for r in piano):
+            return t
+
+
+def meno_una(progetto, riga, libere, gruppo, coppia1, coppia2):
+    """A 2-of-2 design less a row whose pairs other rows hold but the two
+    disjoint pairs `libere`; those are carried onto coppia1 and coppia2, the
+    other labels onto the rest of the group in order."""
+    (a, e), (b, c) = libere
+    mappa = {a: coppia1[0], e: coppia1[1], b: coppia2[0], c: coppia2[1]}
+    altri = sorted(set(range(1, max(max(r) for r in progetto) + 1)) - set(mappa))
+    for x, y in zip(altri, sorted(set(gruppo) - set(mappa.values()))):
+        mappa[x] = y
+    return [tuple(sorted(mappa[x] for x in r)) for r in progetto if r != riga]
+
+
+def due_di_quattro_grandi(d):
+    """The designs for 27 to 50 numbers: groups and their forms."""
+    pianoC = piano_con_linee(GRUPPO_C, [(3, 4, 12, 17), (3, 7, 32, 34), (4, 9, 32, 35)])
+    dieci = lambda g: carica(sorted(g), d10)
+    d10 = ELENCATI_22[10]
+    piano = lambda g: piano_proiettivo_3(sorted(g))
+    affine = lambda g: piano_affine_4(sorted(g))
+    r = {}
+    r[27] = piano(L((1, 13))) + forma_sei(L((14, 19))) + istanza(FORMA_OTTO_C, L((20, 27)))
+    r[28] = (meno_una(ELENCATI_22[10], (5, 6, 8, 9), ((5, 9), (6, 8)), L(1, (5, 12), 28), (1, 28), (8, 9)) +
+             meno_una(ELENCATI_22[8], (4, 6, 7, 8), ((4, 6), (7, 8)), L((2, 4), 13, 14, 15, 18, 26), (4, 15), (18, 26)) +
+             dieci(L(16, 17, (19, 25), 27)) + [(1, 4, 15, 28), (8, 9, 18, 26)])
+    r[30] = (meno_una(ELENCATI_22[10], (5, 6, 8, 9), ((5, 9), (6, 8)), L(1, 5, 6, (8, 14)), (1, 14), (8, 13)) +
+             meno_una(ELENCATI_22[10], (5, 6, 8, 9), ((5, 9), (6, 8)), L((2, 4), 7, (15, 17), 19, 20, 27), (3, 4), (7, 27)) +
+             meno_una(ELENCATI_22[10], (5, 6, 8, 9), ((5, 9), (6, 8)), L(18, (21, 26), (28, 30)), (18, 30), (21, 26)) +
+             [(1, 14, 18, 30), (3, 4, 21, 26), (7, 8, 13, 27)])
+    r[29] = piano(L((1, 13))) + istanza(FORMA_OTTO_C, L((14, 21))) + istanza(FORMA_OTTO_C, L((22, 29)))
+    g31 = DIECI_31[0]
+    resto = [x for x in range(1, 32) if x not in g31]
+    r[31] = istanza(DIECI_31, g31) + istanza(FORMA_OTTO_C, resto[:8]) + piano(resto[8:])
+    r[32] = piano(L((1, 13))) + piano(L((14, 26))) + forma_sei(L((27, 32)))
+    r[33] = piano(L((1, 13))) + dieci(L((14, 23))) + dieci(L((24, 33)))
+    r[34] = carica(L((1, 8)), FORMA_OTTO_B) + piano(L((9, 21))) + piano(L((22, 34)))
+    r[35] = piano(L((1, 13))) + istanza(DODICI_38, L((14, 25))) + dieci(L((26, 35)))
+    r[36] = piano(L((1, 13))) + piano(L((14, 26))) + dieci(L((27, 36)))
+    g37 = UNDICI_37[0]
+    resto = [x for x in range(1, 38) if x not in g37]
+    r[37] = piano(resto[:13]) + istanza(UNDICI_37, g37) + piano(resto[13:])
+    A39 = GRUPPO_A + [39]
+    r[38] = istanza(DODICI_38, GRUPPO_A) + piano(GRUPPO_B) + pianoC
+    r[39] = piano(A39) + piano(GRUPPO_B) + pianoC
+    r[40] = uno_in_piu(r[39], A39, 40, [1, 2])
+    pA = piano(A39)
+    r[41] = forma_triangolo(pA, non_allineati(pA, A39), 40, 41, 40) + piano(GRUPPO_B) + pianoC
+    A42 = GRUPPO_A + [39, 40, 41, 42]
+    r[42] = affine(A42) + piano(GRUPPO_B) + pianoC
+    r[43] = affine(A42) + [leggi_riga(x) for x in QUATTORDICI_43] + [(1, 2, 14, 25)] + pianoC
+    g1 = L((1, 12), 38)
+    g2 = L(13, (15, 24), (26, 30))
+    g3 = L(14, 25, 34, (31, 33), (35, 37), (39, 44))
+    g3p = [x for x in g3 if x not in (43, 44)]
+    p3 = piano_proiettivo_3(g3p)
+    while any({14, 25, 34} <= set(x) for x in p3):
+        g3p = g3p[1:] + g3p[:1]
+        p3 = carica(g3p, piano_proiettivo_3())
+    r[44] = piano(g1) + affine(g2) + forma_triangolo(p3, (14, 25, 34), 43, 44, 38)
+    B45 = GRUPPO_B + [43, 44, 45]
+    r[45] = affine(A42) + affine(B45) + pianoC
+    r[46] = uno_in_piu(r[45], GRUPPO_C, 46, [1, 2])
+    r[47] = affine(A42) + affine(B45) + forma_triangolo(pianoC, (3, 4, 32), 46, 47, 2)
+    C48 = GRUPPO_C + [46, 47, 48]
+    r[48] = affine(A42) + affine(B45) + affine(C48)
+    r[49] = uno_in_piu(r[48], A42, 49, [1, 2])
+    g2 = DICIOTTO_50[0]
+    resto = [x for x in range(1, 51) if x not in g2]
+    r[50] = affine(resto[:16]) + istanza(DICIOTTO_50, g2) + affine(resto[16:])
+    return {n: numerico(x) for n, x in r.items()}
 
 
 def tre_di_quattro():

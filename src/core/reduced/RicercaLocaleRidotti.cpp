@@ -33,7 +33,7 @@ public:
             std::sort(e.begin(), e.begin() + m);
             const uint32_t r = Rango(e.data(), m);
             minimo_[r] = s.Minimo;
-            massimo_[r] = s.Massimo > 0 ? s.Massimo : 1 << 20;
+            massimo_[r] = s.Massimo;
         }
         dove_.assign(nT_, -1);
         lista_.assign(nT_, 0);

@@ -22,10 +22,11 @@ struct ProblemaCopertura {
     std::vector<RigaIndici> Fisse;         // rows given beforehand; their subsets count
     int Minimo = 1;                        // rows every t-subset of the labels lies in, at least
     int Massimo = 0;                       // ... and at most (0: no bound)
-    // Subsets with bounds of their own: (subset, least, most; most 0 = none).
+    // Subsets with bounds of their own (a most of 0 keeps the subset out of
+    // every free row).
     struct Speciale {
         RigaIndici Sottoinsieme;
-        int Minimo = 1, Massimo = 0;
+        int Minimo = 1, Massimo = 1 << 20;
     };
     std::vector<Speciale> Speciali;
     std::vector<RigaIndici> Partenza;      // free rows to start from (random when empty)

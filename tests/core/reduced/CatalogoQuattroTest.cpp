@@ -40,20 +40,14 @@ std::string Nome(const char* modello, int n) {
 // count than the one stated: the gaps the search has left.
 const std::set<std::string> Mancanti = {
     "RidottoO4N22G22", "RidottoO4N24G22", "RidottoO4N27G22", "RidottoO4N31G22", "RidottoO4N32G22",
-    "RidottoO4N33G22", "RidottoO4N34G22", "RidottoO4N39G22", "RidottoO4N43G22", "RidottoO4N17G23",
-    "RidottoO4N20G23", "RidottoO4N31G23", "RidottoO4N37G23", "RidottoO4N38G23", "RidottoO4N40G23",
-    "RidottoO4N41G23", "RidottoO4N43G23", "RidottoO4N44G23", "RidottoO4N45G23", "RidottoO4N46G23",
-    "RidottoO4N47G23", "RidottoO4N48G23", "RidottoO4N49G23", "RidottoO4N11G33", "RidottoO4N12G33",
-    "RidottoO4N13G33", "RidottoO4N14G33", "RidottoO4N15G33", "RidottoO4N22G35", "RidottoO4N23G35",
-    "RidottoO4N24G35", "RidottoO4N25G35", "RidottoO4N26G35", "RidottoO4N27G35", "RidottoO4N28G35",
-    "RidottoO4N29G35", "RidottoO4N30G35", "RidottoO4N31G35", "RidottoR4N27G24", "RidottoR4N28G24",
-    "RidottoR4N29G24", "RidottoR4N30G24", "RidottoR4N31G24", "RidottoR4N32G24", "RidottoR4N33G24",
-    "RidottoR4N34G24", "RidottoR4N35G24", "RidottoR4N36G24", "RidottoR4N37G24", "RidottoR4N38G24",
-    "RidottoR4N39G24", "RidottoR4N40G24", "RidottoR4N41G24", "RidottoR4N42G24", "RidottoR4N43G24",
-    "RidottoR4N44G24", "RidottoR4N45G24", "RidottoR4N46G24", "RidottoR4N47G24", "RidottoR4N48G24",
-    "RidottoR4N49G24", "RidottoR4N50G24", "RidottoR4N12G34", "RidottoR4N15G34", "RidottoR4N16G34",
-    "RidottoR4N17G34", "RidottoR4N18G34", "RidottoR4N19G34", "RidottoR4N20G34", "RidottoR4N21G34",
-    "RidottoR4N22G34", "RidottoR4N23G34", "RidottoR4N24G34", "RidottoR4N25G34", "RidottoR4N26G34",
+    "RidottoO4N33G22", "RidottoO4N34G22", "RidottoO4N39G22", "RidottoO4N43G22", "RidottoO4N37G23",
+    "RidottoO4N38G23", "RidottoO4N40G23", "RidottoO4N41G23", "RidottoO4N43G23", "RidottoO4N44G23",
+    "RidottoO4N45G23", "RidottoO4N46G23", "RidottoO4N47G23", "RidottoO4N48G23", "RidottoO4N49G23",
+    "RidottoO4N13G33", "RidottoO4N14G33", "RidottoO4N15G33", "RidottoO4N25G35", "RidottoO4N26G35",
+    "RidottoO4N27G35", "RidottoO4N28G35", "RidottoO4N29G35", "RidottoO4N30G35", "RidottoO4N31G35",
+    "RidottoR4N12G34", "RidottoR4N15G34", "RidottoR4N16G34", "RidottoR4N17G34", "RidottoR4N18G34",
+    "RidottoR4N19G34", "RidottoR4N20G34", "RidottoR4N21G34", "RidottoR4N22G34", "RidottoR4N23G34",
+    "RidottoR4N24G34", "RidottoR4N25G34", "RidottoR4N26G34",
 };
 const std::map<std::string, int> ContiDiversi = {};
 
@@ -92,12 +86,16 @@ std::map<int, std::vector<RigaIndici>> VerificaFamiglia(const Famiglia& f) {
         const auto esito = VerificaGaranzia(suEtichette, n, f.G1, f.G2);
         EXPECT_TRUE(esito.Valido) << nome << ": " << esito.Motivo;
         EXPECT_EQ(RigheSuperflue(suEtichette, n, f.G1, f.G2), std::vector<int>{}) << nome;
-        if (f.Ordine && f.Ordine(n)) EXPECT_TRUE(InOrdine(design, PrimaNumerica)) << nome;
+        if (f.Ordine && f.Ordine(n)) {
+            EXPECT_TRUE(InOrdine(design, PrimaNumerica)) << nome;
+        }
         fatti[n] = design;
     }
     for (auto [n, righe] : f.Righe) {
         const std::string nome = Nome(f.Modello, n);
-        if (Mancanti.count(nome)) EXPECT_TRUE(assenti.count(nome)) << nome;
+        if (Mancanti.count(nome)) {
+            EXPECT_TRUE(assenti.count(nome)) << nome;
+        }
     }
     for (const auto& nome : assenti) EXPECT_TRUE(Mancanti.count(nome)) << nome << " is missing";
     return fatti;
@@ -222,7 +220,9 @@ TEST(CatalogoQuattro, TreDiTre) {
         {13, {0, 260, 26}},      {14, {0, 364}},        {15, {0, 414, 41}},    {16, {0, 560}},
         {17, {0, 628, 52}},      {18, {0, 810, 0, 6}},  {19, {0, 906, 63}},    {20, {0, 1140}}};
     for (const auto& [n, attesa] : molteplicita)
-        if (d.count(n)) EXPECT_EQ(ConteggioSottoinsiemi(d[n], 3).Istogramma(n), attesa) << n;
+        if (d.count(n)) {
+            EXPECT_EQ(ConteggioSottoinsiemi(d[n], 3).Istogramma(n), attesa) << n;
+        }
     EXPECT_EQ(Testi("RidottoO4N05G33"), (std::vector<std::string>{"1 2 3 4", "1 2 3 5", "1 2 4 5", "1 3 4 5"}));
     const auto sedici = Testi("RidottoO4N16G33");
     EXPECT_LT(std::find(sedici.begin(), sedici.end(), "1 2 9 10"), std::find(sedici.begin(), sedici.end(), "1 2 1112"));
@@ -300,7 +300,9 @@ TEST(CatalogoQuattro, TreDiQuattro) {
     EXPECT_EQ(Testi("RidottoR4N06G34"), (std::vector<std::string>{"1 2 5 6", "1 3 4 6", "2 3 4 6"}));
     // From 9 numbers on every pair stands in a row.
     for (const auto& [n, righe] : d)
-        if (n >= 9) EXPECT_TRUE(VerificaGaranzia(righe, n, 2, 2).Valido) << n;
+        if (n >= 9) {
+            EXPECT_TRUE(VerificaGaranzia(righe, n, 2, 2).Valido) << n;
+        }
     EXPECT_EQ(GradiIndici(d[9], 9), (std::vector<int>{0, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
 }
 
