@@ -147,6 +147,35 @@ void ScriviFileAtomico(const std::filesystem::path& file, std::string_view byte)
     }
 }
 
+void SostituisciInsieme(const std::vector<FileAccanto>& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    auto vecchio = [](const fs::path& f) { return f.parent_path() / ("~" + f.filename().string() + ".vecchio"); };
+    std::vector<bool> spostato(file.size(), false), posato(file.size(), false);
+    auto ripristina = [&](const std::string& motivo) {
+        for (size_t i = 0; i < file.size(); ++i) {
+            if (posato[i]) fs::remove(file[i].Destinazione, ec);
+            if (spostato[i]) fs::rename(vecchio(file[i].Destinazione), file[i].Destinazione, ec);
+            fs::remove(file[i].Nuovo, ec);
+        }
+        throw ErroreScrittura(motivo);
+    };
+    for (size_t i = 0; i < file.size(); ++i) {
+        const fs::path& d = file[i].Destinazione;
+        if (!fs::exists(d, ec)) continue;
+        fs::rename(d, vecchio(d), ec);
+        if (ec) ripristina("Impossibile sostituire il file " + d.string() + ": " + ec.message());
+        spostato[i] = true;
+    }
+    for (size_t i = 0; i < file.size(); ++i) {
+        fs::rename(file[i].Nuovo, file[i].Destinazione, ec);
+        if (ec) ripristina("Impossibile sostituire il file " + file[i].Destinazione.string() + ": " + ec.message());
+        posato[i] = true;
+    }
+    for (size_t i = 0; i < file.size(); ++i)
+        if (spostato[i]) fs::remove(vecchio(file[i].Destinazione), ec);
+}
+
 std::string TestoDecimale(double valore) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.6f", valore);

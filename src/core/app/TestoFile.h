@@ -58,6 +58,17 @@ std::filesystem::path PercorsoAccanto(const std::filesystem::path& file);
 // its path; the caller renames it over `file` (or removes it).
 std::filesystem::path ScriviAccanto(const std::filesystem::path& file, std::string_view byte);
 
+// Files written aside (ScriviAccanto), each with the file it replaces.
+struct FileAccanto {
+    std::filesystem::path Nuovo;
+    std::filesystem::path Destinazione;
+};
+// Replaces several files together: the old ones are first moved aside, then
+// the new ones renamed into place.  When any step fails every file is put
+// back as it was (all old files, none of the new ones), the new files are
+// removed, and ErroreScrittura is thrown.
+void SostituisciInsieme(const std::vector<FileAccanto>& file);
+
 // Builds the bytes of a text file (UTF-8 in, Windows-1252 with CR LF out).
 class ScrittoreTesto {
 public:

@@ -101,10 +101,15 @@ bool ConvertiArchivioInSistema(const Programma& p) {
     sistema.FineRiga();
     sistema.Testo("Sistema Colonnare");
 
+    // The two files of the system replace the old pair together.
+    std::filesystem::path colonneAParte;
     try {
-        colonne.Salva(p.Percorso(FileColonneArchivio));
-        sistema.Salva(p.Percorso(FileSistemaArchivio));
+        colonneAParte = ScriviAccanto(p.Percorso(FileColonneArchivio), colonne.Byte());
+        SostituisciInsieme({{colonneAParte, p.Percorso(FileColonneArchivio)},
+                            {ScriviAccanto(p.Percorso(FileSistemaArchivio), sistema.Byte()), p.Percorso(FileSistemaArchivio)}});
     } catch (const ErroreScrittura&) {
+        std::error_code ec;
+        if (!colonneAParte.empty()) std::filesystem::remove(colonneAParte, ec);
         return false;
     }
     return true;

@@ -324,6 +324,7 @@ bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
     const int n = NumeriInGioco(p);
     if (n < 5) return false;
     s.CondizioniModificate = false;
+    s.ColonneDaConservare = false;  // a development can be run again
     p.SviluppoInCorso = true;
 
     // What each progress step draws: the engine reports the columns examined

@@ -15,6 +15,7 @@ void AzzeraSviluppo(Programma& p) {
     s.NumColonneCondizionate = 0;
     s.Colonne.Ricrea();
     s.ColonneDaSalvare = false;
+    s.ColonneDaConservare = false;
     s.SviluppoEseguito = false;
     s.CondizioniModificate = false;
     for (AscoltatoreSistema* a : p.Ascoltatori) a->SviluppoAzzerato();
@@ -37,6 +38,7 @@ void AzzeraSistema(Programma& p) {
     s.CodiceSistema = 0;
     s.TipoOrtogonale = 0;
     s.Colonne.Ricrea();
+    s.ColonneDaConservare = false;
     s.CoperturaPercento = 100;
     s.NumColonneInMemoria = 0;
     s.NumColonneFinali = 0;

@@ -1,10 +1,13 @@
 #include "core/system/FileColonne.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <system_error>
+#include <vector>
 #include <unistd.h>
 
 #include "core/app/Programma.h"
@@ -83,6 +86,35 @@ private:
 
 }  // namespace
 
+// The notice of a column file of which only part could be read.
+static Messaggio AvvisoColonneParziali(const std::string& nome, int64_t colonne, int64_t attese, int64_t lette,
+                                const std::vector<int64_t>& scartate) {
+    Messaggio m;
+    m.Modo = ModoAvvisoOk;
+    m.Titolo = "Avviso:";
+    m.Righe[0] = "Il file delle colonne ( " + nome + ".cna ) e incompleto:";
+    m.Righe[1] = "lette " + std::to_string(colonne) + " colonne su " + std::to_string(attese) + ".";
+    if (!scartate.empty()) {
+        std::string elenco = std::to_string(scartate.size()) + (scartate.size() == 1 ? " riga non e" : " righe non sono") +
+                             " una colonna: riga";
+        for (size_t i = 0; i < scartate.size() && i < 5; ++i) elenco += (i ? ", " : " ") + std::to_string(scartate[i]);
+        if (scartate.size() > 5) elenco += " ...";
+        m.Righe[2] = elenco;
+    }
+    if (lette < attese) m.Righe[3] = "Il file finisce dopo " + std::to_string(lette) + " righe.";
+    return m;
+}
+
+Messaggio AvvisoColonneNonSalvate(const std::string& nome) {
+    Messaggio m;
+    m.Modo = ModoAvvisoOk;
+    m.Titolo = "Avviso:";
+    m.Righe[0] = "Il sistema ( " + nome + " ) e stato salvato senza le sue colonne:";
+    m.Righe[1] = "il pronostico, l'impostazione e le condizioni sono stati caricati.";
+    m.Righe[2] = "Premere Sviluppa per sviluppare di nuovo le colonne.";
+    return m;
+}
+
 Messaggio AvvisoNonSalvato(const std::string& nome, const std::string& motivo) {
     Messaggio m;
     m.Modo = ModoAvvisoOk;
@@ -98,26 +130,40 @@ void ScriviRigaColonna(const uint8_t* numeri, char* uscita) {
     for (int i = 0; i < 5; ++i) std::memcpy(uscita + 3 * i, c.campo[numeri[i] <= 50 ? numeri[i] : 0], 3);
 }
 
-bool LeggiRigaColonna(std::string_view riga, uint8_t* numeri) {
+namespace {
+
+// The five numbers of a line as they stand; false when it does not hold five.
+bool LeggiCinqueNumeri(std::string_view riga, uint8_t* numeri) {
     size_t i = 0;
-    int precedente = 0;
     for (int k = 0; k < 5; ++k) {
         while (i < riga.size() && Blank(riga[i])) ++i;
         if (i >= riga.size() || riga[i] < '0' || riga[i] > '9') return false;
         int valore = 0;
-        int cifre = 0;
         while (i < riga.size() && riga[i] >= '0' && riga[i] <= '9') {
             valore = valore * 10 + (riga[i] - '0');
-            if (++cifre > 2) return false;
+            if (valore > 50) return false;  // leading zeros are harmless
             ++i;
         }
         if (i < riga.size() && !Blank(riga[i])) return false;
-        if (valore < 1 || valore > 50 || valore <= precedente) return false;
+        if (valore < 1) return false;
         numeri[k] = static_cast<uint8_t>(valore);
-        precedente = valore;
     }
     while (i < riga.size() && Blank(riga[i])) ++i;
     return i == riga.size();
+}
+
+// Whether the line is a column written in ascending order.
+bool LeggiRigaInOrdine(std::string_view riga, uint8_t* numeri) {
+    return LeggiCinqueNumeri(riga, numeri) && std::adjacent_find(numeri, numeri + 5, std::greater_equal<>()) == numeri + 5;
+}
+
+}  // namespace
+
+bool LeggiRigaColonna(std::string_view riga, uint8_t* numeri) {
+    if (!LeggiCinqueNumeri(riga, numeri)) return false;
+    // Five different numbers in any order are a column: the store keeps it sorted.
+    std::sort(numeri, numeri + 5);
+    return std::adjacent_find(numeri, numeri + 5) == numeri + 5;
 }
 
 void SvuotaFileEccedenza(const Programma& p) {
@@ -192,6 +238,7 @@ EsitoFile SalvaColonneSistema(Programma& p, const Avanzamento& avanzamento) {
     p.Sistema.ColonneDaSalvare = false;
     p.Sistema.SistemaModificato = false;
     p.Sistema.SistemaSviluppato = false;
+    p.Sistema.ColonneDaConservare = true;
     return esito;
 }
 
@@ -207,17 +254,20 @@ EsitoFile LeggiColonneSistema(Programma& p, const Avanzamento& avanzamento) {
         s.SistemaSviluppato = false;
         s.NumColonneRidotte = 0;
         s.NumColonneCondizionate = 0;
+        s.NumColonneRappresentate = 0;
         s.Colonne.Ricrea();
         SvuotaFileEccedenza(p);
+        // A failed or cancelled load still ends as a load does.
+        s.SviluppoEseguito = true;
     };
 
     if (finali <= 0) {
-        // Nothing to read: a system without columns, or saved without them.
-        s.NumColonneInMemoria = 0;
-        s.NumColonneFinali = 0;
-        s.Colonne.Ricrea();
-        SvuotaFileEccedenza(p);
-        s.SviluppoEseguito = true;
+        // Nothing to read.  A system saved without its columns still has the
+        // counts of the result it had: none of them is shown for columns
+        // that are not there, and the user is told why.
+        const bool senzaLeSue = s.NumColonneCondizionate > 0 || s.NumColonneRidotte > 0;
+        senzaColonne();
+        if (senzaLeSue) esito.Avviso = AvvisoColonneNonSalvate(s.NomeSistema);
         esito.Riuscito = true;
         return esito;
     }
@@ -229,34 +279,36 @@ EsitoFile LeggiColonneSistema(Programma& p, const Avanzamento& avanzamento) {
         return esito;
     }
 
-    // The rows go straight into the store: whatever stops the load drops the
-    // columns anyway, and the store holds nothing of this system before it.
+    // The rows go straight into the store, the overflow part into its
+    // lines.  A line that is not a column is left out and reported; a file
+    // shorter than its count gives the columns it has.
     const int64_t eccedenza = finali > maxColonne ? finali - maxColonne : 0;
-    const int32_t inMemoria = static_cast<int32_t>(finali - eccedenza);
-    std::string righeEccedenza;
+    std::vector<std::string> righeEccedenza;
+    int32_t inMemoria = 0;
+    std::vector<int64_t> scartate;
+    int64_t lette = 0;  // lines read
     std::string_view riga;
     uint8_t numeri[5];
-    for (int64_t i = 1; i <= finali; ++i) {
-        if (!righe.Prossima(riga)) {
-            senzaColonne();
-            esito.Avviso = AvvisoColonne(s.NomeSistema, righe.Guasto() ? std::string("Errore di lettura del file.")
-                                                                       : "Il file ha " + std::to_string(i - 1) +
-                                                                             " colonne invece di " +
-                                                                             std::to_string(finali) + ".");
-            return esito;
-        }
-        const bool valida = i <= eccedenza ? LeggiRigaColonna(riga, numeri)
-                                           : LeggiRigaColonna(riga, s.Colonne.Riga(static_cast<int32_t>(i - eccedenza)));
-        if (!valida) {
-            senzaColonne();
-            esito.Avviso = AvvisoColonne(s.NomeSistema, "La riga " + std::to_string(i) + " non e una colonna valida.");
-            return esito;
-        }
+    for (int64_t i = 1; i <= finali && righe.Prossima(riga); ++i) {
+        lette = i;
         if (i <= eccedenza) {
-            size_t inizio = 0;
-            while (inizio < riga.size() && Blank(riga[inizio])) ++inizio;
-            righeEccedenza.append(riga.substr(inizio));
-            righeEccedenza.append("\r\n");
+            if (LeggiRigaColonna(riga, numeri)) {
+                // A good line is copied as it stands, leading blanks dropped;
+                // one in another order is written sorted.
+                size_t inizio = 0;
+                while (inizio < riga.size() && Blank(riga[inizio])) ++inizio;
+                uint8_t scritti[5];
+                char testo[16] = {};
+                const bool ordinata = LeggiRigaInOrdine(riga, scritti);
+                if (!ordinata) ScriviRigaColonna(numeri, testo);
+                righeEccedenza.emplace_back(ordinata ? std::string(riga.substr(inizio)) : std::string(testo));
+            } else {
+                scartate.push_back(i);
+            }
+        } else if (LeggiRigaColonna(riga, s.Colonne.Riga(inMemoria + 1))) {
+            ++inMemoria;
+        } else {
+            scartate.push_back(i);
         }
         if (i % PassoAvanzamentoColonne == 0 && !Prosegui(avanzamento, i, finali)) {
             senzaColonne();
@@ -264,17 +316,49 @@ EsitoFile LeggiColonneSistema(Programma& p, const Avanzamento& avanzamento) {
             return esito;
         }
     }
+    if (righe.Guasto()) {
+        senzaColonne();
+        esito.Avviso = AvvisoColonne(s.NomeSistema, "Errore di lettura del file.");
+        return esito;
+    }
+    // Lines left out of the overflow part: the store takes the last overflow
+    // columns, so that columns overflow only from a full store.
+    if (!righeEccedenza.empty() && inMemoria < maxColonne) {
+        const int32_t k = static_cast<int32_t>(
+            std::min<int64_t>(static_cast<int64_t>(righeEccedenza.size()), maxColonne - inMemoria));
+        for (int32_t r = inMemoria; r >= 1; --r) std::memcpy(s.Colonne.Riga(r + k), s.Colonne.Riga(r), 5);
+        const size_t primo = righeEccedenza.size() - static_cast<size_t>(k);
+        for (int32_t j = 0; j < k; ++j) LeggiRigaColonna(righeEccedenza[primo + static_cast<size_t>(j)], s.Colonne.Riga(j + 1));
+        righeEccedenza.resize(primo);
+        inMemoria += k;
+    }
+    const int64_t colonne = inMemoria + static_cast<int64_t>(righeEccedenza.size());
+    if (colonne == 0) {
+        senzaColonne();
+        esito.Avviso = AvvisoColonne(s.NomeSistema, lette < finali ? "Il file non ha colonne." : "Nessuna riga e una colonna valida.");
+        return esito;
+    }
 
+    std::string testoEccedenza;
+    for (const std::string& r : righeEccedenza) testoEccedenza.append(r).append("\r\n");
     try {
-        ScriviFileAtomico(p.Percorso(FileEccedenza), righeEccedenza);
+        ScriviFileAtomico(p.Percorso(FileEccedenza), testoEccedenza);
     } catch (const std::exception& e) {
         senzaColonne();
         esito.Avviso = AvvisoColonne(s.NomeSistema, e.what());
         return esito;
     }
+    if (colonne < finali) {
+        // What was read is the system now: the counts follow it.
+        s.NumColonneFinali = static_cast<int32_t>(colonne);
+        if (s.NumColonneRidotte > 0) s.NumColonneRidotte = s.NumColonneFinali;
+        else s.NumColonneCondizionate = s.NumColonneFinali;
+        esito.Avviso = AvvisoColonneParziali(s.NomeSistema, colonne, finali, lette, scartate);
+    }
     s.NumColonneInMemoria = inMemoria;
     s.SistemaSviluppato = false;  // the store is what the file holds
     s.SviluppoEseguito = true;
+    s.ColonneDaConservare = true;
     esito.Riuscito = true;
     return esito;
 }

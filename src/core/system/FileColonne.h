@@ -33,6 +33,9 @@ inline void MostraEsito(Domande& d, const EsitoFile& e) {
 // The notice of a save that did not happen ("Errore:"), with its reason.
 Messaggio AvvisoNonSalvato(const std::string& nome, const std::string& motivo);
 
+// The notice of a system saved without its columns, when it is opened.
+Messaggio AvvisoColonneNonSalvate(const std::string& nome);
+
 // Lines of a transfer between two progress reports.
 constexpr int64_t PassoAvanzamentoColonne = 1000;
 

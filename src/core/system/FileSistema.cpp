@@ -485,11 +485,15 @@ EsitoFile Leggi(Programma& p, const std::string& nome, uint8_t modo, const Avanz
 
 }  // namespace
 
+bool ColonneSalvateConIlSistema(const Programma& p) {
+    return p.Varie.SalvaColonneConSistema == 1 || (p.Sistema.ColonneDaConservare && p.Sistema.NumColonneFinali > 0);
+}
+
 std::string TestoFileSistema(const Programma& p) {
     // Writing walks the same layout as reading; it only reads these copies.
     auto t = std::make_unique<TabelleCondizioni>(p.Condizioni);
     DatiSistema d = DatiDi(p);
-    if (p.Varie.SalvaColonneConSistema != 1) {
+    if (!ColonneSalvateConIlSistema(p)) {
         d.NumColonneRidotte = 0;
         d.NumColonneInMemoria = 0;
         d.NumColonneFinali = 0;
@@ -525,7 +529,7 @@ EsitoFile SalvaSistema(Programma& p, const Avanzamento& avanzamento) {
         return esito;
     }
 
-    const bool conColonne = s.SistemaSviluppato && p.Varie.SalvaColonneConSistema == 1;
+    const bool conColonne = s.SistemaSviluppato && ColonneSalvateConIlSistema(p);
     fs::path colonneAParte;
     if (conColonne) {
         EsitoFile colonne = PreparaColonneSistema(p, avanzamento, colonneAParte);
@@ -534,28 +538,15 @@ EsitoFile SalvaSistema(Programma& p, const Avanzamento& avanzamento) {
     const fs::path fileSistema = p.Percorso("quv/" + s.NomeSistema + ".sse");
     const fs::path fileColonne = p.Percorso("quv/" + s.NomeSistema + ".cna");
     std::error_code ec;
-    fs::path sistemaAParte;
     try {
-        sistemaAParte = ScriviAccanto(fileSistema, byte);
+        std::vector<FileAccanto> coppia = {{ScriviAccanto(fileSistema, byte), fileSistema}};
+        if (conColonne) coppia.push_back({colonneAParte, fileColonne});
+        // Both files are complete: they replace the old pair together, or
+        // the old pair stays.
+        SostituisciInsieme(coppia);
     } catch (const std::exception& e) {
         if (conColonne) fs::remove(colonneAParte, ec);
         esito.Avviso = AvvisoNonSalvato(s.NomeSistema, e.what());
-        return esito;
-    }
-    // Both files are complete: they replace the old pair together.
-    if (conColonne) {
-        fs::rename(colonneAParte, fileColonne, ec);
-        if (ec) {
-            fs::remove(colonneAParte, ec);
-            fs::remove(sistemaAParte, ec);
-            esito.Avviso = AvvisoNonSalvato(s.NomeSistema, "impossibile sostituire il file delle colonne");
-            return esito;
-        }
-    }
-    fs::rename(sistemaAParte, fileSistema, ec);
-    if (ec) {
-        fs::remove(sistemaAParte, ec);
-        esito.Avviso = AvvisoNonSalvato(s.NomeSistema, "impossibile sostituire il file del sistema");
         return esito;
     }
     if (conColonne) {

@@ -13,13 +13,18 @@
 
 struct Programma;
 
+// Whether the columns are saved with the system: the option
+// SalvaColonneConSistema, or columns that no development gives back
+// (ColonneDaConservare).  When not, the header carries no final columns.
+bool ColonneSalvateConIlSistema(const Programma& p);
+
 // The bytes of the system file of the current system (current layout).
 // Throws ErroreScrittura when a table is smaller than its count says.
 std::string TestoFileSistema(const Programma& p);
 
 // Saves the current system under NomeSistema.  Refuses the name "archivio"
 // with its notice.  When the columns are not in their file yet
-// (SistemaSviluppato) and the option SalvaColonneConSistema is 1, writes the
+// (SistemaSviluppato) and ColonneSalvateConIlSistema, writes the
 // column file too, with progress; both files are written aside and replace the
 // old ones only when both are complete, so a cancel or a failure leaves the
 // old pair on disk and the system in memory as it was.

@@ -228,6 +228,7 @@ EsitoRidotto InserisciRidottoPersonale(Programma& p, const std::string& nome, in
     s.SviluppoEseguito = true;
     s.SistemaSviluppato = true;
     s.DescrizioneSistema = "Ridotto Personale";
+    s.ColonneDaConservare = true;
     s.ModoRielaborazione = 0;
     return EsitoRidotto::Inserito;
 }

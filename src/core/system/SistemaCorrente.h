@@ -51,6 +51,10 @@ struct SistemaCorrente {
     bool SviluppoEseguito = false;    // a development result is current
     bool ColonneDaSalvare = false;
     bool CondizioniModificate = false;
+    // The columns travel with the system whatever SalvaColonneConSistema
+    // says: no development of the forecast gives them back (a text import, a
+    // personal design) or they were read from, or written to, the column file.
+    bool ColonneDaConservare = false;
 
     // Column counters.
     int32_t NumColonneInMemoria = 0;

@@ -153,6 +153,7 @@ EsitoFile ImportaColonneTesto(Programma& p, Domande& d, const std::filesystem::p
     s.ModoRielaborazione = 1;
     s.SistemaSviluppato = true;
     s.SviluppoEseguito = true;
+    s.ColonneDaConservare = true;
     const EsitoFile salvato = SalvaSistema(p);
     esito.Riuscito = true;
     esito.Avviso = salvato.Avviso;

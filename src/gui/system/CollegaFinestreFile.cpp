@@ -57,7 +57,7 @@ void CollegaFinestreFile(Quintastella& f) {
     // while the columns are written too.
     if (!f.Servizi.SalvaSistema) f.Servizi.SalvaSistema = [&f] {
         Programma& p = f.Stato();
-        const bool colonne = p.Sistema.SistemaSviluppato && p.Varie.SalvaColonneConSistema == 1;
+        const bool colonne = p.Sistema.SistemaSviluppato && ColonneSalvateConIlSistema(p);
         FineApri progresso(f);
         if (colonne) progresso.Inizia(p.Sistema.NomeSistema, p.Sistema.NumColonneFinali);
         const EsitoFile esito = SalvaSistema(p, colonne ? progresso.Avanzamento() : Avanzamento{});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <memory>
 
@@ -59,12 +61,16 @@ TEST(FileColonne, FormaDellaRiga) {
     const Caso casi[] = {
         {" 5  12 23 34 45", true},   {"5 12 23 34 45", true},  {"  1  2  3  4  50  ", true},
         {"\t1 2 3 4 5", true},       {"1 2 3 4", false},       {"1 2 3 4 5 6", false},
-        {"0 2 3 4 5", false},        {"1 2 3 4 51", false},    {"1 3 2 4 5", false},
-        {"1 2 2 4 5", false},        {"1 2 3 4 005", false},   {"1,2,3,4,5", false},
+        {"0 2 3 4 5", false},        {"1 2 3 4 51", false},    {"1 3 2 4 5", true},
+        {"1 2 2 4 5", false},        {"1 2 3 4 005", true},    {"1,2,3,4,5", false},
+        {"1 2 3 4 100", false},
         {"1 2 3 4 5x", false},       {"", false},
     };
     for (const Caso& caso : casi) EXPECT_EQ(LeggiRigaColonna(caso.riga, n), caso.valida) << caso.riga;
     ASSERT_TRUE(LeggiRigaColonna("  1  2  3  4  50  ", n));
+    EXPECT_EQ(n[4], 50);
+    ASSERT_TRUE(LeggiRigaColonna("50 4 3 2 1", n));  // read sorted
+    EXPECT_EQ(n[0], 1);
     EXPECT_EQ(n[4], 50);
 }
 
@@ -154,17 +160,27 @@ TEST(FileColonne, FileDiColonneGuastiSegnalati) {
     p->Condizioni.CondAttiva[111] = 1;
     ASSERT_TRUE(SalvaSistema(*p).Riuscito);
     const std::string buono = c.Leggi("quv/base.cna");
+    // What a good file holds is loaded: a line that is not a column is left
+    // out and named, a short file gives the columns it has.
     struct Caso {
         const char* nome;
         std::string cna;
         bool esiste;
+        int32_t colonne;      // columns read
+        const char* avviso;   // first line of the notice; empty: none
+        const char* righe;    // the line of the notice naming the lines left out
     };
+    const char* incompleto = "Il file delle colonne ( base.cna ) e incompleto:";
     const Caso casi[] = {
-        {"mancante", "", false},
-        {"corto", buono.substr(0, 17 * 3), true},
-        {"numero oltre 50", buono.substr(0, 17) + " 1  2  3  4  51\r\n" + buono.substr(34), true},
-        {"non crescente", buono.substr(0, 17) + " 1  2  4  3  5 \r\n" + buono.substr(34), true},
-        {"quattro numeri", " 1  2  3  4\r\n" + buono.substr(17), true},
+        {"mancante", "", false, 0, "Il file delle colonne ( base.cna ) Non esiste o e stato manomesso!", ""},
+        {"vuoto", "", true, 0, "Il file delle colonne ( base.cna ) Non esiste o e stato manomesso!", ""},
+        {"corto", buono.substr(0, 17 * 3), true, 3, incompleto, ""},
+        {"numero oltre 50", buono.substr(0, 17) + " 1  2  3  4  51\r\n" + buono.substr(34), true, 3, incompleto,
+         "1 riga non e una colonna: riga 2"},
+        {"non crescente", buono.substr(0, 17) + " 5  4  3  2  1 \r\n" + buono.substr(34), true, 4, "", ""},
+        {"tre cifre", buono.substr(0, 17) + "001 002 003 004 005\r\n" + buono.substr(34), true, 4, "", ""},
+        {"quattro numeri e riga vuota", " 1  2  3  4\r\n\r\n" + buono.substr(34), true, 2, incompleto,
+         "2 righe non sono una colonna: riga 1, 2"},
     };
     for (const Caso& caso : casi) {
         fs::remove(c / "quv/base.cna");
@@ -172,13 +188,15 @@ TEST(FileColonne, FileDiColonneGuastiSegnalati) {
         auto q = Avvia(c, 100);
         const EsitoFile e = LeggiSistema(*q, "base", 0);
         EXPECT_TRUE(e.Riuscito) << caso.nome;  // the system itself is loaded
-        ASSERT_TRUE(e.Avviso) << caso.nome;
-        EXPECT_EQ(e.Avviso->Righe[0], "Il file delle colonne ( base.cna ) Non esiste o e stato manomesso!");
+        EXPECT_EQ(e.Avviso ? e.Avviso->Righe[0] : "", caso.avviso) << caso.nome;
+        if (*caso.righe) EXPECT_EQ(e.Avviso->Righe[2], caso.righe) << caso.nome;
         EXPECT_EQ(q->Condizioni.CondAttiva[111], 1) << caso.nome;
-        EXPECT_EQ(q->Sistema.NumColonneInMemoria, 0) << caso.nome;
-        EXPECT_EQ(q->Sistema.NumColonneFinali, 0) << caso.nome;
-        EXPECT_FALSE(q->Sistema.SviluppoEseguito) << caso.nome;
-        EXPECT_EQ(q->Sistema.Colonne(1, 1), 0) << caso.nome;
+        EXPECT_EQ(q->Sistema.NumColonneInMemoria, caso.colonne) << caso.nome;
+        EXPECT_EQ(q->Sistema.NumColonneFinali, caso.colonne) << caso.nome;
+        if (caso.colonne < 4) EXPECT_EQ(q->Sistema.NumColonneCondizionate, caso.colonne) << caso.nome;
+        EXPECT_TRUE(q->Sistema.SviluppoEseguito) << caso.nome;  // a load ends so, whole or not
+        for (int32_t r = 1; r <= caso.colonne; ++r)
+            EXPECT_TRUE(std::is_sorted(q->Sistema.Colonne.Riga(r), q->Sistema.Colonne.Riga(r) + 5)) << caso.nome;
     }
     // Extra lines after the counted ones are not read.
     c.Scrivi("quv/base.cna", buono + "rumore\r\n");
@@ -217,4 +235,25 @@ TEST(FileColonne, SistemaSenzaColonne) {
     EXPECT_TRUE(e.Riuscito);
     EXPECT_FALSE(e.Avviso);
     EXPECT_TRUE(q->Sistema.SviluppoEseguito);
+}
+
+// The two files of a system are replaced together or not at all.
+TEST(FileColonne, CoppiaSostituitaInsiemeONonDelTutto) {
+    CartellaProva c;
+    c.Scrivi("quv/a.sse", "vecchio a");
+    c.Scrivi("quv/a.cna", "vecchio c");
+    const fs::path sse = c / "quv/a.sse", cna = c / "quv/a.cna";
+    // The second new file is missing: the first is not left beside the old one.
+    const fs::path nuovoSse = ScriviAccanto(sse, "nuovo a");
+    EXPECT_THROW(SostituisciInsieme({{nuovoSse, sse}, {c / "quv/manca", cna}}), ErroreScrittura);
+    EXPECT_EQ(c.Leggi("quv/a.sse"), "vecchio a");
+    EXPECT_EQ(c.Leggi("quv/a.cna"), "vecchio c");
+    EXPECT_FALSE(fs::exists(nuovoSse));
+    // Both complete: both replaced, nothing left aside.
+    SostituisciInsieme({{ScriviAccanto(sse, "nuovo a"), sse}, {ScriviAccanto(cna, "nuovo c"), cna}});
+    EXPECT_EQ(c.Leggi("quv/a.sse"), "nuovo a");
+    EXPECT_EQ(c.Leggi("quv/a.cna"), "nuovo c");
+    int file = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(c / "quv")) ++file;
+    EXPECT_EQ(file, 2);
 }

@@ -64,7 +64,9 @@ TEST(FileSistema, SistemaNuovoScriveLeRigheAttese) {
 TEST(FileSistema, SalvaLeggiSalvaIdentico) {
     Ambiente a;
     RiempiSistema(*a.p, 7, 3);
-    a.p->Sistema.SistemaSviluppato = false;
+    RiempiColonne(*a.p, 5);  // the counts of the header come back with the columns they count
+    a.p->Sistema.SistemaSviluppato = true;
+    a.p->Varie.SalvaColonneConSistema = 1;
     const std::string primo = Salvato(*a.p, "pieno");
     // 4162 + 10 n + 61 R + frames.
     size_t righeQuadri = 22;
@@ -75,8 +77,11 @@ TEST(FileSistema, SalvaLeggiSalvaIdentico) {
     const EsitoFile e = LeggiSistema(*b.p, "pieno", 0);
     ASSERT_FALSE(e.Riuscito);  // a different folder: the file is not there
     b.c.Scrivi("quv/pieno.sse", primo);
+    b.c.Scrivi("quv/pieno.cna", a.c.Leggi("quv/pieno.cna"));
     const EsitoFile letto = LeggiSistema(*b.p, "pieno", 0);
     ASSERT_TRUE(letto.Riuscito);
+    EXPECT_FALSE(letto.Avviso);
+    EXPECT_EQ(b.p->Sistema.NumColonneCondizionate, 9);
     EXPECT_EQ(b.p->Sistema.NomeSistema, "pieno");
     EXPECT_EQ(b.p->Condizioni.IntervalliRitardiVari[2][3], 125000);
     EXPECT_EQ(b.p->Archivio.RitardiAmbata, a.p->Archivio.RitardiAmbata);
@@ -156,8 +161,28 @@ TEST(FileSistema, ColonneSalvateSoloConLOpzione) {
     EXPECT_EQ(r[0].substr(0, 30), " 0  0  1  0  0  12  0  0  0  0");
     EXPECT_FALSE(fs::exists(a.c / "quv/senza.cna"));
     EXPECT_TRUE(a.p->Sistema.SistemaSviluppato);
-    ASSERT_TRUE(LeggiSistema(*a.p, "senza", 0).Riuscito);
+    // Reopened, it shows no count of columns it does not have, and says why.
+    const EsitoFile senza = LeggiSistema(*a.p, "senza", 0);
+    ASSERT_TRUE(senza.Riuscito);
     EXPECT_EQ(a.p->Sistema.NumColonneInMemoria, 0);
+    EXPECT_EQ(a.p->Sistema.NumColonneCondizionate, 0);
+    EXPECT_EQ(a.p->Sistema.NumColonneRidotte, 0);
+    ASSERT_TRUE(senza.Avviso);
+    EXPECT_EQ(senza.Avviso->Righe[0], "Il sistema ( senza ) e stato salvato senza le sue colonne:");
+
+    // Columns no development gives back (a text import, a personal design,
+    // a column file read) are saved whatever the option says.
+    RiempiColonne(*a.p, 12);
+    a.p->Sistema.NumColonneCondizionate = 12;
+    a.p->Sistema.SistemaSviluppato = true;
+    a.p->Sistema.ColonneDaConservare = true;
+    r = Righe(Salvato(*a.p, "importato"));
+    EXPECT_EQ(r[0].substr(0, 30), " 0  0  1  0  0  12  0  12  12 ");
+    EXPECT_EQ(Righe(a.c.Leggi("quv/importato.cna")).size(), 12u);
+    AzzeraSistema(*a.p);
+    ASSERT_TRUE(LeggiSistema(*a.p, "importato", 0).Riuscito);
+    EXPECT_EQ(a.p->Sistema.NumColonneFinali, 12);
+    EXPECT_TRUE(a.p->Sistema.ColonneDaConservare);
 
     RiempiColonne(*a.p, 12);
     a.p->Sistema.SistemaSviluppato = true;
