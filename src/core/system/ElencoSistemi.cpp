@@ -101,13 +101,20 @@ std::vector<VoceElenco> ElencaPicchetti(const Programma& p) {
     return elenco;
 }
 
-bool EliminaSistema(const Programma& p, Domande& d, const std::string& nome) {
+bool EliminaSistema(Programma& p, Domande& d, const std::string& nome) {
     if (nome.empty()) return false;
     Messaggio m;
     m.Modo = ModoAvvisoSiAnnullaIcona2;
     m.Titolo = "Elimina sistema  = " + nome;
+    const bool aperto = MinuscoloAscii(nome) == MinuscoloAscii(p.Sistema.NomeSistema);
+    if (aperto) {
+        m.Righe[0] = "Attenzione: e il sistema aperto!";
+        m.Righe[1] = "Resta sul video, ma i suoi file saranno eliminati.";
+    }
     m.Righe[2] = "Eliminare questo sistema = " + nome;
     if (d.Avviso(m) != RispostaSi) return false;
+    // The open system is on disk no more: closing will offer to save it.
+    if (aperto) p.Sistema.SistemaModificato = true;
     const fs::path quv = p.Percorso("quv");
     Elimina(TrovaSenzaMaiuscole(quv, nome + ".cna"));
     Elimina(TrovaSenzaMaiuscole(quv, nome + ".sse"));

@@ -36,7 +36,7 @@ std::vector<VoceElenco> ElencaPicchetti(const Programma& p);
 // Deletes quv/<nome>.cna and quv/<nome>.sse after asking; a participants
 // sheet with content is deleted only when the user says so.  False when the
 // user gave up.
-bool EliminaSistema(const Programma& p, Domande& d, const std::string& nome);
+bool EliminaSistema(Programma& p, Domande& d, const std::string& nome);
 
 // Deletes a column system (its .cna and .sse, never its .par) or a saved
 // weight table, after the question of the chooser.

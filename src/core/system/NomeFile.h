@@ -1,5 +1,6 @@
-// The rules of a file name typed in the name entry: lower-case letters a..z,
-// digits and blanks, at most 70 characters, blanks at both ends dropped.
+// The rules of a file name typed in the name entry: any character that the
+// program's text files (Windows-1252) can hold and a file name may carry,
+// lower-cased, at most 70 characters, blanks at both ends dropped.
 #pragma once
 
 #include <string>
@@ -7,8 +8,9 @@
 
 constexpr int LunghezzaMaxNomeFile = 70;
 
-// A typed character as the name box keeps it: lower-cased, and kept only when
-// it is a digit, a letter a..z or a blank; 0 when it is swallowed.
-char CarattereNomeFile(char32_t carattere);
+// A typed character as the name box keeps it: lower-cased; 0 when refused.
+char32_t CarattereNomeFile(char32_t carattere);
+// Why the name box refuses a character, in Italian; empty when it keeps it.
+std::string MotivoCarattereRifiutato(char32_t carattere);
 // The typed name as the dialog hands it back: blanks at both ends removed.
 std::string NomeFileDigitato(std::string_view testo);

@@ -59,10 +59,14 @@ EsitoFile EsportaColonneTesto(const Programma& p, const std::filesystem::path& p
         }
         byte += "\r\n";
     }
+    // A name given without an extension gets ".txt", so that the import's
+    // filter shows the file.
+    std::filesystem::path file = percorso;
+    if (!file.has_extension()) file += ".txt";
     try {
-        ScriviFileAtomico(percorso, byte);
+        ScriviFileAtomico(file, byte);
     } catch (const std::exception& e) {
-        esito.Avviso = FileIllegibile(percorso, "Le colonne non sono state esportate:");
+        esito.Avviso = FileIllegibile(file, "Le colonne non sono state esportate:");
         esito.Avviso->Righe[3] = e.what();
         return esito;
     }
@@ -116,8 +120,10 @@ EsitoFile ImportaColonneTesto(Programma& p, Domande& d, const std::filesystem::p
     SistemaCorrente& s = p.Sistema;
     EsitoFile esito;
     std::string byte;
+    // A failed or cancelled import ends as an import does (SviluppoEseguito).
     if (!LeggiByteFile(percorso, byte)) {
         esito.Avviso = FileIllegibile(percorso, "Il file di testo non si apre:");
+        s.SviluppoEseguito = true;
         return esito;
     }
     const int32_t maxColonne = s.Colonne.MaxColonne();
@@ -125,6 +131,13 @@ EsitoFile ImportaColonneTesto(Programma& p, Domande& d, const std::filesystem::p
     ColonneDiTesto letto;
     if (auto rifiuto = LeggiColonneDiTesto(byte, posto, maxColonne, letto)) {
         esito.Avviso = std::move(rifiuto);
+        s.SviluppoEseguito = true;
+        return esito;
+    }
+    if (letto.Colonne.empty()) {
+        esito.Avviso = FileIllegibile(percorso, "Nessuna colonna importata:");
+        esito.Avviso->Righe[3] = "nessuna riga del file ha cinque numeri da 1 a 50.";
+        s.SviluppoEseguito = true;
         return esito;
     }
 
@@ -132,6 +145,7 @@ EsitoFile ImportaColonneTesto(Programma& p, Domande& d, const std::filesystem::p
         const bool annullato = SalvareIlFile(p, d, [&] { MostraEsito(d, SalvaSistema(p)); });
         if (annullato) {
             esito.Annullato = true;
+            s.SviluppoEseguito = true;
             return esito;
         }
         CeilFileSi(p);

@@ -173,7 +173,8 @@ void CollegamentoAgg::Mostra() {
                          QString::fromStdString(IndirizzoSito(sito_.toStdString(), PaginaAggiornamento)));
     } else {
         stato_->setText(QString::fromStdString(TestoNessunAggiornamento()));
-        invito_->setText("Sito ufficiale:   " + sito_);
+        // No address set: no caption left hanging.
+        invito_->setText(sito_.isEmpty() ? QString() : "Sito ufficiale:   " + sito_);
         pagina_->setVisible(!sito_.isEmpty());
     }
 }

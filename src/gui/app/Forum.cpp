@@ -46,7 +46,9 @@ Forum::Forum(Programma& programma, QWidget* proprietario)
     versione->setObjectName("lblVersion");
     versione->setGeometry(left, DaTwip(780), largo, DaTwip(300));
 
-    auto* descrizione = new EtichettaCliccabile("Programma per il gioco al Quintastella: " + sito, this);
+    auto* descrizione = new EtichettaCliccabile(
+        sito.isEmpty() ? QStringLiteral("Programma per il gioco al Quintastella.")
+                       : "Programma per il gioco al Quintastella: " + sito, this);
     descrizione->setObjectName("lblDescription");
     descrizione->setWordWrap(true);
     descrizione->setAlignment(Qt::AlignLeft | Qt::AlignTop);

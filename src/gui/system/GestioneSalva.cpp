@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,7 +17,7 @@ constexpr int SlotPosizione = 63;
 }
 
 GestioneSalva::GestioneSalva(Programma& p, const QString& proposto, QWidget* parent)
-    : QDialog(parent), p_(p), nome_(new QLineEdit(this)) {
+    : QDialog(parent), p_(p), nome_(new QLineEdit(this)), motivo_(new QLabel(this)) {
     setObjectName("GestioneSalva");
     setWindowTitle("Salva col nome:");
     nome_->setObjectName("TextNome");
@@ -41,8 +42,17 @@ GestioneSalva::GestioneSalva(Programma& p, const QString& proposto, QWidget* par
     pulsanti->addStretch();
     pulsanti->addWidget(ok);
     pulsanti->addWidget(annulla);
+    auto* etichetta = new QLabel("Nome del sistema:", this);
+    etichetta->setObjectName("LabNome");
+    etichetta->setBuddy(nome_);
+    // Why a character or an empty name is refused.
+    motivo_->setObjectName("LabMotivo");
+    motivo_->setStyleSheet("color: rgb(192,0,0);");
+    motivo_->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(etichetta);
     layout->addWidget(nome_);
+    layout->addWidget(motivo_);
     layout->addLayout(pulsanti);
     setTabOrder(nome_, ok);
     setTabOrder(ok, annulla);
@@ -65,10 +75,12 @@ bool GestioneSalva::eventFilter(QObject* oggetto, QEvent* evento) {
         }
         const QString testo = tasto->text();
         if (testo.isEmpty()) return false;  // bare modifiers and the like
-        // Each typed character goes in lower case, or not at all.
+        // Each typed character goes in lower case, or is refused with its reason.
+        motivo_->clear();
         for (const char32_t c : testo.toUcs4()) {
-            const char ammesso = CarattereNomeFile(c);
-            if (ammesso) nome_->insert(QString(QChar(ammesso)));
+            const char32_t ammesso = CarattereNomeFile(c);
+            if (ammesso) nome_->insert(QString::fromUcs4(&ammesso, 1));
+            else motivo_->setText(QString::fromStdString(MotivoCarattereRifiutato(c)));
         }
         return true;
     }
@@ -77,6 +89,11 @@ bool GestioneSalva::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void GestioneSalva::done(int risultato) {
+    if (risultato == QDialog::Accepted && NomeFileDigitato(nome_->text().toStdString()).empty()) {
+        motivo_->setText("Scrivere il nome del sistema.");
+        nome_->setFocus();
+        return;
+    }
     testoComando_ = risultato == QDialog::Accepted ? QString::fromStdString(NomeFileDigitato(nome_->text().toStdString()))
                                                   : QString();
     SalvaPosizione(this, p_.Impostazioni, SlotPosizione);

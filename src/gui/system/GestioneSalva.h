@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 struct Programma;
@@ -30,5 +31,6 @@ protected:
 private:
     Programma& p_;
     QLineEdit* nome_;
+    QLabel* motivo_;
     QString testoComando_;
 };

@@ -7,11 +7,24 @@
 #include "support/DomandeProva.h"
 
 TEST(NomeFile, CaratteriAmmessiEBlanchiEsterni) {
-    EXPECT_EQ(CarattereNomeFile(U'A'), 'a');
-    EXPECT_EQ(CarattereNomeFile(U'z'), 'z');
-    EXPECT_EQ(CarattereNomeFile(U'7'), '7');
-    EXPECT_EQ(CarattereNomeFile(U' '), ' ');
-    for (char32_t c : {U'è', U'-', U'.', U'/', U'\\', U'\r', U'\x16', U'_', U'É'}) EXPECT_EQ(CarattereNomeFile(c), 0);
+    EXPECT_EQ(CarattereNomeFile(U'A'), U'a');
+    EXPECT_EQ(CarattereNomeFile(U'z'), U'z');
+    EXPECT_EQ(CarattereNomeFile(U'7'), U'7');
+    EXPECT_EQ(CarattereNomeFile(U' '), U' ');
+    // What Windows-1252 holds is kept (lower-cased); what a file name may not
+    // carry is refused with its reason.
+    const std::pair<char32_t, char32_t> tenuti[] = {
+        {U'è', U'è'}, {U'É', U'é'}, {U'€', U'€'}, {U'-', U'-'}, {U'.', U'.'}, {U'_', U'_'}, {U'Œ', U'œ'},
+    };
+    for (const auto& [c, atteso] : tenuti) {
+        EXPECT_EQ(CarattereNomeFile(c), atteso) << static_cast<uint32_t>(c);
+        EXPECT_EQ(MotivoCarattereRifiutato(c), "");
+    }
+    for (char32_t c : {U'/', U'\\', U':', U'*', U'?', U'"', U'<', U'>', U'|', U'\r', U'\x16', U'中', U'ł'}) {
+        EXPECT_EQ(CarattereNomeFile(c), 0u) << static_cast<uint32_t>(c);
+        EXPECT_NE(MotivoCarattereRifiutato(c), "") << static_cast<uint32_t>(c);
+    }
+    EXPECT_EQ(MotivoCarattereRifiutato(U'/'), "Il carattere  /  non e ammesso nel nome di un file.");
     EXPECT_EQ(NomeFileDigitato("  mio sistema  "), "mio sistema");
     EXPECT_EQ(NomeFileDigitato("   "), "");
 }

@@ -79,6 +79,17 @@ TEST(ElencoSistemi, EliminaConSchedaPartecipanti) {
     EXPECT_EQ(d.chieste.back().Titolo, "Scheda Partecipanti:");
     EXPECT_FALSE(fs::exists(c / "quv/due.par"));
     EXPECT_FALSE(EliminaSistema(p, d, ""));  // an emptied row asks nothing
+    EXPECT_EQ(d.chieste[0].Righe[0], "");    // not the open system: no warning
+
+    // The open system: the question warns, and the system is left to be saved.
+    c.Scrivi("quv/Aperto.sse", "x");
+    p.Sistema.NomeSistema = "aperto";
+    p.Sistema.SistemaModificato = false;
+    d.risposte = {RispostaSi};
+    EXPECT_TRUE(EliminaSistema(p, d, "Aperto"));
+    EXPECT_EQ(d.chieste.back().Righe[0], "Attenzione: e il sistema aperto!");
+    EXPECT_TRUE(p.Sistema.SistemaModificato);
+    EXPECT_FALSE(fs::exists(c / "quv/Aperto.sse"));
 }
 
 TEST(ElencoSistemi, CopiaSuUnaCartella) {

@@ -140,10 +140,11 @@ TEST(TestoColonne, AggiuntaRifiutataLasciaIlSistema) {
     EXPECT_EQ(p->Sistema.StatoNumeri[44], NumeroInGioco);
     EXPECT_TRUE(fs::exists(c / "quv/mio.sse"));
 
-    // An empty file adds nothing and still makes a re-working system.
+    // An empty file adds nothing, says so, and leaves the system as it was.
     c.Scrivi("vuoto.txt", "");
     e = ImportaColonneTesto(*p, d, c / "vuoto.txt", false);
-    ASSERT_TRUE(e.Riuscito);
+    EXPECT_FALSE(e.Riuscito);
+    ASSERT_TRUE(e.Avviso);
     EXPECT_EQ(p->Sistema.NumColonneFinali, 4);
     EXPECT_EQ(p->Sistema.ModoRielaborazione, 1);
 }
@@ -158,4 +159,25 @@ TEST(TestoColonne, EsportazioneRifiutataColMagazzinoPieno) {
     EXPECT_EQ(e.Avviso->Titolo, "Troppe Colonne:");
     EXPECT_EQ(e.Avviso->Righe[1], "Max Colonne =  20");
     EXPECT_FALSE(fs::exists(c / "pieno.txt"));
+}
+
+// An export named without an extension gets ".txt"; a file without columns
+// imports nothing and says so.
+TEST(TestoColonne, EstensioneEFileSenzaColonne) {
+    CartellaProva c;
+    auto p = Avvia(c);
+    RiempiColonne(*p, 3);
+    ASSERT_TRUE(EsportaColonneTesto(*p, c / "mie").Riuscito);
+    EXPECT_TRUE(fs::exists(c / "mie.txt"));
+    ASSERT_TRUE(EsportaColonneTesto(*p, c / "mie.col").Riuscito);
+    EXPECT_TRUE(fs::exists(c / "mie.col"));
+
+    c.Scrivi("vuoto.txt", "nessun numero qui\r\n\r\n");
+    DomandeProva d;
+    const EsitoFile e = ImportaColonneTesto(*p, d, c / "vuoto.txt", /*nuovoSistema=*/true);
+    EXPECT_FALSE(e.Riuscito);
+    ASSERT_TRUE(e.Avviso);
+    EXPECT_EQ(e.Avviso->Righe[1], "Nessuna colonna importata:");
+    EXPECT_EQ(p->Sistema.NumColonneInMemoria, 3);  // the current system stays
+    EXPECT_TRUE(d.chieste.empty());                // not even the save question
 }

@@ -103,6 +103,8 @@ TEST(Forum, VersioneERifiutoDiChiudereMentreFaDaAttesa) {
     EXPECT_EQ(f.windowTitle(), "Informazioni su  QUV-Quintastella");
     EXPECT_EQ(f.findChild<QLabel*>("lblVersion")->text(), "Versione 1.0.0");
     EXPECT_EQ(f.findChild<QLabel*>("lblTitle")->text(), "QUV-Quintastella");
+    // No site address set: no caption ends in a colon with nothing after it.
+    EXPECT_FALSE(f.findChild<QLabel*>("lblDescription")->text().trimmed().endsWith(':'));
     f.show();
     EXPECT_EQ(f.height(), Forum::AltezzaCliente);
     EXPECT_FALSE(f.findChild<QWidget*>("ComAttesa")->geometry().intersects(f.rect()));

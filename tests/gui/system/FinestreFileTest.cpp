@@ -45,7 +45,21 @@ TEST(GestioneSalva, RegoleDelNome) {
     QKeyEvent accentata(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("è"));
     QApplication::sendEvent(nome, &accentata);
     QTest::keyClicks(nome, "2  ");
-    EXPECT_EQ(nome->text(), "  abc 12  ");
+    EXPECT_EQ(nome->text(), QString::fromUtf8("  ab-.c 1è2  "));
+    auto* motivo = f.findChild<QLabel*>("LabMotivo");
+    EXPECT_EQ(motivo->text(), "");
+    QTest::keyClicks(nome, "/");  // refused, with its reason
+    EXPECT_EQ(nome->text(), QString::fromUtf8("  ab-.c 1è2  "));
+    EXPECT_EQ(motivo->text(), "Il carattere  /  non e ammesso nel nome di un file.");
+    QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("€"));
+    QApplication::sendEvent(nome, &euro);
+    EXPECT_TRUE(nome->text().endsWith(QString::fromUtf8("€")));
+    EXPECT_EQ(f.findChild<QLabel*>("LabNome")->text(), "Nome del sistema:");
+    // An empty name is not taken: the box stays, and says why.
+    nome->setText("   ");
+    QTest::keyClick(nome, Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(motivo->text(), "Scrivere il nome del sistema.");
     nome->setText(QString(69, 'a'));
     QTest::keyClicks(nome, "bc");
     EXPECT_EQ(nome->text().size(), 70);
