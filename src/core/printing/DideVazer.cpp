@@ -175,6 +175,14 @@ void DideVazer::KillDoc() {
     Protetto([&] { stampante_.AbbandonaDocumento(); });
 }
 
+void DideVazer::NuovoFoglio() {
+    Protetto([&] { stampante_.NuovaPagina(); });
+}
+
+void DideVazer::FineStampa() {
+    Protetto([&] { stampante_.FineDocumento(); });
+}
+
 int16_t DideVazer::Page() const {
     if (documentoAnteprima_) return static_cast<int16_t>(pagine_.size() + 1);
     return static_cast<int16_t>(dispositivo_->Pagina());
@@ -606,6 +614,7 @@ void DideVazer::PrintGriglia(int32_t nPasso) {
 // ---- replay -------------------------------------------------------------
 
 void DideVazer::ImpostaSuperficieAnteprima(Dispositivo* picture) {
+    if (!picture && dispositivo_ == anteprima_) dispositivo_ = &stampante_;
     anteprima_ = picture;
     if (picture) dispositivo_ = picture;
 }

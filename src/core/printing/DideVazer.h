@@ -170,6 +170,10 @@ public:
     void VisualizzaPaginaAnteprima(int32_t pagina, int32_t zoom);
     void StampaPaginaAnteprima(int32_t pagina);
     bool EliminaPagina(int32_t n);
+    // The printer's next sheet and the end of its document (the job goes out),
+    // for the windows that print recorded pages one by one.
+    void NuovoFoglio();
+    void FineStampa();
     const std::vector<ClsPagina>& Pagine() const { return pagine_; }
     bool InRegistrazione() const { return inRegistrazione_; }
 

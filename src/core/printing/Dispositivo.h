@@ -99,7 +99,7 @@ public:
 
 // The printer object of the command-recording engine: a surface plus the
 // document, its settings and the installed printers.
-class StampanteMotore : public Dispositivo {
+class StampanteMotore : public virtual Dispositivo {
 public:
     // Starts the next sheet, ends the document (the job goes out), abandons it.
     virtual void NuovaPagina() = 0;

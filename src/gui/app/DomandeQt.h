@@ -16,6 +16,8 @@ public:
     explicit DomandeQt(QWidget* proprietario) : proprietario_(proprietario) {}
     ~DomandeQt() override;
     int Avviso(const Messaggio& messaggio) override;
+    // Plain message boxes, by QMessageBox.
+    int MostraCasella(const Casella& c) override;
     // The dialog (made now if it does not exist yet).
     ::Avviso& Finestra();
 

@@ -1,0 +1,543 @@
+#include "gui/printing/F_Anteprima.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/app/Programma.h"
+#include "gui/printing/Cattura.h"
+#include "gui/printing/F_SelPagine.h"
+#include "gui/printing/Stampanti.h"
+
+namespace {
+
+constexpr double PixelPerMmSchermo = 96.0 / 25.4;
+int Px(double mm) { return static_cast<int>(std::lround(mm * PixelPerMmSchermo)); }
+double Mm(int px) { return px / PixelPerMmSchermo; }
+
+// The sheet PicPrinter: white paper, the grid of its base image, then the drawing.
+class FoglioAnteprima : public QWidget {
+public:
+    FoglioAnteprima(const QImage& base, const QImage& disegno, QWidget* parent)
+        : QWidget(parent), base_(base), disegno_(disegno) {
+        setObjectName("PicPrinter");
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        if (!base_.isNull()) p.drawImage(0, 0, base_);
+        if (!disegno_.isNull()) p.drawImage(0, 0, disegno_);
+    }
+
+private:
+    const QImage& base_;
+    const QImage& disegno_;
+};
+
+
+
+}  // namespace
+
+F_Anteprima::F_Anteprima(Programma& p, Domande& domande, QWidget* parent) : QDialog(parent), p_(p), domande_(domande) {
+    setObjectName("F_Anteprima");
+    setWindowTitle("Anteprima di stampa");
+    setModal(true);
+    resize(980, 760);
+    superficie_ = std::make_unique<SuperficiePittore>([this] { return pittoreCorrente_; }, PixelPerMmSchermo, 96,
+                                                      QPointF(), 0.f, 0.f);
+
+    toolbar1_ = new QToolBar(this);
+    toolbar1_->setObjectName("Toolbar1");
+    toolbar1_->setIconSize(QSize(24, 24));
+    auto pulsante = [&](const char* chiave, const char* suggerimento, QStyle::StandardPixmap icona,
+                        bool interruttore = false) {
+        QAction* a = toolbar1_->addAction(style()->standardIcon(icona), chiave);
+        a->setObjectName(chiave);
+        a->setToolTip(suggerimento);
+        a->setCheckable(interruttore);
+        const QString k = chiave;
+        connect(a, &QAction::triggered, this, [this, k](bool premuto) { Comando(k, premuto); });
+    };
+    pulsante("Stampa", "  Stampa  ", QStyle::SP_DialogSaveButton);
+    pulsante("PaginaCorrente", "  Stampa pagina Corrente  ", QStyle::SP_FileIcon);
+    toolbar1_->addSeparator();
+    pulsante("Prima", "  Prima Pagina  ", QStyle::SP_MediaSkipBackward);
+    pulsante("Indietro", "Indietro", QStyle::SP_ArrowLeft);
+    {
+        auto* pagine = new QWidget(toolbar1_);
+        auto* v = new QVBoxLayout(pagine);
+        v->setContentsMargins(4, 0, 4, 0);
+        v->setSpacing(1);
+        text1_ = new QLineEdit("0", pagine);
+        text1_->setObjectName("Text1");
+        text1_->setReadOnly(true);
+        txtPag_ = new QLineEdit("0", pagine);
+        txtPag_->setObjectName("TxtPag");
+        for (QLineEdit* t : {text1_, txtPag_}) {
+            t->setFixedWidth(48);
+            t->setAlignment(Qt::AlignRight);
+            v->addWidget(t);
+        }
+        txtPag_->installEventFilter(this);
+        toolbar1_->addWidget(pagine);
+    }
+    pulsante("Avanti", "Avanti", QStyle::SP_ArrowRight);
+    pulsante("Ultima", "Ultima pagina", QStyle::SP_MediaSkipForward);
+    toolbar1_->addSeparator();
+    pulsante("Adatta", "Adatta dimensione", QStyle::SP_TitleBarNormalButton);
+    pulsante("Zoom", "Zoom al 100 %", QStyle::SP_TitleBarMaxButton);
+    cmbZoom_ = new QComboBox(toolbar1_);
+    cmbZoom_->setObjectName("CmbZoom");
+    toolbar1_->addWidget(cmbZoom_);
+    pulsante("Elimina", "Elimina pagina", QStyle::SP_TrashIcon);
+    pulsante("Griglia", "Griglia", QStyle::SP_FileDialogDetailedView, true);
+    pulsante("Margini", "Reimposta margini", QStyle::SP_BrowserReload);
+    toolbar1_->addSeparator();
+    cmbPrinter_ = new QComboBox(toolbar1_);
+    cmbPrinter_->setObjectName("CmbPrinter");
+    cmbPrinter_->setMinimumWidth(150);
+    toolbar1_->addWidget(cmbPrinter_);
+    pulsante("ShowPrinter", "Apri finestra selezione stampante", QStyle::SP_ComputerIcon);
+    pulsante("Chiudi", "  Chiudi Finestra  ", QStyle::SP_DialogCloseButton);
+
+    picContainer_ = new QWidget(this);
+    picContainer_->setObjectName("PicContainer");
+    picContainer_->setAutoFillBackground(true);
+    for (int i = 0; i < 2; ++i) {
+        ombra_[i] = new QFrame(picContainer_);
+        ombra_[i]->setObjectName(QString("Ombra_%1").arg(i));
+        ombra_[i]->setFrameShape(QFrame::Box);
+        ombra_[i]->setAutoFillBackground(true);
+        QPalette pal = ombra_[i]->palette();
+        pal.setColor(QPalette::Window, i == 0 ? QColor(224, 224, 224) : QColor(176, 176, 176));
+        ombra_[i]->setPalette(pal);
+    }
+    picPrinter_ = new FoglioAnteprima(base_, disegno_, picContainer_);
+    picPrinter_->installEventFilter(this);
+    picPrinter_->setCursor(Qt::OpenHandCursor);
+    vScroll1_ = new QScrollBar(Qt::Vertical, this);
+    vScroll1_->setObjectName("VScroll1");
+    hScroll1_ = new QScrollBar(Qt::Horizontal, this);
+    hScroll1_->setObjectName("HScroll1");
+    for (QScrollBar* s : {vScroll1_, hScroll1_}) {
+        s->setMinimum(0);
+        s->setSingleStep(1);
+        s->setPageStep(1);
+        connect(s, &QScrollBar::valueChanged, this, [this] {
+            if (!trascinamento_) SpostaPagina();
+        });
+    }
+    auto* command1 = new QPushButton("Command1", this);
+    command1->setObjectName("Command1");
+    command1->hide();
+    connect(command1, &QPushButton::clicked, this, &QDialog::reject);
+
+    connect(cmbZoom_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!caricamentoZoom_) ApplicaZoom();
+    });
+    connect(cmbPrinter_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!caricamentoStampanti_) {
+            CambiaStampante();
+            AggiornaDopoStampante();
+        }
+    });
+}
+
+F_Anteprima::~F_Anteprima() {
+    if (motore_) motore_->ImpostaSuperficieAnteprima(nullptr);
+}
+
+double F_Anteprima::PixelMm() const {
+    if (!motore_) return PixelPerMmSchermo;
+    const double w = motore_->Stampante().ScaleWidth() + 2 * std::abs(motore_->AreaNonStampabileX());
+    return w > 0 ? picPrinter_->width() / w : PixelPerMmSchermo;
+}
+
+int F_Anteprima::Zoom() const {
+    const QVariant d = cmbZoom_->currentData();
+    return d.isValid() ? d.toInt() : 100;
+}
+
+void F_Anteprima::Init(DideVazer& cEasy) {
+    motore_ = &cEasy;
+    motore_->ImpostaSuperficieAnteprima(superficie_.get());
+    ImpostaColori();
+    paginaVisualizzata_ = 0;
+    CaricaComboZoom();
+    caricamentoStampanti_ = true;
+    int corrente = -1;
+    cmbPrinter_->clear();
+    for (const std::string& n : motore_->ElencoStampanti(corrente)) cmbPrinter_->addItem(QString::fromStdString(n));
+    cmbPrinter_->setCurrentIndex(corrente);
+    caricamentoStampanti_ = false;
+    DisponiControlli();
+    text1_->setText(QString::number(motore_->PagineTotAnteprima()));
+}
+
+void F_Anteprima::ImpostaColori() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ColoreQt(motore_->ColoreSfondoFormAnteprima));
+    setPalette(pal);
+    QPalette area = picContainer_->palette();
+    area.setColor(QPalette::Window, ColoreQt(motore_->ColoreSfondoAreaAnteprima));
+    picContainer_->setPalette(area);
+}
+
+void F_Anteprima::CaricaComboZoom() {
+    caricamentoZoom_ = true;
+    cmbZoom_->clear();
+    for (int i = 0; i <= 48; ++i) cmbZoom_->addItem(QString("%1 %").arg(10 + 5 * i), 10 + 5 * i);
+    ZoomPredefinito();
+    caricamentoZoom_ = false;
+}
+
+void F_Anteprima::ZoomPredefinito() { SelezionaVoceCombo("100 %", cmbZoom_); }
+
+void F_Anteprima::ShowFirstPage() {
+    paginaVisualizzata_ = 1;
+    VisualizzaPagina();
+}
+
+void F_Anteprima::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (motore_) DisponiControlli();
+}
+
+void F_Anteprima::DisponiControlli() {
+    const int larghezza = width(), altezza = height();
+    const int barra = toolbar1_->sizeHint().height();
+    toolbar1_->setGeometry(0, 0, larghezza, barra);
+    const int vs = vScroll1_->sizeHint().width(), hs = hScroll1_->sizeHint().height();
+    picContainer_->setGeometry(0, barra, std::max(0, larghezza - vs), std::max(0, altezza - barra - hs));
+    vScroll1_->setGeometry(larghezza - vs, barra, vs, std::max(0, altezza - barra - hs));
+    hScroll1_->setGeometry(0, altezza - hs, std::max(0, larghezza - vs), hs);
+    DimensionaPagina();
+    GestioneLimitiScroll();
+}
+
+void F_Anteprima::DimensionaPagina() {
+    if (!motore_) return;
+    const double W = motore_->Stampante().ScaleWidth() + 2 * std::abs(motore_->AreaNonStampabileX());
+    const double H = motore_->Stampante().ScaleHeight() + 2 * std::abs(motore_->AreaNonStampabileY());
+    const int z = Zoom();
+    const double larghezza = ScalaPercentuale(W, z), altezza = ScalaPercentuale(H, z);
+    picPrinter_->resize(std::max(1, Px(larghezza)), std::max(1, Px(altezza)));
+    const double e = std::max(0.0, std::floor((Mm(picContainer_->width()) - 20 - larghezza) / 2));
+    const double f = std::max(0.0, std::floor((Mm(picContainer_->height()) - 20 - altezza) / 2));
+    origineX_ = static_cast<int32_t>(e) + 10;
+    origineY_ = static_cast<int32_t>(f) + 10;
+    picPrinter_->move(Px(origineX_), Px(origineY_));
+    if (base_.size() != picPrinter_->size()) base_ = QImage();
+    PosizionaOmbre();
+}
+
+void F_Anteprima::PosizionaOmbre() {
+    const QPoint p = picPrinter_->pos();
+    for (int i = 0; i < 2; ++i) {
+        const int spostamento = Px(i + 1);
+        ombra_[i]->setGeometry(p.x() + spostamento, p.y() + spostamento, picPrinter_->width(), picPrinter_->height());
+        ombra_[i]->lower();
+    }
+    ombra_[0]->raise();
+    picPrinter_->raise();
+}
+
+void F_Anteprima::GestioneLimitiScroll() {
+    const double alto = Mm(picContainer_->height()) - 20, largo = Mm(picContainer_->width()) - 20;
+    const double h = Mm(picPrinter_->height()), w = Mm(picPrinter_->width());
+    vScroll1_->setValue(0);
+    vScroll1_->setMaximum(alto >= h ? 0 : static_cast<int>(std::lround(h - alto)));
+    hScroll1_->setValue(0);
+    hScroll1_->setMaximum(largo >= w ? 0 : static_cast<int>(std::lround(w - largo)));
+}
+
+void F_Anteprima::SpostaPagina() {
+    picPrinter_->move(Px(origineX_ - hScroll1_->value()), Px(origineY_ - vScroll1_->value()));
+    PosizionaOmbre();
+}
+
+void F_Anteprima::AzzeraScroll() {
+    vScroll1_->setValue(0);
+    hScroll1_->setValue(0);
+}
+
+void F_Anteprima::VisualizzaPagina() {
+    if (!motore_) return;
+    disegno_ = QImage(picPrinter_->size(), QImage::Format_ARGB32_Premultiplied);
+    disegno_.fill(Qt::transparent);
+    if (paginaVisualizzata_ <= 0) {
+        txtPag_->clear();
+    } else {
+        const double pixelMm = PixelMm();
+        superficie_->ImpostaGeometria(pixelMm, 96,
+                                      QPointF(std::abs(motore_->AreaNonStampabileX()) * pixelMm,
+                                              std::abs(motore_->AreaNonStampabileY()) * pixelMm),
+                                      motore_->Stampante().ScaleWidth(), motore_->Stampante().ScaleHeight());
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        {
+            QPainter pittore(&disegno_);
+            pittore.setRenderHint(QPainter::Antialiasing);
+            pittore.setRenderHint(QPainter::TextAntialiasing);
+            pittoreCorrente_ = &pittore;
+            motore_->VisualizzaPaginaAnteprima(paginaVisualizzata_, Zoom());
+            pittoreCorrente_ = nullptr;
+        }
+        QApplication::restoreOverrideCursor();
+        txtPag_->setText(QString::number(paginaVisualizzata_));
+    }
+    picPrinter_->update();
+    AbilitaControlli();
+}
+
+void F_Anteprima::AbilitaControlli() {
+    const int32_t n = motore_->PagineTotAnteprima();
+    txtPag_->setEnabled(n > 1);
+    picPrinter_->setVisible(n > 0);
+    for (QWidget* w : {static_cast<QWidget*>(hScroll1_), static_cast<QWidget*>(vScroll1_),
+                       static_cast<QWidget*>(cmbZoom_), static_cast<QWidget*>(cmbPrinter_)})
+        w->setEnabled(n > 0);
+}
+
+QImage F_Anteprima::Foglio() const { return picPrinter_->grab().toImage(); }
+
+void F_Anteprima::VaiAPagina(int32_t n) {
+    AzzeraScroll();
+    paginaVisualizzata_ = n;
+    VisualizzaPagina();
+}
+
+void F_Anteprima::Comando(const QString& chiave, bool premuto) {
+    if (!motore_) return;
+    const int32_t totale = motore_->PagineTotAnteprima();
+    if (chiave == "Stampa") {
+        StampaConSelezione();
+    } else if (chiave == "PaginaCorrente") {
+        StampaPaginaCorrente();
+    } else if (chiave == "Prima") {
+        if (paginaVisualizzata_ > 1) VaiAPagina(1);
+    } else if (chiave == "Indietro") {
+        if (paginaVisualizzata_ > 1) VaiAPagina(paginaVisualizzata_ - 1);
+    } else if (chiave == "Avanti") {
+        if (text1_->text().toInt() > paginaVisualizzata_) VaiAPagina(paginaVisualizzata_ + 1);
+    } else if (chiave == "Ultima") {
+        if (text1_->text().toInt() > paginaVisualizzata_) VaiAPagina(totale);
+    } else if (chiave == "Adatta") {
+        AdattaZoom();
+    } else if (chiave == "Zoom") {
+        if (cmbZoom_->currentIndex() == 18)
+            ApplicaZoom();
+        else
+            cmbZoom_->setCurrentIndex(18);
+    } else if (chiave == "Elimina") {
+        ConfermaEliminaPagina();
+    } else if (chiave == "Griglia") {
+        if (premuto)
+            DisegnaGriglia();
+        else
+            base_ = QImage();
+        VisualizzaPagina();
+    } else if (chiave == "Margini") {
+        AzzeraScroll();
+        VisualizzaPagina();
+    } else if (chiave == "ShowPrinter") {
+        ApriImpostazioniStampante();
+    } else if (chiave == "Chiudi") {
+        accept();
+    }
+}
+
+void F_Anteprima::ApplicaZoom() {
+    AzzeraScroll();
+    DimensionaPagina();
+    GestioneLimitiScroll();
+    const QAction* griglia = findChild<QAction*>("Griglia");
+    if (griglia && griglia->isChecked()) DisegnaGriglia();
+    VisualizzaPagina();
+}
+
+void F_Anteprima::AdattaZoom() {
+    AzzeraScroll();
+    const double altezza = motore_->Stampante().ScaleHeight();
+    int k = altezza > 0 ? static_cast<int>(std::lround(100.0 / altezza * (Mm(picContainer_->height()) - 20) / 5 - 2)) : 18;
+    k = std::clamp(k, 0, 48);
+    if (cmbZoom_->currentIndex() == k)
+        ApplicaZoom();
+    else
+        cmbZoom_->setCurrentIndex(k);
+}
+
+void F_Anteprima::DisegnaGriglia() {
+    base_ = QImage(picPrinter_->size(), QImage::Format_ARGB32_Premultiplied);
+    base_.fill(Qt::transparent);
+    QPainter p(&base_);
+    QPen penna(ColoreQt(motore_->ColoreGrigliaAnteprima));
+    penna.setStyle(Qt::DotLine);
+    penna.setWidth(1);
+    p.setPen(penna);
+    const double pixelMm = PixelMm();
+    // Lines every 5 mm from the paper's edges.
+    for (double y = 0; y * pixelMm <= base_.height(); y += 5) p.drawLine(QPointF(0, y * pixelMm), QPointF(base_.width(), y * pixelMm));
+    for (double x = 0; x * pixelMm <= base_.width(); x += 5) p.drawLine(QPointF(x * pixelMm, 0), QPointF(x * pixelMm, base_.height()));
+}
+
+void F_Anteprima::ConfermaEliminaPagina() {
+    Casella domanda;
+    domanda.Icona = IconaCasella::Domanda;
+    domanda.Pulsanti = PulsantiCasella::SiNo;
+    domanda.Titolo = "Conferma eliminazione pagina";
+    domanda.Testo = "Eliminare la pagina corrente n° " + std::to_string(paginaVisualizzata_) + " ?";
+    if (domande_.MostraCasella(domanda) == RispostaSi) {
+        if (motore_->EliminaPagina(paginaVisualizzata_)) {
+            if (motore_->PagineTotAnteprima() < paginaVisualizzata_) paginaVisualizzata_ = motore_->PagineTotAnteprima();
+            VisualizzaPagina();
+        } else {
+            Casella errore;
+            errore.Titolo = "Quintastella";
+            errore.Testo = "Errore pagina non eliminata";
+            domande_.MostraCasella(errore);
+        }
+    }
+    text1_->setText(QString::number(motore_->PagineTotAnteprima()));
+}
+
+void F_Anteprima::StampaConSelezione() {
+    F_SelPagine selezione(p_, domande_, this);
+    selezione.Init(*motore_);
+    selezione.exec();
+}
+
+void F_Anteprima::StampaPaginaCorrente() {
+    motore_->StampaPaginaAnteprima(paginaVisualizzata_);
+    motore_->FineStampa();
+}
+
+void F_Anteprima::MemImpParamPrinter(bool salva) {
+    StampanteMotore& s = motore_->Stampante();
+    if (salva) {
+        paramPrinter_.Orientation = s.Orientamento();
+        paramPrinter_.PaperSize = s.FormatoCarta();
+        paramPrinter_.Copies = s.Copie();
+        paramPrinter_.PrintQuality = s.Qualita();
+        paramPrinter_.ColorMode = s.ModoColore();
+        return;
+    }
+    s.ImpostaOrientamento(paramPrinter_.Orientation);
+    if (paramPrinter_.Copies > 0) s.ImpostaCopie(paramPrinter_.Copies);
+    if (paramPrinter_.PrintQuality >= -4 && paramPrinter_.PrintQuality <= -1) s.ImpostaQualita(paramPrinter_.PrintQuality);
+    if (paramPrinter_.ColorMode == 1 || paramPrinter_.ColorMode == 2) s.ImpostaModoColore(paramPrinter_.ColorMode);
+    ImpostaFormatoCarta(paramPrinter_.PaperSize);
+}
+
+void F_Anteprima::ImpostaFormatoCarta(int16_t codice) {
+    StampanteMotore& s = motore_->Stampante();
+    if (s.ImpostaFormatoCarta(codice)) return;
+    Casella c;
+    c.Titolo = "Anteprima di stampa";
+    c.Testo = "Impossibile impostare il formato di carta codice " + std::to_string(codice) + " su " +
+              s.NomeDispositivo();
+    domande_.MostraCasella(c);
+}
+
+void F_Anteprima::CambiaStampante() {
+    MemImpParamPrinter(true);
+    motore_->Stampante().ScegliStampante(cmbPrinter_->currentText().toStdString());
+    MemImpParamPrinter(false);
+}
+
+void F_Anteprima::AggiornaDopoStampante() {
+    caricamentoZoom_ = true;
+    ZoomPredefinito();
+    caricamentoZoom_ = false;
+    DimensionaPagina();
+    GestioneLimitiScroll();
+    VisualizzaPagina();
+}
+
+void F_Anteprima::ApriImpostazioniStampante() {
+    std::string nome;
+    if (!motore_->ShowPrinterSetup(nome)) return;
+    CambiaStampante();
+    AggiornaDopoStampante();
+}
+
+bool F_Anteprima::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtPag_ && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            const int32_t n = txtPag_->text().toInt();
+            if (n <= 0 || n > motore_->PagineTotAnteprima()) {
+                Casella c;
+                c.Titolo = "Quintastella";
+                c.Testo = "Numero di pagina non valido";
+                domande_.MostraCasella(c);
+            } else {
+                paginaVisualizzata_ = n;
+                VisualizzaPagina();
+            }
+            return true;
+        }
+        const QString t = k->text();
+        const bool cifra = t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128;
+        const bool modifica = k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Left ||
+                              k->key() == Qt::Key_Right || k->key() == Qt::Key_Tab;
+        return !(cifra || modifica);
+    }
+    if (o == picPrinter_) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() != Qt::LeftButton) return false;
+            inizioTrascinamento_ = m->globalPosition().toPoint();
+            scrollInizioX_ = hScroll1_->value();
+            scrollInizioY_ = vScroll1_->value();
+            picPrinter_->setCursor(Qt::ClosedHandCursor);
+            trascinamento_ = true;
+            return true;
+        }
+        if (e->type() == QEvent::MouseMove && trascinamento_) {
+            const QPoint ora = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+            const int dx = static_cast<int>(std::lround(Mm(inizioTrascinamento_.x() - ora.x())));
+            const int dy = static_cast<int>(std::lround(Mm(inizioTrascinamento_.y() - ora.y())));
+            if (scrollInizioX_ + dx >= 0 && scrollInizioX_ + dx <= hScroll1_->maximum()) hScroll1_->setValue(scrollInizioX_ + dx);
+            if (scrollInizioY_ + dy >= 0 && scrollInizioY_ + dy <= vScroll1_->maximum()) vScroll1_->setValue(scrollInizioY_ + dy);
+            SpostaPagina();
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            trascinamento_ = false;
+            picPrinter_->setCursor(Qt::OpenHandCursor);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// ---- hosts ------------------------------------------------------------------
+
+void OspiteAnteprimaQt::MostraAnteprima(DideVazer& motore) {
+    F_Anteprima finestra(p_, domande_, proprietario_);
+    finestra.Init(motore);
+    finestra.ShowFirstPage();
+    if (Preparata) Preparata(finestra);
+    finestra.exec();
+}
+
+MotoreReport::MotoreReport(Programma& p, Domande& domande, QWidget* proprietario)
+    : stampante_(std::make_unique<StampanteQt>(p, proprietario)),
+      ospite_(p, domande, proprietario),
+      motore_(std::make_unique<DideVazer>(*stampante_, domande, p.Stampa, &ospite_)) {}
+
+MotoreReport::~MotoreReport() = default;

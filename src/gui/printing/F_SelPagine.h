@@ -1,0 +1,48 @@
+// "Seleziona pagine da stampare:": prints a range or a chosen list of the
+// pages a recorded report holds, each on a sheet of its own, as one job.
+#pragma once
+
+#include <QDialog>
+
+#include "core/app/Avvisi.h"
+
+class DideVazer;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+struct Programma;
+
+class F_SelPagine : public QDialog {
+    Q_OBJECT
+public:
+    F_SelPagine(Programma& p, Domande& domande, QWidget* parent = nullptr);
+    void Init(DideVazer& cEasy);
+    bool VerificaCoerenza();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void LoadLstPagine();
+    void VisualizzaFrameSelez();
+    void StampaRange();
+    void StampaConNumeri();
+    void Conferma();
+    void Avvisa(const std::string& testo);
+
+    Programma& p_;
+    Domande& domande_;
+    DideVazer* motore_ = nullptr;
+    bool occupata_ = false;
+    QComboBox* combo1_;
+    QGroupBox* frame1_;
+    QRadioButton* option1_[2];
+    QWidget* frame2_[2];
+    QLineEdit* text1_[2];
+    QListWidget* list1_;
+    QLabel* labNumSel_;
+};

@@ -1,0 +1,580 @@
+#include "gui/printing/Stampanti.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPageSetupDialog>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <cmath>
+
+#include "core/app/Programma.h"
+#include "core/printing/TestoStampa.h"
+#include "gui/app/Dialoghi.h"
+
+namespace {
+
+QString Testo(const std::string& s) { return QString::fromStdString(s); }
+
+// The paper codes the printers' settings use, as Qt page sizes.
+bool PaginaDaCodice(int16_t codice, QPageSize& pagina) {
+    switch (codice) {
+    case 1: pagina = QPageSize(QPageSize::Letter); return true;
+    case 3: pagina = QPageSize(QPageSize::Tabloid); return true;
+    case 5: pagina = QPageSize(QPageSize::Legal); return true;
+    case 7: pagina = QPageSize(QPageSize::Executive); return true;
+    case 8: pagina = QPageSize(QPageSize::A3); return true;
+    case 9: pagina = QPageSize(QPageSize::A4); return true;
+    case 11: pagina = QPageSize(QPageSize::A5); return true;
+    case 13: pagina = QPageSize(QPageSize::B5); return true;
+    case 70: pagina = QPageSize(QPageSize::A6); return true;
+    default: return false;
+    }
+}
+
+QPageSize PaginaCorrente(const Programma& p) {
+    QPageSize pagina(QPageSize::A4);
+    PaginaDaCodice(p.Stampa.Impostazioni.FormatoCarta, pagina);
+    return pagina;
+}
+
+QPageLayout::Orientation OrientamentoQt(const Programma& p) {
+    return p.Stampa.Impostazioni.Orientamento == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+Qt::PenStyle StileQt(int32_t stile) {
+    switch (stile) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case 5: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+// The pixel size of a face whose character cell is `altezza` pixels.
+double PixelPerCella(const QString& famiglia, double altezza) {
+    static QHash<QString, double> rapporti;
+    auto it = rapporti.find(famiglia);
+    if (it == rapporti.end()) {
+        QFont f(famiglia);
+        f.setPixelSize(1000);
+        it = rapporti.insert(famiglia, QFontMetricsF(f).height() / 1000.0);
+    }
+    return altezza / (*it > 0 ? *it : 1.15);
+}
+
+QString Famiglia(const std::string& nome) { return nome == "System" || nome.empty() ? QString("Sans Serif") : Testo(nome); }
+
+}  // namespace
+
+QColor ColoreQt(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+int RisoluzioneQualita(int16_t qualita) {
+    switch (qualita) {
+    case -1: return 150;
+    case -2: return 300;
+    case -3: return 600;
+    case -4: return 1200;
+    default: return qualita > 0 ? qualita : 600;
+    }
+}
+
+QStringList ElencoStampanti() {
+    QStringList nomi = QPrinterInfo::availablePrinterNames();
+    nomi.removeAll(StampantePdf);
+    nomi << StampantePdf;
+    return nomi;
+}
+
+QString StampanteCorrente(const Programma& p) {
+    const QStringList nomi = ElencoStampanti();
+    const QString scelta = Testo(p.Stampa.StampanteCorrente);
+    if (!scelta.isEmpty() && nomi.contains(scelta)) return scelta;
+    const QString predefinita = QPrinterInfo::defaultPrinterName();
+    if (!predefinita.isEmpty() && nomi.contains(predefinita)) return predefinita;
+    return nomi.constFirst();
+}
+
+bool ScegliStampante(Programma& p, const QString& nome) {
+    if (!ElencoStampanti().contains(nome)) return false;
+    p.Stampa.StampanteCorrente = nome.toStdString();
+    return true;
+}
+
+void ConfiguraQPrinter(const Programma& p, QPrinter& stampante, const QString& nome) {
+    const auto& imp = p.Stampa.Impostazioni;
+    if (nome == StampantePdf) {
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        stampante.setPrinterName(nome);
+    }
+    stampante.setPageSize(PaginaCorrente(p));
+    stampante.setPageOrientation(OrientamentoQt(p));
+    stampante.setCopyCount(std::max<int>(1, imp.Copie));
+    stampante.setColorMode(imp.ModoColore == 2 ? QPrinter::Color : QPrinter::GrayScale);
+}
+
+// ---- painter surface ----------------------------------------------------
+
+SuperficiePittore::SuperficiePittore(std::function<QPainter*()> pittore, double pixelMm, double dpiFont,
+                                     QPointF origine, float larghezzaMm, float altezzaMm)
+    : pittore_(std::move(pittore)),
+      pixelMm_(pixelMm),
+      dpiFont_(dpiFont),
+      origine_(origine),
+      larghezzaMm_(larghezzaMm),
+      altezzaMm_(altezzaMm) {}
+
+void SuperficiePittore::ImpostaGeometria(double pixelMm, double dpiFont, QPointF origine, float larghezzaMm,
+                                         float altezzaMm) {
+    pixelMm_ = pixelMm;
+    dpiFont_ = dpiFont;
+    origine_ = origine;
+    larghezzaMm_ = larghezzaMm;
+    altezzaMm_ = altezzaMm;
+}
+
+QFont SuperficiePittore::FontQt() const {
+    QFont f(nomeFont_);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(punti_ * dpiFont_ / 72.0))));
+    f.setBold(grassetto_);
+    f.setItalic(corsivo_);
+    f.setUnderline(sottolineato_);
+    return f;
+}
+
+QPen SuperficiePittore::PennaQt(int32_t colore) const {
+    QPen penna(ColoreQt(colore < 0 ? colore_ : colore));
+    penna.setStyle(StileQt(stile_));
+    penna.setWidthF(std::max(1, spessore_));
+    return penna;
+}
+
+void SuperficiePittore::ImpostaFontSize(float punti) {
+    if (punti <= 0 || punti > 2000) SollevaErrore(ErroreValoreProprieta);
+    punti_ = punti;
+}
+
+void SuperficiePittore::ImpostaForeColor(int32_t colore) {
+    if (colore < 0 || colore > 0xFFFFFF) SollevaErrore(ErroreValoreProprieta);
+    colore_ = colore;
+}
+
+void SuperficiePittore::ImpostaDrawStyle(int32_t stile) {
+    if (stile < 0 || stile > 6) SollevaErrore(ErroreValoreProprieta);
+    stile_ = stile;
+}
+
+void SuperficiePittore::ImpostaDrawWidth(int32_t larghezza) {
+    if (larghezza < 1 || larghezza > 32767) SollevaErrore(ErroreValoreProprieta);
+    spessore_ = larghezza;
+}
+
+void SuperficiePittore::Stampa(const std::string& testo) {
+    const QFont font = FontQt();
+    const QFontMetricsF fm(font);
+    if (QPainter* p = pittore_()) {
+        p->setFont(font);
+        p->setPen(ColoreQt(colore_));
+        p->setBackgroundMode(Qt::TransparentMode);
+        p->drawText(Punto(x_, y_) + QPointF(0, fm.ascent()), Testo(testo));
+    }
+    x_ = 0;
+    y_ += static_cast<float>(fm.height() / pixelMm_);
+}
+
+float SuperficiePittore::TextWidth(const std::string& testo) {
+    return static_cast<float>(QFontMetricsF(FontQt()).horizontalAdvance(Testo(testo)) / pixelMm_);
+}
+
+float SuperficiePittore::TextHeight(const std::string&) {
+    return static_cast<float>(QFontMetricsF(FontQt()).height() / pixelMm_);
+}
+
+void SuperficiePittore::Linea(float x1, float y1, float x2, float y2, int32_t colore) {
+    if (QPainter* p = pittore_()) {
+        p->setPen(PennaQt(colore));
+        p->drawLine(Punto(x1, y1), Punto(x2, y2));
+    }
+    x_ = x2;
+    y_ = y2;
+}
+
+void SuperficiePittore::Riquadro(float x1, float y1, float x2, float y2) {
+    if (QPainter* p = pittore_()) {
+        p->setPen(PennaQt(-1));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(QRectF(Punto(x1, y1), Punto(x2, y2)).normalized());
+    }
+}
+
+void SuperficiePittore::Arco(float cx, float cy, float r, float inizio, float fine) {
+    if (QPainter* p = pittore_()) {
+        p->setPen(PennaQt(-1));
+        p->setBrush(Qt::NoBrush);
+        double ampiezza = fine - inizio;
+        if (ampiezza < 0) ampiezza += 2 * M_PI;
+        const QRectF riquadro(Punto(cx - r, cy - r), Punto(cx + r, cy + r));
+        p->drawArc(riquadro, static_cast<int>(std::lround(inizio * 180 / M_PI * 16)),
+                   static_cast<int>(std::lround(ampiezza * 180 / M_PI * 16)));
+    }
+}
+
+void SuperficiePittore::DipingiImmagine(const SorgenteImmagine& immagine, float x, float y, float larghezza,
+                                        float altezza) {
+    const auto* qt = dynamic_cast<const ImmagineQt*>(&immagine);
+    if (!qt) SollevaErrore(ErroreTipo);
+    if (larghezza <= 0) larghezza = qt->LarghezzaMm();
+    if (altezza <= 0) altezza = qt->AltezzaMm();
+    if (QPainter* p = pittore_()) p->drawImage(QRectF(Punto(x, y), Punto(x + larghezza, y + altezza)), qt->Immagine);
+}
+
+void SuperficiePittore::TestoRuotato(int gradi, const std::string& testo) {
+    QPainter* p = pittore_();
+    if (!p) return;
+    const QFont font = FontQt();
+    p->save();
+    p->setFont(font);
+    p->setPen(ColoreQt(colore_));
+    p->translate(Punto(x_, y_));
+    p->rotate(-gradi);
+    p->drawText(QPointF(0, QFontMetricsF(font).ascent()), Testo(testo));
+    p->restore();
+}
+
+// ---- replay of recorded pages -------------------------------------------
+
+void DisegnatoreQt::Penna(const StatoPagina& s) {
+    QPen penna(ColoreQt(s.Penna.Color));
+    penna.setStyle(StileQt(s.Penna.Style));
+    penna.setWidthF(std::max(1.0, s.Penna.Width * scala_));
+    p_.setPen(penna);
+    if (s.Pennello.Style == 1)
+        p_.setBrush(Qt::NoBrush);
+    else
+        p_.setBrush(ColoreQt(s.Pennello.Color));
+}
+
+QFont DisegnatoreQt::Font(const LogFont& f) const {
+    QFont font(Famiglia(f.FaceName));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(PixelPerCella(font.family(), f.Height * scala_)))));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(f.Weight, 100, 900)));
+    font.setItalic(f.Italic);
+    font.setUnderline(f.Underline);
+    font.setStrikeOut(f.StrikeOut);
+    return font;
+}
+
+void DisegnatoreQt::Linea(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const StatoPagina& s) {
+    Penna(s);
+    p_.drawLine(P(x1, y1), P(x2, y2));
+}
+
+void DisegnatoreQt::Rettangolo(int32_t l, int32_t t, int32_t r, int32_t b, const StatoPagina& s) {
+    Penna(s);
+    p_.drawRect(QRectF(P(l, t), P(r, b)).normalized());
+}
+
+void DisegnatoreQt::Ellisse(int32_t l, int32_t t, int32_t r, int32_t b, const StatoPagina& s) {
+    Penna(s);
+    p_.drawEllipse(QRectF(P(l, t), P(r, b)).normalized());
+}
+
+void DisegnatoreQt::TestoRiquadro(int32_t l, int32_t t, int32_t r, int32_t b, const TestoPagina& testo,
+                                  const StatoPagina& s) {
+    int flag = 0;
+    flag |= (testo.Formato & 1) ? Qt::AlignHCenter : (testo.Formato & 2) ? Qt::AlignRight : Qt::AlignLeft;
+    flag |= (testo.Formato & 4) ? Qt::AlignVCenter : (testo.Formato & 8) ? Qt::AlignBottom : Qt::AlignTop;
+    if (testo.Formato & 16) flag |= Qt::TextWordWrap;
+    if (testo.Formato & 256) flag |= Qt::TextDontClip;
+    const QFont font = Font(s.Font);
+    p_.save();
+    p_.setFont(font);
+    p_.setPen(ColoreQt(s.ColoreTesto));
+    const QRectF riquadro = QRectF(P(l, t), P(r, b)).normalized();
+    // Text stands on an opaque background of the background colour.
+    const QRectF occupato = p_.boundingRect(riquadro, flag, QString::fromStdString(testo.Testo));
+    p_.fillRect((testo.Formato & 256) ? occupato : occupato.intersected(riquadro), ColoreQt(s.ColoreSfondo));
+    if (s.Font.Escapement != 0) {
+        p_.translate(riquadro.topLeft());
+        p_.rotate(-s.Font.Escapement / 10.0);
+        p_.drawText(QRectF(QPointF(0, 0), riquadro.size()), flag | Qt::TextDontClip, QString::fromStdString(testo.Testo));
+    } else {
+        p_.drawText(riquadro, flag, QString::fromStdString(testo.Testo));
+    }
+    p_.restore();
+}
+
+void DisegnatoreQt::TestoPunto(int32_t x, int32_t y, const std::string& testo, const StatoPagina& s) {
+    const QFont font = Font(s.Font);
+    const QFontMetricsF fm(font);
+    const QString t = QString::fromStdString(testo);
+    const double larghezza = fm.horizontalAdvance(t);
+    double dx = 0, dy = fm.ascent();
+    if ((s.Allineamento & 6) == 6)
+        dx = -larghezza / 2;
+    else if (s.Allineamento & 2)
+        dx = -larghezza;
+    if ((s.Allineamento & 24) == 24)
+        dy = 0;
+    else if (s.Allineamento & 8)
+        dy = -fm.descent();
+    p_.save();
+    p_.setFont(font);
+    p_.translate(P(x, y));
+    if (s.Font.Escapement != 0) p_.rotate(-s.Font.Escapement / 10.0);
+    p_.fillRect(QRectF(dx, dy - fm.ascent(), larghezza, fm.height()), ColoreQt(s.ColoreSfondo));
+    p_.setPen(ColoreQt(s.ColoreTesto));
+    p_.drawText(QPointF(dx, dy), t);
+    p_.restore();
+}
+
+void DisegnatoreQt::Immagine(int32_t x, int32_t y, int32_t larghezza, int32_t altezza, const ImmaginePagina& immagine) {
+    const auto* qt = dynamic_cast<const ImmagineQt*>(immagine.Sorgente.get());
+    if (!qt) return;
+    const QRectF destinazione(P(x, y), P(x + larghezza, y + altezza));
+    p_.drawImage(destinazione, qt->Immagine,
+                 QRectF(immagine.XSrc, immagine.YSrc, immagine.LarghezzaSrc, immagine.AltezzaSrc));
+}
+
+// ---- print job ------------------------------------------------------------
+
+namespace {
+// A PDF writer that writes through a file saved aside and renamed at the end.
+struct PdfSuFile : QPdfWriter {
+    explicit PdfSuFile(std::unique_ptr<QSaveFile> file) : QPdfWriter(file.get()), File(std::move(file)) {}
+    std::unique_ptr<QSaveFile> File;
+};
+}  // namespace
+
+LavoroStampa::LavoroStampa(Programma& p, QWidget* proprietario) : p_(p), proprietario_(proprietario) {}
+
+LavoroStampa::~LavoroStampa() {
+    if (pittore_.isActive()) Abbandona();
+}
+
+QPainter* LavoroStampa::Pittore() {
+    if (pittore_.isActive()) return &pittore_;
+    if (annullato_) return nullptr;
+    const QString nome = StampanteCorrente(p_);
+    if (nome == StampantePdf) {
+        const std::string precedente = p_.PercorsoScelto;
+        ScegliFile(p_, proprietario_, 2, "Salva la stampa in PDF", "Stampa.pdf", "File PDF (*.pdf)",
+                   QDir::homePath(), "pdf");
+        file_ = QString::fromStdString(p_.PercorsoScelto);
+        p_.PercorsoScelto = precedente;
+        if (file_.isEmpty()) {
+            annullato_ = true;
+            return nullptr;
+        }
+        auto file = std::make_unique<QSaveFile>(file_);
+        if (!file->open(QIODevice::WriteOnly)) SollevaErrore(ErroreStampante);
+        auto pdf = std::make_unique<PdfSuFile>(std::move(file));
+        dpi_ = RisoluzioneQualita(p_.Stampa.Impostazioni.Qualita);
+        pdf->setResolution(static_cast<int>(dpi_));
+        pdf->setCreator("Quintastella");
+        pdf->setPageLayout(QPageLayout(PaginaCorrente(p_), OrientamentoQt(p_), QMarginsF(0, 0, 0, 0)));
+        pdf_ = std::move(pdf);
+        if (!pittore_.begin(pdf_.get())) SollevaErrore(ErroreStampante);
+    } else {
+        stampante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        ConfiguraQPrinter(p_, *stampante_, nome);
+        if (!stampante_->isValid() || !pittore_.begin(stampante_.get())) SollevaErrore(ErroreStampante);
+        dpi_ = stampante_->resolution();
+    }
+    return &pittore_;
+}
+
+void LavoroStampa::NuovaPagina() {
+    if (!Pittore()) return;
+    const bool fatto = pdf_ ? pdf_->newPage() : stampante_->newPage();
+    if (!fatto) SollevaErrore(ErroreStampante);
+}
+
+void LavoroStampa::Fine() {
+    if (!pittore_.isActive()) return;
+    pittore_.end();
+    if (auto* pdf = dynamic_cast<PdfSuFile*>(pdf_.get())) {
+        if (!pdf->File->commit()) SollevaErrore(ErroreStampante);
+    }
+}
+
+void LavoroStampa::Abbandona() {
+    if (stampante_) stampante_->abort();
+    if (pittore_.isActive()) pittore_.end();
+    if (auto* pdf = dynamic_cast<PdfSuFile*>(pdf_.get())) pdf->File->cancelWriting();
+}
+
+// ---- the printer object -----------------------------------------------------
+
+StampanteQt::StampanteQt(Programma& p, QWidget* proprietario)
+    : SuperficiePittore([this] { return PittoreLavoro(); }, 1, 1, {}, 0, 0), p_(p), proprietario_(proprietario) {
+    AggiornaGeometria();
+}
+
+StampanteQt::~StampanteQt() = default;
+
+MisureStampante StampanteQt::MisureCorrenti() const {
+    MisureStampante m;
+    const QString nome = StampanteCorrente(p_);
+    QRectF carta, stampabile;
+    double dpi = RisoluzioneQualita(p_.Stampa.Impostazioni.Qualita);
+    if (nome == StampantePdf) {
+        const QPageLayout layout(PaginaCorrente(p_), OrientamentoQt(p_), QMarginsF(0, 0, 0, 0));
+        carta = stampabile = layout.fullRect(QPageLayout::Millimeter);
+    } else {
+        QPrinter stampante(QPrinter::HighResolution);
+        ConfiguraQPrinter(p_, stampante, nome);
+        const QPageLayout layout = stampante.pageLayout();
+        carta = layout.fullRect(QPageLayout::Millimeter);
+        stampabile = layout.paintRect(QPageLayout::Millimeter);
+        dpi = stampante.resolution();
+    }
+    m.CartaLarghezzaMm = static_cast<float>(carta.width());
+    m.CartaAltezzaMm = static_cast<float>(carta.height());
+    m.LarghezzaMm = static_cast<float>(stampabile.width());
+    m.AltezzaMm = static_cast<float>(stampabile.height());
+    m.OffsetXMm = static_cast<float>(stampabile.left() - carta.left());
+    m.OffsetYMm = static_cast<float>(stampabile.top() - carta.top());
+    m.DpiX = m.DpiY = static_cast<float>(dpi);
+    m.LarghezzaPixel = static_cast<int32_t>(std::lround(stampabile.width() / 25.4 * dpi));
+    m.AltezzaPixel = static_cast<int32_t>(std::lround(stampabile.height() / 25.4 * dpi));
+    return m;
+}
+
+void StampanteQt::AggiornaGeometria() {
+    const MisureStampante m = MisureCorrenti();
+    ImpostaGeometria(m.DpiX / 25.4, m.DpiY, {}, m.LarghezzaMm, m.AltezzaMm);
+}
+
+QPainter* StampanteQt::PittoreLavoro() {
+    if (!lavoro_) lavoro_ = std::make_unique<LavoroStampa>(p_, proprietario_);
+    QPainter* p = lavoro_->Pittore();
+    if (p) ImpostaGeometria(lavoro_->Dpi() / 25.4, lavoro_->Dpi(), {}, larghezzaMm_, altezzaMm_);
+    return p;
+}
+
+void StampanteQt::NuovaPagina() {
+    if (!lavoro_) lavoro_ = std::make_unique<LavoroStampa>(p_, proprietario_);
+    lavoro_->NuovaPagina();
+    ++pagina_;
+}
+
+void StampanteQt::FineDocumento() {
+    auto lavoro = std::move(lavoro_);
+    pagina_ = 1;
+    if (lavoro) lavoro->Fine();
+}
+
+void StampanteQt::AbbandonaDocumento() {
+    auto lavoro = std::move(lavoro_);
+    pagina_ = 1;
+    if (lavoro) lavoro->Abbandona();
+}
+
+float StampanteQt::OffsetFisicoX() const { return MisureCorrenti().OffsetXMm; }
+float StampanteQt::OffsetFisicoY() const { return MisureCorrenti().OffsetYMm; }
+
+int16_t StampanteQt::FormatoCarta() const { return p_.Stampa.Impostazioni.FormatoCarta; }
+bool StampanteQt::ImpostaFormatoCarta(int16_t codice) {
+    QPageSize pagina;
+    if (!PaginaDaCodice(codice, pagina)) return false;
+    p_.Stampa.Impostazioni.FormatoCarta = codice;
+    AggiornaGeometria();
+    return true;
+}
+int16_t StampanteQt::Copie() const { return p_.Stampa.Impostazioni.Copie; }
+bool StampanteQt::ImpostaCopie(int16_t copie) {
+    if (copie < 1) return false;
+    p_.Stampa.Impostazioni.Copie = copie;
+    return true;
+}
+int16_t StampanteQt::Qualita() const { return p_.Stampa.Impostazioni.Qualita; }
+bool StampanteQt::ImpostaQualita(int16_t qualita) {
+    if (qualita == 0 || qualita < -4 || qualita > 2400) return false;
+    p_.Stampa.Impostazioni.Qualita = qualita;
+    AggiornaGeometria();
+    return true;
+}
+int16_t StampanteQt::ModoColore() const { return p_.Stampa.Impostazioni.ModoColore; }
+bool StampanteQt::ImpostaModoColore(int16_t modo) {
+    if (modo != 1 && modo != 2) return false;
+    p_.Stampa.Impostazioni.ModoColore = modo;
+    return true;
+}
+int16_t StampanteQt::Orientamento() const { return p_.Stampa.Impostazioni.Orientamento; }
+bool StampanteQt::ImpostaOrientamento(int16_t orientamento) {
+    if (orientamento != 1 && orientamento != 2) return false;
+    p_.Stampa.Impostazioni.Orientamento = orientamento;
+    AggiornaGeometria();
+    return true;
+}
+
+std::string StampanteQt::NomeDispositivo() const { return StampanteCorrente(p_).toStdString(); }
+
+std::vector<std::string> StampanteQt::Fonts() const {
+    std::vector<std::string> nomi;
+    for (const QString& f : QFontDatabase::families()) nomi.push_back(f.toStdString());
+    return nomi;
+}
+
+std::vector<std::string> StampanteQt::ElencoStampanti() const {
+    std::vector<std::string> nomi;
+    for (const QString& n : ::ElencoStampanti()) nomi.push_back(n.toStdString());
+    return nomi;
+}
+
+bool StampanteQt::ScegliStampante(const std::string& nome) {
+    if (!::ScegliStampante(p_, QString::fromStdString(nome))) return false;
+    AggiornaGeometria();
+    return true;
+}
+
+bool StampanteQt::DialogoImpostazioni(int16_t& orientamento) {
+    QPrinter stampante(QPrinter::HighResolution);
+    ConfiguraQPrinter(p_, stampante, StampanteCorrente(p_));
+    QPageSetupDialog dialogo(&stampante, proprietario_);
+    dialogo.setObjectName("ImpostaStampante");
+    dialogo.setWindowModality(Qt::WindowModal);
+    if (dialogo.exec() != QDialog::Accepted) return false;
+    orientamento = stampante.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    return true;
+}
+
+MisureStampante StampanteQt::Misure() {
+    const MisureStampante m = MisureCorrenti();
+    if (m.LarghezzaPixel <= 0 || m.AltezzaPixel <= 0) SollevaErrore(ErroreStampante);
+    return m;
+}
+
+MetricheFont StampanteQt::Metriche(const LogFont& f) {
+    QFont font(Famiglia(f.FaceName));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(PixelPerCella(font.family(), f.Height)))));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(f.Weight, 100, 900)));
+    font.setItalic(f.Italic);
+    const QFontMetricsF fm(font);
+    MetricheFont m;
+    m.LarghezzaMedia = static_cast<int32_t>(std::lround(fm.averageCharWidth()));
+    m.Altezza = static_cast<int32_t>(std::lround(fm.height()));
+    m.InterlineaEsterna = static_cast<int32_t>(std::lround(fm.leading()));
+    return m;
+}
+
+void StampanteQt::StampaPagine(const cPrinterPreview& documento, const std::vector<int32_t>& pagine) {
+    LavoroStampa lavoro(p_, proprietario_);
+    bool prima = true;
+    for (const int32_t n : pagine) {
+        QPainter* pittore = lavoro.Pittore();
+        if (!pittore) return;  // no file chosen: nothing printed
+        if (!prima) lavoro.NuovaPagina();
+        prima = false;
+        DisegnatoreQt disegnatore(*pittore, lavoro.Dpi() / documento.Misure().DpiX, QPointF(0, 0));
+        RiproduciPagina(documento.Pagina(n), disegnatore);
+    }
+    lavoro.Fine();
+}

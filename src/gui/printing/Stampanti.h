@@ -1,0 +1,196 @@
+// The printers of the program: the installed ones plus the built-in "PDF"
+// printer, the current one (by name, kept in Programma), and the Qt side of
+// both print engines: a painter surface, a print job on a printer or a PDF
+// file, the replay of recorded pages.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "core/printing/cPrinterPreview.h"
+#include "core/printing/DideVazer.h"
+
+class QPagedPaintDevice;
+class QPrinter;
+class QWidget;
+struct Programma;
+
+// Every printer list: the installed printers in the system's order, then "PDF".
+QStringList ElencoStampanti();
+// The current printer: the chosen one while it is installed, else the
+// system's default, else "PDF".
+QString StampanteCorrente(const Programma& p);
+// Makes the printer of that name current; a name matching none changes nothing.
+bool ScegliStampante(Programma& p, const QString& nome);
+// Pixels per inch that a print quality code asks for (-1 draft .. -4 high, or a dpi).
+int RisoluzioneQualita(int16_t qualita);
+
+// A picture the engines print: its own size is its pixels at `Dpi`.
+struct ImmagineQt : SorgenteImmagine {
+    explicit ImmagineQt(QImage immagine, float dpi = 96) : Immagine(std::move(immagine)), Dpi(dpi) {}
+    float LarghezzaMm() const override { return static_cast<float>(Immagine.width()) * 25.4f / Dpi; }
+    float AltezzaMm() const override { return static_cast<float>(Immagine.height()) * 25.4f / Dpi; }
+    QImage Immagine;
+    float Dpi;
+};
+
+// Colours of the engines (0x00BBGGRR) as Qt colours.
+QColor ColoreQt(int32_t colore);
+
+// A surface of the command-recording engine on a painter: millimetres from
+// the printable area's corner, `PixelMm` device pixels to a millimetre, fonts
+// in points at `DpiFont` (the preview keeps the screen's so that its zoom
+// scales them through the recorded sizes).
+class SuperficiePittore : public virtual Dispositivo {
+public:
+    // `pittore` gives the painter when something is drawn (null: nothing to draw on).
+    SuperficiePittore(std::function<QPainter*()> pittore, double pixelMm, double dpiFont, QPointF origine,
+                      float larghezzaMm, float altezzaMm);
+    void ImpostaGeometria(double pixelMm, double dpiFont, QPointF origine, float larghezzaMm, float altezzaMm);
+
+    float CurrentX() const override { return x_; }
+    float CurrentY() const override { return y_; }
+    void ImpostaCurrentX(float x) override { x_ = x; }
+    void ImpostaCurrentY(float y) override { y_ = y; }
+    void Stampa(const std::string& testo) override;
+    float TextWidth(const std::string& testo) override;
+    float TextHeight(const std::string& testo) override;
+    float ScaleWidth() const override { return larghezzaMm_; }
+    float ScaleHeight() const override { return altezzaMm_; }
+    std::string FontName() const override { return nomeFont_.toStdString(); }
+    void ImpostaFontName(const std::string& nome) override { nomeFont_ = QString::fromStdString(nome); }
+    float FontSize() const override { return punti_; }
+    void ImpostaFontSize(float punti) override;
+    bool FontBold() const override { return grassetto_; }
+    void ImpostaFontBold(bool v) override { grassetto_ = v; }
+    bool FontItalic() const override { return corsivo_; }
+    void ImpostaFontItalic(bool v) override { corsivo_ = v; }
+    bool FontUnderline() const override { return sottolineato_; }
+    void ImpostaFontUnderline(bool v) override { sottolineato_ = v; }
+    int32_t ForeColor() const override { return colore_; }
+    void ImpostaForeColor(int32_t colore) override;
+    int32_t DrawStyle() const override { return stile_; }
+    void ImpostaDrawStyle(int32_t stile) override;
+    int32_t DrawWidth() const override { return spessore_; }
+    void ImpostaDrawWidth(int32_t larghezza) override;
+    void Linea(float x1, float y1, float x2, float y2, int32_t colore) override;
+    void Riquadro(float x1, float y1, float x2, float y2) override;
+    void Arco(float cx, float cy, float r, float inizio, float fine) override;
+    void DipingiImmagine(const SorgenteImmagine& immagine, float x, float y, float larghezza, float altezza) override;
+    void TestoRuotato(int gradi, const std::string& testo) override;
+
+protected:
+    QFont FontQt() const;
+    QPointF Punto(float x, float y) const { return origine_ + QPointF(x * pixelMm_, y * pixelMm_); }
+    QPen PennaQt(int32_t colore) const;
+    std::function<QPainter*()> pittore_;
+    double pixelMm_, dpiFont_;
+    QPointF origine_;
+    float larghezzaMm_, altezzaMm_;
+    QString nomeFont_ = "Arial";
+    float punti_ = 10;
+    bool grassetto_ = false, corsivo_ = false, sottolineato_ = false;
+    int32_t colore_ = 0, stile_ = 0, spessore_ = 1;
+    float x_ = 0, y_ = 0;
+};
+
+// Draws recorded pages of the page recorder on a painter: printer-page pixels
+// times `scala`, from `origine` (the printable area's corner on the device).
+class DisegnatoreQt : public DisegnatorePagina {
+public:
+    DisegnatoreQt(QPainter& pittore, double scala, QPointF origine) : p_(pittore), scala_(scala), origine_(origine) {}
+    void Linea(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const StatoPagina& s) override;
+    void Rettangolo(int32_t l, int32_t t, int32_t r, int32_t b, const StatoPagina& s) override;
+    void Ellisse(int32_t l, int32_t t, int32_t r, int32_t b, const StatoPagina& s) override;
+    void TestoRiquadro(int32_t l, int32_t t, int32_t r, int32_t b, const TestoPagina& testo,
+                       const StatoPagina& s) override;
+    void TestoPunto(int32_t x, int32_t y, const std::string& testo, const StatoPagina& s) override;
+    void Immagine(int32_t x, int32_t y, int32_t larghezza, int32_t altezza, const ImmaginePagina& immagine) override;
+
+private:
+    QPointF P(int32_t x, int32_t y) const { return origine_ + QPointF(x * scala_, y * scala_); }
+    void Penna(const StatoPagina& s);
+    QFont Font(const LogFont& f) const;
+    QPainter& p_;
+    double scala_;
+    QPointF origine_;
+};
+
+// One print job on the current printer: a sheet per page; the PDF printer
+// asks for the file first (a cancel leaves the job empty: nothing printed).
+class LavoroStampa {
+public:
+    LavoroStampa(Programma& p, QWidget* proprietario);
+    ~LavoroStampa();
+    // The painter of the job, started on first use; null when the file was
+    // not chosen.  Throws ErroreStampa when the printer or the file fails.
+    QPainter* Pittore();
+    void NuovaPagina();
+    void Fine();
+    void Abbandona();
+    double Dpi() const { return dpi_; }
+    bool Iniziato() const { return pittore_.isActive(); }
+
+private:
+    Programma& p_;
+    QWidget* proprietario_;
+    std::unique_ptr<QPrinter> stampante_;
+    std::unique_ptr<QPagedPaintDevice> pdf_;
+    QPainter pittore_;
+    QString file_;
+    bool annullato_ = false;
+    double dpi_ = 600;
+};
+
+// The printer object of both engines on the current printer.
+class StampanteQt : public StampanteMotore, public SuperficiePittore, public StampantePagine {
+public:
+    StampanteQt(Programma& p, QWidget* proprietario);
+    ~StampanteQt() override;
+
+    // Command-recording engine.
+    void NuovaPagina() override;
+    void FineDocumento() override;
+    void AbbandonaDocumento() override;
+    float OffsetFisicoX() const override;
+    float OffsetFisicoY() const override;
+    int16_t FormatoCarta() const override;
+    bool ImpostaFormatoCarta(int16_t codice) override;
+    int16_t Copie() const override;
+    bool ImpostaCopie(int16_t copie) override;
+    int16_t Qualita() const override;
+    bool ImpostaQualita(int16_t qualita) override;
+    int16_t ModoColore() const override;
+    bool ImpostaModoColore(int16_t modo) override;
+    int16_t Orientamento() const override;
+    bool ImpostaOrientamento(int16_t orientamento) override;
+    std::string NomeDispositivo() const override;
+    std::vector<std::string> Fonts() const override;
+    std::vector<std::string> ElencoStampanti() const override;
+    bool ScegliStampante(const std::string& nome) override;
+    bool DialogoImpostazioni(int16_t& orientamento) override;
+    int32_t Pagina() const override { return pagina_; }
+
+    // Page recorder.
+    MisureStampante Misure() override;
+    MetricheFont Metriche(const LogFont& font) override;
+    void StampaPagine(const cPrinterPreview& documento, const std::vector<int32_t>& pagine) override;
+
+    // The sheet of the current printer with its settings, in millimetres.
+    MisureStampante MisureCorrenti() const;
+
+private:
+    QPainter* PittoreLavoro();
+    void AggiornaGeometria();
+    Programma& p_;
+    QWidget* proprietario_;
+    std::unique_ptr<LavoroStampa> lavoro_;
+    int32_t pagina_ = 1;
+};
+
+// A QPrinter set up as the current printer with the program's settings.
+void ConfiguraQPrinter(const Programma& p, QPrinter& stampante, const QString& nome);

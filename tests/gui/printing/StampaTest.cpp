@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <filesystem>
+#include <fstream>
+
+#include "core/app/Programma.h"
+#include "gui/app/DomandeQt.h"
+#include "gui/printing/AnteprimaPagine.h"
+#include "gui/printing/Cattura.h"
+#include "gui/printing/F_Anteprima.h"
+#include "gui/printing/F_SelPagine.h"
+#include "gui/printing/ProprietaStampante.h"
+#include "gui/printing/Stampanti.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
+#include "support/QuandoModale.h"
+
+namespace {
+
+struct Stampa : ::testing::Test {
+    CartellaProva c;
+    Programma p{c.Percorso(), 1000};
+    DomandeProva domande;
+    void SetUp() override { p.Stampa.StampanteCorrente = StampantePdf; }
+    std::string Pdf(const std::string& nome) const { return (c / nome).string(); }
+};
+
+// Answers the next file dialogs with `percorso` (each one as it opens).
+void RispondiFile(const std::string& percorso, int volte = 1) {
+    auto* timer = new QTimer;
+    auto rimasti = std::make_shared<int>(volte);
+    auto giri = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, percorso, rimasti, giri] {
+        if (*rimasti <= 0 || ++*giri > 1000) {  // done, or no dialog came
+            timer->stop();
+            return timer->deleteLater();
+        }
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        // The name typed as a whole path, as a user would.
+        auto* nome = d->findChild<QLineEdit*>("fileNameEdit");
+        if (!nome) return;
+        nome->setText(QString::fromStdString(percorso));
+        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        if (--*rimasti == 0) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+}
+
+int PaginePdf(const std::string& file) {
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {QString::fromStdString(file)});
+    pdfinfo.waitForFinished();
+    for (const QByteArray& riga : pdfinfo.readAllStandardOutput().split('\n'))
+        if (riga.startsWith("Pages:")) return riga.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// The dark pixels of page 1 at 10 pixels a mm: their bounding box in mm.
+QRectF ZonaScura(const std::string& file) {
+    const QString base = QString::fromStdString(file + "-p1");
+    QProcess::execute("pdftoppm", {"-r", "254", "-gray", "-f", "1", "-l", "1", "-singlefile",
+                                   QString::fromStdString(file), base});
+    QImage img(base + ".pgm");
+    EXPECT_FALSE(img.isNull());
+    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {};
+    return QRectF(x0 / 10.0, y0 / 10.0, (x1 - x0 + 1) / 10.0, (y1 - y0 + 1) / 10.0);
+}
+
+void Premi(QWidget* w, const char* chiave) {
+    QAction* a = w->findChild<QAction*>(chiave);
+    ASSERT_NE(a, nullptr) << chiave;
+    a->trigger();
+}
+
+}  // namespace
+
+TEST_F(Stampa, ReportOfTheCommandEngineOnThePdfPrinterThreePagesTitleInItsBox) {
+    const std::string file = Pdf("report.pdf");
+    MotoreReport report(p, domande, nullptr);
+    DideVazer& m = report.Motore();
+    m.FontName("Arial");
+    m.FontSize(24);
+    const float larghezza = m.TextWidth("TITOLO"), altezza = m.TextHeight("TITOLO");
+    RispondiFile(file);
+    m.PrintLeft(30, 40, "TITOLO");
+    m.NewPage();
+    m.PrintLeft(30, 40, "due");
+    m.NewPage();
+    m.PrintLeft(30, 40, "tre");
+    m.EndDoc();
+    EXPECT_EQ(PaginePdf(file), 3);
+    const QRectF scuro = ZonaScura(file);
+    ASSERT_FALSE(scuro.isEmpty());
+    EXPECT_TRUE(QRectF(29, 39, larghezza + 2, altezza + 2).contains(scuro)) << scuro.x() << " " << scuro.y();
+    EXPECT_GT(scuro.width(), larghezza / 2);
+    EXPECT_TRUE(domande.caselle.empty());
+}
+
+TEST_F(Stampa, PageRecorderWindowShowsAndPrintsItsThreePages) {
+    const std::string file = Pdf("pagine.pdf");
+    AnteprimaPagine finestra(p, domande, false);
+    EXPECT_EQ(finestra.windowTitle(), "Anteprima di Stampa:    QUV-Marbelon");
+    cPrinterPreview& r = finestra.Preview();
+    r.StartDoc();
+    r.ScaleMode(0, 0, 210, 297);
+    r.FontName("Arial");
+    r.FontSize(24);
+    r.DrawText(30, 40, 150, 60, "TITOLO", 256);
+    r.NewPage();
+    r.DrawText(30, 40, 150, 60, "due", 256);
+    r.NewPage();
+    r.DrawRect(false, 10, 10, 50, 50);
+    r.EndDoc();
+    r.ShowReport();
+    finestra.show();
+    auto testo = [&](const char* n) { return finestra.findChild<QLineEdit*>(n)->text(); };
+    EXPECT_EQ(testo("Text1"), "3");
+    EXPECT_EQ(testo("Text2"), "1");
+    Premi(&finestra, "PaginaMeno");
+    EXPECT_EQ(testo("Text2"), "1");
+    Premi(&finestra, "UltimaPagina");
+    Premi(&finestra, "PaginaPiu");
+    EXPECT_EQ(testo("Text2"), "3");
+    const QSize cento = finestra.findChild<QWidget*>("PCT")->size();
+    for (int i = 0; i < 10; ++i) Premi(&finestra, "ZoomPiu");
+    EXPECT_EQ(finestra.ZoomPercent(), 200);
+    EXPECT_NEAR(finestra.findChild<QWidget*>("PCT")->width(), cento.width() * 2, 2);
+    for (int i = 0; i < 10; ++i) Premi(&finestra, "ZoomMeno");
+    EXPECT_EQ(finestra.ZoomPercent(), 20);
+    p.Stampa.SegnaleFinestre = "Cedolina";
+    RispondiFile(file);
+    Premi(&finestra, "StampaTutto");
+    EXPECT_EQ(p.Stampa.SegnaleFinestre, "Stampato");
+    EXPECT_EQ(PaginePdf(file), 3);
+    const QRectF scuro = ZonaScura(file);
+    EXPECT_TRUE(QRectF(29, 39, 122, 22).contains(scuro)) << scuro.x() << " " << scuro.y() << " " << scuro.width();
+    EXPECT_GT(scuro.width(), 10);
+    // The printer list holds the PDF printer, shown as the listing printer.
+    auto* combo = finestra.findChild<QComboBox*>("Combo1");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_NE(combo->findText("PDF"), -1);
+    EXPECT_EQ(p.Impostazioni.StampanteTabulato, combo->itemText(0).toStdString());
+    EXPECT_TRUE(domande.caselle.empty());
+
+    AnteprimaPagine tabulato(p, domande, true);
+    EXPECT_EQ(tabulato.windowTitle(), "Anteprima Tabulato:");
+    EXPECT_EQ(tabulato.findChild<QComboBox*>("Combo1"), nullptr);
+}
+
+TEST_F(Stampa, PreviewWindowOfTheCommandEngine) {
+    const std::string file = Pdf("selezione.pdf");
+    MotoreReport report(p, domande, nullptr);
+    DideVazer& m = report.Motore();
+    m.Anteprima(true);
+    for (int i = 1; i <= 6; ++i) {
+        m.FontSize(14);
+        m.PrintLeft(20, 20, "Pagina " + std::to_string(i));
+        if (i < 6) m.NewPage();
+    }
+    bool aperta = false;
+    report.Ospite().Preparata = [&](F_Anteprima& f) {
+        aperta = true;
+        EXPECT_EQ(f.windowTitle(), "Anteprima di stampa");
+        auto* zoom = f.findChild<QComboBox*>("CmbZoom");
+        ASSERT_EQ(zoom->count(), 49);
+        EXPECT_EQ(zoom->itemText(0), "10 %");
+        EXPECT_EQ(zoom->itemText(48), "250 %");
+        EXPECT_EQ(zoom->currentText(), "100 %");
+        auto* text1 = f.findChild<QLineEdit*>("Text1");
+        auto* pag = f.findChild<QLineEdit*>("TxtPag");
+        EXPECT_EQ(text1->text(), "6");
+        EXPECT_EQ(pag->text(), "1");
+        Premi(&f, "Indietro");
+        EXPECT_EQ(pag->text(), "1");
+        Premi(&f, "Avanti");
+        EXPECT_EQ(pag->text(), "2");
+        Premi(&f, "Ultima");
+        Premi(&f, "Avanti");
+        EXPECT_EQ(pag->text(), "6");
+        Premi(&f, "Prima");
+        EXPECT_EQ(f.PaginaVisualizzata(), 1);
+        // Typing a page: digits only; 0 and numbers past the last are refused.
+        for (const char* sbagliato : {"0", "9"}) {
+            pag->setText(sbagliato);
+            QTest::keyClick(pag, Qt::Key_Return);
+        }
+        ASSERT_EQ(domande.caselle.size(), 2u);
+        EXPECT_EQ(domande.caselle[1].Testo, "Numero di pagina non valido");
+        pag->setText("3");
+        QTest::keyClick(pag, Qt::Key_A);
+        EXPECT_EQ(pag->text(), "3");
+        QTest::keyClick(pag, Qt::Key_Return);
+        EXPECT_EQ(f.PaginaVisualizzata(), 3);
+        // The page shown is drawn on the sheet.
+        const QImage foglio = f.Foglio();
+        bool scuro = false;
+        for (int y = 0; y < foglio.height() && !scuro; ++y)
+            for (int x = 0; x < foglio.width() && !scuro; ++x) scuro = qGray(foglio.pixel(x, y)) < 100;
+        EXPECT_TRUE(scuro);
+        // Zoom steps resize the sheet; "Zoom" goes back to 100 %.
+        const int larghezza100 = f.findChild<QWidget*>("PicPrinter")->width();
+        zoom->setCurrentIndex(38);  // 200 %
+        EXPECT_NEAR(f.findChild<QWidget*>("PicPrinter")->width(), 2 * larghezza100, 2);
+        Premi(&f, "Zoom");
+        EXPECT_EQ(zoom->currentText(), "100 %");
+        // The delete question: No keeps the page, Yes deletes it.
+        domande.risposte = {RispostaNo};
+        Premi(&f, "Elimina");
+        EXPECT_EQ(domande.caselle.back().Testo, "Eliminare la pagina corrente n° 3 ?");
+        EXPECT_EQ(domande.caselle.back().Titolo, "Conferma eliminazione pagina");
+        EXPECT_EQ(text1->text(), "6");
+        domande.risposte = {RispostaSi};
+        Premi(&f, "Elimina");
+        EXPECT_EQ(text1->text(), "5");
+        EXPECT_EQ(m.PagineTotAnteprima(), 5);
+
+        // The page selection: its messages, then pages 2..4 of 5 on three sheets.
+        F_SelPagine sel(p, domande, &f);
+        sel.Init(m);
+        auto* da = sel.findChild<QLineEdit*>("Text1_0");
+        auto* a = sel.findChild<QLineEdit*>("Text1_1");
+        EXPECT_EQ(da->text(), "1");
+        EXPECT_EQ(a->text(), "5");
+        struct Caso {
+            const char *da, *a, *messaggio;
+        };
+        for (const Caso c : {Caso{"", "3", "Pagina DA non valida"},
+                             {"5", "3", "Pagina DA non può essere maggiore di Pagina A"},
+                             {"7", "9", "Pagina DA non valida le pagine totali sono 5"},
+                             {"2", "9", "Pagina A non valida  le pagine totali sono 5"}}) {
+            da->setText(c.da);
+            a->setText(c.a);
+            EXPECT_FALSE(sel.VerificaCoerenza());
+            EXPECT_EQ(domande.caselle.back().Testo, c.messaggio);
+            EXPECT_EQ(domande.caselle.back().Titolo, "Seleziona pagine da stampare:");
+        }
+        da->setText("2");
+        a->setText("4");
+        RispondiFile(file);
+        const auto prima = domande.caselle.size();
+        sel.findChild<QPushButton*>("Command1_0")->click();
+        EXPECT_EQ(PaginePdf(file), 3);
+        for (auto i = prima; i < domande.caselle.size(); ++i) ADD_FAILURE() << domande.caselle[i].Titolo << ": " << domande.caselle[i].Testo;
+        sel.findChild<QRadioButton*>("Option1_1")->setChecked(true);
+        EXPECT_FALSE(sel.VerificaCoerenza());
+        EXPECT_EQ(domande.caselle.back().Testo, "Nessun numero di pagina è stato selezionato");
+        auto* lista = sel.findChild<QListWidget*>("List1");
+        ASSERT_EQ(lista->count(), 5);
+        EXPECT_EQ(lista->item(0)->text(), "Pagina       1");
+        lista->item(4)->setSelected(true);
+        lista->item(1)->setSelected(true);
+        EXPECT_EQ(sel.findChild<QLabel*>("LabNumSel")->text(), "Pagine selezionate 2");
+        RispondiFile(Pdf("lista.pdf"));
+        sel.findChild<QPushButton*>("Command1_0")->click();
+        EXPECT_EQ(PaginePdf(Pdf("lista.pdf")), 2);
+
+        // "Stampa" opens the same window modally.
+        QString aperto;
+        QuandoModale([&](QWidget* w) {
+            aperto = w->objectName();
+            w->close();
+        });
+        Premi(&f, "Stampa");
+        EXPECT_EQ(aperto, "F_SelPagine");
+        QTimer::singleShot(0, &f, &QDialog::reject);
+    };
+    m.EndDoc();
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(m.PagineTotAnteprima(), 0);
+}
+
+TEST_F(Stampa, PlainMessageBoxesOfTheEnginesThroughQMessageBox) {
+    DomandeQt qt(nullptr);
+    QString testo, titolo;
+    QuandoModale([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        testo = box->text();
+        titolo = box->windowTitle();
+        box->button(QMessageBox::No)->click();
+    });
+    Casella c;
+    c.Icona = IconaCasella::Domanda;
+    c.Pulsanti = PulsantiCasella::SiNo;
+    c.Titolo = "Quintastella";
+    c.Testo = "Visualizzare ulteriori errori ?";
+    EXPECT_EQ(qt.MostraCasella(c), RispostaNo);
+    EXPECT_EQ(testo, "Visualizzare ulteriori errori ?");
+    EXPECT_EQ(titolo, "Quintastella");
+}
+
+TEST_F(Stampa, PrinterChoiceByNameAndThePropertiesDialog) {
+    EXPECT_TRUE(ElencoStampanti().contains("PDF"));
+    EXPECT_FALSE(ScegliStampante(p, "Nessuna stampante"));
+    EXPECT_EQ(StampanteCorrente(p), "PDF");
+    // A blank or unknown name shows nothing; a known one a modal dialog with an owner.
+    QWidget proprietario;
+    QString aperto;
+    Qt::WindowModality modo = Qt::NonModal;
+    QuandoModale([&](QWidget* w) {
+        aperto = w->objectName();
+        modo = w->windowModality();
+        static_cast<QDialog*>(w)->reject();
+    });
+    ApriProprietaStampante(p, &proprietario, "   ");
+    ApriProprietaStampante(p, &proprietario, "Nessuna stampante");
+    EXPECT_TRUE(aperto.isEmpty());
+    ApriProprietaStampante(p, &proprietario, " PDF ");
+    EXPECT_EQ(aperto, "ProprietaStampante");
+    EXPECT_NE(modo, Qt::NonModal);
+}
+
+TEST_F(Stampa, CaptureAndComboLookup) {
+    QWidget finestra;
+    finestra.resize(400, 120);
+    finestra.setStyleSheet("background: rgb(10, 200, 10)");
+    finestra.show();
+    const QImage img = CatturaForm(&finestra);
+    EXPECT_EQ(img.width(), 400);
+    EXPECT_EQ(img.height(), 120);
+    EXPECT_GT(qGreen(img.pixel(200, 60)), 150);
+    EXPECT_NEAR(ImmagineStampabile(img)->LarghezzaMm(), 400 * 25.4 / 96, 0.5);
+
+    QComboBox combo;
+    for (int i = 0; i <= 48; ++i) combo.addItem(QString("%1 %").arg(10 + 5 * i));
+    EXPECT_TRUE(SelezionaVoceCombo("100 %", &combo));
+    EXPECT_EQ(combo.currentText(), "100 %");
+    EXPECT_TRUE(SelezionaVoceCombo("100", &combo));
+    EXPECT_EQ(combo.currentText(), "100 %");
+    EXPECT_FALSE(SelezionaVoceCombo("300", &combo));
+    EXPECT_EQ(combo.currentIndex(), -1);
+    QComboBox due;
+    due.addItems({"Arial", "arial narrow", "Courier"});
+    EXPECT_TRUE(SelezionaVoceCombo("ARIAL", &due));
+    EXPECT_EQ(due.currentIndex(), 1);
+}
