@@ -150,6 +150,7 @@ void DideVazer::Anteprima(bool registra) {
 void DideVazer::NewPage() {
     if (inRegistrazione_ && paginaCorrente_) {
         paginaCorrente_->Param.push_back(ClsComandi{ComandoStampa::FinePagina, {}});
+        paginaCorrente_->Param.shrink_to_fit();
         pagine_.push_back(std::move(*paginaCorrente_));
         paginaCorrente_.emplace();
         paginaCorrente_->Iniziale = StatoAttuale();
@@ -164,7 +165,10 @@ void DideVazer::EndDoc() {
         Protetto([&] { stampante_.FineDocumento(); });
         return;
     }
-    if (paginaCorrente_) pagine_.push_back(std::move(*paginaCorrente_));
+    if (paginaCorrente_) {
+        paginaCorrente_->Param.shrink_to_fit();
+        pagine_.push_back(std::move(*paginaCorrente_));
+    }
     paginaCorrente_.reset();
     if (ospite_) ospite_->MostraAnteprima(*this);
     Anteprima(false);

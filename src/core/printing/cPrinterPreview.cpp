@@ -86,6 +86,7 @@ void cPrinterPreview::NewPage() {
     // the top-left corner and with the default alignment.
     dc_.Allineamento = 0;
     dc_.X = dc_.Y = 0;
+    Corrente().Operazioni.shrink_to_fit();
     registrate_.emplace_back().Iniziale = dc_;
     ++pagina_;
     ++pagine_;
@@ -95,6 +96,7 @@ void cPrinterPreview::EndDoc() {
     if (!docOpen_) return;
     docOpen_ = false;
     docClosed_ = true;
+    if (!registrate_.empty()) Corrente().Operazioni.shrink_to_fit();
 }
 
 void cPrinterPreview::ShowReport() {

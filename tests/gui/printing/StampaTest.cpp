@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -357,4 +359,53 @@ TEST_F(Stampa, CaptureAndComboLookup) {
     due.addItems({"Arial", "arial narrow", "Courier"});
     EXPECT_TRUE(SelezionaVoceCombo("ARIAL", &due));
     EXPECT_EQ(due.currentIndex(), 1);
+}
+
+TEST_F(Stampa, PreviewGridUnderThePageAndPanningByDrag) {
+    MotoreReport report(p, domande, nullptr);
+    DideVazer& m = report.Motore();
+    m.Anteprima(true);
+    m.PrintLeft(20, 20, "x");
+    bool aperta = false;
+    report.Ospite().Preparata = [&](F_Anteprima& f) {
+        aperta = true;
+        auto grigi = [&] {
+            const QImage img = f.Foglio();
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) == qRgb(192, 192, 192);
+            return n;
+        };
+        EXPECT_EQ(grigi(), 0);
+        Premi(&f, "Griglia");
+        EXPECT_GT(grigi(), 1000);
+        Premi(&f, "Griglia");
+        EXPECT_EQ(grigi(), 0);
+
+        // At 250 % the sheet is larger than the area: dragging it scrolls, within the limits.
+        f.findChild<QComboBox*>("CmbZoom")->setCurrentIndex(48);
+        auto* foglio = f.findChild<QWidget*>("PicPrinter");
+        auto* hs = f.findChild<QScrollBar*>("HScroll1");
+        auto* vs = f.findChild<QScrollBar*>("VScroll1");
+        ASSERT_GT(hs->maximum(), 20);
+        auto invia = [&](QEvent::Type tipo, QPoint punto, Qt::MouseButton pulsante) {
+            QMouseEvent e(tipo, QPointF(punto), QPointF(foglio->mapToGlobal(punto)), pulsante,
+                          tipo == QEvent::MouseMove ? Qt::MouseButtons(Qt::LeftButton) : Qt::MouseButtons(pulsante),
+                          Qt::NoModifier);
+            QApplication::sendEvent(foglio, &e);
+        };
+        const QPoint pos0 = foglio->pos();
+        invia(QEvent::MouseButtonPress, QPoint(200, 200), Qt::LeftButton);
+        invia(QEvent::MouseMove, QPoint(124, 300), Qt::NoButton);  // 20 mm left, 26 mm down
+        invia(QEvent::MouseButtonRelease, QPoint(124, 300), Qt::LeftButton);
+        EXPECT_EQ(hs->value(), 20);
+        EXPECT_EQ(vs->value(), 0);  // the vertical axis would go below 0: it stays
+        EXPECT_LT(foglio->pos().x(), pos0.x());
+        invia(QEvent::MouseButtonPress, QPoint(200, 200), Qt::RightButton);
+        invia(QEvent::MouseMove, QPoint(300, 200), Qt::NoButton);
+        EXPECT_EQ(hs->value(), 20);
+        QTimer::singleShot(0, &f, &QDialog::reject);
+    };
+    m.EndDoc();
+    EXPECT_TRUE(aperta);
 }
