@@ -1,6 +1,7 @@
 // Pictures of the archive windows, over the sample archive of the program folder.
 #include "core/app/Programma.h"
 #include "gui/app/Quintastella.h"
+#include "gui/archive/Collegamento.h"
 #include "gui/archive/ColonneUscite.h"
 #include "gui/archive/CopiaArchivio.h"
 #include "gui/archive/Ricerca.h"
@@ -27,6 +28,12 @@ void FotografaArchivio(ContestoFoto& c) {
         Salva(&copia, backup ? "CopiaArchivio_backup" : "CopiaArchivio_ripristino");
         copia.hide();
     }
+
+    // The download window as it opens (the sample folder names no site).
+    Collegamento download(c.programma, c.principale.Messaggi(), &c.principale);
+    download.show();
+    Salva(&download, "Collegamento");
+    download.hide();
 
     ColonneUscite editor(c.programma, c.principale.Messaggi(), &c.principale);
     editor.show();

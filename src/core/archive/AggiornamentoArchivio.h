@@ -14,6 +14,8 @@ struct Programma;
 
 inline constexpr const char* FileArchivioScaricato = "nebu/cambiasn.quw";
 inline constexpr const char* FileVersioneScaricata = "nebu/versione.quw";
+// The most a downloaded archive text may hold; a longer answer is refused.
+inline constexpr size_t MassimoTestoScaricato = size_t(8) << 20;
 // Local draws kept in front of the downloaded text.
 inline constexpr size_t RigheLocaliConservate = 1970;
 

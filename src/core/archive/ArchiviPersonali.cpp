@@ -77,11 +77,25 @@ std::vector<std::string> ElencaArchiviPersonali(const Programma& p) {
 
 bool CaricaArchivioPersonale(const Programma& p, const std::string& nome, std::vector<RigaPersonale>& righe) {
     if (!NomeArchivioValido(nome)) return false;
-    std::vector<std::string> testo;
-    if (!LeggiRigheFile(FileArchivioPersonale(p, nome), testo, 10'000'000)) return false;
-    righe.clear();
-    righe.reserve(testo.size());
-    for (const auto& t : testo) righe.push_back(AnalizzaRigaPersonale(t));
+    // Read straight from the bytes: a personal archive may hold millions of
+    // lines, and a line of plain ASCII needs no conversion nor copy.
+    std::string byte;
+    if (!LeggiByteFile(FileArchivioPersonale(p, nome), byte)) return false;
+    std::vector<RigaPersonale> lette;
+    lette.reserve(std::min<size_t>(byte.size() / 29 + 1, MaxRighePersonali));
+    std::string convertita;
+    for (size_t pos = 0; pos < byte.size() && lette.size() < MaxRighePersonali;) {
+        size_t fine = byte.find_first_of("\r\n", pos);
+        if (fine == std::string::npos) fine = byte.size();
+        const std::string_view riga(byte.data() + pos, fine - pos);
+        const bool ascii = std::all_of(riga.begin(), riga.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (!ascii) convertita = Cp1252AUtf8(riga);
+        lette.push_back(AnalizzaRigaPersonale(ascii ? riga : std::string_view(convertita)));
+        pos = fine;
+        if (pos < byte.size() && byte[pos] == '\r') ++pos;
+        if (pos < byte.size() && byte[pos] == '\n') ++pos;
+    }
+    righe = std::move(lette);
     return true;
 }
 

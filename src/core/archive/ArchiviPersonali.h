@@ -46,6 +46,7 @@ std::filesystem::path FileArchivioPersonale(const Programma& p, const std::strin
 // archive shows as "archivio".
 std::vector<std::string> ElencaArchiviPersonali(const Programma& p);
 
+inline constexpr size_t MaxRighePersonali = 10'000'000;
 // The rows of nebu/<nome>.cna (at most 10,000,000).  False when it cannot be read.
 bool CaricaArchivioPersonale(const Programma& p, const std::string& nome, std::vector<RigaPersonale>& righe);
 

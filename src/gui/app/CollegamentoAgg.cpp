@@ -1,9 +1,7 @@
 #include "gui/app/CollegamentoAgg.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGroupBox>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QTimer>
@@ -16,11 +14,10 @@
 #include "gui/app/Dialoghi.h"
 #include "gui/app/EtichettaCliccabile.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/Scaricamento.h"
 
 namespace {
 constexpr int SlotPosizione = 75;
-// The error number of an answer longer than any version text.
-constexpr int ErroreRispostaTroppoLunga = QNetworkReply::UnknownContentError;
 }  // namespace
 
 CollegamentoAgg::CollegamentoAgg(Programma& programma, Domande& domande, QWidget* proprietario)
@@ -100,34 +97,8 @@ void CollegamentoAgg::closeEvent(QCloseEvent* evento) {
 }
 
 std::optional<QByteArray> CollegamentoAgg::Scarica(int& errore) {
-    QNetworkAccessManager rete;
-    QNetworkRequest richiesta(QUrl(QString::fromStdString(IndirizzoSito(sito_.toStdString(), PercorsoVersione))));
-    richiesta.setTransferTimeout(AttesaMassima * 1000);
-    QNetworkReply* risposta = rete.get(richiesta);
-    bool troppoLunga = false;
-    connect(risposta, &QNetworkReply::downloadProgress, risposta, [&](qint64 ricevuti, qint64 totale) {
-        if (ricevuti > static_cast<qint64>(MassimoTestoVersione) || totale > static_cast<qint64>(MassimoTestoVersione)) {
-            troppoLunga = true;
-            risposta->abort();
-        }
-    });
-    QEventLoop attesa;
-    connect(risposta, &QNetworkReply::finished, &attesa, &QEventLoop::quit);
-    attesa.exec(QEventLoop::ExcludeUserInputEvents);
-    std::optional<QByteArray> byte;
-    if (troppoLunga) {
-        errore = ErroreRispostaTroppoLunga;
-    } else if (risposta->error() != QNetworkReply::NoError) {
-        errore = risposta->error();
-    } else {
-        byte = risposta->readAll();
-        if (byte->size() > static_cast<qsizetype>(MassimoTestoVersione)) {
-            errore = ErroreRispostaTroppoLunga;
-            byte.reset();
-        }
-    }
-    risposta->deleteLater();
-    return byte;
+    return ScaricaIndirizzo(QString::fromStdString(IndirizzoSito(sito_.toStdString(), PercorsoVersione)),
+                            static_cast<qint64>(MassimoTestoVersione), errore, AttesaMassima);
 }
 
 void CollegamentoAgg::Controlla() {

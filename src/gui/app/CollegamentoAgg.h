@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <optional>
 
+#include "gui/app/Scaricamento.h"
+
 class QLabel;
 class EtichettaCliccabile;
 class Domande;
@@ -27,7 +29,7 @@ public:
     QString DestinazioneLink() const;
 
     // Seconds a fetch may take before it counts as failed.
-    static constexpr int AttesaMassima = 20;
+    static constexpr int AttesaMassima = AttesaScaricamento;
 
 protected:
     void showEvent(QShowEvent* evento) override;

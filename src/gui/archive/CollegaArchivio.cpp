@@ -2,6 +2,7 @@
 
 #include "gui/app/Quintastella.h"
 #include "core/app/Programma.h"
+#include "gui/archive/Collegamento.h"
 #include "gui/archive/ColonneUscite.h"
 #include "gui/archive/CopiaArchivio.h"
 #include "gui/archive/Ricerca.h"
@@ -10,6 +11,12 @@ void CollegaArchivio(Quintastella& f) {
     // The editor, then the recount of the working archive's draws and delays.
     f.RegistraComando("MenuArchivio_1", [&f] {
         ApriColonneUscite(f.Stato(), f.Messaggi(), &f);
+        ContaConcorsi(f.Stato());
+        CalcolaRitardiNumeri(f.Stato());
+    });
+    // The download, then the same recount.
+    f.RegistraComando("MenuArchivio_2", [&f] {
+        ApriCollegamento(f.Stato(), f.Messaggi(), &f);
         ContaConcorsi(f.Stato());
         CalcolaRitardiNumeri(f.Stato());
     });

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "core/app/Avvisi.h"
+#include "gui/archive/MessaggiArchivio.h"
 #include "core/app/Programma.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/app/Geometria.h"
@@ -32,14 +33,6 @@ const QColor AzzurroChiaro(0, 255, 255);  // colour 11 of the 16-colour palette
 
 QString Testo(const std::string& s) { return QString::fromStdString(s); }
 
-// Asks with the program's message dialog.
-int Chiedi(Domande& d, int modo, const std::string& titolo, std::array<std::string, 4> righe) {
-    Messaggio m;
-    m.Modo = modo;
-    m.Titolo = titolo;
-    m.Righe = std::move(righe);
-    return d.Avviso(m);
-}
 
 }  // namespace
 
@@ -285,7 +278,7 @@ void ColonneUscite::Aggiungi() {
     const bool valida = ControllaNuovaEstrazione(e, &azzerati);
     if (azzerati) numeri_[0]->setText("0");
     if (!valida) {
-        Chiedi(domande_, ModoAvvisoOk, "Informazione:",
+        MostraAvviso(domande_, ModoAvvisoOk, "Informazione:",
                {"Inserire nel campo data la data = Es. 16  6  2016", "Inserire la colonna vincente progressivamente.",
                 "Puo darsi che il 5+ sia uguale alla colonna vincente inserita.",
                 "Puo darsi che la data non sia inserita giusta."});
@@ -307,7 +300,7 @@ void ColonneUscite::Elimina() {
     const int ultima = modello_->rowCount() - 1;
     griglia_->setCurrentIndex(modello_->index(ultima, 0));
     griglia_->scrollTo(modello_->index(ultima, 0), QAbstractItemView::PositionAtTop);
-    const int risposta = Chiedi(domande_, ModoAvvisoSiNoIcona2, "Eliminazione:",
+    const int risposta = MostraAvviso(domande_, ModoAvvisoSiNoIcona2, "Eliminazione:",
                                 {"", "", "Eliminare la colonna con Data = " + archivio_.Righe.back().Data, ""});
     if (risposta != RispostaSi) return;
     modello_->TogliUltima();
@@ -317,14 +310,14 @@ void ColonneUscite::Elimina() {
 
 void ColonneUscite::done(int risultato) {
     if (modificato_ && uscitaConOK_) {
-        const int risposta = Chiedi(domande_, ModoAvvisoSiNoAnnulla, "Colonne vincenti:",
+        const int risposta = MostraAvviso(domande_, ModoAvvisoSiNoAnnulla, "Colonne vincenti:",
                                     {"", "Salvare le modifiche", "alle colonne vincenti?", ""});
         if (risposta == RispostaAnnulla) return;  // the window stays as it was
         if (risposta == RispostaSi) {
             const std::string errore = SalvaArchivio(p_, archivio_);
             if (!errore.empty()) {
                 // Nothing typed is lost: the window stays open with its rows.
-                Chiedi(domande_, ModoAvvisoOk, "Errore:", {"Archivio non salvato:", errore, "", ""});
+                MostraAvviso(domande_, ModoAvvisoOk, "Errore:", {"Archivio non salvato:", errore, "", ""});
                 return;
             }
             modificato_ = false;
@@ -350,7 +343,7 @@ void ColonneUscite::keyPressEvent(QKeyEvent* evento) {
 
 // The export for whoever publishes the archive on the web site.
 void ColonneUscite::Pubblica() {
-    if (Chiedi(domande_, ModoAvvisoSiNoIcona2, "Salvataggiò colonne vincenti per Internet:",
+    if (MostraAvviso(domande_, ModoAvvisoSiNoIcona2, "Salvataggiò colonne vincenti per Internet:",
                {"", "Salvare le colonne vincenti", "per poterle inserire in internet.", ""}) != RispostaSi)
         return;
     std::string errore = SalvaArchivio(p_, archivio_);
@@ -362,7 +355,7 @@ void ColonneUscite::Pubblica() {
                                       QDate::currentDate().toString("dd-MM-yyyy").toStdString());
     }
     if (!errore.empty()) {
-        Chiedi(domande_, ModoAvvisoOk, "Errore:", {"Esportazione non effettuata:", errore, "", ""});
+        MostraAvviso(domande_, ModoAvvisoOk, "Errore:", {"Esportazione non effettuata:", errore, "", ""});
         return;
     }
     uscitaConOK_ = false;

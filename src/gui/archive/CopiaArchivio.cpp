@@ -8,19 +8,13 @@
 #include <QPushButton>
 
 #include "core/app/Avvisi.h"
+#include "gui/archive/MessaggiArchivio.h"
 #include "core/app/Programma.h"
 #include "core/archive/CopiaArchivio.h"
 #include "gui/app/Geometria.h"
 
 namespace {
 
-int Avvisa(Domande& d, const std::string& titolo, std::array<std::string, 4> righe) {
-    Messaggio m;
-    m.Modo = ModoAvvisoOk;
-    m.Titolo = titolo;
-    m.Righe = std::move(righe);
-    return d.Avviso(m);
-}
 
 // The folder with a separator at its end.
 std::string ConSeparatore(const QString& cartella) {
@@ -97,10 +91,10 @@ void CopiaArchivio::Copia() {
         const std::string errore = CopiaDiRiservaArchivio(p_, cartella);
         ImpostaCartella(cartella_);
         if (!errore.empty()) {
-            Avvisa(domande_, "Copia Fallita", {"Copia Non effettuata:", errore, "Riprova:", ""});
+            MostraAvviso(domande_, ModoAvvisoOk, "Copia Fallita", {"Copia Non effettuata:", errore, "Riprova:", ""});
             return;
         }
-        Avvisa(domande_, "Copia:", {"", "Copia effettuata con successo:", ConSeparatore(cartella_) + "Archivio.cna", ""});
+        MostraAvviso(domande_, ModoAvvisoOk, "Copia:", {"", "Copia effettuata con successo:", ConSeparatore(cartella_) + "Archivio.cna", ""});
         accept();
         return;
     }
@@ -108,15 +102,15 @@ void CopiaArchivio::Copia() {
     switch (esito.Esito) {
     case CopiaVuota: return;  // nothing to restore; the window stays open
     case CopiaNonValida:
-        Avvisa(domande_, "Errore:", {"Ripristino non effettuato:", esito.Motivo, "", ""});
+        MostraAvviso(domande_, ModoAvvisoOk, "Errore:", {"Ripristino non effettuato:", esito.Motivo, "", ""});
         return;
     case CopiaNonRiuscita:
-        Avvisa(domande_, "Copia Fallita", {"Copia Non effettuata:", esito.Motivo, "Riprova:", ""});
+        MostraAvviso(domande_, ModoAvvisoOk, "Copia Fallita", {"Copia Non effettuata:", esito.Motivo, "Riprova:", ""});
         return;
     default: break;
     }
     ImpostaCartella(cartella_);
-    Avvisa(domande_, "Ripristico:",
+    MostraAvviso(domande_, ModoAvvisoOk, "Ripristico:",
            {"", "Ripristino effettuato con successo:",
             ConSeparatore(QString::fromStdString(p_.Cartella.string())) + "nebu" + QDir::separator().toLatin1() +
                 "Archivio.cna",

@@ -23,6 +23,7 @@
 #include "gui/app/Sfondo.h"
 #include "gui/app/Suoni.h"
 #include "support/CartellaProva.h"
+#include "support/ServerProva.h"
 
 namespace {
 
@@ -32,30 +33,6 @@ struct Registro : Domande {
         visti.push_back(m);
         return RispostaNo;
     }
-};
-
-// A one-page web server on 127.0.0.1 for the update check.
-class ServerProva : public QObject {
-public:
-    explicit ServerProva(QByteArray corpo, QByteArray stato = "200 OK") : corpo_(std::move(corpo)), stato_(stato) {
-        server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket* s = server_.nextPendingConnection();
-            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                richieste_ << s->readAll().split('\r').constFirst();
-                s->write("HTTP/1.1 " + stato_ + "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                         QByteArray::number(corpo_.size()) + "\r\nConnection: close\r\n\r\n" + corpo_);
-                s->disconnectFromHost();
-            });
-        });
-    }
-    std::string Sito() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()); }
-    QList<QByteArray> richieste_;
-
-private:
-    QTcpServer server_;
-    QByteArray corpo_;
-    QByteArray stato_;
 };
 
 // Cancels the modal dialog that is open (the file dialog of a test).

@@ -1,0 +1,19 @@
+// The one fetch of a text from the maker's site, shared by the update check
+// and the archive download: synchronous on the window thread, at most
+// AttesaScaricamento seconds in all, and an answer longer than the caller's
+// cap is refused rather than read on.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Seconds a fetch may take in all before it counts as failed.
+inline constexpr int AttesaScaricamento = 20;
+// The error numbers of an answer longer than its cap and of a fetch that took too long.
+int ErroreRispostaTroppoLunga();
+int ErroreTempoScaduto();
+
+// Fetches `indirizzo`; the bytes, or nothing with the error number in `errore`.
+std::optional<QByteArray> ScaricaIndirizzo(const QString& indirizzo, qint64 massimo, int& errore,
+                                           int attesaSecondi = AttesaScaricamento);

@@ -1,0 +1,233 @@
+#include "gui/archive/Collegamento.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/app/Avvisi.h"
+#include "gui/archive/MessaggiArchivio.h"
+#include "core/app/Produttore.h"
+#include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+#include "core/archive/StatisticheArchivio.h"
+#include "gui/app/Dialoghi.h"
+#include "gui/app/EtichettaCliccabile.h"
+#include "gui/app/Geometria.h"
+#include "gui/app/Scaricamento.h"
+#include "gui/archive/Ricerca.h"
+
+namespace {
+
+constexpr int SlotPosizione = 75;
+constexpr const char* PercorsoArchivio = "archivi/prelquint2/archivio.txt";
+
+
+std::string NumeroErrore(int errore) { return (errore < 0 ? "" : " ") + std::to_string(errore); }
+
+}  // namespace
+
+Collegamento::Collegamento(Programma& p, Domande& d, QWidget* proprietario)
+    : QDialog(proprietario),
+      p_(p),
+      domande_(d),
+      sito_(QString::fromStdString(LeggiIndirizzi(p.Cartella).Sito)) {
+    setObjectName("Collegamento");
+    setWindowTitle("Download da Internet:");
+
+    cornice_ = new QGroupBox("Aggiornameto:", this);
+    cornice_->setObjectName("Frams");
+    auto* colonnaCornice = new QVBoxLayout(cornice_);
+    archivio_ = new QCheckBox("Archivio (Colonne vincenti)", cornice_);
+    archivio_->setObjectName("CheckMarb_0");
+    archivio_->setChecked(true);
+    programma_ = new QCheckBox("Controlla aggiornamento programma", cornice_);
+    programma_->setObjectName("CheckMarb_1");
+    colonnaCornice->addWidget(archivio_);
+    colonnaCornice->addWidget(programma_);
+    for (QCheckBox* c : {archivio_, programma_}) connect(c, &QCheckBox::toggled, this, [this] { AbilitaScarica(); });
+    scarica_ = new QPushButton("Scarica:", cornice_);
+    scarica_->setObjectName("Command2");
+    scarica_->setAutoDefault(false);
+    connect(scarica_, &QPushButton::clicked, this, [this] { Scarica(); });
+    colonnaCornice->addWidget(scarica_, 0, Qt::AlignLeft);
+    cornice_->hide();
+
+    stato_ = new QLabel(this);
+    stato_->setObjectName("Label2");
+    stato_->setTextFormat(Qt::PlainText);
+    stato_->setWordWrap(true);
+    stato_->setMinimumHeight(DaTwip(1200));
+    stato_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont grassetto = stato_->font();
+    grassetto.setBold(true);
+    stato_->setFont(grassetto);
+    informazione_ = new QLabel(this);
+    informazione_->setObjectName("TextInf");
+    informazione_->setTextFormat(Qt::PlainText);  // the site's text is never markup
+    informazione_->setWordWrap(true);
+    informazione_->setFrameShape(QFrame::StyledPanel);
+    informazione_->setStyleSheet("background: white; padding: 4px");
+    informazione_->hide();
+
+    auto* home = new EtichettaCliccabile("        Home  Page       ", this);
+    home->setObjectName("Label3");
+    home->setCursor(Qt::PointingHandCursor);
+    QPalette ph = home->palette();
+    ph.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    home->setPalette(ph);
+    connect(home, &EtichettaCliccabile::Cliccata, this, [this] {
+        if (!sito_.isEmpty()) ApriDocumento(this, sito_);
+    });
+    auto* chiudi = new QPushButton("Chiudi", this);
+    chiudi->setObjectName("Command1_1");
+    chiudi->setAutoDefault(false);
+    connect(chiudi, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addWidget(cornice_);
+    colonna->addWidget(stato_);
+    colonna->addWidget(informazione_);
+    auto* fondo = new QHBoxLayout;
+    fondo->addWidget(home);
+    fondo->addStretch();
+    fondo->addWidget(chiudi);
+    colonna->addLayout(fondo);
+    setMinimumWidth(DaTwip(7200));
+    PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
+
+    // The master must end on a draw for the merge to find its place.
+    const std::string errore = ApriAggiornamento(p_, chiaveLocale_);
+    if (!errore.empty()) {
+        if (errore.rfind("Troppe colonne mancanti", 0) == 0)
+            MostraAvviso(domande_, ModoAvvisoOk, "Archivio:", {"Troppe colonne mancanti in Archivio", "Per scaricare da internet L'archivio",
+                                           "prima reinstallare il Programma.", ""});
+        else
+            MostraAvviso(domande_, ModoAvvisoOk, "Archivio:", {"Impossibile preparare l'aggiornamento:", errore, "", ""});
+        return;
+    }
+    aperta_ = true;
+    cornice_->show();
+    if (sito_.isEmpty()) {
+        stato_->setText("Aggiornamento tramite Internet non disponibile:\nnessun sito da cui scaricare è impostato.");
+        scarica_->setEnabled(false);
+        archivio_->setEnabled(false);
+        programma_->setEnabled(false);
+    }
+}
+
+void Collegamento::AbilitaScarica() {
+    scarica_->setEnabled(!sito_.isEmpty() && (archivio_->isChecked() || programma_->isChecked()));
+}
+
+void Collegamento::Scarica() {
+    if (occupata_ || sito_.isEmpty()) return;
+    occupata_ = true;
+    esito_ = EsitoAggiornamento{};
+    cornice_->setEnabled(false);
+    const bool archivio = archivio_->isChecked(), programma = programma_->isChecked();
+    ScaricaVersione();
+    if (archivio) ScaricaArchivio();
+    const std::string informazione = LeggiVersione(p_);
+    if (!informazione.empty()) {
+        informazione_->setText(QString::fromStdString(informazione));
+        informazione_->show();
+    }
+    occupata_ = false;
+    stato_->setText(QString::fromStdString(RapportoAggiornamento(archivio, programma, esito_)).trimmed());
+    cornice_->setEnabled(true);
+}
+
+void Collegamento::ScaricaVersione() {
+    stato_->setText("Controllo per nuovo aggiornamento del Programma Quintastella in corso...");
+    int errore = 0;
+    for (int tentativo = 0; tentativo < 2; ++tentativo) {
+        const auto byte = ScaricaIndirizzo(QString::fromStdString(IndirizzoSito(sito_.toStdString(), PercorsoVersione)),
+                                           static_cast<qint64>(MassimoTestoVersione), errore);
+        if (!byte) continue;
+        try {
+            ScriviFileAtomico(p_.Percorso(FileVersioneScaricata), std::string_view(byte->constData(), byte->size()));
+            return;
+        } catch (const ErroreScrittura&) {
+            errore = -1;
+        }
+    }
+    MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento fallito",
+           {"Non e stato possibile controllare se ci", "sono aggiornamenti disponibili:", "Errore N°= " + NumeroErrore(errore), ""});
+}
+
+void Collegamento::ScaricaArchivio() {
+    stato_->setText("Aggiornamento dell'archivio (Colonne vincenti) in corso...  Attendere.!");
+    int errore = 0;
+    bool scaricato = false;
+    for (int tentativo = 0; tentativo < 2 && !scaricato; ++tentativo) {
+        const auto byte = ScaricaIndirizzo(QString::fromStdString(IndirizzoSito(sito_.toStdString(), PercorsoArchivio)),
+                                           static_cast<qint64>(MassimoTestoScaricato), errore);
+        if (!byte) continue;
+        try {
+            ScriviFileAtomico(p_.Percorso(FileArchivioScaricato), std::string_view(byte->constData(), byte->size()));
+            scaricato = true;
+        } catch (const ErroreScrittura&) {
+            errore = -1;
+        }
+    }
+    if (!scaricato) {
+        const std::string causa = errore == ErroreRispostaTroppoLunga() ? "la risposta supera la dimensione ammessa."
+                                  : errore == ErroreTempoScaduto()       ? "il sito non ha risposto in tempo."
+                                                                         : "";
+        MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento archivio fallito.",
+               {"Non e stato possibile effettuare", "l'aggiornamento dell'archivio",
+                "(Colonne vincenti), Errore N°= " + NumeroErrore(errore), causa});
+        return;
+    }
+    esito_ = UnisciAggiornamento(p_, chiaveLocale_);
+    if (esito_.Stato == AggiornamentoUnito) {
+        unito_ = true;
+        stato_->setText("Aggiornamento effettuato regolarmente dell'archivio (Colonne vincenti).");
+    } else if (esito_.Stato == AggiornamentoNessuno) {
+        MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento non disponibile.", {"", "Aggiornamento non disponibile.", "", ""});
+    } else {
+        // A refused text leaves the master as it is, and says why.
+        MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento archivio rifiutato:",
+               {"Il testo scaricato non e stato usato:", esito_.Motivo, "L'archivio resta com'era.", ""});
+    }
+}
+
+void Collegamento::mousePressEvent(QMouseEvent* evento) {
+    informazione_->hide();
+    QDialog::mousePressEvent(evento);
+}
+
+void Collegamento::closeEvent(QCloseEvent* evento) {
+    if (occupata_) {
+        evento->ignore();  // no closing while a download runs
+        return;
+    }
+    QDialog::closeEvent(evento);
+}
+
+void Collegamento::done(int risultato) {
+    if (occupata_) return;
+    SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
+    EliminaFileScaricati(p_);
+    // A merged archive takes the master's place; a refused one never does.
+    if (aperta_ && unito_ && esito_.Stato != AggiornamentoFallito) {
+        const std::string errore = CopiaAggiornamento(p_);
+        if (!errore.empty()) MostraAvviso(domande_, ModoAvvisoOk, "Errore:", {"Archivio non aggiornato:", errore, "", ""});
+    }
+    ContaConcorsi(p_);
+    QDialog::done(risultato);
+    if (aperta_ && esito_.Stato == AggiornamentoUnito) ApriRicerca(p_, domande_, parentWidget());
+}
+
+void ApriCollegamento(Programma& p, Domande& d, QWidget* proprietario) {
+    Collegamento finestra(p, d, proprietario);
+    if (!finestra.Aperta()) {
+        finestra.reject();
+        return;
+    }
+    finestra.exec();
+}
