@@ -118,3 +118,24 @@ Messaggio MessaggioSistemaNonSviluppato() {
                "finestra (Imposta sistema) e mandare poi il programma allo sviluppo."};
     return m;
 }
+
+int SlotPosizioneEditore(std::string_view f) {
+    struct Coppia {
+        std::string_view Finestra;
+        int Slot;
+    };
+    static constexpr Coppia Slot[] = {
+        {"Sequele1", 3},           {"ColAndOr", 11},           {"livellazione", 23},
+        {"ColonneFiltro", 27},     {"PicchettoSomma", 27},     {"CondizAmbo", 27},
+        {"CondRitardiVari", 27},   {"SequeleDue", 43},         {"ConBuconero", 43},
+        {"CondizCifree", 43},      {"CondizUguVerticale", 43}, {"CondizSola", 43},
+        {"ConDecPiuUniDiff", 43},  {"CondizioneDue", 49},      {"CondizTre", 51},
+        {"CondizCifre", 51},       {"CondResti", 79},          {"Condizioni3", 99},
+        {"CondizioniTre", 99},     {"CondBaricentro", 99},     {"CondizSequenze", 99},
+        {"CondDecUnita", 99},      {"CondizCifrePerCasella", 99}, {"CondizAmbata", 99},
+        {"Condizioni4", 99},       {"Links", 111},             {"LinksPunti", 111},
+    };
+    for (const Coppia& c : Slot)
+        if (c.Finestra == f) return c.Slot;
+    return 0;
+}

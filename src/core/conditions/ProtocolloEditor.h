@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/app/Avvisi.h"
@@ -75,6 +76,11 @@ bool GeneriModificati(const TabelleCondizioni& t, const TabelleCondizioni& copia
 // a developed result exists.  Returns whether the overview's "Condizioni
 // Modificate:" must be shown, or nullopt when it is left as it is.
 std::optional<bool> SegnaCondizioniModificate(Programma& p);
+
+// The first of the two PosizioniFinestre slots (Left, Top) where an editor
+// window keeps its position; several windows share a pair.  0 for a name
+// that has none.
+int SlotPosizioneEditore(std::string_view finestra);
 
 // "Recupero Senza Livello:": a recovery cell has no level; set one? (Sì / No).
 Messaggio MessaggioRecuperoSenzaLivello();

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int SlotPosizione = 23;
 constexpr int Larghezza = 15450;
 constexpr int AltezzaMinima = 7935;
 const QColor Rosa(255, 192, 192), Pesca(255, 224, 192), Azzurro(128, 255, 255), Ciano(0, 255, 255),
@@ -87,7 +86,7 @@ namespace {
 EditorCondizioni::Impostazione ImpostazioneLivelli() {
     EditorCondizioni::Impostazione i;
     i.CodiceFinestra = CalcoloLivellazione;
-    i.SlotPosizione = SlotPosizione;
+    i.SlotPosizione = SlotPosizioneEditore("livellazione");
     i.AttivaGeneriVuoti = false;
     i.CercaRecuperiSenzaLivello = false;
     i.NomePulsanti = "ComButt";

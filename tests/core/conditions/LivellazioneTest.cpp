@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/conditions/Livellazione.h"
+#include "core/conditions/ProtocolloEditor.h"
 
 TEST(Livellazione, NomiDeiLivelli) {
     EXPECT_EQ(NomeLivello(1), "A");
@@ -71,4 +72,11 @@ TEST(Livellazione, ConfermaDeiLimiti) {
     EXPECT_EQ(e.Min, "6");
     EXPECT_EQ(ValoreCella("---"), 0);
     EXPECT_EQ(ValoreCella("999999999"), 999999999);
+}
+
+TEST(ProtocolloEditor, PosizioniCondivise) {
+    EXPECT_EQ(SlotPosizioneEditore("livellazione"), 23);
+    EXPECT_EQ(SlotPosizioneEditore("CondizAmbata"), 99);
+    EXPECT_EQ(SlotPosizioneEditore("ConBuconero"), SlotPosizioneEditore("CondizSola"));
+    EXPECT_EQ(SlotPosizioneEditore("Nessuna"), 0);
 }

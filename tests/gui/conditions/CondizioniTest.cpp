@@ -356,3 +356,46 @@ TEST(Video, ConteggiVuotiPoiDopoLoSviluppo) {
     EXPECT_GT(std::filesystem::file_size(pdf.toStdString()), 1000u);
     EXPECT_TRUE(v->findChild<QPushButton*>("Commvid_10")->isVisible());
 }
+
+// F5 released in the overview develops as in the forecast window; the cell
+// "Livelli" opens the levels editor and leaves TipoCondizione at 87.
+TEST(CondizioniInGioco, TastoF5ELivelli) {
+    Finestra w(1000, 10);
+    QTest::keyRelease(w.Griglia(), Qt::Key_F5);
+    EXPECT_EQ(w.sviluppi, 1);
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, 252);
+    bool aperta = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* l = QApplication::activeModalWidget();
+        aperta = l && l->objectName() == "livellazione";
+        if (l) Pulsante(l, "ComButt_0")->click();
+    });
+    w.Clic(20, 1, Qt::LeftButton);
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(w.p.Editori.TipoCondizione, 87);
+    // The same window from the "&Condizioni" item "Livello".
+    EXPECT_TRUE(w.f.HaComando("CondProgramma_44"));
+}
+
+// A right click on a grid opens the editor of the condition shown once it is
+// registered; before, it opens nothing; the family is drawn again either way.
+TEST(Video, ClicDestroApreLEditoreRegistrato) {
+    Finestra w(1000, 10);
+    ApriVideo(w.f);
+    auto* v = w.f.Area()->findChild<Video*>("video");
+    ASSERT_NE(v, nullptr);
+    auto* gemelli = v->findChild<QTableWidget*>("MSFlex_12");
+    QTest::mouseClick(gemelli->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    int tipo = -1;
+    Registro(w.f).Registra("CondizSola", [&] { tipo = w.p.Editori.TipoCondizione; });
+    QTest::mouseClick(gemelli->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(tipo, 12);
+    EXPECT_TRUE(gemelli->isVisible());
+    // The family "Somma" with "S.Pari" shown opens the sum editor on kind 2.
+    Registro(w.f).Registra("CondizioneDue", [&] { tipo = w.p.Editori.TipoCondizione; });
+    v->ScegliFamiglia(3);
+    v->ScegliSottotipo(2);
+    QTest::mouseClick(v->findChild<QTableWidget*>("MSFlex_33")->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(tipo, 2);
+    EXPECT_EQ(v->findChild<QLabel*>("Label1")->text(), "  Somma pari  ");
+}
