@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 // Modes of the message dialog (the value put in CodiceAvviso before showing it).
 enum ModoAvviso : int {
@@ -74,6 +75,15 @@ inline int Domande::MostraCasella(const Casella& c) {
     const int r = Avviso(m);
     if (c.Pulsanti == PulsantiCasella::OkAnnulla && r != RispostaSi) return RispostaAnnulla;
     return r;
+}
+
+// A message from its mode, title and four lines.
+inline Messaggio NuovoMessaggio(int modo, std::string titolo, std::array<std::string, 4> righe) {
+    Messaggio m;
+    m.Modo = modo;
+    m.Titolo = std::move(titolo);
+    m.Righe = std::move(righe);
+    return m;
 }
 
 // Shortcut for the plain notice: mode 113, lines 2 and 3.

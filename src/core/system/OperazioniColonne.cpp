@@ -1,6 +1,7 @@
 #include "core/system/OperazioniColonne.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <bit>
 #include <memory>
 #include <optional>
@@ -9,7 +10,9 @@
 #include "core/app/Programma.h"
 #include "core/development/IndiceSottoinsiemi.h"
 #include "core/development/MaschereColonne.h"
+#include "core/app/TestoFile.h"
 #include "core/system/Azzeramenti.h"
+#include "core/system/ElencoSistemi.h"
 #include "core/system/Pronostico.h"
 #include "core/system/SistemaRisultato.h"
 
@@ -20,21 +23,14 @@ constexpr int64_t LavoroPerPasso = 4096;   // work units between two progress ca
 
 using Colonna = std::array<uint8_t, 5>;
 
-Messaggio Avviso(const std::string& titolo, std::array<std::string, 4> righe) {
-    Messaggio m;
-    m.Modo = ModoAvvisoOk;
-    m.Titolo = titolo;
-    m.Righe = std::move(righe);
-    return m;
-}
 
 Messaggio AvvisoSistemaVuoto() {
-    return Avviso("Un sistema non e stato elaborato:",
+    return NuovoMessaggio(ModoAvvisoOk, "Un sistema non e stato elaborato:",
                   {"", "Uno dei due sistemi non contiene", "nessuna colonna, operazione annullata.", ""});
 }
 
 Messaggio AvvisoManomesso() {
-    return Avviso("Sistema non....?", {"", "Sistema non elaborato,", "inesistente o manomesso.", ""});
+    return NuovoMessaggio(ModoAvvisoOk, "Sistema non....?", {"", "Sistema non elaborato,", "inesistente o manomesso.", ""});
 }
 
 // A refusal of the operator itself: its message is shown, nothing is saved.
@@ -222,7 +218,7 @@ void Esecuzione::EliminaUguali() {
 void Esecuzione::Copertura(int soglia) {
     const int32_t max = p_.Sistema.Colonne.MaxColonne();
     if (n1_ > max)
-        throw Rifiuto{Avviso("Colonne N° = " + TestoConSegno(n1_),
+        throw Rifiuto{NuovoMessaggio(ModoAvvisoOk, "Colonne N° = " + TestoConSegno(n1_),
                              {"", "Il primo sistema nella riduzione", "non deve superare le" + TestoConSegno(max), ""})};
     IndiceSottoinsiemi indice(soglia + 1);
     {
@@ -308,7 +304,7 @@ void Esecuzione::Spezza() {
 void Esecuzione::Confronta() {
     const int32_t max = p_.Sistema.Colonne.MaxColonne();
     if (n2_ > max)
-        throw Rifiuto{Avviso("Colonne N° = " + TestoConSegno(n2_),
+        throw Rifiuto{NuovoMessaggio(ModoAvvisoOk, "Colonne N° = " + TestoConSegno(n2_),
                              {"", "Il secondo sistema nel confronta colonne", "non deve superare le" + TestoConSegno(max), ""})};
     std::array<int64_t, 6> minimi{}, massimi{};
     bool differenziata = false;
@@ -386,7 +382,7 @@ void Esecuzione::Sostituisci() {
         vecchi[k] = ValoreCasella(s_.Vecchi[k]);
         nuovi[k] = ValoreCasella(s_.Nuovi[k]);
         if ((vecchi[k] == 0) != (nuovi[k] == 0) || vecchi[k] > 50 || nuovi[k] > 50)
-            throw Rifiuto{Avviso("Segno Mancante o Uguale", {"", "Controllare la sostituzione dei segni.",
+            throw Rifiuto{NuovoMessaggio(ModoAvvisoOk, "Segno Mancante o Uguale", {"", "Controllare la sostituzione dei segni.",
                                                              "inserire nella casella accanto il segno",
                                                              "che si vuole cambiare"})};
         if (vecchi[k] != 0) coppie_.emplace_back(static_cast<int>(vecchi[k]), static_cast<int>(nuovi[k]));
@@ -417,7 +413,7 @@ void Esecuzione::Sostituisci() {
         Passo(m);
     }
     if (nonModificate > 0)
-        d_.Avviso(Avviso("Avviso:", {"non e stato possibile Modificare",
+        d_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Avviso:", {"non e stato possibile Modificare",
                                      "il numero in = [" + TestoConSegno(nonModificate) + "]  Colonne",
                                      "Per il semplice motivo che il numero ",
                                      "che si vuole inserire e presente nella colonna."}));
@@ -459,6 +455,42 @@ int ChiediSostituzioneFile(const Programma& p, Domande& d, const std::string& no
     if (!EsisteSistema(p, nome)) return 1;
     const int r = d.Avviso(DomandaSistemaEsistente(nome, ModoAvvisoSiNo, "Sostituire il file?"));
     return r == RispostaSi || r == RispostaAnnulla ? r : RispostaNo;
+}
+
+std::vector<SistemaConfrontabile> ElencaSistemiConfrontabili(const Programma& p) {
+    std::vector<SistemaConfrontabile> elenco;
+    std::error_code ec;
+    for (const VoceElenco& v : ElencaSistemi(p))
+        if (v.Colonne > 0 && std::filesystem::exists(TrovaSenzaMaiuscole(p.Percorso("quv"), v.Nome + ".cna"), ec))
+            elenco.push_back({v.Nome, v.Colonne});
+    return elenco;
+}
+
+std::string VoceSistemaConfrontabile(const SistemaConfrontabile& s) {
+    return s.Nome + "   N° Colonne=" + TestoConSegno(s.Colonne);
+}
+
+bool ContaSegniSistema(const Programma& p, const std::string& nome, std::array<int64_t, 51>& conteggi,
+                       const Avanzamento& avanzamento) {
+    int32_t n = 0;
+    if (LeggiTestataSorgente(p, nome, n) != TestataSorgente::Letta) return false;
+    std::array<int64_t, 51> conta{};
+    try {
+        LettoreSorgente l(p, nome);
+        uint8_t c[5];
+        int contatore = 0;
+        for (int64_t m = 1; m <= n && l.Colonna(c); ++m) {
+            for (uint8_t x : c) ++conta[x];
+            if (++contatore > 100) {
+                contatore = 0;
+                if (!Prosegui(avanzamento, m, n)) return false;
+            }
+        }
+    } catch (const GuastoSorgente&) {
+        return false;
+    }
+    conteggi = conta;
+    return true;
 }
 
 std::string CorreggiIntervallo(std::string_view testo, int64_t limite) {

@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/app/Avanzamento.h"
 #include "core/app/Avvisi.h"
@@ -77,6 +78,24 @@ EsitoOperazione EseguiOperazione(Programma& p, Domande& d, const SceltaOperazion
 // Before a run: 1 when the result may be written (no file of that name, or
 // "Sì" to the question), 2 "No" (also the close box), 3 "Annulla".
 int ChiediSostituzioneFile(const Programma& p, Domande& d, const std::string& nome);
+
+// The saved systems the operators can read: quv/*.sse with a column file and
+// a final column count above 0 in the system file, alphabetical; a system
+// whose file cannot be read is left out.
+struct SistemaConfrontabile {
+    std::string Nome;
+    int32_t Colonne = 0;
+};
+std::vector<SistemaConfrontabile> ElencaSistemiConfrontabili(const Programma& p);
+// The entry of a system list: "name   N° Colonne= n".
+std::string VoceSistemaConfrontabile(const SistemaConfrontabile& s);
+
+// How many columns of quv/<nome> hold each number 1..50 ("Mostra Segni:"),
+// up to the header count or the end of the file.  False, leaving `conteggi`
+// as it was, for a missing, empty or damaged system; also when
+// `avanzamento` (called every 101 columns) answers false.
+bool ContaSegniSistema(const Programma& p, const std::string& nome, std::array<int64_t, 51>& conteggi,
+                       const Avanzamento& avanzamento = {});
 
 // --- The corrections of the window's boxes ---
 

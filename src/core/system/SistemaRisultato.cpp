@@ -137,6 +137,11 @@ bool EsisteSistema(const Programma& p, const std::string& nome) {
     return fs::exists(FileSorgente(p, nome, ".cna"), ec) || fs::exists(FileSorgente(p, nome, ".sse"), ec);
 }
 
+Messaggio AvvisoNomeArchivio(int modo) {
+    return NuovoMessaggio(modo, "Avviso:",
+                          {"", "Non e possibile salvare un sistema col nome ''archivio''", "Cambiare nome a questo sistema.. grazie!!", ""});
+}
+
 Messaggio DomandaSistemaEsistente(const std::string& nome, int modo, const std::string& domanda) {
     Messaggio m;
     m.Modo = modo;

@@ -57,6 +57,9 @@ std::string TestoSistemaCorto(int64_t colonne, std::string_view rigaPronostico, 
 
 // True when quv/<nome>.cna or quv/<nome>.sse exists (in any letter case).
 bool EsisteSistema(const Programma& p, const std::string& nome);
+// The refusal of the reserved result name "archivio".
+Messaggio AvvisoNomeArchivio(int modo);
+
 // The question before a result replaces the system `nome`: the caption and
 // line 2 name its column file, line 3 is `domanda`.
 Messaggio DomandaSistemaEsistente(const std::string& nome, int modo, const std::string& domanda);

@@ -7,6 +7,7 @@
 #include "gui/conditions/CollegaCondizioni.h"
 #include "gui/development/CollegaSviluppo.h"
 #include "gui/system/CollegaFinestreFile.h"
+#include "gui/system/CollegaOperazioni.h"
 #include "gui/system/CollegaPronostico.h"
 
 void CollegaComandi(Quintastella& finestra) {
@@ -14,6 +15,7 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaCondizioni(finestra);
     CollegaPronostico(finestra);
     CollegaFinestreFile(finestra);
+    CollegaOperazioni(finestra);
     CollegaArchivio(finestra);
 }
 

@@ -1,0 +1,19 @@
+#include "gui/system/CollegaOperazioni.h"
+
+#include "gui/app/Quintastella.h"
+#include "gui/system/ConfrontaColonne.h"
+#include "gui/system/UnisciColonne.h"
+
+void CollegaOperazioni(Quintastella& f) {
+    auto salva = [&f] {
+        if (f.Servizi.SalvaSistema) f.Servizi.SalvaSistema();
+    };
+    f.RegistraComando("MenuColVincenti_7", [&f, salva] {
+        UnisciColonne finestra(f.Stato(), f.Messaggi(), salva, &f);
+        finestra.exec();
+    });
+    f.RegistraComando("MenuColVincenti_8", [&f, salva] {
+        ConfrontaColonne finestra(f.Stato(), f.Messaggi(), salva, &f);
+        finestra.exec();
+    });
+}

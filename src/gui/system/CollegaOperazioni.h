@@ -1,0 +1,7 @@
+// The operations on two saved systems in the main window's menu "&Utilità":
+// "Unisci sistemi" and "Confronta Colonne".
+#pragma once
+
+class Quintastella;
+
+void CollegaOperazioni(Quintastella& finestra);
