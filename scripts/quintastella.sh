@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, then starts the program ("avvia") or runs
-# every test ("prova").  Usage: scripts/quintastella.sh avvia|prova
+# every test ("prova").  Two more checks for CI and developers:
+# "sanitizzatori" builds every source again with AddressSanitizer and
+# UndefinedBehaviorSanitizer (folder build-san) and runs every test on it;
+# "fuzz [seconds]" builds the file readers' fuzz harnesses with clang (folder
+# build-fuzz) and runs each for the given seconds (15 by default).
+# Usage: scripts/quintastella.sh avvia|prova|sanitizzatori|fuzz [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACCHETTI=(g++ cmake ninja-build ccache pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev
            libgl-dev libxlsxwriter-dev libfluidsynth-dev timgm6mb-soundfont libgtest-dev libgmock-dev
            libbenchmark-dev xvfb xauth fonts-liberation2 poppler-utils)
+# The fuzz harnesses need clang and its libFuzzer; only that check installs them.
+[ "${1:-avvia}" = fuzz ] && PACCHETTI+=(clang libclang-rt-dev)
 mancanti=()
 for p in "${PACCHETTI[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mancanti+=("$p")
@@ -18,9 +25,16 @@ if [ ${#mancanti[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${mancanti[@]}"
 fi
 
-export CCACHE_DIR="${CCACHE_DIR:-$PWD/.ccache}"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+# The compiler cache stays in its default folder in the user's home, outside
+# the checkout, and names files relative to the checkout: a fresh clone (as
+# CI makes) reuses what earlier builds compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
+
+case "${1:-avvia}" in
+  avvia|prova)
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build ;;
+esac
 
 case "${1:-avvia}" in
   avvia)
@@ -28,6 +42,33 @@ case "${1:-avvia}" in
   prova)
     cd build
     QT_QPA_PLATFORM=offscreen LC_ALL=C ctest --output-on-failure -j "$(nproc)" ;;
+  sanitizzatori)
+    cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQS_SANITIZZATORI=ON -DQS_BENCH=OFF >/dev/null
+    cmake --build build-san
+    cd build-san
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      QT_QPA_PLATFORM=offscreen LC_ALL=C ctest --output-on-failure -j "$(nproc)" ;;
+  fuzz)
+    secondi="${2:-15}"
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQS_FUZZ=ON \
+      -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+    cmake --build build-fuzz
+    esito=0
+    for harness in build-fuzz/tests/fuzz/fuzz_*; do
+      nome="${harness##*/fuzz_}"
+      corpus="build-fuzz/corpus/$nome"
+      mkdir -p "$corpus"
+      echo "== $nome ($secondi s)"
+      if ! "$harness" -max_total_time="$secondi" -max_len=70000 -timeout=10 -rss_limit_mb=4096 \
+           -print_final_stats=1 "$corpus" "tests/fuzz/semi/$nome" >"build-fuzz/$nome.log" 2>&1; then
+        tail -40 "build-fuzz/$nome.log"; esito=1
+      else
+        grep -E "^stat::number_of_executed_units|cov:" "build-fuzz/$nome.log" | tail -2
+      fi
+    done
+    echo "fuzz: $([ $esito = 0 ] && echo "nessun guasto" || echo "GUASTI TROVATI")"
+    exit $esito ;;
   *)
-    echo "uso: $0 avvia|prova" >&2; exit 2 ;;
+    echo "uso: $0 avvia|prova|sanitizzatori|fuzz [secondi]" >&2; exit 2 ;;
 esac

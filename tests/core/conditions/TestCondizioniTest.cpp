@@ -57,13 +57,15 @@ protected:
 };
 
 TEST(ColonneFiltro, PuntiEConsecutivi) {
-    auto maschera = [](std::initializer_list<int> n) {
+    auto maschera = [](const std::vector<int>& n) {
         uint64_t m = 0;
         for (int x : n) m |= uint64_t{1} << x;
         return m;
     };
+    // Vectors, not initializer lists: a list's array would die with the
+    // temporary that built the case.
     struct Caso {
-        std::initializer_list<int> filtro, colonna;
+        std::vector<int> filtro, colonna;
         int punti, consecutivi;
     };
     const std::vector<Caso> casi = {
