@@ -800,8 +800,96 @@ def due_di_quattro_grandi(d):
     return {n: numerico(x) for n, x in r.items()}
 
 
+# --- Three-part cycles: for each index of the part that follows, a Steiner
+# triple system on the part (a Fano plane on seven, an affine plane on nine).
+
+_SISTEMI = {}
+
+
+def tutti_i_sistemi(etichette):
+    """Every Steiner triple system on 7 or 9 labels, in a fixed order."""
+    n = len(etichette)
+    if n not in _SISTEMI:
+        _SISTEMI[n] = _sistemi_su(n)
+    return [[tuple(etichette[x] for x in t) for t in s] for s in _SISTEMI[n]]
+
+
+def _sistemi_su(n):
+    base = ([(0, 1, 3), (1, 2, 4), (2, 3, 5), (3, 4, 6), (0, 4, 5), (1, 5, 6), (0, 2, 6)] if n == 7 else
+            [tuple(sorted(l)) for l in ([(3 * x + y) for x, y in linea] for linea in _linee_ag23())])
+    visti = set()
+    for perm in itertools.permutations(range(n)):
+        visti.add(frozenset(tuple(sorted(perm[x] for x in t)) for t in base))
+    return sorted(sorted(s) for s in visti)
+
+
+def _linee_ag23():
+    punti = [(x, y) for x in range(3) for y in range(3)]
+    linee = set()
+    for a, b in itertools.combinations(punti, 2):
+        c = ((-a[0] - b[0]) % 3, (-a[1] - b[1]) % 3)
+        linee.add(frozenset((a, b, c)))
+    return [sorted(l) for l in linee]
+
+
+def copri_terne(sistemi, quanti, primo, disgiunti=False):
+    """`quanti` systems, `primo` first, that hold every triple of the labels
+    together; pairwise without a common triple when `disgiunti`."""
+    tutte = set(t for s in sistemi for t in s)
+    scelti = [primo]
+    coperte = set(map(tuple, primo))
+
+    def cerca():
+        if len(coperte) == len(tutte):
+            return True
+        if len(scelti) == quanti:
+            return False
+        t = min(tutte - coperte)
+        for s in sistemi:
+            if t in s and (not disgiunti or not (set(s) & coperte)):
+                nuove = set(s) - coperte
+                scelti.append(s)
+                coperte.update(nuove)
+                if cerca():
+                    return True
+                scelti.pop()
+                coperte.difference_update(nuove)
+        return False
+
+    if not cerca():
+        raise RuntimeError('nessuna copertura')
+    while len(scelti) < quanti:
+        scelti.append(scelti[len(scelti) % max(1, len(scelti))])
+    return scelti
+
+
+def ciclo(parti, primi):
+    """Rows of the three-part cycle: for part X followed by F, each index f of
+    F with the triples of its system on X.  `primi` gives, per part, the
+    system of the first index of the following part (or None)."""
+    righe = []
+    for i, X in enumerate(parti):
+        F = sorted(parti[(i + 1) % 3])
+        sistemi = tutti_i_sistemi(sorted(X))
+        primo = primi[i] or sistemi[0]
+        # On nine labels a large set (seven disjoint systems) holds every triple.
+        disgiunti = len(X) == 9
+        scelti = copri_terne(sistemi, len(F), primo, disgiunti)
+        for f, s in zip(F, scelti):
+            righe += [tuple(sorted(t + (f,))) for t in s]
+    return numerico(righe)
+
+
 def tre_di_quattro():
     d = {n: [leggi_riga(r) for r in righe] for n, righe in ELENCATI_34.items()}
+    d[21] = ciclo([L(1, 2, 4, 8, 12, 14, 16), L(5, 6, 11, 13, 17, 18, 21), L(3, 7, 9, 10, 15, 19, 20)],
+                  [[(1, 2, 14), (1, 4, 16), (1, 8, 12), (2, 4, 12), (2, 8, 16), (4, 8, 14), (12, 14, 16)], None, None])
+    d[23] = ciclo([L((1, 9)), L((17, 23)), L((10, 16))],
+                  [None, [(17, 18, 19), (17, 20, 23), (17, 21, 22), (18, 20, 21), (18, 22, 23), (19, 20, 22),
+                          (19, 21, 23)], None])
+    d[25] = ciclo([L((1, 9)), L((10, 18)), L((19, 25))],
+                  [[(1, 2, 6), (1, 3, 7), (1, 4, 9), (1, 5, 8), (2, 3, 5), (2, 4, 7), (2, 8, 9), (3, 4, 8), (3, 6, 9),
+                    (4, 5, 6), (5, 7, 9), (6, 7, 8)], None, None])
     for n in (12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26):
         r = cercato('RidottoR4N%02dG34' % n)
         if r:

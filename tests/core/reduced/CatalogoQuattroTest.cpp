@@ -39,15 +39,14 @@ std::string Nome(const char* modello, int n) {
 // Designs the catalogue does not hold yet, and designs shipped with another
 // count than the one stated: the gaps the search has left.
 const std::set<std::string> Mancanti = {
-    "RidottoO4N22G22", "RidottoO4N24G22", "RidottoO4N27G22", "RidottoO4N31G22", "RidottoO4N32G22",
-    "RidottoO4N33G22", "RidottoO4N34G22", "RidottoO4N39G22", "RidottoO4N43G22", "RidottoO4N37G23",
-    "RidottoO4N38G23", "RidottoO4N40G23", "RidottoO4N41G23", "RidottoO4N43G23", "RidottoO4N44G23",
-    "RidottoO4N45G23", "RidottoO4N46G23", "RidottoO4N47G23", "RidottoO4N48G23", "RidottoO4N49G23",
-    "RidottoO4N13G33", "RidottoO4N14G33", "RidottoO4N15G33", "RidottoO4N25G35", "RidottoO4N26G35",
-    "RidottoO4N27G35", "RidottoO4N28G35", "RidottoO4N29G35", "RidottoO4N30G35", "RidottoO4N31G35",
-    "RidottoR4N12G34", "RidottoR4N15G34", "RidottoR4N16G34", "RidottoR4N17G34", "RidottoR4N18G34",
-    "RidottoR4N19G34", "RidottoR4N20G34", "RidottoR4N21G34", "RidottoR4N22G34", "RidottoR4N23G34",
-    "RidottoR4N24G34", "RidottoR4N25G34", "RidottoR4N26G34",
+    "RidottoO4N22G22", "RidottoO4N24G22", "RidottoO4N31G22", "RidottoO4N32G22", "RidottoO4N33G22",
+    "RidottoO4N34G22", "RidottoO4N43G22", "RidottoO4N37G23", "RidottoO4N38G23", "RidottoO4N40G23",
+    "RidottoO4N41G23", "RidottoO4N43G23", "RidottoO4N44G23", "RidottoO4N45G23", "RidottoO4N46G23",
+    "RidottoO4N47G23", "RidottoO4N48G23", "RidottoO4N49G23", "RidottoO4N13G33", "RidottoO4N14G33",
+    "RidottoO4N15G33", "RidottoO4N25G35", "RidottoO4N26G35", "RidottoO4N27G35", "RidottoO4N28G35",
+    "RidottoO4N29G35", "RidottoO4N30G35", "RidottoO4N31G35", "RidottoR4N12G34", "RidottoR4N15G34",
+    "RidottoR4N16G34", "RidottoR4N17G34", "RidottoR4N18G34", "RidottoR4N19G34", "RidottoR4N20G34",
+    "RidottoR4N22G34", "RidottoR4N24G34", "RidottoR4N26G34",
 };
 const std::map<std::string, int> ContiDiversi = {};
 
@@ -304,6 +303,26 @@ TEST(CatalogoQuattro, TreDiQuattro) {
             EXPECT_TRUE(VerificaGaranzia(righe, n, 2, 2).Valido) << n;
         }
     EXPECT_EQ(GradiIndici(d[9], 9), (std::vector<int>{0, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
+    // The three-part cycles: the rows of one index of the following part.
+    const std::pair<const char*, std::vector<std::string>> righeDiUnIndice[] = {
+        {"RidottoR4N21G34", {"1 2 5 14", "1 4 5 16", "1 5 8 12", "2 4 5 12", "2 5 8 16", "4 5 8 14", "5 121416"}},
+        {"RidottoR4N23G34", {"10171819", "10172023", "10172122", "10182021", "10182223", "10192022", "10192123"}},
+        {"RidottoR4N25G34", {"1 2 6 10", "1 3 7 10", "1 4 9 10", "1 5 8 10", "2 3 5 10", "2 4 7 10", "2 8 9 10",
+                             "3 4 8 10", "3 6 9 10", "4 5 6 10", "5 7 9 10", "6 7 8 10"}}};
+    for (const auto& [nome, attese] : righeDiUnIndice) {
+        const auto testi = Testi(nome);
+        for (const auto& r : attese) EXPECT_NE(std::find(testi.begin(), testi.end(), r), testi.end()) << nome << " " << r;
+    }
+    // No row holds one index of each part: of 1, 10, 19, 20 only "1 192023" holds three (25 numbers).
+    if (d.count(25)) {
+        int tre = 0;
+        for (const auto& r : d[25]) {
+            int n = 0;
+            for (int x : r) n += x == 1 || x == 10 || x == 19 || x == 20;
+            tre += n >= 3;
+        }
+        EXPECT_EQ(tre, 1);
+    }
 }
 
 TEST(RicercaLocaleRidotti, TrovaCopertureEStrutture) {
