@@ -20,31 +20,32 @@ bool RispostoSi(int risposta) { return risposta == RispostaSi || risposta == Ris
 
 RigaPersonale AnalizzaRigaPersonale(std::string_view riga) {
     RigaPersonale r;
-    r.Anno = std::string(Colonne(riga, 22, 10));
-    r.Cinque = std::string(Colonne(riga, 16, 5));
+    r.Anno = Colonne(riga, 22, 10);
+    r.Cinque = Colonne(riga, 16, 5);
     const std::string_view quindici = Colonne(riga, 15, 1);
     if (quindici.size() == 1 && quindici[0] >= '0' && quindici[0] <= '9') r.Separatore = quindici[0];
+    std::string colonna;
     int precedente = -1;  // parity of the previous valid number; -1 none yet
-    for (int colonna : ColonneNumeri) {
-        const std::string_view campo = Colonne(riga, colonna, 2);
+    for (int c : ColonneNumeri) {
+        const std::string_view campo = Colonne(riga, c, 2);
         const int32_t v = ValoreCampo(campo);
         if (v < 1 || v > 90) continue;
-        r.Colonna += campo;
-        r.Colonna += '-';
+        colonna += campo;
+        colonna += '-';
         const int parita = v % 2;
         (parita ? r.Dispari : r.Pari) += 1;
         if (precedente >= 0 && precedente != parita) ++r.Interruzioni;
         precedente = parita;
     }
-    if (r.Colonna.size() > 14) r.Colonna.resize(14);
+    r.Colonna = std::string_view(colonna);  // cut to 14
     return r;
 }
 
 std::string TestoRigaPersonale(const RigaPersonale& r) {
     // Only a complete numbers text puts column 15 where the EuroNumero was.
-    const char separatore = r.Colonna.size() == 14 ? r.Separatore : '-';
-    return r.Colonna + separatore + std::string(SenzaSpaziEsterni(r.Cinque)) + "-" +
-           std::string(SenzaSpaziEsterni(r.Anno));
+    const char separatore = r.Colonna.Lunghezza == 14 ? r.Separatore : '-';
+    return r.Colonna.Testo() + separatore + std::string(SenzaSpaziEsterni(r.Cinque.Vista())) + "-" +
+           std::string(SenzaSpaziEsterni(r.Anno.Vista()));
 }
 
 bool NomeArchivioValido(const std::string& nome) {

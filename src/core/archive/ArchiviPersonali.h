@@ -5,21 +5,38 @@
 // and "archivio2" (the working archive) can be neither saved to nor deleted.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/app/Avvisi.h"
 
 struct Programma;
 
+// A short text kept inside its row, with no allocation of its own: a
+// personal archive may hold millions of rows.  Longer texts are cut.
+template <size_t N>
+struct TestoCorto {
+    std::array<char, N> Caratteri{};
+    uint8_t Lunghezza = 0;
+    TestoCorto() = default;
+    TestoCorto(std::string_view t) : Lunghezza(static_cast<uint8_t>(std::min(t.size(), N))) {
+        std::copy_n(t.data(), Lunghezza, Caratteri.data());
+    }
+    std::string_view Vista() const { return {Caratteri.data(), Lunghezza}; }
+    std::string Testo() const { return std::string(Vista()); }
+    friend bool operator==(const TestoCorto& a, std::string_view b) { return a.Vista() == b; }
+};
+
 // One row of the draw grid of the personal-archive window.
 struct RigaPersonale {
-    std::string Anno;     // columns 22-31 of the line ("Anno")
-    std::string Colonna;  // numbers text: each field valued 1..90 and a "-", cut to 14 ("Colonna")
-    std::string Cinque;   // columns 16-20 of the line ("5+")
+    TestoCorto<16> Anno;     // columns 22-31 of the line ("Anno")
+    TestoCorto<14> Colonna;  // numbers text: each field valued 1..90 and a "-", cut to 14 ("Colonna")
+    TestoCorto<8> Cinque;    // columns 16-20 of the line ("5+")
     char Separatore = '-';  // column 15 of the line: kept when it is a digit
     int32_t Pari = 0;     // even numbers among the valid ones
     int32_t Dispari = 0;  // odd numbers among the valid ones

@@ -44,9 +44,9 @@ public:
         case Qt::DisplayRole:
             switch (i.column()) {
             case 0: return i.row() + 1;
-            case 1: return QString::fromStdString(riga.Anno);
-            case 2: return QString::fromStdString(riga.Colonna);
-            case 3: return QString::fromStdString(riga.Cinque);
+            case 1: return QString::fromStdString(riga.Anno.Testo());
+            case 2: return QString::fromStdString(riga.Colonna.Testo());
+            case 3: return QString::fromStdString(riga.Cinque.Testo());
             case 4: return riga.Pari;
             case 5: return riga.Dispari;
             default: return riga.Interruzioni;
