@@ -52,6 +52,9 @@ struct Programma {
     StatoRidotti Ridotti;
     // Print flags, the printer chosen for printouts and its settings.
     StatoStampa Stampa;
+    // The winning column of the checks (index 1..50): 1 drawn, 0 not drawn, 2
+    // shown but not counted as drawn.  It outlives the windows that mark it.
+    std::array<int32_t, 51> NumeriVincenti{};
 
     // Run state shared by the windows.
     bool SviluppoInCorso = false;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/app/EuroNumeri.h"
+#include "core/app/Binomiali.h"
 #include "core/app/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/development/AvanzamentoSviluppo.h"
@@ -22,23 +23,14 @@
 #include "core/development/Protocollo.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/FileColonne.h"
+#include "core/system/LetturaColonne.h"
 #include "core/system/Pronostico.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// C(n, k) for n = 0..50, k = 0..5.
-struct Binomiali {
-    int32_t c[51][6] = {};
-    constexpr Binomiali() {
-        for (int n = 0; n <= 50; ++n) {
-            c[n][0] = 1;
-            for (int k = 1; k <= 5; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
-        }
-    }
-};
-constexpr Binomiali B;
+constexpr const Binomiali& B = BinomialiCinque;
 
 // The colex rank of a set of numbers 1..50 among the sets of its size:
 // the sum of C(x - 1, i) over its numbers x in ascending order, i = 1, 2, ...
@@ -89,18 +81,7 @@ int Elenca(uint64_t m, uint8_t* numeri) {
     return n;
 }
 
-// A work file that cannot be read, or a store row that is not a column:
-// what and why.
-struct ErroreLavoro {
-    std::string Cosa;
-    std::string Motivo;
-};
-
-ErroreLavoro ErroreFile(const std::string& file, std::string motivo) {
-    return {"Il file " + file + " non si puo leggere:", std::move(motivo)};
-}
-
-Messaggio MessaggioLettura(const ErroreLavoro& e) {
+Messaggio MessaggioLettura(const ErroreColonne& e) {
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Errore:";
@@ -109,30 +90,6 @@ Messaggio MessaggioLettura(const ErroreLavoro& e) {
     m.Righe[2] = "Riduzione interrotta.";
     return m;
 }
-
-// Reads one column per line from a work file.
-class LetturaColonne {
-public:
-    explicit LetturaColonne(const Programma& p, const char* nome) : nome_(nome), righe_(p.Percorso(nome)) {
-        if (!righe_.Aperto()) throw ErroreFile(nome_, std::generic_category().message(errno));
-    }
-    // False at the end of the file.
-    bool Prossima(uint8_t* c) {
-        std::string_view riga;
-        if (!righe_.Prossima(riga)) {
-            if (righe_.Guasto()) throw ErroreFile(nome_, "errore di lettura dopo la riga" + TestoConSegno(numero_));
-            return false;
-        }
-        ++numero_;
-        if (!LeggiRigaColonna(riga, c)) throw ErroreFile(nome_, "la riga" + TestoConSegno(numero_) + " non e una colonna");
-        return true;
-    }
-
-private:
-    std::string nome_;
-    LettoreRighe righe_;
-    int64_t numero_ = 0;
-};
 
 class Riduzione {
 public:
@@ -238,7 +195,7 @@ EsitoRiduzione Riduzione::Esegui() {
         Disegna();
     } catch (const GuastoSviluppo& g) {
         Guasto(MessaggioGuastoSviluppo(g));
-    } catch (const ErroreLavoro& e) {
+    } catch (const ErroreColonne& e) {
         Guasto(MessaggioLettura(e));
     } catch (const std::bad_alloc&) {
         Guasto(MessaggioGuastoSviluppo({ENOMEM, false}));
@@ -314,7 +271,7 @@ void Riduzione::Riduci() {
 // Appends a column to the batch and runs the batch when it is full; false
 // when the run must end.
 bool Riduzione::Accoda(const uint8_t* c, int32_t prossima) {
-    if (!ColonnaValida(c)) throw ErroreLavoro{"Colonne in memoria non valide:", "una riga non e una colonna di cinque numeri crescenti"};
+    if (!ColonnaValida(c)) throw ErroreColonne{"Colonne in memoria non valide:", "una riga non e una colonna di cinque numeri crescenti"};
     ++numBlocco_;
     std::memcpy(numeri_[numBlocco_].data(), c, 5);
     maschere_[numBlocco_] = MascheraDi(c);
@@ -569,7 +526,7 @@ void Riduzione::Ricostruisci() {
             uint8_t c[5];
             for (int32_t r = 1; r <= k - RigheTenuteRiduzione; ++r) {
                 if (!righe.Prossima(c))
-                    throw ErroreFile(FileRiduzione, "mancano colonne dopo la riga" + TestoConSegno(r - 1));
+                    throw ErroreFileColonne(FileRiduzione, "mancano colonne dopo la riga" + TestoConSegno(r - 1));
                 metti(c);
             }
         }

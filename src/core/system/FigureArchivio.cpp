@@ -26,13 +26,8 @@ std::vector<FiguraArchivio> Figure(size_t quante, size_t estrazioni, int32_t con
         });
     }
     for (size_t k = 0; k < quante; ++k) {
-        FiguraArchivio& x = f[k];
-        x.Ritardo = x.Usciti == 0 ? concorsi : static_cast<int32_t>(concorsi - 1 - ultima[k]);
-        if (x.Usciti == 0) continue;
-        x.Frequenza = QuattroDecimali(static_cast<double>(concorsi) / x.Usciti);
-        x.Ciclo = x.Frequenza == 0 ? 0
-                                   : QuattroDecimali(static_cast<double>(static_cast<float>(x.Ritardo) /
-                                                                         static_cast<float>(x.Frequenza)));
+        f[k].Ritardo = f[k].Usciti == 0 ? concorsi : static_cast<int32_t>(concorsi - 1 - ultima[k]);
+        CompletaFigura(f[k], concorsi);
     }
     return f;
 }
@@ -68,6 +63,17 @@ std::vector<FiguraArchivio> FigureValori(const std::vector<int32_t>& valori, siz
     return Figure(quanti, valori.size(), static_cast<int32_t>(valori.size()), [&](size_t i, auto segna) {
         if (valori[i] >= 0) segna(static_cast<size_t>(valori[i]));
     });
+}
+
+void CompletaFigura(FiguraArchivio& x, int32_t concorsi) {
+    x.Frequenza = x.Ciclo = 0;
+    if (x.Usciti == 0) {
+        x.Ritardo = concorsi;
+        return;
+    }
+    x.Frequenza = QuattroDecimali(static_cast<double>(concorsi) / static_cast<double>(x.Usciti));
+    const double frequenza = x.Frequenza == 0 ? 1 : x.Frequenza;
+    x.Ciclo = QuattroDecimali(static_cast<double>(static_cast<float>(x.Ritardo) / static_cast<float>(frequenza)));
 }
 
 int ClasseCiclo(double ciclo) { return ciclo >= 2 ? 2 : ciclo >= 1 ? 1 : 0; }

@@ -10,7 +10,7 @@
 #include <vector>
 
 struct FiguraArchivio {
-    int32_t Usciti = 0;
+    int64_t Usciti = 0;
     double Frequenza = 0;  // draws / Usciti, four decimals; 0 when never out
     int32_t Ritardo = 0;   // draws after the last one with the key; all draws when never out
     int32_t RitMax = 0;    // longest closed run of draws without the key
@@ -31,6 +31,11 @@ std::array<FiguraArchivio, 6> StatistichePronostico(const std::vector<NumeriEstr
 // value each, oldest first (a value outside 0..quanti-1 counts for none but
 // keeps its draw's place); the draw count is the sequence's length.
 std::vector<FiguraArchivio> FigureValori(const std::vector<int32_t>& valori, size_t quanti);
+// Completes a figure whose Usciti and Ritardo (the draws after the last one
+// with the key) are counted: a key never out gets Ritardo = `concorsi`; then
+// Frequenza = concorsi / Usciti and Ciclo = Ritardo / Frequenza (a Frequenza
+// that rounds to 0 counts as 1), both to four decimals, 0 when never out.
+void CompletaFigura(FiguraArchivio& f, int32_t concorsi);
 
 // Colour class of a Ciclo: 2 (red, bold) from 2 up, 1 (orange, bold) from 1
 // up to 2, 0 (black) below 1.

@@ -1,0 +1,200 @@
+#include "core/checking/ConfrontoArchivio.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/app/Binomiali.h"
+#include "core/app/Programma.h"
+#include "core/archive/RigaArchivio.h"
+#include "core/system/LetturaColonne.h"
+#include "core/system/Pronostico.h"
+
+namespace {
+
+constexpr const Binomiali& B = BinomialiCinque;
+
+// For each choice of positions (a 5-bit mask), its size.
+constexpr std::array<uint8_t, 32> Dimensioni = [] {
+    std::array<uint8_t, 32> d{};
+    for (unsigned s = 0; s < 32; ++s) d[s] = static_cast<uint8_t>(__builtin_popcount(s));
+    return d;
+}();
+
+bool Crescente(const uint8_t* c) {
+    if (c[0] < 1 || c[4] > 50) return false;
+    for (int i = 1; i < 5; ++i)
+        if (c[i] <= c[i - 1]) return false;
+    return true;
+}
+
+// The colex rank, among the sets of its size, of the numbers of `c` at the
+// positions of `scelta`.
+inline int32_t Rango(const uint8_t* c, unsigned scelta) {
+    int32_t r = 0;
+    int i = 1;
+    for (int q = 0; q < 5; ++q)
+        if (scelta >> q & 1) r += B.c[c[q] - 1][i++];
+    return r;
+}
+
+// Text left-justified in a field of w, cut to w.
+std::string Campo(const std::string& t, size_t w) {
+    std::string s = t.substr(0, w);
+    s.resize(w, ' ');
+    return s;
+}
+
+std::string Cifre(int64_t v) { return std::to_string(v); }
+std::string ConSegno(int64_t v) { return TestoConSegno(v); }
+
+std::string RigaAnno(const std::string& anno, const std::array<int64_t, 6>& t) {
+    return anno + " " + Campo(ConSegno(t[1]), 7) + Campo(ConSegno(t[2]), 6) + Campo(ConSegno(t[3]), 6) +
+           Campo(ConSegno(t[4]), 4) + Campo(ConSegno(t[5]), 4);
+}
+
+Messaggio ArchivioMancante() {
+    Messaggio m;
+    m.Titolo = "Archivio colonne vincenti mancante:";
+    m.Righe = {"L'archivio delle colonne vincenti non", "esiste o e stato manomesso reinstallare il",
+               "programma, o scaricare da", "internet l'archivio delle colonne vincenti."};
+    return m;
+}
+
+Messaggio Interrotto(const std::string& riga1, const std::string& riga2) {
+    Messaggio m;
+    m.Titolo = "Confronto Sistema Archivio:";
+    m.Righe = {riga1, riga2, "Confronto interrotto: i risultati", "mostrati sono incompleti."};
+    return m;
+}
+
+}  // namespace
+
+ConteggioSottoinsiemi::ConteggioSottoinsiemi() {
+    for (int j = 1; j <= 5; ++j) conteggi_[j].assign(static_cast<size_t>(B.c[50][j]), 0);
+}
+
+void ConteggioSottoinsiemi::Aggiungi(const uint8_t* c) {
+    ++totale_;
+    if (!Crescente(c)) return;
+    for (unsigned s = 1; s < 32; ++s) ++conteggi_[Dimensioni[s]][static_cast<size_t>(Rango(c, s))];
+}
+
+std::array<int64_t, 6> ConteggioSottoinsiemi::PerPunti(const std::array<uint8_t, 5>& estrazione) const {
+    // a[j]: the pairs (column, j numbers of the draw it holds) = sum over k of C(k, j) E[k].
+    std::array<int64_t, 6> a{};
+    a[0] = totale_;
+    for (unsigned s = 1; s < 32; ++s) a[Dimensioni[s]] += conteggi_[Dimensioni[s]][static_cast<size_t>(Rango(estrazione.data(), s))];
+    std::array<int64_t, 6> e{};
+    for (int k = 0; k <= 5; ++k)
+        for (int j = k; j <= 5; ++j) e[k] += ((j - k) % 2 ? -1 : 1) * int64_t{B.c[j][k]} * a[j];
+    return e;
+}
+
+EsitoConfronto ConfrontaConArchivio(const Programma& p, RisultatoConfronto& r, const AvanzamentoConfronto& avanza) {
+    EsitoConfronto esito;
+    r.UscitePerPunti.fill(0);
+    r.Esaminati = 0;
+    r.Preparate = 0;
+    const int32_t n = p.Archivio.ConcorsiInGioco;
+    r.Concorsi = n;
+    if (n <= 0) return esito;
+    std::vector<std::string> righe;
+    if (!LeggiRigheFile(p.Percorso(FileArchivioInGioco), righe, static_cast<size_t>(n))) {
+        esito.Errore = ArchivioMancante();
+        return esito;
+    }
+    esito.Eseguito = true;
+    r.Elenco.clear();
+    r.Anni.clear();
+    esito.Anomalie.Azzera(FileArchivioInGioco);
+
+    // The columns, read once.
+    ConteggioSottoinsiemi conteggio;
+    try {
+        FonteColonne fonte(p);
+        r.Colonne = fonte.Totale();
+        while (const uint8_t* c = fonte.Prossima()) {
+            conteggio.Aggiungi(c);
+            if (++r.Preparate % 65536 == 0 && avanza && !avanza(r)) return esito;
+        }
+        if (fonte.Mancanti() > 0) {
+            esito.Errore = Interrotto("Il file " + std::string(FileEccedenza) + " e troppo corto:",
+                                      "mancano" + ConSegno(fonte.Mancanti()) + " colonne alla fine.");
+            return esito;
+        }
+    } catch (const ErroreColonne& e) {
+        esito.Errore = Interrotto(e.Cosa, e.Motivo);
+        return esito;
+    }
+
+    std::array<int32_t, 6> ritardo{}, assenza{}, ritardoMax{};
+    std::array<int64_t, 6> totaliAnno{};
+    std::string anno;
+    int64_t senzaVincite = 0;
+    int32_t contoAllaRovescia = n;
+    for (int32_t i = 0; i < static_cast<int32_t>(righe.size()); ++i) {
+        const std::string& riga = righe[i];
+        --contoAllaRovescia;
+        std::array<uint8_t, 5> numeri{};
+        std::array<int64_t, 6> perPunti{};
+        const int guasti = NumeriRiga(riga, numeri);
+        std::sort(numeri.begin(), numeri.end());
+        if (guasti > 0 || std::adjacent_find(numeri.begin(), numeri.end()) != numeri.end())
+            esito.Anomalie.Aggiungi(i + 1, "i numeri non sono cinque numeri diversi da 1 a 50");
+        else
+            perPunti = conteggio.PerPunti(numeri);
+        for (int k = 0; k <= 5; ++k) {
+            r.UscitePerPunti[k] += perPunti[k];
+            if (perPunti[k] > 0) ritardo[k] = contoAllaRovescia;
+            if (perPunti[k] == 0) ++assenza[k];
+            ritardoMax[k] = std::max(ritardoMax[k], assenza[k]);
+            if (perPunti[k] > 0) assenza[k] = 0;
+        }
+        if (perPunti[1] + perPunti[2] + perPunti[3] + perPunti[4] + perPunti[5] == 0) {
+            ++senzaVincite;
+        } else {
+            r.Elenco.push_back(Campo(Cifre(senzaVincite), 4) + "    " + Campo(Cifre(perPunti[1]), 8) +
+                               Campo(Cifre(perPunti[2]), 7) + Campo(Cifre(perPunti[3]), 7) +
+                               Campo(ConSegno(perPunti[4]), 5) + Campo(ConSegno(perPunti[5]), 4) +
+                               std::string(Colonne(riga, 1, 14)) + " " + std::string(Colonne(riga, 15, 2)) + " " +
+                               std::string(Colonne(riga, 17, 2)) + " [ " + std::string(Colonne(riga, ColonnaData, 10)) +
+                               " ]");
+            senzaVincite = 0;
+            const std::string questo(Colonne(riga, ColonnaAnno, 4));
+            if (questo != anno) {
+                if (!anno.empty()) r.Anni.push_back(RigaAnno(anno, totaliAnno));
+                totaliAnno.fill(0);
+                anno = questo;
+            }
+            for (int k = 1; k <= 5; ++k) totaliAnno[k] += perPunti[k];
+        }
+        r.Esaminati = i + 1;
+        if (avanza && !avanza(r)) return esito;
+    }
+    if (static_cast<int32_t>(righe.size()) < n) {
+        esito.Errore = Interrotto("L'archivio in gioco ha" + ConSegno(static_cast<int64_t>(righe.size())) + " righe,",
+                                  "ne erano attese" + ConSegno(n) + ".");
+        return esito;
+    }
+    if (!anno.empty()) r.Anni.push_back(RigaAnno(anno, totaliAnno));
+    else r.Anni.push_back(RigaAnno(std::string(Colonne(righe.back(), ColonnaAnno, 4)), {}));
+    for (int k = 0; k <= 5; ++k) {
+        FiguraArchivio& f = r.Figure[k];
+        f = FiguraArchivio{};
+        f.Usciti = r.UscitePerPunti[k];
+        f.Ritardo = ritardo[k];
+        f.RitMax = ritardoMax[k];
+        CompletaFigura(f, n);
+    }
+    r.FigurePronte = true;
+    esito.Completo = true;
+    return esito;
+}
+
+std::array<std::string, 5> TestiFiguraConfronto(const FiguraArchivio& f) {
+    char frequenza[48];
+    std::snprintf(frequenza, sizeof frequenza, "%.2f", f.Frequenza);
+    std::string fr = frequenza;
+    std::replace(fr.begin(), fr.end(), '.', ',');
+    return {ConSegno(f.Usciti), fr, ConSegno(f.Ritardo), ConSegno(f.RitMax), TestoCiclo(f.Ciclo, ',')};
+}

@@ -1,0 +1,78 @@
+// The comparison of the developed system with every draw of the working
+// archive ("Confronta Sistema Archivio:"): for each draw, how many columns
+// hold exactly 0..5 of its five numbers (the points classes; the EuroNumeri
+// are not compared), the listing of the draws in which a column held at
+// least one number, the totals per year and the figures of each class.
+//
+// The columns are read once, store and overflow file alike, into counts of
+// the subsets of 1..5 numbers they hold; a draw then costs 31 look-ups
+// whatever the size of the system, and the columns holding exactly k of its
+// numbers follow by inclusion and exclusion.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app/Avvisi.h"
+#include "core/archive/FileArchivio.h"
+#include "core/system/FigureArchivio.h"
+
+struct Programma;
+
+// How many columns hold each subset of 1..5 numbers.
+class ConteggioSottoinsiemi {
+public:
+    ConteggioSottoinsiemi();
+    // A column of five ascending numbers 1..50; any other row counts only in
+    // the total (it holds no number of any draw).
+    void Aggiungi(const uint8_t* colonna);
+    int64_t Totale() const { return totale_; }
+    // The columns holding exactly k (0..5) of five different numbers 1..50.
+    std::array<int64_t, 6> PerPunti(const std::array<uint8_t, 5>& estrazione) const;
+
+private:
+    std::array<std::vector<int32_t>, 6> conteggi_;
+    int64_t totale_ = 0;
+};
+
+// What the comparison shows, kept by the window between runs: the listing
+// and the year rows are rewritten by each run, the figures only by a
+// complete one.
+struct RisultatoConfronto {
+    std::array<int64_t, 6> UscitePerPunti{};  // (draw, column) pairs of each class
+    std::vector<std::string> Elenco;          // draws with a column holding a number
+    std::vector<std::string> Anni;            // totals per year
+    std::array<FiguraArchivio, 6> Figure{};   // "Usciti" .. "Ciclo" of each class
+    bool FigurePronte = false;
+    int32_t Concorsi = 0;   // draws of the working archive (N)
+    int32_t Esaminati = 0;  // draws compared so far
+    int64_t Preparate = 0;  // columns read so far, while the columns are read
+    int64_t Colonne = 0;    // columns of the system
+};
+
+inline constexpr const char* IntestazioneElencoConfronto =
+    "Rit.Con.  1     2       3      4    5  Numeri usciti E.Num. Data Conc.";
+inline constexpr const char* IntestazioneAnniConfronto = "Anno  1      2      3    4   5";
+
+struct EsitoConfronto {
+    bool Eseguito = false;            // the archive could be compared
+    bool Completo = false;            // every draw was compared
+    std::optional<Messaggio> Errore;  // a message to show (archive missing, a failure)
+    AnomalieArchivio Anomalie;        // draws left out: their numbers are not five numbers 1..50
+};
+
+// Called while the columns are read and after every draw; false stops.
+using AvanzamentoConfronto = std::function<bool(const RisultatoConfronto&)>;
+
+// The comparison.  With an empty working archive it does nothing (only the
+// class totals are emptied); a cancel or a failure leaves the rows written so
+// far and the figures of the last complete run.
+EsitoConfronto ConfrontaConArchivio(const Programma& p, RisultatoConfronto& r, const AvanzamentoConfronto& a = {});
+
+// The texts of the figures' columns "Usciti", "Frequenza", "Ritardo",
+// "Rit.Max", "Ciclo" (Italian decimal comma).
+std::array<std::string, 5> TestiFiguraConfronto(const FiguraArchivio& f);

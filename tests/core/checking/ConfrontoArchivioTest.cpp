@@ -1,0 +1,143 @@
+#include "core/checking/ConfrontoArchivio.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "SupportoSpoglio.h"
+
+namespace {
+
+TEST(ConteggioSottoinsiemi, AgreesWithACountOfEveryColumn) {
+    std::mt19937 g(11);
+    std::vector<Colonna> colonne = ColonneDi(50, 3000);
+    std::shuffle(colonne.begin(), colonne.end(), g);
+    for (int i = 0; i < 500; ++i) {
+        std::array<int, 50> n{};
+        std::iota(n.begin(), n.end(), 1);
+        std::shuffle(n.begin(), n.end(), g);
+        Colonna c{n[0], n[1], n[2], n[3], n[4]};
+        std::sort(c.begin(), c.end());
+        colonne.push_back(c);
+    }
+    ConteggioSottoinsiemi conta;
+    for (const Colonna& c : colonne) {
+        uint8_t b[5];
+        for (int k = 0; k < 5; ++k) b[k] = static_cast<uint8_t>(c[k]);
+        conta.Aggiungi(b);
+    }
+    const uint8_t zeri[5] = {};
+    conta.Aggiungi(zeri);  // not a column: no number of any draw
+    for (int volta = 0; volta < 50; ++volta) {
+        std::array<int, 50> n{};
+        std::iota(n.begin(), n.end(), 1);
+        std::shuffle(n.begin(), n.end(), g);
+        std::array<uint8_t, 5> e{};
+        for (int k = 0; k < 5; ++k) e[k] = static_cast<uint8_t>(volta < 10 ? k + 1 + volta : n[k]);
+        std::sort(e.begin(), e.end());
+        std::array<int64_t, 6> attesi{};
+        ++attesi[0];
+        for (const Colonna& c : colonne) {
+            int h = 0;
+            for (int x : c) h += std::count(e.begin(), e.end(), x);
+            ++attesi[h];
+        }
+        EXPECT_EQ(conta.PerPunti(e), attesi);
+    }
+}
+
+std::string Riga(const std::string& numeri, const std::string& euro, const std::string& data) {
+    return numeri + euro + data + "   1   1.000,00";
+}
+
+TEST(ConfrontoArchivio, ListingYearsAndFigures) {
+    CartellaProva c;
+    auto p = ProgrammaSpoglio(c, 2);
+    c.Scrivi("nebu/archivio2.cna", Riga("01-02-03-04-05", "0511", "02-01-2020") + "\r\n" +
+                                        Riga("40-41-42-43-44", "0102", "05-01-2020") + "\r\n" +
+                                        Riga("01-02-xx-04-05", "0102", "09-01-2020") + "\r\n" +
+                                        Riga("01-12-13-14-15", "1012", "02-01-2021") + "\r\n");
+    p->Archivio.ConcorsiInGioco = 4;
+    // Three columns, the third in the overflow file.
+    MettiColonne(c, *p, {{1, 2, 3, 4, 5}, {1, 2, 3, 20, 30}, {1, 12, 20, 30, 39}});
+    RisultatoConfronto r;
+    const EsitoConfronto e = ConfrontaConArchivio(*p, r);
+    ASSERT_TRUE(e.Completo);
+    EXPECT_EQ(e.Anomalie.Totale, 1);
+    ASSERT_EQ(r.Elenco.size(), 2u);
+    EXPECT_EQ(r.Elenco[0], "0       1       0      1       0    1  01-02-03-04-05 05 11 [ 02-01-2020 ]");
+    EXPECT_EQ(r.Elenco[1], "2       2       1      0       0    0  01-12-13-14-15 10 12 [ 02-01-2021 ]");
+    EXPECT_EQ(r.Anni, (std::vector<std::string>{"2020  1      0     1     0   1  ", "2021  2      1     0     0   0  "}));
+    EXPECT_EQ(r.UscitePerPunti, (std::array<int64_t, 6>{3, 3, 1, 1, 0, 1}));
+    // Class 5: only the first draw (3 later draws); 1: only the last.
+    EXPECT_EQ(TestiFiguraConfronto(r.Figure[5]), (std::array<std::string, 5>{" 1", "4,00", " 3", " 3", "0,75"}));
+    EXPECT_EQ(r.Figure[1].Ritardo, 0);
+    EXPECT_EQ(r.Figure[1].RitMax, 2);
+    EXPECT_EQ(r.Figure[0].Usciti, 3);
+}
+
+TEST(ConfrontoArchivio, SystemWithoutColumns) {
+    CartellaProva c;
+    auto p = ProgrammaSpoglio(c, 10);
+    c.Scrivi("nebu/archivio2.cna", Riga("01-02-03-04-05", "0511", "02-01-2019") + "\r\n" +
+                                        Riga("40-41-42-43-44", "0102", "05-01-2020") + "\r\n");
+    p->Archivio.ConcorsiInGioco = 2;
+    RisultatoConfronto r;
+    r.Elenco = {"vecchia"};
+    const EsitoConfronto e = ConfrontaConArchivio(*p, r);
+    ASSERT_TRUE(e.Completo);
+    EXPECT_TRUE(r.Elenco.empty());
+    EXPECT_EQ(r.Anni, std::vector<std::string>{"2020  0      0     0     0   0  "});
+    for (const FiguraArchivio& f : r.Figure)
+        EXPECT_EQ(TestiFiguraConfronto(f), (std::array<std::string, 5>{" 0", "0,00", " 2", " 2", "0,00"}));
+}
+
+TEST(ConfrontoArchivio, EmptyMissingShortAndCancelled) {
+    CartellaProva c;
+    auto p = ProgrammaSpoglio(c, 10);
+    RisultatoConfronto r;
+    r.Elenco = {"resta"};
+    p->Archivio.ConcorsiInGioco = 0;
+    EXPECT_FALSE(ConfrontaConArchivio(*p, r).Eseguito);
+    EXPECT_EQ(r.Elenco.size(), 1u);
+
+    std::filesystem::remove(c / "nebu/archivio2.cna");
+    p->Archivio.ConcorsiInGioco = 3;
+    EsitoConfronto e = ConfrontaConArchivio(*p, r);
+    EXPECT_FALSE(e.Eseguito);
+    ASSERT_TRUE(e.Errore);
+    EXPECT_EQ(e.Errore->Titolo, "Archivio colonne vincenti mancante:");
+
+    c.Scrivi("nebu/archivio2.cna", Riga("01-02-03-04-05", "0511", "02-01-2019") + "\r\n");
+    MettiColonne(c, *p, {{1, 2, 3, 4, 5}});
+    e = ConfrontaConArchivio(*p, r);
+    EXPECT_FALSE(e.Completo);
+    ASSERT_TRUE(e.Errore);
+    EXPECT_EQ(r.Elenco.size(), 1u);
+    EXPECT_FALSE(r.FigurePronte);
+
+    p->Archivio.ConcorsiInGioco = 1;
+    int chiamate = 0;
+    e = ConfrontaConArchivio(*p, r, [&](const RisultatoConfronto&) { return ++chiamate < 1; });
+    EXPECT_FALSE(e.Completo);
+    EXPECT_FALSE(e.Errore);
+}
+
+TEST(ConfrontoArchivio, FigureTexts) {
+    FiguraArchivio f;
+    f.Usciti = 1;
+    f.Ciclo = 12.345;
+    EXPECT_EQ(TestiFiguraConfronto(f)[4], "12,3");
+    f.Ciclo = 1.5;
+    EXPECT_EQ(TestiFiguraConfronto(f)[4], "1,50");
+    // A frequency that rounds to 0 shows 0,00 and the cycle divides by 1.
+    FiguraArchivio g;
+    g.Usciti = 4'000'000'000LL;
+    g.Ritardo = 7;
+    CompletaFigura(g, 2000);
+    EXPECT_EQ(TestiFiguraConfronto(g)[1], "0,00");
+    EXPECT_DOUBLE_EQ(g.Ciclo, 7);
+    EXPECT_EQ(TestiFiguraConfronto(g)[0], " 4000000000");
+}
+
+}  // namespace
