@@ -4,6 +4,7 @@
 
 #include "gui/app/Quintastella.h"
 #include "gui/archive/CollegaArchivio.h"
+#include "gui/checking/CollegaChecking.h"
 #include "gui/conditions/CollegaCondizioni.h"
 #include "gui/development/CollegaSviluppo.h"
 #include "gui/system/CollegaFinestreFile.h"
@@ -17,6 +18,7 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaFinestreFile(finestra);
     CollegaOperazioni(finestra);
     CollegaArchivio(finestra);
+    CollegaChecking(finestra);
 }
 
 void ApriFinestreIniziali(Quintastella& finestra) {

@@ -1,0 +1,472 @@
+#include "gui/checking/Spoglio.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <chrono>
+
+#include "core/app/Programma.h"
+#include "core/system/Pronostico.h"
+#include "gui/app/Dialoghi.h"
+#include "gui/app/Disegni.h"
+#include "gui/app/Geometria.h"
+#include "gui/system/GrigliaFissa.h"
+#include "gui/system/Pronostico.h"
+#include "gui/checking/GraficoSpoglio.h"
+
+namespace {
+
+constexpr int SlotPosizione = 87;  // 87 left, 88 top
+constexpr int AltezzaFinestra = 5600;
+constexpr int LarghezzaFinestra = 12880;
+const QString Avvio = "Avvio", Stop = "Stop", Esci = "Esci";
+const char* const SenzaDiagnosi = "La diagnosi delle condizioni sulla colonna vincente non e ancora disponibile";
+
+enum Pulsante { Cancella = 0, Inizia = 1, Interrompi = 2, Chiudi = 3, Tutti = 4, Grafico = 5, Vincite = 6, Debug = 7,
+                Casuale = 8, SoloErrori = 9 };
+
+// The layout is measured in twips, drawn a quarter larger than the twip
+// scale so that the texts of today's fonts fit their cells.
+int Px(int twip) { return DaTwip(twip * 5 / 4); }
+QRect Twip(int x, int y, int w, int h) { return QRect(Px(x), Px(y), Px(w), Px(h)); }
+
+QColor ColoreNumero(int segno, int stato) {
+    if (segno == 1) return QColor(255, 0, 0);
+    if (segno == 2) return QColor(255, 255, 0);
+    return stato >= 1 ? QColor(159, 159, 159) : QColor(0, 0, 0);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ ModelloVincite
+
+QVariant ModelloVincite::data(const QModelIndex& i, int ruolo) const {
+    const size_t r = static_cast<size_t>(i.row());
+    if (ruolo == Qt::TextAlignmentRole)
+        return QVariant::fromValue(i.column() == 6 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    if (r >= t_.Righe.size()) return {};
+    if (ruolo == Qt::DisplayRole) return QString::fromStdString(t_.Righe[r][static_cast<size_t>(i.column())]);
+    if (ruolo == Qt::BackgroundRole && t_.Separatore[r] && i.column() >= 1 && i.column() <= NumFasce)
+        return QColor(255, 255, 255);
+    return {};
+}
+
+QVariant ModelloVincite::headerData(int sezione, Qt::Orientation o, int ruolo) const {
+    if (ruolo != Qt::DisplayRole) return {};
+    if (o == Qt::Vertical) return sezione + 1;
+    return QString::fromStdString(t_.Intestazione[static_cast<size_t>(sezione)]);
+}
+
+void ModelloVincite::Righe(bool inCorso) {
+    beginResetModel();
+    righe_ = inCorso ? RigheGrigliaVincite - 1 : static_cast<int>(t_.Righe.size());
+    endResetModel();
+}
+
+void ModelloVincite::Aggiorna() {
+    emit headerDataChanged(Qt::Horizontal, 0, ColonneTabella - 1);
+    if (righe_ > 0) emit dataChanged(index(0, 0), index(righe_ - 1, ColonneTabella - 1));
+}
+
+// ------------------------------------------------------------------ Spoglio
+
+Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
+    : QDialog(parent), p_(programma), domande_(domande),
+      generatore_(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count())) {
+    setObjectName("spoglio");
+    setWindowTitle("Spoglio:");
+    resize(Px(LarghezzaFinestra), Px(AltezzaFinestra));
+    setMinimumSize(Px(LarghezzaFinestra), Px(AltezzaFinestra));
+    tabella_.Svuota(IntestazioneVincite());
+
+    auto* fram = new QGroupBox(this);
+    fram->setObjectName("FramSpoglio");
+    fram->setGeometry(Twip(0, 0, 3495, 4855));
+
+    euroGriglia_ = new QTableWidget(1, 12, fram);
+    euroGriglia_->setObjectName("MSFlEuroNum");
+    euroGriglia_->setGeometry(Twip(90, 240, 3315, 465));
+    PreparaGrigliaFissa(euroGriglia_, Px(3315) / 12, Px(465));
+    for (int c = 0; c < 12; ++c) CellaCentrata(euroGriglia_, 0, c, QString::number(c + 1));
+    euroGriglia_->setFocusPolicy(Qt::StrongFocus);
+    euroGriglia_->installEventFilter(this);
+    connect(euroGriglia_, &QTableWidget::cellClicked, this, [this](int, int c) { CommutaEuro(c); });
+
+    numeri_ = new GrigliaNumeri(5, 10, fram);
+    numeri_->setObjectName("MSFSpoglio");
+    numeri_->setGeometry(Twip(90, 840, 3315, 2025));
+    PreparaGrigliaFissa(numeri_, Px(3315) / 10, Px(2025) / 5);
+    numeri_->setFocusPolicy(Qt::StrongFocus);
+    numeri_->setTextElideMode(Qt::ElideNone);
+    QFont grassetto = numeri_->font();
+    grassetto.setBold(true);
+    grassetto.setPointSizeF(grassetto.pointSizeF() * 0.9);
+    for (int n = 1; n <= 50; ++n)
+        CellaCentrata(numeri_, (n - 1) / 10, (n - 1) % 10, QString::fromStdString(TestoConSegno(n)))->setFont(grassetto);
+    connect(numeri_, &GrigliaNumeri::Clic, this, [this](int r, int c) {
+        numeri_->setCurrentCell(r, c);
+        SegnaNumero(r, c, ModoSegno::Commuta);
+    });
+    connect(numeri_, &GrigliaNumeri::Tasto, this, &Spoglio::TastoNumeri);
+
+    check1_ = new QCheckBox("<--  Con fisse", fram);
+    check1_->setObjectName("Check1");
+    check1_->setGeometry(Twip(100, 3000, 1500, 280));
+    check1_->hide();
+
+    vai_.resize(10);
+    auto pulsante = [&](int i, QWidget* genitore, const QRect& r, const QString& segno, const QColor& colore,
+                        const QString& suggerimento) {
+        auto* b = new QPushButton(genitore);
+        b->setObjectName(QString("SpoglioVai_%1").arg(i));
+        b->setGeometry(r);
+        if (!segno.isEmpty()) {
+            b->setIcon(IconaPulsante(segno, colore));
+            b->setIconSize(QSize(r.height() - 8, r.height() - 8));
+        }
+        b->setToolTip(suggerimento);
+        b->setAutoDefault(false);
+        b->installEventFilter(this);
+        connect(b, &QPushButton::clicked, this, [this, i] { Comando(i); });
+        vai_[i] = b;
+        return b;
+    };
+    pulsante(Casuale, fram, Twip(1680, 3000, 505, 330), "", {}, " Inserisci Sei Numeri A Pronostico ")->setText("<P>");
+    label3_ = new QLabel(" 5", fram);
+    label3_->setObjectName("Label3");
+    label3_->setGeometry(Twip(2520, 2880, 450, 225));
+    scroll_ = new QScrollBar(Qt::Horizontal, fram);
+    scroll_->setObjectName("HScroll2");
+    scroll_->setGeometry(Twip(2400, 3120, 695, 200));
+    scroll_->setRange(1, 5);
+    scroll_->setValue(5);
+    connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) {
+        estratti_ = v;
+        label3_->setText(QString::fromStdString(TestoConSegno(v)));
+    });
+    pulsante(Tutti, fram, Twip(120, 3480, 1000, 555), "Σ", QColor(70, 120, 200), " Spoglia tutti i sistemi ");
+    pulsante(Inizia, fram, Twip(1250, 3480, 1000, 555), "▶", QColor(40, 150, 60), " Inizia spoglio ")->setDefault(true);
+    pulsante(Debug, fram, Twip(2340, 3480, 1000, 550), "?", QColor(200, 140, 40), SenzaDiagnosi);
+    pulsante(Cancella, fram, Twip(120, 4200, 1000, 555), "C", QColor(150, 150, 150), " Cancella colonna ");
+    pulsante(Interrompi, fram, Twip(1250, 4200, 1000, 555), "■", QColor(200, 50, 50), " Interrompi lo spoglio ");
+    pulsante(Chiudi, fram, Twip(2340, 4200, 1000, 555), "×", QColor(90, 90, 90), " Chiudi ");
+    vai_[Debug]->setEnabled(false);
+
+    frame1_ = new QGroupBox("Spoglio dell'archivio:", this);
+    frame1_->setObjectName("Frame1");
+    frame1_->setToolTip(" Spoglio Dell'archivio  ");
+    frame1_->setGeometry(Twip(3600, 0, 3015, 570));
+    frame1_->setMinimumWidth(Px(3015));
+    labArch_ = new QLabel("Del 16-06-2011", frame1_);
+    labArch_->setObjectName("LabArch");
+    labArch_->setGeometry(Twip(80, 240, 1180, 280));
+    commArc_.resize(4);
+    const struct { int indice, x, w; const char* testo; } frecce[] = {
+        {2, 1250, 300, "<<"}, {0, 1550, 500, "<---"}, {1, 2050, 500, "-->"}, {3, 2550, 400, ">>"}};
+    for (const auto& f : frecce) {
+        auto* b = new QPushButton(f.testo, frame1_);
+        b->setObjectName(QString("CommArc_%1").arg(f.indice));
+        b->setGeometry(Twip(f.x, 200, f.w, 330));
+        b->setAutoDefault(false);
+        const int i = f.indice;
+        connect(b, &QPushButton::clicked, this, [this, i] { Archivio(i); });
+        commArc_[f.indice] = b;
+    }
+    pulsante(Grafico, this, Twip(6720, 0, 1100, 555), "▥", QColor(70, 120, 200), " Grafico ");
+    pulsante(Vincite, this, Twip(7920, 0, 1100, 555), "▤", QColor(70, 160, 120), " Vincite ");
+    labIncompleto_ = new QLabel("Risultato incompleto", this);
+    labIncompleto_->setObjectName("LabIncompleto");
+    labIncompleto_->setStyleSheet("color: rgb(200,0,0); font-weight: bold;");
+    labIncompleto_->setGeometry(Twip(9150, 120, 3000, 330));
+    labIncompleto_->hide();
+
+    modello_ = new ModelloVincite(tabella_, this);
+    vincite_ = new QTableView(this);
+    vincite_->setObjectName("MSFVincite");
+    vincite_->setModel(modello_);
+    vincite_->setGeometry(Twip(3480, 600, 9300, 4290));
+    vincite_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vincite_->verticalHeader()->hide();
+    vincite_->verticalHeader()->setDefaultSectionSize(Px(255));
+    vincite_->horizontalHeader()->setSectionsClickable(true);
+    vincite_->horizontalHeader()->setMinimumSectionSize(10);
+    const int larghezze[ColonneTabella] = {900, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 800};
+    for (int c = 0; c < ColonneTabella; ++c) vincite_->setColumnWidth(c, Px(larghezze[c]));
+    connect(vincite_->horizontalHeader(), &QHeaderView::sectionClicked, this, &Spoglio::Ordina);
+    grafico_ = new GraficoSpoglio(this);
+    grafico_->setGeometry(Twip(3480, 600, 9300, 4290));
+    grafico_->hide();
+
+    // The diagnosis of the winning column comes with its own window work.
+    pulsante(SoloErrori, this, Twip(3600, 6720, 735, 330), "", {}, SenzaDiagnosi)->setText("<>");
+    vai_[SoloErrori]->setEnabled(false);
+    vai_[SoloErrori]->hide();
+
+    if (p_.Sistema.NumFisse > 0) {
+        check1_->show();
+        check1_->setChecked(true);
+    }
+    PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
+    if (auto errore = LeggiColonnaVincente(p_, p_.NumeriVincenti)) domande_.Avviso(*errore);
+    MostraColonnaVincente();
+    ColoraEuro();
+    numeri_->setCurrentCell(0, 0);
+    CaricaArchivioSpoglio(p_, archivio_);
+    posizione_ = static_cast<int>(archivio_.size());
+    if (posizione_ > 0) labArch_->setText(QString::fromStdString(DataSpoglio(archivio_[static_cast<size_t>(posizione_ - 1)])));
+}
+
+Spoglio::~Spoglio() = default;
+
+void Spoglio::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (avviato_) return;
+    avviato_ = true;
+    PortaCursoreSu(vai_[Inizia]);
+    // The first check runs once the window is on the screen.
+    QMetaObject::invokeMethod(this, [this] { Comando(Inizia); }, Qt::QueuedConnection);
+}
+
+// ------------------------------------------------------------------ closing
+
+void Spoglio::RichiestaChiusura() {
+    SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
+    if (stato_ == Avvio) {
+        stato_ = Esci;
+        return;
+    }
+    stato_.clear();
+    SalvaColonnaVincente(p_, p_.NumeriVincenti);
+    done(QDialog::Accepted);
+}
+
+void Spoglio::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    RichiestaChiusura();
+}
+
+void Spoglio::reject() { RichiestaChiusura(); }
+
+// ------------------------------------------------------------------ commands
+
+bool Spoglio::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (o == euroGriglia_) {
+            const int c = std::max(euroGriglia_->currentColumn(), 0);
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Escape) return false;
+            CommutaEuro(c);
+            euroGriglia_->setCurrentCell(0, (c + 1) % 12);
+            return true;
+        }
+        if (qobject_cast<QPushButton*>(o) && (k->text() == "P" || k->text() == "p")) {
+            if (!inCorso_) {
+                Comando(Casuale);
+                numeri_->setFocus();
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void Spoglio::Comando(int indice) {
+    generatore_.seed(static_cast<std::mt19937::result_type>(generatore_()));
+    switch (indice) {
+    case Cancella:
+        for (int n = 1; n <= 50; ++n) p_.NumeriVincenti[n] = 0;
+        MostraColonnaVincente();
+        break;
+    case Inizia: EseguiSpoglio(); break;
+    case Interrompi:
+        if (stato_ == Avvio) stato_ = Stop;
+        break;
+    case Chiudi: RichiestaChiusura(); break;
+    case Tutti: SpoglioSistemi(); break;
+    case Grafico: MostraGrafico(true); break;
+    case Vincite: MostraGrafico(false); break;
+    case Casuale: {
+        if (inCorso_) return;
+        const int segnati = ColonnaCasuale(p_, estratti_, check1_->isChecked(), generatore_, p_.NumeriVincenti, euro_);
+        debugPossibile_ = segnati > 4;
+        MostraColonnaVincente();
+        ColoraEuro();
+        EseguiSpoglio();
+        break;
+    }
+    default: break;
+    }
+}
+
+void Spoglio::MostraGrafico(bool grafico) {
+    grafico_->setVisible(grafico);
+    vincite_->setVisible(!grafico);
+}
+
+// ------------------------------------------------------------------ the winning column
+
+void Spoglio::MostraColonnaVincente() {
+    for (int n = 1; n <= 50; ++n) {
+        QTableWidgetItem* it = numeri_->item((n - 1) / 10, (n - 1) % 10);
+        const QColor sfondo = ColoreNumero(p_.NumeriVincenti[n], p_.Sistema.StatoNumeri[n]);
+        it->setBackground(sfondo);
+        it->setForeground(sfondo.lightness() < 100 ? Qt::white : Qt::black);
+    }
+    // The button of the diagnosis is ready for five drawn numbers; the
+    // diagnosis itself is not in this window yet.
+    debugPossibile_ = ContaVincenti(p_.NumeriVincenti) == MaxNumeriVincenti;
+}
+
+void Spoglio::ColoraEuro() {
+    for (int e = 1; e <= 12; ++e) {
+        QTableWidgetItem* it = euroGriglia_->item(0, e - 1);
+        it->setBackground(euro_[e] == 1 ? QColor(255, 255, 0) : QColor(0, 0, 0));
+        it->setForeground(euro_[e] == 1 ? Qt::black : Qt::white);
+    }
+}
+
+void Spoglio::SegnaNumero(int riga, int colonna, ModoSegno modo) {
+    if (inCorso_ || !numeri_->isEnabled()) return;
+    SegnaNumeroVincente(p_.NumeriVincenti, 10 * riga + colonna + 1, modo);
+    MostraColonnaVincente();
+}
+
+void Spoglio::TastoNumeri(int carattere) {
+    if (inCorso_) return;
+    vai_[Inizia]->setDefault(true);
+    const int r = std::max(numeri_->currentRow(), 0), c = std::max(numeri_->currentColumn(), 0);
+    switch (carattere) {
+    case ' ':
+    case '+':
+    case 'S':
+    case 's': SegnaNumero(r, c, ModoSegno::Segna); break;
+    case 8:
+    case '-':
+    case 'C':
+    case 'c': SegnaNumero(r, c, ModoSegno::Cancella); break;
+    case 'P':
+    case 'p': Comando(Casuale); return;
+    default: break;
+    }
+    const int cella = (10 * r + c + 1) % 50;
+    numeri_->setCurrentCell(cella / 10, cella % 10);
+}
+
+void Spoglio::CommutaEuro(int colonna) {
+    if (inCorso_) return;
+    CommutaEuroVincente(euro_, colonna + 1);
+    ColoraEuro();
+}
+
+// ------------------------------------------------------------------ archive
+
+void Spoglio::Archivio(int indice) {
+    if (inCorso_ || archivio_.empty()) return;
+    const int ultima = static_cast<int>(archivio_.size());
+    switch (indice) {
+    case 0: posizione_ = std::max(posizione_ - 1, 1); break;
+    case 1: posizione_ = std::min(posizione_ + 1, ultima); break;
+    case 2: posizione_ = 1; break;
+    case 3: posizione_ = ultima; break;
+    default: return;
+    }
+    const std::string& riga = archivio_[static_cast<size_t>(posizione_ - 1)];
+    frame1_->setTitle("Archivio" + QString::fromStdString(TestoConSegno(posizione_)));
+    labArch_->setText(QString::fromStdString(DataSpoglio(riga)));
+    ColonnaDaArchivio(riga, p_.NumeriVincenti, euro_);
+    MostraColonnaVincente();
+    ColoraEuro();
+    EseguiSpoglio();
+    if (isVisible() && commArc_[indice]) commArc_[indice]->setFocus();
+}
+
+// ------------------------------------------------------------------ the checks
+
+void Spoglio::Inizio() {
+    inCorso_ = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (int i : {Tutti, Inizia, Cancella, Casuale, Grafico, Vincite}) vai_[i]->setEnabled(false);
+    numeri_->setEnabled(false);
+    check1_->setEnabled(false);
+    vai_[Interrompi]->setFocus();
+    labIncompleto_->hide();
+    stato_ = Avvio;
+    ultimoDisegno_.invalidate();
+}
+
+bool Spoglio::Ridisegna(bool forza) {
+    if (forza || !ultimoDisegno_.isValid() || ultimoDisegno_.elapsed() >= 30) {
+        ultimoDisegno_.start();
+        grafico_->Mostra(contatori_, true);
+        modello_->Aggiorna();
+        if (osservatore_) osservatore_();
+        QCoreApplication::processEvents();
+    }
+    return stato_ == Avvio;
+}
+
+void Spoglio::Fine(const EsitoSpoglio& esito) {
+    modello_->Righe(false);
+    if (tabella_.Righe.size() > 14) vincite_->scrollTo(modello_->index(static_cast<int>(tabella_.Righe.size()) - 14, 0), QAbstractItemView::PositionAtTop);
+    else vincite_->scrollToTop();
+    for (int i : {Tutti, Inizia, Cancella, Casuale, Grafico, Vincite}) vai_[i]->setEnabled(true);
+    numeri_->setEnabled(true);
+    check1_->setEnabled(true);
+    QApplication::restoreOverrideCursor();
+    labIncompleto_->setVisible(!esito.Completo && stato_ != Esci);
+    const bool esci = stato_ == Esci;
+    stato_.clear();
+    inCorso_ = false;
+    if (esito.Errore) domande_.Avviso(*esito.Errore);
+    if (!esito.NonLetti.empty()) {
+        Messaggio m;
+        m.Titolo = "Spoglio di tutti i sistemi:";
+        m.Righe = {"Alcuni sistemi non si possono leggere", "e non sono nell'elenco:",
+                   esito.NonLetti.front() + (esito.NonLetti.size() > 1 ? " e altri" + TestoConSegno(static_cast<int64_t>(esito.NonLetti.size() - 1)) : ""),
+                   ""};
+        domande_.Avviso(m);
+    }
+    if (esci) RichiestaChiusura();
+    else if (isVisible()) numeri_->setFocus();
+}
+
+void Spoglio::EseguiSpoglio() {
+    if (inCorso_) return;
+    Inizio();
+    grafico_->Azzera();
+    modello_->Righe(true);
+    vincite_->scrollToTop();
+    const EsitoSpoglio esito =
+        ::EseguiSpoglio(p_, euro_, tabella_, contatori_, [this](const ContatoriSpoglio&) { return Ridisegna(); });
+    if (!esito.Errore) grafico_->Mostra(contatori_, esito.Completo);
+    Fine(esito);
+}
+
+void Spoglio::SpoglioSistemi() {
+    if (inCorso_) return;
+    Inizio();
+    MostraGrafico(false);
+    modello_->Righe(true);
+    vincite_->scrollToTop();
+    const EsitoSpoglio esito = SpoglioSistemiSalvati(p_, euro_, tabella_, [this] { return Ridisegna(); });
+    // A stop or a close request ends this check only: the window stays open.
+    if (stato_ == Esci) stato_ = Stop;
+    Fine(esito);
+}
+
+void Spoglio::Ordina(int colonna) {
+    if (modello_->rowCount() > 15'000 || colonna < 0 || colonna >= ColonneTabella) return;
+    int& flag = ordine_[static_cast<size_t>(colonna)];
+    OrdinaVincite(tabella_, colonna, flag == 0);
+    flag = flag == 0 ? 1 : 0;
+    modello_->Righe(false);
+    if (!tabella_.Righe.empty()) vincite_->setCurrentIndex(modello_->index(static_cast<int>(tabella_.Righe.size()) - 1, colonna));
+}

@@ -1,0 +1,123 @@
+// The window "Spoglio:": the winning column (five numbers and two
+// EuroNumeri) entered by hand, loaded from the last 5,000 draws of the master
+// archive or drawn at random from the forecast, and the check of the current
+// system (or of every saved system) against it after every change.  The
+// winning column outlives the window in Programma::NumeriVincenti and in
+// nebu/colonnavincente.txt.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QVector>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/app/Avvisi.h"
+#include "core/checking/ColonnaVincente.h"
+#include "core/checking/Spoglio.h"
+
+class GrigliaNumeri;
+class GraficoSpoglio;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTableView;
+class QTableWidget;
+struct Programma;
+
+// The results grid MSFVincite over a TabellaVincite: while a check runs it
+// has the full 15,002 rows, afterwards only the filled ones.
+class ModelloVincite : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModelloVincite(TabellaVincite& t, QObject* parent = nullptr) : QAbstractTableModel(parent), t_(t) {}
+    int rowCount(const QModelIndex& = {}) const override { return righe_; }
+    int columnCount(const QModelIndex& = {}) const override { return ColonneTabella; }
+    QVariant data(const QModelIndex& i, int ruolo) const override;
+    QVariant headerData(int sezione, Qt::Orientation o, int ruolo) const override;
+    // The grid of a check under way (15,002 rows) or cut to the table's rows.
+    void Righe(bool inCorso);
+    // The rows written since the last call are shown.
+    void Aggiorna();
+
+private:
+    TabellaVincite& t_;
+    int righe_ = 0;
+};
+
+class Spoglio : public QDialog {
+    Q_OBJECT
+public:
+    Spoglio(Programma& programma, Domande& domande, QWidget* parent = nullptr);
+    ~Spoglio() override;
+
+    // The random winning column's generator (tests seed it).
+    std::mt19937& Generatore() { return generatore_; }
+    const EuroVincenti& EuroNumeriVincenti() const { return euro_; }
+    const TabellaVincite& Tabella() const { return tabella_; }
+    const ContatoriSpoglio& Contatori() const { return contatori_; }
+    // "Avvio" while a check runs, "Stop", "Esci", or empty.
+    const QString& StatoSpoglio() const { return stato_; }
+    // Called at each redraw of a check (tests press the stop button there).
+    void ImpostaOsservatore(std::function<void()> f) { osservatore_ = std::move(f); }
+
+    // Runs the check of the current system, as the start button does.
+    void EseguiSpoglio();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Comando(int indice);
+    void Archivio(int indice);
+    void SpoglioSistemi();
+    bool Ridisegna(bool forza = false);
+    void Inizio();
+    void Fine(const EsitoSpoglio& esito);
+    void MostraColonnaVincente();
+    void ColoraEuro();
+    void SegnaNumero(int riga, int colonna, ModoSegno modo);
+    void TastoNumeri(int carattere);
+    void CommutaEuro(int colonna);
+    void Ordina(int colonna);
+    void MostraGrafico(bool grafico);
+    void RichiestaChiusura();
+
+    Programma& p_;
+    Domande& domande_;
+    EuroVincenti euro_{};
+    TabellaVincite tabella_;
+    ContatoriSpoglio contatori_;
+    QString stato_;
+    std::vector<std::string> archivio_;
+    int posizione_ = 0;
+    int estratti_ = 5;  // EstrattiDalPronostico
+    bool debugPossibile_ = false;
+    bool avviato_ = false;
+    bool inCorso_ = false;  // a check is under way (also after its stop)
+    std::array<int, ColonneTabella> ordine_{};
+    std::mt19937 generatore_;
+    QElapsedTimer ultimoDisegno_;
+    std::function<void()> osservatore_;
+
+    QVector<QPushButton*> vai_;
+    QVector<QPushButton*> commArc_;
+    GrigliaNumeri* numeri_;
+    QTableWidget* euroGriglia_;
+    QCheckBox* check1_;
+    QLabel* label3_;
+    QScrollBar* scroll_;
+    QGroupBox* frame1_;
+    QLabel* labArch_;
+    QLabel* labIncompleto_;
+    ModelloVincite* modello_;
+    QTableView* vincite_;
+    GraficoSpoglio* grafico_;
+};

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "core/app/AvvioUscita.h"
+#include "core/app/Programma.h"
+#include "core/checking/ColonnaVincente.h"
+#include "gui/app/Quintastella.h"
+#include "gui/checking/Confrontiamo.h"
+#include "gui/checking/GraficoSpoglio.h"
+#include "gui/checking/Spoglio.h"
+#include "gui/system/CollegaPronostico.h"
+#include "gui/system/Pronostico.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
+#include "support/QuandoModale.h"
+
+namespace {
+
+template <class T = QPushButton> T* Trova(QWidget* w, const QString& nome) {
+    T* t = w->findChild<T*>(nome);
+    EXPECT_NE(t, nullptr) << nome.toStdString();
+    return t;
+}
+
+void Clic(QWidget* w, const QString& nome) { QTest::mouseClick(Trova(w, nome), Qt::LeftButton); }
+
+void ClicNumero(QWidget* w, int n) {
+    auto* g = Trova<QTableWidget>(w, "MSFSpoglio");
+    const QPoint p = g->visualRect(g->model()->index((n - 1) / 10, (n - 1) % 10)).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+}
+
+void ClicEuro(QWidget* w, int e) {
+    auto* g = Trova<QTableWidget>(w, "MSFlEuroNum");
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, e - 1)).center());
+}
+
+QString Cella(QWidget* w, int riga, int colonna) {
+    auto* v = Trova<QTableView>(w, "MSFVincite");
+    return v->model()->index(riga, colonna).data().toString();
+}
+
+int Righe(QWidget* w) { return Trova<QTableView>(w, "MSFVincite")->model()->rowCount(); }
+
+// Every column of the numbers 1..n, in the store.
+void Sviluppa(Programma& p, int n) {
+    int32_t r = 0;
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            for (int c = b + 1; c <= n; ++c)
+                for (int d = c + 1; d <= n; ++d)
+                    for (int e = d + 1; e <= n; ++e) {
+                        uint8_t* x = p.Sistema.Colonne.Riga(++r);
+                        x[0] = a, x[1] = b, x[2] = c, x[3] = d, x[4] = e;
+                    }
+    p.Sistema.NumColonneInMemoria = p.Sistema.NumColonneFinali = r;
+    for (int k = 1; k <= n; ++k) p.Sistema.StatoNumeri[k] = NumeroInGioco;
+}
+
+struct Finestra {
+    CartellaProva c;
+    Programma p;
+    DomandeProva d;
+    std::unique_ptr<Spoglio> w;
+    explicit Finestra(int32_t capacita = 1000) : p(c.Percorso(), capacita) { AvviaProgramma(p); }
+    Spoglio* Apri() {
+        w = std::make_unique<Spoglio>(p, d);
+        w->Generatore().seed(5);
+        w->show();
+        QApplication::processEvents();
+        return w.get();
+    }
+};
+
+}  // namespace
+
+TEST(SpoglioFinestra, F7OnADevelopedSystemMarksChecksAndSavesTheColumn) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 1000);
+    DomandeProva d;
+    Quintastella f(p, d);
+    ASSERT_TRUE(f.Avvia());
+    f.show();
+    for (int n = 1; n <= 10; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
+    ASSERT_TRUE(f.Servizi.AvviaSviluppo);
+    f.Servizi.AvviaSviluppo();
+    ASSERT_EQ(p.Sistema.NumColonneFinali, 252);
+    Pronostico* pronostico = TrovaPronostico(f);
+    ASSERT_NE(pronostico, nullptr);
+
+    bool aperta = false;
+    QuandoModale([&](QWidget* w) {
+        aperta = w->objectName() == "spoglio";
+        auto* s = qobject_cast<Spoglio*>(w);
+        ASSERT_NE(s, nullptr);
+        s->Generatore().seed(3);
+        QApplication::processEvents();  // the first check
+        Clic(w, "SpoglioVai_0");
+        for (int n = 1; n <= 6; ++n) ClicNumero(w, n);
+        EXPECT_EQ(ContaVincenti(p.NumeriVincenti), 5);
+        EXPECT_EQ(p.NumeriVincenti[6], 0);
+        for (int e : {1, 2, 3}) ClicEuro(w, e);
+        EXPECT_EQ(s->EuroNumeriVincenti()[3], 0);
+        Clic(w, "SpoglioVai_1");
+        // 252 columns of 1..10 against 1..5 with both EuroNumeri: every
+        // column holds k >= 0 numbers, all bets in "k+2".
+        EXPECT_EQ(Cella(w, Righe(w) - 1, 0), "Vincite");
+        EXPECT_EQ(Cella(w, Righe(w) - 1, 13), " 1");   // 5+2
+        EXPECT_EQ(Cella(w, Righe(w) - 1, 10), " 25");  // 4+2: C(5,4) x 5
+        EXPECT_EQ(Cella(w, Righe(w) - 1, 11), " 0");
+        EXPECT_GT(Righe(w), 1);
+        EXPECT_FALSE(Trova(w, "SpoglioVai_7")->isEnabled());
+        EXPECT_FALSE(Trova(w, "SpoglioVai_7")->toolTip().isEmpty());
+
+        // "<P>" with three numbers from the forecast.
+        Trova<QScrollBar>(w, "HScroll2")->setValue(3);
+        EXPECT_EQ(Trova<QLabel>(w, "Label3")->text(), " 3");
+        Clic(w, "SpoglioVai_8");
+        EXPECT_EQ(ContaVincenti(p.NumeriVincenti), 3);
+        for (int n = 11; n <= 50; ++n) EXPECT_EQ(p.NumeriVincenti[n], 0);
+        EXPECT_EQ(ContaEuroVincenti(s->EuroNumeriVincenti()), 2);
+        EXPECT_EQ(Cella(w, Righe(w) - 1, 0), "Vincite");
+        Clic(w, "SpoglioVai_3");
+    });
+    // The forecast window opens it on the key's release (the main window's
+    // shortcut takes the press when the forecast window has the focus).
+    QTest::keyRelease(pronostico, Qt::Key_F7);
+    EXPECT_TRUE(aperta);
+    const std::string file = c.Leggi(FileColonnaVincente);
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 50);
+    int uni = 0;
+    for (size_t i = 0; i + 4 < file.size(); i += 5) {
+        EXPECT_EQ(file.substr(i + 2, 3), " \r\n");
+        uni += file.substr(i, 2) == " 1";
+    }
+    EXPECT_EQ(uni, 3);
+}
+
+TEST(SpoglioFinestra, ArchiveNavigationCoversTheLast5000Draws) {
+    Finestra t;
+    auto data = [](int i) {
+        char s[16];
+        std::snprintf(s, sizeof s, "%02d-%02d-%04d", i % 28 + 1, i / 28 % 12 + 1, 1990 + i / 336);
+        return std::string(s);
+    };
+    std::string archivio;
+    for (int i = 1; i <= 7000; ++i) {
+        char riga[64];
+        std::snprintf(riga, sizeof riga, "%02d-%02d-%02d-%02d-%02d%02d%02d%s", i % 40 + 1, i % 40 + 2, 45, 46, 47,
+                      i % 12 + 1, (i + 1) % 12 + 1, data(i).c_str());
+        archivio += std::string(riga) + "   1   1.000,00\r\n";
+    }
+    t.c.Scrivi("nebu/archivio.cna", archivio);
+    Spoglio* w = t.Apri();
+    EXPECT_EQ(Trova<QLabel>(w, "LabArch")->text(), QString::fromStdString("Del " + data(7000)));
+    Clic(w, "CommArc_2");  // "<<"
+    EXPECT_EQ(Trova<QGroupBox>(w, "Frame1")->title(), "Archivio 1");
+    EXPECT_EQ(Trova<QLabel>(w, "LabArch")->text(), QString::fromStdString("Del " + data(2001)));
+    EXPECT_EQ(t.p.NumeriVincenti[2001 % 40 + 1], 1);
+    EXPECT_EQ(t.p.NumeriVincenti[45], 1);
+    EXPECT_EQ(w->EuroNumeriVincenti()[2001 % 12 + 1], 1);
+    Clic(w, "CommArc_0");  // "<---" at the first draw stays
+    EXPECT_EQ(Trova<QGroupBox>(w, "Frame1")->title(), "Archivio 1");
+    Clic(w, "CommArc_3");
+    EXPECT_EQ(Trova<QGroupBox>(w, "Frame1")->title(), "Archivio 5000");
+    Clic(w, "CommArc_1");
+    EXPECT_EQ(Trova<QGroupBox>(w, "Frame1")->title(), "Archivio 5000");
+}
+
+TEST(SpoglioFinestra, StopLeavesTheTotalsRowAndCloseWaitsForTheCheck) {
+    Finestra t(200'000);
+    Sviluppa(t.p, 30);  // 142,506 columns
+    for (int n : {1, 2, 3, 4, 5}) t.p.NumeriVincenti[n] = 1;
+    Spoglio* w = t.Apri();
+    int ridisegni = 0;
+    w->ImpostaOsservatore([&] {
+        if (++ridisegni == 1) Clic(w, "SpoglioVai_2");
+    });
+    w->EseguiSpoglio();
+    EXPECT_LT(w->Contatori().Esaminate, 142'506);
+    EXPECT_EQ(Cella(w, Righe(w) - 1, 0), "Vincite");
+    EXPECT_TRUE(Trova<QLabel>(w, "LabIncompleto")->isVisible());
+    EXPECT_TRUE(w->StatoSpoglio().isEmpty());
+    EXPECT_TRUE(Trova(w, "SpoglioVai_1")->isEnabled());
+
+    // A close during a check stops it, then closes the window.
+    ridisegni = 0;
+    w->ImpostaOsservatore([&] {
+        if (++ridisegni == 1) w->close();
+        EXPECT_TRUE(w->isVisible());
+    });
+    w->EseguiSpoglio();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+}
+
+TEST(SpoglioFinestra, ChartAndSavedSystems) {
+    Finestra t;
+    Sviluppa(t.p, 8);
+    for (int n : {1, 2, 3}) t.p.NumeriVincenti[n] = 1;
+    t.c.Scrivi("quv/uno.cna", " 1  2  3  4  5 \r\n");
+    std::string testata;
+    for (int i = 1; i <= 20; ++i) testata += i == 9 ? " 1 " : " 0 ";
+    t.c.Scrivi("quv/uno.sse", testata + "\r\n 1 \r\n 0  0  0  0  0  0  0  0  0  0  0 \r\n");
+    Spoglio* w = t.Apri();
+    Clic(w, "SpoglioVai_5");
+    auto* grafico = Trova<GraficoSpoglio>(w, "GraficoSpoglio");
+    EXPECT_TRUE(grafico->isVisible());
+    EXPECT_EQ(grafico->Etichetta(7), " 10");  // "3": columns holding 1, 2, 3
+    EXPECT_GT(grafico->Quota(7), 0.4);
+    Clic(w, "SpoglioVai_6");
+    EXPECT_FALSE(grafico->isVisible());
+    Clic(w, "SpoglioVai_4");
+    EXPECT_EQ(Righe(w), 2);
+    EXPECT_EQ(Cella(w, 0, 0), "uno");
+    EXPECT_EQ(Cella(w, 0, 5), " 1");
+    EXPECT_EQ(Trova<QTableView>(w, "MSFVincite")->model()->headerData(14, Qt::Horizontal).toString(), "Colonne");
+}
+
+// ------------------------------------------------------------------ Confrontiamo
+
+namespace {
+
+std::string ArchivioInGioco(int righe) {
+    std::string s;
+    for (int i = 0; i < righe; ++i) {
+        char riga[64];
+        std::snprintf(riga, sizeof riga, "%02d-%02d-%02d-%02d-%02d0512%02d-01-%04d\r\n", i % 30 + 1, i % 30 + 2,
+                      i % 30 + 3, 44, 45, i % 28 + 1, 2000 + i / 100);
+        s += riga;
+    }
+    return s;
+}
+
+// Runs `azione` once the window has run its first comparison.
+void QuandoFinito(Confrontiamo* w, std::function<void()> azione) {
+    QTimer::singleShot(10, w, [w, azione] {
+        if (w->InCorso() || w->Risultato().Concorsi == 0) QuandoFinito(w, azione);
+        else azione();
+    });
+}
+
+}  // namespace
+
+TEST(ConfrontiamoFinestra, RunsOnOpeningAndFromTheMenu) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 1000);
+    DomandeProva d;
+    Quintastella f(p, d);
+    ASSERT_TRUE(f.Avvia());
+    c.Scrivi("nebu/archivio2.cna", ArchivioInGioco(250));
+    p.Archivio.ConcorsiInGioco = 250;
+    Sviluppa(p, 9);
+    f.AbilitaComandiColonne();
+    bool vista = false;
+    QuandoModale([&](QWidget* w) {
+        vista = w->objectName() == "Confrontiamo";
+        auto* cf = qobject_cast<Confrontiamo*>(w);
+        ASSERT_NE(cf, nullptr);
+        // The run starts once the window is shown: look when it has ended.
+        QuandoFinito(cf, [&, w] {
+            auto* elenco = Trova<QTableWidget>(w, "MSFlexGrid6");
+            ASSERT_GT(elenco->rowCount(), 0);
+            EXPECT_TRUE(elenco->item(0, 0)->text().endsWith("05 12 [ 01-01-2000 ]"));
+            EXPECT_EQ(Trova<QTableWidget>(w, "MSFlexGrid1")->rowCount(), 3);
+            auto* statistiche = Trova<QTableWidget>(w, "MSFLStatistiche");
+            EXPECT_EQ(statistiche->item(0, 5)->text(), "Ciclo");
+            ASSERT_NE(statistiche->item(6, 1), nullptr);
+            EXPECT_EQ(statistiche->item(6, 1)->text(), " 0");
+            EXPECT_EQ(Trova(w, "esci_0")->text(), "Chiudi");
+            Clic(w, "esci_0");
+        });
+    });
+    f.Esegui("ColonneSistema_6");
+    EXPECT_TRUE(vista);
+}
+
+TEST(ConfrontiamoFinestra, CancelAndCloseDuringARun) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 200'000);
+    DomandeProva d;
+    AvviaProgramma(p);
+    c.Scrivi("nebu/archivio2.cna", ArchivioInGioco(3000));
+    p.Archivio.ConcorsiInGioco = 3000;
+    Sviluppa(p, 30);
+    Confrontiamo w(p, d);
+    int ridisegni = 0;
+    w.ImpostaOsservatore([&] {
+        if (++ridisegni == 1) {
+            EXPECT_EQ(Trova(&w, "esci_0")->text(), "Annulla calcolo");
+            Clic(&w, "esci_0");
+        }
+    });
+    w.show();
+    w.Avvia();
+    EXPECT_FALSE(w.InCorso());
+    EXPECT_LT(w.Risultato().Esaminati, 3000);
+    EXPECT_EQ(Trova(&w, "esci_0")->text(), "Chiudi");
+    EXPECT_TRUE(Trova(&w, "esci_1")->isEnabled());
+    EXPECT_EQ(Trova<QTableWidget>(&w, "MSFLStatistiche")->item(1, 1), nullptr);
+
+    ridisegni = 0;
+    w.ImpostaOsservatore([&] {
+        if (++ridisegni == 1) w.close();
+    });
+    w.Avvia();
+    EXPECT_TRUE(w.isVisible());  // the close stopped the run
+    EXPECT_LT(w.Risultato().Esaminati, 3000);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+}

@@ -1,0 +1,65 @@
+// The checking windows: "Spoglio:" after a check of a developed system, with
+// its results grid and its chart, and "Confronta Sistema Archivio:" after a
+// comparison with the sample archive.
+#include <QPushButton>
+
+#include "core/app/Programma.h"
+#include "core/archive/StatisticheArchivio.h"
+#include "gui/checking/Confrontiamo.h"
+#include "gui/checking/Spoglio.h"
+#include "gui/app/Quintastella.h"
+#include "gui/system/Pronostico.h"
+#include "screenshot/Foto.h"
+
+namespace {
+
+// The 792 columns of the numbers 3..14, in the store.
+void SistemaDiProva(Programma& p) {
+    int32_t r = 0;
+    const int32_t capacita = p.Sistema.Colonne.MaxColonne();
+    for (int a = 3; a <= 14; ++a)
+        for (int b = a + 1; b <= 14; ++b)
+            for (int c = b + 1; c <= 14; ++c)
+                for (int d = c + 1; d <= 14; ++d)
+                    for (int e = d + 1; e <= 14 && r < capacita; ++e) {
+                        uint8_t* x = p.Sistema.Colonne.Riga(++r);
+                        x[0] = a, x[1] = b, x[2] = c, x[3] = d, x[4] = e;
+                    }
+    p.Sistema.NumColonneInMemoria = p.Sistema.NumColonneFinali = r;
+    p.Sistema.StatoNumeri.fill(0);
+    for (int n = 3; n <= 14; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    p.Sistema.StatoEuroNumeri.fill(0);
+    p.Sistema.StatoEuroNumeri[2] = p.Sistema.StatoEuroNumeri[5] = p.Sistema.StatoEuroNumeri[9] = 1;
+}
+
+void Fotografa(ContestoFoto& c) {
+    Programma& p = c.programma;
+    SistemaDiProva(p);
+    p.Impostazioni.PannelliOrizzontali = 2;
+    p.Impostazioni.PannelliVerticali = 5;
+    {
+        Spoglio finestra(p, c.principale.Messaggi(), &c.principale);
+        finestra.show();
+        finestra.findChild<QPushButton*>("CommArc_3")->click();  // the last draw of the sample archive
+        finestra.findChild<QPushButton*>("SpoglioVai_0")->click();
+        auto* numeri = finestra.findChild<GrigliaNumeri*>("MSFSpoglio");
+        for (int n : {4, 7, 9, 12, 30}) emit numeri->Clic((n - 1) / 10, (n - 1) % 10);
+        finestra.EseguiSpoglio();
+        Salva(&finestra, "Spoglio");
+        finestra.findChild<QPushButton*>("SpoglioVai_5")->click();
+        Salva(&finestra, "Spoglio_grafico");
+        finestra.findChild<QPushButton*>("SpoglioVai_3")->click();
+    }
+    {
+        CalcolaStatisticheArchivio(p);
+        Confrontiamo finestra(p, c.principale.Messaggi(), &c.principale);
+        finestra.show();
+        finestra.Avvia();
+        Salva(&finestra, "Confrontiamo");
+        finestra.close();
+    }
+}
+
+static RegistraFoto registra("checking", Fotografa);
+
+}  // namespace
