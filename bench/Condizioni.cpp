@@ -16,6 +16,19 @@
 
 #include "core/app/Programma.h"
 #include "core/development/Motore.h"
+#include "CondizioniComuni.h"
+
+void ArchivioBench(Programma& p) {
+    std::mt19937 g(5);
+    TabelleArchivio& a = p.Archivio;
+    for (int n = 1; n <= 50; ++n) {
+        a.RitardiNumeri[n] = int32_t(g() % 40);
+        a.RitardiAmbata[n] = int32_t(g() % 40);
+        a.UsciteNumeri[n] = int32_t(80 + g() % 40);
+        a.RitardoAttualeNumeri[n] = int32_t(g() % 40);
+    }
+    for (auto& r : a.RitardiAmbi) r = int32_t(1 + g() % 300);
+}
 
 namespace {
 
@@ -27,15 +40,7 @@ struct ProgrammaCondizioni {
         p->Sistema.Colonne.Alloca(ColonneSviluppate::CapacitaNormale);
         for (int x = 1; x <= 50; ++x) p->Sistema.StatoNumeri[x] = NumeroInGioco;
         p->Condizioni.AzzeraPerNuovoSistema();
-        std::mt19937 g(5);
-        TabelleArchivio& a = p->Archivio;
-        for (int n = 1; n <= 50; ++n) {
-            a.RitardiNumeri[n] = int32_t(g() % 40);
-            a.RitardiAmbata[n] = int32_t(g() % 40);
-            a.UsciteNumeri[n] = int32_t(80 + g() % 40);
-            a.RitardoAttualeNumeri[n] = int32_t(g() % 40);
-        }
-        for (auto& r : a.RitardiAmbi) r = int32_t(1 + g() % 300);
+        ArchivioBench(*p);
     }
     TabelleCondizioni& t() { return p->Condizioni; }
     void Esegui(benchmark::State& state) {
@@ -195,6 +200,8 @@ void ColonneFiltroLimiti(benchmark::State& state) {
     b.Esegui(state);
 }
 
+}  // namespace
+
 // Twenty common conditions: the sums, parity, runs, distances, remainders,
 // digits and delays.
 void Comuni20(TabelleCondizioni& t, bool filtranti) {
@@ -221,6 +228,8 @@ void Comuni20(TabelleCondizioni& t, bool filtranti) {
     t.StatiResti[1] = {1, 1, 0};
     for (int v = 0; v <= 10; ++v) t.StatiNumeroCifre[v] = v >= 5;
 }
+
+namespace {
 
 void Comuni20Tutte(benchmark::State& state) {
     ProgrammaCondizioni b;

@@ -52,3 +52,30 @@ DisegnoAvanzamento MostraAvanzamentoRiduzione(const Programma& p, int codice, in
     return Disegno(p, codice, rappresentate, s.NumColonneCondizionate,
                    s.TipoSviluppo < 2 ? s.NumColonneCondizionate : s.NumColonneRidotte);
 }
+
+DisegnoAvanzamento GaranziaRielaborazione(const Programma& p) {
+    const SistemaCorrente& s = p.Sistema;
+    DisegnoAvanzamento d;
+    if (s.TipoSviluppo < 2) {
+        d.Garanzia = TestoConSegno(6 - s.TipoSviluppo);
+        d.ColoreRidotte = ColoreContatore::RosaChiaro;
+    } else {
+        d.ColoreRidotte = ColoreContatore::CianoChiaro;
+    }
+    if (s.DifferenzaColonne > 0) {
+        d.Garanzia = "0";
+        d.ColoreRidotte = ColoreContatore::CianoChiaro;
+    }
+    return d;
+}
+
+DisegnoAvanzamento MostraAvanzamentoRielaborazione(const Programma& p, int codice, int64_t lette, int64_t totale) {
+    if (lette < 1 || totale < 1) return {};
+    const SistemaCorrente& s = p.Sistema;
+    DisegnoAvanzamento d = Disegno(p, codice, lette, static_cast<double>(totale),
+                                   s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
+    const DisegnoAvanzamento g = GaranziaRielaborazione(p);
+    d.Garanzia = g.Garanzia;
+    d.ColoreRidotte = g.ColoreRidotte;
+    return d;
+}

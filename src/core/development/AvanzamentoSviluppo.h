@@ -49,6 +49,13 @@ enum CodiceFinestraCalcolo : int {
 constexpr int LarghezzaBarraPronostico = 4290;
 constexpr int LarghezzaBarraEditor = 2400;
 
+// A colour of the "Col. ridotte" counter of the forecast window.
+enum class ColoreContatore : uint8_t {
+    Invariato,    // leave it as it is
+    RosaChiaro,   // no reduction by guarantee: red 255, green 192, blue 192
+    CianoChiaro,  // a guarantee or a difference between columns: red 128, green 255, blue 255
+};
+
 struct DisegnoAvanzamento {
     bool Disegna = false;          // false: ColonneEsaminate < 1, nothing changes
     bool Barra = false;            // the code's window has a bar (a listed code other than 23)
@@ -58,6 +65,10 @@ struct DisegnoAvanzamento {
     std::string LabSegno;          // "Sistema" and the count
     std::string ColonneCondizionate, ColonneRidotte, ColonneEliminate;  // Labba(4), (3), (5); empty: leave
     std::string ColonneFinali;     // status bar "Colonne finali = ..."; empty: leave
+    // The re-working's guarantee under "Gar." (Labba(7); empty: leave) and
+    // the colour of "Col. ridotte" on the forecast window.
+    std::string Garanzia;
+    ColoreContatore ColoreRidotte = ColoreContatore::Invariato;
 };
 
 // The drawing of one progress step: `esaminate` columns examined out of the
@@ -70,3 +81,17 @@ DisegnoAvanzamento MostraAvanzamento(const Programma& p, int finestraCalcolo, in
 // counter is the represented columns less the kept ones.  Nothing is drawn
 // while no column is conditioned or represented.
 DisegnoAvanzamento MostraAvanzamentoRiduzione(const Programma& p, int finestraCalcolo, int64_t rappresentate);
+
+// The guarantee label and the colour of "Col. ridotte" of a re-working run,
+// from its set-up: below a guarantee 6 - TipoSviluppo on light red, a
+// guarantee on light cyan (its label left), a difference between columns
+// "0" on light cyan.  Only Garanzia and ColoreRidotte are filled.
+DisegnoAvanzamento GaranziaRielaborazione(const Programma& p);
+
+// The drawing of one progress step of a re-working run: `lette` candidates
+// read of the `totale` columns of the open system, the count after "Sistema"
+// the kept columns once there are any, else the accepted ones; the third
+// counter is the candidates read less that count.  Nothing while no
+// candidate was read or the total is below 1.
+DisegnoAvanzamento MostraAvanzamentoRielaborazione(const Programma& p, int finestraCalcolo, int64_t lette,
+                                                   int64_t totale);

@@ -20,25 +20,13 @@
 #include "core/development/IndiceSottoinsiemi.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Protocollo.h"
+#include "core/development/RiduzioneGaranzia.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/FileColonne.h"
 
 namespace {
 
 enum class Strada { Copertura, Ortogonale, Garanzia, Differenza, Integrale };
-
-// A column waiting in the guarantee buffer.
-struct ColonnaInAttesa {
-    uint64_t Maschera;
-    std::array<uint8_t, 5> Numeri;
-    int32_t Peso;
-};
-
-uint64_t MascheraDi(const uint8_t* c) {
-    uint64_t m = 0;
-    for (int i = 0; i < 5; ++i) m |= uint64_t{1} << c[i];
-    return m;
-}
 
 // The orthogonal types: g1 hits guaranteed with g2 numbers ("Gar.3  con 4
 // Numeri" is 3 with 4).  Any other type guarantees nothing and drops nothing.
@@ -70,10 +58,8 @@ private:
     void MemorizzaRidotta(const uint8_t* c);
     void Statistiche(const uint8_t* c);
     bool RiduciColonneInAttesa(bool parziale);
-    void ScegliColonneCoprenti(bool parziale);
     void FineSviluppo(bool completato);
     void RapportoGuasto(const GuastoSviluppo& g);
-    bool Copre(uint64_t a, uint64_t b) const { return std::popcount(a & b) >= condivisiGaranzia_; }
 
     Programma& p_;
     SistemaCorrente& s_;
@@ -98,7 +84,7 @@ private:
     IndiceSottoinsiemi differenza_;      // kept columns, for the difference road
     IndiceSottoinsiemi ortogonale_;      // kept columns, for the orthogonal road
     int numeriOrtogonale_ = 0;           // g2 of the orthogonal type
-    std::vector<ColonnaInAttesa> attesa_;
+    RiduttoreGaranzia attesa_;
     static constexpr size_t SogliaRiduzione = 600;
     static constexpr size_t ResiduoRiduzione = 400;
 };
@@ -130,13 +116,7 @@ void Motore::Imposta() {
     }
     if (s_.CodiceSistema > 20) s_.DifferenzaColonne = s_.CodiceSistema - 20;
     if (s_.DifferenzaColonne > 0) s_.DescrizioneSistema = "Differ. tra Colonne:" + TestoConSegno(s_.DifferenzaColonne);
-    int comuniAmmessi = 0;  // NumeriComuniAmmessi; any other difference allows no common number
-    switch (s_.DifferenzaColonne) {
-    case 2: comuniAmmessi = 3; break;
-    case 3: comuniAmmessi = 2; break;
-    case 4: comuniAmmessi = 1; break;
-    default: break;
-    }
+    const int comuniAmmessi = NumeriComuniAmmessi(s_.DifferenzaColonne);
     s_.ColonneDaSalvare = true;
 
     PreparaContesto(p_, contesto_);
@@ -179,8 +159,7 @@ void Motore::Imposta() {
     const GaranziaOrtogonale g = GaranziaDelTipo(s_.TipoOrtogonale);
     ortogonale_ = IndiceSottoinsiemi(strada_ == Strada::Ortogonale ? g.Indovinati : 0);
     numeriOrtogonale_ = g.Numeri;
-    attesa_.clear();
-    attesa_.reserve(SogliaRiduzione + 2);
+    attesa_ = RiduttoreGaranzia(condivisiGaranzia_, SogliaRiduzione, ResiduoRiduzione);
 
     if (!Prosegui(o_.Progresso, 0, totale_)) p_.InterrompiSviluppo = 1;
 }
@@ -268,9 +247,7 @@ inline bool Motore::Accetta(const uint8_t* c) {
         return true;
     case Strada::Garanzia: {
         if (s_.NumColonneRidotte >= 1 && coperte_.Condivide(c)) return true;
-        ColonnaInAttesa a{MascheraDi(c), {c[0], c[1], c[2], c[3], c[4]}, 0};
-        attesa_.push_back(a);
-        if (attesa_.size() > SogliaRiduzione) {
+        if (attesa_.Aggiungi(c)) {
             if (!RiduciColonneInAttesa(true)) return false;
             return Passo();
         }
@@ -331,65 +308,18 @@ void Motore::Statistiche(const uint8_t* c) {
     accumula_(p_, prova_);
 }
 
-// The cover counts of the buffer, then the greedy choice.  False when the run
-// was stopped during the counting pass.
+// The guarantee buffer reduced; its chosen columns join the system.  False
+// when the run was stopped during the counting pass.
 bool Motore::RiduciColonneInAttesa(bool parziale) {
-    const size_t n = attesa_.size();
-    for (ColonnaInAttesa& a : attesa_) a.Peso = 1;
-    int passi = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const uint64_t mi = attesa_[i].Maschera;
-        for (size_t j = i + 1; j < n; ++j) {
-            if (Copre(mi, attesa_[j].Maschera)) {
-                ++attesa_[i].Peso;
-                ++attesa_[j].Peso;
-            }
-        }
-        if (++passi > 200) {
-            passi = 0;
-            if (!Prosegui(o_.Progresso, esaminate_, totale_)) p_.InterrompiSviluppo = 1;
-            if (p_.InterrompiSviluppo > 0) return false;
-        }
-    }
-    ScegliColonneCoprenti(parziale);
-    return p_.InterrompiSviluppo == 0;
-}
-
-void Motore::ScegliColonneCoprenti(bool parziale) {
-    while (true) {
-        size_t b = 0;
-        int32_t massimo = 0;
-        for (size_t i = 0; i < attesa_.size(); ++i)
-            if (attesa_[i].Peso > massimo) {
-                massimo = attesa_[i].Peso;
-                b = i;
-            }
-        if (massimo <= 0) return;
-        const ColonnaInAttesa scelta = attesa_[b];
-        int32_t coperte = 0;
-        for (const ColonnaInAttesa& a : attesa_) coperte += Copre(scelta.Maschera, a.Maschera);
-        if (coperte < scelta.Peso) {
-            attesa_[b].Peso = coperte;
-            continue;
-        }
-        MemorizzaRidotta(scelta.Numeri.data());
-        for (size_t i = 0; i < attesa_.size();) {
-            if (Copre(scelta.Maschera, attesa_[i].Maschera)) {
-                attesa_[i] = attesa_.back();
-                attesa_.pop_back();
-            } else {
-                ++i;
-            }
-        }
-        if (parziale && attesa_.size() <= ResiduoRiduzione) return;
-    }
+    return attesa_.Riduci(parziale, p_.InterrompiSviluppo, o_.Progresso, esaminate_, totale_,
+                          [this](const uint8_t* c) { MemorizzaRidotta(c); });
 }
 
 void Motore::FineSviluppo(bool completato) {
     if (completato) EliminaColonneInPiu(p_, o_.Progresso, esaminate_, totale_);
     Prosegui(o_.Progresso, esaminate_, totale_);
     s_.NumColonneRappresentate = 0;
-    if (s_.CoperturaPercento == 100 && s_.TipoSviluppo > 1 && !attesa_.empty() && p_.InterrompiSviluppo == 0)
+    if (s_.CoperturaPercento == 100 && s_.TipoSviluppo > 1 && attesa_.Dimensione() > 0 && p_.InterrompiSviluppo == 0)
         RiduciColonneInAttesa(false);
     if (p_.InterrompiSviluppo != 0) eccedenza_.Abbandona();
     else eccedenza_.Chiudi();
@@ -453,20 +383,34 @@ bool EliminaColonneInPiu(Programma& p, const Avanzamento& progresso, int64_t& es
     return true;
 }
 
+void ScartaSviluppo(Programma& p) {
+    SistemaCorrente& s = p.Sistema;
+    s.SistemaSviluppato = false;
+    s.NumColonneRidotte = 0;
+    s.NumColonneCondizionate = 0;
+    s.NumColonneInMemoria = 0;
+    s.NumColonneFinali = 0;
+    s.Colonne.Ricrea();
+    AzzeraStatisticheSistema(p);
+    SvuotaFileEccedenza(p);
+    s.CostoSistemaTesto.clear();
+}
+
+int NumeriComuniAmmessi(int differenza) {
+    switch (differenza) {
+    case 2: return 3;
+    case 3: return 2;
+    case 4: return 1;
+    default: return 0;
+    }
+}
+
 void ConcludiSviluppo(Programma& p, int n) {
     SistemaCorrente& s = p.Sistema;
     if (p.SoloCalcoloInCorso == 0)
         s.NumColonneFinali = s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate;
     if (p.InterrompiSviluppo == 1) {
-        s.SistemaSviluppato = false;
-        s.NumColonneRidotte = 0;
-        s.NumColonneCondizionate = 0;
-        s.NumColonneInMemoria = 0;
-        s.NumColonneFinali = 0;
-        s.Colonne.Ricrea();
-        AzzeraStatisticheSistema(p);
-        SvuotaFileEccedenza(p);
-        s.CostoSistemaTesto.clear();
+        ScartaSviluppo(p);
         return;
     }
     s.SistemaSviluppato = true;

@@ -53,6 +53,15 @@ void SviluppaCombinazioni(Programma& p, const OpzioniSviluppo& opzioni);
 // (the marked rows are then left in the store for the cancelled end).
 bool EliminaColonneInPiu(Programma& p, const Avanzamento& progresso, int64_t& esaminate, int64_t totale);
 
+// The result of a cancelled or failed run thrown away: the store emptied,
+// every counter 0, the distributions and the overflow file emptied, no cost.
+void ScartaSviluppo(Programma& p);
+
+// The most numbers a new column may share with every kept column for a
+// difference between columns of 2..5 (3, 2, 1, 0); any other difference
+// allows none.
+int NumeriComuniAmmessi(int differenza);
+
 // The end of every run: publishes the counters or, when InterrompiSviluppo is
 // 1, empties the result (store, counters, statistics, overflow file).
 // `n` is the count of numbers in play of the run.

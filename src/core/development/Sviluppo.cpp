@@ -23,11 +23,9 @@ LavoroRielaborazione& Rielaborazione() {
     return lavoro;
 }
 
-void RielaboraSistemaSalvato(Programma& p, const OpzioniSviluppo& o) {
-    if (Rielaborazione()) {
-        Rielaborazione()(p, o);
-        return;
-    }
+// A system opened for re-working with no worker registered: the user is
+// told, the system is left as it was.
+void RielaborazioneAssente(Programma& p, const OpzioniSviluppo& o) {
     p.InterrompiSviluppo = 1;
     if (o.Messaggi) {
         Messaggio m;
@@ -352,11 +350,15 @@ bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
     auto fineMotore = [&p, n] { return TestiFineSviluppo(p, p.InterrompiSviluppo ? 0 : Combinazioni(n, 5)); };
     TestiSviluppo fine;
     if (s.TipoOrtogonale <= 0) {
-        if (s.ModoRielaborazione == 0) EseguiSviluppo(p, motore);
-        else RielaboraSistemaSalvato(p, o);
-        // Without a re-working worker the system is left as it was, and so
-        // are its counters.
-        if (s.ModoRielaborazione == 0 || Rielaborazione()) fine = fineMotore();
+        if (s.ModoRielaborazione == 0) {
+            EseguiSviluppo(p, motore);
+            fine = fineMotore();
+        } else if (Rielaborazione()) {
+            fine = Rielaborazione()(p, o);
+        } else {
+            // The system is left as it was, and so are its counters.
+            RielaborazioneAssente(p, o);
+        }
         if (s.CoperturaPercento < 100 && s.TipoSviluppo > 1 && p.InterrompiSviluppo == 0)
             fine = RiduciCopertura(p, o, riduzione).Testi;
     } else if (NessunaCondizioneAttiva(p)) {

@@ -23,9 +23,10 @@ using ColonnaSviluppo = std::array<uint8_t, 5>;
 bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& opzioni);
 
 // The re-working of a saved column system (ModoRielaborazione not 0) is the
-// worker of its own subsystem, which registers it here.  Until one is
-// registered such a run develops nothing and tells the user so.
-using LavoroRielaborazione = std::function<void(Programma&, const OpzioniSviluppo&)>;
+// worker of its own subsystem, which registers it here
+// (RegistraRielaborazioneSistema, Rielaborazione.h); it returns the texts of
+// its end.  Without a worker such a run develops nothing and tells the user so.
+using LavoroRielaborazione = std::function<TestiSviluppo(Programma&, const OpzioniSviluppo&)>;
 void RegistraRielaborazione(LavoroRielaborazione lavoro);
 
 // The worker's run: the ready-design shortcut, the filtered design, or the

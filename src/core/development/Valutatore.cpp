@@ -88,3 +88,16 @@ EsitoValutazione ValutatoreCondizioni::Valuta(const uint8_t* numeri, Osservatore
     esito.Accettata = ok && esito.NumFallite == 0 && !esito.FisseMancanti;
     return esito;
 }
+
+bool ValutatoreCondizioni::AccettaSeguente(const uint8_t* numeri) {
+    int da = 1;
+    if (!seguente_) {
+        seguente_.emplace(contesto_);
+    } else {
+        seguente_->Azzera();
+        while (da <= 5 && seguente_->Colonna.N[da] == numeri[da - 1]) ++da;
+    }
+    ColonnaInProva& c = seguente_->Colonna;
+    for (int L = da; L <= 5; ++L) c.Posiziona(L, numeri[L - 1]);
+    return EseguiPassi(*seguente_) && DecidiColonna(*seguente_);
+}

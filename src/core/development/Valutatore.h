@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/development/Decisione.h"
 #include "core/development/Protocollo.h"
@@ -27,6 +28,17 @@ public:
     // when given, sees every cell outcome.
     EsitoValutazione Valuta(const uint8_t* numeri, OsservatoreProva* osservatore = nullptr);
 
+    // The run-long form, for columns that come one after another (the
+    // re-working of a column file): one column under test for the whole run,
+    // re-placed from the first number that differs from the previous column,
+    // its tallies cleared between columns.  Five ascending numbers 1..50;
+    // stops at the first rejection, as Accetta.
+    bool AccettaSeguente(const uint8_t* numeri);
+    // The column AccettaSeguente tested last, with its features (what the
+    // statistics of a kept column read).  Only after a first AccettaSeguente.
+    ProvaColonna& Seguente() { return *seguente_; }
+
 private:
     const ContestoProve& contesto_;
+    std::optional<ProvaColonna> seguente_;
 };

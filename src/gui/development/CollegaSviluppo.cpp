@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/app/Programma.h"
+#include "core/development/Rielaborazione.h"
 #include "core/development/Sviluppo.h"
 #include "gui/app/Quintastella.h"
 #include "gui/app/Suoni.h"
@@ -12,6 +13,9 @@
 #include "gui/system/Pronostico.h"
 
 void CollegaSviluppo(Quintastella& f) {
+    // The re-working of a saved column system is a worker of its own, which
+    // the run command calls when such a system is open.
+    RegistraRielaborazioneSistema();
     // A locked run: the menus, the toolbar and the forecast's commands are
     // disabled while it runs and the forecast shows its stop button.
     f.Servizi.AvviaSviluppo = [&f] {

@@ -339,6 +339,12 @@ void Pronostico::DisegnaAvanzamento(const DisegnoAvanzamento& d) {
     ScriviSePresente(4, d.ColonneCondizionate);
     ScriviSePresente(3, d.ColonneRidotte);
     ScriviSePresente(5, d.ColonneEliminate);
+    ScriviSePresente(7, d.Garanzia);
+    if (d.ColoreRidotte != ColoreContatore::Invariato) {
+        QPalette pal = labba_[3]->palette();
+        pal.setColor(QPalette::Window, d.ColoreRidotte == ColoreContatore::RosaChiaro ? RosaContatore : CianoChiaro);
+        labba_[3]->setPalette(pal);
+    }
     if (!d.ColonneFinali.empty()) emit TestoColonneFinali(QString::fromStdString(d.ColonneFinali));
 }
 

@@ -147,6 +147,7 @@ TEST_F(ComandoSviluppo, Mescola) {
 TEST_F(ComandoSviluppo, RielaborazioneSenzaLavoroRegistratoAvvisaENonTocca) {
     // A system opened for re-working keeps its columns when no re-working
     // worker is there; the user is told and the run counts as interrupted.
+    RegistraRielaborazione({});
     Pronostico(1, 7);
     p.Sistema.ModoRielaborazione = 1;
     p.Sistema.NumColonneInMemoria = p.Sistema.NumColonneFinali = 1;
@@ -167,7 +168,10 @@ TEST_F(ComandoSviluppo, RielaborazioneSenzaLavoroRegistratoAvvisaENonTocca) {
     EXPECT_EQ(Colonne().size(), 1u);
 
     int chiamate = 0;
-    RegistraRielaborazione([&](Programma&, const OpzioniSviluppo&) { ++chiamate; });
+    RegistraRielaborazione([&](Programma&, const OpzioniSviluppo&) {
+        ++chiamate;
+        return TestiSviluppo{};
+    });
     EXPECT_TRUE(AvviaSviluppo(p, opzioni));
     RegistraRielaborazione({});
     EXPECT_EQ(chiamate, 1);

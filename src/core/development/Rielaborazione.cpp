@@ -1,0 +1,347 @@
+#include "core/development/Rielaborazione.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "core/app/Avvisi.h"
+#include "core/app/EuroNumeri.h"
+#include "core/app/Produttore.h"
+#include "core/app/Programma.h"
+#include "core/development/FileLavoro.h"
+#include "core/development/IndiceSottoinsiemi.h"
+#include "core/development/Preparazione.h"
+#include "core/development/RiduzioneGaranzia.h"
+#include "core/development/Sviluppo.h"
+#include "core/development/Valutatore.h"
+#include "core/system/Azzeramenti.h"
+#include "core/system/FileColonne.h"
+#include "core/system/Pronostico.h"
+
+namespace {
+
+constexpr int64_t PassoRielaborazione = 2500;   // candidates between two progress steps
+constexpr size_t SogliaBlocco = 2000;           // a guarantee batch is reduced at 2,001 rows
+constexpr size_t ResiduoBlocco = 1000;          // ... down to at most 1,000
+constexpr int ErroreFileMancante = 53;          // the column file does not exist
+constexpr int ErroreLetturaFile = 57;           // the column file could not be read
+
+// A failure that ends the run, with what to tell the user.
+struct GuastoRielaborazione {
+    Messaggio Avviso;
+};
+
+// The last 2,000 kept columns of the guarantee road: a candidate is checked
+// against them only.  Once full, each new column replaces the oldest.
+class AnelloRidotte {
+public:
+    explicit AnelloRidotte(int condivisi) : righe_(Capienza), indice_(condivisi) {}
+    void Aggiungi(const uint8_t* c) {
+        if (num_ < Capienza) {
+            std::memcpy(righe_[num_++].data(), c, 5);
+        } else {
+            if (pos_ >= Capienza) pos_ = 0;
+            indice_.Rimuovi(righe_[pos_].data());
+            std::memcpy(righe_[pos_++].data(), c, 5);
+        }
+        indice_.Aggiungi(c);
+    }
+    // Some column of the ring shares the guaranteed numbers with `c`.
+    bool Copre(const uint8_t* c) const { return num_ > 0 && indice_.Condivide(c); }
+
+private:
+    static constexpr int Capienza = 2000;
+    std::vector<std::array<uint8_t, 5>> righe_;
+    int num_ = 0;
+    int pos_ = 0;
+    IndiceSottoinsiemi indice_;
+};
+
+enum class Strada { Copertura, Garanzia, Differenza, Integrale };
+
+Messaggio MessaggioDiscoPieno() {
+    Messaggio m;
+    m.Modo = ModoAvvisoOk;
+    m.Titolo = "Disco Pieno";
+    m.Righe[2] = "Spazio sul disco esaurito elaborazione interrotta";
+    return m;
+}
+
+bool SoloBianchi(std::string_view riga) { return riga.find_first_not_of(" \t") == std::string_view::npos; }
+
+class Rielaborazione {
+public:
+    Rielaborazione(Programma& p, const OpzioniSviluppo& o)
+        : p_(p), s_(p.Sistema), o_(o), valutatore_(contesto_), anello_(0) {}
+    TestiSviluppo Esegui();
+
+private:
+    void Imposta();
+    void Leggi();
+    bool Accetta(const uint8_t* c);
+    bool Memorizza(const uint8_t* c);
+    void Conserva(const uint8_t* c);
+    bool RiduciBlocco(bool parziale);
+    void Concludi();
+    void Guasto(const Messaggio& m);
+    TestiSviluppo Fine();
+    void MostraAvanzamento();
+    Messaggio MessaggioErrore(int numero) const {
+        return MessaggioErroreRielaborazione(numero, LeggiIndirizzi(p_.Cartella).Posta);
+    }
+
+    Programma& p_;
+    SistemaCorrente& s_;
+    const OpzioniSviluppo& o_;
+    ContestoProve contesto_;
+    ValutatoreCondizioni valutatore_;
+    UscitaEccedenza eccedenza_;
+    std::string fileColonne_;
+
+    Strada strada_ = Strada::Integrale;
+    int32_t capacita_ = 0;
+    int64_t lette_ = 0;          // NumColonneLette
+    int64_t totale_ = 1;         // ColonneDaRielaborare, at least 1
+    bool vuoto_ = true;          // nothing to test: every candidate passes
+    bool statistiche_ = false;
+    AccumulaStatistiche accumula_ = nullptr;
+    RiduttoreGaranzia blocco_;
+    AnelloRidotte anello_;
+    IndiceSottoinsiemi differenza_;  // the kept columns in the store, on the difference road
+};
+
+TestiSviluppo Rielaborazione::Esegui() {
+    try {
+        Imposta();
+        Leggi();
+        Concludi();
+    } catch (const GuastoRielaborazione& g) {
+        Guasto(g.Avviso);
+    } catch (const GuastoSviluppo& g) {
+        Guasto(g.DiscoPieno ? MessaggioDiscoPieno() : MessaggioErrore(g.Numero));
+    } catch (const std::bad_alloc&) {
+        Guasto(MessaggioErrore(ENOMEM));
+    }
+    return Fine();
+}
+
+void Rielaborazione::Imposta() {
+    p_.InterrompiSviluppo = 0;
+    PreparaContesto(p_, contesto_);
+    if (s_.TipoSviluppo == 0) s_.TipoSviluppo = SviluppoIntegrale;
+    s_.SviluppoEseguito = true;
+    s_.DescrizioneSistema = "Sistema Rielaborato";
+    if (s_.CodiceSistema > 20) s_.DifferenzaColonne = s_.CodiceSistema - 20;
+    if (s_.DifferenzaColonne > 0) s_.DescrizioneSistema = "Differ. tra Colonne" + TestoConSegno(s_.DifferenzaColonne);
+    const int comuniAmmessi = NumeriComuniAmmessi(s_.DifferenzaColonne);
+    s_.ColonneDaSalvare = true;
+
+    accumula_ = StatisticheColonne();
+    statistiche_ = accumula_ != nullptr && p_.Varie.ModoFinestraCondizioni >= 1;
+    vuoto_ = contesto_.Vuoto();
+
+    s_.CostoSistemaTesto.clear();
+    s_.NumColonneRidotte = 0;
+    s_.NumColonneCondizionate = 0;
+    s_.NumColonneFinali = 0;
+    s_.NumColonneInMemoria = 0;
+    AzzeraStatisticheSistema(p_);
+    s_.SistemaSviluppato = true;
+    s_.SistemaModificato = true;
+    eccedenza_.Apri(p_.Percorso(FileEccedenza));
+    if (s_.ColonneDaRielaborare < 1) s_.ColonneDaRielaborare = 1;
+    totale_ = s_.ColonneDaRielaborare;
+    capacita_ = s_.Colonne.Allocata() ? s_.Colonne.MaxColonne() : 0;
+
+    if (s_.CoperturaPercento < 100 && s_.TipoSviluppo > 1) strada_ = Strada::Copertura;
+    else if (s_.TipoSviluppo > 1) strada_ = Strada::Garanzia;
+    else if (s_.DifferenzaColonne > 0) strada_ = Strada::Differenza;
+    else strada_ = Strada::Integrale;
+    const int condivisi = 6 - std::clamp(s_.TipoSviluppo, 1, 5);
+    if (strada_ == Strada::Garanzia) {
+        blocco_ = RiduttoreGaranzia(condivisi, SogliaBlocco, ResiduoBlocco);
+        anello_ = AnelloRidotte(condivisi);
+    }
+    if (strada_ == Strada::Differenza) differenza_ = IndiceSottoinsiemi(comuniAmmessi + 1);
+
+    // The bar starts narrow on the forecast window; the guarantee label and
+    // the colour of the kept columns' counter show the road.
+    if (o_.Disegna) {
+        DisegnoAvanzamento d = GaranziaRielaborazione(p_);
+        d.Disegna = true;
+        if (o_.FinestraCalcolo == CalcoloPronostico) {
+            d.Barra = true;
+            d.AvanzamentoCalcolo = 30;
+        }
+        o_.Disegna(d);
+    }
+    fileColonne_ = "quv/" + s_.NomeSistema + ".cna";
+}
+
+// The candidate loop.
+void Rielaborazione::Leggi() {
+    LettoreRighe righe(p_.Percorso(fileColonne_));
+    if (!righe.Aperto()) throw GuastoRielaborazione{MessaggioErrore(ErroreFileMancante)};
+    std::string_view riga;
+    int64_t numeroRiga = 0;
+    int64_t contatore = 0;  // ContatoreAvanzamento
+    uint8_t c[5];
+    while (righe.Prossima(riga)) {
+        ++numeroRiga;
+        if (SoloBianchi(riga)) continue;
+        if (!LeggiRigaColonna(riga, c)) {
+            Messaggio m;
+            m.Modo = ModoAvvisoOk;
+            m.Titolo = "Errore!";
+            m.Righe[0] = "Il file delle colonne " + fileColonne_ + " e danneggiato:";
+            m.Righe[1] = "la riga " + std::to_string(numeroRiga) + " non e una colonna di cinque numeri";
+            m.Righe[2] = "crescenti da 1 a 50.";
+            m.Righe[3] = "Rielaborazione interrotta.";
+            throw GuastoRielaborazione{m};
+        }
+        if ((vuoto_ && !statistiche_) || valutatore_.AccettaSeguente(c)) {
+            if (!Accetta(c)) return;
+        }
+        ++lette_;
+        if (++contatore >= PassoRielaborazione) {
+            contatore = 0;
+            if (s_.NumColonneCondizionate > 0) MostraAvanzamento();
+            if (!Prosegui(o_.Progresso, lette_, totale_)) p_.InterrompiSviluppo = 1;
+            if (p_.InterrompiSviluppo > 0) return;
+        }
+    }
+    if (righe.Guasto()) throw GuastoRielaborazione{MessaggioErrore(ErroreLetturaFile)};
+}
+
+// An accepted candidate, by the road of the set-up.  False when the run was
+// stopped during a guarantee batch.
+bool Rielaborazione::Accetta(const uint8_t* c) {
+    ++s_.NumColonneCondizionate;
+    switch (strada_) {
+    case Strada::Copertura:
+        Memorizza(c);
+        return true;
+    case Strada::Garanzia:
+        if (s_.NumColonneRidotte >= 1 && anello_.Copre(c)) return true;
+        if (blocco_.Aggiungi(c)) {
+            if (!RiduciBlocco(true)) return false;
+            MostraAvanzamento();
+        }
+        return true;
+    case Strada::Differenza:
+        if (differenza_.Condivide(c)) return true;
+        ++s_.NumColonneRidotte;
+        if (Memorizza(c)) differenza_.Aggiungi(c);
+        if (statistiche_) accumula_(p_, valutatore_.Seguente());
+        return true;
+    case Strada::Integrale:
+        Memorizza(c);
+        if (statistiche_) accumula_(p_, valutatore_.Seguente());
+        return true;
+    }
+    return true;
+}
+
+// The storage rule: the store while it has room, then the overflow file.
+// True when the column went to the store.
+bool Rielaborazione::Memorizza(const uint8_t* c) {
+    if (s_.NumColonneInMemoria < capacita_) {
+        std::memcpy(s_.Colonne.Riga(++s_.NumColonneInMemoria), c, 5);
+        return true;
+    }
+    eccedenza_.Scrivi(c);
+    return false;
+}
+
+// A column chosen by the guarantee batch: counted, in the ring, stored, measured.
+void Rielaborazione::Conserva(const uint8_t* c) {
+    ++s_.NumColonneRidotte;
+    anello_.Aggiungi(c);
+    Memorizza(c);
+    if (statistiche_) {
+        ProvaColonna colonna(contesto_);
+        colonna.Colonna.Imposta(c);
+        accumula_(p_, colonna);
+    }
+}
+
+bool Rielaborazione::RiduciBlocco(bool parziale) {
+    return blocco_.Riduci(parziale, p_.InterrompiSviluppo, o_.Progresso, lette_, totale_,
+                          [this](const uint8_t* c) { Conserva(c); });
+}
+
+void Rielaborazione::MostraAvanzamento() {
+    if (o_.Disegna) o_.Disegna(MostraAvanzamentoRielaborazione(p_, o_.FinestraCalcolo, lette_, totale_));
+}
+
+// The end of a run that was not broken by a failure: the last batch, the
+// last progress step, the overflow file closed.
+void Rielaborazione::Concludi() {
+    if (strada_ == Strada::Garanzia && blocco_.Dimensione() > 0 && p_.InterrompiSviluppo == 0) RiduciBlocco(false);
+    MostraAvanzamento();
+    if (p_.InterrompiSviluppo == 1) eccedenza_.Abbandona();
+    else eccedenza_.Chiudi();
+}
+
+void Rielaborazione::Guasto(const Messaggio& m) {
+    p_.InterrompiSviluppo = 1;
+    p_.StopRicalcolo = 200;
+    eccedenza_.Abbandona();
+    SvuotaFileEccedenza(p_);
+    if (o_.Messaggi) o_.Messaggi->Avviso(m);
+    p_.InterrompiSviluppo = 1;
+}
+
+TestiSviluppo Rielaborazione::Fine() {
+    s_.NumColonneRappresentate = 0;
+    s_.NumColonneFinali = s_.NumColonneRidotte > 0 ? s_.NumColonneRidotte : s_.NumColonneCondizionate;
+    TestiSviluppo t;
+    t.ColonneRappresentate = "0";
+    t.FattoreRiduzione = "0";
+    if (p_.InterrompiSviluppo == 1) {
+        // Nothing of a cancelled or failed run is kept, not even the columns
+        // it had written to the overflow file.
+        eccedenza_.Abbandona();
+        ScartaSviluppo(p_);
+        t.ColonneCondizionate = t.ColonneRidotte = t.ColonneEliminate = "0";
+        t.ColonneFinali = "Colonne finali = 0";
+        t.Costo = TestoConSegno(0);
+        return t;
+    }
+    const int32_t tenute = s_.NumColonneRidotte > 0 ? s_.NumColonneRidotte : s_.NumColonneCondizionate;
+    t.ColonneCondizionate = TestoConSegno(s_.NumColonneCondizionate);
+    t.ColonneRidotte = TestoConSegno(s_.NumColonneRidotte);
+    t.ColonneEliminate = TestoConSegno(lette_ - tenute);
+    t.ColonneFinali = "Colonne finali = " + TestoConSegno(tenute);
+    if (s_.NumColonneRidotte > 0) {
+        s_.NumColonneRappresentate = s_.NumColonneCondizionate;
+        t.ColonneRappresentate = TestoConSegno(s_.NumColonneRappresentate);
+        t.FattoreRiduzione = TestoFattoreRiduzioneSviluppo(static_cast<float>(s_.NumColonneRappresentate) /
+                                                           static_cast<float>(s_.NumColonneRidotte));
+    }
+    CalcolaCostoSistema(p_, tenute);
+    t.Costo = s_.CostoSistemaTesto;
+    return t;
+}
+
+}  // namespace
+
+Messaggio MessaggioErroreRielaborazione(int numero, const std::string& posta) {
+    Messaggio m;
+    m.Modo = ModoAvvisoOk;
+    m.Titolo = "Errore!";
+    m.Righe[0] = "Errore  imprevisto  N° = " + TestoConSegno(numero);
+    m.Righe[1] = "Mandare un E-Mail a   " + posta;
+    m.Righe[2] = "con il numero dell'errore e Il nome";
+    m.Righe[3] = "della finestra dove si e verificato, grazie.";
+    return m;
+}
+
+TestiSviluppo RielaboraSistema(Programma& p, const OpzioniSviluppo& opzioni) {
+    Rielaborazione r(p, opzioni);
+    return r.Esegui();
+}
+
+void RegistraRielaborazioneSistema() { RegistraRielaborazione(RielaboraSistema); }
