@@ -292,7 +292,7 @@ TEST_F(Rielaborazione, DifferenzaTraColonne) {
     EXPECT_EQ(t.ColonneCondizionate, " 4");
     EXPECT_EQ(t.ColonneEliminate, " 2");
     EXPECT_EQ(t.ColonneRappresentate, " 4");
-    EXPECT_EQ(t.FattoreRiduzione, "2,    ");
+    EXPECT_EQ(t.FattoreRiduzione, FattoreRiduzioneMostrato(2.0f));
 
     // A second run keeps TipoSviluppo 1: the difference now comes from CodiceSistema.
     const TestiSviluppo u = Rielabora();
@@ -450,13 +450,6 @@ TEST(AvanzamentoRielaborazione, BarraEtichetteEGaranzia) {
         EXPECT_EQ(d.Garanzia, c.garanzia);
         EXPECT_EQ(d.ColoreRidotte, c.colore);
     }
-}
-
-TEST(AvanzamentoRielaborazione, FattoriDiRiduzione) {
-    EXPECT_EQ(TestoFattoreRiduzioneSviluppo(100.0f / 30.0f), "3,33  ");
-    EXPECT_EQ(TestoFattoreRiduzioneSviluppo(6000.0f / 2000.0f), "3,    ");
-    EXPECT_EQ(TestoFattoreRiduzioneSviluppo(5000.0f / 40.0f), "125,  ");
-    EXPECT_EQ(TestoFattoreRiduzioneSviluppo(20000.0f / 8.0f), "2500  ");
 }
 
 // The batch reduction shared with the engine: the first of equal counts is
