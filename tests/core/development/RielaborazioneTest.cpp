@@ -350,7 +350,7 @@ TEST_F(Rielaborazione, RigaGuastaFermaLaCorsa) {
     Pronostico(1, 20);
     const std::vector<std::pair<std::string, int>> casi = {
         {" 1  2  3  4  5\r\n\r\n 1  2  3\r\n 4  5  6  7  8\r\n", 3},  // no read across lines
-        {" 1  2  3  4  5\r\n 5  4  3  2  1\r\n", 2},
+        {" 1  2  3  4  5\r\n 5  4  3  3  1\r\n", 2},
         {" 1  2  3  4  51\r\n", 1},
         {" 0  2  3  4  5\r\n", 1},
         {"   \r\n 1  2  3  4  5  6\r\n", 2},
