@@ -8,6 +8,7 @@
 #include "core/app/Programma.h"
 #include "core/app/TabelleFisse.h"
 #include "core/development/AvanzamentoSviluppo.h"
+#include "core/development/FiltroRidotto.h"
 #include "core/development/Preparazione.h"
 #include "core/development/RiduzioneCopertura.h"
 #include "core/development/SviluppoOrtogonale.h"
@@ -131,32 +132,6 @@ bool SviluppaDaRidottoPronto(Programma& p, const OpzioniSviluppo& o) {
     Prosegui(o.Progresso, s.NumColonneCondizionate, s.NumColonneCondizionate);
     ConcludiSviluppo(p, NumeriInGioco(p));
     return true;
-}
-
-// The design rows filtered by the conditions: the rows that pass go to the
-// head of the store.
-void FiltraRidotto(Programma& p, const OpzioniSviluppo& o, const std::vector<ColonnaSviluppo>& righe) {
-    SistemaCorrente& s = p.Sistema;
-    const int32_t capacita = s.Colonne.Allocata() ? s.Colonne.MaxColonne() : 0;
-    s.NumColonneRidotte = s.NumColonneCondizionate = s.NumColonneInMemoria = s.NumColonneFinali = 0;
-    p.InterrompiSviluppo = 0;
-    AzzeraStatisticheSistema(p);
-    s.SistemaSviluppato = true;
-    s.SistemaModificato = true;
-    ContestoProve c;
-    PreparaContesto(p, c);
-    ValutatoreCondizioni valutatore(c);
-    int64_t esaminate = 0;
-    for (const ColonnaSviluppo& riga : righe) {
-        if (valutatore.Accetta(riga.data()) && s.NumColonneInMemoria < capacita) {
-            std::memcpy(s.Colonne.Riga(++s.NumColonneInMemoria), riga.data(), 5);
-            ++s.NumColonneCondizionate;
-        }
-        if (++esaminate % 10000 == 0) {
-            if (!Prosegui(o.Progresso, esaminate, static_cast<int64_t>(righe.size()))) p.InterrompiSviluppo = 1;
-            if (p.InterrompiSviluppo) return;
-        }
-    }
 }
 
 }  // namespace
