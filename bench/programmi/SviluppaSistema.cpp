@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/app/AvvioUscita.h"
 #include "core/app/Avvisi.h"
 #include "core/app/Programma.h"
 #include "core/development/Sviluppo.h"
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     Programma p{std::filesystem::path(argv[1])};
-    if (!p.Sistema.Colonne.Alloca(p.MaxColonneRichiesto)) {
+    // The program as start-up prepares it: the store, the settings and the
+    // archive statistics (pair delays) that some conditions test.
+    if (!AvviaProgramma(p)) {
         std::fprintf(stderr, "Memoria insufficiente\n");
         return 1;
     }

@@ -74,7 +74,7 @@ std::string CapitoloPronostico(const Programma& p) {
 void CeilFileSi(Programma& p) {
     for (int n = 0;; ++n) {
         const std::string nome = "quv" + std::to_string(n);
-        std::ifstream f(p.Percorso("quv/" + nome + ".sse"));
+        std::ifstream f(TrovaSenzaMaiuscole(p.Percorso("quv"), nome + ".sse"));
         if (!f.is_open()) {
             p.Sistema.NomeSistema = nome;
             return;
@@ -133,7 +133,8 @@ bool ChiediSalvataggio(Programma& p, Domande& d, const std::function<void()>& sa
 }
 
 bool ConfermaSostituzione(const Programma& p, Domande& d) {
-    std::ifstream f(p.Percorso("quv/" + p.Sistema.NomeSistema + ".sse"));
+    // Names are looked up without regard to case: "pippo" replaces "Pippo".
+    std::ifstream f(TrovaSenzaMaiuscole(p.Percorso("quv"), p.Sistema.NomeSistema + ".sse"));
     if (!f.is_open()) return true;
     Messaggio m;
     m.Modo = ModoAvvisoSiNo;

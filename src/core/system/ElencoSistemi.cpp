@@ -174,7 +174,8 @@ EsitoFile CopiaVoce(const Programma& p, const fs::path& cartella, const VoceElen
     std::error_code ec;
     // The name as the destination will hold it: the listed lower-case name.
     const fs::path origine = TrovaSenzaMaiuscole(da, voce.Nome + estensione);
-    const fs::path destinazione = a / (voce.Nome + estensione);
+    // A file of the same name in another case is replaced, not twinned.
+    const fs::path destinazione = TrovaSenzaMaiuscole(a, voce.Nome + estensione);
     try {
         std::string byte;
         if (!LeggiByteFile(origine, byte)) throw ErroreScrittura("impossibile leggere " + origine.string());
@@ -196,7 +197,7 @@ EsitoFile CopiaVoce(const Programma& p, const fs::path& cartella, const VoceElen
         const fs::path colonne = TrovaSenzaMaiuscole(da, voce.Nome + ".cna");
         if (LeggiByteFile(colonne, byte)) {
             try {
-                ScriviFileAtomico(a / (voce.Nome + ".cna"), byte);
+                ScriviFileAtomico(TrovaSenzaMaiuscole(a, voce.Nome + ".cna"), byte);
             } catch (const std::exception&) {
             }
         }

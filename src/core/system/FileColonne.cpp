@@ -228,7 +228,7 @@ EsitoFile SalvaColonneSistema(Programma& p, const Avanzamento& avanzamento) {
     EsitoFile esito = PreparaColonneSistema(p, avanzamento, provvisorio);
     if (!esito.Riuscito) return esito;
     std::error_code ec;
-    fs::rename(provvisorio, p.Percorso(FileColonneDi(p.Sistema.NomeSistema)), ec);
+    fs::rename(provvisorio, TrovaSenzaMaiuscole(p.Percorso("quv"), p.Sistema.NomeSistema + ".cna"), ec);
     if (ec) {
         fs::remove(provvisorio, ec);
         esito.Riuscito = false;

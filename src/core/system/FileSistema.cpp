@@ -535,8 +535,10 @@ EsitoFile SalvaSistema(Programma& p, const Avanzamento& avanzamento) {
         EsitoFile colonne = PreparaColonneSistema(p, avanzamento, colonneAParte);
         if (!colonne.Riuscito) return colonne;
     }
-    const fs::path fileSistema = p.Percorso("quv/" + s.NomeSistema + ".sse");
-    const fs::path fileColonne = p.Percorso("quv/" + s.NomeSistema + ".cna");
+    // A file whose name differs only in case is the same system: it is
+    // replaced, not given a twin.
+    const fs::path fileSistema = TrovaSenzaMaiuscole(p.Percorso("quv"), s.NomeSistema + ".sse");
+    const fs::path fileColonne = TrovaSenzaMaiuscole(p.Percorso("quv"), s.NomeSistema + ".cna");
     std::error_code ec;
     try {
         std::vector<FileAccanto> coppia = {{ScriviAccanto(fileSistema, byte), fileSistema}};

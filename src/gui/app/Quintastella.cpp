@@ -1,3 +1,4 @@
+#include "gui/app/Aspetto.h"
 #include "gui/app/Quintastella.h"
 
 #include <QApplication>
@@ -187,7 +188,11 @@ void Quintastella::ImpostaSequenze() {
         sequenze_[n] = [this, n] { ApriSistema(n); };
         requisiti_[n] = conComando(n);
     }
-    sequenze_["MenuFile_4"] = [this] { Servizi.SalvaSistema(); };
+    // A system never saved has only its default name: "Salva" asks for one.
+    sequenze_["MenuFile_4"] = [this] {
+        if (SistemaSulDisco() || !Servizi.GestioneSalva) Servizi.SalvaSistema();
+        else SalvaColNome();
+    };
     requisiti_["MenuFile_4"] = [this] { return static_cast<bool>(Servizi.SalvaSistema); };
     sequenze_["MenuFile_5"] = [this] { SalvaColNome(); };
     requisiti_["MenuFile_5"] = [this] { return Servizi.SalvaSistema && Servizi.GestioneSalva; };
@@ -472,6 +477,7 @@ void Quintastella::StampaSchedine() {
 // ---------------------------------------------------------------- start-up and exit
 
 bool Quintastella::Avvia(const std::function<bool(int32_t)>& prova) {
+    ImpostaAspettoProgramma();
     setEnabled(false);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     if (!AvviaProgramma(p_, prova)) {
@@ -564,6 +570,11 @@ void Quintastella::ApriSistema(const QString& nome) {
     if (!sostituzione.avvenuta && risposta == RispostaNo) p_.Sistema.SistemaModificato = eraModificato;
 }
 
+bool Quintastella::SistemaSulDisco() const {
+    std::error_code ec;
+    return std::filesystem::exists(TrovaSenzaMaiuscole(p_.Percorso("quv"), p_.Sistema.NomeSistema + ".sse"), ec);
+}
+
 void Quintastella::SalvaColNome() {
     SistemaCorrente& s = p_.Sistema;
     const std::string vecchio = s.NomeSistema;
@@ -574,7 +585,7 @@ void Quintastella::SalvaColNome() {
         return;
     }
     if (nome.empty()) return;
-    if (nome == vecchio && !s.SistemaModificato) return;
+    if (nome == vecchio && !s.SistemaModificato && SistemaSulDisco()) return;
     s.NomeSistema = nome;
     if (ConfermaSostituzione()) {
         s.SistemaSviluppato = true;

@@ -147,6 +147,7 @@ private:
 
     void NuovoSistema(bool clessidra);
     void ApriSistema(const QString& nome);
+    bool SistemaSulDisco() const;  // the current system has its file in quv/
     void SalvaColNome();
     void SviluppaColonne();
     void SviluppoBarra(bool soloCalcolo);

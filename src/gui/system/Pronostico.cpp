@@ -129,7 +129,8 @@ Pronostico::Pronostico(Programma& programma, Domande& domande, QWidget* parent)
     labRicalcolo_ = new QLabel("Rielaborazione Sistema:", frame1_);
     labRicalcolo_->setObjectName("LabRicalcolo");
     labRicalcolo_->setStyleSheet("color: rgb(192,0,0); font-weight: bold;");
-    labRicalcolo_->setGeometry(100, 218, 190, 22);
+    labRicalcolo_->setGeometry(96, 208, 200, 36);
+    labRicalcolo_->setWordWrap(true);
     labRicalcolo_->hide();
 
     // The counters.
@@ -381,7 +382,12 @@ void Pronostico::RiabilitaPronostico() {
 void Pronostico::ImpostaRielaborazione(bool attiva, const QString& titolo) {
     rielaborazione_ = attiva;
     labRicalcolo_->setVisible(attiva);
-    frame1_->setTitle(attiva && !titolo.isEmpty() ? titolo : QStringLiteral("Pronostico:"));
+    // The frame's caption is one line as wide as the grid: a longer notice
+    // goes to the label below the grid, which wraps it.
+    const bool lungo = !titolo.isEmpty() &&
+                       frame1_->fontMetrics().horizontalAdvance(titolo) > frame1_->width() - 20;
+    labRicalcolo_->setText(attiva && lungo ? titolo : QStringLiteral("Rielaborazione Sistema:"));
+    frame1_->setTitle(attiva && !titolo.isEmpty() && !lungo ? titolo : QStringLiteral("Pronostico:"));
     AggiornaFrame1();
 }
 

@@ -39,14 +39,14 @@ PronosticoArchivio::PronosticoArchivio(Programma& programma, QWidget* parent) : 
     setObjectName("PannelliArchivio");
     framFrequenza_ = new QGroupBox("Frequenza Numeri:", this);
     framFrequenza_->setObjectName("FramFrequenza");
-    msFrequenza_ = Griglia(framFrequenza_, "MSFrequenza", 50, {350, 650, 850, 650, 650, 520}, 210,
+    msFrequenza_ = Griglia(framFrequenza_, "MSFrequenza", 50, {450, 650, 850, 650, 650, 600}, 210,
                            {"Val", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"});
     connect(msFrequenza_->horizontalHeader(), &QHeaderView::sectionClicked, this, &PronosticoArchivio::OrdinaFrequenze);
     std::iota(ordine_.begin(), ordine_.end(), 1);
 
     fram_ = new QGroupBox("Statistiche sul Pronostico:", this);
     fram_->setObjectName("Fram");
-    msStatistiche_ = Griglia(fram_, "MSFLStatistiche", 6, {530, 750, 850, 650, 650, 480}, 300,
+    msStatistiche_ = Griglia(fram_, "MSFLStatistiche", 6, {530, 750, 850, 650, 650, 600}, 300,
                              {"Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"});
     msStatistiche_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int h = 0; h <= 5; ++h) CellaCentrata(msStatistiche_, h, 0, QString("%1 =").arg(h));
@@ -57,10 +57,14 @@ PronosticoArchivio::PronosticoArchivio(Programma& programma, QWidget* parent) : 
 
 void PronosticoArchivio::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    const int larghezzaF = Px(350 + 650 + 850 + 650 + 650 + 520) + 30;
+    const int larghezzaF = Px(450 + 650 + 850 + 650 + 650 + 600) + 30;
     framFrequenza_->setGeometry(0, 0, larghezzaF, height());
-    msFrequenza_->setGeometry(6, 20, larghezzaF - 12, std::max(20, height() - Px(430)));
-    const int larghezzaS = Px(530 + 750 + 850 + 650 + 650 + 480) + 16;
+    // Whole rows only: the last one shown is never cut.
+    const int riga = msFrequenza_->rowHeight(0);
+    const int testata = msFrequenza_->horizontalHeader()->height() + 2 * msFrequenza_->frameWidth();
+    const int righe = std::max(1, (height() - Px(430) - testata) / std::max(1, riga));
+    msFrequenza_->setGeometry(6, 20, larghezzaF - 12, testata + righe * riga);
+    const int larghezzaS = Px(530 + 750 + 850 + 650 + 650 + 600) + 16;
     fram_->setGeometry(0, 0, larghezzaS, std::min(height(), Px(300) * 7 + 36));
     msStatistiche_->setGeometry(6, 20, larghezzaS - 12, Px(300) * 7 + 8);
 }

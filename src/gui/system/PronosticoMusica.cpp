@@ -127,7 +127,7 @@ PronosticoMusica::PronosticoMusica(Programma& programma, QWidget* parent)
     slider_->blockSignals(false);
     text1_->setText("10");
 
-    auto* chiudi = new QPushButton("Close Midi", this);
+    auto* chiudi = new QPushButton("Chiudi Midi", this);
     chiudi->setObjectName("CloseMid");
     chiudi->setGeometry(442, 18, 80, 28);
     connect(chiudi, &QPushButton::clicked, this, &PronosticoMusica::Chiudi);

@@ -9,6 +9,8 @@
 #include "core/system/Azzeramenti.h"
 #include "core/system/FileQuadri.h"
 #include "core/system/FileSistema.h"
+#include "core/app/TestoFile.h"
+#include "support/DomandeProva.h"
 #include "support/CartellaProva.h"
 
 namespace fs = std::filesystem;
@@ -436,4 +438,30 @@ TEST(FileSistema, SezioneQuadriESuoFile) {
     EXPECT_EQ(SalvaQuadriAndOr(*a.p), "");
     EXPECT_EQ(LeggiQuadriAndOr(*a.p), "");
     EXPECT_EQ(t.QuadriAttivi[4], 1);
+}
+
+// A name that differs only in case is the same system: saving replaces the
+// file and its columns, the overwrite question is asked, and the default
+// name of a new system passes it by.
+TEST(FileSistema, NomiCheDifferisconoSoloPerLeMaiuscole) {
+    Ambiente a;
+    a.c.Scrivi("quv/Pippo.sse", "vecchio");
+    a.c.Scrivi("quv/Pippo.cna", "vecchio");
+    a.c.Scrivi("quv/QUV0.sse", "altro");
+    RiempiColonne(*a.p, 3);
+    a.p->Sistema.SistemaSviluppato = true;
+    a.p->Sistema.NomeSistema = "pippo";
+    DomandeProva d;
+    d.risposte = {RispostaSi};
+    EXPECT_TRUE(ConfermaSostituzione(*a.p, d));
+    EXPECT_EQ(d.chieste.size(), 1u);
+    ASSERT_TRUE(SalvaSistema(*a.p).Riuscito);
+    int file = 0;
+    for (const auto& e : fs::directory_iterator(a.c / "quv"))
+        file += MinuscoloAscii(e.path().filename().string()).rfind("pippo.", 0) == 0;
+    EXPECT_EQ(file, 2);
+    EXPECT_NE(a.c.Leggi("quv/Pippo.sse"), "vecchio");
+    EXPECT_EQ(Righe(a.c.Leggi("quv/Pippo.cna")).size(), 3u);
+    CeilFileSi(*a.p);
+    EXPECT_EQ(a.p->Sistema.NomeSistema, "quv1");
 }

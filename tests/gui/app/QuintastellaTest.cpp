@@ -303,10 +303,15 @@ TEST(Quintastella, SalvaColNomeRifiutaArchivioEChiedePrimaDiSostituire) {
     EXPECT_EQ(a.d.chieste[0].Righe[1], "Non e possibile salvare un sistema col nome ''archivio''");
     EXPECT_EQ(salvataggi, 0);
 
-    // The same name with nothing changed: nothing happens.
+    // The default name of a system never saved is saved when confirmed; the
+    // same name of a saved system with nothing changed: nothing happens.
     risposta = "quv0";
     f.Esegui("MenuFile_5");
-    EXPECT_EQ(salvataggi, 0);
+    EXPECT_EQ(salvataggi, 1);
+    a.c.Scrivi("quv/quv0.sse", "x");
+    f.Esegui("MenuFile_5");
+    EXPECT_EQ(salvataggi, 1);
+    salvataggi = 0;
 
     // An existing file: "No" keeps the old name.
     a.c.Scrivi("quv/mio.sse", "x");

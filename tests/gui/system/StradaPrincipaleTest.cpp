@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "core/app/Programma.h"
+#include "core/system/TestoColonne.h"
+#include "gui/app/Quintastella.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
+#include "support/QuandoModale.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The main window as a new user meets it, with a forecast of eight numbers.
+struct Strada {
+    CartellaProva c;
+    Programma p{c.Percorso(), 5000};
+    DomandeProva d;
+    Quintastella f{p, d};
+    QWidget* pronostico = nullptr;
+    Strada() {
+        EXPECT_TRUE(f.Avvia());
+        f.show();
+        pronostico = f.findChild<QWidget*>("Pronostico");
+    }
+    QString Labba(int i) const { return pronostico->findChild<QLabel*>(QString("Labba_%1").arg(i))->text().trimmed(); }
+    void Salva(const QString& nome) {
+        QuandoModale([nome](QWidget* w) {
+            auto* box = w->findChild<QLineEdit*>("TextNome");
+            box->setText(nome);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        f.Esegui("MenuFile_5");
+    }
+    void Apri(const QString& nome) {
+        QuandoModale([nome](QWidget* w) {
+            auto* griglia = w->findChild<QTableWidget*>("MSFGestioneS");
+            for (int r = 0; r < griglia->rowCount(); ++r)
+                if (griglia->item(r, 1) && griglia->item(r, 1)->text() == nome) griglia->setCurrentCell(r, 1);
+            w->findChild<QPushButton*>("CommApri")->click();
+        });
+        f.Esegui("MenuFile_2");
+    }
+};
+
+}  // namespace
+
+TEST(StradaPrincipale, SviluppaCambiaSalvaRiapriImporta) {
+    Strada t;
+    Programma& p = t.p;
+    SistemaCorrente& s = p.Sistema;
+    for (int n : {3, 7, 12, 21, 33, 40, 44, 49}) s.StatoNumeri[n] = NumeroInGioco;
+    s.StatoEuroNumeri[2] = s.StatoEuroNumeri[9] = 1;
+    s.TipoSviluppo = SviluppoGaranzia3;
+    s.CodiceSistema = 3;
+    p.Impostazioni.PosizioniFinestre[21] = 1;
+    p.Varie.CalcoloImmediato = 0;  // no recount of its own after a change
+    t.f.Esegui("Condizioni_3");  // "Sviluppa colonne"
+    ASSERT_GT(s.NumColonneRidotte, 0);
+    ASSERT_EQ(t.Labba(4), "56");
+    const int32_t ridotte = s.NumColonneRidotte;
+    EXPECT_EQ(t.Labba(3), QString::number(ridotte));
+
+    // The statistical forecast adds a number: every counter of the old result goes.
+    QuandoModale([](QWidget* w) {
+        w->findChild<QPushButton*>("commComputer_1")->click();  // one more at random
+        w->findChild<QPushButton*>("commComputer_3")->click();  // close
+    });
+    t.f.Esegui("Condizioni_2");
+    EXPECT_EQ(t.Labba(0), "9");
+    EXPECT_EQ(t.Labba(1), "126");
+    for (int i : {3, 4, 5, 8, 9}) EXPECT_EQ(t.Labba(i), "0") << i;
+    EXPECT_EQ(s.NumColonneFinali, 0);
+
+    // Saved without its columns (the default set-up) and reopened: no count of
+    // columns that are not there, and the user is told.
+    p.Varie.SalvaColonneConSistema = 0;
+    t.f.Esegui("Condizioni_3");
+    ASSERT_GT(s.NumColonneRidotte, 0);
+    t.Salva("senza");
+    t.f.Esegui("MenuFile_1");
+    t.d.chieste.clear();
+    t.Apri("senza");
+    EXPECT_EQ(s.NomeSistema, "senza");
+    EXPECT_EQ(s.NumColonneFinali, 0);
+    for (int i : {3, 4, 5}) EXPECT_EQ(t.Labba(i), "0") << i;
+    ASSERT_FALSE(t.d.chieste.empty());
+    EXPECT_EQ(t.d.chieste.back().Righe[0], "Il sistema ( senza ) e stato salvato senza le sue colonne:");
+
+    // Saved with its columns: what comes back is what was saved.
+    p.Varie.SalvaColonneConSistema = 1;
+    t.f.Esegui("Condizioni_3");
+    const QString condizionate = t.Labba(4), rid = t.Labba(3), eliminate = t.Labba(5), costo = t.Labba(2);
+    t.Salva("con");
+    t.f.Esegui("MenuFile_1");
+    t.Apri("con");
+    EXPECT_EQ(t.Labba(4), condizionate);
+    EXPECT_EQ(t.Labba(3), rid);
+    EXPECT_EQ(t.Labba(5), eliminate);
+    EXPECT_EQ(t.Labba(2), costo);
+
+    // Columns imported from text, saved under a new name with the default
+    // set-up, come back with the system.
+    p.Varie.SalvaColonneConSistema = 0;
+    t.c.Scrivi("colonne.txt", "1 2 3 4 5\r\n6 7 8 9 10\r\n11 12 13 14 15\r\n");
+    DomandeProva nessuna;
+    nessuna.risposte = {RispostaNo};
+    ASSERT_TRUE(ImportaColonneTesto(p, nessuna, t.c / "colonne.txt", true).Riuscito);
+    t.Salva("importato");
+    t.f.Esegui("MenuFile_1");
+    t.Apri("importato");
+    EXPECT_EQ(s.NomeSistema, "importato");
+    ASSERT_EQ(s.NumColonneFinali, 3);
+    EXPECT_EQ(s.Colonne(3, 5), 15);
+}
