@@ -14,6 +14,7 @@
 #include "core/development/Motore.h"
 #include "core/development/Sviluppo.h"
 #include "support/CartellaProva.h"
+#include "support/ColonnePronostico.h"
 #include "support/GeneratoreCondizioni.h"
 
 namespace {
@@ -56,21 +57,6 @@ struct Filtro : ::testing::Test {
     }
 };
 
-std::vector<ColonnaSviluppo> Integrale(const Programma& p) {
-    std::vector<int> l;
-    for (int x = 1; x <= 50; ++x)
-        if (p.Sistema.StatoNumeri[x] > 0) l.push_back(x);
-    const int n = static_cast<int>(l.size());
-    std::vector<ColonnaSviluppo> v;
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b)
-            for (int c = b + 1; c < n; ++c)
-                for (int d = c + 1; d < n; ++d)
-                    for (int e = d + 1; e < n; ++e)
-                        v.push_back({uint8_t(l[a]), uint8_t(l[b]), uint8_t(l[c]), uint8_t(l[d]), uint8_t(l[e])});
-    return v;
-}
-
 }  // namespace
 
 // A design of every column of the forecast in shuffled order keeps exactly
@@ -89,7 +75,7 @@ TEST_F(Filtro, DisegnoMescolatoTieneLeColonneDelloSviluppo) {
         SviluppaCombinazioni(p, {});
         const std::vector<ColonnaSviluppo> sviluppate = Colonne();
         const std::set<ColonnaSviluppo> tenute(sviluppate.begin(), sviluppate.end());
-        std::vector<ColonnaSviluppo> disegno = Integrale(p);
+        std::vector<ColonnaSviluppo> disegno = ColonneIntegrali(p.Sistema.StatoNumeri);
         std::shuffle(disegno.begin(), disegno.end(), g);
         std::vector<ColonnaSviluppo> attese;
         for (const ColonnaSviluppo& c : disegno)
@@ -196,7 +182,7 @@ TEST_F(Filtro, EsempiDelleRighe) {
     TabelleCondizioni& t = p.Condizioni;
     // No condition: every row, in design order.
     Pronostico({1, 2, 3, 4, 5, 6, 7});
-    std::vector<ColonnaSviluppo> tutte = Integrale(p);
+    std::vector<ColonnaSviluppo> tutte = ColonneIntegrali(p.Sistema.StatoNumeri);
     std::reverse(tutte.begin(), tutte.end());
     EXPECT_EQ(Filtra(tutte), tutte);
     EXPECT_EQ(p.Sistema.NumColonneCondizionate, 21);
@@ -261,7 +247,7 @@ TEST_F(Filtro, EsempiDelleRighe) {
 TEST_F(Filtro, MemoriaPienaFermaIlFiltro) {
     p.Sistema.Colonne.Alloca(2);
     Pronostico({1, 2, 3, 4, 5, 6, 7});
-    const std::vector<ColonnaSviluppo> righe = Integrale(p);
+    const std::vector<ColonnaSviluppo> righe = ColonneIntegrali(p.Sistema.StatoNumeri);
     EXPECT_EQ(Filtra(righe), (std::vector<ColonnaSviluppo>{righe[0], righe[1]}));
     EXPECT_EQ(p.InterrompiSviluppo, 1);
     EXPECT_EQ(p.StopRicalcolo, 200);

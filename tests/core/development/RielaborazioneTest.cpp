@@ -22,6 +22,7 @@
 #include "core/system/FileColonne.h"
 #include "core/system/Pronostico.h"
 #include "support/CartellaProva.h"
+#include "support/ColonnePronostico.h"
 #include "support/GeneratoreCondizioni.h"
 
 namespace {
@@ -39,22 +40,6 @@ public:
 
 int Condivisi(const Colonna& a, const Colonna& b) {
     return std::popcount(RiduttoreGaranzia::MascheraDi(a.data()) & RiduttoreGaranzia::MascheraDi(b.data()));
-}
-
-// Every column of the numbers in play or fixed, ascending.
-std::vector<Colonna> Integrale(const Programma& p) {
-    std::vector<int> l;
-    for (int x = 1; x <= 50; ++x)
-        if (p.Sistema.StatoNumeri[x] > 0) l.push_back(x);
-    const int n = static_cast<int>(l.size());
-    std::vector<Colonna> v;
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b)
-            for (int c = b + 1; c < n; ++c)
-                for (int d = c + 1; d < n; ++d)
-                    for (int e = d + 1; e < n; ++e)
-                        v.push_back({uint8_t(l[a]), uint8_t(l[b]), uint8_t(l[c]), uint8_t(l[d]), uint8_t(l[e])});
-    return v;
 }
 
 Colonna ACaso(std::mt19937& g, int massimo) {
@@ -145,7 +130,7 @@ TEST_F(Rielaborazione, IntegraleSalvatoRielaboratoComeLoSviluppo) {
     int tenuteTotali = 0, scartateTotali = 0;
     for (int prova = 0; prova < 60; ++prova) {
         generatore.Genera();
-        const std::vector<Colonna> tutte = Integrale(p);
+        const std::vector<Colonna> tutte = ColonneIntegrali(p.Sistema.StatoNumeri);
         Scrivi(tutte);
         for (int differenza : {0, 2, 3, 4}) {
             auto imposta = [&] {
@@ -229,7 +214,7 @@ TEST_F(Rielaborazione, GaranziaCopreOgniCandidataAccettata) {
             p.Sistema.StatoNumeri.fill(NumeroEscluso);
             if (condizioni) generatore.Genera();
             else Pronostico(1, 17);
-            std::vector<Colonna> file = condizioni ? Integrale(p) : std::vector<Colonna>{};
+            std::vector<Colonna> file = condizioni ? ColonneIntegrali(p.Sistema.StatoNumeri) : std::vector<Colonna>{};
             if (!condizioni)
                 for (int i = 0; i < 6000; ++i) file.push_back(ACaso(g, 17));
             std::shuffle(file.begin(), file.end(), g);
@@ -318,7 +303,7 @@ TEST_F(Rielaborazione, CoperturaParzialeConservaTutto) {
     Pronostico(1, 8);
     p.Sistema.TipoSviluppo = SviluppoGaranzia3;
     p.Sistema.CoperturaPercento = 80;
-    Scrivi(Integrale(p));
+    Scrivi(ColonneIntegrali(p.Sistema.StatoNumeri));
     const TestiSviluppo t = Rielabora();
     EXPECT_EQ(p.Sistema.NumColonneInMemoria, 56);
     EXPECT_EQ(p.Sistema.NumColonneRidotte, 0);
@@ -381,7 +366,7 @@ TEST_F(Rielaborazione, RigaGuastaFermaLaCorsa) {
 TEST_F(Rielaborazione, AnnullamentoSvuotaIlRisultato) {
     p.Sistema.Colonne.Alloca(100);
     Pronostico(1, 20);
-    Scrivi(Integrale(p));  // 15,504 columns: stopped at the third step, at 7,500
+    Scrivi(ColonneIntegrali(p.Sistema.StatoNumeri));  // 15,504 columns: stopped at the third step, at 7,500
     std::vector<std::pair<int64_t, int64_t>> passi;
     opzioni.Progresso = [&](int64_t fatto, int64_t totale) {
         passi.emplace_back(fatto, totale);
@@ -585,7 +570,7 @@ TEST_F(Rielaborazione, SommaRitardiOltre240Esclusa) {
 TEST_F(Rielaborazione, DalComandoDiSviluppo) {
     RegistraRielaborazioneSistema();
     Pronostico(1, 7);
-    Scrivi(Integrale(p));
+    Scrivi(ColonneIntegrali(p.Sistema.StatoNumeri));
     std::optional<TestiSviluppo> fine;
     opzioni.MostraFine = [&](const TestiSviluppo& t) { fine = t; };
     ASSERT_TRUE(AvviaSviluppo(p, opzioni));
