@@ -4,6 +4,7 @@
 #include "core/app/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
+#include "core/system/SistemaRisultato.h"
 
 namespace fs = std::filesystem;
 
@@ -89,24 +90,19 @@ bool ConvertiArchivioInSistema(const Programma& p) {
     }
 
     const auto n = static_cast<int64_t>(master.size());
-    ScrittoreTesto sistema;
     // CodiceSistema, NumColonneFiltro, TipoSviluppo, NumeroQuote, NumColonneRidotte,
     // NumColonneCondizionate, 0, NumColonneInMemoria, NumColonneFinali, then zeros.
-    const int64_t testata[20] = {0, 0, 0, 0, 0, n, 0, n, n, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    for (int64_t v : testata) sistema.Numero(v);
-    sistema.FineRiga();
-    for (int i = 1; i <= 50; ++i) sistema.Numero(1);
-    sistema.FineRiga();
-    for (int i = 1; i <= 11; ++i) sistema.Numero(0);
-    sistema.FineRiga();
-    sistema.Testo("Sistema Colonnare");
+    const std::array<int64_t, 20> testata = {0, 0, 0, 0, 0, n, 0, n, n, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::array<int32_t, 51> stati{};
+    stati.fill(1);
+    const std::string sistema = TestoSistemaColonnare(testata, stati);
 
     // The two files of the system replace the old pair together.
     std::filesystem::path colonneAParte;
     try {
         colonneAParte = ScriviAccanto(p.Percorso(FileColonneArchivio), colonne.Byte());
         SostituisciInsieme({{colonneAParte, p.Percorso(FileColonneArchivio)},
-                            {ScriviAccanto(p.Percorso(FileSistemaArchivio), sistema.Byte()), p.Percorso(FileSistemaArchivio)}});
+                            {ScriviAccanto(p.Percorso(FileSistemaArchivio), sistema), p.Percorso(FileSistemaArchivio)}});
     } catch (const ErroreScrittura&) {
         std::error_code ec;
         if (!colonneAParte.empty()) std::filesystem::remove(colonneAParte, ec);

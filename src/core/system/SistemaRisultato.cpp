@@ -132,6 +132,18 @@ std::string TestoSistemaCorto(int64_t colonne, std::string_view rigaPronostico, 
     return s.Byte();
 }
 
+std::string TestoSistemaColonnare(const std::array<int64_t, 20>& testata, const std::array<int32_t, 51>& stati) {
+    ScrittoreTesto s;
+    for (int64_t v : testata) s.Numero(v);
+    s.FineRiga();
+    for (int n = 1; n <= 50; ++n) s.Numero(stati[static_cast<size_t>(n)]);
+    s.FineRiga();
+    for (int e = 1; e <= 11; ++e) s.Numero(0);
+    s.FineRiga();
+    s.Testo("Sistema Colonnare");
+    return s.Byte();
+}
+
 bool EsisteSistema(const Programma& p, const std::string& nome) {
     std::error_code ec;
     return fs::exists(FileSorgente(p, nome, ".cna"), ec) || fs::exists(FileSorgente(p, nome, ".sse"), ec);

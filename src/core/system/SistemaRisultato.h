@@ -54,6 +54,11 @@ std::string RigaStati(const std::array<int32_t, 51>& stati);
 // its tenth number), the forecast line as given, eleven extra numbers out,
 // and the description.
 std::string TestoSistemaCorto(int64_t colonne, std::string_view rigaPronostico, const std::string& descrizione);
+// The bytes of a column system file ("Sistema Colonnare") of four lines: the
+// 20 header numbers, the 50 forecast states, eleven extra numbers out and the
+// type text.  The one writer of that file for the viewer's saves and the
+// archive turned into a system.
+std::string TestoSistemaColonnare(const std::array<int64_t, 20>& testata, const std::array<int32_t, 51>& stati);
 
 // True when quv/<nome>.cna or quv/<nome>.sse exists (in any letter case).
 bool EsisteSistema(const Programma& p, const std::string& nome);
