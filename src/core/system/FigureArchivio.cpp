@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -59,10 +60,16 @@ std::array<FiguraArchivio, 6> StatistichePronostico(const std::vector<NumeriEstr
     }));
 }
 
-std::vector<FiguraArchivio> FigureValori(const std::vector<int32_t>& valori, size_t quanti) {
-    return Figure(quanti, valori.size(), static_cast<int32_t>(valori.size()), [&](size_t i, auto segna) {
-        if (valori[i] >= 0) segna(static_cast<size_t>(valori[i]));
+std::vector<FiguraArchivio> FigureMisura(std::span<const int32_t> misure, int32_t concorsi, int32_t minimo,
+                                         int32_t massimo) {
+    const size_t quante = massimo >= minimo ? static_cast<size_t>(int64_t{massimo} - minimo + 1) : 0;
+    return Figure(quante, misure.size(), concorsi, [&](size_t i, auto segna) {
+        if (misure[i] >= minimo && misure[i] <= massimo) segna(static_cast<size_t>(int64_t{misure[i]} - minimo));
     });
+}
+
+std::vector<FiguraArchivio> FigureValori(const std::vector<int32_t>& valori, size_t quanti) {
+    return FigureMisura(valori, static_cast<int32_t>(valori.size()), 0, static_cast<int32_t>(quanti) - 1);
 }
 
 void CompletaFigura(FiguraArchivio& x, int32_t concorsi) {
@@ -78,10 +85,18 @@ void CompletaFigura(FiguraArchivio& x, int32_t concorsi) {
 
 int ClasseCiclo(double ciclo) { return ciclo >= 2 ? 2 : ciclo >= 1 ? 1 : 0; }
 
+std::string TestoDecimale2(double valore, char separatore) {
+    // From the value's ten-thousandths, so that a half (0.995) goes up as the
+    // pattern rounds it, whatever its binary form.
+    const long long decimillesimi = std::llround(valore * 10000.0);
+    const bool negativo = decimillesimi < 0;
+    const long long centesimi = (std::llabs(decimillesimi) + 50) / 100;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%s%lld%c%02lld", negativo && centesimi > 0 ? "-" : "", centesimi / 100, separatore,
+                  centesimi % 100);
+    return buf;
+}
+
 std::string TestoCiclo(double ciclo, char separatore, size_t larghezza) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", ciclo);
-    std::string t = buf;
-    std::replace(t.begin(), t.end(), '.', separatore);
-    return t.substr(0, larghezza);
+    return TestoDecimale2(ciclo, separatore).substr(0, larghezza);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,16 @@ std::array<FiguraArchivio, 51> FrequenzeNumeri(const std::vector<NumeriEstrazion
 std::array<FiguraArchivio, 6> StatistichePronostico(const std::vector<NumeriEstrazione>& estrazioni, int32_t concorsi,
                                                     const std::array<int32_t, 51>& statoNumeri);
 
+// The one archive-statistics pass over a measure per draw: draw i (oldest
+// first) has the value misure[i]; the result holds the figures of the values
+// minimo..massimo (index v - minimo).  A value outside them (a damaged line)
+// counts for none but keeps its draw's place.  `concorsi` is the draw count
+// the delays are counted down from (ConcorsiInGioco; when the sequence is
+// shorter every delay is larger by the missing draws).
+std::vector<FiguraArchivio> FigureMisura(std::span<const int32_t> misure, int32_t concorsi, int32_t minimo,
+                                         int32_t massimo);
 // Figures of each value 0..quanti-1 over a sequence of draws holding one
-// value each, oldest first (a value outside 0..quanti-1 counts for none but
-// keeps its draw's place); the draw count is the sequence's length.
+// value each, oldest first; the draw count is the sequence's length.
 std::vector<FiguraArchivio> FigureValori(const std::vector<int32_t>& valori, size_t quanti);
 // Completes a figure whose Usciti and Ritardo (the draws after the last one
 // with the key) are counted: a key never out gets Ritardo = `concorsi`; then
@@ -40,5 +48,8 @@ void CompletaFigura(FiguraArchivio& f, int32_t concorsi);
 // Colour class of a Ciclo: 2 (red, bold) from 2 up, 1 (orange, bold) from 1
 // up to 2, 0 (black) below 1.
 int ClasseCiclo(double ciclo);
-// "###0.00" with `separatore`, then cut to its first `larghezza` characters.
+// The decimal form of the statistics grids: "###0.00" with `separatore`, the
+// value (held to four decimals) rounded to two, a half away from zero.
+std::string TestoDecimale2(double valore, char separatore);
+// The short decimal form: the decimal form cut to its first `larghezza` characters.
 std::string TestoCiclo(double ciclo, char separatore, size_t larghezza = 4);

@@ -1,0 +1,148 @@
+#include "core/conditions/StatisticheValori.h"
+
+#include <algorithm>
+
+#include "core/app/Programma.h"
+#include "core/archive/FileArchivio.h"
+#include "core/conditions/Misure.h"
+#include "core/conditions/StatisticheSistema.h"
+#include "core/system/Pronostico.h"
+
+std::array<std::string, NumColonneStatistica> IntestazioniStatistica(const DescrizioneStatistica& d) {
+    return {"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", d.TitoloPercento};
+}
+
+RigaStatistica TestiFigura(int32_t valore, const FiguraArchivio& f, int32_t concorsi) {
+    RigaStatistica r;
+    r.Valore = valore;
+    r.Testi[ColValore] = std::to_string(valore);
+    const double percento =
+        f.Usciti == 0 || concorsi <= 0 ? 0.0 : static_cast<double>(f.Usciti) * 100.0 / static_cast<double>(concorsi);
+    r.Testi[ColPercento] = TestoCiclo(percento, SeparatoreStatistiche);
+    r.Testi[ColUsciti] = TestoConSegno(f.Usciti);
+    r.Testi[ColFrequenza] = TestoDecimale2(f.Frequenza, SeparatoreStatistiche);
+    r.Testi[ColRitardo] = TestoConSegno(f.Ritardo);
+    r.Testi[ColRitMax] = TestoConSegno(f.RitMax);
+    r.Testi[ColCiclo] = TestoCiclo(f.Ciclo, SeparatoreStatistiche);
+    // The colour follows the integer part of the text shown: 0,996 reads "1,00", orange.
+    int intero = 0;
+    for (char c : r.Testi[ColCiclo]) {
+        if (c < '0' || c > '9') break;
+        intero = intero * 10 + (c - '0');
+    }
+    r.ClasseCiclo = intero >= 2 ? 2 : intero;
+    return r;
+}
+
+std::vector<RigaStatistica> StatisticheValoriDi(const DescrizioneStatistica& d,
+                                                 const std::vector<NumeriEstrazione>& estrazioni, int32_t concorsi,
+                                                 int genere) {
+    const std::vector<int32_t> misure = d.Misure(estrazioni, genere);
+    const std::vector<FiguraArchivio> f = FigureMisura(misure, concorsi, d.Minimo, d.Massimo);
+    std::vector<RigaStatistica> righe;
+    righe.reserve(f.size());
+    for (int32_t v = d.Minimo; v <= d.Massimo; ++v)
+        righe.push_back(TestiFigura(v, f[static_cast<size_t>(v - d.Minimo)], concorsi));
+    return righe;
+}
+
+std::optional<std::vector<RigaStatistica>> CalcolaStatisticheValori(const Programma& p,
+                                                                   const DescrizioneStatistica& d, int genere) {
+    std::vector<NumeriEstrazione> estrazioni;
+    if (!LeggiNumeriArchivio(p.Percorso(FileArchivioInGioco), estrazioni)) return std::nullopt;
+    const int32_t n = std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0);
+    if (estrazioni.size() > static_cast<size_t>(n)) estrazioni.resize(static_cast<size_t>(n));
+    return StatisticheValoriDi(d, estrazioni, n, genere);
+}
+
+std::string TestoDistribuzione(const DescrizioneStatistica& d, const StatisticheSistema& s, int genere, int32_t v) {
+    const int64_t n = d.Distribuzione ? d.Distribuzione(s, genere, v) : 0;
+    return d.DistribuzioneConSegno ? TestoConSegno(n) : std::to_string(n);
+}
+
+namespace {
+
+ColonnaNumeri Ordinati(const NumeriEstrazione& e) {
+    ColonnaNumeri c = e;
+    std::sort(c.begin(), c.end());
+    return c;
+}
+
+}  // namespace
+
+std::vector<int32_t> MisureSommaArchivio(const std::vector<NumeriEstrazione>& estrazioni, int genere) {
+    std::vector<int32_t> m;
+    m.reserve(estrazioni.size());
+    std::array<int32_t, 51> attesa{};  // draws since each number's last appearance, from the first draw
+    for (const NumeriEstrazione& e : estrazioni) {
+        const ColonnaNumeri c = Ordinati(e);
+        switch (genere) {
+        case 1: m.push_back(SommaColonna(c)); break;
+        case 2: m.push_back(SommaPari(c)); break;
+        case 3: m.push_back(SommaDispari(c)); break;
+        case 4: {
+            std::array<bool, 51> uscito{};
+            for (uint8_t x : c)
+                if (x >= 1 && x <= 50) uscito[x] = true;
+            int32_t s = 0;
+            for (int x = 1; x <= 50; ++x) {
+                if (uscito[static_cast<size_t>(x)]) {
+                    s += attesa[static_cast<size_t>(x)];
+                    attesa[static_cast<size_t>(x)] = 0;
+                } else {
+                    ++attesa[static_cast<size_t>(x)];
+                }
+            }
+            m.push_back(std::min(s, 240));
+            break;
+        }
+        default: m.push_back(-1); break;
+        }
+    }
+    return m;
+}
+
+std::vector<int32_t> MisureCasellaArchivio(const std::vector<NumeriEstrazione>& estrazioni, int posizione) {
+    std::vector<int32_t> m;
+    m.reserve(estrazioni.size());
+    for (const NumeriEstrazione& e : estrazioni)
+        m.push_back(posizione >= 1 && posizione <= 5 ? Ordinati(e)[static_cast<size_t>(posizione - 1)] : -1);
+    return m;
+}
+
+const DescrizioneStatistica& StatisticaSomma() {
+    static const DescrizioneStatistica d = [] {
+        DescrizioneStatistica x;
+        x.Minimo = 0;
+        x.Massimo = 240;
+        x.TitoloPercento = "%";
+        x.DistribuzioneConSegno = true;
+        x.AltezzaRiga = 230;
+        x.Misure = MisureSommaArchivio;
+        x.Distribuzione = [](const StatisticheSistema& s, int genere, int32_t v) -> int64_t {
+            if (genere < 1 || genere > 4 || v < 0 || v > 240) return 0;
+            return s.DistribuzioneSomma[static_cast<size_t>(genere - 1)][static_cast<size_t>(v)];
+        };
+        return x;
+    }();
+    return d;
+}
+
+const DescrizioneStatistica& StatisticaCasella() {
+    static const DescrizioneStatistica d = [] {
+        DescrizioneStatistica x;
+        x.Minimo = 1;
+        x.Massimo = 50;
+        x.TitoloPercento = "%Uscit";
+        x.DistribuzioneConSegno = false;
+        x.AltezzaRiga = 250;
+        x.Misure = MisureCasellaArchivio;
+        // Measures 4..8 of the system's table are the first to fifth number.
+        x.Distribuzione = [](const StatisticheSistema& s, int genere, int32_t v) -> int64_t {
+            if (genere < 1 || genere > 5 || v < 0 || v > 50) return 0;
+            return s.DistribuzioneMisureSistema[static_cast<size_t>(3 + genere)][static_cast<size_t>(v)];
+        };
+        return x;
+    }();
+    return d;
+}

@@ -1,0 +1,91 @@
+// The statistics panel of the value-grid editors: for each value of a
+// condition's measure, how it behaved over the draws of the working archive
+// ("Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", the share of the
+// draws) and how many developed columns have it ("Distr.Sistema").
+//
+// One description per editor (DescrizioneStatistica) says the values, the
+// measure of a draw for each kind and where the system's distribution lies;
+// the pass itself is FigureMisura of system/FigureArchivio.h, shared with
+// every other per-value archive table.  The texts are those the grid shows
+// and the exports copy: counts with a leading blank, decimals with the
+// Italian comma.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/system/FigureArchivio.h"
+
+struct Programma;
+struct StatisticheSistema;
+
+// The decimal separator of the statistics grids and of their exports.
+inline constexpr char SeparatoreStatistiche = ',';
+
+// The eight columns of the grid.
+enum ColonnaStatistica {
+    ColDistribuzione = 0,  // "Distr.Sistema"
+    ColValore = 1,         // "Val."
+    ColUsciti = 2,
+    ColFrequenza = 3,
+    ColRitardo = 4,
+    ColRitMax = 5,
+    ColCiclo = 6,
+    ColPercento = 7,
+    NumColonneStatistica = 8
+};
+
+struct DescrizioneStatistica {
+    int32_t Minimo = 0;                 // values Minimo..Massimo, one grid row each
+    int32_t Massimo = 0;
+    const char* TitoloPercento = "%";   // heading of column 7
+    bool DistribuzioneConSegno = true;  // the "Distr.Sistema" counts with their leading blank
+    int AltezzaRiga = 230;              // twips
+    // The measure of each draw (oldest first) for kind `genere`.
+    std::function<std::vector<int32_t>(const std::vector<NumeriEstrazione>& estrazioni, int genere)> Misure;
+    // The developed columns whose measure of kind `genere` is v.
+    std::function<int64_t(const StatisticheSistema& s, int genere, int32_t v)> Distribuzione;
+};
+
+// The headings of row 0.
+std::array<std::string, NumColonneStatistica> IntestazioniStatistica(const DescrizioneStatistica& d);
+
+// One value row: the texts of the columns 2..7 (the others are left empty) and
+// the colour class of "Ciclo" read from its text (0 black, 1 orange bold, 2 red bold).
+struct RigaStatistica {
+    int32_t Valore = 0;
+    std::array<std::string, NumColonneStatistica> Testi;
+    int ClasseCiclo = 0;
+};
+
+// Texts of one value's figures (N = `concorsi`).
+RigaStatistica TestiFigura(int32_t valore, const FiguraArchivio& f, int32_t concorsi);
+
+// The archive columns of every value, for kind `genere`: the first
+// ConcorsiInGioco lines of the working archive, read with LeggiNumeriArchivio
+// (a damaged field reads 0 and its line keeps its place).  nullopt when the
+// archive can't be read (the grid then keeps what it showed).
+std::optional<std::vector<RigaStatistica>> CalcolaStatisticheValori(const Programma& p,
+                                                                   const DescrizioneStatistica& d, int genere);
+// The same over draws already read.
+std::vector<RigaStatistica> StatisticheValoriDi(const DescrizioneStatistica& d,
+                                                 const std::vector<NumeriEstrazione>& estrazioni, int32_t concorsi,
+                                                 int genere);
+
+// The text of the "Distr.Sistema" cell of value v.
+std::string TestoDistribuzione(const DescrizioneStatistica& d, const StatisticheSistema& s, int genere, int32_t v);
+
+// The measures of a draw of the two editors built here.  The numbers are
+// sorted first.  Sums: kind 1 total, 2 even numbers, 3 odd numbers, 4 the
+// delays the numbers bring, counted from the first draw of the sequence (not
+// the current delays), capped at 240.  Positions 1..5: the k-th smallest.
+std::vector<int32_t> MisureSommaArchivio(const std::vector<NumeriEstrazione>& estrazioni, int genere);
+std::vector<int32_t> MisureCasellaArchivio(const std::vector<NumeriEstrazione>& estrazioni, int posizione);
+
+// The panels of "Somma" (values 0..240) and "Casella" (values 1..50).
+const DescrizioneStatistica& StatisticaSomma();
+const DescrizioneStatistica& StatisticaCasella();
