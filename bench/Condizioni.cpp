@@ -30,18 +30,43 @@ void ArchivioBench(Programma& p) {
     for (auto& r : a.RitardiAmbi) r = int32_t(1 + g() % 300);
 }
 
+// Filter columns of six numbers, points and consecutive cells set.
+void FiltroCasuale(TabelleCondizioni& t, int n) {
+    t.CondAttiva[CondColonneFiltro] = 1;
+    t.DimensionaColonneFiltro(n + 1);
+    t.NumColonneFiltro = n;
+    std::mt19937 g(3);
+    for (int c = 1; c <= n; ++c) {
+        for (int k = 0; k < 6; ++k) t.NumeriColonneFiltro[c][1 + g() % 50] = 1;
+        t.PuntiColonneFiltro[c].fill(ValorePresenza);
+        t.ConsecutiviColonneFiltro[c].fill(ValorePresenza);
+    }
+}
+
+std::unique_ptr<Programma> ProgrammaBench(const std::filesystem::path& cartella) {
+    std::filesystem::create_directories(cartella / "quv");
+    auto p = std::make_unique<Programma>(cartella);
+    p->Sistema.Colonne.Alloca(ColonneSviluppate::CapacitaNormale);
+    for (int x = 1; x <= 50; ++x) p->Sistema.StatoNumeri[x] = NumeroInGioco;
+    p->Condizioni.AzzeraPerNuovoSistema();
+    ArchivioBench(*p);
+    return p;
+}
+
+void CelleFiltroUsuali(TabelleCondizioni& t) {
+    for (int c = 1; c <= t.NumColonneFiltro; ++c) {
+        t.PuntiColonneFiltro[c] = {1, 1, 1, 2, 0, 0};
+        t.ConsecutiviColonneFiltro[c] = {1, 1, 1, 0, 0, 0};
+        t.LivelliColonneFiltro[0][c][3] = 1;
+    }
+    t.LivelliMax[1] = 2;
+}
+
 namespace {
 
 struct ProgrammaCondizioni {
     std::filesystem::path cartella = std::filesystem::temp_directory_path() / "qs_bench_condizioni";
-    std::unique_ptr<Programma> p = std::make_unique<Programma>(cartella);
-    ProgrammaCondizioni() {
-        std::filesystem::create_directories(cartella / "quv");
-        p->Sistema.Colonne.Alloca(ColonneSviluppate::CapacitaNormale);
-        for (int x = 1; x <= 50; ++x) p->Sistema.StatoNumeri[x] = NumeroInGioco;
-        p->Condizioni.AzzeraPerNuovoSistema();
-        ArchivioBench(*p);
-    }
+    std::unique_ptr<Programma> p = ProgrammaBench(cartella);
     TabelleCondizioni& t() { return p->Condizioni; }
     void Esegui(benchmark::State& state) {
         for (auto _ : state) {
@@ -152,19 +177,6 @@ void Famiglia(benchmark::State& state) {
     b.Esegui(state);
 }
 
-// Filter columns of six numbers, points and consecutive cells set.
-void FiltroCasuale(TabelleCondizioni& t, int n) {
-    t.CondAttiva[CondColonneFiltro] = 1;
-    t.DimensionaColonneFiltro(n + 1);
-    t.NumColonneFiltro = n;
-    std::mt19937 g(3);
-    for (int c = 1; c <= n; ++c) {
-        for (int k = 0; k < 6; ++k) t.NumeriColonneFiltro[c][1 + g() % 50] = 1;
-        t.PuntiColonneFiltro[c].fill(ValorePresenza);
-        t.ConsecutiviColonneFiltro[c].fill(ValorePresenza);
-    }
-}
-
 // Every cell admitted: no filter column can reject a column.
 void ColonneFiltro(benchmark::State& state) {
     ProgrammaCondizioni b;
@@ -179,12 +191,7 @@ void ColonneFiltroCelle(benchmark::State& state) {
     TabelleCondizioni& t = b.t();
     const int n = static_cast<int>(state.range(0));
     FiltroCasuale(t, n);
-    for (int c = 1; c <= n; ++c) {
-        t.PuntiColonneFiltro[c] = {1, 1, 1, 2, 0, 0};
-        t.ConsecutiviColonneFiltro[c] = {1, 1, 1, 0, 0, 0};
-        t.LivelliColonneFiltro[0][c][3] = 1;
-    }
-    t.LivelliMax[1] = 2;
+    CelleFiltroUsuali(t);
     b.Esegui(state);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <set>
@@ -13,6 +14,7 @@
 #include "core/development/FiltroRidotto.h"
 #include "core/development/Motore.h"
 #include "core/development/Sviluppo.h"
+#include "core/reduced/RicercaRidotti.h"
 #include "support/CartellaProva.h"
 #include "support/ColonnePronostico.h"
 #include "support/GeneratoreCondizioni.h"
@@ -253,5 +255,121 @@ TEST_F(Filtro, MemoriaPienaFermaIlFiltro) {
     EXPECT_EQ(p.StopRicalcolo, 200);
     ASSERT_EQ(domande.messaggi.size(), 1u);
     EXPECT_EQ(domande.messaggi[0].Titolo, "Errore:");
+    EXPECT_EQ(domande.messaggi[0].Righe[0], "Errore  imprevisto  N° =  9");
+}
+
+// The archive and weight-table conditions are tested on design rows like
+// every condition in force: a design that passes whole must not become a
+// system holding columns they reject.
+TEST_F(Filtro, RigheRespinteDaRitardiVariPicchettoESommaRitardi) {
+    TabelleCondizioni& t = p.Condizioni;
+    const ColonnaSviluppo bassa{1, 2, 3, 4, 5}, alta{10, 20, 30, 40, 50};
+    const std::vector<ColonnaSviluppo> righe = {alta, bassa};
+    const std::vector<ColonnaSviluppo> soloBassa = {bassa};
+
+    // "Ritardi Vari", row Usciti: number x came out x times, so the row sums
+    // are 15 and 150 (fixed point, times 10,000).
+    for (int x = 1; x <= 50; ++x) p.Archivio.UsciteNumeri[x] = x;
+    t.AzzeraPerNuovoSistema();
+    t.CondAttiva[CondRitardiVariNumeri] = 1;
+    t.IntervalliRitardiVari[0][1] = 10 * 10000;
+    t.IntervalliRitardiVari[0][2] = 20 * 10000;
+    EXPECT_EQ(Filtra(righe), soloBassa);
+
+    // A plain-sum weight row over every number admitting 15..30 (in hundredths).
+    t.AzzeraPerNuovoSistema();
+    t.CondAttiva[CondSommaPicchetto] = 1;
+    t.NumRighePicchetto = 1;
+    t.PicchettoRiga[0] = 0;
+    for (int x = 1; x <= 50; ++x) t.NumeriRighePicchetto[1][x] = 1;
+    t.IntervalliPicchetto[1][0] = 1500;
+    t.IntervalliPicchetto[1][5] = 3000;
+    EXPECT_EQ(Filtra(righe), soloBassa);
+
+    // A delay sum above 240 has no admitted cell: with every sum 0..240
+    // admitted, the row whose numbers are each 49 draws late (245) goes.
+    t.AzzeraPerNuovoSistema();
+    t.CondAttiva[CondSommaRitardi] = 1;
+    for (int v = 0; v <= 240; ++v) t.StatiSomma[4][v] = ValorePresenza;
+    p.Archivio.RitardiNumeri.fill(0);
+    for (int x : {10, 20, 30, 40, 50}) p.Archivio.RitardiNumeri[x] = 49;
+    EXPECT_EQ(Filtra(righe), soloBassa);
+}
+
+namespace {
+
+// The shipped design of 20 numbers at guarantee 4 (rows of relative indexes
+// 1..20, which over the forecast 1..20 are the numbers themselves).
+const char* const ChiaveSpedita = "R5N20F0G45V01";
+
+std::vector<ColonnaSviluppo> RigheDelFile(const std::filesystem::path& cartella) {
+    std::string chiave = ChiaveSpedita, errore;
+    RigheRidotto righe;
+    const int32_t n = CaricaRidottoDaFile(cartella, chiave, righe, errore);
+    std::vector<ColonnaSviluppo> colonne;
+    for (int32_t r = 1; r <= n; ++r) {
+        ColonnaSviluppo c{};
+        for (int k = 0; k < 5; ++k) c[k] = static_cast<uint8_t>(ValoreCella(righe[r], k + 1));
+        std::sort(c.begin(), c.end());
+        colonne.push_back(c);
+    }
+    return colonne;
+}
+
+int Somma(const ColonnaSviluppo& c) { return c[0] + c[1] + c[2] + c[3] + c[4]; }
+
+}  // namespace
+
+// The main road: a guarantee set-up whose design ships, with a sum condition
+// in force.  The design rows that pass head the store in design order, and
+// the enumeration completes the system from them with columns that pass too.
+TEST_F(Filtro, GaranziaConRidottoSpeditoESommaInVigore) {
+    const std::filesystem::path origine = std::filesystem::path(QS_DATI_SORGENTE) / "ridotti" / (std::string(ChiaveSpedita) + ".cna");
+    std::filesystem::create_directories(cartella / "ridotti");
+    std::filesystem::copy_file(origine, cartella / "ridotti" / origine.filename());
+    const std::vector<ColonnaSviluppo> disegno = RigheDelFile(cartella.Percorso());
+    ASSERT_GT(disegno.size(), 100u);
+
+    std::vector<int> numeri;
+    for (int x = 1; x <= 20; ++x) numeri.push_back(x);
+    p.Sistema.StatoNumeri.fill(NumeroEscluso);
+    for (int x : numeri) p.Sistema.StatoNumeri[x] = NumeroInGioco;
+    p.Sistema.TipoSviluppo = SviluppoGaranzia4;
+    p.Sistema.CodiceSistema = 4;
+    p.Sistema.CoperturaPercento = 100;
+    TabelleCondizioni& t = p.Condizioni;
+    t.CondAttiva[CondSommaTotale] = 1;
+    for (int v = 40; v <= 65; ++v) t.StatiSomma[1][v] = ValorePresenza;
+
+    std::vector<ColonnaSviluppo> attese;
+    for (const ColonnaSviluppo& c : disegno)
+        if (Somma(c) >= 40 && Somma(c) <= 65) attese.push_back(c);
+    ASSERT_FALSE(attese.empty());
+    ASSERT_LT(attese.size(), disegno.size());
+
+    ASSERT_TRUE(AvviaSviluppo(p, opzioni));
+    EXPECT_EQ(p.InterrompiSviluppo, 0);
+    const std::vector<ColonnaSviluppo> finali = Colonne();
+    ASSERT_GE(finali.size(), attese.size());
+    EXPECT_TRUE(std::equal(attese.begin(), attese.end(), finali.begin()));
+    for (const ColonnaSviluppo& c : finali) {
+        EXPECT_GE(Somma(c), 40);
+        EXPECT_LE(Somma(c), 65);
+    }
+    EXPECT_TRUE(p.Sistema.SistemaSviluppato);
+    EXPECT_TRUE(domande.messaggi.empty());
+
+    // The same run with a store too small for the accepted rows ends as a
+    // failure, and the run leaves the empty state of a cancelled development.
+    domande.messaggi.clear();
+    p.Sistema.Colonne.Alloca(static_cast<int32_t>(attese.size() / 2));
+    p.Sistema.SistemaSviluppato = false;
+    ASSERT_TRUE(AvviaSviluppo(p, opzioni));
+    EXPECT_EQ(p.InterrompiSviluppo, 1);
+    EXPECT_EQ(p.StopRicalcolo, 200);
+    EXPECT_EQ(p.Sistema.NumColonneInMemoria, 0);
+    EXPECT_EQ(p.Sistema.NumColonneFinali, 0);
+    EXPECT_FALSE(p.Sistema.SistemaSviluppato);
+    ASSERT_EQ(domande.messaggi.size(), 1u);
     EXPECT_EQ(domande.messaggi[0].Righe[0], "Errore  imprevisto  N° =  9");
 }
