@@ -192,9 +192,5 @@ EsitoConfronto ConfrontaConArchivio(const Programma& p, RisultatoConfronto& r, c
 }
 
 std::array<std::string, 5> TestiFiguraConfronto(const FiguraArchivio& f) {
-    char frequenza[48];
-    std::snprintf(frequenza, sizeof frequenza, "%.2f", f.Frequenza);
-    std::string fr = frequenza;
-    std::replace(fr.begin(), fr.end(), '.', ',');
-    return {ConSegno(f.Usciti), fr, ConSegno(f.Ritardo), ConSegno(f.RitMax), TestoCiclo(f.Ciclo, ',')};
+    return {ConSegno(f.Usciti), TestoDecimale2(f.Frequenza, ','), ConSegno(f.Ritardo), ConSegno(f.RitMax), TestoCiclo(f.Ciclo, ',')};
 }

@@ -181,7 +181,7 @@ RidottoPreparato PreparaRidottoSviluppo(Programma& p, Domande* d) {
     }
 
     std::vector<ColonnaSviluppo> tenute;
-    if (!ammesso || tipo <= 3) {
+    if (tipo <= 3) {
         std::string codice(CodiceNessunRidottoR);
         if (ammesso) {
             const int cifra = s.CodiceSistema < 4 ? s.CodiceSistema + 1 : s.CodiceSistema;
@@ -194,6 +194,11 @@ RidottoPreparato PreparaRidottoSviluppo(Programma& p, Domande* d) {
     DescriviGaranziaOrtogonale(p, numeri, garanzia);
     std::string codice(CodiceNessunRidottoR);
     if (f + e >= 6 && garanzia > f) codice = "O5" + nn + ff + "G" + std::to_string(garanzia) + std::to_string(numeri);
+    // Types 4..9 take the orthogonal design alone.  When no design is
+    // admitted they prepare none, as a guarantee does: the no-design column
+    // seeded from both lookups would stand twice, and, passing the
+    // conditions, would be the whole system with no enumeration behind it.
+    if (tipo >= 4 && codice == CodiceNessunRidottoR) return esito;
     CercaRidotto(p, d, codice, true, static_cast<int32_t>(tenute.size()), esito.Colonne);
     esito.Colonne.insert(esito.Colonne.end(), tenute.begin(), tenute.end());
     esito.Nessuno = false;  // an orthogonal set-up always prepares, possibly nothing
@@ -253,8 +258,9 @@ void EseguiSviluppo(Programma& p, const OpzioniSviluppo& o) {
     int32_t righe = 0;
     // A guarantee below full coverage leaves every conditioned column, once,
     // to the coverage reduction: a design seeded in front would be counted
-    // twice, or stand alone for the whole system when all its rows pass.
-    const bool coperturaPiena = s.CoperturaPercento >= 100 || s.TipoSviluppo <= 1;
+    // twice, or stand alone for the whole system when all its rows pass.  An
+    // orthogonal type has no coverage reduction and always prepares.
+    const bool coperturaPiena = s.CoperturaPercento >= 100 || s.TipoSviluppo <= 1 || s.TipoOrtogonale > 0;
     if ((s.TipoSviluppo > 1 && coperturaPiena) || s.TipoOrtogonale > 1) {
         const RidottoPreparato r = PreparaRidottoSviluppo(p, o.Messaggi);
         if (!r.Nessuno && !r.Colonne.empty()) {

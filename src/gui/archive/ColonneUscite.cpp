@@ -403,7 +403,7 @@ void ColonneUscite::RiempiPannello() {
         const FiguraArchivio& f = pannello_.Figure[static_cast<size_t>(v)];
         const std::string ciclo = TestoCiclo(f.Ciclo, virgola, taglio);
         const QString testi[6] = {QString::number(v + pannello_.PrimoValore), QString::number(f.Usciti),
-                                  locale.toString(f.Frequenza, 'f', 2), QString::number(f.Ritardo),
+                                  QString::fromStdString(TestoDecimale2(f.Frequenza, virgola)), QString::number(f.Ritardo),
                                   QString::number(f.RitMax), Testo(ciclo).trimmed()};
         for (int c = 0; c < 6; ++c) {
             QTableWidgetItem* cella = statistiche_->item(r, c);

@@ -78,11 +78,11 @@ bool PronosticoArchivio::LeggiArchivio(std::vector<NumeriEstrazione>& estrazioni
 void PronosticoArchivio::ScriviRiga(QTableWidget* g, int riga, const FiguraArchivio& f) {
     const QLocale l;
     CellaCentrata(g, riga, 1, QString::fromStdString(TestoConSegno(f.Usciti)));
-    CellaCentrata(g, riga, 2, l.toString(f.Frequenza, 'f', 2));
+    const char virgola = l.decimalPoint().at(0).toLatin1();
+    CellaCentrata(g, riga, 2, QString::fromStdString(TestoDecimale2(f.Frequenza, virgola)));
     CellaCentrata(g, riga, 3, QString::fromStdString(TestoConSegno(f.Ritardo)));
     CellaCentrata(g, riga, 4, QString::fromStdString(TestoConSegno(f.RitMax)));
-    QTableWidgetItem* ciclo =
-        CellaCentrata(g, riga, 5, QString::fromStdString(TestoCiclo(f.Ciclo, l.decimalPoint().at(0).toLatin1())));
+    QTableWidgetItem* ciclo = CellaCentrata(g, riga, 5, QString::fromStdString(TestoCiclo(f.Ciclo, virgola)));
     const int classe = ClasseCiclo(f.Ciclo);
     ciclo->setForeground(classe == 2 ? QColor(255, 0, 0) : classe == 1 ? QColor(255, 128, 0) : QColor(0, 0, 0));
     QFont font = g->font();

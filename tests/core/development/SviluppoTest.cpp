@@ -231,3 +231,45 @@ TEST_F(ComandoSviluppo, UnoSviluppoInterrottoNonRiduce) {
     EXPECT_EQ(p.Sistema.NumColonneInMemoria, 0);
     EXPECT_EQ(p.Sistema.NumColonneRappresentate, 0);
 }
+
+// An orthogonal type whose guarantee is not above the fixed numbers admits no
+// design: with conditions in force the engine develops what they admit,
+// never the same column twice.
+TEST_F(ComandoSviluppo, OrtogonaleSenzaRidottoConCondizioniNonDuplica) {
+    Pronostico(1, 10);
+    for (int x : {40, 45}) p.Sistema.StatoNumeri[x] = NumeroCapogioco;
+    p.Condizioni.CondAttiva[CondSommaTotale] = 1;
+    p.Condizioni.StatiSomma[1].fill(ValorePresenza);
+    for (int tipo : {5, 6, 7, 8, 9}) {
+        SCOPED_TRACE(tipo);
+        p.Sistema.TipoOrtogonale = tipo;
+        p.Sistema.TipoSviluppo = SviluppoGaranzia4;
+        p.Sistema.CodiceSistema = tipo == 5 || tipo == 7 ? 2 : 1;
+        EXPECT_TRUE(PreparaRidottoSviluppo(p, nullptr).Nessuno);
+        EXPECT_EQ(p.Sistema.DescrizioneSistema.rfind("Ortogonale Gar.", 0), 0u);
+        ASSERT_TRUE(AvviaSviluppo(p, opzioni));
+        const auto kept = Colonne();
+        ASSERT_FALSE(kept.empty());
+        EXPECT_EQ(kept[0], (ColonnaSviluppo{1, 2, 3, 40, 45}));
+        EXPECT_EQ(std::set<ColonnaSviluppo>(kept.begin(), kept.end()).size(), kept.size());
+        EXPECT_EQ(p.Sistema.NumColonneFinali, static_cast<int32_t>(kept.size()));
+        if (tipo == 7) EXPECT_GT(kept.size(), 1u);  // the enumeration ran
+    }
+}
+
+// The coverage percentage belongs to guarantee set-ups: an orthogonal type 1
+// with conditions in force and a coverage below 100 left from an earlier
+// set-up still prepares its design and is described as orthogonal.
+TEST_F(ComandoSviluppo, OrtogonaleUnoConCoperturaParziale) {
+    Pronostico(1, 8);
+    p.Condizioni.CondAttiva[CondSommaTotale] = 1;
+    p.Condizioni.StatiSomma[1].fill(ValorePresenza);
+    p.Sistema.TipoOrtogonale = 1;
+    p.Sistema.TipoSviluppo = SviluppoGaranzia3;
+    p.Sistema.CodiceSistema = 4;
+    p.Sistema.CoperturaPercento = 50;
+    p.Sistema.DescrizioneSistema = "Sistema Integrale";
+    ASSERT_TRUE(AvviaSviluppo(p, opzioni));
+    EXPECT_EQ(p.Sistema.DescrizioneSistema, "Ortogonale Gar.4  con 4 Numeri");
+    EXPECT_GT(p.Sistema.NumColonneFinali, 0);
+}

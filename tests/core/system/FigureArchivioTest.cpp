@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "core/archive/FileArchivio.h"
 #include "core/system/ElencoMidi.h"
 #include "core/system/FigureArchivio.h"
 #include "support/CartellaProva.h"
@@ -42,6 +45,32 @@ TEST(FigureArchivio, CicloColoriETesto) {
     EXPECT_EQ(TestoCiclo(6.0 / 5, ','), "1,20");
     EXPECT_EQ(TestoCiclo(12.345, '.'), "12.3");
     EXPECT_EQ(ClasseCiclo(0.99), 0);
+}
+
+// Ciclo and Frequenza are kept to four decimals and shown with two: a tie
+// goes up as written, whatever binary value stands for it.
+TEST(FigureArchivio, DueDecimaliAiPareggi) {
+    const struct {
+        double valore;
+        const char* testo;
+    } casi[] = {
+        {1.365, "1,37"},  {1.515, "1,52"}, {0.005, "0,01"},  {0.015, "0,02"},   {2.675, "2,68"},
+        {1.3649, "1,36"}, {9.995, "10,00"}, {0.0, "0,00"},   {2000.0, "2000,00"}, {12345.6785, "12345,68"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(TestoDecimale2(c.valore, ','), c.testo) << c.valore;
+    EXPECT_EQ(TestoCiclo(1.365, ','), "1,37");
+    EXPECT_EQ(TestoCiclo(12.995, '.'), "13.0");
+}
+
+// The shipped working archive, where numbers 22 and 50 hold such ties
+// (13 / 9.5238 and 15 / 9.9010 in single precision, four decimals).
+TEST(FigureArchivio, CicloDellArchivioDistribuito) {
+    std::vector<NumeriEstrazione> estrazioni;
+    ASSERT_TRUE(LeggiNumeriArchivio(std::filesystem::path(QS_DATI_SORGENTE) / "nebu/archivio2.cna", estrazioni));
+    const auto f = FrequenzeNumeri(estrazioni, static_cast<int32_t>(estrazioni.size()));
+    EXPECT_EQ(TestoCiclo(f[22].Ciclo, ','), "1,37");
+    EXPECT_EQ(TestoCiclo(f[50].Ciclo, ','), "1,52");
+    EXPECT_EQ(TestoDecimale2(f[22].Frequenza, ','), "9,52");
 }
 
 TEST(FigureArchivio, StatisticheDelPronostico) {

@@ -20,17 +20,17 @@ struct Finestra {
     Programma p{c.Percorso(), 300};
     DomandeProva d;
     std::unique_ptr<Pronostico> f;
-    Finestra() {
-        // Ten draws, 7 in draws 2 and 9 (1 the oldest).
+    // Ten draws by default, 7 in draws 2 and 9 (1 the oldest).
+    explicit Finestra(int concorsi = 10) {
         std::string archivio;
-        for (int i = 1; i <= 10; ++i)
+        for (int i = 1; i <= concorsi; ++i)
             archivio += (i == 2 || i == 9 ? "07" : "11") + std::string("-12-13-14-15010201-01-2020\r\n");
         c.Scrivi("nebu/archivio2.cna", archivio);
         c.Scrivi("midi/Valzer.MID", "non un file midi");
         c.Scrivi("midi/note.txt", "");
         c.Scrivi("midi/Inno.mid", "");
         AvviaProgramma(p);
-        p.Archivio.ConcorsiInGioco = 10;
+        p.Archivio.ConcorsiInGioco = concorsi;
         f = std::make_unique<Pronostico>(p, d);
         f->show();
     }
@@ -106,4 +106,15 @@ TEST(PronosticoPannelli, MusicaSenzaDispositivoMostraLElenco) {
     QTest::mouseClick(t.f->findChild<QPushButton*>("CloseMid"), Qt::LeftButton);
     EXPECT_FALSE(frame3->isVisible());
     EXPECT_EQ(t.f->height(), altezza);
+}
+
+// "###0.00": a Frequenza of thousands has no group separator.
+TEST(PronosticoPannelli, FrequenzaSenzaSeparatoreDelleMigliaia) {
+    Finestra t(4000);
+    QTest::mouseClick(t.Pulsante("CalcSviluppo_10"), Qt::LeftButton);
+    EXPECT_EQ(t.Testo("MSFrequenza", 6, 2), "2000,00");
+    auto* g = t.Griglia("MSFlexGrid3");
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 6)).center());
+    QTest::mouseClick(t.Pulsante("CalcSviluppo_6"), Qt::LeftButton);
+    EXPECT_EQ(t.Testo("MSFLStatistiche", 1, 2), "2000,00");
 }
