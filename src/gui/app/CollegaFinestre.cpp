@@ -10,6 +10,7 @@
 #include "gui/system/CollegaFinestreFile.h"
 #include "gui/system/CollegaOperazioni.h"
 #include "gui/system/CollegaPronostico.h"
+#include "gui/viewer/CollegaVisore.h"
 
 void CollegaComandi(Quintastella& finestra) {
     CollegaSviluppo(finestra);
@@ -19,6 +20,7 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaOperazioni(finestra);
     CollegaArchivio(finestra);
     CollegaChecking(finestra);
+    CollegaVisore(finestra);
 }
 
 void ApriFinestreIniziali(Quintastella& finestra) {

@@ -94,7 +94,7 @@ Pronostico* ApriPronostico(Quintastella& f) {
     });
     QObject::connect(p, &Pronostico::TastoFunzione, &f, [&f](int tasto) {
         static const QHash<int, QString> voci = {
-            {Qt::Key_F2, "MenuFile_11"},       {Qt::Key_F6, "ColonneSistema_1"}, {Qt::Key_F7, "ColonneSistema_2"},
+            {Qt::Key_F2, "MenuFile_11"},       {Qt::Key_F6, "ColonneVideo"}, {Qt::Key_F7, "ColonneSistema_2"},
             {Qt::Key_F8, "MenuStampa_2"},      {Qt::Key_F9, "MenuArchivio_1"},   {Qt::Key_F10, "CondProgramma_44"},
             {Qt::Key_F11, "Condizioni_8"},     {Qt::Key_F12, "Condizioni_5"},
         };

@@ -1,0 +1,66 @@
+#include "gui/viewer/CollegaVisore.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/app/EuroNumeri.h"
+#include "core/app/Programma.h"
+#include "core/system/Pronostico.h"
+#include "gui/app/Quintastella.h"
+#include "gui/system/CollegaPronostico.h"
+#include "gui/system/Pronostico.h"
+#include "gui/viewer/ColonneSulVideo.h"
+
+namespace {
+
+// After the viewer replaced the current system's columns: the forecast
+// window's counters and cost, the status bar, the condition state and the
+// commands that need columns.
+void SistemaSostituito(Quintastella& f) {
+    Programma& p = f.Stato();
+    const SistemaCorrente& s = p.Sistema;
+    const int64_t finali = s.NumColonneRidotte > 0 ? s.NumColonneRidotte : s.NumColonneCondizionate;
+    CalcolaCostoSistema(p, finali);
+    if (Pronostico* pr = TrovaPronostico(f)) {
+        pr->ScriviContatore(4, QString::fromStdString(TestoConSegno(s.NumColonneCondizionate)));
+        pr->ScriviContatore(3, QString::fromStdString(TestoConSegno(s.NumColonneRidotte)));
+        pr->ScriviContatore(2, QString::fromStdString(s.CostoSistemaTesto));
+    }
+    f.ScriviPannello(4, QString::fromStdString("Colonne finali = " + TestoConSegno(finali)));
+    if (f.Servizi.AggiornaStatoCondizioni) f.Servizi.AggiornaStatoCondizioni();
+    if (finali > 0) f.AbilitaComandiColonne();
+    else f.DisabilitaComandiColonne();
+    f.CapitoloNome();
+}
+
+ColonneSulVideo* Nuovo(Quintastella& f, QWidget* genitore) {
+    auto* w = new ColonneSulVideo(f.Stato(), f.Messaggi(), genitore);
+    w->SistemaSostituito = [&f] { SistemaSostituito(f); };
+    return w;
+}
+
+}  // namespace
+
+void CollegaVisore(Quintastella& f) {
+    // From the menu: modeless, one window, brought to the front when open.
+    f.RegistraComando("ColonneSistema_1", [&f] {
+        if (f.Area())
+            for (QMdiSubWindow* s : f.Area()->subWindowList())
+                if (auto* w = qobject_cast<ColonneSulVideo*>(s->widget())) {
+                    f.MostraFiglia(w);
+                    return;
+                }
+        ColonneSulVideo* w = Nuovo(f, nullptr);
+        f.MostraFiglia(w);
+        if (auto* cornice = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            cornice->setAttribute(Qt::WA_DeleteOnClose);
+            cornice->adjustSize();
+        }
+    });
+    // From the toolbar and the forecast window's F6: modal.
+    f.RegistraComando("ColonneVideo", [&f] {
+        ColonneSulVideo* w = Nuovo(f, &f);
+        w->exec();
+        delete w;
+    });
+}

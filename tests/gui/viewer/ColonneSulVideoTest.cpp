@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "core/app/AvvioUscita.h"
+#include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+#include "gui/app/Quintastella.h"
+#include "gui/system/CollegaPronostico.h"
+#include "gui/system/Pronostico.h"
+#include "gui/viewer/ColonneSulVideo.h"
+#include "gui/viewer/GraficoVideo.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
+#include "support/QuandoModale.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class T = QPushButton> T* Trova(QWidget* w, const QString& nome) {
+    T* t = w->findChild<T*>(nome);
+    EXPECT_NE(t, nullptr) << nome.toStdString();
+    return t;
+}
+
+void Tasto(QWidget* w, int i) { QTest::mouseClick(Trova(w, QString("TastiColViveo_%1").arg(i)), Qt::LeftButton); }
+void Pron(QWidget* w, int i) { QTest::mouseClick(Trova(w, QString("Pron_%1").arg(i)), Qt::LeftButton); }
+
+QTableView* Griglia(QWidget* w) { return Trova<QTableView>(w, "MSFlexGrid1"); }
+int Righe(QWidget* w) { return Griglia(w)->model()->rowCount(); }
+
+void ClicNumero(QWidget* w, int n) {
+    auto* g = Trova<QTableWidget>(w, "MSFCV");
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index((n - 1) / 10, (n - 1) % 10)).center());
+}
+
+int ContaRighe(const std::string& testo) {
+    int n = 0;
+    for (char c : testo) n += c == '\n';
+    return n;
+}
+
+// A saved column system of `n` columns beside the program's own files.
+void Salvato(CartellaProva& c, const std::string& nome, int n) {
+    std::string cna;
+    for (int i = 0; i < n; ++i) {
+        char r[32];
+        std::snprintf(r, sizeof r, " %-2d %-2d %-2d %-2d %-2d\r\n", i + 1, i + 2, i + 3, i + 4, i + 5);
+        cna += r;
+    }
+    c.Scrivi("quv/" + nome + ".cna", cna);
+    std::string sse = " 0  0  0  0  0  " + std::to_string(n) + "  0  " + std::to_string(n) + "  " + std::to_string(n) +
+                      "  0  0  0  0  0  0  0  0  0  0  0 \r\n";
+    for (int k = 1; k <= 50; ++k) sse += k <= n + 4 ? " 1 " : " 0 ";
+    sse += "\r\n 0  0  0  0  0  0  0  0  0  0  0 \r\nSistema\r\nCondizioni che vanno perse\r\n";
+    c.Scrivi("quv/" + nome + ".sse", sse);
+}
+
+struct Finestra {
+    CartellaProva c;
+    Programma p;
+    DomandeProva d;
+    std::unique_ptr<ColonneSulVideo> w;
+    Finestra() : p(c.Percorso(), 2000) {
+        AvviaProgramma(p);
+        p.Sistema.NomeSistema = "corrente";
+    }
+    ColonneSulVideo* Apri() {
+        w = std::make_unique<ColonneSulVideo>(p, d);
+        w->show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        return w.get();
+    }
+    // Opens the saved system `nome` with " Apri ".
+    void ApriSalvato(const std::string& nome) {
+        QuandoModale([nome](QWidget* m) {
+            auto* g = m->findChild<QTableWidget*>("MSFGestioneS");
+            ASSERT_NE(g, nullptr);
+            for (int r = 0; r < g->rowCount(); ++r)
+                if (g->item(r, 1) && g->item(r, 1)->text().trimmed() == QString::fromStdString(nome)) g->setCurrentCell(r, 1);
+            m->findChild<QPushButton*>("CommApri")->click();
+        });
+        Tasto(w.get(), 6);
+    }
+};
+
+}  // namespace
+
+TEST(ColonneSulVideo, FromTheMenuAnIntegralOfSevenChartsAndTabulates) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 1000);
+    DomandeProva d;
+    Quintastella f(p, d);
+    ASSERT_TRUE(f.Avvia());
+    f.show();
+    for (int n = 1; n <= 7; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
+    f.Servizi.AvviaSviluppo();
+    ASSERT_EQ(p.Sistema.NumColonneFinali, 21);
+    ASSERT_TRUE(f.Azione("ColonneSistema_1")->isEnabled());
+    f.Esegui("ColonneSistema_1");
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ColonneSulVideo* w = nullptr;
+    for (QMdiSubWindow* s : f.Area()->subWindowList())
+        if (auto* x = qobject_cast<ColonneSulVideo*>(s->widget())) w = x;
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Righe(w), 21);
+    EXPECT_EQ(Griglia(w)->model()->headerData(1, Qt::Horizontal).toString(), "Numero colonne = 21");
+    // The current system is viewed: no save commands.
+    EXPECT_FALSE(Trova(w, "TastiColViveo_7")->isEnabled());
+    EXPECT_FALSE(Trova(w, "TastiColViveo_8")->isEnabled());
+
+    Tasto(w, 3);
+    auto* grafico = Trova<GraficoVideo>(w, "GraficoVideo");
+    EXPECT_EQ(grafico->Etichetta(5), "100,00");
+    for (int k = 0; k <= 4; ++k) EXPECT_EQ(grafico->Etichetta(k), "000,00") << k;
+    EXPECT_EQ(w->Calcoli(), 1);
+    Tasto(w, 3);
+    EXPECT_EQ(w->Calcoli(), 1);
+    EXPECT_EQ(grafico->Etichetta(5), "100,00");
+
+    // Guaranteed wins: three blocks with their separator rows.
+    Tasto(w, 10);
+    auto* tabella = Trova<QTableWidget>(w, "MSFlexGrid2");
+    EXPECT_TRUE(Trova<QWidget>(w, "Frame2")->isVisible());
+    int separatori = 0;
+    for (int r = 0; r < tabella->rowCount(); ++r)
+        if (tabella->item(r, 1) && tabella->item(r, 1)->background().color() == QColor(0, 255, 255) &&
+            (!tabella->item(r, 0) || tabella->item(r, 0)->text().isEmpty()))
+            ++separatori;
+    EXPECT_EQ(separatori, 2);
+    ASSERT_GE(tabella->rowCount(), 5);
+    EXPECT_EQ(tabella->item(0, 0)->text(), "3");
+    // Every three numbers of seven are held by C(4,2) = 6 columns.
+    EXPECT_EQ(tabella->item(0, 4)->text(), "6");
+    EXPECT_EQ(tabella->item(0, 6)->text(), "100,000");
+    EXPECT_EQ(tabella->item(tabella->rowCount() - 1, 2)->text(), "1");  // five drawn: one column with 5
+
+    // An edit of the current system, saved by "Chiudi": store and counters follow.
+    Griglia(w)->setCurrentIndex(Griglia(w)->model()->index(0, 1));
+    Tasto(w, 1);
+    EXPECT_EQ(Righe(w), 20);
+    d.risposte = {RispostaSi};
+    Tasto(w, 11);
+    QApplication::processEvents();
+    EXPECT_EQ(p.Sistema.NumColonneFinali, 20);
+    EXPECT_TRUE(p.Sistema.SistemaModificato);
+    EXPECT_EQ(TrovaPronostico(f)->Contatore(4), " 20");
+    EXPECT_EQ(f.TestoPannello(4), "Colonne finali =  20");
+    bool aperta = false;
+    for (QMdiSubWindow* s : f.Area()->subWindowList()) aperta |= qobject_cast<ColonneSulVideo*>(s->widget()) != nullptr;
+    EXPECT_FALSE(aperta);
+
+    // The forecast window's F6 opens it modal, on the current system.
+    bool modale = false;
+    QuandoModale([&](QWidget* m) {
+        modale = m->objectName() == "ColonneSulVideo";
+        QApplication::processEvents();
+        EXPECT_EQ(Righe(m), 20);
+        Tasto(m, 11);
+    });
+    QTest::keyRelease(TrovaPronostico(f), Qt::Key_F6);
+    EXPECT_TRUE(modale);
+}
+
+TEST(ColonneSulVideo, ASavedSystemOpenedEditedAndSaved) {
+    Finestra t;
+    Salvato(t.c, "salvato", 12);
+    ColonneSulVideo* w = t.Apri();
+    EXPECT_EQ(Righe(w), 1);  // nothing developed: one blank row
+    t.ApriSalvato("salvato");
+    ASSERT_EQ(w->Colonne().Numero(), 12);
+    EXPECT_EQ(Righe(w), 12);
+    EXPECT_TRUE(Trova(w, "TastiColViveo_7")->isEnabled());
+    EXPECT_EQ(Griglia(w)->model()->index(0, 1).data().toString(), "   1     2     3     4     5    ");
+
+    // Delete row 3, modify row 1, insert a column.
+    Griglia(w)->setCurrentIndex(Griglia(w)->model()->index(2, 1));
+    Tasto(w, 1);
+    EXPECT_EQ(Righe(w), 11);
+    Griglia(w)->setCurrentIndex(Griglia(w)->model()->index(0, 1));
+    Tasto(w, 0);
+    EXPECT_TRUE(Trova<QWidget>(w, "FramCV")->isVisible());
+    ClicNumero(w, 5);   // unmark 5
+    ClicNumero(w, 44);  // mark 44
+    Pron(w, 1);
+    EXPECT_EQ(w->Colonne().Colonne()[0], (Colonna5{1, 2, 3, 4, 44}));
+    Tasto(w, 2);
+    for (int n : {47, 3, 33, 12}) ClicNumero(w, n);
+    Pron(w, 1);  // four marks: refused, the edit stays open
+    ASSERT_EQ(t.d.chieste.size(), 1u);
+    EXPECT_EQ(t.d.chieste[0].Righe[1], "Ai evidenziato =  4  Caselle");
+    EXPECT_EQ(t.d.chieste[0].Righe[2], "Ne devi evidenziare = 5");
+    ClicNumero(w, 25);
+    ClicNumero(w, 26);  // a sixth mark is refused
+    Pron(w, 1);
+    ASSERT_EQ(w->Colonne().Numero(), 12);
+    EXPECT_EQ(Griglia(w)->model()->index(11, 1).data().toString().size(), 28);
+    EXPECT_EQ(w->Colonne().Colonne()[11], (Colonna5{3, 12, 25, 33, 47}));
+    EXPECT_FALSE(t.p.Sistema.SistemaModificato);
+
+    // Delete one more and " Salva ": files one line shorter, a column system of four lines.
+    Tasto(w, 1);
+    t.d.risposte = {RispostaSi};
+    Tasto(w, 7);
+    EXPECT_FALSE(w->Colonne().Modificate);
+    EXPECT_EQ(ContaRighe(t.c.Leggi("quv/salvato.cna")), 11);
+    const std::string sse = t.c.Leggi("quv/salvato.sse");
+    EXPECT_EQ(ContaRighe(sse), 4);
+    EXPECT_EQ(sse.substr(sse.size() - 19), "Sistema Colonnare\r\n");
+
+    // " Salva col nome " onto the current system's name is refused; a new name saves.
+    QuandoModale([](QWidget* m) {
+        m->findChild<QLineEdit*>()->setText("corrente");
+        QTest::keyClick(m->findChild<QLineEdit*>(), Qt::Key_Return);
+    });
+    Tasto(w, 8);
+    EXPECT_EQ(t.d.chieste.back().Righe[1], "Il nome corrente e quello del sistema in uso:");
+    EXPECT_FALSE(fs::exists(t.c / "quv/corrente.cna"));
+    QuandoModale([](QWidget* m) {
+        m->findChild<QLineEdit*>()->setText("copia");
+        QTest::keyClick(m->findChild<QLineEdit*>(), Qt::Key_Return);
+    });
+    Tasto(w, 8);
+    EXPECT_EQ(ContaRighe(t.c.Leggi("quv/copia.cna")), 11);
+    EXPECT_EQ(w->windowTitle(), "Colonne sul video   ...Sistema colonnare = copia.cna");
+    EXPECT_EQ(w->Colonne().Nome, "copia");
+}
+
+TEST(ColonneSulVideo, AFailedSaveKeepsTheChangesAndTheWindow) {
+    Finestra t;
+    Salvato(t.c, "salvato", 5);
+    ColonneSulVideo* w = t.Apri();
+    t.ApriSalvato("salvato");
+    ASSERT_EQ(w->Colonne().Numero(), 5);
+    Tasto(w, 1);
+    fs::create_directories(PercorsoAccanto(t.c / "quv/salvato.cna"));
+    const std::string prima = t.c.Leggi("quv/salvato.cna");
+
+    // "Chiudi", "Sì": the save fails, is reported, and the window stays.
+    t.d.risposte = {RispostaSi, RispostaSi};
+    Tasto(w, 11);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->Colonne().Modificate);
+    EXPECT_EQ(t.d.chieste.back().Titolo, "Errore:");
+    EXPECT_EQ(t.c.Leggi("quv/salvato.cna"), prima);
+    // "Annulla" keeps the window; Esc asks the same question.
+    t.d.risposte = {RispostaAnnulla};
+    Tasto(w, 11);
+    EXPECT_TRUE(w->isVisible());
+    t.d.risposte = {RispostaAnnulla};
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(t.d.chieste.back().Modo, ModoAvvisoSiNoAnnulla);
+    // "No" closes without saving.
+    t.d.risposte = {RispostaNo};
+    Tasto(w, 11);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(t.c.Leggi("quv/salvato.cna"), prima);
+}
+
+TEST(ColonneSulVideo, CheckMarksSelectionAndStop) {
+    Finestra t;
+    Salvato(t.c, "salvato", 30);
+    ColonneSulVideo* w = t.Apri();
+    t.ApriSalvato("salvato");
+    // Rows 2..4 by "Evidenzia", then the on-screen check against 2 3 4 5 6.
+    Trova<QLineEdit>(w, "TextColUsc_0")->setText("2");
+    Trova<QLineEdit>(w, "TextColUsc_1")->setText("4");
+    Pron(w, 6);
+    t.p.NumeriVincenti.fill(0);
+    for (int n : {2, 3, 4, 5, 6}) t.p.NumeriVincenti[static_cast<size_t>(n)] = 1;
+    Tasto(w, 9);
+    auto* grafico = Trova<GraficoVideo>(w, "GraficoVideo");
+    // Rows 2..4: 2-6 (5 points), 3-7 (4), 4-8 (3).
+    EXPECT_EQ(grafico->Etichetta(5), " 1");
+    EXPECT_EQ(grafico->Etichetta(4), " 1");
+    EXPECT_EQ(grafico->Etichetta(3), " 1");
+    EXPECT_EQ(grafico->Etichetta(0), " 0");
+    // "Can." then marks on the panel change the winning numbers.
+    Pron(w, 5);
+    EXPECT_EQ(t.p.NumeriVincenti[2], 0);
+    ClicNumero(w, 30);
+    EXPECT_EQ(t.p.NumeriVincenti[30], 1);
+
+    // A stop during the guaranteed wins leaves no table and no kept result.
+    Griglia(w)->clearSelection();
+    w->ImpostaOsservatore([w] { Pron(w, 3); });
+    const int prima = w->Calcoli();
+    Tasto(w, 10);
+    EXPECT_FALSE(Trova<QWidget>(w, "Frame2")->isVisible());
+    w->ImpostaOsservatore({});
+    Tasto(w, 10);
+    EXPECT_EQ(w->Calcoli(), prima + 2);
+    EXPECT_TRUE(Trova<QWidget>(w, "Frame2")->isVisible());
+}
+
+TEST(ColonneSulVideo, TooManyColumnsRefusedAndTheWindowCloses) {
+    Finestra t;
+    Salvato(t.c, "grande", 3);
+    std::string sse = t.c.Leggi("quv/grande.sse");
+    sse.replace(sse.find("3  0  3  3"), 10, "100001  0  100001  100001");
+    t.c.Scrivi("quv/grande.sse", sse);
+    ColonneSulVideo* w = t.Apri();
+    t.ApriSalvato("grande");
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_FALSE(t.d.chieste.empty());
+    EXPECT_EQ(t.d.chieste.back().Righe[1], "Troppe colonne");
+}
