@@ -1,9 +1,14 @@
 // The print engines with a long document: 32,750 pages of 35 rectangles
-// recorded by each engine, then one page replayed.
+// recorded by each engine, then one page replayed; and the longest slip
+// print: 32,750 slips of model 1 (five columns, two EuroNumeri and the label
+// each) recorded from the columns in memory, as a preview run records them.
 #include <benchmark/benchmark.h>
 
 #include "core/app/Avvisi.h"
+#include "core/app/EuroNumeri.h"
+#include "core/app/Programma.h"
 #include "core/printing/DideVazer.h"
+#include "core/printing/Schedine.h"
 #include "core/printing/StatoStampa.h"
 #include "core/printing/cPrinterPreview.h"
 
@@ -160,5 +165,38 @@ void MotoreComandi(benchmark::State& stato) {
     stato.counters["disegni"] = anteprima.disegni;
 }
 BENCHMARK(MotoreComandi)->Unit(benchmark::kMillisecond);
+
+void StampaSchedineModelloUno(benchmark::State& stato) {
+    constexpr int32_t Schedine = MassimoSchedine;
+    Programma p(QS_CARTELLA_DATI, Schedine * 5);
+    p.Sistema.Colonne.Alloca(Schedine * 5);
+    p.Varie.ModelloSchedina = 1;
+    ScegliModelloSchedina(p);
+    for (int32_t k = 1; k <= Schedine * 5; ++k)
+        for (int q = 1; q <= 5; ++q) p.Sistema.Colonne(k, q) = static_cast<uint8_t>((k * 7 + q * 9) % 50 + 1);
+    p.Sistema.NumColonneInMemoria = Schedine * 5;
+    p.Sistema.NomeSistema = "prova";
+    p.Sistema.StatoEuroNumeri[3] = p.Sistema.StatoEuroNumeri[9] = 1;
+    p.Varie.CostoColonna = 20000;
+    LavoroSchedine l;
+    l.StampaAlNumero = Schedine;
+    l.ColonnePerSchedina = 5;
+    l.Base.StampaNumeroSchedina = 1;
+    l.Base.Taratura = {3150, 1100, 400, 389, 210, 1000, 1, 210};
+    Silenzio domande;
+    StampanteMisurata stampante;
+    int32_t pagine = 0;
+    for (auto _ : stato) {
+        cPrinterPreview r(stampante, domande, p.Stampa);
+        ApriDocumentoSchedine(r);
+        EseguiStampaSchedine(p, r, l, false, {});
+        r.EndDoc();
+        pagine = r.Pages();
+        benchmark::DoNotOptimize(pagine);
+    }
+    stato.counters["pagine"] = pagine;
+}
+
+BENCHMARK(StampaSchedineModelloUno)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

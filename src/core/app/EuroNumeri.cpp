@@ -86,8 +86,9 @@ void ScegliModelloSchedina(Programma& p) {
     if (!LeggiByteFile(TrovaSenzaMaiuscole(p.Percorso("nebu"), v.NomeTaratura + ".txr"), byte)) return;
     LettoreTesto in(byte, v.NomeTaratura + ".txr");
     try {
-        v.RighePannello = in.Numero<int32_t>();
+        // Line 1: the cells across a panel, then the cells down.
         v.ColonnePannello = in.Numero<int32_t>();
+        v.RighePannello = in.Numero<int32_t>();
         for (int i = 1; i <= 16; ++i)
             for (int j = 1; j <= 16; ++j) {
                 if (in.Fine()) return;

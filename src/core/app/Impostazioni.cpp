@@ -80,8 +80,9 @@ void LeggiTaratura(const fs::path& cartella, const std::string& nomeTaratura, Im
     std::string byte;
     if (!LeggiByteFile(TrovaSenzaMaiuscole(cartella / "nebu", nomeTaratura + ".txx"), byte)) return;
     LettoreTesto in(byte, nomeTaratura + ".txx");
-    int32_t* valori[] = {&imp.DistanzaPannelliVerticale, &imp.DistanzaPannelliOrizzontale, &imp.PannelliVerticali,
-                         &imp.PannelliOrizzontali};
+    // Line 2 of the file: the gaps across and down, then the panels across and down.
+    int32_t* valori[] = {&imp.DistanzaPannelliOrizzontale, &imp.DistanzaPannelliVerticale, &imp.PannelliOrizzontali,
+                         &imp.PannelliVerticali};
     try {
         for (int i = 1; i <= 8; ++i) in.Numero<int32_t>();
         for (int32_t* v : valori) *v = in.Numero<int32_t>();

@@ -25,6 +25,12 @@ struct StatoStampa {
     // Handshake with the coupon windows: "Cedolina" = a coupon awaits printing,
     // "Stampato" = it has been printed.
     std::string SegnaleFinestre;
+    // Not empty while a slip or listing run records pages: the system's name.
+    // The print windows refuse to close while it is set.
+    std::string StampaInCorso;
+    // 0 = record normally; 1 = end the recording after the next page (a stop
+    // button, or the columns ran out).  Set back to 0 when a recording ends.
+    int32_t StatoStampa = 0;
     // The printer every printout goes to, by device name ("" = the default one).
     std::string StampanteCorrente;
     ImpostazioniStampante Impostazioni;

@@ -60,7 +60,8 @@ TEST(EuroNumeri, ModelloSchedinaECalibrazione) {
     p.Varie.ModelloSchedina = 7;
     ScegliModelloSchedina(p);
     EXPECT_EQ(p.Varie.NomeTaratura, "SVIZZERA");
-    EXPECT_EQ(p.Varie.RighePannello, 3);
+    EXPECT_EQ(p.Varie.ColonnePannello, 3);
+    EXPECT_EQ(p.Varie.RighePannello, 4);
     EXPECT_EQ(p.Varie.FormaPannello[1][1], 7);
     EXPECT_EQ(p.Varie.FormaPannello[1][2], 8);
     EXPECT_EQ(p.Varie.FormaPannello[1][3], 0);

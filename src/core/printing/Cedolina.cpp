@@ -1,0 +1,365 @@
+#include "core/printing/Cedolina.h"
+
+#include <cmath>
+
+#include "core/app/EuroNumeri.h"
+#include "core/app/Produttore.h"
+#include "core/app/Programma.h"
+#include "core/printing/TestoStampa.h"
+#include "core/printing/cPrinterPreview.h"
+
+namespace {
+
+constexpr const char* Tnr = "Times New Roman";
+
+std::string ConSegno(int64_t v) { return (v < 0 ? "" : " ") + std::to_string(v); }
+std::size_t Caratteri(const std::string& t) { return CaratteriTesto(t).size(); }
+int32_t Arrotonda(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+
+void Testo(cPrinterPreview& r, int32_t x, int32_t y, const std::string& t) {
+    r.DrawText(x, y, 20000, 28700, t, 256, 0);
+}
+
+// What both pages show of the system.
+struct ValoriCedolina {
+    int32_t InGioco = 0, Fisse = 0;
+    std::string ElencoFisse, Costo, Quota, Versione;
+};
+
+ValoriCedolina Calcola(Programma& p) {
+    ValoriCedolina v;
+    const SistemaCorrente& s = p.Sistema;
+    for (int n = 1; n <= 50; ++n) {
+        if (s.StatoNumeri[n] > 0) ++v.InGioco;
+        if (s.StatoNumeri[n] == 2) {
+            ++v.Fisse;
+            v.ElencoFisse += std::to_string(n) + ",";
+        }
+    }
+    CalcolaCostoSistema(p, s.NumColonneInMemoria);
+    v.Costo = "€ " + s.CostoSistemaTesto;
+    if (s.NumeroQuote > 1)
+        v.Quota = TestoQuota(s.NumColonneInMemoria, p.Varie.CostoColonna, p.Varie.CoppieEuroNumeri, s.NumeroQuote);
+    v.Versione = "QUV-Marbelon " + TestoVersione();
+    return v;
+}
+
+// The five lines of the forecast table: " n " or " - " per number, ten a line.
+std::array<std::string, 5> TabellaNumeri(const Programma& p) {
+    std::array<std::string, 5> righe;
+    for (int n = 1; n <= 50; ++n) {
+        std::string cella = p.Sistema.StatoNumeri[n] < 1 ? " -" : " " + std::to_string(n);
+        cella.resize(3, ' ');
+        righe[static_cast<std::size_t>((n - 1) / 10)] += cella;
+    }
+    return righe;
+}
+
+// The price block at the points of one layout.
+struct PuntiPrezzo {
+    int32_t Barra[2], Uno[2], Quote[2], Quota72[2], Quota48[2], Totale[2];
+    int32_t Costo7[2], CostoMeno[2], Costo48[2];
+    const char* TestoBarra;
+    bool NomeQuote;       // the fraction's numbers in the set-up font (upright) or Times (rotated)
+};
+
+void BloccoPrezzo(cPrinterPreview& r, const Programma& p, const ValoriCedolina& v, const PuntiPrezzo& pt) {
+    if (p.Sistema.NumeroQuote > 1) {
+        Testo(r, pt.Barra[0], pt.Barra[1], pt.TestoBarra);
+        r.FontSize(28);
+        Testo(r, pt.Uno[0], pt.Uno[1], "1");
+        Testo(r, pt.Quote[0], pt.Quote[1], std::to_string(p.Sistema.NumeroQuote));
+        r.FontName(Tnr);
+        if (Caratteri(v.Quota) > 5) {
+            r.FontSize(48);
+            Testo(r, pt.Quota48[0], pt.Quota48[1], v.Quota);
+        } else {
+            r.FontSize(72);
+            Testo(r, pt.Quota72[0], pt.Quota72[1], v.Quota);
+        }
+        r.FontName("Arial");
+        r.FontSize(14);
+        Testo(r, pt.Totale[0], pt.Totale[1], v.Costo);
+    } else {
+        r.FontName(Tnr);
+        const std::size_t n = Caratteri(v.Costo);
+        if (n >= 8) {
+            r.FontSize(48);
+            Testo(r, pt.Costo48[0], pt.Costo48[1], v.Costo);
+        } else {
+            r.FontSize(72);
+            const int32_t* punto = n == 7 ? pt.Costo7 : pt.CostoMeno;
+            Testo(r, punto[0], punto[1], v.Costo);
+        }
+    }
+}
+
+void Versione(cPrinterPreview& r, int32_t x, int32_t y, const ValoriCedolina& v) {
+    r.FontName("Arial");
+    r.FontSize(10);
+    r.FontBold(false);
+    Testo(r, x, y, v.Versione);
+}
+
+std::string RigaConteggi(const ValoriCedolina& v) {
+    return ConSegno(v.InGioco) + " Numeri Con" + ConSegno(v.Fisse) + " Fisse";
+}
+
+void CedolinaRuotata(cPrinterPreview& r, Programma& p, const ValoriCedolina& v) {
+    const SistemaCorrente& s = p.Sistema;
+    r.FontName(Tnr);
+    r.FontAngle(900);
+    static const PuntiPrezzo punti{{6840, 7200}, {6100, 6800}, {7220, 6800}, {6000, 5600}, {6350, 5600},
+                                   {5800, 3300}, {5650, 7550}, {5650, 6800}, {6100, 7000}, "------- =", false};
+    BloccoPrezzo(r, p, v, punti);
+    r.FontName("Arial");
+    r.FontSize(14);
+    Testo(r, 8500, 7000, s.DescrizioneSistema);
+    r.FontSize(12);
+    Testo(r, 9000, 7100, RigaConteggi(v));
+    Testo(r, 9350, 7000, "Colonne           = " + ConSegno(s.NumColonneInMemoria));
+    if (!v.ElencoFisse.empty()) Testo(r, 9700, 7000, "Numeri Fissi    = " + v.ElencoFisse);
+    Testo(r, v.ElencoFisse.empty() ? 9700 : 10050, 7000, "Nome Sistema = " + s.NomeSistema);
+    Versione(r, 10500, 6300, v);
+    r.FontName("Courier New");
+    r.FontSize(12);
+    r.FontBold(true);
+    const auto righe = TabellaNumeri(p);
+    for (int k = 0; k < 5; ++k) Testo(r, 1900 + 400 * k, 7650, righe[static_cast<std::size_t>(k)]);
+    for (int i = 0; i < 6; ++i)
+        r.DrawRect(false, static_cast<int16_t>(1740 - 5 * i), static_cast<int16_t>(480 - 5 * i),
+                   static_cast<int16_t>(5750 + 5 * i), static_cast<int16_t>(7500 + 5 * i));
+    r.FontAngle(0);
+}
+
+void CedolinaDiritta(cPrinterPreview& r, Programma& p, const ValoriCedolina& v) {
+    const SistemaCorrente& s = p.Sistema;
+    static const PuntiPrezzo punti{{600, 6700}, {920, 5910}, {920, 7000}, {2300, 5680}, {2300, 6100},
+                                   {4300, 5550}, {550, 5300}, {1050, 5300}, {800, 5800}, "----- =", true};
+    if (s.NumeroQuote <= 1) {
+        std::string elenco;
+        int qualcuno = 0;
+        ElencaEuroNumeri(p, elenco, qualcuno);
+        r.FontName(Tnr);
+        Testo(r, 900, 7600, "Euronumeri =" + elenco);
+    }
+    BloccoPrezzo(r, p, v, punti);
+    r.FontName("Arial");
+    r.FontSize(14);
+    Testo(r, 900, 8050, s.DescrizioneSistema);
+    r.FontSize(12);
+    Testo(r, 800, 8500, RigaConteggi(v));
+    Testo(r, 900, 8850, "Colonne           = " + ConSegno(s.NumColonneInMemoria));
+    if (!v.ElencoFisse.empty()) Testo(r, 900, 9200, "Numeri Fissi    = " + v.ElencoFisse);
+    Testo(r, 900, v.ElencoFisse.empty() ? 9200 : 9550, "Nome Sistema = " + s.NomeSistema);
+    Versione(r, 1300, 10100, v);
+    r.FontName("Courier New");
+    r.FontSize(12);
+    r.FontBold(true);
+    const auto righe = TabellaNumeri(p);
+    for (int k = 0; k < 5; ++k) Testo(r, 450, 1900 + 400 * k, righe[static_cast<std::size_t>(k)]);
+    static constexpr int16_t Cornici[6][4] = {{550, 1755, 7150, 5550}, {545, 1760, 7155, 5555},
+                                               {540, 1770, 7160, 5560}, {535, 1765, 7160, 5565},
+                                               {530, 1780, 7175, 5570}, {525, 1775, 7170, 5575}};
+    for (const auto& c : Cornici) r.DrawRect(false, c[0], c[1], c[2], c[3]);
+}
+
+// ---- crossword page -----------------------------------------------------------
+
+std::vector<std::string> RigheImpostazione(const SchemaCedolina& s, bool ruotata) {
+    std::vector<std::string> righe(4);
+    const bool quadrata = s.Righe == s.Colonne;
+    switch (s.Modo) {
+    case 3: righe[0] = ruotata ? "Sistema Avanzato, Condizioni Miste" : "Sistema Avanzato, Condizioni Miste."; break;
+    case 1: righe[0] = TestoGaranziaCedolina(s.Garanzie[5]); break;
+    case 2:
+        righe[0] = "Orizzontale " + TestoGaranziaCedolina(s.Garanzie[1]);
+        righe[1] = "Verticale " + TestoGaranziaCedolina(s.Garanzie[2]);
+        if (s.DiagonaliPrincipali && quadrata) righe[2] = "Diagonale Principale " + TestoGaranziaCedolina(s.Garanzie[3]);
+        if (s.DiagonaliSecondarie)
+            righe[ruotata && !quadrata ? 2 : 3] = "Diagonale Secondaria " + TestoGaranziaCedolina(s.Garanzie[4]);
+        break;
+    default: break;
+    }
+    return righe;
+}
+
+void IntestazioneCruciverba(cPrinterPreview& r, Programma& p, const ValoriCedolina& v, const SchemaCedolina& s,
+                            bool ruotata) {
+    const SistemaCorrente& sis = p.Sistema;
+    std::string elenco;
+    int qualcuno = 0;
+    ElencaEuroNumeri(p, elenco, qualcuno);
+    const std::string dimensione = "Cruciverba  " + std::to_string(s.Colonne) + "x" + std::to_string(s.Righe);
+    const std::string numeri = " " + ConSegno(v.InGioco) + " Numeri - Euronumeri" + elenco;
+    const auto righe = RigheImpostazione(s, ruotata);
+    if (ruotata) {
+        r.FontBold(true);
+        r.FontName(Tnr);
+        r.FontAngle(900);
+        static const PuntiPrezzo punti{{940, 7700}, {200, 7300}, {1280, 7300}, {320, 5900}, {620, 5900},
+                                       {200, 4800}, {-200, 7550}, {-200, 6800}, {400, 7000}, "------- =", false};
+        BloccoPrezzo(r, p, v, punti);
+        r.FontName("Arial");
+        r.FontSize(18);
+        Testo(r, 9550, 7200, dimensione);
+        r.FontSize(10);
+        Testo(r, 10200, 7280, numeri);
+        Testo(r, 10500, 7200, "Colonne            = " + ConSegno(sis.NumColonneInMemoria));
+        Testo(r, 10800, 7200, "Nome Sistema = " + s.NomeSchema);
+        for (int i = 0; i < 4; ++i)
+            if (!righe[static_cast<std::size_t>(i)].empty()) Testo(r, 11100 + 300 * i, 7200, righe[static_cast<std::size_t>(i)]);
+        Versione(r, 12400, 6400, v);
+    } else {
+        static const PuntiPrezzo punti{{500, 980}, {900, 200}, {900, 1260}, {2500, 300}, {2800, 500},
+                                       {3100, 200}, {550, -200}, {1050, -200}, {800, 450}, "------ =", true};
+        BloccoPrezzo(r, p, v, punti);
+        r.FontName("Arial");
+        r.FontSize(22);
+        Testo(r, 700, 9550, dimensione);
+        r.FontSize(11);
+        Testo(r, 550, 10200, numeri);
+        Testo(r, 700, 10550, "Colonne            = " + std::to_string(sis.NumColonneInMemoria));
+        Testo(r, 700, 10900, "Nome Sistema = " + s.NomeSchema);
+        for (int i = 0; i < 4; ++i)
+            if (!righe[static_cast<std::size_t>(i)].empty()) Testo(r, 700, 11250 + 350 * i, righe[static_cast<std::size_t>(i)]);
+        Versione(r, 1000, 12800, v);
+    }
+}
+
+struct Cella {
+    double X1, Y1, X2, Y2, Tx, Ty;
+};
+
+Cella GeometriaCella(const SchemaCedolina& s, int r, int c, bool ruotata) {
+    if (ruotata) {
+        const double pr = 6500.0 / s.Righe, pc = 6900.0 / s.Colonne;
+        Cella k{2950 + pr * r, 7500 - pc * c, 2950 + pr * (r + 1), 7500 - pc * (c + 1), 0, 0};
+        if (r == 0 && c == 0) {
+            k.Tx = 2950 + pr / 11, k.Ty = 7500 - pc / 7;
+        } else if (c == 0) {
+            k.Tx = 2950 + pr * r + pr / 7, k.Ty = 7500 - pc / 11;
+        } else if (r == 0) {
+            k.Tx = 2950 + pc / 11, k.Ty = 7500 - pc * c;
+        } else {
+            k.Tx = 2950 + pr * r + pr / 7, k.Ty = 7500 - pc * c;
+        }
+        return k;
+    }
+    const double pc = 6600.0 / s.Colonne, pr = 6500.0 / s.Righe;
+    return {590 + pc * c, 2975 + pr * r, 590 + pc * (c + 1), 2975 + pr * (r + 1), 590 + pc * c + pc / 7,
+            2975 + pr * r + pr / 11};
+}
+
+void GrigliaCruciverba(cPrinterPreview& r, const SchemaCedolina& s, bool ruotata) {
+    const int R = std::clamp(s.Righe, 1, 45), C = std::clamp(s.Colonne, 1, 45);
+    r.FontName("Arial");
+    r.FontBold(true);
+    r.FontSize(static_cast<int16_t>(FontGrigliaCruciverba(R, C)));
+    r.LineWidth(2);
+    auto cella = [&](int rr, int cc) {
+        const int32_t v = s.Caselle[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)];
+        int32_t fondo = 0xFFFFFF;
+        std::string testo;
+        if (v >= 1 && v <= 99) testo = std::to_string(v);
+        else if (v >= 101 && v <= 198) testo = std::to_string(v - 100);
+        else if (v >= 200) {
+            fondo = 0;
+            testo = std::to_string(v - 200);
+        }
+        if (s.DiagonaliPrincipali && R == C && (rr == cc || rr + cc == C - 1)) fondo = 0x80FFFF;
+        const Cella k = GeometriaCella(s, rr, cc, ruotata);
+        r.DrawRect(true, static_cast<int16_t>(Arrotonda(k.X1)), static_cast<int16_t>(Arrotonda(k.Y1)),
+                   static_cast<int16_t>(Arrotonda(k.X2)), static_cast<int16_t>(Arrotonda(k.Y2)), std::nullopt, fondo);
+        if (!testo.empty()) r.DrawText(Arrotonda(k.Tx), Arrotonda(k.Ty), 20000, 28700, testo, 256, 0, fondo);
+    };
+    // Across the page first in the upright layout, up it in the turned one.
+    if (ruotata) {
+        for (int cc = 0; cc < C; ++cc)
+            for (int rr = 0; rr < R; ++rr) cella(rr, cc);
+    } else {
+        for (int rr = 0; rr < R; ++rr)
+            for (int cc = 0; cc < C; ++cc) cella(rr, cc);
+    }
+    r.LineWidth(1);
+    if (!s.DiagonaliSecondarie) return;
+    for (const TrattoCruciverba& t : TrattiCruciverba(R, C)) {
+        const Cella k = GeometriaCella(s, t.Riga, t.Colonna, ruotata);
+        if (t.Discendente)
+            r.DrawLine(Arrotonda(k.X1), Arrotonda(k.Y1), Arrotonda(k.X2), Arrotonda(k.Y2));
+        else
+            r.DrawLine(Arrotonda(k.X1), Arrotonda(k.Y2), Arrotonda(k.X2), Arrotonda(k.Y1));
+    }
+    if (ruotata)
+        r.DrawRect(false, 2945, 589, 9450, 7500);
+    else
+        r.DrawRect(false, 580, 2975, 7190, 9490);
+}
+
+}  // namespace
+
+std::string TestoQuota(int64_t colonne, int64_t costoColonna, int32_t coppie, int32_t quote) {
+    const __int128 importo = static_cast<__int128>(colonne) * costoColonna * std::max(1, coppie);
+    if (importo <= 0 || quote < 1) return {};
+    // Ten-thousandths divided, half to even, then cut to hundredths.
+    __int128 q = importo / quote;
+    const __int128 resto = importo % quote;
+    if (2 * resto > quote || (2 * resto == quote && (q % 2) != 0)) ++q;
+    const __int128 centesimi = q / 100;
+    const auto intero = static_cast<long long>(centesimi / 100);
+    const int decimi = static_cast<int>(centesimi % 100);
+    std::string t = std::to_string(intero) + ",";
+    t += static_cast<char>('0' + decimi / 10);
+    t += static_cast<char>('0' + decimi % 10);
+    return t;
+}
+
+std::string TestoGaranziaCedolina(int32_t codice) {
+    static const char* const Testi[] = {"Garanzia integrale", "Garanzia. 4 su 5 N°", "Garanzia 3 su 5 N°",
+                                        "Garanzia 2 su 5 N°", "Garanzia 4 su 4 N°",  "Garanzia 3 su 3 N°",
+                                        "Garanzia 2 su 2 N°"};
+    return codice >= 0 && codice <= 6 ? Testi[codice] : std::string();
+}
+
+int32_t FontGrigliaCruciverba(int32_t righe, int32_t colonne) {
+    const int32_t lato = std::max(righe, colonne);
+    if (lato >= 6 && lato <= 8) return 22;
+    if (lato >= 9 && lato <= 10) return 18;
+    if (lato >= 11 && lato <= 13) return 14;
+    if (lato >= 14 && lato <= 18) return 10;
+    return 8;
+}
+
+std::vector<TrattoCruciverba> TrattiCruciverba(int32_t R, int32_t C) {
+    std::vector<TrattoCruciverba> tratti;
+    const bool quadrata = R == C;
+    for (int32_t r = 0; r < R; ++r)
+        for (int32_t c = 0; c < C; ++c) {
+            // Run through (r, c) keeping r - c: from its first cell to its last.
+            const int32_t d = r - c;
+            const int32_t lunghezzaDisc = std::min(R, C + d) - std::max(0, d);
+            if (lunghezzaDisc >= 5 && !(quadrata && d == 0)) tratti.push_back({r, c, true});
+            const int32_t somma = r + c;
+            const int32_t lunghezzaAsc = std::min(somma, R - 1) - std::max(0, somma - (C - 1)) + 1;
+            if (lunghezzaAsc >= 5 && !(quadrata && somma == C - 1)) tratti.push_back({r, c, false});
+        }
+    return tratti;
+}
+
+bool DisegnaCedolina(Programma& p, cPrinterPreview& r, int32_t modo, int32_t orientamento, const SchemaCedolina* schema) {
+    if (modo != 1) return false;
+    const ValoriCedolina v = Calcola(p);
+    const bool ruotata = orientamento == 1 && p.Varie.ModelloSchedina == 1;
+    if (schema) {
+        IntestazioneCruciverba(r, p, v, *schema, ruotata);
+        GrigliaCruciverba(r, *schema, ruotata);
+    } else if (ruotata) {
+        CedolinaRuotata(r, p, v);
+    } else {
+        CedolinaDiritta(r, p, v);
+    }
+    r.FontName("Courier New");
+    r.FontAngle(0);
+    r.FontSize(14);
+    return true;
+}

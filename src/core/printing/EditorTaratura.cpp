@@ -1,0 +1,106 @@
+#include "core/printing/EditorTaratura.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/app/Impostazioni.h"
+#include "core/app/TestoFile.h"
+
+namespace fs = std::filesystem;
+
+GrigliaCaselle NumeraCaselle(const TabellaStatoCaselle& stato, int32_t numeri, bool verticale, bool ascendente) {
+    GrigliaCaselle g{};
+    int32_t prossimo = 1;
+    for (int a = 0; a < 16; ++a)
+        for (int i = 0; i < 16; ++i) {
+            const int b = ascendente ? i : 15 - i;
+            if (prossimo > numeri || stato[a][b] != CasellaLibera) continue;
+            const auto [riga, colonna] = CellaDiLinea(a, b, verticale);
+            g[riga][colonna] = prossimo++;
+        }
+    return g;
+}
+
+void CalcolaFormaPannello(const GrigliaCaselle& griglia, TabellaFormaPannello& forma, int32_t& colonne,
+                          int32_t& righe) {
+    forma = {};
+    colonne = righe = 0;
+    for (int r = 0; r < 16; ++r)
+        for (int c = 0; c < 16; ++c) {
+            const int32_t v = griglia[r][c];
+            if (v > 0) forma[r + 1][c + 1] = v;
+            if (v > 0 && v < 200) {
+                colonne = std::max(colonne, c + 1);
+                righe = std::max(righe, r + 1);
+            }
+        }
+}
+
+void ControllaValoriTaratura(ValoriTaratura& v, ImpostazioniShell& p, int32_t& consumo) {
+    auto entro = [](int32_t& x, int32_t min, int32_t max, int32_t predefinito) {
+        if (x < min || x > max) x = predefinito;
+    };
+    entro(p.PannelliOrizzontali, 1, 12, 6);
+    entro(p.PannelliVerticali, 1, 8, 1);
+    entro(consumo, 1, 3, 1);
+    entro(v.PosizioneStampaY, -1000, 20000, 1);
+    entro(v.PosizioneStampaX, -1000, 20000, 1);
+    entro(v.DistanzaNumeriX, 1, 4000, 30);
+    entro(v.DistanzaNumeriY, 1, 4000, 30);
+    entro(p.DistanzaPannelliOrizzontale, 1, 5000, 200);
+    entro(p.DistanzaPannelliVerticale, 1, 5000, 200);
+    entro(v.MarcatoreY, 1, 400, 280);
+    entro(v.PosizioneCommentoX, 1, MassimoCommentoX, 1);
+    entro(v.PosizioneCommentoY, 1, MassimoCommentoY, 1);
+}
+
+void ValoriPredefinitiTaratura(int modello, ValoriTaratura& v, ImpostazioniShell& p) {
+    v.MarcatoreY = 210;
+    v.MarcatoreX = 210;
+    v.PosizioneCommentoY = 1;
+    v.PosizioneCommentoX = 1000;
+    struct Riga {
+        int32_t Y, X, Dx, Dy, Po, Pv;
+    } r{};
+    switch (modello) {
+    case 1: r = {3150, 1100, 400, 389, 770, 400}; break;
+    case 3: r = {1700, 880, 400, 377, 370, 400}; break;
+    case 4: r = {1650, 80, 390, 394, 1, 400}; break;
+    case 5: r = {2210, 2030, 450, 400, 400, 400}; break;
+    case 6: r = {2310, 990, 375, 496, 310, 400}; break;
+    case 8: r = {1680, 190, 620, 362, 310, 410}; break;
+    case 2:
+    case 7:
+    case 9:
+    case 10: r = {2200, 590, 450, 400, 400, 400}; break;
+    default: return;
+    }
+    v.PosizioneStampaY = r.Y;
+    v.PosizioneStampaX = r.X;
+    v.DistanzaNumeriX = r.Dx;
+    v.DistanzaNumeriY = r.Dy;
+    p.DistanzaPannelliOrizzontale = r.Po;
+    p.DistanzaPannelliVerticale = r.Pv;
+}
+
+std::vector<std::string> ElencaTarature(const fs::path& cartella) {
+    std::vector<std::string> nomi;
+    std::error_code ec;
+    for (fs::directory_iterator it(cartella / "nebu", ec), fine; !ec && it != fine; it.increment(ec)) {
+        const std::string nome = it->path().filename().string();
+        if (nome.size() > 4 && MinuscoloAscii(nome.substr(nome.size() - 4)) == ".txx")
+            nomi.push_back(nome.substr(0, nome.size() - 4));
+    }
+    std::sort(nomi.begin(), nomi.end(),
+              [](const std::string& a, const std::string& b) { return MinuscoloAscii(a) < MinuscoloAscii(b); });
+    return nomi;
+}
+
+void EliminaTaratura(const fs::path& cartella, const std::string& nome) {
+    if (nome.empty()) return;
+    std::error_code ec;
+    for (const char* estensione : {".txx", ".txr"}) {
+        const fs::path file = TrovaSenzaMaiuscole(cartella / "nebu", nome + estensione);
+        if (fs::is_regular_file(file, ec)) fs::remove(file, ec);
+    }
+}

@@ -1,0 +1,47 @@
+// What the calibration editor computes: the numbering of its 16 x 16 panel
+// grid, the panel shape taken from it, the range checks of the values read,
+// the model defaults of "Reset", and the list of saved calibrations.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/printing/FileTaratura.h"
+
+struct ImpostazioniShell;
+
+// The numbers the grid shows, (row, column) 0..15; 0 = an empty cell.
+using GrigliaCaselle = std::array<std::array<int32_t, 16>, 16>;
+
+// The cell of (line, position) of the numbering: row a, column b across;
+// row b, column a down.
+inline std::pair<int, int> CellaDiLinea(int linea, int posizione, bool verticale) {
+    return verticale ? std::pair{posizione, linea} : std::pair{linea, posizione};
+}
+// The first `numeri` free cells in reading order (lines top to bottom or
+// left to right; positions ascending or descending) get 1, 2, 3 ...
+GrigliaCaselle NumeraCaselle(const TabellaStatoCaselle& stato, int32_t numeri, bool verticale, bool ascendente);
+// The panel shape of what the grid shows: the numbers into FormaPannello
+// (every other cell 0), and the cells across and down that carry a number.
+void CalcolaFormaPannello(const GrigliaCaselle& griglia, TabellaFormaPannello& forma, int32_t& colonne,
+                          int32_t& righe);
+
+// The range checks applied to the values read: a value outside its range
+// takes the default.  The label position accepts what its sliders offer.
+void ControllaValoriTaratura(ValoriTaratura& v, ImpostazioniShell& pannelli, int32_t& consumoInchiostro);
+inline constexpr int32_t MassimoCommentoX = 13000;
+inline constexpr int32_t MassimoCommentoY = 15000;
+
+// "Reset": the mark size and label position, and by model the print offset,
+// cell pitches and panel gaps; an unknown model keeps those.
+void ValoriPredefinitiTaratura(int modello, ValoriTaratura& v, ImpostazioniShell& pannelli);
+
+// The calibrations saved in nebu/: the names of the .txx files (the
+// extension compared without regard to case), as they are on disk, in
+// alphabetical order.
+std::vector<std::string> ElencaTarature(const std::filesystem::path& cartella);
+// Deletes nebu/<name>.txx and nebu/<name>.txr; a missing file is skipped.
+void EliminaTaratura(const std::filesystem::path& cartella, const std::string& nome);

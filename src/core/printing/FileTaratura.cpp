@@ -1,0 +1,153 @@
+#include "core/printing/FileTaratura.h"
+
+#include <cstdlib>
+
+#include "core/app/Impostazioni.h"
+#include "core/app/TestoFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Descrizione(const ErroreLettura& e) {
+    return e.File + ", riga " + std::to_string(e.Riga) + ": " + e.Motivo;
+}
+
+// The bytes of a file, false when it is missing or cannot be read.
+bool Apri(const fs::path& file, std::string& byte) { return LeggiByteFile(file, byte); }
+
+// A number in the program's form: sign position, digits, one blank.
+std::string TestoNumero(int64_t v) { return (v < 0 ? "" : " ") + std::to_string(v) + " "; }
+
+}  // namespace
+
+fs::path FileValoriTaratura(const fs::path& cartella, const std::string& nome) {
+    return TrovaSenzaMaiuscole(cartella / "nebu", nome + ".txx");
+}
+fs::path FileFormaTaratura(const fs::path& cartella, const std::string& nome) {
+    return TrovaSenzaMaiuscole(cartella / "nebu", nome + ".txr");
+}
+fs::path FileOpzioniStampa(const fs::path& cartella) { return TrovaSenzaMaiuscole(cartella / "nebu", "variestampa.txt"); }
+
+std::string LeggiValoriTaratura(const fs::path& cartella, const std::string& nome, ValoriTaratura& v,
+                                ImpostazioniShell& pannelli) {
+    std::string byte;
+    if (!Apri(FileValoriTaratura(cartella, nome), byte)) return {};
+    LettoreTesto in(byte, nome + ".txx");
+    try {
+        if (in.Fine()) return {};
+        ValoriTaratura letti;
+        int32_t* riga1[] = {&letti.PosizioneStampaY,   &letti.PosizioneStampaX,   &letti.DistanzaNumeriX,
+                            &letti.DistanzaNumeriY,    &letti.MarcatoreY,         &letti.PosizioneCommentoX,
+                            &letti.PosizioneCommentoY, &letti.MarcatoreX};
+        for (int32_t* x : riga1) {
+            if (in.Fine()) return {};
+            *x = in.Numero<int32_t>();
+        }
+        v = letti;
+        int32_t riga2[4];
+        for (int32_t& x : riga2) {
+            if (in.Fine()) return {};
+            x = in.Numero<int32_t>();
+        }
+        pannelli.DistanzaPannelliOrizzontale = riga2[0];
+        pannelli.DistanzaPannelliVerticale = riga2[1];
+        pannelli.PannelliOrizzontali = riga2[2];
+        pannelli.PannelliVerticali = riga2[3];
+    } catch (const ErroreLettura& e) {
+        return Descrizione(e);
+    }
+    return {};
+}
+
+std::string LeggiOpzioniStampa(const fs::path& cartella, OpzioniStampaSchedine& o) {
+    std::string byte;
+    if (!Apri(FileOpzioniStampa(cartella), byte)) return {};
+    LettoreTesto in(byte, "variestampa.txt");
+    try {
+        OpzioniStampaSchedine letti = o;
+        int32_t* voci[] = {&letti.StampaNumeroSchedina, &letti.ModoStampaSchedine, &letti.OrientamentoSchedina,
+                           &letti.ConsumoInchiostro};
+        for (int32_t* x : voci) {
+            if (in.Fine()) break;
+            *x = in.Numero<int32_t>();
+        }
+        o = letti;
+    } catch (const ErroreLettura& e) {
+        return Descrizione(e);
+    }
+    return {};
+}
+
+std::string LeggiStatoCaselle(const fs::path& cartella, const std::string& nome, FormaTaratura& f) {
+    std::string byte;
+    if (!Apri(FileFormaTaratura(cartella, nome), byte)) return {};
+    LettoreTesto in(byte, nome + ".txr");
+    try {
+        if (in.Fine()) return {};
+        in.Numero<int32_t>();
+        if (in.Fine()) return {};
+        in.Numero<int32_t>();
+        for (int a = 0; a < 16; ++a)
+            for (int b = 0; b < 16; ++b) {
+                if (in.Fine()) return {};
+                in.Numero<int32_t>();
+                if (in.Fine()) return {};
+                f.StatoCaselle[a][b] = in.Numero<int32_t>();
+            }
+        int32_t coda[3];
+        for (int32_t& x : coda) {
+            if (in.Fine()) return {};
+            x = in.Numero<int32_t>();
+        }
+        f.NumeriNellaScheda = coda[0] == 0 ? 50 : coda[0];
+        f.Verticale = coda[1];
+        f.Ascendente = coda[2];
+    } catch (const ErroreLettura& e) {
+        return Descrizione(e);
+    }
+    return {};
+}
+
+std::string ByteValoriTaratura(const ValoriTaratura& v, const ImpostazioniShell& p) {
+    ScrittoreTesto s;
+    s.Numero(v.PosizioneStampaY).Numero(v.PosizioneStampaX).Numero(v.DistanzaNumeriX).Numero(v.DistanzaNumeriY);
+    s.Numero(v.MarcatoreY).Numero(v.PosizioneCommentoX).Numero(v.PosizioneCommentoY).Numero(v.MarcatoreX).FineRiga();
+    s.Numero(p.DistanzaPannelliOrizzontale).Numero(p.DistanzaPannelliVerticale);
+    s.Numero(p.PannelliOrizzontali).Numero(p.PannelliVerticali);
+    for (int i = 0; i < 16; ++i) s.Numero(0);
+    s.FineRiga();
+    return s.Byte();
+}
+
+std::string ByteFormaTaratura(const FormaTaratura& f) {
+    ScrittoreTesto s;
+    s.Numero(f.ColonnePannello).Numero(f.RighePannello).FineRiga();
+    for (int a = 0; a < 16; ++a)
+        for (int b = 0; b < 16; ++b) s.Numero(f.FormaPannello[a + 1][b + 1]).Numero(f.StatoCaselle[a][b]).FineRiga();
+    // The count stands alone in the first print zone; the orientation starts
+    // the next one (zones are 14 characters wide).
+    std::string riga = TestoNumero(f.NumeriNellaScheda);
+    riga.append((riga.size() / 14 + 1) * 14 - riga.size(), ' ');
+    riga += TestoNumero(f.Verticale) + TestoNumero(f.Ascendente);
+    s.Grezzo(riga).FineRiga();
+    return s.Byte();
+}
+
+void ScriviValoriTaratura(const fs::path& cartella, const std::string& nome, const ValoriTaratura& v,
+                          const ImpostazioniShell& pannelli) {
+    ScriviFileAtomico(FileValoriTaratura(cartella, nome), ByteValoriTaratura(v, pannelli));
+}
+
+void ScriviOpzioniStampa(const fs::path& cartella, const OpzioniStampaSchedine& o) {
+    ScrittoreTesto s;
+    s.Numero(o.StampaNumeroSchedina).Numero(o.ModoStampaSchedine).Numero(o.OrientamentoSchedina);
+    s.Numero(o.ConsumoInchiostro).FineRiga();
+    for (int i = 0; i < 20; ++i) s.Numero(0);
+    s.FineRiga();
+    ScriviFileAtomico(FileOpzioniStampa(cartella), s.Byte());
+}
+
+void ScriviFormaTaratura(const fs::path& cartella, const std::string& nome, const FormaTaratura& f) {
+    ScriviFileAtomico(FileFormaTaratura(cartella, nome), ByteFormaTaratura(f));
+}
