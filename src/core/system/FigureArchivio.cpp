@@ -5,9 +5,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/statistics/MisureGruppo.h"
+
 namespace {
 
-double QuattroDecimali(double v) { return std::nearbyint(v * 10000.0) / 10000.0; }
+double Decimale(int64_t fisso) { return static_cast<double>(fisso) / 10000.0; }
+
+void CopiaMisure(FiguraArchivio& f, const MisureGruppo& m) {
+    f.Usciti = m.Usciti;
+    f.Frequenza = Decimale(m.Frequenza);
+    f.Ritardo = m.Ritardo;
+    f.RitMax = m.RitMax;
+    f.Ciclo = Decimale(m.Ciclo);
+}
 
 // The pass shared by every table: `chiavi(i, segna)` calls segna(k) for each
 // key k of draw i (a key outside 0..K-1, or one given twice, counts once or
@@ -15,21 +25,15 @@ double QuattroDecimali(double v) { return std::nearbyint(v * 10000.0) / 10000.0;
 // costs only its own keys, however many keys there are.
 template <typename Chiavi>
 std::vector<FiguraArchivio> Figure(size_t quante, size_t estrazioni, int32_t concorsi, Chiavi chiavi) {
-    std::vector<FiguraArchivio> f(quante);
-    std::vector<int64_t> ultima(quante, -1);
+    std::vector<ConteggioUscite> c(quante);
     for (size_t i = 0; i < estrazioni; ++i) {
-        const auto corrente = static_cast<int64_t>(i);
+        const auto numero = static_cast<int32_t>(i + 1);
         chiavi(i, [&](size_t k) {
-            if (k >= quante || ultima[k] == corrente) return;
-            f[k].RitMax = std::max(f[k].RitMax, static_cast<int32_t>(corrente - ultima[k] - 1));
-            ++f[k].Usciti;
-            ultima[k] = corrente;
+            if (k < quante && c[k].Ultima != numero) c[k].Uscita(numero);
         });
     }
-    for (size_t k = 0; k < quante; ++k) {
-        f[k].Ritardo = f[k].Usciti == 0 ? concorsi : static_cast<int32_t>(concorsi - 1 - ultima[k]);
-        CompletaFigura(f[k], concorsi);
-    }
+    std::vector<FiguraArchivio> f(quante);
+    for (size_t k = 0; k < quante; ++k) CopiaMisure(f[k], ChiudiMisure(c[k], concorsi));
     return f;
 }
 
@@ -73,14 +77,9 @@ std::vector<FiguraArchivio> FigureValori(const std::vector<int32_t>& valori, siz
 }
 
 void CompletaFigura(FiguraArchivio& x, int32_t concorsi) {
-    x.Frequenza = x.Ciclo = 0;
-    if (x.Usciti == 0) {
-        x.Ritardo = concorsi;
-        return;
-    }
-    x.Frequenza = QuattroDecimali(static_cast<double>(concorsi) / static_cast<double>(x.Usciti));
-    const double frequenza = x.Frequenza == 0 ? 1 : x.Frequenza;
-    x.Ciclo = QuattroDecimali(static_cast<double>(static_cast<float>(x.Ritardo) / static_cast<float>(frequenza)));
+    const int32_t ritMax = x.RitMax;  // the caller's count stands, even for a key never out
+    CopiaMisure(x, MisureDa(x.Usciti, x.Ritardo, x.RitMax, concorsi));
+    x.RitMax = ritMax;
 }
 
 int ClasseCiclo(double ciclo) { return ciclo >= 2 ? 2 : ciclo >= 1 ? 1 : 0; }

@@ -30,6 +30,7 @@
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 #include "support/QuandoModale.h"
+#include "support/RispostaFile.h"
 
 namespace {
 
@@ -40,40 +41,6 @@ struct Stampa : ::testing::Test {
     void SetUp() override { p.Stampa.StampanteCorrente = StampantePdf; }
     std::string Pdf(const std::string& nome) const { return (c / nome).string(); }
 };
-
-// Answers the next file dialogs with `percorso` (each one as it opens).
-void RispondiFile(const std::string& percorso, int volte = 1) {
-    auto* timer = new QTimer;
-    auto rimasti = std::make_shared<int>(volte);
-    auto giri = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, percorso, rimasti, giri] {
-        if (*rimasti <= 0 || ++*giri > 1000) {  // done, or no dialog came
-            timer->stop();
-            return timer->deleteLater();
-        }
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d) return;
-        // The name typed as a whole path, as a user would.
-        auto* nome = d->findChild<QLineEdit*>("fileNameEdit");
-        if (!nome) return;
-        nome->setText(QString::fromStdString(percorso));
-        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
-        if (--*rimasti == 0) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start(10);
-}
-
-int PaginePdf(const std::string& file) {
-    QProcess pdfinfo;
-    pdfinfo.start("pdfinfo", {QString::fromStdString(file)});
-    pdfinfo.waitForFinished();
-    for (const QByteArray& riga : pdfinfo.readAllStandardOutput().split('\n'))
-        if (riga.startsWith("Pages:")) return riga.mid(6).trimmed().toInt();
-    return -1;
-}
 
 // The dark pixels of page 1 at 10 pixels a mm: their bounding box in mm.
 QRectF ZonaScura(const std::string& file) {

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+
+#include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+#include "core/statistics/ImpaginazioniStatistiche.h"
+#include "gui/printing/Stampanti.h"
+#include "gui/statistics/FoglioXlsx.h"
+#include "gui/statistics/UscitaGrigliaQt.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
+#include "support/LetturaXlsx.h"
+#include "support/RispostaFile.h"
+#include "gui/statistics/AiutoStatistiche.h"
+
+namespace {
+
+struct UscitaGrigliaQt : ::testing::Test {
+    CartellaProva c;
+    Programma p{c.Percorso(), 1000};
+    DomandeProva domande;
+    void SetUp() override { p.Stampa.StampanteCorrente = StampantePdf; }
+};
+
+}  // namespace
+
+TEST_F(UscitaGrigliaQt, WorkbookOfFortyLadderRowsReadBack) {
+    const std::string file = (c / "scala.xlsx").string();
+    ASSERT_EQ(ScriviFoglioXlsx(DescriviFoglio(FoglioStatistica(GrigliaStatistica::Ritardi), ScalaProva(40), ','), file),
+              "");
+    const FoglioLetto f = LeggiXlsx(file);
+    const char* titoli[] = {"Rit.", "1°", "2°", "3°", "4°", "5°"};
+    for (int k = 0; k < 6; ++k) {
+        const QString a = QString(QChar('A' + k)) + "1";
+        ASSERT_TRUE(f.Celle.contains(a)) << a.toStdString();
+        EXPECT_EQ(f.Celle[a].Testo, QString::fromUtf8(titoli[k]));
+        EXPECT_EQ(f.Celle[a].Sfondo, "FF00FFFF");
+        EXPECT_EQ(f.Celle[a].Font, "MS Sans Serif");
+        EXPECT_TRUE(f.Celle.contains(QString(QChar('A' + k)) + "41"));
+    }
+    EXPECT_EQ(f.Celle["A2"].Testo, "39");
+    EXPECT_EQ(f.Celle["B2"].Testo, "2");
+    EXPECT_EQ(f.Celle["A2"].Sfondo, "");
+    EXPECT_EQ(f.Celle["A2"].Punti, 8);
+    EXPECT_FALSE(f.Celle.contains("G1"));
+    EXPECT_FALSE(f.Celle.contains("A42"));
+    EXPECT_EQ(f.AltezzeRighe.size(), 40u);
+    EXPECT_EQ(f.AltezzeRighe.at(2), 12);
+    EXPECT_FALSE(f.LarghezzeColonne.count(1));
+    EXPECT_NEAR(f.LarghezzeColonne.at(2), 8, 1);
+    EXPECT_NEAR(f.LarghezzeColonne.at(6), 8, 1);
+    // No temporary file is left beside it.
+    int n = 0;
+    for (auto& e : std::filesystem::directory_iterator(c.Percorso())) n += e.path().extension() == ".xlsx" || e.path().filename().string()[0] == '~';
+    EXPECT_EQ(n, 1);
+}
+
+TEST_F(UscitaGrigliaQt, WorkbookThatCannotBeWrittenIsReportedAndTheOldFileStays) {
+    const std::filesystem::path cartella = c / "cartella.xlsx";
+    std::filesystem::create_directory(cartella);
+    c.Scrivi("cartella.xlsx/dentro", "x");
+    EXPECT_NE(ScriviFoglioXlsx(DescriviFoglio(FoglioStatistica(GrigliaStatistica::Ritardi), ScalaProva(3), ','),
+                               cartella),
+              "");
+    EXPECT_EQ(c.Leggi("cartella.xlsx/dentro"), "x");
+    EXPECT_NE(ScriviFoglioXlsx({}, c / "manca" / "x.xlsx"), "");
+}
+
+TEST_F(UscitaGrigliaQt, TextFileThroughTheDialogCancelAndFailure) {
+    const auto l = TestoStatistica(GrigliaStatistica::Ritardi);
+    const GrigliaTesti g = ScalaProva(5);
+    c.Scrivi("scala.txt", "vecchio");
+
+    // Cancelled: nothing written, nothing said.
+    AnnullaFile();
+    EXPECT_FALSE(SalvaGrigliaTesto(p, domande, nullptr, l, g));
+    EXPECT_EQ(c.Leggi("scala.txt"), "vecchio");
+    EXPECT_TRUE(domande.chieste.empty());
+
+    RispondiFile((c / "nuovo.txt").string());
+    EXPECT_TRUE(SalvaGrigliaTesto(p, domande, nullptr, l, g));
+    EXPECT_EQ(c.Leggi("nuovo.txt"), TestoGriglia(l, g));
+    EXPECT_TRUE(domande.chieste.empty());
+
+    // A file that cannot be written is reported.
+    EXPECT_FALSE(ScriviGrigliaTesto(domande, (c / "manca" / "x.txt").string(), l, g));
+    EXPECT_FALSE(ScriviGrigliaExcel(domande, (c / "manca" / "x.xlsx").string(), FoglioStatistica(GrigliaStatistica::Ritardi), g, ','));
+    ASSERT_EQ(domande.chieste.size(), 2u);
+    EXPECT_EQ(domande.chieste[0].Titolo, "Errore:");
+    EXPECT_EQ(domande.chieste[1].Titolo, "Errore:");
+}
+
+TEST_F(UscitaGrigliaQt, LadderOf91RowsPrintsTwoPdfPages) {
+    const std::string file = (c / "scala.pdf").string();
+    StampaDallAnteprima(file);
+    StampaGriglia(p, domande, nullptr, StampaStatistica(GrigliaStatistica::Ritardi), ScalaProva(91));
+    EXPECT_EQ(PaginePdf(file), 2);
+    EXPECT_TRUE(domande.caselle.empty());
+}
