@@ -107,7 +107,7 @@ Messaggio DomandaSalvataggio(const Programma& p) {
 
 }  // namespace
 
-bool SalvareIlFile(Programma& p, Domande& d, const std::function<void()>& salva, bool sistemaSostituito,
+bool SalvareIlFile(Programma& p, Domande& d, const std::function<bool()>& salva, bool sistemaSostituito,
                    int* rispostaData) {
     if (rispostaData) *rispostaData = 0;
     if (p.Sistema.SistemaModificato) {
@@ -115,7 +115,8 @@ bool SalvareIlFile(Programma& p, Domande& d, const std::function<void()>& salva,
         if (rispostaData) *rispostaData = risposta;
         if (risposta == RispostaAnnulla) return true;
         if (risposta == RispostaSi) {
-            salva();
+            // A save that did not happen stops the caller: the changes would be lost.
+            if (!salva()) return true;
         } else if (risposta == RispostaNo && sistemaSostituito) {
             EliminaFileEccedenza(p);
         }
@@ -124,11 +125,11 @@ bool SalvareIlFile(Programma& p, Domande& d, const std::function<void()>& salva,
     return false;
 }
 
-bool ChiediSalvataggio(Programma& p, Domande& d, const std::function<void()>& salva) {
+bool ChiediSalvataggio(Programma& p, Domande& d, const std::function<bool()>& salva) {
     if (!p.Sistema.SistemaModificato) return false;
     const int risposta = d.Avviso(DomandaSalvataggio(p));
     if (risposta == RispostaAnnulla) return true;
-    if (risposta == RispostaSi) salva();
+    if (risposta == RispostaSi) return !salva();
     return false;
 }
 

@@ -34,15 +34,18 @@ void EliminaFileEccedenza(const Programma& p);
 void EliminaFileTemporanei(const Programma& p);
 
 // Asks whether to save a modified system before it is replaced.  Returns
-// true (DevoChiudere) when the user chose "Annulla".  "Sì" calls `salva`.
+// true (DevoChiudere) when the user chose "Annulla", or chose "Sì" and the
+// save (`salva`, true when the system was written) failed or was cancelled:
+// the caller stops, and the system stays as it was, still modified.
 // The overflow file is deleted on "No" only when `sistemaSostituito` says the
 // caller is really replacing the system.  `risposta`, when given, receives the
 // answer (0 when nothing was asked).
-bool SalvareIlFile(Programma& p, Domande& d, const std::function<void()>& salva, bool sistemaSostituito = true,
+bool SalvareIlFile(Programma& p, Domande& d, const std::function<bool()>& salva, bool sistemaSostituito = true,
                    int* risposta = nullptr);
-// The exit's twin question: "Annulla" returns true; neither the overflow file
-// nor SistemaModificato is touched.
-bool ChiediSalvataggio(Programma& p, Domande& d, const std::function<void()>& salva);
+// The exit's twin question: "Annulla", or "Sì" with a save that did not
+// happen, returns true; neither the overflow file nor SistemaModificato is
+// touched.
+bool ChiediSalvataggio(Programma& p, Domande& d, const std::function<bool()>& salva);
 
 // True when quv/<NomeSistema>.sse may be written: no such file, or the user
 // answered "Sì" to "Sostituire il file?".

@@ -128,7 +128,9 @@ void LeggiImpostazioniVarie(const fs::path& cartella, ImpostazioniVarie& v) {
         std::string costo;
         bool completo = true;
         // Items 1..8 must all be there, else the reading ends without step 4.
-        if (in.Fine()) return;
+        // Before a text item only the end of the bytes is the end of the
+        // file: an empty line is an empty text, not a line to skip.
+        if (in.FineAssoluta()) return;
         costo = in.Testo();
         int32_t* interi[] = {&v.ModoFinestraCondizioni, &v.SalvaColonneConSistema};
         for (int32_t* p : interi) {
@@ -147,8 +149,8 @@ void LeggiImpostazioniVarie(const fs::path& cartella, ImpostazioniVarie& v) {
         in.Leggi(v.CalcoloReale);
         // Items 9..12 may be missing; the conversions below still follow.
         if (completo && !in.Fine()) in.Leggi(v.CalcoloImmediato); else completo = false;
-        if (completo && !in.Fine()) in.Testo(); else completo = false;
-        if (completo && !in.Fine()) v.NomeTaratura = in.Testo(); else completo = false;
+        if (completo && !in.FineAssoluta()) in.Testo(); else completo = false;
+        if (completo && !in.FineAssoluta()) v.NomeTaratura = in.Testo(); else completo = false;
         if (completo && !in.Fine()) in.Leggi(v.ModelloSchedina);
         if (v.ModelloSchedina == 0) v.ModelloSchedina = 1;
         v.CostoColonna = ValoreMonetario(costo);

@@ -142,7 +142,11 @@ EsitoFile ImportaColonneTesto(Programma& p, Domande& d, const std::filesystem::p
     }
 
     if (nuovoSistema) {
-        const bool annullato = SalvareIlFile(p, d, [&] { MostraEsito(d, SalvaSistema(p)); });
+        const bool annullato = SalvareIlFile(p, d, [&] {
+            const EsitoFile salvato = SalvaSistema(p);
+            MostraEsito(d, salvato);
+            return salvato.Riuscito;
+        });
         if (annullato) {
             esito.Annullato = true;
             s.SviluppoEseguito = true;

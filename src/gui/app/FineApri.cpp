@@ -1,5 +1,6 @@
 #include "gui/app/FineApri.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -44,6 +45,7 @@ FineApri::FineApri(Quintastella& principale)
 }
 
 FineApri::~FineApri() {
+    qApp->removeEventFilter(this);
     p_.Sistema.CaricamentoInCorso = false;
     // The frame the MDI area gave this window goes with it.
     if (auto* sotto = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -68,6 +70,7 @@ void FineApri::Inizia(const std::string& nomeSistema, int64_t totale) {
     PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
     repaint();
     p_.Sistema.CaricamentoInCorso = true;
+    qApp->installEventFilter(this);
 }
 
 ::Avanzamento FineApri::Avanzamento() {
@@ -80,9 +83,36 @@ void FineApri::Inizia(const std::string& nomeSistema, int64_t totale) {
 }
 
 void FineApri::Termina() {
+    qApp->removeEventFilter(this);
     p_.Sistema.CaricamentoInCorso = false;
     QWidget* finestra = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     finestra->close();
+    principale_.TrasferimentoTerminato();
+}
+
+bool FineApri::eventFilter(QObject* oggetto, QEvent* evento) {
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu: {
+        // Events reach a window's widgets through the window itself: only
+        // the widgets are sorted out.
+        auto* w = qobject_cast<QWidget*>(oggetto);
+        if (!w) return false;
+        QWidget* cornice = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+        if (w == cornice || cornice->isAncestorOf(w)) return false;
+        // An accepted override keeps the menu shortcuts from firing.
+        evento->accept();
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void FineApri::closeEvent(QCloseEvent* evento) {

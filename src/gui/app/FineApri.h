@@ -1,6 +1,8 @@
 // The progress window of a transfer of columns: three lines (what happens,
 // the total, the count reached) and "Annulla".  A child window of the main
-// window; it refuses to close while the transfer runs.
+// window; it refuses to close while the transfer runs.  While it runs the
+// store is being read, so the user's clicks and keys reach only this window
+// ("Annulla"); the main window refuses its commands and makes its exit wait.
 //
 //     FineApri finestra(principale);
 //     finestra.Inizia(p.Sistema.NomeSistema, p.Sistema.NumColonneFinali);
@@ -36,6 +38,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     Programma& p_;

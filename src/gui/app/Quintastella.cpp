@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "core/app/Attivazioni.h"
@@ -369,7 +370,13 @@ void Quintastella::AggiornaComandi() {
 }
 
 void Quintastella::Esegui(const QString& nome) {
-    if (p_.SviluppoInCorso && !PermessoDuranteSviluppo(nome)) return;
+    // While the columns of a system are written the store is being read:
+    // nothing may change or free it.  The exit is asked, and waits.
+    if (p_.Sistema.CaricamentoInCorso && !p_.SviluppoInCorso && (nome == "MenuFile_11" || nome == "Chiudi")) {
+        close();
+        return;
+    }
+    if ((p_.SviluppoInCorso || p_.Sistema.CaricamentoInCorso) && !PermessoDuranteSviluppo(nome)) return;
     QAction* a = Azione(nome);
     if (a && !a->isEnabled()) return;
     if (const auto s = sequenze_.find(nome); s != sequenze_.end()) {
@@ -501,10 +508,18 @@ void Quintastella::closeEvent(QCloseEvent* evento) {
         evento->ignore();
         return;
     }
-    const auto salva = [this] {
-        if (Servizi.SalvaSistema) Servizi.SalvaSistema();
-    };
-    if (ChiediSalvataggio(p_, domande_, salva)) {
+    // While columns are written the exit waits for the end of the writing
+    // (the exit's own save included: its sequence goes on by itself).
+    if (p_.Sistema.CaricamentoInCorso || inUscita_) {
+        if (!inUscita_) uscitaInAttesa_ = true;
+        evento->ignore();
+        return;
+    }
+    inUscita_ = true;
+    const auto salva = [this] { return Servizi.SalvaSistema && Servizi.SalvaSistema(); };
+    const bool annullata = ChiediSalvataggio(p_, domande_, salva);
+    inUscita_ = false;
+    if (annullata) {
         evento->ignore();
         return;
     }
@@ -512,6 +527,13 @@ void Quintastella::closeEvent(QCloseEvent* evento) {
     const std::string errore = ChiudiProgramma(p_);
     if (!errore.empty()) AvvisoSemplice(domande_, "Errore:", "Impostazioni non salvate:", errore);
     evento->accept();
+}
+
+void Quintastella::TrasferimentoTerminato() {
+    if (!uscitaInAttesa_) return;
+    uscitaInAttesa_ = false;
+    // After the command that saved has returned.
+    QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void Quintastella::ScaricaTuttiIForm() {
@@ -532,9 +554,7 @@ void Quintastella::ScaricaTuttiIForm() {
 // ---------------------------------------------------------------- sequences
 
 bool Quintastella::SalvareIlFile() {
-    return ::SalvareIlFile(p_, domande_, [this] {
-        if (Servizi.SalvaSistema) Servizi.SalvaSistema();
-    });
+    return ::SalvareIlFile(p_, domande_, [this] { return Servizi.SalvaSistema && Servizi.SalvaSistema(); });
 }
 
 bool Quintastella::ConfermaSostituzione() { return ::ConfermaSostituzione(p_, domande_); }
@@ -562,7 +582,8 @@ void Quintastella::ApriSistema(const QString& nome) {
     } sostituzione;
     int risposta = 0;
     const bool eraModificato = p_.Sistema.SistemaModificato;
-    if (::SalvareIlFile(p_, domande_, [this] { if (Servizi.SalvaSistema) Servizi.SalvaSistema(); }, false, &risposta))
+    if (::SalvareIlFile(p_, domande_, [this] { return Servizi.SalvaSistema && Servizi.SalvaSistema(); }, false,
+                        &risposta))
         return;
     p_.Registra(&sostituzione);
     ComandoRegistrato(nome);

@@ -35,8 +35,10 @@ class DomandeQt;
 class SuoniProgramma;
 
 struct ServiziFinestre {
-    // Writes the current system (SalvaSistema): "Salva" and the "Sì" of the save questions.
-    std::function<void()> SalvaSistema;
+    // Writes the current system (SalvaSistema): "Salva" and the "Sì" of the
+    // save questions.  False when the system was not written (a failure, told
+    // to the user, or a cancel): the command that asked for the save stops.
+    std::function<bool()> SalvaSistema;
     // The name entry GestioneSalva: the proposed name in, the typed one out ("" = cancelled).
     std::function<std::string(const std::string&)> GestioneSalva;
     // The development run AvviaSviluppo.
@@ -96,8 +98,11 @@ public:
     bool VoceAbilitata(const QString& nome) const;
     // The tick of an item ("&Condizioni": the condition is in force).
     void SpuntaVoce(const QString& nome, bool spuntata);
-    // Runs the item as a click would (refused while a development runs).
+    // Runs the item as a click would (refused while a development runs or the
+    // columns of a system are transferred; the exit then waits for the transfer).
     void Esegui(const QString& nome);
+    // The transfer of columns (FineApri) has ended: an exit asked meanwhile goes ahead.
+    void TrasferimentoTerminato();
     // Re-reads Servizi and the registered commands into the enabled states.
     void AggiornaComandi();
     // The commands that need developed columns (menu items and toolbar buttons).
@@ -175,4 +180,6 @@ private:
     QHash<QString, std::function<void()>> sequenze_;        // the shell's own sequences
     QHash<QString, std::function<bool()>> requisiti_;       // what a sequence needs
     QHash<QString, bool> statoLogico_;
+    bool uscitaInAttesa_ = false;  // the exit was asked while columns were transferred
+    bool inUscita_ = false;        // the exit sequence runs (its save question, its save)
 };

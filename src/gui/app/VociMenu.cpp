@@ -152,11 +152,10 @@ constexpr VoceMenu Ricevitoria[] = {
 };
 
 constexpr VoceMenu Help[] = {
+    // Indices 2 and 5 are unused: the menu has no separators.
     {"MenHelp", 1, "Help", "", VoceNormale},
-    {"MenHelp", 2, "-", "", VoceNormale},
     {"MenHelp", 3, "Controlla aggiornamento Programma", "", VoceNormale},
     {"MenHelp", 4, "Home Page", "", VoceNormale},
-    {"MenHelp", 5, "-", "", VoceNormale},
     {"MenHelp", 6, "Informazioni su: QUV-Quintastella", "", VoceNormale},
 };
 

@@ -63,6 +63,7 @@ void CollegaFinestreFile(Quintastella& f) {
         const EsitoFile esito = SalvaSistema(p, colonne ? progresso.Avanzamento() : Avanzamento{});
         if (colonne) progresso.Termina();
         MostraEsito(f.Messaggi(), esito);
+        return esito.Riuscito;
     };
     f.Servizi.GestioneSalva = [&f](const std::string& proposto) {
         return GestioneSalva::Chiedi(f.Stato(), proposto, &f);

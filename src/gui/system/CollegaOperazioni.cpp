@@ -5,9 +5,7 @@
 #include "gui/system/UnisciColonne.h"
 
 void CollegaOperazioni(Quintastella& f) {
-    auto salva = [&f] {
-        if (f.Servizi.SalvaSistema) f.Servizi.SalvaSistema();
-    };
+    auto salva = [&f] { return f.Servizi.SalvaSistema && f.Servizi.SalvaSistema(); };
     f.RegistraComando("MenuColVincenti_7", [&f, salva] {
         UnisciColonne finestra(f.Stato(), f.Messaggi(), salva, &f);
         finestra.exec();

@@ -56,7 +56,7 @@ QLabel* Etichetta(const QString& testo, QWidget* genitore, const QString& nome =
 
 }  // namespace
 
-ConfrontaColonne::ConfrontaColonne(Programma& p, Domande& d, std::function<void()> salvaSistema, QWidget* parent)
+ConfrontaColonne::ConfrontaColonne(Programma& p, Domande& d, std::function<bool()> salvaSistema, QWidget* parent)
     : QDialog(parent), p_(p), d_(d), salvaSistema_(std::move(salvaSistema)) {
     setObjectName("ConfrontaColonne");
     setWindowTitle("Confronta Colonne:");
@@ -399,9 +399,7 @@ void ConfrontaColonne::Avvia() {
         return;
     }
     // The run drops the developed columns of the current system: they may be saved first.
-    if (p_.Sistema.NumColonneFinali > 0 && ChiediSalvataggio(p_, d_, [this] {
-            if (salvaSistema_) salvaSistema_();
-        }))
+    if (p_.Sistema.NumColonneFinali > 0 && ChiediSalvataggio(p_, d_, [this] { return salvaSistema_ && salvaSistema_(); }))
         return;
     const int risposta = ChiediSostituzioneFile(p_, d_, nome);
     carica_->show();

@@ -25,7 +25,7 @@ class ConfrontaColonne : public QDialog {
 public:
     // `salvaSistema` saves the current system (the main window's save), for
     // the question asked before a run drops its developed columns.
-    ConfrontaColonne(Programma& p, Domande& d, std::function<void()> salvaSistema, QWidget* parent = nullptr);
+    ConfrontaColonne(Programma& p, Domande& d, std::function<bool()> salvaSistema, QWidget* parent = nullptr);
 
     bool OperazioneInCorso() const { return inCorso_; }
 
@@ -54,7 +54,7 @@ private:
 
     Programma& p_;
     Domande& d_;
-    std::function<void()> salvaSistema_;
+    std::function<bool()> salvaSistema_;
     QComboBox* liste_[4] = {};  // 0, 1 the systems, 3 the operator
     QLabel* nomi_[9] = {};
     QLineEdit* destinazione_;

@@ -27,7 +27,7 @@ constexpr int SlotPosizione = 17;  // shared with "Stampa tabulato:"
 
 }  // namespace
 
-UnisciColonne::UnisciColonne(Programma& p, Domande& d, std::function<void()> salvaSistema, QWidget* parent)
+UnisciColonne::UnisciColonne(Programma& p, Domande& d, std::function<bool()> salvaSistema, QWidget* parent)
     : QDialog(parent), p_(p), d_(d), salvaSistema_(std::move(salvaSistema)) {
     setObjectName("UnisciColonne");
     setWindowTitle("Unisci sistemi:");
@@ -140,8 +140,10 @@ void UnisciColonne::ScegliSistema(int indice) {
             // The columns must be in their file to be merged.
             const int32_t salvaColonne = p_.Varie.SalvaColonneConSistema;
             p_.Varie.SalvaColonneConSistema = 1;
-            if (salvaSistema_) salvaSistema_();
+            const bool salvato = salvaSistema_ && salvaSistema_();
             p_.Varie.SalvaColonneConSistema = salvaColonne;
+            // Unsaved columns cannot be merged: the choice is not taken.
+            if (!salvato) return;
             s.ColonneDaSalvare = false;
         } else if (indice == 0) {
             return;

@@ -20,7 +20,7 @@ class UnisciColonne : public QDialog {
 public:
     // `salvaSistema` saves the current system (the main window's save, with
     // its progress), for a current system chosen while it is modified.
-    UnisciColonne(Programma& p, Domande& d, std::function<void()> salvaSistema, QWidget* parent = nullptr);
+    UnisciColonne(Programma& p, Domande& d, std::function<bool()> salvaSistema, QWidget* parent = nullptr);
 
     bool UnioneInCorso() const { return inCorso_; }
 
@@ -39,7 +39,7 @@ private:
 
     Programma& p_;
     Domande& d_;
-    std::function<void()> salvaSistema_;
+    std::function<bool()> salvaSistema_;
     QPushButton* comandi_[6];
     QCheckBox* elimina_;
     QRadioButton* opzioni_[4];

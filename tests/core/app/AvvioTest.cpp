@@ -68,7 +68,10 @@ TEST(Avvio, DomandaDiSalvataggio) {
     p.Sistema.NomeSistema = "prova";
     DomandeProva d;
     int salvati = 0;
-    auto salva = [&] { ++salvati; };
+    auto salva = [&] {
+        ++salvati;
+        return true;
+    };
 
     EXPECT_FALSE(SalvareIlFile(p, d, salva));  // not modified: nothing asked
     EXPECT_TRUE(d.chieste.empty());
@@ -98,6 +101,17 @@ TEST(Avvio, DomandaDiSalvataggio) {
     EXPECT_EQ(salvati, 1);
     d.risposte = {ModoAvvisoSiNoAnnulla};  // closed by its close box
     EXPECT_FALSE(ChiediSalvataggio(p, d, salva));
+    EXPECT_TRUE(p.Sistema.SistemaModificato);
+
+    // "Sì" and a save that failed: the caller stops, nothing is lost.
+    auto fallisce = [&] { return false; };
+    c.Scrivi("quv/quv.quv", "x");
+    d.risposte = {RispostaSi};
+    EXPECT_TRUE(SalvareIlFile(p, d, fallisce));
+    EXPECT_TRUE(p.Sistema.SistemaModificato);
+    EXPECT_TRUE(std::filesystem::exists(c / "quv/quv.quv"));
+    d.risposte = {RispostaSi};
+    EXPECT_TRUE(ChiediSalvataggio(p, d, fallisce));
     EXPECT_TRUE(p.Sistema.SistemaModificato);
 }
 

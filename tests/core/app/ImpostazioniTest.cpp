@@ -109,3 +109,18 @@ TEST(ImpostazioniVarie, AndataERitorno) {
     LeggiImpostazioniVarie(c.Percorso(), r);
     EXPECT_EQ(r.NumeroConcorso, 12);
 }
+
+// No calibration name leaves line 11 empty: it is read as the empty name,
+// and the slip model of line 12 stays the model.
+TEST(ImpostazioniVarie, NomeDiTaraturaVuoto) {
+    CartellaProva c;
+    ImpostazioniVarie v;
+    v.NomeTaratura = "";
+    v.ModelloSchedina = 7;
+    ASSERT_EQ(SalvaImpostazioniVarie(c.Percorso(), v), "");
+    ImpostazioniVarie r;
+    r.NomeTaratura = "vecchio";
+    LeggiImpostazioniVarie(c.Percorso(), r);
+    EXPECT_EQ(r.NomeTaratura, "");
+    EXPECT_EQ(r.ModelloSchedina, 7);
+}

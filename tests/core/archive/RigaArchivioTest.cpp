@@ -96,6 +96,14 @@ TEST(ConvertiArchivio, VuotoEMancante) {
     c.Scrivi("quv/archivio.cna", "vecchio");
     EXPECT_FALSE(ConvertiArchivioInSistema(p));  // no master: the old files stay
     EXPECT_EQ(c.Leggi("quv/archivio.cna"), "vecchio");
+    // The system file cannot be written aside: neither file is replaced.
+    c.Scrivi("nebu/archivio.cna", FileDaRighe({RigaMasterProva({5, 12, 23, 34, 45})}));
+    c.Scrivi("quv/archivio.sse", "vecchio");
+    std::filesystem::create_directories(c / "quv/~archivio.sse.nuovo/x");
+    EXPECT_FALSE(ConvertiArchivioInSistema(p));
+    EXPECT_EQ(c.Leggi("quv/archivio.cna"), "vecchio");
+    EXPECT_EQ(c.Leggi("quv/archivio.sse"), "vecchio");
+    std::filesystem::remove_all(c / "quv/~archivio.sse.nuovo");
     c.Scrivi("nebu/archivio.cna", "");
     ASSERT_TRUE(ConvertiArchivioInSistema(p));
     EXPECT_EQ(c.Leggi("quv/archivio.cna"), "");

@@ -7,13 +7,16 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "core/app/AvvioUscita.h"
 #include "core/app/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "support/CartellaProva.h"
+#include "support/ColonnePronostico.h"
 #include "support/DomandeProva.h"
+#include "support/SistemiProva.h"
 
 namespace {
 
@@ -120,6 +123,8 @@ TEST(Quintastella, IlMenuHaLeVociLeScorciatoieEGliStatiIniziali) {
     EXPECT_EQ(f.Azione("CondProgramma_44")->text(), "Livello");
     EXPECT_EQ(f.Azione("StatistTutte_8")->text(), "Tutti i Terrni");
     EXPECT_EQ(f.Azione("MenHelp_6")->text(), "Informazioni su: QUV-Quintastella");
+    EXPECT_EQ(Voci(f.Menu("MenHel")), (QStringList{"Help", "Controlla aggiornamento Programma", "Home Page",
+                                                   "Informazioni su: QUV-Quintastella"}));
     // A tick shows a condition in force; a click does not change it.
     f.SpuntaVoce("CondProgramma_28", true);
     f.RegistraComando("CondProgramma_28", [] {});
@@ -293,7 +298,10 @@ TEST(Quintastella, SalvaColNomeRifiutaArchivioEChiedePrimaDiSostituire) {
     std::string risposta;
     int salvataggi = 0;
     f.Servizi.GestioneSalva = [&](const std::string&) { return risposta; };
-    f.Servizi.SalvaSistema = [&] { ++salvataggi; };
+    f.Servizi.SalvaSistema = [&] {
+        ++salvataggi;
+        return true;
+    };
     f.AggiornaComandi();
 
     risposta = "archivio";
@@ -358,7 +366,10 @@ TEST(Quintastella, LUscitaConUnSistemaModificatoEAnnullaRestaAperta) {
 
     // "Sì" saves, then the program ends.
     int salvataggi = 0;
-    f.Servizi.SalvaSistema = [&] { ++salvataggi; };
+    f.Servizi.SalvaSistema = [&] {
+        ++salvataggi;
+        return true;
+    };
     a.d.risposte = {RispostaSi};
     EXPECT_TRUE(f.close());
     EXPECT_EQ(salvataggi, 1);
@@ -421,4 +432,83 @@ TEST(Quintastella, LaDisposizioneDellaBarraSiSalvaQuandoLUtenteLaSposta) {
     // Never read back: a new window shows the toolbar as designed, at the top.
     Quintastella nuova(a.p, a.d);
     EXPECT_EQ(nuova.toolBarArea(nuova.findChild<QToolBar*>("Bar")), Qt::TopToolBarArea);
+}
+
+namespace {
+
+// A developed system of 2,002 columns (the integral of fourteen numbers), modified
+// and not yet saved, whose save writes its columns with the progress window.
+void SistemaDaSalvare(Programma& p) {
+    SistemaCorrente& s = p.Sistema;
+    s.NomeSistema = "prova";
+    for (int n = 1; n <= 14; ++n) s.StatoNumeri[n] = NumeroInGioco;
+    s.StatoEuroNumeri[1] = s.StatoEuroNumeri[2] = 1;
+    const auto colonne = ColonneIntegrali(s.StatoNumeri);
+    for (size_t i = 0; i < colonne.size(); ++i)
+        std::copy(colonne[i].begin(), colonne[i].end(), s.Colonne.Riga(static_cast<int32_t>(i) + 1));
+    s.NumColonneInMemoria = s.NumColonneFinali = s.NumColonneCondizionate = static_cast<int32_t>(colonne.size());
+    s.SistemaSviluppato = true;
+    s.SistemaModificato = true;
+    p.Varie.SalvaColonneConSistema = 1;
+}
+
+}  // namespace
+
+// The column writer lets events run: an exit, "Nuovo" or "Esci" asked then
+// must neither free nor replace the store it reads.  A plain save makes the
+// exit wait for its end; the exit's own save goes on alone.
+TEST(Quintastella, DuranteIlSalvataggioNullaLiberaIlSistemaEdEsciAspetta) {
+    for (const bool dallUscita : {false, true}) {
+        SCOPED_TRACE(dallUscita);
+        CartellaProva c;
+        Programma p{c.Percorso(), 3000};
+        DomandeProva d;
+        Quintastella f(p, d);
+        ASSERT_TRUE(f.Avvia());
+        f.show();
+        SistemaDaSalvare(p);
+        c.Scrivi("quv/prova.sse", "");  // "Salva" writes a system already on the disk
+        int durante = 0;
+        QTimer::singleShot(0, [&] {
+            ++durante;
+            EXPECT_TRUE(p.Sistema.CaricamentoInCorso);
+            f.close();                // the close box
+            f.Esegui("MenuFile_11");  // "Esci"
+            f.Esegui("MenuFile_1");   // "Nuovo"
+            EXPECT_EQ(p.Sistema.NomeSistema, "prova");
+        });
+        d.risposte = {RispostaSi, RispostaSi};
+        if (dallUscita) {
+            EXPECT_TRUE(f.close());
+        } else {
+            f.Esegui("MenuFile_4");
+            EXPECT_TRUE(f.isVisible());
+            QTRY_VERIFY(!f.isVisible());  // the exit asked during the save, after it
+        }
+        EXPECT_EQ(durante, 1);
+        EXPECT_EQ(d.chieste.size(), dallUscita ? 1u : 0u);  // one save question at most
+        EXPECT_EQ(RigheProva(c, "quv/prova.cna").size(), 2002u);
+        EXPECT_FALSE(p.Sistema.CaricamentoInCorso);
+    }
+}
+
+// "Sì" at the save question and a save that did not happen: "Nuovo" and the
+// exit stop, and the modified system stays.
+TEST(Quintastella, UnSalvataggioFallitoFermaNuovoEdEsci) {
+    Ambiente a;
+    Quintastella f(a.p, a.d);
+    ASSERT_TRUE(f.Avvia());
+    f.show();
+    f.Servizi.SalvaSistema = [] { return false; };
+    a.p.Sistema.NomeSistema = "mio";
+    a.p.Sistema.StatoNumeri[7] = NumeroInGioco;
+    a.p.Sistema.SistemaModificato = true;
+    a.d.risposte = {RispostaSi, RispostaSi};
+    f.Esegui("MenuFile_1");
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(a.d.chieste.size(), 2u);
+    EXPECT_EQ(a.p.Sistema.NomeSistema, "mio");
+    EXPECT_EQ(a.p.Sistema.StatoNumeri[7], NumeroInGioco);
+    EXPECT_TRUE(a.p.Sistema.SistemaModificato);
+    EXPECT_TRUE(f.isVisible());
 }

@@ -309,7 +309,10 @@ TEST(FinestreFile, SalvaColNomeDalMenu) {
     Quintastella principale(p, d);
     ASSERT_TRUE(principale.Avvia());
     std::vector<std::string> salvati;
-    principale.Servizi.SalvaSistema = [&] { salvati.push_back(p.Sistema.NomeSistema); };
+    principale.Servizi.SalvaSistema = [&] {
+        salvati.push_back(p.Sistema.NomeSistema);
+        return true;
+    };
     principale.AggiornaComandi();
     QuandoModale([](QWidget* w) {
         auto* nome = w->findChild<QLineEdit*>("TextNome");

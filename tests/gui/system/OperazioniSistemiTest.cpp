@@ -130,6 +130,7 @@ TEST(UnisciColonne, SistemaInCorsoModificato) {
     UnisciColonne w(p, d, [&] {
         ++salvataggi;
         EXPECT_EQ(p.Varie.SalvaColonneConSistema, 1);  // the columns go to their file too
+        return true;
     });
     w.show();
     // "No" for the first system: not taken.
@@ -168,7 +169,10 @@ TEST(ConfrontaColonne, OperatoreDalMenu) {
     Quintastella principale(p, d);
     ASSERT_TRUE(principale.Avvia());
     int salvataggi = 0;
-    principale.Servizi.SalvaSistema = [&] { ++salvataggi; };
+    principale.Servizi.SalvaSistema = [&] {
+        ++salvataggi;
+        return true;
+    };
     principale.AggiornaComandi();
     // The current system holds developed columns that are not saved.
     p.Sistema.NumColonneInMemoria = p.Sistema.NumColonneFinali = 2;
