@@ -61,6 +61,14 @@ std::string NomeLivello(int livello) {
     return livello <= 20 ? std::string(1, l) : std::string(2, l);
 }
 
+std::string VoceComboLivello(int livello) {
+    if (livello == 0) return "----";
+    std::string n = NomeLivello(livello);
+    if (n.size() == 1 || n == "II" || n == "LL") n = " " + n;
+    if (n == " T" || n == "TT") n += " ";
+    return n;
+}
+
 std::string IntestazioneMescolato(int livello) {
     if (livello < 1 || livello > NumLivelli) return {};
     const char l = Lettere[(livello - 1) % 20];

@@ -20,6 +20,9 @@ ConteggioLivelli ContaLivelliInseriti(const TabelleCondizioni& t);
 
 // "A".."V" for 1..20 (no J, no K), "AA".."VV" for 21..40.
 std::string NomeLivello(int livello);
+// An item of a level combo: "----" for 0, then the names aligned with
+// blanks (" A", " T ", " II", "TT ", "AA").
+std::string VoceComboLivello(int livello);
 // The mixed grid's header of level L: "A".."V", then "A A".."V V".
 std::string IntestazioneMescolato(int livello);
 // The letter a membership cell shows ("A" for both 1 and 21).

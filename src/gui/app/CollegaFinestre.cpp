@@ -6,6 +6,7 @@
 #include "gui/archive/CollegaArchivio.h"
 #include "gui/checking/CollegaChecking.h"
 #include "gui/conditions/CollegaCondizioni.h"
+#include "gui/conditions/CollegaPicchetto.h"
 #include "gui/development/CollegaSviluppo.h"
 #include "gui/system/CollegaFinestreFile.h"
 #include "gui/system/CollegaOperazioni.h"
@@ -15,6 +16,7 @@
 void CollegaComandi(Quintastella& finestra) {
     CollegaSviluppo(finestra);
     CollegaCondizioni(finestra);
+    CollegaPicchetto(finestra);
     CollegaPronostico(finestra);
     CollegaFinestreFile(finestra);
     CollegaOperazioni(finestra);

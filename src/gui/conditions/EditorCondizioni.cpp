@@ -145,7 +145,7 @@ void EditorCondizioni::VerificaRicalcolo() {
             caselle.clear();
             for (const GenereCondizione& g : imp_.Generi) caselle.push_back(p_.Condizioni.CondAttiva[g.Id]);
             DisattivaGeneriVuoti(p_.Condizioni, imp_.Generi);
-            if (!InputValido()) return false;
+            if (!InputValidoRicalcolo()) return false;
             ricalcoloEseguito_ = true;
             return true;
         },

@@ -94,6 +94,9 @@ protected:
     // Hooks of the editors.
     // A range editor's input: the recount ends and "OK" stays when false.
     virtual bool InputValido() { return true; }
+    // The same check before each development of the live recount (false:
+    // no development).  By default InputValido.
+    virtual bool InputValidoRicalcolo() { return InputValido(); }
     // Shows kind `genere` with the recovery cell `valore` lacking a level (before the question).
     virtual void MostraRecuperoSenzaLivello(int /*genere*/, int /*valore*/) {}
     // The focus to the level combo of that kind or cell (answer "Sì").

@@ -1,0 +1,7 @@
+// Hook-up of the weight tables ("Inserisci Picchetti") and of the editor
+// "Somma + Somma Picchetto" (condition 143, through the editors' registry).
+#pragma once
+
+class Quintastella;
+
+void CollegaPicchetto(Quintastella& f);

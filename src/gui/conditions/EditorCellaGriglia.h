@@ -1,0 +1,54 @@
+// The in-grid number editor of the weight tables and of the ranges of the
+// weighted-sum condition: a text box laid over the current cell of a grid.
+// Any character typed on the grid opens it over an editable cell (the
+// character itself is not entered); it takes digits and one comma, at most
+// seven characters; every change of its text is committed to the cell at
+// once (normalised, an integer part above 10000 turned into 9999), Enter or
+// Space commit and close it, Escape closes it and undoes nothing.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <string>
+
+class QLineEdit;
+class QTableWidget;
+
+class EditorCellaGriglia : public QObject {
+    Q_OBJECT
+public:
+    // The box (objectName `nomeBox`) is made over `griglia`'s viewport.
+    EditorCellaGriglia(QTableWidget* griglia, const QString& nomeBox, std::function<bool(int, int)> modificabile);
+
+    QLineEdit* Box() const { return box_; }
+    // Opens the box over the current cell when it is editable.
+    void Apri();
+    void Nascondi();
+    // Hides the box as a loss of focus does (FuocoPerso follows).
+    void Chiudi();
+
+    // A committed text of cell (row, column): false refuses it (the cell
+    // keeps its text).  Unset: every commit is taken.
+    std::function<bool(int, int, const std::string&)> Salva;
+    // Enter or Space in the box.
+    std::function<void()> Conferma;
+    // A digit of the main keyboard typed in the box.
+    std::function<void()> Cifra;
+    // The box has lost the focus, or Enter, Space or Escape closed it.
+    std::function<void()> FuocoPerso;
+    // A click on an editable cell also opens the box while this says so.
+    std::function<bool()> ApriAlClic;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void Commit();
+    bool TastoBox(class QKeyEvent* e);
+
+    QTableWidget* griglia_;
+    QLineEdit* box_;
+    std::function<bool(int, int)> modificabile_;
+    bool apertura_ = false;
+    bool aperto_ = false;
+};
