@@ -39,12 +39,9 @@ std::string Nome(const char* modello, int n) {
 // Designs the catalogue does not hold yet, and designs shipped with another
 // count than the one stated: the gaps the search has left.
 const std::set<std::string> Mancanti = {
-    "RidottoO4N22G22", "RidottoO4N24G22", "RidottoO4N31G22", "RidottoO4N32G22", "RidottoO4N33G22",
-    "RidottoO4N34G22", "RidottoO4N43G22", "RidottoO4N37G23", "RidottoO4N38G23", "RidottoO4N40G23",
-    "RidottoO4N41G23", "RidottoO4N43G23", "RidottoO4N44G23", "RidottoO4N45G23", "RidottoO4N46G23",
-    "RidottoO4N47G23", "RidottoO4N48G23", "RidottoO4N49G23", "RidottoO4N13G33", "RidottoO4N14G33",
-    "RidottoO4N15G33", "RidottoO4N25G35", "RidottoO4N26G35", "RidottoO4N27G35", "RidottoO4N28G35",
-    "RidottoO4N29G35", "RidottoO4N30G35", "RidottoO4N31G35", "RidottoR4N12G34", "RidottoR4N15G34",
+    "RidottoO4N24G22", "RidottoO4N31G22", "RidottoO4N32G22", "RidottoO4N33G22",
+    "RidottoO4N34G22", "RidottoO4N43G22", "RidottoO4N37G23", "RidottoO4N46G23",
+    "RidottoO4N48G23", "RidottoO4N49G23", "RidottoR4N12G34", "RidottoR4N15G34",
     "RidottoR4N16G34", "RidottoR4N17G34", "RidottoR4N18G34", "RidottoR4N19G34", "RidottoR4N20G34",
     "RidottoR4N22G34", "RidottoR4N24G34", "RidottoR4N26G34",
 };
@@ -120,6 +117,15 @@ TEST(CatalogoQuattro, DueDiDue) {
             EXPECT_EQ(ConteggioSottoinsiemi(d[n], 2).Istogramma(n), (std::vector<int>{0, n * (n - 1) / 2})) << n;
         }
     EXPECT_EQ(Testi("RidottoO4N05G22"), (std::vector<std::string>{"1 2 3 4", "1 2 3 5", "1 2 4 5"}));
+    // 22 numbers at the covering bound: 1 and 2 together in the four first rows, every other pair once.
+    const auto ventidue = Testi("RidottoO4N22G22");
+    ASSERT_GE(ventidue.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(ventidue.begin(), ventidue.begin() + 3),
+              (std::vector<std::string>{"1 2 3 4", "1 2 5 6", "1 2 7 8"}));
+    if (d.count(22)) {
+        EXPECT_EQ(Coppie(d[22], 1, 2), 4);
+        EXPECT_EQ(ConteggioSottoinsiemi(d[22], 2).Istogramma(22), (std::vector<int>{0, 230, 0, 0, 1}));
+    }
     const auto trenta = Testi("RidottoO4N30G22");
     ASSERT_EQ(trenta.size(), 75u);
     EXPECT_EQ(trenta[0], "1 8 1623");
@@ -223,6 +229,27 @@ TEST(CatalogoQuattro, TreDiTre) {
             EXPECT_EQ(ConteggioSottoinsiemi(d[n], 3).Istogramma(n), attesa) << n;
         }
     EXPECT_EQ(Testi("RidottoO4N05G33"), (std::vector<std::string>{"1 2 3 4", "1 2 3 5", "1 2 4 5", "1 3 4 5"}));
+    // The Steiner quadruple system on 14: the 26 rows that hold 14 first, each
+    // part in numeric order; 15 numbers begin with it whole.
+    if (d.count(14)) {
+        const auto& q = d[14];
+        ASSERT_EQ(q.size(), 91u);
+        const auto fine14 = std::find_if(q.begin(), q.end(), [](const RigaIndici& r) { return r.back() != 14; });
+        EXPECT_EQ(fine14 - q.begin(), 26);
+        EXPECT_TRUE(std::is_sorted(q.begin(), fine14) && std::is_sorted(fine14, q.end()));
+        EXPECT_TRUE(std::equal(q.begin(), q.end(), d[15].begin()));
+    }
+    // 13 numbers: the sets of three in two rows are the cyclic triple system of {1,2,5} and {1,3,9}.
+    if (d.count(13)) {
+        auto tre = ConteggioSottoinsiemi(d[13], 3);
+        for (int s = 0; s < 13; ++s)
+            for (auto b : {std::array<int, 3>{1, 2, 5}, std::array<int, 3>{1, 3, 9}}) {
+                RigaIndici t;
+                for (int x : b) t.push_back((x - 1 + s) % 13 + 1);
+                std::sort(t.begin(), t.end());
+                EXPECT_EQ(tre(t), 2);
+            }
+    }
     const auto sedici = Testi("RidottoO4N16G33");
     EXPECT_LT(std::find(sedici.begin(), sedici.end(), "1 2 9 10"), std::find(sedici.begin(), sedici.end(), "1 2 1112"));
     const auto venti = Testi("RidottoO4N20G33");

@@ -333,6 +333,30 @@ TEST(ApplicaRidotto, ColonneDelPronostico) {
     e = SviluppaRidotto(r.Stato, r.Contesto(), pronostico({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {12}), "R5N11F1G25");
     ASSERT_TRUE(e.Trovato) << e.Conteggio;
     for (const auto& c : e.Colonne) EXPECT_NE(std::find(c.begin(), c.end(), 12), c.end());
+
+    // The 3-of-5 design for 31 numbers uses the indices 1..15 and 18..33: each
+    // index it uses still becomes a number of its own in play, so the design
+    // keeps its guarantee on the forecast.
+    std::vector<int> trentuno;
+    for (int n = 1; n <= 31; ++n) trentuno.push_back(n + 10);
+    std::array<int32_t, 51> s{};
+    for (int n : trentuno) s[n] = NumeroInGioco;
+    s[3] = NumeroCapogioco;
+    e = SviluppaRidotto(r.Stato, r.Contesto(), s, "O5N31F1G46V01");
+    ASSERT_TRUE(e.Trovato);
+    ASSERT_EQ(e.Colonne.size(), 264u);
+    std::vector<RigaIndici> senzaFissa;
+    for (const auto& c : e.Colonne) {
+        EXPECT_TRUE(std::is_sorted(c.begin(), c.end()));
+        RigaIndici r4;
+        for (int x : c) {
+            EXPECT_TRUE(x == 3 || (x >= 11 && x <= 41)) << x;
+            if (x != 3) r4.push_back(x - 10);
+        }
+        EXPECT_EQ(r4.size(), 4u);
+        senzaFissa.push_back(r4);
+    }
+    EXPECT_TRUE(VerificaGaranzia(senzaFissa, 31, 3, 5).Valido);
 }
 
 // Every key answered by a design the catalogue holds gets one that meets the
@@ -361,7 +385,9 @@ TEST(RidottiIncorporati, OgniChiaveHaLaSuaGaranzia) {
                     if (int v = ValoreCella(righe[i], j); v > 0) r.push_back(v);
                 design.push_back(r);
             }
-            auto esito = VerificaGaranzia(design, c->NN, c->G1Ridotto(), c->G2Ridotto());
+            // The development gives each index used a number of its own in
+            // play, so the guarantee is that of the indices the rows use.
+            auto esito = VerificaGaranzia(RinumeraCompatto(design), c->NN, c->G1Ridotto(), c->G2Ridotto());
             EXPECT_TRUE(esito.Valido) << chiave << " " << risposta->Ridotto << ": " << esito.Motivo;
             ++provate;
             return;
