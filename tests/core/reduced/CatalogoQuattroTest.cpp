@@ -41,7 +41,7 @@ std::string Nome(const char* modello, int n) {
 const std::set<std::string> Mancanti = {
     "RidottoO4N24G22", "RidottoO4N31G22", "RidottoO4N32G22", "RidottoO4N33G22",
     "RidottoO4N34G22", "RidottoO4N43G22", "RidottoO4N37G23", "RidottoO4N46G23",
-    "RidottoO4N48G23", "RidottoO4N49G23", "RidottoR4N12G34", "RidottoR4N15G34",
+    "RidottoO4N48G23", "RidottoO4N49G23", "RidottoR4N15G34",
     "RidottoR4N16G34", "RidottoR4N17G34", "RidottoR4N18G34", "RidottoR4N19G34", "RidottoR4N20G34",
     "RidottoR4N22G34", "RidottoR4N24G34", "RidottoR4N26G34",
 };
@@ -330,6 +330,31 @@ TEST(CatalogoQuattro, TreDiQuattro) {
             EXPECT_TRUE(VerificaGaranzia(righe, n, 2, 2).Valido) << n;
         }
     EXPECT_EQ(GradiIndici(d[9], 9), (std::vector<int>{0, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
+    // The three-part frames: no row holds one index of each part, but for 12
+    // numbers the one row "2 7 9 12".
+    const std::map<int, std::vector<std::vector<int>>> telai = {
+        {12, {{1, 4, 6, 9}, {2, 3, 8, 11}, {5, 7, 10, 12}}},
+        {15, {{1, 4, 9, 10, 11, 14}, {2, 3, 7, 8, 13}, {5, 6, 12, 15}}},
+        {16, {{1, 4, 9, 10, 11, 14}, {2, 3, 7, 8, 13, 16}, {5, 6, 12, 15}}},
+        {17, {{1, 5, 9, 14}, {2, 4, 10, 11, 12, 17}, {3, 6, 7, 8, 13, 15, 16}}},
+        {18, {{1, 2, 5, 11, 17}, {3, 12, 13, 14, 15, 16, 18}, {4, 6, 7, 8, 9, 10}}},
+        {19, {{1, 3, 4, 6, 8, 12, 17}, {2, 10, 11, 14, 18, 19}, {5, 7, 9, 13, 15, 16}}}};
+    for (const auto& [n, parti] : telai)
+        if (d.count(n)) {
+            int attraverso = 0;
+            for (const auto& r : d[n]) {
+                std::set<int> toccate;
+                for (int x : r)
+                    for (size_t p = 0; p < parti.size(); ++p)
+                        if (std::find(parti[p].begin(), parti[p].end(), x) != parti[p].end()) toccate.insert(static_cast<int>(p));
+                attraverso += toccate.size() == 3;
+            }
+            EXPECT_EQ(attraverso, n == 12 ? 1 : 0) << n;
+        }
+    if (d.count(12)) {
+        const auto dodici = Testi("RidottoR4N12G34");
+        EXPECT_NE(std::find(dodici.begin(), dodici.end(), "2 7 9 12"), dodici.end());
+    }
     // The three-part cycles: the rows of one index of the following part.
     const std::pair<const char*, std::vector<std::string>> righeDiUnIndice[] = {
         {"RidottoR4N21G34", {"1 2 5 14", "1 4 5 16", "1 5 8 12", "2 4 5 12", "2 5 8 16", "4 5 8 14", "5 121416"}},
