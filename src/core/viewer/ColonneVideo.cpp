@@ -186,6 +186,12 @@ CaricamentoVideo CaricaColonneVideo(const Programma& p, const std::string& nome,
         if (!s.Colonne.Allocata()) return esito;
         for (int32_t r = 1; r <= righe; ++r) {
             const uint8_t* c = s.Colonne.Riga(r);
+            // Every analysis indexes by the numbers: a row that is not a column is refused.
+            bool buona = c[0] >= 1 && c[4] <= 50;
+            for (int i = 1; i < 5; ++i) buona = buona && c[i - 1] < c[i];
+            if (!buona)
+                return fallito(EsitoCaricamentoVideo::Guasto,
+                               AvvisoGuasto(nome, "la colonna " + std::to_string(r) + " in memoria non e valida."));
             v.Aggiungi({c[0], c[1], c[2], c[3], c[4]});
             if (r % PassoAvanzamentoColonne == 0 && !Prosegui(avanzamento, r, righe))
                 return fallito(EsitoCaricamentoVideo::Annullato, std::nullopt);

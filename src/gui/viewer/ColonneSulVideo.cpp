@@ -70,7 +70,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 QVariant ModelloColonneVideo::data(const QModelIndex& i, int ruolo) const {
     if (ruolo != Qt::DisplayRole) return {};
     const int r = i.row();
-    if (r >= v_.Numero()) return i.column() == 0 && v_.Numero() == 0 ? QVariant() : QVariant();
+    if (r >= v_.Numero()) return {};
     if (i.column() == 0) return " " + QString::number(r + 1);
     return Q(TestoRigaVideo(v_.Colonne()[static_cast<size_t>(r)].data()));
 }
@@ -214,8 +214,9 @@ ColonneSulVideo::ColonneSulVideo(Programma& programma, Domande& domande, QWidget
     vincite_->verticalHeader()->hide();
     vincite_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vincite_->verticalHeader()->setDefaultSectionSize(Px(300));
-    const int larghezze[7] = {680, 60, 880, 1000, 1000, 1000, 1000};
+    const int larghezze[7] = {620, 50, 850, 950, 950, 950, 900};
     for (int c = 0; c < 7; ++c) vincite_->setColumnWidth(c, Px(larghezze[c]));
+    vincite_->horizontalHeader()->setStretchLastSection(true);
     frame2_->hide();
 
     PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
@@ -252,7 +253,9 @@ bool ColonneSulVideo::eventFilter(QObject* o, QEvent* e) {
         int azione = 0;
         if (k->key() == Qt::Key_Backspace || t == "-" || t == "c" || t == "C") azione = 2;
         else if (k->key() == Qt::Key_Space || t == "+" || t == "s" || t == "S") azione = 1;
-        else if (k->key() == Qt::Key_Escape || t.isEmpty()) return false;
+        else if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+                 k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || t.isEmpty())
+            return false;
         int r = std::max(0, pannello_->currentRow()), c = std::max(0, pannello_->currentColumn());
         if (azione) SegnaNumero(r * 10 + c + 1, azione);
         // The cursor moves on to the next number, 50 back to 1.
@@ -260,13 +263,19 @@ bool ColonneSulVideo::eventFilter(QObject* o, QEvent* e) {
         pannello_->setCurrentCell(prossimo / 10, prossimo % 10);
         return true;
     }
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
+        // A blank in a range box sets it to "0".
+        if (o == intervallo_[i] && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+            intervallo_[i]->setText("0");
+            return true;
+        }
         if (o == intervallo_[i] && e->type() == QEvent::FocusOut) {
             // Leaving "Dalla:" above "Alla:" (or "Alla:" below "Dalla:") copies it over.
             const int da = intervallo_[0]->text().toInt(), a = intervallo_[1]->text().toInt();
             if (i == 0 && da > a) intervallo_[1]->setText(intervallo_[0]->text());
             if (i == 1 && a < da) intervallo_[0]->setText(intervallo_[1]->text());
         }
+    }
     return QDialog::eventFilter(o, e);
 }
 
@@ -421,7 +430,6 @@ void ColonneSulVideo::Carica(const std::string& nome) {
         Chiudi();
         return;
     }
-    tasti_[TInCorso]->setVisible(p_.Sistema.NumColonneInMemoria > 0 || tasti_[TInCorso]->isVisible());
     AbilitaComandi();
     frame3_->hide();
     AggiornaCapogiochi();
@@ -488,7 +496,7 @@ void ColonneSulVideo::ColoraPannello() {
     for (int n = 1; n <= 50; ++n) {
         QTableWidgetItem* c = pannello_->item((n - 1) / 10, (n - 1) % 10);
         if (segni[static_cast<size_t>(n)] == 1) c->setBackground(Rosso);
-        else if (statiVideo_[static_cast<size_t>(n)] > 0 || v_.Stati[static_cast<size_t>(n)] > 0) c->setBackground(Grigio);
+        else if (v_.Stati[static_cast<size_t>(n)] > 0) c->setBackground(Grigio);
         else c->setBackground(QBrush());
     }
 }
@@ -604,8 +612,8 @@ void ColonneSulVideo::Distribuzione() {
     distribuzione_ = contaSelezione_;
     const double n = static_cast<double>(selezionate_.size());
     for (int k = 1; k <= 50; ++k)
-        if (distribuzione_[static_cast<size_t>(k)] > 0) grafico_->ImpostaNumero(k, distribuzione_[static_cast<size_t>(k)] / n);
-    grafico_->setToolTip({});
+        if (distribuzione_[static_cast<size_t>(k)] > 0)
+            grafico_->ImpostaNumero(k, distribuzione_[static_cast<size_t>(k)] / n, distribuzione_[static_cast<size_t>(k)]);
     tortaFatta_ = true;
     pron_[PStop]->show();
 }
@@ -822,7 +830,14 @@ void ColonneSulVideo::Chiudi() {
         return;
     }
     chiusuraRichiesta_ = false;
-    if (!ChiediSalvataggioColonne()) return;
+    if (p_.StopRicalcolo == 100) {
+        // The program is ending: the window closes whatever the answer; only
+        // a saved system's changes can still be written.
+        if (v_.Modificate && !Corrente() && d_.Avviso(DomandaSalvaColonne(v_, p_.Sistema.NomeSistema)) == RispostaSi)
+            SalvaColonneVideo();
+    } else if (!ChiediSalvataggioColonne()) {
+        return;
+    }
     if (width() > DaTwip(2400) && !isMinimized()) SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
     chiusa_ = true;
     if (auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget())) cornice->close();

@@ -1,6 +1,8 @@
 #include "gui/viewer/GraficoVideo.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 
@@ -30,10 +32,32 @@ void GraficoVideo::ImpostaBarra(int k, double quota, const QString& etichetta) {
     update();
 }
 
-void GraficoVideo::ImpostaNumero(int n, double quota) {
+void GraficoVideo::ImpostaNumero(int n, double quota, int32_t conteggio) {
     if (n < 1 || n > 50) return;
     numeri_[static_cast<size_t>(n)] = quota < 0 ? -1 : std::min(quota, 1.0);
+    conteggi_[static_cast<size_t>(n)] = conteggio;
     update();
+}
+
+int GraficoVideo::SinistraNumeri() const { return fontMetrics().horizontalAdvance("100") + 10; }
+double GraficoVideo::PassoNumeri() const { return (width() - 10 - SinistraNumeri()) / 50.0; }
+
+QString GraficoVideo::SuggerimentoA(int x) const {
+    if (modo_ != Modo::Numeri) return {};
+    const int n = static_cast<int>((x - SinistraNumeri()) / PassoNumeri()) + 1;
+    if (x < SinistraNumeri() || n < 1 || n > 50 || numeri_[static_cast<size_t>(n)] < 0) return {};
+    return " " + QString::number(conteggi_[static_cast<size_t>(n)]) + " ";
+}
+
+bool GraficoVideo::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        const auto* h = static_cast<QHelpEvent*>(e);
+        const QString t = SuggerimentoA(h->pos().x());
+        if (t.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(h->globalPos(), t, this);
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 void GraficoVideo::paintEvent(QPaintEvent*) {
@@ -92,12 +116,12 @@ void GraficoVideo::DisegnaPunti(QPainter& g) {
 // 1, 5, 10 .. 50; a light grid of ten steps behind them.
 void GraficoVideo::DisegnaNumeri(QPainter& g) {
     const QFontMetrics m = g.fontMetrics();
-    const int sinistra = m.horizontalAdvance("100") + 10;
+    const int sinistra = SinistraNumeri();
     const int alto = m.height() * 2 + 14;
     const int basso = height() - m.height() * 2 - 8;
     const int destra = width() - 10;
     const int altezza = basso - alto;
-    const double passo = (destra - sinistra) / 50.0;
+    const double passo = PassoNumeri();
     g.setPen(QColor(160, 160, 160));
     for (int i = 1; i <= 10; ++i) {
         const int y = basso - altezza * i / 10;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 
 class GraficoVideo : public QWidget {
     Q_OBJECT
@@ -18,14 +19,19 @@ public:
     Modo ModoAttuale() const { return modo_; }
     // Bar k (0..5) at `quota` (0..1 of the full height) with its label.
     void ImpostaBarra(int k, double quota, const QString& etichetta);
-    // Bar of number n (1..50); a negative share hides it.
-    void ImpostaNumero(int n, double quota);
+    // Bar of number n (1..50) and the count its tool tip shows; a negative
+    // share hides it.
+    void ImpostaNumero(int n, double quota, int32_t conteggio = 0);
     double Quota(int k) const { return quote_[static_cast<size_t>(k)]; }
     QString Etichetta(int k) const { return etichette_[static_cast<size_t>(k)]; }
     double QuotaNumero(int n) const { return numeri_[static_cast<size_t>(n)]; }
 
+    // The tool tip of the bar at `x` (" count "), empty off the bars.
+    QString SuggerimentoA(int x) const;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void DisegnaPunti(class QPainter& g);
@@ -35,4 +41,8 @@ private:
     std::array<double, 6> quote_{};
     std::array<QString, 6> etichette_{};
     std::array<double, 51> numeri_{};
+    std::array<int32_t, 51> conteggi_{};
+    // Horizontal geometry of the bars of the numbers, as drawn.
+    int SinistraNumeri() const;
+    double PassoNumeri() const;
 };

@@ -130,6 +130,10 @@ TEST(ColonneSulVideo, FromTheMenuAnIntegralOfSevenChartsAndTabulates) {
     Tasto(w, 3);
     EXPECT_EQ(w->Calcoli(), 1);
     EXPECT_EQ(grafico->Etichetta(5), "100,00");
+    // The distribution: each number in C(6,4) = 15 of the 21 columns.
+    Tasto(w, 4);
+    EXPECT_DOUBLE_EQ(grafico->QuotaNumero(1), 15.0 / 21.0);
+    EXPECT_LT(grafico->QuotaNumero(8), 0);
 
     // Guaranteed wins: three blocks with their separator rows.
     Tasto(w, 10);
@@ -318,4 +322,28 @@ TEST(ColonneSulVideo, TooManyColumnsRefusedAndTheWindowCloses) {
     EXPECT_FALSE(w->isVisible());
     ASSERT_FALSE(t.d.chieste.empty());
     EXPECT_EQ(t.d.chieste.back().Righe[1], "Troppe colonne");
+}
+
+TEST(ColonneSulVideo, ASaveIntoACurrentSystemChangedMeanwhileAsksFirst) {
+    Finestra t;
+    for (int r = 1; r <= 5; ++r) {
+        uint8_t* x = t.p.Sistema.Colonne.Riga(r);
+        x[0] = 1, x[1] = 2, x[2] = 3, x[3] = 4, x[4] = static_cast<uint8_t>(r + 4);
+    }
+    t.p.Sistema.NumColonneInMemoria = t.p.Sistema.NumColonneFinali = t.p.Sistema.NumColonneCondizionate = 5;
+    ColonneSulVideo* w = t.Apri();
+    ASSERT_EQ(w->Colonne().Numero(), 5);
+    Tasto(w, 1);
+    // Another window changes the current system while the viewer is open.
+    t.p.Sistema.Colonne(5, 5) = 40;
+    t.d.risposte = {RispostaSi, RispostaNo};
+    Tasto(w, 11);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(t.p.Sistema.NumColonneFinali, 5);
+    EXPECT_EQ(t.d.chieste.back().Righe[1], "Il sistema in uso e cambiato dopo il caricamento:");
+    t.d.risposte = {RispostaSi, RispostaSi};
+    Tasto(w, 11);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(t.p.Sistema.NumColonneFinali, 4);
+    EXPECT_TRUE(t.p.Sistema.SistemaModificato);
 }
