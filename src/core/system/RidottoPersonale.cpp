@@ -48,33 +48,41 @@ void SaltaFinoAsterisco(LettoreTesto& in, int massimo) {
 
 }  // namespace
 
-LetturaRidotto LeggiRidottoPersonale(const fs::path& file, RidottoPersonale& r) {
+LetturaRidotto LeggiRidottoPersonale(const fs::path& file, RidottoPersonale& r, int* rigaErrore) {
     r = RidottoPersonale{};
     std::string byte;
     if (!LeggiByteFile(file, byte)) return LetturaRidotto::Mancante;
     LettoreTesto in(byte, file.filename().string());
+    auto rifiuta = [&](LetturaRidotto esito, int riga) {
+        if (rigaErrore) *rigaErrore = riga;
+        return esito;
+    };
     try {
         if (in.Fine()) return LetturaRidotto::Letto;
         const int32_t c = in.Numero<int32_t>();
-        if (c > MaxRigheRidottoEditor) return LetturaRidotto::TroppeRighe;
+        if (c > MaxRigheRidottoEditor) return rifiuta(LetturaRidotto::TroppeRighe, 1);
         r.NumeriInGioco = ValoreMonetario(in.Testo()) / 10000;
         r.NumeriFissi = ValoreMonetario(in.Testo()) / 10000;
+        const int rigaGaranzia = in.RigaCorrente();
         r.Garanzia = in.Numero<int32_t>();
-        if (r.Garanzia < 2 || r.Garanzia > 4) return LetturaRidotto::GaranziaNonValida;
+        if (r.Garanzia < 2 || r.Garanzia > 4) return rifiuta(LetturaRidotto::GaranziaNonValida, rigaGaranzia);
         SaltaFinoAsterisco(in, 5000);
         for (int32_t i = 0; i < c; ++i) {
+            if (in.FineAssoluta()) return rifiuta(LetturaRidotto::Incompleto, in.RigaCorrente());
+            const int numeroRiga = in.RigaCorrente();
             const std::string riga = in.Riga();
             RigaRidotto v{};
             for (int k = 0; k < 5; ++k) {
                 const std::string campo = riga.size() > size_t(3 * k) ? riga.substr(3 * k, 3) : "";
                 const int64_t n = ValoreMonetario(campo) / 10000;
-                if (n < 1 || n > 50) return LetturaRidotto::Incompleto;
+                // Five different numbers 1..50 in ascending order, or the line is damaged.
+                if (n < 1 || n > 50 || (k > 0 && n <= v[k - 1])) return rifiuta(LetturaRidotto::Incompleto, numeroRiga);
                 v[k] = static_cast<uint8_t>(n);
             }
             r.Righe.push_back(v);
         }
-    } catch (const ErroreLettura&) {
-        return LetturaRidotto::Incompleto;
+    } catch (const ErroreLettura& e) {
+        return rifiuta(LetturaRidotto::Incompleto, e.Riga);
     }
     return LetturaRidotto::Letto;
 }

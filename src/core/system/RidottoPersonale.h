@@ -37,8 +37,11 @@ std::string RigaFileRidotto(const RigaRidotto& riga);
 
 enum class LetturaRidotto { Letto, TroppeRighe, GaranziaNonValida, Incompleto, Mancante };
 // The editor's reader.  A count above 10,000 refuses the file; a guarantee
-// outside 2..4 stops before the columns; a short file keeps the columns read.
-LetturaRidotto LeggiRidottoPersonale(const std::filesystem::path& file, RidottoPersonale& r);
+// outside 2..4 stops before the columns; a file that ends early or holds a
+// column that is not five different ascending numbers 1..50 is Incompleto
+// (the columns before it stay in `r`).  `rigaErrore`, when given, receives
+// the line of the file where a refusal was found.
+LetturaRidotto LeggiRidottoPersonale(const std::filesystem::path& file, RidottoPersonale& r, int* rigaErrore = nullptr);
 // "rquv" followed by the first number whose ridotti/rquv<N>.rid does not exist.
 std::string NuovoNomeRidotto(const std::filesystem::path& cartella);
 
