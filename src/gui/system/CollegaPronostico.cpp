@@ -6,6 +6,7 @@
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Quintastella.h"
 #include "gui/system/Pronostico.h"
+#include "gui/system/Ridotti.h"
 #include "gui/system/StatComputer.h"
 
 Pronostico* TrovaPronostico(Quintastella& f) { return f.Area()->findChild<Pronostico*>("Pronostico"); }
@@ -79,6 +80,7 @@ Pronostico* ApriPronostico(Quintastella& f) {
     a.CondizioniSulSistema = voce("Condizioni_4");
     a.PronosticoStatistico = voce("Condizioni_2");
     a.Cadenze = voce("Cadenze");
+    a.ScegliRidottoPersonale = [&f] { return ScegliRidottoPersonale(f); };
     p->ImpostaAzioni(a);
 
     QObject::connect(p, &Pronostico::ComandiColonne, &f, [&f](bool abilita) {

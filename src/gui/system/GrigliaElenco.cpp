@@ -105,11 +105,8 @@ void GrigliaElenco::EvidenziaCorrente(int riga, int colonna, int rigaPrima, int 
     if (riga >= 0) emit RigaCambiata();
 }
 
-void GrigliaElenco::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Delete:
-        emit Elimina();
-        return;
+bool TastoApreElenco(int tasto) {
+    switch (tasto) {
     case Qt::Key_F1:  // left to the help
     case Qt::Key_Escape:
     case Qt::Key_Tab:
@@ -119,12 +116,19 @@ void GrigliaElenco::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Alt:
     case Qt::Key_Meta:
     case Qt::Key_AltGr:
-        e->ignore();
-        return;
+        return false;
     default:
-        emit Apri();
-        return;
+        return true;
     }
+}
+
+void GrigliaElenco::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Delete)
+        emit Elimina();
+    else if (TastoApreElenco(e->key()))
+        emit Apri();
+    else
+        e->ignore();
 }
 
 namespace {

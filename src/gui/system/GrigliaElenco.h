@@ -48,6 +48,10 @@ private:
     bool inCostruzione_ = false;
 };
 
+// True for a key that opens the current row of a list: every key but F1 (the
+// help), Escape, Tab and the modifiers, which keep their usual meaning.
+bool TastoApreElenco(int tasto);
+
 // The open and delete buttons of the choosers (objectNames CommApri, CommGestione).
 class QPushButton;
 class QLineEdit;

@@ -4,15 +4,9 @@
 #include "core/system/EditorRidotti.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/TestataProva.h"
 
 namespace {
-
-// A system file whose header says `colonne` final columns (item 9 of 20).
-std::string IntestazioneSse(int colonne) {
-    std::string s;
-    for (int i = 1; i <= 20; ++i) s += " " + std::to_string(i == 9 ? colonne : 0) + " \r\n";
-    return s + "\r\n\r\nSistema Integrale\r\n";
-}
 
 std::string RigaCna(const RigaRidotto& r) {
     std::string s;
@@ -28,11 +22,11 @@ TEST(ElenchiRidotti, RidottiESistemiDellaFinestraDellEditor) {
     c.Scrivi("ridotti/solotesta.rid", " 7 \r\n 9 \r\n 1 \r\n 3 \r\n");
     c.Scrivi("ridotti/illeggibile.rid", "abc\r\n");
     c.Scrivi("ridotti/senzapuntorid", " 1 \r\n");  // "rid" without the dot: not a design
-    c.Scrivi("quv/diecimila.sse", IntestazioneSse(10000));
+    c.Scrivi("quv/diecimila.sse", TestataSistemaProva(10000, "Sistema Integrale"));
     c.Scrivi("quv/diecimila.cna", "");
-    c.Scrivi("quv/troppe.sse", IntestazioneSse(10001));
+    c.Scrivi("quv/troppe.sse", TestataSistemaProva(10001, "Sistema Integrale"));
     c.Scrivi("quv/troppe.cna", "");
-    c.Scrivi("quv/vuoto.sse", IntestazioneSse(0));
+    c.Scrivi("quv/vuoto.sse", TestataSistemaProva(0, "Sistema Integrale"));
     c.Scrivi("quv/vuoto.cna", "");
     c.Scrivi("quv/senzasse.cna", "");
 
@@ -168,7 +162,7 @@ TEST(EditorRidotti, AperturaDiRidottiESistemi) {
     }
 
     // A saved system: its columns become a design of guarantee 4, modified.
-    c.Scrivi("quv/sis.sse", IntestazioneSse(2));
+    c.Scrivi("quv/sis.sse", TestataSistemaProva(2, "Sistema Integrale"));
     c.Scrivi("quv/sis.cna", RigaCna({1, 2, 3, 4, 5}) + RigaCna({10, 20, 30, 40, 50}));
     d.chieste.clear();
     ASSERT_TRUE(e.Apri("sis.cna", d));
@@ -179,19 +173,19 @@ TEST(EditorRidotti, AperturaDiRidottiESistemi) {
     ASSERT_EQ(e.Salva(), "");
     EXPECT_TRUE(std::filesystem::exists(c / "ridotti/sis.rid"));
     // A system of no column gives an empty design named after it, not modified.
-    c.Scrivi("quv/zero.sse", IntestazioneSse(0));
+    c.Scrivi("quv/zero.sse", TestataSistemaProva(0, "Sistema Integrale"));
     c.Scrivi("quv/zero.cna", "");
     ASSERT_TRUE(e.Apri("zero.cna", d));
     EXPECT_EQ(e.Nome(), "zero");
     EXPECT_EQ(e.NumColonne(), 0);
     EXPECT_FALSE(e.Modificato());
     // 10,001 columns: refused with the count.
-    c.Scrivi("quv/grande.sse", IntestazioneSse(10001));
+    c.Scrivi("quv/grande.sse", TestataSistemaProva(10001, "Sistema Integrale"));
     c.Scrivi("quv/grande.cna", "");
     EXPECT_FALSE(e.Apri("grande.cna", d));
     EXPECT_EQ(d.chieste.back().Titolo, "Colonne N°=  10001");
     // A column file shorter than its header says: refused, design kept.
-    c.Scrivi("quv/corto.sse", IntestazioneSse(3));
+    c.Scrivi("quv/corto.sse", TestataSistemaProva(3, "Sistema Integrale"));
     c.Scrivi("quv/corto.cna", RigaCna({1, 2, 3, 4, 5}));
     EXPECT_FALSE(e.Apri("corto.cna", d));
     EXPECT_EQ(d.chieste.back().Righe[2], "riga 2 illeggibile o non valida.");

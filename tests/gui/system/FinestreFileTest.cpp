@@ -340,7 +340,6 @@ TEST(FinestreFile, SalvaColNomeDalMenu) {
     auto* pronostico = principale.Area()->findChild<QWidget*>("Pronostico");
     ASSERT_NE(pronostico, nullptr);
     EXPECT_FALSE(pronostico->parentWidget()->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(pronostico->findChild<QPushButton*>("CalcSviluppo_1")->isEnabled());
     EXPECT_FALSE(pronostico->findChild<QPushButton*>("CalcSviluppo_5")->isEnabled());
 
     // "Chiudi" of the number groups closes their frame too.
