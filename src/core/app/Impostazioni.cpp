@@ -36,12 +36,14 @@ void LeggiImpostazioni(const fs::path& cartella, ImpostazioniShell& imp) {
     if (LeggiByteFile(cartella / "nebu/couscit2.txt", byte)) {
         LettoreTesto in(byte, "nebu/couscit2.txt");
         int32_t* valori[] = {&imp.ColonnaStatA, &imp.ColonnaStatDa, &imp.UltimaColonnaConfronto};
-        try {
-            for (int32_t* v : valori) {
-                if (in.Fine()) break;
+        for (int32_t* v : valori) {
+            if (in.Fine()) break;
+            try {
                 *v = in.Numero<int32_t>();
+            } catch (const ErroreLettura&) {
+                // A bad item keeps its value and the items after it are still
+                // read, so the exit does not write zeros over them.
             }
-        } catch (const ErroreLettura&) {
         }
     }
 }

@@ -72,6 +72,13 @@ std::string TestoAggiornamentoDisponibile(std::string_view pubblicata, std::stri
            "Scaricarla dal sito: " + std::string(sito) + "\n";
 }
 
+std::string TestoControlloNonDisponibile() {
+    return "Controllo aggiornamento non disponibile..! \n\n"
+           "Non e impostato l'indirizzo del sito del programma:\n"
+           "il controllo si potra fare quando sara impostato\n"
+           "(prima riga del file nebu\\sito.txt).\n";
+}
+
 std::string TestoNessunAggiornamento() {
     return "Aggiornamento Programma.. Non Disponibile..! \n\n"
            "Per il momento non ci sono\n"

@@ -49,3 +49,6 @@ bool AggiornamentoDisponibile(std::string_view pubblicata, int64_t propria = Num
 std::string TestoAggiornamentoDisponibile(std::string_view pubblicata, std::string_view sito,
                                           int64_t propria = NumeroVersione());
 std::string TestoNessunAggiornamento();
+// With no site address set no check is made: the window says so instead of
+// reporting that no update exists.
+std::string TestoControlloNonDisponibile();

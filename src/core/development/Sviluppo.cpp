@@ -52,9 +52,10 @@ std::string DueCifre(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // The lookup of `codice` through the reduced chain or the orthogonal one,
 // turned into forecast columns.  Nothing when no design answers; a damaged
-// design is reported and counts as none.
+// design is reported and counts as none.  `inutilizzabile` tells that the key
+// has a design that cannot be used (already reported: not to be asked again).
 bool CercaRidotto(Programma& p, Domande* d, const std::string& codice, bool ortogonale, int32_t parametroComune,
-                  std::vector<ColonnaSviluppo>& colonne) {
+                  std::vector<ColonnaSviluppo>& colonne, bool* inutilizzabile = nullptr) {
     StatoRidotti& stato = p.Ridotti;
     ContestoRicerca contesto{p.Cartella, parametroComune, d};
     stato.NomeSelezionato = codice;
@@ -62,11 +63,13 @@ bool CercaRidotto(Programma& p, Domande* d, const std::string& codice, bool orto
     if (ortogonale) ApriRidProgramma2(stato, contesto, conteggio);
     else ApriRidProgramma(stato, contesto, conteggio);
     AvvisaRidottoInutilizzabile(stato, d);
+    if (inutilizzabile) *inutilizzabile = conteggio < MaxRigheRidotto;
     if (conteggio < 1 || conteggio >= MaxRigheRidotto) return false;
     if (!ApplicaRidotto(stato.Matrice, conteggio, p.Sistema.StatoNumeri)) {
         if (d) d->Avviso(MessaggioRidottoManomesso(stato.NomeSelezionato));
         return false;
     }
+    if (inutilizzabile) *inutilizzabile = false;
     colonne.resize(conteggio);
     for (int32_t i = 1; i <= conteggio; ++i) std::memcpy(colonne[i - 1].data(), stato.Matrice.Riga(i), 5);
     return true;
@@ -110,7 +113,8 @@ void FiltraRidottoPronto(Programma& p) {
 
 // The ready-design shortcut: no condition and no frame in force, a guarantee
 // at full coverage, and a design in the catalogue: the design is the system.
-bool SviluppaDaRidottoPronto(Programma& p, const OpzioniSviluppo& o) {
+// `inutilizzabile`: the set-up's design was found but cannot be used.
+bool SviluppaDaRidottoPronto(Programma& p, const OpzioniSviluppo& o, bool& inutilizzabile) {
     SistemaCorrente& s = p.Sistema;
     for (int id = 0; id <= 150; ++id)
         if (p.Condizioni.CondAttiva[id] > 0) return false;
@@ -123,7 +127,7 @@ bool SviluppaDaRidottoPronto(Programma& p, const OpzioniSviluppo& o) {
     if (f + i >= 6 && s.CodiceSistema > f)
         codice = "R5N" + DueCifre(i) + "F" + std::to_string(f) + "G" + std::to_string(s.CodiceSistema) + "5";
     std::vector<ColonnaSviluppo> colonne;
-    if (!CercaRidotto(p, o.Messaggi, codice, false, 0, colonne)) return false;
+    if (!CercaRidotto(p, o.Messaggi, codice, false, 0, colonne, &inutilizzabile)) return false;
     if (!s.Colonne.Allocata() || static_cast<int64_t>(colonne.size()) > s.Colonne.MaxColonne()) return false;
     s.NumColonneCondizionate = static_cast<int32_t>(i >= 5 ? Combinazioni(i, 5) : 1);
     s.NumColonneRidotte = s.NumColonneInMemoria = static_cast<int32_t>(colonne.size());
@@ -250,7 +254,9 @@ void MescolaColonneSviluppate(Programma& p) {
 void EseguiSviluppo(Programma& p, const OpzioniSviluppo& o) {
     SistemaCorrente& s = p.Sistema;
     p.InterrompiSviluppo = 0;
-    if (s.TipoOrtogonale == 0 && s.CoperturaPercento == 100 && s.TipoSviluppo > 1 && SviluppaDaRidottoPronto(p, o)) {
+    bool inutilizzabile = false;
+    if (s.TipoOrtogonale == 0 && s.CoperturaPercento == 100 && s.TipoSviluppo > 1 &&
+        SviluppaDaRidottoPronto(p, o, inutilizzabile)) {
         FiltraRidottoPronto(p);
         return;
     }
@@ -261,7 +267,9 @@ void EseguiSviluppo(Programma& p, const OpzioniSviluppo& o) {
     // twice, or stand alone for the whole system when all its rows pass.  An
     // orthogonal type has no coverage reduction and always prepares.
     const bool coperturaPiena = s.CoperturaPercento >= 100 || s.TipoSviluppo <= 1 || s.TipoOrtogonale > 0;
-    if ((s.TipoSviluppo > 1 && coperturaPiena) || s.TipoOrtogonale > 1) {
+    // The shortcut has asked for the same key as a guarantee's seeding: a
+    // design it found unusable (and reported) is not asked for again.
+    if (((s.TipoSviluppo > 1 && coperturaPiena) || s.TipoOrtogonale > 1) && !inutilizzabile) {
         const RidottoPreparato r = PreparaRidottoSviluppo(p, o.Messaggi);
         if (!r.Nessuno && !r.Colonne.empty()) {
             preparato = true;

@@ -142,6 +142,10 @@ void CollegamentoAgg::Mostra() {
         stato_->setText(QString::fromStdString(TestoAggiornamentoDisponibile(v, sito_.toStdString())));
         invito_->setText("Per scaricare l'aggiornamento del programma andare sul sito:   " +
                          QString::fromStdString(IndirizzoSito(sito_.toStdString(), PaginaAggiornamento)));
+    } else if (sito_.isEmpty()) {
+        stato_->setText(QString::fromStdString(TestoControlloNonDisponibile()));
+        invito_->setText(QString());
+        pagina_->setVisible(false);
     } else {
         stato_->setText(QString::fromStdString(TestoNessunAggiornamento()));
         // No address set: no caption left hanging.

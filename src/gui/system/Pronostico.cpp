@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -651,7 +652,13 @@ void Pronostico::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (posizionata_) return;
     posizionata_ = true;
-    QWidget* cornice = qobject_cast<QMdiSubWindow*>(parentWidget());
+    auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget());
+    // Inside the main window the window is activated as a child, which no
+    // activation event of its own tells.
+    if (cornice && cornice->mdiArea())
+        connect(cornice->mdiArea(), &QMdiArea::subWindowActivated, this, [this, cornice](QMdiSubWindow* attiva) {
+            if (attiva == cornice) AggiornaStatistichePronostico();
+        });
     const QScreen* schermo = QGuiApplication::primaryScreen();
     if (!cornice || !schermo) return;
     const auto& pos = p_.Impostazioni.PosizioniFinestre;

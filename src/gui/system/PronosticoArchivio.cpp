@@ -94,6 +94,8 @@ void PronosticoArchivio::MostraFrequenzeNumeri() {
     std::vector<NumeriEstrazione> estrazioni;
     LeggiArchivio(estrazioni);
     frequenze_ = FrequenzeNumeri(estrazioni, p_.Archivio.ConcorsiInGioco);
+    // A new pass fills the grid in number order; the sort flags stay.
+    std::iota(ordine_.begin(), ordine_.end(), 1);
     RiempiFrequenze();
 }
 

@@ -15,15 +15,36 @@
 
 namespace {
 
-// The General MIDI sound font of the system.
-constexpr const char* FontSonoro = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
 constexpr int Px(int twip) { return (twip + 7) / 15; }
 
 // The slider's volume as the synthesizer's gain: 50 is the gain 1.
 float Guadagno(int valore) { return static_cast<float>(valore) / 50.0f; }
 
 }  // namespace
+
+std::vector<std::filesystem::path> FontiSonoriDiSistema() {
+    return {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
+            "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
+            "/usr/share/soundfonts/default.sf2"};
+}
+
+std::filesystem::path TrovaFontSonoro(const std::vector<std::filesystem::path>& fonti) {
+    for (const auto& f : fonti) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(f, ec)) return f;
+    }
+    return {};
+}
+
+QString TestoEsitoMidi(EsitoMidi esito) {
+    switch (esito) {
+    case EsitoMidi::Pronto: return {};
+    case EsitoMidi::SenzaFontSonoro: return "Musica non disponibile: manca il font sonoro.";
+    case EsitoMidi::FontSonoroIllegibile: return "Musica non disponibile: il font sonoro non si legge.";
+    case EsitoMidi::SenzaAudio: break;
+    }
+    return "Musica non disponibile: nessun dispositivo audio.";
+}
 
 struct LettoreMidi::Dati {
     fluid_settings_t* impostazioni = nullptr;
@@ -33,7 +54,8 @@ struct LettoreMidi::Dati {
     int volume = 10;
 };
 
-LettoreMidi::LettoreMidi() : d_(std::make_unique<Dati>()) {}
+LettoreMidi::LettoreMidi(std::vector<std::filesystem::path> fonti)
+    : d_(std::make_unique<Dati>()), fonti_(std::move(fonti)) {}
 
 LettoreMidi::~LettoreMidi() {
     Chiudi();
@@ -48,16 +70,24 @@ bool LettoreMidi::Prepara() {
     // The synthesizer reports nothing on the terminal: the panel says it.
     for (int livello : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(livello, nullptr, nullptr);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(FontSonoro, ec)) return false;
+    const std::filesystem::path font = TrovaFontSonoro(fonti_);
+    if (font.empty()) {
+        esito_ = EsitoMidi::SenzaFontSonoro;
+        return false;
+    }
+    esito_ = EsitoMidi::SenzaAudio;
     d_->impostazioni = new_fluid_settings();
     if (!d_->impostazioni) return false;
     d_->synth = new_fluid_synth(d_->impostazioni);
     if (!d_->synth) return false;
     d_->driver = new_fluid_audio_driver(d_->impostazioni, d_->synth);
     if (!d_->driver) return false;
-    if (fluid_synth_sfload(d_->synth, FontSonoro, 1) == FLUID_FAILED) return false;
+    if (fluid_synth_sfload(d_->synth, font.c_str(), 1) == FLUID_FAILED) {
+        esito_ = EsitoMidi::FontSonoroIllegibile;
+        return false;
+    }
     fluid_synth_set_gain(d_->synth, Guadagno(d_->volume));
+    esito_ = EsitoMidi::Pronto;
     disponibile_ = true;
     return true;
 }
@@ -122,6 +152,7 @@ PronosticoMusica::PronosticoMusica(Programma& programma, QWidget* parent)
         text1_->setText(QString::number(v));
         lettore_.Volume(v);
     });
+    slider_->installEventFilter(this);
     slider_->blockSignals(true);
     slider_->setValue(10);
     slider_->blockSignals(false);
@@ -156,7 +187,7 @@ void PronosticoMusica::CaricaElencoMidi() {
 }
 
 void PronosticoMusica::Prepara() {
-    if (!lettore_.Prepara()) avviso_->setText("Musica non disponibile: nessun dispositivo audio.");
+    if (!lettore_.Prepara()) avviso_->setText(TestoEsitoMidi(lettore_.Esito()));
 }
 
 bool PronosticoMusica::Suona(int riga) {
@@ -174,6 +205,16 @@ void PronosticoMusica::SuonaRiga(int riga) {
 void PronosticoMusica::ChiudiMidi() { lettore_.Chiudi(); }
 
 bool PronosticoMusica::eventFilter(QObject* o, QEvent* e) {
+    if (o == slider_ && e->type() == QEvent::KeyPress) {
+        // The keypad's + and - move the volume by a step, as the arrows do.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() & Qt::KeypadModifier) {
+            if (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus) {
+                slider_->setValue(slider_->value() + (k->key() == Qt::Key_Plus ? 10 : -10));
+                return true;
+            }
+        }
+    }
     if (o == elenco_ && e->type() == QEvent::KeyPress) {
         SuonaRiga(elenco_->currentRow());
         return false;

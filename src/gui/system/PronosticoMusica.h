@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -15,11 +16,22 @@ class QSlider;
 class QTableWidget;
 struct Programma;
 
+// Why music can or cannot play.
+enum class EsitoMidi { Pronto, SenzaFontSonoro, FontSonoroIllegibile, SenzaAudio };
+// The panel's notice for an outcome ("" when ready).
+QString TestoEsitoMidi(EsitoMidi esito);
+
+// The General MIDI sound fonts where Debian installs them, the system's
+// chosen default first.
+std::vector<std::filesystem::path> FontiSonoriDiSistema();
+// The first of `fonti` that is a file; empty when none is.
+std::filesystem::path TrovaFontSonoro(const std::vector<std::filesystem::path>& fonti);
+
 // Our layer over the synthesizer: open a file, play it while the program goes
 // on, close it, set the volume.
 class LettoreMidi {
 public:
-    LettoreMidi();
+    explicit LettoreMidi(std::vector<std::filesystem::path> fonti = FontiSonoriDiSistema());
     ~LettoreMidi();
     LettoreMidi(const LettoreMidi&) = delete;
     LettoreMidi& operator=(const LettoreMidi&) = delete;
@@ -28,6 +40,7 @@ public:
     // device or without the sound font.
     bool Prepara();
     bool Disponibile() const { return disponibile_; }
+    EsitoMidi Esito() const { return esito_; }
     // Stops the piece playing and plays `file`; false when it cannot be played.
     bool Suona(const std::filesystem::path& file);
     void Chiudi();
@@ -38,8 +51,10 @@ public:
 private:
     struct Dati;
     std::unique_ptr<Dati> d_;
+    std::vector<std::filesystem::path> fonti_;
     bool preparato_ = false;
     bool disponibile_ = false;
+    EsitoMidi esito_ = EsitoMidi::SenzaAudio;
 };
 
 class PronosticoMusica : public QGroupBox {

@@ -39,6 +39,22 @@ TEST(Impostazioni, PosizioniStampantiEConfronto) {
     EXPECT_EQ(riletto.PosizioniFinestre[1], 10);
 }
 
+// A bad item of the compare range is skipped: the items after it are read,
+// and the exit writes back what the user had.
+TEST(Impostazioni, UnaVoceErrataDelConfrontoNonFermaLaLettura) {
+    CartellaProva c;
+    c.Scrivi("nebu/couscit2.txt", " 7  x3  12  121  121 \r\n");
+    ImpostazioniShell imp;
+    imp.ColonnaStatDa = 5;
+    LeggiImpostazioni(c.Percorso(), imp);
+    EXPECT_EQ(imp.ColonnaStatA, 7);
+    EXPECT_EQ(imp.ColonnaStatDa, 5);
+    EXPECT_EQ(imp.UltimaColonnaConfronto, 12);
+    int32_t salta = 0;
+    SalvaImpostazioni(c.Percorso(), imp, salta);
+    EXPECT_EQ(c.Leggi("nebu/couscit2.txt"), " 7  5  12  121  121 \r\n");
+}
+
 TEST(Impostazioni, RegolaDellaPosizione) {
     EXPECT_TRUE(PosizioneValida(0, 0, 15000, 12000));
     EXPECT_FALSE(PosizioneValida(13500, 0, 15000, 12000));

@@ -273,3 +273,18 @@ TEST_F(ComandoSviluppo, OrtogonaleUnoConCoperturaParziale) {
     EXPECT_EQ(p.Sistema.DescrizioneSistema, "Ortogonale Gar.4  con 4 Numeri");
     EXPECT_GT(p.Sistema.NumColonneFinali, 0);
 }
+
+// A damaged design file is told once in a run, although the ready-design
+// shortcut and the design seeding both ask for its key.
+TEST_F(ComandoSviluppo, RidottoDanneggiatoDettoUnaVolta) {
+    cartella.Scrivi("ridotti/R5N20F0G45V01.cna", "questo non e un ridotto\r\n");
+    Pronostico(1, 20);
+    p.Sistema.TipoSviluppo = SviluppoGaranzia4;
+    p.Sistema.CodiceSistema = 4;
+    DomandeProva d;
+    opzioni.Messaggi = &d;
+    ASSERT_TRUE(AvviaSviluppo(p, opzioni));
+    ASSERT_EQ(d.chieste.size(), 1u);
+    EXPECT_EQ(d.chieste[0].Titolo, "Ridotto danneggiato:");
+    EXPECT_GT(p.Sistema.NumColonneFinali, 0);
+}

@@ -176,12 +176,15 @@ TEST(Suoni, IlSuonoDiFineSviluppoSegueLaSceltaEIlVolumeEQuelloDelProgramma) {
     EXPECT_NEAR(s.Guadagno(), 0.5, 0.001);
 }
 
-TEST(CollegamentoAgg, SenzaSitoImpostatoDiceCheNonCiSonoAggiornamenti) {
+// No check is made without a site: the window says that the check waits
+// for the address, not that no update exists.
+TEST(CollegamentoAgg, SenzaSitoImpostatoDiceCheIlControlloNonEDisponibile) {
     Ambiente a;
     CollegamentoAgg f(a.p, a.d, nullptr);
     f.Controlla();
     EXPECT_FALSE(f.Disponibile());
-    EXPECT_TRUE(Stato(f).startsWith("Aggiornamento Programma.. Non Disponibile..! "));
+    EXPECT_TRUE(Stato(f).startsWith("Controllo aggiornamento non disponibile..! "));
+    EXPECT_FALSE(Stato(f).contains("Non Disponibile"));
     EXPECT_TRUE(a.d.visti.empty());
     EXPECT_FALSE(std::filesystem::exists(a.c / "nebu/versione.quw"));
 }

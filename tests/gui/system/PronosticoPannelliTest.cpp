@@ -3,6 +3,10 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QLineEdit>
+#include <QSlider>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -10,6 +14,7 @@
 #include "core/app/AvvioUscita.h"
 #include "core/app/Programma.h"
 #include "gui/system/Pronostico.h"
+#include "gui/system/PronosticoMusica.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 
@@ -117,4 +122,78 @@ TEST(PronosticoPannelli, FrequenzaSenzaSeparatoreDelleMigliaia) {
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 6)).center());
     QTest::mouseClick(t.Pulsante("CalcSviluppo_6"), Qt::LeftButton);
     EXPECT_EQ(t.Testo("MSFLStatistiche", 1, 2), "2000,00");
+}
+
+TEST(PronosticoPannelli, IlTastierinoMuoveIlVolume) {
+    Finestra t;
+    QTest::mouseClick(t.Pulsante("CalcSviluppo_11"), Qt::LeftButton);
+    auto* slider = t.f->findChild<QSlider*>("Slider1");
+    auto* testo = t.f->findChild<QLineEdit*>("Text1");
+    const int prima = slider->value();
+    QTest::keyClick(slider, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(slider->value(), prima + 10);
+    EXPECT_EQ(testo->text(), QString::number(prima + 10));
+    QTest::keyClick(slider, Qt::Key_Minus, Qt::KeypadModifier);
+    QTest::keyClick(slider, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(slider->value(), prima - 10);
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(slider->value(), prima);
+}
+
+// Without a sound font the panel names that cause, not a missing device; the
+// font is found where the system installs it.
+TEST(PronosticoPannelli, SenzaFontSonoroLoDice) {
+    CartellaProva c;
+    LettoreMidi senza({c / "nessuno.sf2"});
+    EXPECT_FALSE(senza.Prepara());
+    EXPECT_EQ(senza.Esito(), EsitoMidi::SenzaFontSonoro);
+    EXPECT_EQ(TestoEsitoMidi(senza.Esito()), "Musica non disponibile: manca il font sonoro.");
+    c.Scrivi("secondo.sf2", "");
+    EXPECT_EQ(TrovaFontSonoro({c / "nessuno.sf2", c / "secondo.sf2"}), c / "secondo.sf2");
+    EXPECT_TRUE(TrovaFontSonoro({c / "nessuno.sf2"}).empty());
+    c.Scrivi("guasto.sf2", "non un font");
+    LettoreMidi guasto({c / "guasto.sf2"});
+    EXPECT_FALSE(guasto.Prepara());
+    EXPECT_NE(guasto.Esito(), EsitoMidi::SenzaFontSonoro);
+}
+
+// "Statistiche sul Pronostico:" follows the archive each time the forecast
+// window becomes the active window of the main window again.
+TEST(PronosticoPannelli, LeStatisticheSiRinnovanoQuandoLaFinestraTornaAttiva) {
+    CartellaProva c;
+    c.Scrivi("nebu/archivio2.cna", "11-12-13-14-15010201-01-2020\r\n");
+    Programma p{c.Percorso(), 300};
+    DomandeProva d;
+    AvviaProgramma(p);
+    p.Archivio.ConcorsiInGioco = 1;
+    QMdiArea area;
+    area.resize(1200, 900);
+    auto* f = new Pronostico(p, d);
+    QMdiSubWindow* sub = area.addSubWindow(f);
+    QMdiSubWindow* altra = area.addSubWindow(new QLabel("altra"));
+    area.show();
+    sub->show();
+    altra->show();
+    area.setActiveSubWindow(sub);
+    QTest::mouseClick(f->findChild<QPushButton*>("CalcSviluppo_6"), Qt::LeftButton);
+    auto* g = f->findChild<QTableWidget*>("MSFLStatistiche");
+    EXPECT_EQ(g->item(0, 1)->text(), " 1");
+    area.setActiveSubWindow(altra);
+    c.Scrivi("nebu/archivio2.cna", "11-12-13-14-15010201-01-2020\r\n21-22-23-24-25010201-01-2020\r\n");
+    p.Archivio.ConcorsiInGioco = 2;
+    area.setActiveSubWindow(sub);
+    EXPECT_EQ(g->item(0, 1)->text(), " 2");
+}
+
+// The numbers' figures are refilled in number order, whatever sort the user
+// chose before.
+TEST(PronosticoPannelli, LeFrequenzeSiRiempionoInOrdineDiNumero) {
+    Finestra t;
+    QTest::mouseClick(t.Pulsante("CalcSviluppo_10"), Qt::LeftButton);
+    emit t.Griglia("MSFrequenza")->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(t.Testo("MSFrequenza", 0, 0), " 12");
+    QTest::mouseClick(t.Pulsante("CalcSviluppo_10"), Qt::LeftButton);
+    QTest::mouseClick(t.Pulsante("CalcSviluppo_10"), Qt::LeftButton);
+    EXPECT_EQ(t.Testo("MSFrequenza", 0, 0), " 1");
+    EXPECT_EQ(t.Testo("MSFrequenza", 49, 0), " 50");
 }
