@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct Programma;
@@ -69,6 +70,11 @@ struct DisegnoAvanzamento {
     // the colour of "Col. ridotte" on the forecast window.
     std::string Garanzia;
     ColoreContatore ColoreRidotte = ColoreContatore::Invariato;
+    // The cost label Labba(2); nullopt: leave.
+    std::optional<std::string> Costo;
+    // Drawn on the forecast window whatever window started the run (the
+    // orthogonal run): the bar at the forecast's scale, never on the starter's.
+    bool SoloPronostico = false;
 };
 
 // The drawing of one progress step: `esaminate` columns examined out of the

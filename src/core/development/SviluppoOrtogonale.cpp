@@ -134,6 +134,16 @@ void Ortogonale::Esegui(bool cercaRidotto) {
 }
 
 void Ortogonale::Inizio() {
+    // The run represents nothing: no represented count of an earlier run may
+    // stay beside its columns (nor a reduction factor made from it).
+    s_.NumColonneRappresentate = 0;
+    if (o_.Disegna) {
+        DisegnoAvanzamento d;
+        d.Disegna = true;
+        d.SoloPronostico = true;
+        d.ColonneFinali = "Colonne finali = 0";
+        o_.Disegna(d);
+    }
     s_.ColonneDaSalvare = true;
     s_.SviluppoEseguito = true;
     tipo_ = s_.TipoOrtogonale;
@@ -239,6 +249,15 @@ void Ortogonale::PercorsoProprio() {
         inSottoinsieme_ = Scelte(std::clamp(numeri_, 0, 5), g_);
     }
 
+    if (o_.Disegna) {
+        // The start of the own path: the cost emptied, "Col. ridotte" on light red.
+        DisegnoAvanzamento d;
+        d.Disegna = true;
+        d.SoloPronostico = true;
+        d.Costo = "";
+        d.ColoreRidotte = ColoreContatore::RosaChiaro;
+        o_.Disegna(d);
+    }
     Disegna(LarghezzaIniziale);
     Avanza(0, Combinazioni(n_, 5));
     if (Impacchetta() && Completa()) {
@@ -255,16 +274,15 @@ bool Ortogonale::Avanza(int64_t fatto, int64_t totale) {
 }
 
 // The run draws on the forecast window whatever window started it: the bar
-// and the count of columns so far; the other counters keep what the run set.
+// and the count of columns so far; the other counters keep what they show.
 void Ortogonale::Disegna(double larghezza) const {
     if (!o_.Disegna) return;
     DisegnoAvanzamento d;
     d.Disegna = true;
+    d.SoloPronostico = true;
     d.Barra = true;
     d.AvanzamentoCalcolo = std::round(larghezza * 10000.0) / 10000.0;
-    d.ColonneCondizionate = TestoConSegno(s_.NumColonneCondizionate);
     d.ColonneRidotte = TestoConSegno(s_.NumColonneRidotte);
-    d.ColonneEliminate = "0";
     o_.Disegna(d);
 }
 

@@ -33,10 +33,20 @@ void CollegaSviluppo(Quintastella& f) {
         // The bar is drawn on the window that started the run; the
         // forecast's counters follow every run.
         opzioni.FinestraCalcolo = f.Servizi.FinestraCalcolo;
+        // The main window, the forecast window, the set-up and the conditions
+        // overview ask for a locked run (they start it with the forecast's
+        // code); a live recount of an editor or of the statistical forecast
+        // leaves menus and forecast buttons alone and only stops the toolbar.
+        const bool bloccato = f.Servizi.FinestraCalcolo == CalcoloPronostico;
         // Many filter or frame columns make the steps frequent: the windows
         // are redrawn at most every 30 ms (the first drawn step always), the
         // end of the run writes the final counters anyway.
         auto disegna = [&f, pronostico](const DisegnoAvanzamento& d) {
+            if (d.SoloPronostico) {
+                // The orthogonal run draws on the forecast window alone, at its scale.
+                if (pronostico) pronostico->DisegnaAvanzamento(d);
+                return;
+            }
             if (f.Servizi.DisegnaFinestraCalcolo) f.Servizi.DisegnaFinestraCalcolo(d);
             if (!pronostico) return;
             DisegnoAvanzamento contatori = d;
@@ -50,7 +60,10 @@ void CollegaSviluppo(Quintastella& f) {
         std::optional<DisegnoAvanzamento> inSospeso;
         opzioni.Disegna = [&](const DisegnoAvanzamento& d) {
             if (!d.Disegna) return;
-            if (ultimoDisegno.isValid() && ultimoDisegno.elapsed() < 30) {
+            // A drawing that writes a text or a colour once (the start of a
+            // run) is never dropped for a later one.
+            const bool unaVolta = d.Costo || !d.ColonneFinali.empty() || d.ColoreRidotte != ColoreContatore::Invariato;
+            if (!unaVolta && ultimoDisegno.isValid() && ultimoDisegno.elapsed() < 30) {
                 inSospeso = d;
                 return;
             }
@@ -58,21 +71,30 @@ void CollegaSviluppo(Quintastella& f) {
             inSospeso.reset();
             disegna(d);
         };
+        // While an enumeration runs the forecast offers "Condizioni sul
+        // sistema" when the set-up shows that window.
+        const bool condizioniSulSistema = (p.Varie.ModoFinestraCondizioni == 1 || p.Varie.ModoFinestraCondizioni == 3) &&
+                                          p.Sistema.TipoOrtogonale <= 0 && p.Sistema.ModoRielaborazione == 0;
         if (pronostico) {
             pronostico->ScriviContatore(5, "0");
-            pronostico->SviluppoBloccato(true);
+            if (bloccato) pronostico->SviluppoBloccato(true);
+            if (condizioniSulSistema) pronostico->MostraCondizioniSulSistema(true);
         }
-        f.AbilitaMenu(false);
+        if (bloccato) f.AbilitaMenu(false);
         f.AbilitaBarra(false);
         TestiSviluppo fine;
         opzioni.MostraFine = [&fine](const TestiSviluppo& t) { fine = t; };
         AvviaSviluppo(p, opzioni);
         if (inSospeso) disegna(*inSospeso);
-        if (p.SoloCalcoloInCorso != 0 || p.InterrompiSviluppo != 0) f.DisabilitaComandiColonne();
+        // No command over an empty store: a run that keeps no column leaves
+        // them disabled as a stopped one does.
+        if (p.SoloCalcoloInCorso != 0 || p.InterrompiSviluppo != 0 || p.Sistema.NumColonneInMemoria < 1)
+            f.DisabilitaComandiColonne();
         else f.AbilitaComandiColonne();
         f.AbilitaMenu(true);
         f.AbilitaBarra(true);
         if (pronostico) {
+            pronostico->MostraCondizioniSulSistema(false);
             pronostico->SviluppoBloccato(false);
             pronostico->MostraAvanzamento(0);
             pronostico->MostraPronostico();

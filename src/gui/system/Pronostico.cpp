@@ -342,6 +342,7 @@ void Pronostico::DisegnaAvanzamento(const DisegnoAvanzamento& d) {
     ScriviSePresente(3, d.ColonneRidotte);
     ScriviSePresente(5, d.ColonneEliminate);
     ScriviSePresente(7, d.Garanzia);
+    if (d.Costo) labba_[2]->setText(QString::fromStdString(*d.Costo));
     if (d.ColoreRidotte != ColoreContatore::Invariato) {
         QPalette pal = labba_[3]->palette();
         pal.setColor(QPalette::Window, d.ColoreRidotte == ColoreContatore::RosaChiaro ? RosaContatore : CianoChiaro);
@@ -368,6 +369,8 @@ void Pronostico::SviluppoBloccato(bool inCorso) {
     calcSviluppo_[8]->setVisible(!inCorso);
     calcSviluppo_[2]->setVisible(inCorso);
 }
+
+void Pronostico::MostraCondizioniSulSistema(bool mostra) { calcSviluppo_[9]->setVisible(mostra); }
 
 void Pronostico::AggiornaFrame1() {
     frame1_->setEnabled(!bloccato_);

@@ -89,6 +89,9 @@ public:
     // A locked development starts or ends: buttons 0, 1, 3, 4, 5 and 7
     // disabled, 8 hidden and the stop button 2 shown in its place.
     void SviluppoBloccato(bool inCorso);
+    // CalcSviluppo(9), which opens "Condizioni sul sistema", shown while an
+    // enumeration runs with that window asked for.
+    void MostraCondizioniSulSistema(bool mostra);
     // The forecast frame after a run: enabled again unless locked by the user.
     void RiabilitaPronostico();
     bool Bloccato() const { return bloccato_; }

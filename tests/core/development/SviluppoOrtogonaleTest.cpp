@@ -220,7 +220,9 @@ TEST_F(Ortogonale, SeiNumeriQuattroConQuattro) {
     p.Sistema.TipoOrtogonale = 1;
     std::vector<DisegnoAvanzamento> disegni;
     opzioni.Disegna = [&](const DisegnoAvanzamento& d) { disegni.push_back(d); };
+    p.Sistema.NumColonneRappresentate = 492;  // left by an earlier run
     CostruisciOrtogonale(p, opzioni);
+    EXPECT_EQ(p.Sistema.NumColonneRappresentate, 0);
     const std::vector<Colonna> c = Colonne();
     ASSERT_EQ(c.size(), 5u);
     EXPECT_EQ(c[0], (Colonna{3, 9, 17, 25, 31}));
@@ -245,11 +247,21 @@ TEST_F(Ortogonale, SeiNumeriQuattroConQuattro) {
     // position of the quadruples (C(6,4) = 15 in all).
     const ElencoPassi attesi = {{0, 6}, {4, 6}, {5, 6}, {6, 6}, {10, 15}, {14, 15}, {15, 15}};
     EXPECT_EQ(passi, attesi);
-    // Drawn on the forecast window's full bar (4290) with the columns so far.
+    // The start: "Colonne finali = 0", then the cost emptied and "Col.
+    // ridotte" on light red; then each step on the forecast window's full bar
+    // (4290) with the columns so far, and no other counter.
+    ASSERT_GE(disegni.size(), 2u);
+    EXPECT_EQ(disegni[0].ColonneFinali, "Colonne finali = 0");
+    EXPECT_FALSE(disegni[0].Barra);
+    ASSERT_TRUE(disegni[1].Costo.has_value());
+    EXPECT_EQ(*disegni[1].Costo, "");
+    EXPECT_EQ(disegni[1].ColoreRidotte, ColoreContatore::RosaChiaro);
     std::vector<double> larghezze;
     std::vector<std::string> conteggi;
     for (const DisegnoAvanzamento& d : disegni) {
-        EXPECT_TRUE(d.Disegna && d.Barra);
+        EXPECT_TRUE(d.Disegna && d.SoloPronostico);
+        EXPECT_TRUE(d.ColonneCondizionate.empty() && d.ColonneEliminate.empty());
+        if (!d.Barra) continue;
         larghezze.push_back(d.AvanzamentoCalcolo);
         conteggi.push_back(d.ColonneRidotte);
     }

@@ -6,8 +6,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
 
 #include "core/app/Programma.h"
+#include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Quintastella.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
@@ -101,4 +103,85 @@ TEST(CollegaSviluppo, RiduzioneDiCoperturaMostraRappresentateEFattore) {
     EXPECT_NE(testo("Labba_8"), "0");
     EXPECT_EQ(f.TestoPannello(4), "Colonne finali =  " + QString::number(kept));
     EXPECT_TRUE(f.VoceAbilitata("MenuColSistema"));
+}
+
+// A run that keeps no column leaves the column commands disabled, also after
+// a run that had enabled them.
+TEST(CollegaSviluppo, UnoSviluppoSenzaColonneLasciaIComandiDisabilitati) {
+    Finestra w(1000, 10);
+    w.f.Servizi.AvviaSviluppo();
+    ASSERT_TRUE(w.f.VoceAbilitata("MenuColSistema"));
+    w.p.Condizioni.CondAttiva[CondSommaTotale] = 1;
+    w.p.Condizioni.StatiSomma[1][240] = ValorePresenza;  // a sum no column of 1..10 reaches
+    w.f.Servizi.AvviaSviluppo();
+    EXPECT_EQ(w.p.Sistema.NumColonneInMemoria, 0);
+    EXPECT_FALSE(w.f.VoceAbilitata("MenuColSistema"));
+    EXPECT_FALSE(w.f.VoceAbilitata("ColonneVideo"));
+}
+
+// A live recount (a window's own code) is not locked: menus and forecast
+// buttons stay usable, only the toolbar stops; the forecast shows "Condizioni
+// sul sistema" during an enumeration when the set-up asks for that window.
+TEST(CollegaSviluppo, IlRicalcoloDiUnaFinestraNonBloccaMenuEPronostico) {
+    Finestra w(1000, 10);
+    Quintastella& f = w.f;
+    w.p.Varie.ModoFinestraCondizioni = 1;
+    auto* sviluppa = f.findChild<QPushButton*>("CalcSviluppo_0");
+    auto* condizioni = f.findChild<QPushButton*>("CalcSviluppo_9");
+    auto* barra = f.findChild<QToolBar*>();
+    ASSERT_TRUE(sviluppa && condizioni && barra);
+    struct Durante {
+        bool menu = false, pulsante = false, barra = true, condizioni = false;
+    };
+    auto prova = [&](int32_t codice) {
+        Durante d;
+        f.Servizi.FinestraCalcolo = codice;
+        f.Servizi.DisegnaFinestraCalcolo = [&](const DisegnoAvanzamento&) {
+            d = {f.menuBar()->isEnabled(), sviluppa->isEnabled(), barra->isEnabled(), condizioni->isVisible()};
+        };
+        f.Servizi.AvviaSviluppo();
+        f.Servizi.FinestraCalcolo = CalcoloPronostico;
+        f.Servizi.DisegnaFinestraCalcolo = {};
+        return d;
+    };
+    const Durante ricalcolo = prova(CalcoloStatComputer);
+    EXPECT_TRUE(ricalcolo.menu);
+    EXPECT_TRUE(ricalcolo.pulsante);
+    EXPECT_FALSE(ricalcolo.barra);
+    EXPECT_TRUE(ricalcolo.condizioni);
+    const Durante bloccato = prova(CalcoloPronostico);
+    EXPECT_FALSE(bloccato.menu);
+    EXPECT_FALSE(bloccato.pulsante);
+    EXPECT_FALSE(bloccato.barra);
+    EXPECT_FALSE(condizioni->isVisible());
+    EXPECT_TRUE(f.menuBar()->isEnabled());
+    EXPECT_TRUE(barra->isEnabled());
+}
+
+// The orthogonal run draws its bar on the forecast window at the forecast's
+// scale, never on the window that started it, and leaves no counter of an
+// earlier run beside its columns.
+TEST(CollegaSviluppo, LOrtogonaleDisegnaSulPronostico) {
+    Finestra w(100000, 12);
+    Quintastella& f = w.f;
+    Programma& p = w.p;
+    p.Sistema.NumColonneRappresentate = 492;
+    p.Sistema.TipoOrtogonale = 2;
+    p.Sistema.CodiceSistema = 3;
+    p.Sistema.TipoSviluppo = SviluppoGaranzia3;
+    auto* pict = f.findChild<QProgressBar*>("PictCalcolo");
+    int massimo = 0;
+    QObject::connect(pict, &QProgressBar::valueChanged, [&](int v) { massimo = std::max(massimo, v); });
+    int barreAltrove = 0;
+    f.Servizi.FinestraCalcolo = CalcoloStatComputer;
+    f.Servizi.DisegnaFinestraCalcolo = [&](const DisegnoAvanzamento& d) { barreAltrove += d.Barra; };
+    f.Servizi.AvviaSviluppo();
+    f.Servizi.FinestraCalcolo = CalcoloPronostico;
+    f.Servizi.DisegnaFinestraCalcolo = {};
+    ASSERT_GT(p.Sistema.NumColonneFinali, 0);
+    EXPECT_EQ(barreAltrove, 0);
+    EXPECT_EQ(massimo, 1000);
+    auto testo = [&f](const char* nome) { return f.findChild<QLabel*>(nome)->text(); };
+    EXPECT_EQ(testo("Labba_9"), " 0");
+    EXPECT_EQ(testo("Labba_8"), "0");
 }
