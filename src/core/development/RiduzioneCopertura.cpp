@@ -190,6 +190,14 @@ bool Riduzione::Cedi() {
 EsitoRiduzione Riduzione::Esegui() {
     try {
         Avvia();
+        if (o_.Disegna && o_.FinestraCalcolo == CalcoloPronostico) {
+            // Started from the main or the forecast window: the forecast's bar
+            // starts again from its first stroke.
+            DisegnoAvanzamento d;
+            d.Disegna = d.Barra = true;
+            d.AvanzamentoCalcolo = 30;
+            o_.Disegna(d);
+        }
         Riduci();
         Concludi();
         Disegna();

@@ -375,11 +375,21 @@ TEST_F(Riduzione, MillecinquecentoColonneUnSoloBlocco) {
     ConfrontaCon(r, e);
     EXPECT_EQ(r.conta, 1500);
     // No full batch: only the yields of the cover count (1500 / 201 = 7) and
-    // the end, and the bar drawn once, full, at the end.
+    // the end; the forecast's bar reset at the start, then drawn once, full,
+    // at the end.
     EXPECT_TRUE(mostrati.empty());
     EXPECT_EQ(chiamate, 7 + 1);
-    ASSERT_EQ(disegni.size(), 1u);
-    EXPECT_DOUBLE_EQ(disegni[0].AvanzamentoCalcolo, 4290.0);
+    ASSERT_EQ(disegni.size(), 2u);
+    EXPECT_TRUE(disegni[0].Barra);
+    EXPECT_DOUBLE_EQ(disegni[0].AvanzamentoCalcolo, 30.0);
+    EXPECT_DOUBLE_EQ(disegni[1].AvanzamentoCalcolo, 4290.0);
+    // Started by another window the forecast's bar is not reset.
+    disegni.clear();
+    opzioni.FinestraCalcolo = CalcoloStatComputer;
+    Carica(colonne, 2000, SviluppoGaranzia4, 100);
+    RiduciCopertura(p, opzioni);
+    ASSERT_FALSE(disegni.empty());
+    EXPECT_NE(disegni[0].AvanzamentoCalcolo, 30.0);
 }
 
 TEST_F(Riduzione, DiecimilaEDiecimilaEUnaTenute) {
