@@ -412,3 +412,41 @@ TEST(PicchettoSomma, InsiemiSalvatiEImportati) {
     Trova<QPushButton>(&e, "Cancella_1")->click();
     EXPECT_EQ(t.NumRighePicchetto, 4);
 }
+
+TEST(PicchettoSomma, LaCompattazioneRinumeraLaRigaInGriglia) {
+    Finestra w(10);
+    TabellePicchetti v{};
+    v[2][5] = 100;
+    v[4][7] = 200;
+    SalvaPicchetti(w.c / FilePicchetti, v);
+    TabelleCondizioni& t = w.p.Condizioni;
+    t.NumRighePicchetto = 1;
+    t.NumeriRighePicchetto[1][7] = 1;
+    t.PicchettoRiga[0] = 4;
+    t.IntervalliPicchetto[1][5] = 100;
+    PicchettoSomma e(w.f);
+    e.show();
+    auto* grande = Trova<QTableWidget>(&e, "MSFGrande");
+    EXPECT_EQ(Cella(grande, 0, 2), " 4");
+    QuandoModale([](QWidget* m) { m->findChild<QPushButton*>("Cancella_1")->click(); });
+    Trova<QPushButton>(&e, "Cancella_2")->click();
+    EXPECT_EQ(Cella(grande, 0, 2), " 2");
+    EXPECT_TRUE(Trova<QRadioButton>(&e, "Option2_2")->isChecked());
+    EXPECT_EQ(Trova<QGroupBox>(&e, "Frame1")->title(), " Somma Ammessa:    Min =  0    Max =  2");
+    // "Annulla" puts back the row naming the table at its new place.
+    Trova<QPushButton>(&e, "Cancella_5")->click();
+    EXPECT_EQ(t.PicchettoRiga[0], 2);
+    EXPECT_EQ(t.ValoriPicchetti[2][7], 200);
+}
+
+TEST(PicchettoS, UnaScritturaFallitaEDetta) {
+    Finestra w(10);
+    std::filesystem::remove_all(w.c / "picchetto");
+    w.c.Scrivi("picchetto", "non una cartella");
+    PicchettoS s(w.p, w.d);
+    s.show();
+    Trova<QPushButton>(&s, "Cancella_1")->click();
+    ASSERT_FALSE(w.d.chieste.empty());
+    EXPECT_EQ(w.d.chieste.back().Titolo, "Picchetto non salvato:");
+    EXPECT_EQ(w.c.Leggi("picchetto"), "non una cartella");
+}
