@@ -8,7 +8,7 @@ namespace {
 
 bool HaCella(const FormaGrigliaValori& f, int v) { return v >= f.PrimoValore && v <= f.UltimoValore; }
 
-void Segna(std::span<uint8_t> stati, int v, AzioneCella a, const ModoSegno& m) {
+void Segna(std::span<uint8_t> stati, int v, AzioneCella a, const ModoMarcatura& m) {
     if (v < 0 || static_cast<size_t>(v) >= stati.size()) return;
     stati[static_cast<size_t>(v)] = a == AzioneCella::Ammetti ? m.Stato : static_cast<uint8_t>(ValoreEscluso);
 }
@@ -34,7 +34,7 @@ const char* TestoIntestazione(int riga, int colonna) {
 }
 
 bool ApplicaAzione(const FormaGrigliaValori& f, std::span<uint8_t> stati, int riga, int colonna, AzioneCella azione,
-                   const ModoSegno& modo) {
+                   const ModoMarcatura& modo) {
     if (azione == AzioneCella::Nessuna) return false;
     if (riga == 0 && colonna == 0) return false;
     if (riga == 0 || colonna == 0) {
@@ -55,7 +55,7 @@ bool ApplicaAzione(const FormaGrigliaValori& f, std::span<uint8_t> stati, int ri
 }
 
 bool ApplicaTrascinamento(const FormaGrigliaValori& f, std::span<uint8_t> stati, int riga, int colonna,
-                          AzioneCella azione, const ModoSegno& modo) {
+                          AzioneCella azione, const ModoMarcatura& modo) {
     const int v = ValoreCella(f, riga, colonna);
     if (v <= 0 || azione == AzioneCella::Nessuna) return false;
     Segna(stati, v, azione, modo);
@@ -67,7 +67,7 @@ std::pair<int, int> CellaSeguente(const FormaGrigliaValori& f, int riga, int col
     return {riga < f.Righe ? riga + 1 : 1, 1};
 }
 
-void ApplicaMassa(const FormaGrigliaValori& f, std::span<uint8_t> stati, OperazioneMassa op, const ModoSegno& modo) {
+void ApplicaMassa(const FormaGrigliaValori& f, std::span<uint8_t> stati, OperazioneMassa op, const ModoMarcatura& modo) {
     for (int v = f.MinimoTabella; v <= f.UltimoValore && static_cast<size_t>(v) < stati.size(); ++v) {
         if (modo.EntroLimiti && !modo.Limiti.Raggiungibile(v)) continue;
         uint8_t& s = stati[static_cast<size_t>(v)];

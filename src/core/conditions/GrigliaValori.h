@@ -41,7 +41,7 @@ enum class AzioneCella { Nessuna = 0, Ammetti = 1, Cancella = 2 };
 enum class OperazioneMassa { Pari = 1, Dispari = 2, Cancella = 3, Resti = 4, Tutte = 5 };
 
 // What an edit acts on and how far it may reach.
-struct ModoSegno {
+struct ModoMarcatura {
     uint8_t Stato = 1;          // b: ValorePresenza (presence mode) or ValoreRecupero (recovery mode)
     bool EntroLimiti = false;   // SelezioneEntroLimiti: bulk and header actions only on reachable values
     LimitiValori Limiti;
@@ -61,11 +61,11 @@ const char* TestoIntestazione(int riga, int colonna);
 // that row's, skipping the unreachable ones when EntroLimiti.  Returns whether
 // some state may have changed (false at the corner and on inert cells).
 bool ApplicaAzione(const FormaGrigliaValori& f, std::span<uint8_t> stati, int riga, int colonna, AzioneCella azione,
-                   const ModoSegno& modo);
+                   const ModoMarcatura& modo);
 // A drag over a value cell: admit or clear that one cell; nothing for a value
 // without a cell or for the value 0 (a drag never marks it).
 bool ApplicaTrascinamento(const FormaGrigliaValori& f, std::span<uint8_t> stati, int riga, int colonna,
-                          AzioneCella azione, const ModoSegno& modo);
+                          AzioneCella azione, const ModoMarcatura& modo);
 // The cell the cursor goes to after a value cell was marked: one column right,
 // then the next row, from the last row back to the first.
 std::pair<int, int> CellaSeguente(const FormaGrigliaValori& f, int riga, int colonna);
@@ -73,7 +73,7 @@ std::pair<int, int> CellaSeguente(const FormaGrigliaValori& f, int riga, int col
 // A bulk button on every value of the table: "Cancella" clears them all
 // (values without a cell too); the others act only on values with a cell.
 // With EntroLimiti each skips the unreachable values.
-void ApplicaMassa(const FormaGrigliaValori& f, std::span<uint8_t> stati, OperazioneMassa op, const ModoSegno& modo);
+void ApplicaMassa(const FormaGrigliaValori& f, std::span<uint8_t> stati, OperazioneMassa op, const ModoMarcatura& modo);
 // " Azzera condizione ": every state of the row to 0 (the range does not apply).
 void AzzeraStati(std::span<uint8_t> stati);
 

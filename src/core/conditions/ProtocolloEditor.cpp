@@ -139,3 +139,11 @@ int SlotPosizioneEditore(std::string_view f) {
         if (c.Finestra == f) return c.Slot;
     return 0;
 }
+
+const std::vector<std::string>& VociLivelloEditori() {
+    static const std::vector<std::string> v = {
+        "----", " A",  " B", " C",  " D",  " E",  " F",  " G",  " H",  " I",  " L",  " M",  " N",  " O",
+        " P",   " Q",  " R", " S",  " T ", " U",  " V",  "AA",  "BB",  "CC",  "DD",  "EE",  "FF",  "GG",
+        "HH",   " II", " LL", "MM", "NN",  "OO",  "PP",  "QQ",  "RR",  "SS",  "TT ", "UU",  "VV"};
+    return v;
+}

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +82,10 @@ std::optional<bool> SegnaCondizioniModificate(Programma& p);
 // window keeps its position; several windows share a pair.  0 for a name
 // that has none.
 int SlotPosizioneEditore(std::string_view finestra);
+
+// The 41 items of every level drop-down list of the editors; the index is the
+// level ("----" none, " A".." V", "AA".."VV").
+const std::vector<std::string>& VociLivelloEditori();
 
 // "Recupero Senza Livello:": a recovery cell has no level; set one? (Sì / No).
 Messaggio MessaggioRecuperoSenzaLivello();

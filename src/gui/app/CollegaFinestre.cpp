@@ -7,6 +7,7 @@
 #include "gui/checking/CollegaChecking.h"
 #include "gui/conditions/CollegaCondizioni.h"
 #include "gui/conditions/CollegaPicchetto.h"
+#include "gui/conditions/EditoreGrigliaValori.h"
 #include "gui/development/CollegaSviluppo.h"
 #include "gui/system/CollegaFinestreFile.h"
 #include "gui/system/CollegaOperazioni.h"
@@ -17,6 +18,7 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaSviluppo(finestra);
     CollegaCondizioni(finestra);
     CollegaPicchetto(finestra);
+    CollegaEditoriGriglia(finestra);
     CollegaPronostico(finestra);
     CollegaFinestreFile(finestra);
     CollegaOperazioni(finestra);

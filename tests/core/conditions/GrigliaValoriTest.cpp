@@ -79,7 +79,7 @@ TEST(GrigliaValori, CellsOfTheGrid) {
     EXPECT_EQ(ValoreCella(pari, 18, 3), 240);
     EXPECT_EQ(ValoreCella(pari, 18, 4), -1);
     TabelleCondizioni t;
-    ModoSegno m;
+    ModoMarcatura m;
     EXPECT_FALSE(ApplicaAzione(pari, t.StatiSomma[4], 18, 10, AzioneCella::Ammetti, m));
     ApplicaAzione(pari, t.StatiSomma[4], 0, 10, AzioneCella::Ammetti, m);  // the column's "v"
     EXPECT_EQ(t.StatiSomma[4][247], ValoreEscluso);
@@ -94,7 +94,7 @@ TEST(GrigliaValori, CellsOfTheGrid) {
 TEST(GrigliaValori, HeaderActionsWithAndWithoutLimits) {
     TabelleCondizioni t;
     const FormaGrigliaValori& pari = Forma(EditoreSomma(), 2);
-    ModoSegno tc;
+    ModoMarcatura tc;
     tc.Stato = ValorePresenza;
     tc.EntroLimiti = false;
     // "TC": a right click on the "--->" of row 2 of "Somma pari" clears 14..27.
@@ -109,7 +109,7 @@ TEST(GrigliaValori, HeaderActionsWithAndWithoutLimits) {
     const FormaGrigliaValori& casella = Forma(EditoreCasella(), 1);
     ApplicaAzione(casella, t.StatiCasella[1], 0, 7, AzioneCella::Ammetti, tc);
     EXPECT_EQ(Ammessi(t.StatiCasella[1]), (std::vector<int>{7, 17, 27, 37, 47}));
-    ModoSegno sb = tc;
+    ModoMarcatura sb = tc;
     sb.EntroLimiti = true;
     sb.Limiti = LimitiCasella(1, Sette());
     AzzeraStati(t.StatiCasella[1]);
@@ -152,7 +152,7 @@ TEST(GrigliaValori, BulkButtons) {
     };
     for (const Caso& c : casi) {
         TabelleCondizioni t;
-        ModoSegno m;
+        ModoMarcatura m;
         m.EntroLimiti = c.entroLimiti;
         m.Limiti = c.editore == &somma ? LimitiSomma(c.genere, s, ritardi) : LimitiCasella(c.genere, s);
         const FormaGrigliaValori& f = Forma(*c.editore, c.genere);
@@ -163,7 +163,7 @@ TEST(GrigliaValori, BulkButtons) {
     // "R" admits only the excluded values; recovery values stay red.
     TabelleCondizioni t;
     t.StatiCasella[2][10] = ValoreRecupero;
-    ModoSegno m;
+    ModoMarcatura m;
     ApplicaMassa(Forma(casella, 2), t.StatiCasella[2], OperazioneMassa::Resti, m);
     EXPECT_EQ(t.StatiCasella[2][10], ValoreRecupero);
     EXPECT_EQ(t.StatiCasella[2][11], ValorePresenza);

@@ -1,0 +1,460 @@
+#include "gui/conditions/EditoreGrigliaValori.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/app/Programma.h"
+#include "gui/app/Geometria.h"
+#include "gui/app/Quintastella.h"
+#include "gui/conditions/PannelloStatistiche.h"
+#include "gui/conditions/RegistroEditori.h"
+
+namespace {
+
+const QColor Ciano(0, 255, 255), Rosso(255, 0, 0), Bianco(255, 255, 255), Nero(0, 0, 0), Grigio(110, 110, 110),
+    Pesca(255, 224, 192), Rosa(255, 192, 192), Chiaro(128, 255, 255);
+
+QTableWidget* NuovaGriglia(QWidget* parent, const char* nome, int righe, int colonne) {
+    auto* g = new QTableWidget(righe, colonne, parent);
+    g->setObjectName(nome);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setMinimumSectionSize(1);
+    g->verticalHeader()->setMinimumSectionSize(1);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int r = 0; r < righe; ++r)
+        for (int c = 0; c < colonne; ++c) {
+            auto* it = new QTableWidgetItem();
+            it->setTextAlignment(Qt::AlignCenter);
+            g->setItem(r, c, it);
+        }
+    return g;
+}
+
+// Rows and columns sized so the cells fill `larghezza` x `altezza` pixels.
+void Dimensiona(QTableWidget* g, int larghezza, int altezza) {
+    const int lc = larghezza / g->columnCount(), ar = altezza / g->rowCount();
+    for (int c = 0; c < g->columnCount(); ++c) g->setColumnWidth(c, lc);
+    for (int r = 0; r < g->rowCount(); ++r) g->setRowHeight(r, ar);
+    g->setFixedSize(lc * g->columnCount() + 2 * g->frameWidth(), ar * g->rowCount() + 2 * g->frameWidth());
+}
+
+QPushButton* Pulsante(QWidget* parent, const QString& nome, const QString& testo, const QString& suggerimento,
+                      int larghezza, int altezza) {
+    auto* b = new QPushButton(testo, parent);
+    b->setObjectName(nome);
+    b->setToolTip(suggerimento);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setFixedSize(DaTwip(larghezza), DaTwip(altezza));
+    return b;
+}
+
+void Colore(QPushButton* b, const QColor* c) {
+    b->setStyleSheet(c ? QString("background-color: %1;").arg(c->name()) : QString());
+}
+
+EditorCondizioni::Impostazione ImpostazioneDi(const DescrizioneEditoreGriglia& d) {
+    EditorCondizioni::Impostazione i;
+    i.CodiceFinestra = d.CodiceFinestra;
+    i.SlotPosizione = SlotPosizioneEditore(d.Finestra);
+    i.FormaCopia = EditorCondizioni::Forma::A;
+    i.Generi = d.GeneriProtocollo();
+    i.NomePulsanti = "Cancella";
+    return i;
+}
+
+}  // namespace
+
+EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const DescrizioneEditoreGriglia& d, QWidget* parent)
+    : EditorCondizioni(finestra, ImpostazioneDi(d), parent), d_(d) {
+    setObjectName(QString::fromStdString(d_.Finestra));
+    setWindowTitle(QString::fromStdString(d_.Titolo));
+    const int nGeneri = static_cast<int>(d_.Generi.size());
+    const FormaGrigliaValori& f0 = d_.Generi.front().Forma;
+
+    // The value grid.
+    valori_ = NuovaGriglia(this, "MSFlexGrid2", f0.Righe + 1, f0.Colonne + 1);
+    valori_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The cursor tints its cell, so the cell's state still shows through.
+    QPalette tinta = valori_->palette();
+    tinta.setColor(QPalette::Highlight, QColor(0, 0, 160, 80));
+    tinta.setColor(QPalette::HighlightedText, Qt::black);
+    valori_->setPalette(tinta);
+    QFont piccolo = valori_->font();
+    piccolo.setPointSize(8);
+    valori_->setFont(piccolo);
+    Dimensiona(valori_, DaTwip(d_.LarghezzaGriglia), DaTwip(d_.AltezzaGriglia));
+    for (int r = 0; r <= f0.Righe; ++r)
+        for (int c = 0; c <= f0.Colonne; ++c)
+            if (r == 0 || c == 0) {
+                valori_->item(r, c)->setText(TestoIntestazione(r, c));
+                valori_->item(r, c)->setBackground((r + c) % 2 == 0 ? Pesca : Rosa);
+            }
+    valori_->installEventFilter(this);
+    valori_->viewport()->installEventFilter(this);
+    valori_->viewport()->setMouseTracking(true);
+
+    // The kinds and their boxes.
+    generi_ = NuovaGriglia(this, "MSFlexGrid1", nGeneri, 1);
+    for (int g = 0; g < nGeneri; ++g)
+        generi_->item(g, 0)->setText(QString::fromStdString(d_.Generi[static_cast<size_t>(g)].Nome));
+    Dimensiona(generi_, DaTwip(d_.LarghezzaGeneri), DaTwip(nGeneri * 260));
+    connect(generi_, &QTableWidget::cellClicked, this, [this](int r, int) { ScegliGenere(r + 1); });
+    connect(generi_, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
+        if (r >= 0 && r + 1 != genere_) ScegliGenere(r + 1);
+    });
+    auto* colonnaCaselle = new QVBoxLayout;
+    colonnaCaselle->setSpacing(0);
+    for (int g = 0; g < nGeneri; ++g) {
+        auto* c = new QCheckBox("Attivazione", this);
+        c->setObjectName(QString("CheckCol_%1").arg(g));
+        c->setFixedHeight(generi_->rowHeight(g));
+        connect(c, &QCheckBox::toggled, this, [this, g](bool v) {
+            if (impostazione_) return;
+            Tabelle().CondAttiva[static_cast<size_t>(d_.Generi[static_cast<size_t>(g)].Id)] = v ? 1 : 0;
+            Modificato();
+            Fine();
+            AggiornaPannello();
+        });
+        caselle_.push_back(c);
+        colonnaCaselle->addWidget(c);
+    }
+    colonnaCaselle->addStretch();
+
+    // Marking mode, level, bulk buttons.
+    comandi_.resize(8);
+    comandi_[0] = Pulsante(this, "ComConRec_0", "Presenze", "", 975, 360);
+    comandi_[1] = Pulsante(this, "ComConRec_1", "P", " Pari ", 375, 255);
+    comandi_[2] = Pulsante(this, "ComConRec_2", "D", " Dispari ", 375, 255);
+    comandi_[3] = Pulsante(this, "ComConRec_3", "Cancella", "", 750, 255);
+    comandi_[4] = Pulsante(this, "ComConRec_4", "R", " Resti ", 375, 255);
+    comandi_[5] = Pulsante(this, "ComConRec_5", "T", "Tutte ", 375, 255);
+    comandi_[6] = Pulsante(this, "ComConRec_6", "SB", " Solo bianche ", 375, 255);
+    comandi_[7] = Pulsante(this, "ComConRec_7", "TC", " Tutte le caselle ", 375, 255);
+    livelli_ = new QComboBox(this);
+    livelli_->setObjectName("Combos");
+    for (const std::string& v : VociLivelloEditori()) livelli_->addItem(QString::fromStdString(v));
+    livelli_->setStyleSheet("QComboBox { background-color: rgb(255, 192, 192); }");
+    livelli_->setFixedWidth(DaTwip(670) + 20);
+    livelli_->setMaxVisibleItems(20);
+    livelli_->setVisible(false);
+    connect(livelli_, &QComboBox::activated, this, [this](int i) {
+        int32_t& livello = Tabelle().LivelliCondizioni[static_cast<size_t>(d_.Generi[static_cast<size_t>(genere_ - 1)].Id - 100)];
+        if (i >= 0 && i != livello) {
+            livello = i;
+            Modificato();
+            Fine();
+        }
+        AggiornaPannello();
+    });
+    connect(comandi_[0], &QPushButton::clicked, this, [this] { ImpostaModoRecupero(!recupero_); });
+    for (OperazioneMassa op : {OperazioneMassa::Pari, OperazioneMassa::Dispari, OperazioneMassa::Cancella,
+                               OperazioneMassa::Resti, OperazioneMassa::Tutte})
+        connect(comandi_[static_cast<size_t>(op)], &QPushButton::clicked, this, [this, op] { Massa(op); });
+    connect(comandi_[6], &QPushButton::clicked, this, [this] { ImpostaEntroLimiti(true); });
+    connect(comandi_[7], &QPushButton::clicked, this, [this] { ImpostaEntroLimiti(false); });
+    // The help waits for the help file.
+    auto* aiuto = new QToolButton(this);
+    aiuto->setObjectName("ImageHelp");
+    aiuto->setText("?");
+    aiuto->setToolTip(" Help ");
+    aiuto->setFixedSize(DaTwip(315), DaTwip(315));
+    aiuto->setEnabled(false);
+
+    auto* pulsantiera = new QGridLayout;
+    pulsantiera->setSpacing(2);
+    auto* modo = new QHBoxLayout;
+    modo->addWidget(comandi_[0]);
+    modo->addWidget(livelli_);
+    modo->addStretch();
+    pulsantiera->addLayout(modo, 0, 0, 1, 5);
+    pulsantiera->addWidget(comandi_[1], 1, 1);
+    pulsantiera->addWidget(comandi_[2], 1, 2);
+    pulsantiera->addWidget(comandi_[4], 1, 3);
+    pulsantiera->addWidget(aiuto, 1, 4);
+    pulsantiera->addWidget(comandi_[6], 2, 0);
+    pulsantiera->addWidget(comandi_[7], 2, 1);
+    pulsantiera->addWidget(comandi_[3], 2, 2, 1, 2);
+    pulsantiera->addWidget(comandi_[5], 2, 4);
+    pulsantiera->setRowStretch(3, 1);
+
+    // Statistics, reset, closing.
+    auto* analisi = Pulsante(this, "Cancella_2", "Analisi", " Analisi statistica ", 1000, 555);
+    auto* azzera = Pulsante(this, "Cancella_3", "Azzera", " Azzera condizione ", 1000, 555);
+    connect(analisi, &QPushButton::clicked, this, [this] { MostraStatistiche(pannello_->isHidden()); });
+    connect(azzera, &QPushButton::clicked, this, [this] { AzzeraGenere(); });
+    if (auto* ok = PulsantiChiusura()->findChild<QPushButton*>("Cancella_1")) {
+        ok->setStyleSheet("background-color: rgb(192, 192, 192);");
+        ok->setDefault(true);
+    }
+
+    pannello_ = new PannelloStatistiche(f_, *d_.Statistica, this);
+    pannello_->setVisible(false);
+    pannello_->Comandi()->setVisible(false);
+    pannello_->DopoRicerca = [this] { pannello_->Calcola(genere_); };
+
+    auto* sotto = new QHBoxLayout;
+    sotto->addWidget(generi_, 0, Qt::AlignTop);
+    sotto->addLayout(colonnaCaselle);
+    sotto->addLayout(pulsantiera);
+    sotto->addStretch();
+    auto* azioni = new QHBoxLayout;
+    azioni->addWidget(Pannello(), 1, Qt::AlignTop);
+    azioni->addWidget(analisi);
+    azioni->addWidget(azzera);
+    azioni->addWidget(PulsantiChiusura());
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(valori_);
+    sinistra->addLayout(sotto);
+    sinistra->addLayout(azioni);
+    sinistra->addWidget(pannello_->Comandi(), 0, Qt::AlignRight);
+    sinistra->addStretch();
+    auto* principale = new QHBoxLayout(this);
+    principale->setSizeConstraint(QLayout::SetFixedSize);
+    principale->addLayout(sinistra);
+    principale->addWidget(pannello_);
+
+    // Loading.
+    ImpostaEntroLimiti(p_.Impostazioni.SelezioneEntroLimiti == 1);
+    impostazione_ = true;
+    for (int g = 0; g < nGeneri; ++g)
+        caselle_[static_cast<size_t>(g)]->setChecked(Tabelle().CondAttiva[static_cast<size_t>(d_.Generi[static_cast<size_t>(g)].Id)] == 1);
+    impostazione_ = false;
+    const int tipo = p_.Editori.TipoCondizione;
+    genere_ = 0;
+    ScegliGenere(tipo >= 1 && tipo <= nGeneri ? tipo : 1);
+    valori_->setCurrentCell(1, 1);
+    valori_->setFocus();
+    if (p_.Sistema.TipoOrtogonale == 0 && p_.Varie.ModoFinestraCondizioni >= 1 && p_.Sistema.NumColonneInMemoria >= 1) {
+        pannello_->MostraDistribuzione(genere_);
+        MostraStatistiche(true);
+    }
+}
+
+std::span<uint8_t> EditoreGrigliaValori::Stati() { return d_.Stati(Tabelle(), genere_); }
+
+const FormaGrigliaValori& EditoreGrigliaValori::Forma() const {
+    return d_.Generi[static_cast<size_t>(genere_ - 1)].Forma;
+}
+
+ModoMarcatura EditoreGrigliaValori::Modo() const {
+    ModoMarcatura m;
+    m.Stato = recupero_ ? ValoreRecupero : ValorePresenza;
+    m.EntroLimiti = p_.Impostazioni.SelezioneEntroLimiti == 1;
+    m.Limiti = limiti_;
+    return m;
+}
+
+void EditoreGrigliaValori::CalcolaLimiti() { limiti_ = d_.Limiti(p_, genere_); }
+
+void EditoreGrigliaValori::Colora() {
+    const FormaGrigliaValori& f = Forma();
+    const std::span<uint8_t> stati = Stati();
+    valori_->setUpdatesEnabled(false);
+    const QColor faccia = palette().color(QPalette::Button);
+    for (int r = 1; r <= f.Righe; ++r)
+        for (int c = 1; c <= f.Colonne; ++c) {
+            QTableWidgetItem* it = valori_->item(r, c);
+            const int v = ValoreCella(f, r, c);
+            if (v < 0) {
+                it->setText(QString());
+                it->setBackground(faccia);
+                continue;
+            }
+            it->setText(QString::number(v));
+            switch (ColoreDiValore(stati, v, limiti_)) {
+            case ColoreValore::Nero: it->setBackground(Nero); it->setForeground(Grigio); break;
+            case ColoreValore::Bianco: it->setBackground(Bianco); it->setForeground(Nero); break;
+            case ColoreValore::Presenza: it->setBackground(Ciano); it->setForeground(Nero); break;
+            case ColoreValore::Recupero: it->setBackground(Rosso); it->setForeground(Nero); break;
+            }
+        }
+    valori_->setUpdatesEnabled(true);
+}
+
+void EditoreGrigliaValori::ColoraGeneri() {
+    for (int g = 0; g < generi_->rowCount(); ++g) generi_->item(g, 0)->setBackground(g + 1 == genere_ ? Ciano : Bianco);
+}
+
+void EditoreGrigliaValori::ScegliGenere(int genere) {
+    if (genere < 1 || genere > static_cast<int>(d_.Generi.size())) return;
+    const bool cambiato = genere != genere_;
+    genere_ = genere;
+    p_.Editori.TipoCondizione = genere;
+    {
+        const QSignalBlocker b(generi_);
+        generi_->setCurrentCell(genere - 1, 0);
+    }
+    ColoraGeneri();
+    livelli_->setCurrentIndex(Tabelle().LivelliCondizioni[static_cast<size_t>(d_.Generi[static_cast<size_t>(genere - 1)].Id - 100)]);
+    CalcolaLimiti();
+    Colora();
+    if (cambiato) {
+        Fine();
+        AggiornaPannello();
+    }
+}
+
+void EditoreGrigliaValori::ImpostaModoRecupero(bool recupero) {
+    recupero_ = recupero;
+    comandi_[0]->setText(recupero ? "Recupero" : "Presenze");
+    Colore(comandi_[0], recupero ? &Rosso : &Ciano);
+    livelli_->setVisible(recupero);
+}
+
+void EditoreGrigliaValori::ImpostaEntroLimiti(bool entro) {
+    p_.Impostazioni.SelezioneEntroLimiti = entro ? 1 : 0;
+    Colore(comandi_[6], entro ? &Rosso : nullptr);
+    Colore(comandi_[7], entro ? nullptr : &Rosso);
+    if (!recupero_) Colore(comandi_[0], &Ciano);
+}
+
+void EditoreGrigliaValori::Azione(int riga, int colonna, AzioneCella a) {
+    if (!ApplicaAzione(Forma(), Stati(), riga, colonna, a, Modo())) return;
+    Modificato();
+    Colora();
+    if (riga >= 1 && colonna >= 1) {
+        const auto [r, c] = CellaSeguente(Forma(), riga, colonna);
+        valori_->setCurrentCell(r, c);
+    } else {
+        valori_->setCurrentCell(riga, colonna);
+    }
+}
+
+void EditoreGrigliaValori::Massa(OperazioneMassa op) {
+    ApplicaMassa(Forma(), Stati(), op, Modo());
+    Colora();
+    Modificato();
+    Fine();
+}
+
+void EditoreGrigliaValori::AzzeraGenere() {
+    AzzeraStati(Stati());
+    const GenereGriglia& g = d_.Generi[static_cast<size_t>(genere_ - 1)];
+    Tabelle().LivelliCondizioni[static_cast<size_t>(g.Id - 100)] = 0;
+    Tabelle().CondAttiva[static_cast<size_t>(g.Id)] = 1;
+    {
+        const QSignalBlocker b(caselle_[static_cast<size_t>(genere_ - 1)]);
+        caselle_[static_cast<size_t>(genere_ - 1)]->setChecked(true);
+    }
+    livelli_->setCurrentIndex(0);
+    Colora();
+    Modificato();
+    Fine();
+    AggiornaPannello();
+}
+
+// The end of a gesture: the live recount, with the kinds fixed while it runs.
+void EditoreGrigliaValori::Fine() {
+    if (p_.RicalcoloInCorso) {
+        VerificaRicalcolo();
+        return;
+    }
+    generi_->setEnabled(false);
+    VerificaRicalcolo();
+    generi_->setEnabled(true);
+}
+
+void EditoreGrigliaValori::AggiornaPannello() {
+    if (pannello_->isHidden()) return;
+    pannello_->Calcola(genere_);
+    pannello_->MostraDistribuzione(genere_);
+}
+
+void EditoreGrigliaValori::MostraStatistiche(bool mostra) {
+    if (mostra) {
+        pannello_->Comandi()->setVisible(true);
+        pannello_->Calcola(genere_);
+        pannello_->setVisible(true);
+    } else {
+        pannello_->Comandi()->setVisible(false);
+        pannello_->setVisible(false);
+    }
+    adjustSize();
+}
+
+void EditoreGrigliaValori::ImpostaRicerca(std::function<void()> ricerca) { pannello_->ImpostaRicerca(std::move(ricerca)); }
+
+void EditoreGrigliaValori::MostraRecuperoSenzaLivello(int genere, int /*valore*/) {
+    ScegliGenere(genere + 1);
+    ImpostaModoRecupero(true);
+}
+
+void EditoreGrigliaValori::FuocoLivello(int /*genere*/, int /*valore*/) { livelli_->setFocus(); }
+
+void EditoreGrigliaValori::DopoRicalcolo() { pannello_->MostraDistribuzione(genere_); }
+
+bool EditoreGrigliaValori::eventFilter(QObject* o, QEvent* e) {
+    if (o == valori_ && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        AzioneCella a = AzioneCella::Nessuna;
+        const QString t = k->text();
+        if (k->key() == Qt::Key_Space || t == "+" || t == "S" || t == "s") a = AzioneCella::Ammetti;
+        else if (k->key() == Qt::Key_Backspace || t == "-" || t == "C" || t == "c") a = AzioneCella::Cancella;
+        if (a == AzioneCella::Nessuna) return false;  // arrows move the cursor
+        Azione(valori_->currentRow(), valori_->currentColumn(), a);
+        return true;
+    }
+    if (o == valori_ && e->type() == QEvent::KeyRelease) {
+        if (!static_cast<QKeyEvent*>(e)->isAutoRepeat()) Fine();
+        return false;
+    }
+    if (o != valori_->viewport()) return false;
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QModelIndex i = valori_->indexAt(m->position().toPoint());
+        if (!i.isValid()) return true;
+        valori_->setFocus();
+        valori_->setCurrentCell(i.row(), i.column());
+        const AzioneCella a = m->button() == Qt::LeftButton    ? AzioneCella::Ammetti
+                              : m->button() == Qt::RightButton ? AzioneCella::Cancella
+                                                               : AzioneCella::Nessuna;
+        Azione(i.row(), i.column(), a);
+        return true;
+    }
+    if (e->type() == QEvent::MouseMove) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QModelIndex i = valori_->indexAt(m->position().toPoint());
+        const Qt::MouseButtons b = m->buttons();
+        if (i.isValid() && (b == Qt::LeftButton || b == Qt::RightButton)) {
+            valori_->setCurrentCell(i.row(), i.column());
+            if (ApplicaTrascinamento(Forma(), Stati(), i.row(), i.column(),
+                                     b == Qt::LeftButton ? AzioneCella::Ammetti : AzioneCella::Cancella, Modo())) {
+                Modificato();
+                Colora();
+            }
+            return true;
+        }
+        if (b == Qt::NoButton) Fine();
+        return false;
+    }
+    // A click is complete at its release: the recount runs then (and a drag's, once).
+    if (e->type() == QEvent::MouseButtonRelease) {
+        Fine();
+        return true;
+    }
+    return false;
+}
+
+void CollegaEditoriGriglia(Quintastella& f) {
+    for (const DescrizioneEditoreGriglia* d : {&EditoreSomma(), &EditoreCasella()})
+        Registro(f).Registra(QString::fromStdString(d->Finestra), [&f, d] {
+            EditoreGrigliaValori e(f, *d);
+            if (f.HaComando("MenuArchivio_7")) e.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });
+            e.exec();
+        });
+}

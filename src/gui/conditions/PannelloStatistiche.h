@@ -1,0 +1,69 @@
+// The statistics panel of every value-grid editor: the frame "Statistiche
+// sulle colonne in archivio:" (Frame1) with its grid MSFlexGrid3 (one row per
+// value: the system's distribution, the value and its archive figures), and
+// the frame "Per Statistiche:" (Frame4) with the buttons that change the
+// archive selection (ComandiF_4) and export the grid (ComandiF_0 workbook,
+// ComandiF_2 text file, ComandiF_3 printed report).  The editor places both
+// frames and says when to recompute; what a row holds comes from its
+// DescrizioneStatistica (core/conditions/StatisticheValori.h).
+#pragma once
+
+#include <QGroupBox>
+#include <QString>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/conditions/StatisticheValori.h"
+
+class QPushButton;
+class QTableWidget;
+class Quintastella;
+struct Programma;
+
+class PannelloStatistiche : public QGroupBox {
+    Q_OBJECT
+public:
+    PannelloStatistiche(Quintastella& finestra, const DescrizioneStatistica& d, QWidget* parent);
+
+    // Frame4 "Per Statistiche:", for the editor to place.
+    QGroupBox* Comandi() const { return comandi_; }
+    QTableWidget* Griglia() const { return griglia_; }
+
+    // The archive columns of kind `genere` (CalcolaStatisticheValori); an
+    // archive that can't be read leaves the grid as it was.
+    void Calcola(int genere);
+    // The "Distr.Sistema" column of kind `genere`.
+    void MostraDistribuzione(int genere);
+    // Sorts by a column as a click on its heading does: descending the first
+    // time, then ascending and descending in turn.
+    void Ordina(int colonna);
+
+    // The texts of the grid in its current order, row 0 the headings.
+    std::vector<std::vector<std::string>> Testi() const;
+
+    // The archive selection window; ComandiF_4 stays disabled without it.
+    void ImpostaRicerca(std::function<void()> ricerca);
+    // Called after the archive selection closed (the editor recomputes).
+    std::function<void()> DopoRicerca;
+
+private:
+    struct Riga {
+        std::array<QString, NumColonneStatistica> Testi;
+        int Classe = 0;
+    };
+    void Ridisegna();
+    void RipristinaOrdine();
+
+    Quintastella& f_;
+    Programma& p_;
+    const DescrizioneStatistica& d_;
+    QTableWidget* griglia_;
+    QGroupBox* comandi_;
+    std::array<QPushButton*, 5> pulsanti_{};  // ComandiF_0..4
+    std::function<void()> ricerca_;
+    std::vector<Riga> righe_;   // in value order
+    std::vector<int> ordine_;   // the row shown at each place
+    int verso_ = 0;             // last sort: 4 descending, 3 ascending (0 none yet)
+};
