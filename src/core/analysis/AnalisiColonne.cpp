@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
+#include <charconv>
 
 #include "core/app/Binomiali.h"
 #include "core/development/IndiceSottoinsiemi.h"
@@ -51,10 +51,15 @@ template <class F> bool PerOgniEsito(const std::vector<int>& base, const std::ve
     }
 }
 
-std::string Formato(double valore, const char* modello) {
-    char testo[32];
-    std::snprintf(testo, sizeof testo, modello, valore);
-    std::string s(testo);
+// `decimali` decimals, at least `interi` integer digits, the Italian comma;
+// the same whatever the locale of the process.
+std::string Formato(double valore, size_t interi, int decimali) {
+    char testo[64];
+    const auto fine = std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::fixed, decimali).ptr;
+    std::string s(testo, fine);
+    const size_t punto = s.find('.');
+    const size_t cifre = punto == std::string::npos ? s.size() : punto;
+    if (cifre < interi) s.insert(0, interi - cifre, '0');
     std::replace(s.begin(), s.end(), '.', ',');
     return s;
 }
@@ -126,7 +131,7 @@ bool CalcolaGraficoVincite(const SottoinsiemiColonne& indice, const std::vector<
 
 std::string PercentualeGrafico(int64_t parte, int64_t totale) {
     if (totale <= 0) return "000,00";
-    return Formato(static_cast<double>(parte) / (static_cast<double>(totale) / 100.0), "%06.2f");
+    return Formato(static_cast<double>(parte) / (static_cast<double>(totale) / 100.0), 3, 2);
 }
 
 bool PuntiColonne(std::span<const Colonna5> colonne, const std::array<int32_t, 51>& vincenti,
@@ -219,7 +224,7 @@ std::vector<std::array<std::string, 7>> RigheVinciteGarantite(const VinciteGaran
             r[static_cast<size_t>(7 - j)] = std::to_string(mn) + (mn != mx ? "-" + std::to_string(mx) : "");
         }
         const double quota = v.Esiti > 0 ? static_cast<double>(g.Esiti) / (static_cast<double>(v.Esiti) / 100.0) : 0.0;
-        r[6] = Formato(quota, "%06.3f");
+        r[6] = Formato(quota, 2, 3);
         righe.push_back(r);
     }
     return righe;

@@ -299,6 +299,25 @@ TEST(ColonneSulVideo, CheckMarksSelectionAndStop) {
     ClicNumero(w, 30);
     EXPECT_EQ(t.p.NumeriVincenti[30], 1);
 
+    // "Inser.": five winning numbers drawn among the forecast's, then the check.
+    w->Generatore().seed(9);
+    Pron(w, 0);
+    int segnati = 0;
+    for (int n = 1; n <= 50; ++n) {
+        segnati += t.p.NumeriVincenti[static_cast<size_t>(n)];
+        if (t.p.NumeriVincenti[static_cast<size_t>(n)]) {
+            EXPECT_LE(n, 34);
+        }
+    }
+    EXPECT_EQ(segnati, 5);
+    int contate = 0;
+    for (int k = 0; k <= 5; ++k) contate += grafico->Etichetta(k).trimmed().toInt();
+    EXPECT_EQ(contate, 3);
+    // A range typed beyond the count is pulled back to it.
+    Trova<QLineEdit>(w, "TextColUsc_1")->clear();
+    QTest::keyClicks(Trova<QLineEdit>(w, "TextColUsc_1"), "250");
+    EXPECT_EQ(Trova<QLineEdit>(w, "TextColUsc_1")->text(), "30");
+
     // A stop during the guaranteed wins leaves no table and no kept result.
     Griglia(w)->clearSelection();
     w->ImpostaOsservatore([w] { Pron(w, 3); });
