@@ -2,7 +2,7 @@
 // hear of them through AscoltatoreSistema and refresh what they show.
 #pragma once
 
-struct Programma;
+#include "core/app/Programma.h"
 
 // Drops the developed result; keeps forecast, set-up, conditions,
 // SistemaModificato, NumColonneRappresentate and the overflow file.
@@ -12,3 +12,19 @@ void AzzeraSviluppo(Programma& p);
 void AzzeraSistema(Programma& p);
 // Clears the distributions a development collects over its columns.
 void AzzeraStatisticheSistema(Programma& p);
+
+// Watches, while it lives, whether the current system is replaced by another
+// (AzzeraSistema): a command learns whether a system was really opened.
+class SostituzioneSistema : public AscoltatoreSistema {
+public:
+    explicit SostituzioneSistema(Programma& p) : p_(p) { p_.Registra(this); }
+    ~SostituzioneSistema() override { p_.Rimuovi(this); }
+    SostituzioneSistema(const SostituzioneSistema&) = delete;
+    SostituzioneSistema& operator=(const SostituzioneSistema&) = delete;
+    bool Avvenuta() const { return avvenuta_; }
+    void SistemaAzzerato() override { avvenuta_ = true; }
+
+private:
+    Programma& p_;
+    bool avvenuta_ = false;
+};

@@ -101,8 +101,10 @@ EsitoRidotto MappaRidottoSulPronostico(std::vector<RigaRidotto>& righe, const st
     for (size_t r = 0; r < righe.size(); ++r)
         for (int k = 0; k < 5; ++k) {
             const int v = righe[r][k];
-            // A value outside 1..50 cannot stand for a number of the design.
-            if (v < 1 || v > 50) return EsitoRidotto::Manomesso;
+            // 0 and 51..99 are never mapped: no forecast number fits them
+            // ("inesistente", below).  From 100 on a value would pass for a
+            // cell already mapped: the design has been tampered with.
+            if (v >= 100) return EsitoRidotto::Manomesso;
             c[r][k] = v;
         }
     std::array<bool, 51> libero{};

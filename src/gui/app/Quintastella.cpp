@@ -576,19 +576,14 @@ void Quintastella::NuovoSistema(bool clessidra) {
 void Quintastella::ApriSistema(const QString& nome) {
     // The current system stays until another is really opened: its overflow
     // file is kept, and "No" followed by no choice leaves it marked modified.
-    struct Sostituzione : AscoltatoreSistema {
-        bool avvenuta = false;
-        void SistemaAzzerato() override { avvenuta = true; }
-    } sostituzione;
     int risposta = 0;
     const bool eraModificato = p_.Sistema.SistemaModificato;
     if (::SalvareIlFile(p_, domande_, [this] { return Servizi.SalvaSistema && Servizi.SalvaSistema(); }, false,
                         &risposta))
         return;
-    p_.Registra(&sostituzione);
+    SostituzioneSistema sostituzione(p_);
     ComandoRegistrato(nome);
-    p_.Rimuovi(&sostituzione);
-    if (!sostituzione.avvenuta && risposta == RispostaNo) p_.Sistema.SistemaModificato = eraModificato;
+    if (!sostituzione.Avvenuta() && risposta == RispostaNo) p_.Sistema.SistemaModificato = eraModificato;
 }
 
 bool Quintastella::SistemaSulDisco() const {
@@ -621,8 +616,10 @@ void Quintastella::SviluppaColonne() {
     if (p_.Varie.ModoFinestraCondizioni > 0) AbilitaCondizioniSulSistema(true);
     if (!PronosticoSviluppabile(p_, domande_)) return;
     SviluppoBloccato();
+    // "Condizioni sul sistema" shows the new result; a stopped run has none.
     const int32_t modo = p_.Varie.ModoFinestraCondizioni;
-    if ((modo == 1 || modo == 3) && p_.Sistema.TipoOrtogonale == 0 && Servizi.RicaricaCondizioniSulSistema)
+    if ((modo == 1 || modo == 3) && p_.InterrompiSviluppo == 0 && p_.Sistema.TipoOrtogonale == 0 &&
+        Servizi.RicaricaCondizioniSulSistema)
         Servizi.RicaricaCondizioniSulSistema();
 }
 
@@ -636,8 +633,8 @@ void Quintastella::SviluppoBarra(bool soloCalcolo) {
     if (p_.Sistema.ContaNumeriInGioco() >= 5) {
         SviluppoBloccato();
         const int32_t modo = p_.Varie.ModoFinestraCondizioni;
-        if ((modo == 1 || modo == 3) && p_.Sistema.TipoOrtogonale == 0 && p_.SoloCalcoloInCorso == 0 &&
-            Servizi.RicaricaCondizioniSulSistema)
+        if ((modo == 1 || modo == 3) && p_.InterrompiSviluppo == 0 && p_.Sistema.TipoOrtogonale == 0 &&
+            p_.SoloCalcoloInCorso == 0 && Servizi.RicaricaCondizioniSulSistema)
             Servizi.RicaricaCondizioniSulSistema();
     }
     p_.SoloCalcoloInCorso = 0;

@@ -18,6 +18,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditorCondizioni.h"
 #include "gui/conditions/RegistroEditori.h"
+#include "gui/system/Pronostico.h"
 
 namespace {
 
@@ -252,7 +253,12 @@ void CondizioniInGioco::RicalcolaCondizioniInGioco() {
 }
 
 bool CondizioniInGioco::eventFilter(QObject* o, QEvent* e) {
+    if (o == griglia_ && e->type() == QEvent::ShortcutOverride && TastoFunzioneProprio(static_cast<QKeyEvent*>(e))) {
+        e->accept();
+        return true;
+    }
     if (o == griglia_ && e->type() == QEvent::KeyRelease) {
+        if (static_cast<QKeyEvent*>(e)->isAutoRepeat()) return true;
         keyReleaseEvent(static_cast<QKeyEvent*>(e));
         return true;
     }

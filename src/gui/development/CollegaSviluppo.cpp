@@ -97,7 +97,7 @@ void CollegaSviluppo(Quintastella& f) {
             pronostico->MostraCondizioniSulSistema(false);
             pronostico->SviluppoBloccato(false);
             pronostico->MostraAvanzamento(0);
-            pronostico->MostraPronostico();
+            pronostico->RidisegnaPronostico();
             pronostico->MostraFineSviluppo(fine);
         }
         if (p.Varie.AvvisaFineCalcolo == 1) f.Suoni().SuonaFineSviluppo(p.Varie.SceltaSuonoFine);

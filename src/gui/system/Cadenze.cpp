@@ -108,10 +108,13 @@ void Cadenze::Applica(const QString& voce) {
     std::string numeri;
     TrovaNumeriCabala(voce.toStdString(), numeri);
     const std::vector<int> gruppo = NumeriDaSlot(numeri);
-    if (gruppo.empty()) return;
-    PronosticoCambiato(p_);
+    bool cambiato = false;
+    for (int n : gruppo) cambiato |= n >= 1 && n <= 50 && p_.Sistema.StatoNumeri[n] != NumeroInGioco;
+    // Only a forecast that changed drops the result of the old one.
+    if (cambiato) PronosticoCambiato(p_);
     for (int n : gruppo)
         if (n >= 1 && n <= 50) p_.Sistema.StatoNumeri[n] = NumeroInGioco;
+    // The grid is recoloured from the states, the group empty or not.
     if (pronosticoCambiato_) pronosticoCambiato_();
 }
 

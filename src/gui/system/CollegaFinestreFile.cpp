@@ -76,7 +76,7 @@ void CollegaFinestreFile(Quintastella& f) {
     // The forecast window's "Cadenze" button (AzioniPronostico::Cadenze).
     f.RegistraComando("Cadenze", [&f] {
         ApriCadenze(f, [&f] {
-            if (Pronostico* pronostico = TrovaPronostico(f)) pronostico->MostraPronostico();
+            if (Pronostico* pronostico = TrovaPronostico(f)) pronostico->ColoraNumeriInGioco();
         });
     });
     f.RegistraComando("MenuFile_9", [&f] {

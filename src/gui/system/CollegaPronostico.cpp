@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "core/system/Azzeramenti.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Quintastella.h"
 #include "gui/system/Pronostico.h"
@@ -74,7 +75,12 @@ Pronostico* ApriPronostico(Quintastella& f) {
         return [&f, nome] { f.Esegui(nome); };
     };
     if (f.Servizi.AvviaSviluppo) a.AvviaSviluppo = [&f] { f.Servizi.AvviaSviluppo(); };
-    a.ApriSistema = voce("MenuFile_2");
+    if (f.HaComando("MenuFile_2"))
+        a.ApriSistema = [&f] {
+            SostituzioneSistema sostituzione(f.Stato());
+            f.Esegui("MenuFile_2");
+            return sostituzione.Avvenuta();
+        };
     a.RidottiImmediati = voce("Ricevitori_0");
     a.Cruciverba = voce("Condizioni_5");
     a.CondizioniSulSistema = voce("Condizioni_4");

@@ -23,6 +23,11 @@
 #include "gui/system/PronosticoMusica.h"
 #include "gui/system/Sviluppatore.h"
 
+bool TastoFunzioneProprio(const QKeyEvent* k) {
+    return k->key() >= Qt::Key_F2 && k->key() <= Qt::Key_F12 &&
+           (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 namespace {
 
 // Sizes of this window are kept in twips, 15 to a pixel.
@@ -126,6 +131,8 @@ Pronostico::Pronostico(Programma& programma, Domande& domande, QWidget* parent)
     for (int c = 0; c < 12; ++c) CellaCentrata(euro_, 0, c, QString::number(c + 1));
     connect(euro_, &QTableWidget::cellClicked, this, [this](int, int c) { CommutaEuroNumero(c); });
     euro_->installEventFilter(this);
+    // Tab leaves the strip for the next control instead of walking its cells.
+    euro_->setTabKeyNavigation(false);
 
     labRicalcolo_ = new QLabel("Rielaborazione Sistema:", frame1_);
     labRicalcolo_->setObjectName("LabRicalcolo");
@@ -299,13 +306,25 @@ void Pronostico::ColoraCella(int n) {
 }
 
 void Pronostico::MostraPronostico() {
+    RidisegnaPronostico();
+    griglia_->setCurrentCell(0, 0);
+}
+
+void Pronostico::RidisegnaPronostico() {
     const TestiContatori t = TestiPronostico(p_);
     for (int e = 1; e <= 12; ++e) Colora(euro_->item(0, e - 1), p_.Sistema.StatoEuroNumeri[e] == 1 ? Giallo : Nero);
     for (int n = 1; n <= 50; ++n) ColoraCella(n);
     for (int i = 0; i <= 10; ++i) labba_[i]->setText(QString::fromStdString(t.Labba[i]));
-    griglia_->setCurrentCell(0, 0);
     emit TestoColonneFinali(QString::fromStdString(t.ColonneFinali));
     AggiornaStatistichePronostico();
+}
+
+void Pronostico::ColoraNumeriInGioco() {
+    for (int n = 1; n <= 50; ++n) {
+        if (p_.Sistema.StatoNumeri[n] != NumeroInGioco) continue;
+        ColoraCella(n);
+        griglia_->setCurrentCell((n - 1) / 10, (n - 1) % 10);
+    }
 }
 
 void Pronostico::ContaPronostico() {
@@ -513,9 +532,12 @@ void Pronostico::Comando(int indice) {
     case 3:
         // The main window's "Apri" asks to save a modified system first.
         if (!azioni_.ApriSistema || p_.SviluppoInCorso) break;
-        azioni_.ApriSistema();
-        labba_[7]->setText(QString::fromStdString(TestoGaranzia(p_.Sistema.CodiceSistema, p_.Sistema.TipoOrtogonale)));
-        emit TestoPrevisione("Previsione Colonne = 0");
+        // The labels follow only a system really opened: "Annulla" at the
+        // save question or in the system window leaves them as they are.
+        if (azioni_.ApriSistema()) {
+            labba_[7]->setText(QString::fromStdString(TestoGaranzia(p_.Sistema.CodiceSistema, p_.Sistema.TipoOrtogonale)));
+            emit TestoPrevisione("Previsione Colonne = 0");
+        }
         break;
     case 4: ImpostaSistema(); break;
     case 5:
@@ -585,10 +607,8 @@ void Pronostico::InserisciRidotto() {
     const std::string nome = azioni_.ScegliRidottoPersonale();
     if (nome.empty()) return;
     const EsitoRidotto esito = InserisciRidottoPersonale(p_, nome, labba_[0]->text().trimmed().toInt(), domande_);
-    if (esito != EsitoRidotto::Inserito) {
-        MostraPronostico();
-        return;
-    }
+    // A refused design has changed nothing: nothing is redrawn.
+    if (esito != EsitoRidotto::Inserito) return;
     MostraPronostico();
     const TestiRidottoInserito t = TestiDopoRidotto(p_);
     for (const auto& [i, testo] : t) labba_[i]->setText(QString::fromStdString(testo));
@@ -602,6 +622,7 @@ void Pronostico::InserisciRidotto() {
 
 void Pronostico::ImpostaSistema() {
     Sviluppatore dialogo(p_, domande_, this);
+    // The dialog's opening effects reach the main window when it is shown.
     connect(&dialogo, &Sviluppatore::ComandoAbilitato, this, &Pronostico::ComandoAbilitato);
     dialogo.exec();
     if (dialogo.Applicato()) {
@@ -702,14 +723,36 @@ bool Pronostico::eventFilter(QObject* o, QEvent* e) {
     if (o == euro_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35) return false;
+        // Tab and Shift+Tab move the focus on, as everywhere else.
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return false;
         const int c = std::max(0, euro_->currentColumn());
         CommutaEuroNumero(c);
         euro_->setCurrentCell(0, (c + 1) % 12);
         return true;
     }
+    // F2..F12 are this window's own keys while it has the focus: the main
+    // menu's shortcuts for the same keys must not fire on the press as well.
+    if (e->type() == QEvent::ShortcutOverride && TastoFunzioneProprio(static_cast<QKeyEvent*>(e))) {
+        e->accept();
+        return true;
+    }
+    // Enter develops: the develop button is the window's default button.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!k->isAutoRepeat() && calcSviluppo_[0]->isEnabled() && calcSviluppo_[0]->isVisible()) Comando(0);
+            return true;
+        }
+    }
     if (e->type() == QEvent::KeyRelease) {
-        const int tasto = static_cast<QKeyEvent*>(e)->key();
-        if (tasto < Qt::Key_F2 || tasto > Qt::Key_F12) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!TastoFunzioneProprio(k)) return false;
+        // A key held down repeats press and release: the command runs once,
+        // when the key is let go.
+        if (k->isAutoRepeat()) return true;
+        const int tasto = k->key();
         // No second development and no other system while one runs.
         if (p_.SviluppoInCorso && tasto != Qt::Key_F2) return true;
         switch (tasto) {

@@ -17,11 +17,16 @@
 #include "core/app/Programma.h"
 #include "core/system/Pronostico.h"
 
+class QKeyEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class PronosticoArchivio;
 class PronosticoMusica;
+
+// F2..F12 without modifiers: the keys the forecast window (and the conditions
+// overview, which hands them on) answers itself instead of the main menu.
+bool TastoFunzioneProprio(const QKeyEvent* k);
 
 // The number grid: reports the mouse and the keys as the forecast window
 // wants them (moves with the buttons held, the release, the click, the key).
@@ -53,7 +58,8 @@ struct AzioniPronostico {
     // Runs one development as a locked run (the caller of AvviaSviluppo);
     // its progress callback processes events and stops on InterrompiSviluppo.
     std::function<void()> AvviaSviluppo;
-    std::function<void()> ApriSistema;            // button 3, F3
+    // Button 3, F3: true when a system was opened (false after "Annulla").
+    std::function<bool()> ApriSistema;
     std::function<void()> RidottiImmediati;       // button 5, F4
     std::function<void()> Cruciverba;             // button 7
     std::function<void()> PronosticoStatistico;   // button 8
@@ -73,8 +79,15 @@ public:
     // Fills in the commands of other windows and enables their buttons.
     void ImpostaAzioni(const AzioniPronostico& azioni);
 
-    // Redraws the grids and the counters from the current system.
+    // Redraws the grids and the counters from the current system; the number
+    // grid's current cell goes back to number 1.
     void MostraPronostico();
+    // The same, leaving the current cell where the user's keys left it (the
+    // end of a development, which may follow every key).
+    void RidisegnaPronostico();
+    // After a number group put numbers in play: their cells turn red, the
+    // current cell ends on the last of them; nothing else is redrawn.
+    void ColoraNumeriInGioco();
     // The caption from the system name.
     void CapitoloNome();
     // Writes one counter label (the development writes them while it runs).

@@ -154,18 +154,18 @@ void Sviluppatore::Costruisci() {
     });
     connect(check2_, &QCheckBox::toggled, this, [this](bool on) {
         c_.ConDifferenza = on;
-        if (!caricamento_) emit ComandoAbilitato("SoloCalcolo", !on && c_.Tipo == 1);
+        Effetto("SoloCalcolo", !on && c_.Tipo == 1);
         AggiornaAbilitazioni();
     });
     connect(check3_, &QCheckBox::toggled, this, [this](bool on) {
         c_.Ortogonale = on;
         const int32_t modo = p_.Varie.ModoFinestraCondizioni;
         if (on) {
-            for (const char* k : {"Statistiches", "SoloCalcolo", "CondizioniSulSistema"}) emit ComandoAbilitato(k, false);
+            for (const char* k : {"Statistiches", "SoloCalcolo", "CondizioniSulSistema"}) Effetto(k, false);
         } else {
             if (modo == 1 || modo == 3)
-                for (const char* k : {"Statistiches", "CondizioniSulSistema"}) emit ComandoAbilitato(k, true);
-            if (!c_.ConDifferenza && c_.Tipo == 1) emit ComandoAbilitato("SoloCalcolo", true);
+                for (const char* k : {"Statistiches", "CondizioniSulSistema"}) Effetto(k, true);
+            if (!c_.ConDifferenza && c_.Tipo == 1) Effetto("SoloCalcolo", true);
         }
         AggiornaAbilitazioni();
     });
@@ -185,8 +185,8 @@ void Sviluppatore::Costruisci() {
     });
     connect(check1_, &QCheckBox::toggled, this, [this](bool on) {
         c_.MostraCondizioni = on;
-        emit ComandoAbilitato("CondizioniSulSistema", on);
-        emit ComandoAbilitato("Statistiches", on);
+        Effetto("CondizioniSulSistema", on);
+        Effetto("Statistiches", on);
         if (on && !caricamento_) {
             Messaggio m;
             m.Modo = ModoAvvisoOk;
@@ -203,6 +203,21 @@ void Sviluppatore::Costruisci() {
         if (corretto != t) texNumConcorso_->setText(corretto);
         c_.Concorso = corretto.toStdString();
     });
+}
+
+void Sviluppatore::Effetto(const QString& chiave, bool abilita) {
+    // What the opening does reaches the opener once it has connected and
+    // shows the window; later changes go out at once.
+    if (!mostrata_) effettiApertura_.append({chiave, abilita});
+    else emit ComandoAbilitato(chiave, abilita);
+}
+
+void Sviluppatore::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (mostrata_) return;
+    mostrata_ = true;
+    for (const auto& [chiave, abilita] : effettiApertura_) emit ComandoAbilitato(chiave, abilita);
+    effettiApertura_.clear();
 }
 
 void Sviluppatore::MostraCopie() {
@@ -226,8 +241,8 @@ void Sviluppatore::MostraCopie() {
     check2_->setChecked(c_.ConDifferenza);
     check1_->setChecked(c_.MostraCondizioni);
     if (!c_.MostraCondizioni) {
-        emit ComandoAbilitato("CondizioniSulSistema", false);
-        emit ComandoAbilitato("Statistiches", false);
+        Effetto("CondizioniSulSistema", false);
+        Effetto("Statistiches", false);
     }
     option1_[c_.Tipo - 1]->setChecked(true);
     MostraCosto();
@@ -259,7 +274,7 @@ void Sviluppatore::AggiornaAbilitazioni() {
 
 void Sviluppatore::ScegliTipoSviluppo(int indice) {
     c_.Tipo = indice + 1;
-    emit ComandoAbilitato("SoloCalcolo", indice == 0);
+    Effetto("SoloCalcolo", indice == 0);
     AggiornaAbilitazioni();
 }
 

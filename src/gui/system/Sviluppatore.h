@@ -31,13 +31,15 @@ public:
 
 signals:
     // Immediate effects on the main window: "Condizioni sul sistema",
-    // "Statistiches" and "SoloCalcolo" follow the boxes at once.
+    // "Statistiches" and "SoloCalcolo" follow the boxes at once.  Those of
+    // the opening are sent when the window is first shown.
     void ComandoAbilitato(const QString& chiave, bool abilita);
     // "I.S.": the slip calibration of the personal models.
     void ApriTaratura();
 
 protected:
     void done(int r) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -46,6 +48,7 @@ private:
     void AggiornaAbilitazioni();
     void ScegliTipoSviluppo(int indice);
     void MostraCosto();
+    void Effetto(const QString& chiave, bool abilita);
 
     Programma& p_;
     Domande& domande_;
@@ -53,6 +56,8 @@ private:
     EsitoImpostazione esito_;
     bool applicato_ = false;
     bool caricamento_ = true;
+    bool mostrata_ = false;
+    QVector<QPair<QString, bool>> effettiApertura_;
 
     QVector<QRadioButton*> option1_;
     QScrollBar* hScroll1_;

@@ -53,6 +53,14 @@ TEST(RidottoPersonale, UnValoreCheENumeroDelPronosticoLoTiene) {
     for (int n = 1; n <= 6; ++n) sei[n] = NumeroInGioco;
     std::vector<RigaRidotto> r3 = {{3, 5, 7, 8, 9}, {1, 2, 4, 6, 10}};
     EXPECT_EQ(MappaRidottoSulPronostico(r3, sei), EsitoRidotto::Inesistente);
+    // A value no forecast number can stand for: 0 and 51..99 find none; from
+    // 100 on the value is not a design's.
+    for (const auto& [valore, atteso] : std::vector<std::pair<uint8_t, EsitoRidotto>>{
+             {0, EsitoRidotto::Inesistente}, {51, EsitoRidotto::Inesistente}, {99, EsitoRidotto::Inesistente},
+             {100, EsitoRidotto::Manomesso}, {120, EsitoRidotto::Manomesso}}) {
+        std::vector<RigaRidotto> r4 = {{1, 2, 3, 4, valore}, {5, 6, 7, 8, 9}};
+        EXPECT_EQ(MappaRidottoSulPronostico(r4, stato), atteso) << int(valore);
+    }
 }
 
 TEST(RidottoPersonale, InserimentoNelSistema) {

@@ -512,3 +512,24 @@ TEST(Quintastella, UnSalvataggioFallitoFermaNuovoEdEsci) {
     EXPECT_TRUE(a.p.Sistema.SistemaModificato);
     EXPECT_TRUE(f.isVisible());
 }
+
+// After "Sviluppa Colonne" (menu or toolbar) "Condizioni sul sistema" is
+// loaded again to show the new result, but not after a stopped run.
+TEST(Quintastella, CondizioniSulSistemaRicaricateSoloDopoUnoSviluppoCompleto) {
+    for (const bool interrotto : {false, true}) {
+        SCOPED_TRACE(interrotto);
+        Ambiente a;
+        Quintastella f(a.p, a.d);
+        ASSERT_TRUE(f.Avvia());
+        a.p.Varie.ModoFinestraCondizioni = 1;
+        for (int n = 1; n <= 5; ++n) a.p.Sistema.StatoNumeri[n] = NumeroInGioco;
+        a.p.Sistema.StatoEuroNumeri[1] = a.p.Sistema.StatoEuroNumeri[2] = 1;
+        int ricariche = 0;
+        f.Servizi.AvviaSviluppo = [&] { a.p.InterrompiSviluppo = interrotto ? 1 : 0; };
+        f.Servizi.RicaricaCondizioniSulSistema = [&] { ++ricariche; };
+        f.AggiornaComandi();
+        f.Esegui("Condizioni_3");
+        f.Esegui("SviluppaLeColonne");
+        EXPECT_EQ(ricariche, interrotto ? 0 : 2);
+    }
+}

@@ -249,3 +249,22 @@ TEST(PronosticoFinestra, NonSiChiudeFinoAllUscita) {
     t.p.StopRicalcolo = 100;
     EXPECT_TRUE(t.f->close());
 }
+
+// A personal design that does not fit the forecast is refused and changes
+// nothing on the window.
+TEST(PronosticoFinestra, UnRidottoRifiutatoNonCambiaIContatori) {
+    Finestra t;
+    t.c.Scrivi("ridotti/x.rid", " 2 \r\n 10 \r\n 0 \r\n 3 \r\n*\r\n 1  2  3  4  0 \r\n 5  6  7  8  9 \r\n");
+    for (int n = 1; n <= 10; ++n) t.Clic(n);
+    AzioniPronostico a;
+    a.ScegliRidottoPersonale = [] { return std::string("x.rid"); };
+    t.f->ImpostaAzioni(a);
+    t.f->ScriviContatore(5, " 7");
+    t.Griglia()->setCurrentCell(2, 3);
+    t.Pulsante("CalcSviluppo_1")->click();
+    ASSERT_EQ(t.d.chieste.size(), 1u);
+    EXPECT_EQ(t.d.chieste[0].Titolo, "Ridotto inesistente:");
+    EXPECT_EQ(t.Labba(5), " 7");
+    EXPECT_EQ(t.Griglia()->currentRow(), 2);
+    EXPECT_EQ(t.p.Sistema.NumColonneFinali, 0);
+}
