@@ -107,13 +107,15 @@ std::string RapportoAggiornamento(bool archivio, bool programma, const EsitoAggi
     std::string testo;
     if (archivio) {
         if (esito.Stato == AggiornamentoUnito) {
-            testo += "Archivio scaricato regolarmente.\n";
+            testo += "Archivio scaricato regolarmente.\r\n";
         } else {
-            testo += "Archivio non scaricato.\n";
-            if (!esito.Motivo.empty()) testo += esito.Motivo + "\n";
+            testo += "Archivio non scaricato.\r\n";
+            // "Aggiornamento non disponibile." has had its own box: the
+            // report gives only the reason of a refused text.
+            if (esito.Stato == AggiornamentoFallito && !esito.Motivo.empty()) testo += esito.Motivo + "\r\n";
         }
     }
-    if (programma) testo += "Controllo aggiornamento programma non disponibile.\n";
+    if (programma) testo += "Controllo aggiornamento programma non disponibile.\r\n";
     return testo;
 }
 

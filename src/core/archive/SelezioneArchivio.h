@@ -7,6 +7,8 @@
 // and RitardiNumeri are current.
 #pragma once
 
+#include <algorithm>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -52,6 +54,13 @@ std::string SalvaImpostazioniRicerca(const std::filesystem::path& cartella, cons
 
 // The master archive, line by line, for the window's range and live count.
 bool LeggiArchivioMaster(const Programma& p, std::vector<std::string>& righe);
+// The draws the window's range reaches (its top, M): the master's lines, at
+// most 20,001; the later draws of a longer archive are taken only by "Tutti i
+// concorsi in Archivio".
+constexpr int32_t MaxConcorsiIntervallo = 20'001;
+inline int32_t ConcorsiNellIntervallo(size_t righeMaster) {
+    return static_cast<int32_t>(std::min<size_t>(righeMaster, MaxConcorsiIntervallo));
+}
 
 // The lines (first 28 characters) that the range and the filters keep, in
 // master order.

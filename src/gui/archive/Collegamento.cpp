@@ -137,7 +137,8 @@ void Collegamento::Scarica() {
         informazione_->show();
     }
     occupata_ = false;
-    stato_->setText(QString::fromStdString(RapportoAggiornamento(archivio, programma, esito_)).trimmed());
+    stato_->setText(
+        QString::fromStdString(RapportoAggiornamento(archivio, programma, esito_)).trimmed().replace("\r\n", "\n"));
     cornice_->setEnabled(true);
 }
 

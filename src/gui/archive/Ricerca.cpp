@@ -210,7 +210,7 @@ Ricerca::Ricerca(Programma& p, Domande& d, bool archivioModificato, QWidget* pro
 void Ricerca::CaricaImpostazioni() {
     caricamento_ = true;
     LeggiArchivioMaster(p_, master_);
-    m_ = static_cast<int32_t>(master_.size());
+    m_ = ConcorsiNellIntervallo(master_.size());
     date_[1]->setText("Anno " + QString::fromStdString(DataConcorso(master_, m_)));
     for (QScrollBar* b : barre_) b->setRange(0, m_);
     barre_[1]->setValue(m_);

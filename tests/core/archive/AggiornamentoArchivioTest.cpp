@@ -53,11 +53,14 @@ TEST_F(Aggiornamento, UnioneDelTestoScaricato) {
 TEST(RapportoAggiornamento, MaiUnSuccessoSenzaUnione) {
     EsitoAggiornamento unito{AggiornamentoUnito, "", {}};
     EsitoAggiornamento rifiutato{AggiornamentoFallito, "Riga 3 del testo scaricato: riga vuota.", {}};
-    EXPECT_EQ(RapportoAggiornamento(true, false, unito), "Archivio scaricato regolarmente.\n");
+    EsitoAggiornamento nessuno{AggiornamentoNessuno, "Aggiornamento non disponibile.", {}};
+    EXPECT_EQ(RapportoAggiornamento(true, false, unito), "Archivio scaricato regolarmente.\r\n");
     EXPECT_EQ(RapportoAggiornamento(true, true, rifiutato),
-              "Archivio non scaricato.\nRiga 3 del testo scaricato: riga vuota.\n"
-              "Controllo aggiornamento programma non disponibile.\n");
-    EXPECT_EQ(RapportoAggiornamento(false, true, {}), "Controllo aggiornamento programma non disponibile.\n");
+              "Archivio non scaricato.\r\nRiga 3 del testo scaricato: riga vuota.\r\n"
+              "Controllo aggiornamento programma non disponibile.\r\n");
+    EXPECT_EQ(RapportoAggiornamento(false, true, {}), "Controllo aggiornamento programma non disponibile.\r\n");
+    // "Aggiornamento non disponibile." had its own box: the report does not repeat it.
+    EXPECT_EQ(RapportoAggiornamento(true, false, nessuno), "Archivio non scaricato.\r\n");
 }
 
 TEST_F(Aggiornamento, NessunAggiornamentoDisponibile) {

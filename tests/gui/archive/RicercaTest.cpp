@@ -169,3 +169,16 @@ TEST(Ricerca, DalMenuEDalPronosticoStatistico) {
     principale.Esegui("Condizioni_2");
     EXPECT_TRUE(abilitato);
 }
+
+// The range reaches at most 20,001 draws of a longer master archive.
+TEST(Ricerca, LIntervalloArrivaAVentimilaUnoConcorsi) {
+    CartellaProva c;
+    Programma p{c.Percorso(), 100};
+    DomandeProva d;
+    std::string master;
+    for (int i = 0; i < 20'005; ++i) master += RigaMasterNumero(i) + "\r\n";
+    c.Scrivi(FileArchivioColonneVincenti, master);
+    Ricerca f(p, d, false, nullptr);
+    EXPECT_EQ(Trova<QScrollBar>(f, "Scrol1_1")->maximum(), 20'001);
+    EXPECT_EQ(Trova<QScrollBar>(f, "Scrol1_1")->value(), 20'001);
+}
