@@ -9,6 +9,7 @@
 #include "gui/conditions/CollegaPicchetto.h"
 #include "gui/conditions/EditoreGrigliaValori.h"
 #include "gui/development/CollegaSviluppo.h"
+#include "gui/statistics/FinestreStatistiche.h"
 #include "gui/system/CollegaFinestreFile.h"
 #include "gui/system/CollegaOperazioni.h"
 #include "gui/system/CollegaPronostico.h"
@@ -24,6 +25,7 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaOperazioni(finestra);
     CollegaArchivio(finestra);
     CollegaChecking(finestra);
+    CollegaStatistiche(finestra);
     CollegaVisore(finestra);
 }
 

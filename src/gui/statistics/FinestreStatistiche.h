@@ -1,0 +1,106 @@
+// The statistics windows of the main numbers, children of the main window
+// opened from its statistics menu (items 1..5); a second choice brings the
+// open one forward.  All keep their place in the position slots 81/82.
+//  - StatisticheS "Ritardi:": the delay ladder of the newest 300 draws;
+//  - StatAnalisi4 "Frequenza dei 50 Numeri:": the five measures of each number;
+//  - StatAnalisi3 "Frequenza Numeri in Cicli:": hot and cold cycles;
+// each with the commands ComandiF: 0 workbook, 1 export to the forecast,
+// 2 text file, 3 print preview, 4 search settings and recount, 5 close.
+#pragma once
+
+#include <QWidget>
+
+#include "core/app/Avvisi.h"
+#include "core/statistics/ImpaginazioniStatistiche.h"
+#include "core/statistics/StatisticheNumeri.h"
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QTableView;
+class QToolButton;
+class ModelloStatistiche;
+class Quintastella;
+struct Programma;
+
+inline constexpr int SlotStatistiche = 81;
+
+// What every statistics window does when it closes: its place kept in slots 81/82.
+class FinestraStatistica : public QWidget {
+    Q_OBJECT
+public:
+    FinestraStatistica(Programma& p, Domande& domande, const char* nome, const char* titolo, QWidget* parent);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    // The search settings, then `ricalcola`.
+    void ApriImpostazioneRicerca();
+    virtual void Ricalcola() = 0;
+    Programma& p_;
+    Domande& domande_;
+};
+
+// The windows whose figures stand in one grid MSFrequenza, with the six commands.
+class FinestraGriglia : public FinestraStatistica {
+    Q_OBJECT
+public:
+    FinestraGriglia(Programma& p, Domande& domande, const char* nome, const char* titolo, GrigliaStatistica tipo,
+                      QWidget* parent);
+    ModelloStatistiche& Modello() { return *modello_; }
+    QTableView* Vista() const { return vista_; }
+    void Comando(int indice);
+
+protected:
+    // The column of the grid the view sorts by a click on its heading (the
+    // cycles and frequency grids); the ladder sorts nothing.
+    void OrdinaDaIntestazione(int colonna);
+    virtual TitoloCicli Titolo() const { return {}; }
+    GrigliaStatistica tipo_;
+    ModelloStatistiche* modello_;
+    QTableView* vista_;
+    QWidget* comandi_;
+    std::array<bool, 7> discendente_{};
+};
+
+class StatisticheS : public FinestraGriglia {
+    Q_OBJECT
+public:
+    StatisticheS(Programma& p, Domande& domande, QWidget* parent = nullptr);
+    void CompilaScalaRitardi();
+    void MostraUltimaRiga();
+
+protected:
+    void Ricalcola() override { CompilaScalaRitardi(); }
+    void resizeEvent(QResizeEvent* e) override;
+};
+
+class StatAnalisi4 : public FinestraGriglia {
+    Q_OBJECT
+public:
+    StatAnalisi4(Programma& p, Domande& domande, QWidget* parent = nullptr);
+    void CalcolaFrequenzeNumeri();
+
+protected:
+    void Ricalcola() override { CalcolaFrequenzeNumeri(); }
+};
+
+class StatAnalisi3 : public FinestraGriglia {
+    Q_OBJECT
+public:
+    StatAnalisi3(Programma& p, Domande& domande, QWidget* parent = nullptr);
+    void CalcolaCicliNumeri();
+    void ScegliModo(bool freddi);
+
+protected:
+    void Ricalcola() override { CalcolaCicliNumeri(); }
+    TitoloCicli Titolo() const override { return titolo_; }
+
+private:
+    QComboBox* combo1_;
+    QPushButton* caldiFreddi_[2];
+    bool freddi_ = false;
+    TitoloCicli titolo_;
+};
+
+// Hooks the statistics menu items 1..5 to their windows.
+void CollegaStatistiche(Quintastella& f);

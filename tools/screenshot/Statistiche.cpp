@@ -1,0 +1,42 @@
+// Pictures of the statistics windows of the main numbers, over the sample
+// archive of the program folder.
+#include <QTableWidget>
+
+#include "core/app/Programma.h"
+#include "core/archive/StatisticheArchivio.h"
+#include "gui/app/Quintastella.h"
+#include "gui/statistics/AnalisiStatistiche.h"
+#include "gui/statistics/FinestreStatistiche.h"
+#include "screenshot/Foto.h"
+
+namespace {
+
+template <class W>
+void Foto(ContestoFoto& c, const char* nome, void (*prepara)(W&) = nullptr) {
+    W w(c.programma, c.principale.Messaggi(), &c.principale);
+    w.setWindowFlag(Qt::Window);
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.show();
+    if (prepara) prepara(w);
+    Salva(&w, nome);
+    w.hide();
+}
+
+void Fotografa(ContestoFoto& c) {
+    CalcolaStatisticheArchivio(c.programma);
+    Foto<StatisticheS>(c, "StatisticheS");
+    Foto<StatAnalisi4>(c, "StatAnalisi4");
+    Foto<StatAnalisi3>(c, "StatAnalisi3", [](StatAnalisi3& w) { w.ScegliModo(true); });
+    Foto<StatAnalisi>(c, "StatAnalisi", [](StatAnalisi& w) {
+        w.ClicQuadrante(0, 6, 1);  // 7
+        w.ClicQuadrante(1, 1, 1);  // 12
+    });
+    Foto<StatAnalisi2>(c, "StatAnalisi2", [](StatAnalisi2& w) {
+        w.ScegliCapoGioco(7);
+        w.ScegliTab(3);
+    });
+}
+
+RegistraFoto registra("statistiche", Fotografa);
+
+}  // namespace
