@@ -151,6 +151,13 @@ StatAnalisi::StatAnalisi(Programma& p, Domande& domande, QWidget* parent)
     modelloInsieme_->ImpostaRighe(righe);
 }
 
+void StatAnalisi::resizeEvent(QResizeEvent* e) {
+    FinestraStatistica::resizeEvent(e);
+    // The lists grow with the window.
+    uscite_->resize(uscite_->width(), std::max(DaTwip(1000), height() - DaTwip(3500)));
+    for (QTableView* v : {anni_, insieme_}) v->resize(v->width(), std::max(DaTwip(1000), height() - DaTwip(750)));
+}
+
 void StatAnalisi::ColoraCella(int n) {
     QTableWidgetItem* item = quadrante_->item((n - 1) / 10, (n - 1) % 10);
     if (!item) return;
@@ -535,6 +542,11 @@ void StatAnalisi2::SalvaTesto() {
     case EsitoEsportazione::Errore: SegnalaFileNonScritto(domande_, r.Errore); break;
     }
     if (chiudiDopo_) close();
+}
+
+void StatAnalisi2::resizeEvent(QResizeEvent* e) {
+    FinestraStatistica::resizeEvent(e);
+    vista_->resize(vista_->width(), std::max(DaTwip(1000), height() - DaTwip(1000)));
 }
 
 void StatAnalisi2::closeEvent(QCloseEvent* e) {

@@ -39,6 +39,7 @@ public:
 protected:
     void Ricalcola() override { CalcolaUsciteCombinazione(); }
     bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void SegnaNumeroQuadrante(int modo);
@@ -72,6 +73,7 @@ public:
 protected:
     void Ricalcola() override { CalcolaCorrente(); }
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     enum class Richiesta { Nessuna, Ricomincia, Ferma };
