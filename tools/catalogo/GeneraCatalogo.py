@@ -930,19 +930,22 @@ FAMIGLIE = [
 ]
 
 
-def scrivi_famiglia(nome_file, modello, blank, descrizione, progetti):
+NOTA = ('Written by tools/catalogo/GeneraCatalogo.py: constructions there, designs\n'
+        '// of the search kept as they stand.')
+
+
+def scrivi_famiglia(nome_file, modello, blank, descrizione, progetti, nota=NOTA):
     voci = []
     for n in sorted(progetti):
         righe = '|'.join(testo(r, blank) for r in progetti[n])
         pezzi = [righe[i:i + 96] for i in range(0, len(righe), 96)]
         corpo = '\n     '.join('"%s"' % p for p in pezzi)
         voci.append('    {"%s",\n     %s},' % (modello % n, corpo))
-    s = ('// %s\n//\n// Written by tools/catalogo/GeneraCatalogo.py: constructions there, designs\n'
-         '// of the search kept as they stand.  Do not edit by hand.\n'
+    s = ('// %s\n//\n// %s  Do not edit by hand.\n'
          '#include <array>\n\n#include "core/reduced/catalogue/RidottiIncorporati.h"\n\nnamespace {\n\n'
          'constexpr std::array<RidottoIncorporato, %d> Ridotti = {{\n%s\n}};\n\n}  // namespace\n\n'
          'std::span<const RidottoIncorporato> %s() { return Ridotti; }\n'
-         % (descrizione, len(voci), '\n'.join(voci), nome_file))
+         % (descrizione, nota, len(voci), '\n'.join(voci), nome_file))
     with open(os.path.join(CATALOGO, nome_file + '.cpp'), 'w', encoding='utf-8') as f:
         f.write(s)
 

@@ -11,30 +11,9 @@
 #include "core/reduced/RicercaLocaleRidotti.h"
 #include "core/reduced/VerificaRidotti.h"
 #include "core/reduced/catalogue/RidottiIncorporati.h"
+#include "support/RidottiProva.h"
 
 namespace {
-
-std::vector<std::string> Testi(const std::string& nome) {
-    RigheRidotto righe(1);
-    int32_t n = 0;
-    if (!ScriviRidottoIncorporato(nome, righe, n)) return {};
-    return std::vector<std::string>(righe.begin() + 1, righe.begin() + 1 + n);
-}
-
-std::vector<RigaIndici> Indici(const std::vector<std::string>& testi) {
-    std::vector<RigaIndici> righe;
-    for (const auto& t : testi) {
-        bool valida = false;
-        righe.push_back(IndiciRiga(t, valida));
-    }
-    return righe;
-}
-
-std::string Nome(const char* modello, int n) {
-    char s[32];
-    std::snprintf(s, sizeof s, modello, n);
-    return s;
-}
 
 // Designs the catalogue does not hold yet, and designs shipped with another
 // count than the one stated: the gaps the search has left.

@@ -8,22 +8,13 @@
 
 namespace {
 
-constexpr std::array<RidottoIncorporato, 20> Ridotti = {{
+constexpr std::array<RidottoIncorporato, 13> Ridotti = {{
     // One row: every key whose guarantee one row already gives.
     {"RidottoR1N01G01", "1 2 3 4 5"},
     {"RidottoR2N02G12", "1 2"},
     {"RidottoO3N03G22", "1 2 3"},
     {"RidottoO4N04G33", "1 2 3 4"},
     {"RidottoR5N05G05", "1 2 3 4 5"},
-    // Pairs: each index of 1..m once.
-    {"RidottoR2N04G12", "1 2 |3 4 "},
-    {"RidottoR2N06G12", "1 3 |4 6 |2 5 "},
-    // Rows of three.
-    {"RidottoO3N04G22", "1 2 3|1 2 4|1 3 4"},
-    {"RidottoO3N05G22", "1 2 3|1 4 5|2 3 4|2 3 5"},
-    {"RidottoO3N09G25", "1 2 3|4 5 6|7 8 9"},
-    {"RidottoR3N05G23", "1 2 3|1 4 5"},
-    {"RidottoR3N06G23", "1 2 3|4 5 6"},
     // Rows of five.
     {"RidottoO5N08G23", "1 2 3 4 5|1 2 6 7 8"},
     {"RidottoR5N11G25", "1 2 3 4 5|1 6 7 1011"},

@@ -7,7 +7,7 @@
 
 std::span<const std::span<const RidottoIncorporato>> TabelleRidottiIncorporati() {
     // One line per catalogue module.
-    static const std::array<std::span<const RidottoIncorporato>, 8> tabelle = {
+    static const std::array<std::span<const RidottoIncorporato>, 14> tabelle = {
         RidottiDiBase(),
         RidottiQuattroDueDue(),
         RidottiQuattroDueTre(),
@@ -16,6 +16,12 @@ std::span<const std::span<const RidottoIncorporato>> TabelleRidottiIncorporati()
         RidottiQuattroUnoQuattro(),
         RidottiQuattroDueQuattro(),
         RidottiQuattroTreQuattro(),
+        RidottiTreDueDue(),
+        RidottiTreDueCinque(),
+        RidottiTreTreCinque(),
+        RidottiDueUnoDue(),
+        RidottiTreUnoTre(),
+        RidottiTreDueTre(),
     };
     return tabelle;
 }
@@ -29,10 +35,10 @@ const RidottoIncorporato* TrovaInTabelle(std::string_view nome) {
     return nullptr;
 }
 
-// Designs made by rule: "RidottoR<k>N<m>G1<k>" holds the indices 1..m in
-// blocks of k consecutive indices ("1 2 3 4 ", "5 6 7 8 ", "9 101112", ...),
-// for the multiples m of k that the indexes use.  The rows of four have their
-// own table (RidottiQuattroUnoQuattro), which stores the blocks in its order.
+// Designs made by rule: "RidottoR5N<m>G15" holds the indices 1..m in blocks
+// of five consecutive indices ("1 2 3 4 5 ", "6 7 8 9 10", ...), for the
+// multiples m of five that the index uses.  The rows of two, three and four
+// have tables of their own, which store the blocks in their own order.
 std::optional<std::vector<std::string>> RidottoABlocchi(std::string_view nome) {
     if (nome.size() != 15 || nome.substr(0, 8) != "RidottoR" || nome[9] != 'N' || nome[12] != 'G' || nome[13] != '1')
         return std::nullopt;
@@ -42,7 +48,7 @@ std::optional<std::vector<std::string>> RidottoABlocchi(std::string_view nome) {
     const int m = (nome[10] - '0') * 10 + (nome[11] - '0');
     static constexpr int Minimo[] = {0, 0, 8, 6, 8, 10};
     static constexpr int Massimo[] = {0, 0, 50, 48, 48, 50};
-    if (k < 2 || k > 5 || k == 4 || m % k != 0 || m < Minimo[k] || m > Massimo[k]) return std::nullopt;
+    if (k != 5 || m % k != 0 || m < Minimo[k] || m > Massimo[k]) return std::nullopt;
     std::vector<std::string> righe;
     for (int inizio = 1; inizio + k - 1 <= m; inizio += k) {
         std::string riga;

@@ -36,6 +36,15 @@ std::span<const RidottoIncorporato> RidottiQuattroUnoQuattro();  // reduced, 1 o
 std::span<const RidottoIncorporato> RidottiQuattroDueQuattro();  // reduced, 2 of 4
 std::span<const RidottoIncorporato> RidottiQuattroTreQuattro();  // reduced, 3 of 4
 
+// The designs of three and two (files RidottiTre*.cpp and RidottiDue*.cpp,
+// written by tools/catalogo/GeneraCatalogoTre.py).
+std::span<const RidottoIncorporato> RidottiTreDueDue();     // orthogonal, 2 of 2
+std::span<const RidottoIncorporato> RidottiTreDueCinque();  // orthogonal, 2 of 5
+std::span<const RidottoIncorporato> RidottiTreTreCinque();  // orthogonal, 3 of 5
+std::span<const RidottoIncorporato> RidottiDueUnoDue();     // reduced, 1 of 2
+std::span<const RidottoIncorporato> RidottiTreUnoTre();     // reduced, 1 of 3
+std::span<const RidottoIncorporato> RidottiTreDueTre();     // reduced, 2 of 3
+
 // True when the catalogue holds the design of that name.
 bool EsisteRidottoIncorporato(std::string_view nome);
 
