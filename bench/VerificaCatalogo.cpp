@@ -1,5 +1,6 @@
-// The verifier over every built-in design of four: guarantee and spare rows
-// (the largest, 3 of 5 over 32 labels, walks C(32,5) = 201,376 fives).
+// The verifier over every built-in design: guarantee and spare rows.  Of the
+// designs of four the largest, 3 of 5 over 32 labels, walks C(32,5) = 201,376
+// fives; of the designs of three, 2 of 5 over 50 numbers walks 2,118,760.
 #include <benchmark/benchmark.h>
 
 #include "core/reduced/VerificaRidotti.h"
@@ -12,11 +13,9 @@ struct Progetto {
     int N, G1, G2;
 };
 
-std::vector<Progetto> ProgettiDiQuattro() {
+std::vector<Progetto> Progetti(std::initializer_list<std::span<const RidottoIncorporato>> tabelle) {
     std::vector<Progetto> tutti;
-    for (auto tabella : {RidottiQuattroDueDue(), RidottiQuattroDueTre(), RidottiQuattroTreTre(),
-                         RidottiQuattroTreCinque(), RidottiQuattroUnoQuattro(), RidottiQuattroDueQuattro(),
-                         RidottiQuattroTreQuattro()})
+    for (auto tabella : tabelle)
         for (const RidottoIncorporato& r : tabella) {
             RigheRidotto righe(1);
             int32_t n = 0;
@@ -36,10 +35,7 @@ std::vector<Progetto> ProgettiDiQuattro() {
     return tutti;
 }
 
-}  // namespace
-
-static void VerificaOgniProgettoDiQuattro(benchmark::State& state) {
-    const auto progetti = ProgettiDiQuattro();
+void Verifica(benchmark::State& state, const std::vector<Progetto>& progetti) {
     for (auto _ : state) {
         size_t superflue = 0;
         for (const Progetto& p : progetti) {
@@ -50,4 +46,18 @@ static void VerificaOgniProgettoDiQuattro(benchmark::State& state) {
     }
     state.counters["progetti"] = static_cast<double>(progetti.size());
 }
+
+}  // namespace
+
+static void VerificaOgniProgettoDiQuattro(benchmark::State& state) {
+    Verifica(state, Progetti({RidottiQuattroDueDue(), RidottiQuattroDueTre(), RidottiQuattroTreTre(),
+                              RidottiQuattroTreCinque(), RidottiQuattroUnoQuattro(), RidottiQuattroDueQuattro(),
+                              RidottiQuattroTreQuattro()}));
+}
 BENCHMARK(VerificaOgniProgettoDiQuattro)->Unit(benchmark::kMillisecond);
+
+static void VerificaOgniProgettoDiTre(benchmark::State& state) {
+    Verifica(state, Progetti({RidottiTreDueDue(), RidottiTreDueCinque(), RidottiTreTreCinque(), RidottiDueUnoDue(),
+                              RidottiTreUnoTre(), RidottiTreDueTre()}));
+}
+BENCHMARK(VerificaOgniProgettoDiTre)->Unit(benchmark::kMillisecond);

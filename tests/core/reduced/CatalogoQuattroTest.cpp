@@ -19,7 +19,7 @@ namespace {
 // count than the one stated: the gaps the search has left.
 const std::set<std::string> Mancanti = {
     "RidottoO4N24G22", "RidottoO4N31G22", "RidottoO4N32G22", "RidottoO4N33G22",
-    "RidottoO4N34G22", "RidottoO4N43G22", "RidottoO4N37G23", "RidottoO4N46G23",
+    "RidottoO4N34G22", "RidottoO4N43G22", "RidottoO4N46G23",
     "RidottoO4N48G23", "RidottoO4N49G23", "RidottoR4N15G34",
     "RidottoR4N16G34", "RidottoR4N17G34", "RidottoR4N18G34", "RidottoR4N19G34", "RidottoR4N20G34",
     "RidottoR4N22G34", "RidottoR4N24G34", "RidottoR4N26G34",
@@ -160,6 +160,18 @@ TEST(CatalogoQuattro, DueDiTre) {
                 {43, 76}, {44, 78}, {45, 85}, {46, 87}, {47, 89}, {48, 96}, {49, 98}, {50, 100}},
                [](int) { return true; }};
     auto d = VerificaFamiglia(f);
+    // 37 numbers: sides of 21 and 16 and the one mixed row "2 9 1419".
+    if (d.count(37)) {
+        const std::vector<int> lato21 = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 19, 20, 22, 23, 25, 28, 33, 34, 35, 36, 37};
+        std::vector<int> lato16;
+        for (int x = 1; x <= 37; ++x)
+            if (std::find(lato21.begin(), lato21.end(), x) == lato21.end()) lato16.push_back(x);
+        std::vector<RigaIndici> senzaMista;
+        for (const auto& r : d[37])
+            if (r != RigaIndici{2, 9, 14, 19}) senzaMista.push_back(r);
+        EXPECT_EQ(senzaMista.size(), 56u);
+        EXPECT_EQ(RigaFuoriDaiGruppi(senzaMista, {lato21, lato16}), 0);
+    }
     EXPECT_EQ(Testi("RidottoO4N13G23")[0], "1 4 7 9");
     EXPECT_EQ(Testi("RidottoO4N13G23")[1], "1 4 1112");
     EXPECT_EQ(GradiIndici(d[50], 50), [] {
