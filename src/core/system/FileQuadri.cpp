@@ -32,12 +32,13 @@ void SezioneQuadri(FlussoVoci& f, TabelleCondizioni& t) {
         for (int32_t c = 1; c <= colonne; ++c) {
             RigaNumeri& riga = numeri[static_cast<size_t>(c)];
             if (f.Lettura()) {
-                // Numbers up to the closing one below 1, in any order, repeats ignored.
+                // Numbers up to the closing one below 1, in any order, repeats
+                // ignored; one above 50 is no number of the game and is left out.
                 LettoreTesto& l = f.Lettore();
                 for (;;) {
-                    const int64_t x = l.Intero(std::numeric_limits<int32_t>::min(), 50);
+                    const int64_t x = l.Intero(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
                     if (x < 1) break;
-                    riga[static_cast<size_t>(x)] = 1;
+                    if (x <= 50) riga[static_cast<size_t>(x)] = 1;
                 }
             } else {
                 ScrittoreTesto& s = f.Scrittore();

@@ -103,36 +103,39 @@ std::string TestoCopertura(float copertura) {
 void Intestazione(FlussoVoci& f, DatiSistema& d, TabelleCondizioni& t) {
     f.Voce<int32_t>(d.CodiceSistema);
     f.Voce<int32_t>(t.NumColonneFiltro, 0, MaxColonneFiltro);
-    f.Voce<int32_t>(d.TipoSviluppo, SviluppoDifferenza, SviluppoGaranzia1);
+    f.Voce<int32_t>(d.TipoSviluppo);
     f.Voce<int32_t>(d.NumeroQuote);
-    f.Voce<int32_t>(d.NumColonneRidotte, 0);
-    f.Voce<int32_t>(d.NumColonneCondizionate, 0);
+    f.Voce<int32_t>(d.NumColonneRidotte);
+    f.Voce<int32_t>(d.NumColonneCondizionate);
     f.Riempitivo<int32_t>(0);
-    f.Voce<int32_t>(d.NumColonneInMemoria, 0);
-    f.Voce<int32_t>(d.NumColonneFinali, 0);
-    f.Voce<int32_t>(d.TipoOrtogonale, 0, 9);
-    f.Voce<int32_t>(d.NumColonneRappresentate, 0);
-    f.Voce<int16_t>(d.StatoEuroNumeri[12], 0, 1);
+    f.Voce<int32_t>(d.NumColonneInMemoria);
+    f.Voce<int32_t>(d.NumColonneFinali);
+    f.Voce<int32_t>(d.TipoOrtogonale);
+    f.Voce<int32_t>(d.NumColonneRappresentate);
+    f.Voce<int16_t>(d.StatoEuroNumeri[12]);
     for (int i = 13; i <= 20; ++i) f.Riempitivo<int32_t>(0);
     f.FineRiga();
 }
 
 // Blocks 2 and 3.
 void Pronostico(FlussoVoci& f, DatiSistema& d) {
-    for (int n = 1; n <= 50; ++n) f.Voce<int32_t>(d.StatoNumeri[n], NumeroEscluso, NumeroCapogioco);
+    for (int n = 1; n <= 50; ++n) f.Voce<int32_t>(d.StatoNumeri[n]);
     f.FineRiga();
-    for (int e = 1; e <= 11; ++e) f.Voce<int16_t>(d.StatoEuroNumeri[e], 0, 1);
+    for (int e = 1; e <= 11; ++e) f.Voce<int16_t>(d.StatoEuroNumeri[e]);
     f.FineRiga();
 }
 
 // One line of a row of byte cells.
 template <size_t N>
-void RigaByte(FlussoVoci& f, std::array<uint8_t, N>& riga, int da, int a, int64_t max = 255) {
-    for (int i = da; i <= a; ++i) f.Voce<uint8_t>(riga[i], 0, max);
+void RigaByte(FlussoVoci& f, std::array<uint8_t, N>& riga, int da, int a) {
+    for (int i = da; i <= a; ++i) f.Voce<uint8_t>(riga[i]);
     f.FineRiga();
 }
 
-// Blocks 8 to 53 (and the frame section, block 31).
+// Blocks 8 to 53 (and the frame section, block 31).  Every value is kept as
+// the file holds it, whatever it means (a level above 40, a link id above
+// 200): the readers of the tables bound what they use as an index.  Only the
+// counts of the rows that follow are bounded here, by their tables' capacity.
 void Condizioni(FlussoVoci& f, TabelleCondizioni& t, DatiSistema& d, Versione v) {
     const bool lettura = f.Lettura();
     const int ultimoId = v == Versione::Corrente ? 200 : 140;
@@ -140,7 +143,7 @@ void Condizioni(FlussoVoci& f, TabelleCondizioni& t, DatiSistema& d, Versione v)
 
     // 8-12 links.
     for (int id = 1; id <= ultimoId; ++id) {
-        for (int l = 1; l <= NumLink; ++l) f.Voce<int16_t>(t.CondizioniLink[l][id], 0, MaxIdCondizione);
+        for (int l = 1; l <= NumLink; ++l) f.Voce<int16_t>(t.CondizioniLink[l][id]);
         f.FineRiga();
     }
     RigaByte(f, t.LinkInUso, 1, NumLink);
@@ -148,10 +151,10 @@ void Condizioni(FlussoVoci& f, TabelleCondizioni& t, DatiSistema& d, Versione v)
         for (int l = 1; l <= NumLink; ++l) f.Voce<int16_t>(t.ErroriAmmessiLink[lato][l]);
         f.FineRiga();
     }
-    RigaByte(f, t.LinkDellaCondizione, 1, ultimoId, NumLink);
+    RigaByte(f, t.LinkDellaCondizione, 1, ultimoId);
     // 13-17 point panels.
     for (int id = 1; id <= ultimoId; ++id) {
-        for (int q = 1; q <= NumLink; ++q) f.Voce<int16_t>(t.CondizioniQuadroPunti[q][id], 0, MaxIdCondizione);
+        for (int q = 1; q <= NumLink; ++q) f.Voce<int16_t>(t.CondizioniQuadroPunti[q][id]);
         f.FineRiga();
     }
     RigaByte(f, t.QuadroPuntiInUso, 1, NumLink);
@@ -169,11 +172,11 @@ void Condizioni(FlussoVoci& f, TabelleCondizioni& t, DatiSistema& d, Versione v)
     for (int k = 1; k <= 4; ++k) RigaByte(f, t.StatiDistanza[k], 0, 50);
     for (int k = 1; k <= 5; ++k) RigaByte(f, t.StatiCasella[k], 0, 50);
     for (int k = 1; k <= 11; ++k) {
-        f.Voce<uint8_t>(t.SchemiSequele[k][0], 0, 5);
-        for (int p = 1; p <= 5; ++p) f.Voce<uint8_t>(t.SchemiSequele[k][p], 0, 3);
+        f.Voce<uint8_t>(t.SchemiSequele[k][0]);
+        for (int p = 1; p <= 5; ++p) f.Voce<uint8_t>(t.SchemiSequele[k][p]);
         f.FineRiga();
     }
-    for (int k = 1; k <= 11; ++k) RigaByte(f, t.SchemiPariDispari[k], 1, 5, 2);
+    for (int k = 1; k <= 11; ++k) RigaByte(f, t.SchemiPariDispari[k], 1, 5);
 
     // 27-30 filter columns.
     const int32_t n = t.NumColonneFiltro;
@@ -201,25 +204,25 @@ void Condizioni(FlussoVoci& f, TabelleCondizioni& t, DatiSistema& d, Versione v)
         f.FineRiga();
     }
     for (int32_t c = 1; c <= n; ++c)
-        for (int lato = 0; lato <= 1; ++lato) RigaByte(f, t.LivelliColonneFiltro[lato][c], 0, 5, NumLivelli);
+        for (int lato = 0; lato <= 1; ++lato) RigaByte(f, t.LivelliColonneFiltro[lato][c], 0, 5);
 
     // 31 frames.
     SezioneQuadri(f, t);
 
     // 32-36 levels and activation.
     for (int id = 0; id <= 87; ++id) {
-        for (int v6 = 0; v6 <= 5; ++v6) f.Voce<int32_t>(t.LivelliValori[id][v6], 0, NumLivelli);
+        for (int v6 = 0; v6 <= 5; ++v6) f.Voce<int32_t>(t.LivelliValori[id][v6]);
         f.Voce<uint8_t>(t.CondAttiva[id]);
         f.FineRiga();
     }
     for (int k = 0; k <= 9; ++k) {
-        for (int c = 0; c <= 9; ++c) f.Voce<int16_t>(t.LivelliPosizioneCifra[k][c], 0, NumLivelli);
+        for (int c = 0; c <= 9; ++c) f.Voce<int16_t>(t.LivelliPosizioneCifra[k][c]);
         f.Voce<uint8_t>(t.CondAttiva[88 + k]);
         f.FineRiga();
     }
     for (int id = 100; id <= ultimoIdAlto; ++id) {
         f.Voce<uint8_t>(t.CondAttiva[id]);
-        f.Voce<int32_t>(t.LivelliCondizioni[id - 100], 0, NumLivelli);
+        f.Voce<int32_t>(t.LivelliCondizioni[id - 100]);
     }
     f.FineRiga();
     for (int l = 1; l <= NumLivelli; ++l) {
@@ -238,7 +241,7 @@ void Condizioni(FlussoVoci& f, TabelleCondizioni& t, DatiSistema& d, Versione v)
             f.FineRiga();
         }
     for (int x = 1; x <= 50; ++x) {
-        f.Voce<int32_t>(t.NumeriColonneConfronto[x], 0, 50);
+        f.Voce<int32_t>(t.NumeriColonneConfronto[x]);
         f.FineRiga();
     }
     f.Voce<int16_t>(t.NumColonneConfronto);
@@ -262,10 +265,10 @@ void Condizioni(FlussoVoci& f, TabelleCondizioni& t, DatiSistema& d, Versione v)
 
     // 42-44.
     for (auto& riga : t.StatiPosizioneCifra) RigaByte(f, riga, 0, 9);
-    for (int x = 0; x <= 10; ++x) f.Voce<int32_t>(t.LivelliNumeroCifre[x], 0, NumLivelli);
+    for (int x = 0; x <= 10; ++x) f.Voce<int32_t>(t.LivelliNumeroCifre[x]);
     f.FineRiga();
     for (auto& riga : t.LivelliPresenzaCifra) {
-        for (int c = 0; c <= 6; ++c) f.Voce<int32_t>(riga[c], 0, NumLivelli);
+        for (int c = 0; c <= 6; ++c) f.Voce<int32_t>(riga[c]);
         f.FineRiga();
     }
 
@@ -280,7 +283,7 @@ void Condizioni(FlussoVoci& f, TabelleCondizioni& t, DatiSistema& d, Versione v)
     if (!lettura && (t.NumRighePicchetto < 0 || t.NumRighePicchetto > MaxRighePicchetto))
         throw ErroreScrittura("il numero delle righe del picchetto e fuori scala");
     for (int r = 1; r <= t.NumRighePicchetto; ++r) {
-        f.Voce<uint8_t>(t.PicchettoRiga[r - 1], 0, 10);
+        f.Voce<uint8_t>(t.PicchettoRiga[r - 1]);
         f.FineRiga();
         for (int k = 1; k <= 5; ++k) {
             f.Voce<int32_t>(t.IntervalliPicchetto[r][k - 1]);
@@ -288,7 +291,7 @@ void Condizioni(FlussoVoci& f, TabelleCondizioni& t, DatiSistema& d, Versione v)
             f.Voce<int32_t>(t.IntervalliPicchetto[r][k + 9]);
             f.Voce<int32_t>(t.IntervalliPicchetto[r][k + 14]);
             f.FineRiga();
-            f.Voce<uint8_t>(t.LivelliPicchetto[r][k], 0, NumLivelli);
+            f.Voce<uint8_t>(t.LivelliPicchetto[r][k]);
             f.FineRiga();
         }
         for (int x = 1; x <= 50; ++x) {
@@ -304,7 +307,7 @@ void Condizioni(FlussoVoci& f, TabelleCondizioni& t, DatiSistema& d, Versione v)
     f.FineRiga();
     d.RitardiLetti = true;
     for (int j = 0; j <= 10; ++j) {
-        f.Voce<uint8_t>(t.LivelliDecineUnitaDiff[j], 0, NumLivelli);
+        f.Voce<uint8_t>(t.LivelliDecineUnitaDiff[j]);
         f.FineRiga();
         f.Voce<uint8_t>(t.StatiDecineUnitaDiff[j]);
         f.FineRiga();
@@ -314,7 +317,7 @@ void Condizioni(FlussoVoci& f, TabelleCondizioni& t, DatiSistema& d, Versione v)
             f.Voce<int32_t>(t.IntervalliRitardoAmbo[r][k]);
             f.FineRiga();
         }
-        f.Voce<int32_t>(t.LivelliRitardoAmbo[r], 0, NumLivelli);
+        f.Voce<int32_t>(t.LivelliRitardoAmbo[r]);
         f.FineRiga();
     }
     for (int r = 0; r <= 5; ++r) {
@@ -329,7 +332,7 @@ void Condizioni(FlussoVoci& f, TabelleCondizioni& t, DatiSistema& d, Versione v)
             }
             f.FineRiga();
         }
-        f.Voce<int32_t>(t.LivelliRitardiVari[r], 0, NumLivelli);
+        f.Voce<int32_t>(t.LivelliRitardiVari[r]);
         f.FineRiga();
     }
 
@@ -338,7 +341,7 @@ void Condizioni(FlussoVoci& f, TabelleCondizioni& t, DatiSistema& d, Versione v)
         for (int c = 1; c <= 10; ++c) RigaByte(f, t.StatiDistanzaTraNumeri[c], 0, 50);
 }
 
-Messaggio AvvisoManomesso(const std::string& nome) {
+Messaggio AvvisoManomesso(const std::string& nome, const ErroreLettura* errore = nullptr) {
     Messaggio m;
     m.Modo = ModoAvvisoOkManomesso;
     m.Titolo = "Avviso:";
@@ -346,6 +349,12 @@ Messaggio AvvisoManomesso(const std::string& nome) {
     m.Righe[1] = "Questo potrebbe succedere anche scaricando un aggiornamento";
     m.Righe[2] = "del programma, Può darsi che nell'aggiornamento";
     m.Righe[3] = "sia stata aggiunta qualche altra condizione.";
+    if (errore) {
+        // A file that is there but broken: where, and why.
+        m.Righe[1] = "Riga " + std::to_string(errore->Riga) + " del file: " + errore->Motivo + ".";
+        m.Righe[2] = "Questo potrebbe succedere anche scaricando un aggiornamento del";
+        m.Righe[3] = "programma, se vi e stata aggiunta qualche altra condizione.";
+    }
     return m;
 }
 
@@ -446,8 +455,8 @@ EsitoFile Leggi(Programma& p, const std::string& nome, uint8_t modo, const Avanz
     try {
         LettoreTesto l(std::move(byte), file.string());
         LeggiDati(l, d, *t, v, modo, s.Colonne.MaxColonne());
-    } catch (const ErroreLettura&) {
-        esito.Avviso = AvvisoManomesso(nome);
+    } catch (const ErroreLettura& e) {
+        esito.Avviso = AvvisoManomesso(nome, &e);
         return esito;
     }
 
@@ -457,12 +466,13 @@ EsitoFile Leggi(Programma& p, const std::string& nome, uint8_t modo, const Avanz
     s.CodiceSistema = d.CodiceSistema;
     s.TipoSviluppo = d.TipoSviluppo;
     s.NumeroQuote = d.NumeroQuote;
-    s.NumColonneRidotte = d.NumColonneRidotte;
-    s.NumColonneCondizionate = d.NumColonneCondizionate;
-    s.NumColonneInMemoria = d.NumColonneInMemoria;
-    s.NumColonneFinali = d.NumColonneFinali;
+    // Column counts below 0 count no column.
+    s.NumColonneRidotte = std::max(0, d.NumColonneRidotte);
+    s.NumColonneCondizionate = std::max(0, d.NumColonneCondizionate);
+    s.NumColonneInMemoria = std::max(0, d.NumColonneInMemoria);
+    s.NumColonneFinali = std::max(0, d.NumColonneFinali);
     s.TipoOrtogonale = d.TipoOrtogonale;
-    s.NumColonneRappresentate = d.NumColonneRappresentate;
+    s.NumColonneRappresentate = std::max(0, d.NumColonneRappresentate);
     s.StatoNumeri = d.StatoNumeri;
     s.StatoEuroNumeri = d.StatoEuroNumeri;
     s.NumFisse = s.ContaNumeriFissi();

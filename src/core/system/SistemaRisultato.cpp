@@ -92,7 +92,8 @@ std::string RigaPronosticoSorgente(const Programma& p, const std::string& nome) 
     if (!riga.empty() && riga.back() == '\r') riga.pop_back();
     try {
         LettoreTesto l(riga, nome + ".sse");
-        for (int n = 1; n <= 50; ++n) l.Intero(0, 2);
+        // Any state a system file holds is copied as it stands.
+        for (int n = 1; n <= 50; ++n) l.Intero(INT32_MIN, INT32_MAX);
         if (!l.Fine()) throw GuastoSorgente{nome + ".sse: pronostico non valido"};
     } catch (const ErroreLettura& e) {
         throw GuastoSorgente{e.what()};

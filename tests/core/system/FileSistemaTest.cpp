@@ -9,6 +9,8 @@
 #include "core/system/Azzeramenti.h"
 #include "core/system/FileQuadri.h"
 #include "core/system/FileSistema.h"
+#include "core/system/SistemaRisultato.h"
+#include "core/development/Sviluppo.h"
 #include "core/app/TestoFile.h"
 #include "support/DomandeProva.h"
 #include "support/CartellaProva.h"
@@ -283,14 +285,12 @@ TEST(FileSistema, FileDanneggiatiRifiutatiSenzaCambiareNulla) {
     };
     const Caso casi[] = {
         {"byte oltre 255", [](auto& r) { r[5] = " 300  0  0  0  0  0 "; }},
-        {"stato del pronostico 3", [](auto& r) { r[1].replace(0, 3, " 3 "); }},
         {"testo al posto di un numero", [](auto& r) { r[6] = " x  0  0  0  0  0 "; }},
         {"10001 colonne filtro", [](auto& r) { r[0] = " 0  10001 " + r[0].substr(6); }},
         {"colonne filtro negative", [](auto& r) { r[0] = " 0 -1 " + r[0].substr(6); }},
-        {"numero di quadro oltre 50", [=](auto& r) { r[riga31 + 23] = " 51  0 "; }},
         {"1001 colonne in un quadro", [=](auto& r) { r[riga31 + 22] = " 1001 "; }},
-        {"livello 41", [=](auto& r) { r[riga27 + 3 + 1 + 14] = " 41  0  0  0  0  0 "; }},
-        {"tipo di sviluppo 9", [](auto& r) { r[0] = " 0  2  9 " + r[0].substr(9); }},
+        {"livello oltre il tipo", [=](auto& r) { r[riga27 + 3 + 1 + 14] = " 256  0  0  0  0  0 "; }},
+        {"tipo di sviluppo oltre il tipo", [](auto& r) { r[0] = " 0  2  2147483648 " + r[0].substr(9); }},
         {"file estraneo", [](auto& r) { r = {"<html>", "<body>ciao</body>"}; }},
     };
     for (const Caso& caso : casi) {
@@ -307,11 +307,94 @@ TEST(FileSistema, FileDanneggiatiRifiutatiSenzaCambiareNulla) {
         EXPECT_FALSE(e.Riuscito) << caso.nome;
         ASSERT_TRUE(e.Avviso) << caso.nome;
         EXPECT_EQ(e.Avviso->Modo, ModoAvvisoOkManomesso);
+        // The notice says where the file is broken.
+        EXPECT_EQ(e.Avviso->Righe[1].rfind("Riga ", 0), 0u) << caso.nome << ": " << e.Avviso->Righe[1];
         EXPECT_EQ(b.p->Sistema.NomeSistema, "corrente") << caso.nome;
         EXPECT_EQ(b.p->Sistema.DescrizioneSistema, "mio") << caso.nome;
         EXPECT_EQ(b.p->Condizioni.CondAttiva[111], 1) << caso.nome;
         EXPECT_EQ(b.p->Condizioni.StatiSomma[1][90], 1) << caso.nome;
     }
+}
+
+// Values that fit their type but not their meaning (a level above 40, a link
+// id above 200, a development type outside 0..5, EuroNumeri -1) are what a
+// good file holds: the system opens, saves back byte for byte, and develops
+// as the engine reads them.  A frame number above 50 is left out.
+TEST(FileSistema, ValoriOltreIlLoroSignificatoSiApronoESiRiscrivono) {
+    Ambiente a;
+    SistemaCorrente& s = a.p->Sistema;
+    TabelleCondizioni& t = a.p->Condizioni;
+    for (int x = 1; x <= 10; ++x) s.StatoNumeri[x] = NumeroInGioco;
+    s.StatoNumeri[50] = 3;
+    s.StatoEuroNumeri[1] = -1;
+    s.StatoEuroNumeri[2] = s.StatoEuroNumeri[3] = 1;
+    s.StatoEuroNumeri[12] = 32767;
+    s.TipoSviluppo = 9;
+    s.TipoOrtogonale = -1;
+    s.CodiceSistema = -3;
+    t.CondizioniLink[1][5] = 250;
+    t.LinkDellaCondizione[5] = 255;
+    t.CondizioniQuadroPunti[1][7] = -32768;
+    t.CondizioneInQuadroPunti[7] = 255;
+    t.CondAttiva[23] = 1;
+    t.StatiValori[23].fill(ValoreRecupero);
+    t.LivelliValori[23][0] = 41;
+    t.LivelliValori[23][1] = 2147483647;
+    t.SchemiSequele[1][0] = 255;
+    t.SchemiSequele[1][1] = 255;
+    t.CondAttiva[51] = 1;
+    t.StatiValori[51].fill(ValorePresenza);
+    t.SchemiPariDispari[1][1] = 255;
+    t.CondAttiva[CondSommaTotale] = 1;
+    t.StatiSomma[1].fill(ValoreRecupero);
+    t.LivelliCondizioni[CondSommaTotale - 100] = -1;
+    t.CondAttiva[46] = 1;
+    t.StatiValori[46].fill(ValorePresenza);
+    t.NumeriColonneConfronto[3] = 51;
+    t.LivelliNumeroCifre[0] = 2147483647;
+    t.LivelliPosizioneCifra[0][0] = -32768;
+    t.LivelliDecineUnitaDiff[0] = 255;
+    t.LivelliRitardoAmbo[0] = 99;
+    t.LivelliRitardiVari[0] = -5;
+    const std::string primo = Salvato(*a.p, "bordi");
+
+    Ambiente b;
+    b.c.Scrivi("quv/bordi.sse", primo);
+    const EsitoFile e = LeggiSistema(*b.p, "bordi", 0);
+    ASSERT_TRUE(e.Riuscito) << (e.Avviso ? e.Avviso->Righe[1] : "");
+    EXPECT_EQ(b.p->Sistema.TipoSviluppo, 9);
+    EXPECT_EQ(b.p->Sistema.StatoEuroNumeri[1], -1);
+    EXPECT_EQ(b.p->Sistema.StatoNumeri[50], 3);
+    EXPECT_EQ(b.p->Condizioni.CondizioniLink[1][5], 250);
+    EXPECT_EQ(b.p->Condizioni.LivelliValori[23][0], 41);
+    const std::string secondo = Salvato(*b.p, "bordi");
+    EXPECT_TRUE(primo == secondo);
+    // The operations on two systems copy such a forecast as it stands.
+    EXPECT_EQ(RigaPronosticoSorgente(*b.p, "bordi"), Righe(primo)[1]);
+
+    // The engine reads a level outside 1..40 as no level and the other
+    // values as it always does: the run completes with ascending columns.
+    OpzioniSviluppo o;
+    ASSERT_TRUE(AvviaSviluppo(*b.p, o));
+    EXPECT_EQ(b.p->InterrompiSviluppo, 0);
+    ASSERT_GT(b.p->Sistema.NumColonneInMemoria, 0);
+    for (int32_t r = 1; r <= b.p->Sistema.NumColonneInMemoria; ++r) {
+        const uint8_t* c = b.p->Sistema.Colonne.Riga(r);
+        EXPECT_TRUE(c[0] >= 1 && c[0] < c[1] && c[1] < c[2] && c[2] < c[3] && c[3] < c[4] && c[4] <= 50);
+    }
+
+    // A frame number above 50 is no number of the game: the frame keeps the others.
+    auto righe = Righe(primo);
+    const size_t riga31 = 573 + 1 + 1;
+    ASSERT_EQ(righe[riga31 + 22], " 0 ");
+    righe[riga31 + 22] = " 1 ";
+    righe.insert(righe.begin() + static_cast<std::ptrdiff_t>(riga31 + 23), {" 7  51  9  0 ", " 0  0  0  0  0  0 "});
+    Ambiente q;
+    q.c.Scrivi("quv/quadro.sse", UnisciRighe(righe));
+    ASSERT_TRUE(LeggiSistema(*q.p, "quadro", 0).Riuscito);
+    ASSERT_EQ(q.p->Condizioni.NumColonneQuadri[1], 1);
+    EXPECT_EQ(q.p->Condizioni.NumeriQuadro[1][1][7], 1);
+    EXPECT_EQ(q.p->Condizioni.NumeriQuadro[1][1][9], 1);
 }
 
 TEST(FileSistema, VersionePrecedente) {
