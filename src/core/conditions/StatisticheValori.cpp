@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/app/Produttore.h"
 #include "core/app/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/Misure.h"
@@ -145,4 +146,60 @@ const DescrizioneStatistica& StatisticaCasella() {
         return x;
     }();
     return d;
+}
+
+// ------------------------------------------------------------ exports
+
+namespace {
+
+std::string Ripeti(size_t blanchi, char c, size_t n) { return std::string(blanchi, ' ') + std::string(n, c); }
+
+}  // namespace
+
+ImpaginazioneTesto TestoStatisticheValori() {
+    ImpaginazioneTesto l;
+    l.Apertura = {"QUV-Marbelon  Versione: " + TestoVersione(), "", ""};
+    l.Campi = {{0, 16}, {1, 15}, {2, 15}, {3, 15}, {4, 15}, {5, 15}, {6, 10}, {7, 10}};
+    return l;
+}
+
+ImpaginazioneStampa StampaStatisticheValori() {
+    ImpaginazioneStampa l;
+    l.Regola = Ripeti(3, '-', 102);
+    l.Testata = {{30, 6, "QUV-Marbelon   Versione: " + TestoVersione(), 9},
+                 {5, 11, l.Regola, 9},
+                 {10, 14,
+                  "  Distr.Sistema   Val     Usciti       Frequenza       Ritardo        Rit.Max       Ciclo      "
+                  "%Uscita ",
+                  9}};
+    l.TestataSeguenti = {{5, 8, Ripeti(4, '-', 101), 9},
+                         {5, 11,
+                          "     Distr.Sistema   Val     Usciti       Frequenza       Ritardo        Rit.Max       Ciclo  "
+                          "    %Uscita",
+                          9}};
+    for (int c = 0; c <= 6; ++c) l.Campi.push_back({c, 10});
+    l.Campi.push_back({7, 0, true});
+    l.Separatori = {"   |     ", "   ", "", "   ", "    ", "     ", "   ", "   ", " |"};
+    l.XRiga = 5;
+    l.PrimaY = 15;
+    l.Passo = 2.8f;
+    l.YSeguenti = 13;
+    l.RighePerPagina = 90;
+    l.InterruzioneDopoRiga = true;
+    l.XRegola = 5;
+    l.DistanzaRegola = 4;
+    return l;
+}
+
+ImpaginazioneFoglio FoglioStatisticheValori() {
+    ImpaginazioneFoglio l;
+    l.Colonne = {0, 1, 2, 3, 4, 5, 6, 7};
+    l.Font = "MS Sans Serif";
+    l.PuntiDati = 8;
+    l.SfondoIntestazione = 0x00FFFF;
+    l.LarghezzaColonne = 12;
+    l.AltezzaRighe = 12;
+    // Every cell a text, as the grid shows it.
+    l.Numeri = false;
+    return l;
 }

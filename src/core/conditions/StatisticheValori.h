@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/statistics/UscitaGriglia.h"
 #include "core/system/FigureArchivio.h"
 
 struct Programma;
@@ -89,3 +90,12 @@ std::vector<int32_t> MisureCasellaArchivio(const std::vector<NumeriEstrazione>& 
 // The panels of "Somma" (values 0..240) and "Casella" (values 1..50).
 const DescrizioneStatistica& StatisticaSomma();
 const DescrizioneStatistica& StatisticaCasella();
+
+// How every value-grid statistics grid leaves the program, through the one
+// output of the statistics grids (core/statistics/UscitaGriglia.h): the text
+// file (the version line, two empty lines, each grid row in fields of 16, 15,
+// 15, 15, 15, 15, 10 and 10 characters), the printed report (90 rows a page)
+// and the sheet (every cell a text, as shown).
+ImpaginazioneTesto TestoStatisticheValori();
+ImpaginazioneStampa StampaStatisticheValori();
+ImpaginazioneFoglio FoglioStatisticheValori();

@@ -13,6 +13,7 @@
 #include "core/app/Programma.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
+#include "gui/statistics/UscitaGrigliaQt.h"
 
 namespace {
 
@@ -111,8 +112,13 @@ PannelloStatistiche::PannelloStatistiche(Quintastella& finestra, const Descrizio
         ricerca_();
         if (DopoRicerca) DopoRicerca();
     });
-    // The exports wait for the statistics output module.
-    for (int i : {0, 2, 3}) pulsanti_[static_cast<size_t>(i)]->setEnabled(false);
+    connect(pulsanti_[2], &QPushButton::clicked, this,
+            [this] { SalvaGrigliaTesto(p_, f_.Messaggi(), window(), TestoStatisticheValori(), Testi()); });
+    connect(pulsanti_[3], &QPushButton::clicked, this,
+            [this] { StampaGriglia(p_, f_.Messaggi(), window(), StampaStatisticheValori(), Testi()); });
+    connect(pulsanti_[0], &QPushButton::clicked, this, [this] {
+        EsportaGrigliaExcel(p_, f_.Messaggi(), window(), FoglioStatisticheValori(), Testi(), SeparatoreStatistiche);
+    });
     Ridisegna();
 }
 

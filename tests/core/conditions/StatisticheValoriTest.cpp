@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/app/Programma.h"
+#include "core/printing/DideVazer.h"
+#include "core/printing/FintaStampante.h"
+#include "core/printing/StatoStampa.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/StatisticheSistema.h"
 #include "core/conditions/StatisticheValori.h"
 #include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
 #include "support/SupportoArchivio.h"
 
 namespace {
@@ -123,3 +127,86 @@ TEST(StatisticheValori, DistributionColumn) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------ exports
+
+namespace {
+
+// The grid of an editor as the panel shows it, row 0 the headings.
+GrigliaTesti GrigliaDi(const DescrizioneStatistica& d) {
+    std::vector<NumeriEstrazione> e;
+    for (int i = 0; i < 40; ++i) e.push_back({uint8_t(1 + i % 40), uint8_t(2 + i % 40), 44, 46, 50});
+    const auto righe = StatisticheValoriDi(d, e, 40, 1);
+    const auto titoli = IntestazioniStatistica(d);
+    GrigliaTesti g{std::vector<std::string>(titoli.begin(), titoli.end())};
+    for (const RigaStatistica& r : righe) {
+        std::vector<std::string> t(r.Testi.begin(), r.Testi.end());
+        t[ColDistribuzione] = " 12345678901234567890";  // longer than its field
+        g.push_back(t);
+    }
+    return g;
+}
+
+std::vector<std::string> Linee(const std::string& byte) {
+    std::vector<std::string> r;
+    size_t i = 0, j;
+    while ((j = byte.find("\r\n", i)) != std::string::npos) {
+        r.push_back(byte.substr(i, j - i));
+        i = j + 2;
+    }
+    EXPECT_EQ(i, byte.size());
+    return r;
+}
+
+}  // namespace
+
+TEST(StatisticheValori, TextFileOfTheGrid) {
+    const auto righe = Linee(TestoGriglia(TestoStatisticheValori(), GrigliaDi(StatisticaSomma())));
+    ASSERT_EQ(righe.size(), 245u);
+    EXPECT_EQ(righe[0], "QUV-Marbelon  Versione: 1.0.0");
+    EXPECT_EQ(righe[1], "");
+    EXPECT_EQ(righe[2], "");
+    for (size_t i = 3; i < righe.size(); ++i) EXPECT_EQ(righe[i].size(), 111u) << i;
+    EXPECT_EQ(righe[3].find("Val."), 16u);
+    EXPECT_EQ(righe[3].find('%'), 101u);
+    EXPECT_EQ(righe[3].substr(102), std::string(9, ' '));
+    EXPECT_EQ(righe[4].substr(0, 17), " 123456789012345" + std::string("0"));  // cut at 16, then "Val."
+    EXPECT_EQ(righe[4].substr(16, 15), "0" + std::string(14, ' '));
+    EXPECT_EQ(Linee(TestoGriglia(TestoStatisticheValori(), GrigliaDi(StatisticaCasella()))).size(), 54u);
+}
+
+TEST(StatisticheValori, PrintedReportPages) {
+    FintaStampante stampante;
+    DomandeProva domande;
+    StatoStampa stato;
+    DideVazer m{stampante, domande, stato};
+    RegistraStampaGriglia(m, StampaStatisticheValori(), GrigliaDi(StatisticaSomma()));
+    auto testi = [&](size_t p) {
+        std::vector<std::pair<float, std::string>> v;
+        for (const ClsComandi& c : m.Pagine().at(p).Param)
+            if (c.Comando == ComandoStampa::PrintLeft)
+                v.push_back({std::get<float>(c.P[1]), std::get<std::string>(c.P[2])});
+        return v;
+    };
+    ASSERT_EQ(m.Pagine().size(), 2u);  // the last page is still open
+    m.NewPage();
+    ASSERT_EQ(m.Pagine().size(), 3u);
+    const auto p1 = testi(0), p2 = testi(1), p3 = testi(2);
+    ASSERT_EQ(p1.size(), 3u + 90u);
+    ASSERT_EQ(p2.size(), 2u + 90u);
+    ASSERT_EQ(p3.size(), 2u + 61u + 1u);
+    EXPECT_EQ(p1[0].second, "QUV-Marbelon   Versione: 1.0.0");
+    EXPECT_EQ(p1[2].second.size(), 103u);
+    EXPECT_FLOAT_EQ(p1[3].first, 17.8f);
+    EXPECT_EQ(p2[1].second.size(), 105u);
+    EXPECT_FLOAT_EQ(p2[2].first, 15.8f);
+    // A row: fixed separators, the percentage trimmed and the closing bar after one blank.
+    const std::string& riga = p1[3].second;
+    EXPECT_EQ(riga.substr(0, 9), "   |     ");
+    EXPECT_EQ(riga.substr(22, 10), "0         ");
+    EXPECT_EQ(riga.substr(riga.size() - 2), " |");
+    EXPECT_EQ(riga.size(), 106u);  // "0,00"
+    // The closing rule 4 mm below the 61st row of the third page.
+    EXPECT_EQ(p3.back().second, "   " + std::string(102, '-'));
+    EXPECT_FLOAT_EQ(p3.back().first, p3[p3.size() - 2].first + 4);
+}

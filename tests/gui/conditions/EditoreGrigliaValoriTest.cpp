@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "core/app/Programma.h"
 #include "core/archive/FileArchivio.h"
@@ -13,8 +14,11 @@
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditoreGrigliaValori.h"
 #include "gui/conditions/PannelloStatistiche.h"
+#include "gui/printing/Stampanti.h"
+#include "gui/statistics/AiutoStatistiche.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/LetturaXlsx.h"
 #include "support/QuandoModale.h"
 #include "support/SupportoArchivio.h"
 
@@ -184,6 +188,50 @@ TEST(EditoreGrigliaValori, PannelloStatistiche) {
     EXPECT_EQ(g->item(13, 2)->text(), " 1");
     Pulsante(&e, "Cancella_2")->click();
     EXPECT_TRUE(s->isHidden());
+}
+
+
+// The three exports of the panel, from its buttons: the text file, the
+// workbook read back and the report printed to a PDF from the preview.
+TEST(EditoreGrigliaValori, EsportazioniDelPannello) {
+    Finestra w(10);
+    w.p.Stampa.StampanteCorrente = StampantePdf;
+    w.c.Scrivi(FileArchivioInGioco, FileDaRighe({RigaProva({1, 2, 3, 4, 5}), RigaProva({2, 3, 4, 5, 6})}));
+    w.p.Archivio.ConcorsiInGioco = 2;
+    EditoreGrigliaValori e(w.f, EditoreSomma());
+    e.show();
+    e.MostraStatistiche(true);
+    e.Statistiche()->Ordina(2);  // "Usciti", descending: the exports follow the order shown
+
+    const std::string txt = (w.c / "somma.txt").string();
+    RispondiFile(txt);
+    Pulsante(&e, "ComandiF_2")->click();
+    const std::string testo = w.c.Leggi("somma.txt");
+    EXPECT_EQ(std::count(testo.begin(), testo.end(), '\n'), 245);
+    EXPECT_NE(testo.find("\r\n" + std::string(16, ' ') + "15 "), std::string::npos);
+
+    const std::string xlsx = (w.c / "somma.xlsx").string();
+    RispondiFile(xlsx);
+    Pulsante(&e, "ComandiF_0")->click();
+    const FoglioLetto f = LeggiXlsx(xlsx);
+    const char* titoli[] = {"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%"};
+    for (int k = 0; k < 8; ++k) {
+        const QString a = QString(QChar('A' + k)) + "1";
+        EXPECT_EQ(f.Celle[a].Testo, titoli[k]);
+        EXPECT_EQ(f.Celle[a].Sfondo, "FF00FFFF");
+        EXPECT_TRUE(f.Celle.contains(QString(QChar('A' + k)) + "242"));
+    }
+    EXPECT_EQ(f.Celle["B2"].Testo, "15");
+    EXPECT_EQ(f.Celle["D2"].Testo, "2,00");
+    EXPECT_EQ(f.Celle["C2"].Punti, 8);
+    EXPECT_FALSE(f.Celle.contains("A243"));
+
+    const std::string pdf = (w.c / "somma.pdf").string();
+    StampaDallAnteprima(pdf);
+    Pulsante(&e, "ComandiF_3")->click();
+    EXPECT_EQ(PaginePdf(pdf), 3);
+    EXPECT_TRUE(w.d.chieste.empty());
+    e.PremiAnnulla();
 }
 
 }  // namespace
