@@ -45,14 +45,9 @@ EstrazioniStatistiche LeggiEstrazioniStatistiche(const Programma& p) {
     return e;
 }
 
-GrigliaTesti TestiGriglia(GrigliaTesti g, const std::vector<RigaGriglia>& righe) {
-    for (const RigaGriglia& r : righe) g.push_back(r.Testi);
-    return g;
-}
-
 // ---------------------------------------------------------------- ladder
 
-GrigliaTesti IntestazioneScala() { return {{"Rit.", "", "1°", "2°", "3°", "4°", "5°"}}; }
+std::vector<std::string> IntestazioneScala() { return {"Rit.", "", "1°", "2°", "3°", "4°", "5°"}; }
 
 std::vector<RigaGriglia> CompilaScalaRitardi(const EstrazioniStatistiche& e) {
     const size_t n = std::min(e.Numeri.size(), static_cast<size_t>(MassimoScala));
@@ -85,7 +80,7 @@ std::vector<RigaGriglia> CompilaScalaRitardi(const EstrazioniStatistiche& e) {
 
 // ---------------------------------------------------------------- frequencies
 
-GrigliaTesti IntestazioneFrequenze() { return {{"Val", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"}}; }
+std::vector<std::string> IntestazioneFrequenze() { return {"Val", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"}; }
 
 std::vector<RigaGriglia> CalcolaFrequenzeNumeri(const EstrazioniStatistiche& e, char separatore) {
     std::array<ConteggioUscite, 51> c{};
@@ -106,8 +101,8 @@ std::vector<RigaGriglia> CalcolaFrequenzeNumeri(const EstrazioniStatistiche& e, 
 
 // ---------------------------------------------------------------- cycles
 
-GrigliaTesti IntestazioneCicli() {
-    return {{"Val", "Cicli Consecutivi", "Cicli Consecutivi Max", "Cicli Usciti", "Cicli non Usciti"}};
+std::vector<std::string> IntestazioneCicli() {
+    return {"Val", "Cicli Consecutivi", "Cicli Consecutivi Max", "Cicli Usciti", "Cicli non Usciti"};
 }
 
 std::vector<uint8_t> EsitiCicli(const std::vector<uint64_t>& recenti, int numero, int32_t lunghezza) {

@@ -45,12 +45,12 @@ struct RigaGriglia {
 // positions (" n" or "").
 inline constexpr int32_t MassimoScala = 300;
 std::vector<RigaGriglia> CompilaScalaRitardi(const EstrazioniStatistiche& e);
-GrigliaTesti IntestazioneScala();
+std::vector<std::string> IntestazioneScala();
 
 // --- Frequencies of the 50 numbers ---
 // Row n-1 for number n: "07", " Usciti", Frequenza, " Ritardo", " Rit.Max", Ciclo (class).
 std::vector<RigaGriglia> CalcolaFrequenzeNumeri(const EstrazioniStatistiche& e, char separatore);
-GrigliaTesti IntestazioneFrequenze();
+std::vector<std::string> IntestazioneFrequenze();
 
 // --- Frequencies in cycles ---
 // The newest min(N, 12,999) draws from the most recent backwards cut, for each
@@ -68,7 +68,4 @@ EsitoCicli CalcolaCicliNumeri(const EstrazioniStatistiche& e, int32_t lunghezza,
 std::vector<uint8_t> EsitiCicli(const std::vector<uint64_t>& recentiPrima, int numero, int32_t lunghezza);
 // The four counts of a number's outcomes in the mode.
 std::array<int32_t, 4> ConteggiCicli(const std::vector<uint8_t>& esiti, bool freddi);
-GrigliaTesti IntestazioneCicli();
-
-// The grid's texts: the headings, then the rows.
-GrigliaTesti TestiGriglia(GrigliaTesti intestazione, const std::vector<RigaGriglia>& righe);
+std::vector<std::string> IntestazioneCicli();

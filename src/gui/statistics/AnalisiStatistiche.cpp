@@ -469,7 +469,7 @@ void StatAnalisi2::AnalizzaCombinazioni() {
             }
             continue;
         }
-        Avanzamento(26.3 * 50);
+        Avanzamento(26.3 * (tipo == Ambo ? 51 : 50));
         RiordinaDopoCalcolo();
         break;
     }

@@ -128,7 +128,7 @@ StatisticheS::StatisticheS(Programma& p, Domande& domande, QWidget* parent)
     auto* riga = new QHBoxLayout(this);
     riga->addWidget(vista_, 1);
     riga->addWidget(comandi_);
-    modello_->ImpostaIntestazioni({"Rit.", "", "1°", "2°", "3°", "4°", "5°"});
+    modello_->ImpostaIntestazioniTesti(IntestazioneScala());
     PreparaVistaStatistiche(vista_, {500, 300, 710, 710, 710, 710, 710});
     vista_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setFixedWidth(DaTwip(6420));
@@ -166,8 +166,7 @@ StatAnalisi4::StatAnalisi4(Programma& p, Domande& domande, QWidget* parent)
     (new QVBoxLayout(cornice))->addWidget(vista_);
     riga->addWidget(cornice, 1);
     riga->addWidget(comandi_);
-    modello_->ImpostaIntestazioni(
-        {"Val", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"});
+    modello_->ImpostaIntestazioniTesti(IntestazioneFrequenze());
     PreparaVistaStatistiche(vista_, {750, 850, 950, 950, 950, 720}, 280);
     connect(vista_->horizontalHeader(), &QHeaderView::sectionClicked, this, &StatAnalisi4::OrdinaDaIntestazione);
     setFixedWidth(DaTwip(7605));
@@ -211,8 +210,7 @@ StatAnalisi3::StatAnalisi3(Programma& p, Domande& domande, QWidget* parent)
     sinistra->addWidget(cornice, 1);
     riga->addLayout(sinistra, 1);
     riga->addWidget(comandi_);
-    modello_->ImpostaIntestazioni(
-        {"Val", "Cicli Consecutivi", "Cicli Consecutivi Max", "Cicli Usciti", "Cicli non Usciti"});
+    modello_->ImpostaIntestazioniTesti(IntestazioneCicli());
     PreparaVistaStatistiche(vista_, {600, 1100, 1500, 1000, 1400});
     vista_->horizontalHeader()->setMinimumHeight(DaTwip(500));
     vista_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -46,6 +46,12 @@ void ModelloStatistiche::ImpostaIntestazioni(const QStringList& intestazioni) {
     endResetModel();
 }
 
+void ModelloStatistiche::ImpostaIntestazioniTesti(const std::vector<std::string>& intestazioni) {
+    QStringList l;
+    for (const std::string& t : intestazioni) l << QString::fromStdString(t);
+    ImpostaIntestazioni(l);
+}
+
 void ModelloStatistiche::ImpostaRighe(const std::vector<RigaGriglia>& righe, int colonnaCiclo) {
     static const QColor colori[3] = {QColor(0, 0, 0), QColor(255, 128, 0), QColor(255, 0, 0)};
     std::vector<std::vector<Cella>> celle;

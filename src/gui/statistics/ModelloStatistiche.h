@@ -26,6 +26,7 @@ public:
     explicit ModelloStatistiche(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
     void ImpostaIntestazioni(const QStringList& intestazioni);
+    void ImpostaIntestazioniTesti(const std::vector<std::string>& intestazioni);
     // Headings shown on two lines (broken at their first blank); their texts stay as they are.
     void IntestazioniSuDueRighe(bool v) { dueRighe_ = v; }
     // Replaces the rows; the Ciclo's colour class of a row goes to column `colonnaCiclo`.
