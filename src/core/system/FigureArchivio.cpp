@@ -85,15 +85,8 @@ void CompletaFigura(FiguraArchivio& x, int32_t concorsi) {
 int ClasseCiclo(double ciclo) { return ciclo >= 2 ? 2 : ciclo >= 1 ? 1 : 0; }
 
 std::string TestoDecimale2(double valore, char separatore) {
-    // From the value's ten-thousandths, so that a half (0.995) goes up as the
-    // pattern rounds it, whatever its binary form.
-    const long long decimillesimi = std::llround(valore * 10000.0);
-    const bool negativo = decimillesimi < 0;
-    const long long centesimi = (std::llabs(decimillesimi) + 50) / 100;
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%s%lld%c%02lld", negativo && centesimi > 0 ? "-" : "", centesimi / 100, separatore,
-                  centesimi % 100);
-    return buf;
+    // The figures are held to four decimals: the one "###0.00" of the statistics.
+    return TestoDueDecimali(std::llround(valore * 10000.0), separatore);
 }
 
 std::string TestoCiclo(double ciclo, char separatore, size_t larghezza) {
