@@ -222,6 +222,7 @@ bool DecidiLivelliLink(ProvaColonna& p) {
         int32_t erroriFuoriLink = 0;
         int32_t linkSbagliati = 0;
         for (int l = 1; l <= c.NumeroLink; ++l) {
+            if (!(c.LinkUsati >> l & 1)) continue;
             const int32_t conteggio = p.ErroriLinkColonna[l];
             if (conteggio < c.ErroriAmmessiDa[l]) {
                 ++linkSbagliati;
@@ -242,7 +243,7 @@ bool DecidiLivelliLink(ProvaColonna& p) {
     if (c.NumeroQuadriPunti > 0) {
         int32_t sbagliati = 0;
         for (int q = 1; q <= c.NumeroQuadriPunti; ++q)
-            sbagliati += !Dentro(p.PuntiQuadriColonna[q], c.PuntiQuadroDa[q], c.PuntiQuadroA[q]);
+            sbagliati += (c.QuadriPuntiUsati >> q & 1) && !Dentro(p.PuntiQuadriColonna[q], c.PuntiQuadroDa[q], c.PuntiQuadroA[q]);
         if (!Dentro(sbagliati, c.QuadriPuntiSbagliatiDa, c.QuadriPuntiSbagliatiA)) {
             if (!tutto) return false;
             ok = false;

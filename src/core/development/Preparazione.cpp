@@ -25,8 +25,18 @@ void PreparaGruppiLinks(Programma& p, ContestoProve& c) {
     TabelleCondizioni& t = p.Condizioni;
     c.NumeroLink = 0;
     c.NumeroQuadriPunti = 0;
-    for (int l = 1; l <= NumLink; ++l) c.NumeroLink += t.LinkInUso[l] == 1;
-    for (int q = 1; q <= MaxQuadriPunti; ++q) c.NumeroQuadriPunti += t.QuadroPuntiInUso[q] == 1;
+    c.LinkUsati = 0;
+    c.QuadriPuntiUsati = 0;
+    for (int l = 1; l <= NumLink; ++l)
+        if (t.LinkInUso[l] == 1) {
+            c.NumeroLink = l;
+            c.LinkUsati |= uint16_t(1u << l);
+        }
+    for (int q = 1; q <= MaxQuadriPunti; ++q)
+        if (t.QuadroPuntiInUso[q] == 1) {
+            c.NumeroQuadriPunti = q;
+            c.QuadriPuntiUsati |= uint16_t(1u << q);
+        }
     if (c.NumeroLink == 0) {
         t.LinkDellaCondizione.fill(0);
         t.ErroriTraLinkDa = t.ErroriTraLinkA = t.LinkSbagliatiDa = t.LinkSbagliatiA = 0;
@@ -39,12 +49,12 @@ void PreparaGruppiLinks(Programma& p, ContestoProve& c) {
         c.InLink[id] = t.LinkDellaCondizione[id] != 0;
         uint16_t link = 0;
         for (int l = 1; l <= c.NumeroLink; ++l)
-            if (t.CondizioniLink[l][id] > 0) link |= uint16_t(1u << l);
+            if (t.CondizioniLink[l][id] > 0 && (c.LinkUsati >> l & 1)) link |= uint16_t(1u << l);
         c.LinkDellId[id] = link;
         uint16_t quadri = 0;
         if (t.CondizioneInQuadroPunti[id] == 1)
             for (int q = 1; q <= c.NumeroQuadriPunti; ++q)
-                if (t.CondizioniQuadroPunti[q][id] > 0) quadri |= uint16_t(1u << q);
+                if (t.CondizioniQuadroPunti[q][id] > 0 && (c.QuadriPuntiUsati >> q & 1)) quadri |= uint16_t(1u << q);
         c.QuadriPuntiDellId[id] = quadri;
     }
     for (int l = 1; l <= NumLink; ++l) {

@@ -176,10 +176,14 @@ public:
     const Programma* Prog = nullptr;
 
     // Links and point panels in use (PreparaGruppiLinks).
+    // The highest link and panel in use (0 when none), and which are in use:
+    // a loaded file may hold a gap, and only the groups flagged in use count.
     int32_t NumeroLink = 0;
     int32_t NumeroQuadriPunti = 0;
+    uint16_t LinkUsati = 0;         // bit l: LinkInUso(l) = 1
+    uint16_t QuadriPuntiUsati = 0;  // bit p: QuadroPuntiInUso(p) = 1
     std::array<uint8_t, MaxIdCondizione + 1> InLink{};            // LinkDellaCondizione(id) != 0
-    std::array<uint16_t, MaxIdCondizione + 1> LinkDellId{};       // bit l: CondizioniLink(l, id) > 0, l <= NumeroLink
+    std::array<uint16_t, MaxIdCondizione + 1> LinkDellId{};       // bit l: CondizioniLink(l, id) > 0, link l in use
     std::array<uint16_t, MaxIdCondizione + 1> QuadriPuntiDellId{};  // bit p: panel p holds the id (only when CondizioneInQuadroPunti(id) = 1)
     std::array<int32_t, NumLink + 1> ErroriAmmessiDa{}, ErroriAmmessiA{};
     int32_t ErroriTraLinkDa = 0, ErroriTraLinkA = 0, LinkSbagliatiDa = 0, LinkSbagliatiA = 0;

@@ -117,6 +117,7 @@ TEST(ProtocolloCondizioni, LinkAssorbeGliErrori) {
     Fixture f;
     f.AggiungiDispari(1);
     f.c.NumeroLink = 1;
+    f.c.LinkUsati = 1 << 1;
     f.c.InLink[1] = 1;
     f.c.LinkDellId[1] = 1 << 1;
     f.c.ErroriTraLinkDa = 0;
@@ -136,6 +137,7 @@ TEST(ProtocolloCondizioni, ErroriFuoriLinkSommati) {
         f.c.LinkDellId[id] = 1 << 1;
     }
     f.c.NumeroLink = 1;
+    f.c.LinkUsati = 1 << 1;
     f.c.ErroriAmmessiA[1] = 1;
     f.c.ErroriTraLinkA = 1;
     const std::array<uint8_t, 5> tuttiPari{2, 4, 6, 7, 9};
@@ -192,6 +194,7 @@ TEST(ProtocolloCondizioni, QuadroPuntiConLaSomma) {
     f.somma.Stati.fill(1);
     f.AggiungiSomma();
     f.c.NumeroQuadriPunti = 1;
+    f.c.QuadriPuntiUsati = 1 << 1;
     f.c.QuadriPuntiDellId[111] = 1 << 1;
     f.c.PuntiQuadroDa[1] = 100;
     f.c.PuntiQuadroA[1] = 150;
@@ -200,6 +203,7 @@ TEST(ProtocolloCondizioni, QuadroPuntiConLaSomma) {
     // A failed cell in a link gives the panel nothing.
     f.somma.Stati[145] = 0;
     f.c.NumeroLink = 1;
+    f.c.LinkUsati = 1 << 1;
     f.c.InLink[111] = 1;
     f.c.LinkDellId[111] = 1 << 1;
     f.c.ErroriAmmessiA[1] = 1;

@@ -1,0 +1,284 @@
+#include "core/conditions/LinkPunti.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/app/Programma.h"
+#include "core/archive/FileArchivio.h"
+#include "core/development/Preparazione.h"
+#include "core/development/Valutatore.h"
+
+namespace {
+
+// Ids the panel editor scans, in its order; the link editor takes 1..200
+// less 142 and 143.
+bool IdDelQuadro(int id) { return id >= 1 && id <= 154 && id != 108 && id != 109 && id != 142 && id != 143 && id != 144; }
+
+// The smallest and largest admitted value of a row of states (first and last
+// cell above 0 among `da`..`a`); false when none is admitted.
+template <class Riga> bool EstremiAmmessi(const Riga& riga, int da, int a, int32_t& minimo, int32_t& massimo) {
+    bool trovato = false;
+    for (int v = da; v <= a && v < static_cast<int>(riga.size()); ++v) {
+        if (riga[static_cast<size_t>(v)] <= 0) continue;
+        if (!trovato) minimo = v;
+        massimo = v;
+        trovato = true;
+    }
+    return trovato;
+}
+
+bool EstremiCondizione(const TabelleCondizioni& t, int id, int32_t& minimo, int32_t& massimo) {
+    if (id >= 1 && id <= 64) return EstremiAmmessi(t.StatiValori[id], 0, 5, minimo, massimo);
+    if (id == 79) return EstremiAmmessi(t.StatiDecineUnitaDiff, 0, 10, minimo, massimo);
+    // A remainder by d is 0..d - 1: cells beyond can never be the column's value.
+    if (id >= 100 && id <= 107) return EstremiAmmessi(t.StatiResti[id - 100], 0, id - 99, minimo, massimo);
+    if (id == 110) return EstremiAmmessi(t.StatiNumeroCifre, 0, 10, minimo, massimo);
+    if (id >= 111 && id <= 114) return EstremiAmmessi(t.StatiSomma[id - 110], 0, 240, minimo, massimo);
+    if (id >= 115 && id <= 118) return EstremiAmmessi(t.StatiDistanza[id - 114], 0, 50, minimo, massimo);
+    if (id >= 119 && id <= 123) return EstremiAmmessi(t.StatiCasella[id - 118], 0, 50, minimo, massimo);
+    if (id >= 125 && id <= 127) return EstremiAmmessi(t.StatiBaricentro[id - 124], 0, 50, minimo, massimo);
+    if (id >= 128 && id <= 130) return EstremiAmmessi(t.StatiSommaDecUnita[id - 128], 0, 59, minimo, massimo);
+    if (id >= 131 && id <= 140) return EstremiAmmessi(t.StatiPresenzaCifra[id - 131], 0, 7, minimo, massimo);
+    if (id == 141) return EstremiAmmessi(t.StatiRitardoAmbata, 0, 210, minimo, massimo);
+    if (id >= 145 && id <= 154) return EstremiAmmessi(t.StatiDistanzaTraNumeri[id - 144], 0, 50, minimo, massimo);
+    return false;
+}
+
+// Every cell outcome of one draw: which conditions failed and the values
+// of those that passed.
+class OsservatoreGruppo : public OsservatoreProva {
+public:
+    void Azzera() {
+        fallita_.fill(0);
+        valore_.fill(0);
+    }
+    void Cella(int id, int32_t valore, uint8_t stato, int) override {
+        if (id < 0 || id > MaxIdCondizione) return;
+        if (stato == ValoreEscluso)
+            fallita_[static_cast<size_t>(id)] = 1;
+        else
+            valore_[static_cast<size_t>(id)] += valore;
+    }
+    bool Fallita(int id) const { return fallita_[static_cast<size_t>(id)] != 0; }
+    int64_t Valore(int id) const { return valore_[static_cast<size_t>(id)]; }
+
+private:
+    std::array<uint8_t, MaxIdCondizione + 1> fallita_{};
+    std::array<int64_t, MaxIdCondizione + 1> valore_{};
+};
+
+}  // namespace
+
+int GruppiCondizioni::Conteggio(int gruppo) const {
+    int n = 0;
+    for (int id = 1; id <= MaxIdCondizione; ++id) n += Contiene(gruppo, id);
+    return n;
+}
+
+std::array<int32_t*, 4> GruppiCondizioni::Limiti() const {
+    if (tipo_ == TipoGruppi::Link) return {&t_.ErroriTraLinkDa, &t_.ErroriTraLinkA, &t_.LinkSbagliatiDa, &t_.LinkSbagliatiA};
+    return {&t_.QuadriPuntiSbagliatiDa, &t_.QuadriPuntiSbagliatiA, nullptr, nullptr};
+}
+
+void GruppiCondizioni::Compatta() {
+    auto& c = Condizioni();
+    for (int g = 1; g <= NumLink; ++g)
+        for (int id = 1; id <= MaxIdCondizione; ++id)
+            if (t_.CondAttiva[id] == 0) c[g][id] = 0;
+    // The groups holding a condition slide down over the empty ones, in order.
+    int destinazione = 1;
+    for (int g = 1; g <= NumLink; ++g) {
+        if (Conteggio(g) == 0) continue;
+        if (g != destinazione) {
+            c[destinazione] = c[g];
+            c[g].fill(0);
+            for (int k = 0; k < 2; ++k) {
+                Intervalli()[k][destinazione] = Intervalli()[k][g];
+                Intervalli()[k][g] = 0;
+            }
+        }
+        ++destinazione;
+    }
+    Ricostruisci();
+}
+
+void GruppiCondizioni::Ricostruisci() {
+    auto& c = Condizioni();
+    if (tipo_ == TipoGruppi::Link) {
+        t_.LinkInUso.fill(0);
+        t_.LinkDellaCondizione.fill(0);
+        for (int g = 1; g <= NumLink; ++g)
+            for (int id = 1; id <= MaxIdCondizione; ++id)
+                if (c[g][id] > 0) {
+                    t_.LinkDellaCondizione[id] = static_cast<uint8_t>(g);
+                    t_.LinkInUso[g] = 1;
+                }
+    } else {
+        t_.QuadroPuntiInUso.fill(0);
+        t_.CondizioneInQuadroPunti.fill(0);
+        for (int g = 1; g <= NumLink; ++g)
+            for (int id = 1; id <= MaxIdCondizione; ++id)
+                if (c[g][id] > 0) {
+                    t_.CondizioneInQuadroPunti[id] = 1;
+                    t_.QuadroPuntiInUso[g] = 1;
+                }
+    }
+}
+
+GruppiCondizioni::Elenchi GruppiCondizioni::Elenca(int gruppo) {
+    Elenchi e;
+    const int ultimo = tipo_ == TipoGruppi::Link ? MaxIdCondizione : 154;
+    for (int id = 1; id <= ultimo; ++id) {
+        if (tipo_ == TipoGruppi::Link ? id == 142 || id == 143 : !IdDelQuadro(id)) continue;
+        if (t_.CondAttiva[id] != 1) {
+            Togli(gruppo, id);
+            continue;
+        }
+        if (Contiene(gruppo, id))
+            e.NelGruppo.push_back(id);
+        else if (!NomeCondizioneGruppo(tipo_, id).empty())
+            e.InGioco.push_back(id);
+    }
+    return e;
+}
+
+CopiaGruppi GruppiCondizioni::Copia() const {
+    CopiaGruppi c{Condizioni(), Intervalli(), {}};
+    const auto limiti = Limiti();
+    for (size_t k = 0; k < limiti.size(); ++k) c.Limiti[k] = limiti[k] ? *limiti[k] : 0;
+    return c;
+}
+
+void GruppiCondizioni::Ripristina(const CopiaGruppi& c) {
+    Condizioni() = c.Condizioni;
+    Intervalli() = c.Intervalli;
+    const auto limiti = Limiti();
+    for (size_t k = 0; k < limiti.size(); ++k)
+        if (limiti[k]) *limiti[k] = c.Limiti[k];
+    Ricostruisci();
+}
+
+bool GruppiCondizioni::DiversoDa(const CopiaGruppi& c) const {
+    const CopiaGruppi ora = Copia();
+    return ora.Condizioni != c.Condizioni || ora.Intervalli != c.Intervalli || ora.Limiti != c.Limiti;
+}
+
+std::string NomeCondizioneGruppo(TipoGruppi tipo, int id) {
+    return std::string(tipo == TipoGruppi::Link ? NomeCondizioneLink(id) : NomeCondizionePunti(id));
+}
+
+void LimitaIntervalloLink(TabelleCondizioni& t, int link) {
+    GruppiCondizioni g(t, TipoGruppi::Link);
+    const auto n = static_cast<int16_t>(g.Conteggio(link));
+    g.Da(link) = std::clamp<int16_t>(g.Da(link), 0, n);
+    g.A(link) = std::clamp<int16_t>(g.A(link), g.Da(link), n);
+}
+
+IntervalloPunti IntervalloPuntiQuadro(const TabelleCondizioni& t, int quadro) {
+    IntervalloPunti r;
+    for (int id = 1; id <= 154; ++id) {
+        if (!IdDelQuadro(id) || t.CondAttiva[id] != 1 || t.CondizioniQuadroPunti[quadro][id] <= 0) continue;
+        int32_t minimo = 0, massimo = 0;
+        if (!EstremiCondizione(t, id, minimo, massimo)) continue;
+        r.Minimo += minimo;
+        r.Massimo += massimo;
+    }
+    return r;
+}
+
+void LimitaIntervalloQuadro(TabelleCondizioni& t, int quadro) {
+    const IntervalloPunti i = IntervalloPuntiQuadro(t, quadro);
+    int32_t da = t.PuntiIndovinatiQuadro[0][quadro], a = t.PuntiIndovinatiQuadro[1][quadro];
+    if (i.Massimo < da) da = i.Massimo;
+    if (i.Massimo < a) a = i.Massimo;
+    if (da < i.Minimo) da = i.Minimo;
+    if (a < da) a = da;
+    t.PuntiIndovinatiQuadro[0][quadro] = static_cast<int16_t>(da);
+    t.PuntiIndovinatiQuadro[1][quadro] = static_cast<int16_t>(a);
+}
+
+StatisticheGruppo StatisticheGruppoDi(Programma& p, TipoGruppi tipo, int gruppo,
+                                      const std::vector<std::array<uint8_t, 5>>& estrazioni) {
+    StatisticheGruppo s;
+    s.Letto = true;
+    s.Righe.assign(tipo == TipoGruppi::Link ? 201 : 3001, 0);
+    TabelleCondizioni& t = p.Condizioni;
+    // The run's preparation, without the lasting changes it makes when no
+    // link or panel is in use: the statistics must not touch the system.
+    const auto linkDellaCondizione = t.LinkDellaCondizione;
+    const auto condizioneInQuadro = t.CondizioneInQuadroPunti;
+    const std::array<int32_t, 6> limiti = {t.ErroriTraLinkDa, t.ErroriTraLinkA, t.LinkSbagliatiDa,
+                                           t.LinkSbagliatiA, t.QuadriPuntiSbagliatiDa, t.QuadriPuntiSbagliatiA};
+    ContestoProve contesto;
+    PreparaContesto(p, contesto, true);
+    t.LinkDellaCondizione = linkDellaCondizione;
+    t.CondizioneInQuadroPunti = condizioneInQuadro;
+    t.ErroriTraLinkDa = limiti[0];
+    t.ErroriTraLinkA = limiti[1];
+    t.LinkSbagliatiDa = limiti[2];
+    t.LinkSbagliatiA = limiti[3];
+    t.QuadriPuntiSbagliatiDa = limiti[4];
+    t.QuadriPuntiSbagliatiA = limiti[5];
+
+    std::vector<int> membri;
+    const auto& condizioni = tipo == TipoGruppi::Link ? t.CondizioniLink : t.CondizioniQuadroPunti;
+    if (gruppo >= 1 && gruppo <= NumLink)
+        for (int id = 1; id <= MaxIdCondizione; ++id)
+            if (condizioni[gruppo][id] > 0 && t.CondAttiva[id] == 1) membri.push_back(id);
+
+    ValutatoreCondizioni valutatore(contesto);
+    OsservatoreGruppo osservatore;
+    for (const auto& e : estrazioni) {
+        bool valida = true;
+        for (int k = 0; k < 5; ++k) valida &= e[k] >= 1 && e[k] <= 50 && (k == 0 || e[k] > e[k - 1]);
+        if (!valida) {
+            ++s.Scartati;
+            continue;
+        }
+        ++s.Concorsi;
+        osservatore.Azzera();
+        valutatore.Valuta(e.data(), &osservatore);
+        if (tipo == TipoGruppi::Link) {
+            int fallite = 0;
+            for (int id : membri) fallite += osservatore.Fallita(id);
+            ++s.Righe[static_cast<size_t>(fallite)];
+            continue;
+        }
+        int64_t punti = 0;
+        bool sbagliato = false;
+        for (int id : membri) {
+            sbagliato |= osservatore.Fallita(id);
+            punti += osservatore.Valore(id);
+        }
+        if (sbagliato)
+            ++s.Sbagliati;
+        else if (punti >= 0 && punti < static_cast<int64_t>(s.Righe.size()))
+            ++s.Righe[static_cast<size_t>(punti)];
+    }
+    return s;
+}
+
+StatisticheGruppo CalcolaStatisticheGruppo(Programma& p, TipoGruppi tipo, int gruppo) {
+    std::vector<std::array<uint8_t, 5>> estrazioni;
+    if (!LeggiNumeriArchivio(p.Percorso(FileArchivioInGioco), estrazioni)) {
+        StatisticheGruppo s;
+        s.Righe.assign(tipo == TipoGruppi::Link ? 201 : 3001, 0);
+        return s;
+    }
+    for (auto& e : estrazioni) std::sort(e.begin(), e.end());
+    return StatisticheGruppoDi(p, tipo, gruppo, estrazioni);
+}
+
+std::string TestoQuota(int64_t n, int64_t totale, int larghezza) {
+    const double quota = totale > 0 ? static_cast<double>(n) * 100.0 / static_cast<double>(totale) : 0.0;
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%.2f", std::round(quota * 10000.0) / 10000.0);
+    std::string s(testo);
+    std::replace(s.begin(), s.end(), '.', ',');
+    if (larghezza > 0) {
+        if (static_cast<int>(s.size()) > larghezza) s.resize(static_cast<size_t>(larghezza));
+        s.resize(static_cast<size_t>(larghezza), ' ');
+    }
+    return s;
+}
