@@ -143,12 +143,13 @@ GruppiCondizioni::Elenchi GruppiCondizioni::Elenca(int gruppo) {
     return e;
 }
 
-CopiaGruppi GruppiCondizioni::Copia() const {
-    CopiaGruppi c{Condizioni(), Intervalli(), {}};
-    const auto limiti = Limiti();
-    for (size_t k = 0; k < limiti.size(); ++k) c.Limiti[k] = limiti[k] ? *limiti[k] : 0;
-    return c;
+CopiaGruppi CopiaGruppiDi(const TabelleCondizioni& t, TipoGruppi tipo) {
+    if (tipo == TipoGruppi::Link)
+        return {t.CondizioniLink, t.ErroriAmmessiLink, {t.ErroriTraLinkDa, t.ErroriTraLinkA, t.LinkSbagliatiDa, t.LinkSbagliatiA}};
+    return {t.CondizioniQuadroPunti, t.PuntiIndovinatiQuadro, {t.QuadriPuntiSbagliatiDa, t.QuadriPuntiSbagliatiA, 0, 0}};
 }
+
+CopiaGruppi GruppiCondizioni::Copia() const { return CopiaGruppiDi(t_, tipo_); }
 
 void GruppiCondizioni::Ripristina(const CopiaGruppi& c) {
     Condizioni() = c.Condizioni;

@@ -28,6 +28,9 @@ struct CopiaGruppi {
     std::array<int32_t, 4> Limiti{};
 };
 
+// The groups of one kind as `t` holds them.
+CopiaGruppi CopiaGruppiDi(const TabelleCondizioni& t, TipoGruppi tipo);
+
 // The groups of one kind inside the condition tables.
 class GruppiCondizioni {
 public:

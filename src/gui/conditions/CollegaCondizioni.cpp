@@ -7,6 +7,7 @@
 #include "core/conditions/MappaCondizioni.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/CondizioniInGioco.h"
+#include "gui/conditions/Links.h"
 #include "gui/conditions/Livellazione.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/conditions/Video.h"
@@ -66,6 +67,7 @@ void CollegaCondizioni(Quintastella& f) {
     QObject::connect(&registro, &RegistroEditori::Registrato, &f,
                      [&f](const QString& finestra) { RegistraVoci(f, finestra); });
     registro.Registra("livellazione", [&f] { ApriLivellazione(f); });
+    CollegaLinks(f);
 
     f.RegistraComando("Condizioni_10", [&f] {
         if (CondizioniInGioco* o = TrovaCondizioniInGioco(f)) f.MostraFiglia(o);

@@ -127,6 +127,8 @@ EditorCondizioni::~EditorCondizioni() = default;
 
 TabelleCondizioni& EditorCondizioni::Tabelle() { return lavoro_ ? lavoro_->Tabelle() : p_.Condizioni; }
 
+void EditorCondizioni::RipristinaDallaCopia(const TabelleCondizioni& copia) { p_.Condizioni = copia; }
+
 bool EditorCondizioni::CambiatoDallaCopia(const TabelleCondizioni& copia) {
     return GeneriModificati(p_.Condizioni, copia, imp_.Generi);
 }
@@ -214,7 +216,7 @@ bool EditorCondizioni::Chiusura() {
     if (imp_.SlotPosizione > 0) SalvaPosizione(this, p_.Impostazioni, imp_.SlotPosizione);
     if (!confermaOK_) {
         if (imp_.FormaCopia == Forma::C) RipristinaCopiaFile();
-        else copia_->Ripristina(p_.Condizioni);
+        else RipristinaDallaCopia(copia_->Tabelle());
         if (ricalcoloEseguito_) AzzeraSviluppo(p_);
         if (f_.Servizi.AggiornaStatoCondizioni) f_.Servizi.AggiornaStatoCondizioni();
         chiusa_ = true;

@@ -108,6 +108,9 @@ protected:
     virtual void RipristinaCopiaFile() {}
     // Called after each development of the live recount (to refresh the statistics).
     virtual void DopoRicalcolo() {}
+    // Forms A and B at "Annulla": puts back what the editor edits from the
+    // backup (by default the whole condition tables).
+    virtual void RipristinaDallaCopia(const TabelleCondizioni& copia);
     // Form A at "OK": whether the tables differ from the backup (by default,
     // the kinds' values, levels and in-force flags).
     virtual bool CambiatoDallaCopia(const TabelleCondizioni& copia);
