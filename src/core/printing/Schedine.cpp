@@ -175,6 +175,18 @@ void DisegnaPannelloSchedina(Programma& p, cPrinterPreview& r, const TabellaColo
     }
 }
 
+MisureStampante StampanteUnitaSchedina::Misure() {
+    MisureStampante m;
+    m.LarghezzaMm = 200;
+    m.AltezzaMm = 287;
+    m.LarghezzaPixel = 20000;
+    m.AltezzaPixel = 28700;
+    m.DpiX = m.DpiY = 2540;
+    m.CartaLarghezzaMm = 210;
+    m.CartaAltezzaMm = 297;
+    return m;
+}
+
 // ---- slip count and print run ------------------------------------------------
 
 bool ContaSchedine(Programma& p, Domande& d, ConteggioSchedine& c) {

@@ -11,8 +11,8 @@
 
 #include "core/app/Avvisi.h"
 #include "core/printing/FileTaratura.h"
+#include "core/printing/cPrinterPreview.h"
 
-class cPrinterPreview;
 struct Programma;
 
 // (slot 1..96, number 1..50) = 1 when the column placed in the slot holds the number.
@@ -58,6 +58,17 @@ struct DatiSchedina {
 // 1 to 8 the model's panel arrangement is stored into p.Impostazioni first.
 void DisegnaPannelloSchedina(Programma& p, cPrinterPreview& r, const TabellaColonneSchedina& colonne,
                              const CaselleEuroNumeri& euro, const DatiSchedina& d);
+
+// A printer that only measures: its pixels are slip units, so a slip recorded
+// on it replays in slip units (the editor's picture of the marks).
+class StampanteUnitaSchedina : public StampantePagine {
+public:
+    MisureStampante Misure() override;
+    int16_t Orientamento() const override { return 1; }
+    bool ImpostaOrientamento(int16_t) override { return true; }
+    MetricheFont Metriche(const LogFont& f) override { return {f.Height / 2, f.Height, 0}; }
+    void StampaPagine(const cPrinterPreview&, const std::vector<int32_t>&) override {}
+};
 
 // ---- slip count and print run ------------------------------------------------
 

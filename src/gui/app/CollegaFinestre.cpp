@@ -10,6 +10,7 @@
 #include "gui/conditions/EditoreGrigliaValori.h"
 #include "gui/development/CollegaSviluppo.h"
 #include "gui/statistics/FinestreStatistiche.h"
+#include "gui/printing/CollegaStampa.h"
 #include "gui/system/CollegaFinestreFile.h"
 #include "gui/system/CollegaOperazioni.h"
 #include "gui/system/CollegaPronostico.h"
@@ -26,6 +27,7 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaArchivio(finestra);
     CollegaChecking(finestra);
     CollegaStatistiche(finestra);
+    CollegaStampa(finestra);
     CollegaVisore(finestra);
 }
 

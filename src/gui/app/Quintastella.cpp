@@ -477,6 +477,7 @@ void Quintastella::StampaSchedine() {
     const std::string errore = ScriviCedolinaGiocata(p_, adesso.date().toString("dd/MM/yyyy").toStdString(),
                                                      adesso.time().toString("HH:mm:ss").toStdString());
     if (!errore.empty()) AvvisoSemplice(domande_, "Errore:", "Dati della cedolina non scritti:", errore);
+    p_.Stampa.SegnaleFinestre = "Cedolina";
     ComandoRegistrato("MenuStampa_2");
     p_.CopieStampa = copie;
 }

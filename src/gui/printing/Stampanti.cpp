@@ -106,6 +106,8 @@ bool ScegliStampante(Programma& p, const QString& nome) {
     return true;
 }
 
+void SelezionaStampante(Programma& p, const std::string& nome) { ScegliStampante(p, QString::fromStdString(nome)); }
+
 void ConfiguraQPrinter(const Programma& p, QPrinter& stampante, const QString& nome) {
     const auto& imp = p.Stampa.Impostazioni;
     if (nome == StampantePdf) {

@@ -26,6 +26,9 @@ QStringList ElencoStampanti();
 QString StampanteCorrente(const Programma& p);
 // Makes the printer of that name current; a name matching none changes nothing.
 bool ScegliStampante(Programma& p, const QString& nome);
+// The printer choice of every printing window by device name: that printer
+// becomes current; a name matching none keeps the current printer.
+void SelezionaStampante(Programma& p, const std::string& nome);
 // Pixels per inch that a print quality code asks for (-1 draft .. -4 high, or a dpi).
 int RisoluzioneQualita(int16_t qualita);
 

@@ -87,6 +87,7 @@ Pronostico* ApriPronostico(Quintastella& f) {
     a.PronosticoStatistico = voce("Condizioni_2");
     a.Cadenze = voce("Cadenze");
     a.ScegliRidottoPersonale = [&f] { return ScegliRidottoPersonale(f); };
+    a.Taratura = voce("MenuStampa_0");
     p->ImpostaAzioni(a);
 
     QObject::connect(p, &Pronostico::ComandiColonne, &f, [&f](bool abilita) {

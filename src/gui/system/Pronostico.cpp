@@ -624,6 +624,9 @@ void Pronostico::ImpostaSistema() {
     Sviluppatore dialogo(p_, domande_, this);
     // The dialog's opening effects reach the main window when it is shown.
     connect(&dialogo, &Sviluppatore::ComandoAbilitato, this, &Pronostico::ComandoAbilitato);
+    connect(&dialogo, &Sviluppatore::ApriTaratura, this, [this] {
+        if (azioni_.Taratura) azioni_.Taratura();
+    });
     dialogo.exec();
     if (dialogo.Applicato()) {
         const EsitoImpostazione& e = dialogo.Risultato();

@@ -65,6 +65,7 @@ struct AzioniPronostico {
     std::function<void()> PronosticoStatistico;   // button 8
     std::function<void()> CondizioniSulSistema;   // button 9
     std::function<void()> Cadenze;                // button 12
+    std::function<void()> Taratura;               // the set-up's "I.S.": the slip calibration editor
     // The chooser of a personal reduced system: the file name in ridotti/, or
     // empty when the user cancelled.
     std::function<std::string()> ScegliRidottoPersonale;

@@ -1,30 +1,14 @@
-// A page printer of the slip tests whose pixels are slip page units (the
-// slip scale maps one to one), and a replay that keeps what a page draws.
+// The slip tests record on a printer whose pixels are slip page units (the
+// slip scale maps one to one) and replay a page keeping what it draws.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/printing/Schedine.h"
 #include "core/printing/cPrinterPreview.h"
 
-struct StampanteSchedine : StampantePagine {
-    std::vector<std::vector<int32_t>> lavori;
-    MisureStampante Misure() override {
-        MisureStampante m;
-        m.LarghezzaMm = 200;
-        m.AltezzaMm = 287;
-        m.LarghezzaPixel = 20000;
-        m.AltezzaPixel = 28700;
-        m.DpiX = m.DpiY = 2540;
-        m.CartaLarghezzaMm = 210;
-        m.CartaAltezzaMm = 297;
-        return m;
-    }
-    int16_t Orientamento() const override { return 1; }
-    bool ImpostaOrientamento(int16_t) override { return true; }
-    MetricheFont Metriche(const LogFont& f) override { return {f.Height / 2, f.Height, 0}; }
-    void StampaPagine(const cPrinterPreview&, const std::vector<int32_t>& pagine) override { lavori.push_back(pagine); }
-};
+using StampanteSchedine = StampanteUnitaSchedina;
 
 struct Disegnato {
     int32_t L, T, R, B;

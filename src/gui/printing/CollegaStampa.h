@@ -1,0 +1,7 @@
+// Hook-up of the bet-slip windows: "Stampa schedine" (F8, toolbar) opens the
+// print window, "Taratura stampante" and the set-up's "I.S." the calibration editor.
+#pragma once
+
+class Quintastella;
+
+void CollegaStampa(Quintastella& finestra);

@@ -1,0 +1,335 @@
+#include "gui/printing/ImpostaStampa.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include "core/app/Produttore.h"
+#include "core/app/Programma.h"
+#include "gui/app/Figlio.h"
+#include "core/app/TestoFile.h"
+#include "core/printing/cPrinterPreview.h"
+#include "gui/app/Geometria.h"
+#include "gui/printing/AnteprimaPagine.h"
+#include "gui/printing/PannelloCreazone.h"
+#include "gui/printing/ProprietaStampante.h"
+#include "gui/printing/Stampanti.h"
+
+namespace {
+
+QString ConSegno(int64_t v) { return (v < 0 ? "" : " ") + QString::number(v); }
+
+constexpr int SlotPosizione = 17;
+
+}  // namespace
+
+std::string NomeTaraturaInUso(const Programma& p) {
+    return p.Varie.NomeTaratura.empty() ? std::string("Prova") : p.Varie.NomeTaratura;
+}
+
+ImpostaStampa::ImpostaStampa(Programma& p, Domande& domande, QWidget* parent, const SchemaCedolina* schema)
+    : QDialog(parent), p_(p), domande_(domande), schema_(schema) {
+    setObjectName("ImpostaStampa");
+    setWindowTitle("Stampa schedine:");
+    setModal(true);
+    Costruisci();
+    StatoStampa& st = p_.Stampa;
+    st.StampaAnnullata = false;
+    st.StampaInCorso.clear();
+    PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
+    // The store is full: columns beyond it lie in the overflow file, which no slip prints.
+    if (p_.Sistema.NumColonneInMemoria >= p_.Sistema.Colonne.MaxColonne()) {
+        domande_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Colonne N°= " + ConSegno(p_.Sistema.NumColonneFinali).toStdString(),
+                                       {"", "Troppe colonne!",
+                                        "Max colonne." + ConSegno(p_.Sistema.NumColonneInMemoria).toStdString(), ""}));
+        return;
+    }
+    LeggiImpostazioniStampa();
+    combo1_->clear();
+    combo1_->addItems(ElencoStampanti());
+    std::string& schedine = p_.Impostazioni.StampanteSchedine;
+    if (schedine.empty() || combo1_->findText(QString::fromStdString(schedine)) < 0) {
+        if (schedine.empty() && combo1_->count() > 0) schedine = combo1_->itemText(0).toStdString();
+    }
+    combo1_->setCurrentText(QString::fromStdString(schedine));
+    if (st.SegnaleFinestre == "Piramide") {
+        ScegliModo(0);
+        opCedola_[2]->setEnabled(false);
+    }
+    if (!ContaSchedine(p_, domande_, conto_)) return;
+    MostraConteggio();
+    pulsanteGiu_[4]->setVisible(p_.Varie.ModelloSchedina >= 9);
+    aperta_ = true;
+}
+
+ImpostaStampa::~ImpostaStampa() = default;
+
+void ImpostaStampa::Costruisci() {
+    setFixedSize(470, 372);
+    frames_[8] = Figlio(new QGroupBox("Stampa:", this), "Frames_8", {10, 8, 210, 112});
+    const char* modi[] = {"Solo Schedine", "Con Cedolina", "Con Disegno"};
+    for (int i = 0; i < 3; ++i) {
+        opCedola_[i] = Figlio(new QRadioButton(modi[i], frames_[8]), QString("OpCedola_%1").arg(i), {12, 22 + 26 * i, 180, 22});
+        connect(opCedola_[i], &QRadioButton::clicked, this, [this, i] { ScegliModo(i); });
+    }
+    pulsanteGiu_[0] = Figlio(new QPushButton("Anteprima e Stampa Cedolina", this), "PulsanteGiu_0", {230, 14, 230, 28});
+    // The decorated coupon window is not part of the program yet.
+    pulsanteGiu_[0]->setEnabled(false);
+    pulsanteGiu_[0]->hide();
+
+    frames_[0] = Figlio(new QGroupBox(this), "Frames_0", {10, 126, 210, 96});
+    for (int k : {5, 6}) {
+        const int y = k == 5 ? 10 : 52;
+        Figlio(new QLabel(k == 5 ? "Stampa dal  N°" : "al N°", frames_[0]), QString("LabelLettere_%1").arg(k), {10, y, 110, 18});
+        textboxx_[k] = Figlio(new QLineEdit(frames_[0]), QString("Textboxx_%1").arg(k), {130, y - 2, 70, 22});
+        textboxx_[k]->setReadOnly(true);
+        textboxx_[k]->setAlignment(Qt::AlignRight);
+        scroll_[k] = Figlio(new QScrollBar(Qt::Horizontal, frames_[0]), QString("HScrollOrizz_%1").arg(k), {10, y + 22, 190, 16});
+        scroll_[k]->setRange(1, 1);
+        scroll_[k]->setFocusPolicy(Qt::StrongFocus);
+        scroll_[k]->installEventFilter(this);
+        connect(scroll_[k], &QScrollBar::valueChanged, this, [this, k](int v) { textboxx_[k]->setText(ConSegno(v)); });
+    }
+
+    frames_[2] = Figlio(new QGroupBox("Stampante", this), "Frames_2", {230, 126, 230, 96});
+    combo1_ = Figlio(new QComboBox(frames_[2]), "Combo1", {10, 24, 210, 26});
+    connect(combo1_, &QComboBox::activated, this, [this] {
+        const QString nome = combo1_->currentText();
+        if (ScegliStampante(p_, nome)) p_.Impostazioni.StampanteSchedine = nome.toStdString();
+    });
+    auto* proprieta = Figlio(new QPushButton("Propietà.", frames_[2]), "ComPropieta", {10, 58, 100, 28});
+    connect(proprieta, &QPushButton::clicked, this, [this] {
+        const QString nome = QString::fromStdString(p_.Impostazioni.StampanteSchedine).trimmed();
+        if (!nome.isEmpty()) ApriProprietaStampante(p_, this, nome.toStdString());
+    });
+
+    frames_[3] = Figlio(new QGroupBox(this), "Frames_3", {230, 50, 230, 70});
+    pulsStampa_[0] = Figlio(new QPushButton(frames_[3]), "PulsStampa_0", {10, 14, 90, 46});
+    pulsStampa_[0]->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    pulsStampa_[0]->setIconSize(QSize(28, 28));
+    pulsStampa_[0]->setToolTip(" Stampa schedine ");
+    pulsStampa_[1] = Figlio(new QPushButton("Anteprima..", frames_[3]), "PulsStampa_1", {110, 14, 110, 46});
+    pulsStampa_[1]->setToolTip(" Anteprima di stampa ");
+    connect(pulsStampa_[0], &QPushButton::clicked, this, [this] { StampaOAnteprima(2); });
+    connect(pulsStampa_[1], &QPushButton::clicked, this, [this] { StampaOAnteprima(1); });
+
+    frames_[6] = Figlio(new QGroupBox(this), "Frames_6", {10, 228, 210, 44});
+    numProgressivo_ = Figlio(new QCheckBox("Stampa N° Schedina:", frames_[6]), "NumProgressivo", {10, 12, 190, 24});
+    connect(numProgressivo_, &QCheckBox::toggled, this, [this](bool on) { opzioni_.StampaNumeroSchedina = on ? 1 : 0; });
+
+    conteggio_ = Figlio(new QLabel(this), "LabConteggio", {230, 232, 230, 36});
+    conteggio_->setWordWrap(true);
+
+    pulsanteGiu_[4] = Figlio(new QPushButton("Taratura Stampante", this), "PulsanteGiu_4", {10, 282, 150, 30});
+    connect(pulsanteGiu_[4], &QPushButton::clicked, this, [this] { ApriTaratura(); });
+    auto* tabulato = Figlio(new QPushButton("Tabulato", this), "ComStampaTab", {170, 282, 90, 30});
+    // The listing of the columns is not part of the program yet.
+    tabulato->setEnabled(false);
+    pulsanteGiu_[1] = Figlio(new QPushButton("Chiudi", this), "PulsanteGiu_1", {370, 282, 90, 30});
+    connect(pulsanteGiu_[1], &QPushButton::clicked, this, [this] {
+        if (SalvaImpostazioniStampa()) accept();
+    });
+
+    // The progress panel of a run, over the lower part of the window.
+    frames_[4] = Figlio(new QGroupBox(this), "Frames_4", {10, 228, 450, 134});
+    frames_[4]->setAutoFillBackground(true);
+    lab_[0] = Figlio(new QLabel("Stampa del sistema,", frames_[4]), "Lab_0", {10, 10, 200, 20});
+    lab_[1] = Figlio(new QLabel(frames_[4]), "Lab_1", {10, 32, 430, 20});
+    lab_[2] = Figlio(new QLabel("N° Schedine", frames_[4]), "Lab_2", {10, 62, 100, 20});
+    textSched_[0] = Figlio(new QLineEdit(frames_[4]), "TextSched_0", {120, 60, 80, 22});
+    textSched_[1] = Figlio(new QLineEdit(frames_[4]), "TextSched_1", {210, 60, 80, 22});
+    for (QLineEdit* t : textSched_) {
+        t->setReadOnly(true);
+        t->setAlignment(Qt::AlignRight);
+    }
+    pulsanteGiu_[3] = Figlio(new QPushButton("Annulla Stampa ", frames_[4]), "PulsanteGiu_3", {10, 94, 160, 30});
+    connect(pulsanteGiu_[3], &QPushButton::clicked, this, [this] { p_.Stampa.StatoStampa = 1; });
+    frames_[4]->hide();
+}
+
+void ImpostaStampa::LeggiImpostazioniStampa() {
+    std::string errore = LeggiOpzioniStampa(p_.Cartella, opzioni_);
+    const std::string nome = NomeTaraturaInUso(p_);
+    const std::string erroreTaratura = LeggiValoriTaratura(p_.Cartella, nome, taratura_, p_.Impostazioni);
+    if (errore.empty()) errore = erroreTaratura;
+    if (!errore.empty())
+        domande_.Avviso(NuovoMessaggio(ModoAvvisoOk, "File manomesso o inesistente:",
+                                       {"", "Impostazioni di stampa danneggiate:", errore, "Restano i valori letti prima."}));
+    const std::string& segnale = p_.Stampa.SegnaleFinestre;
+    const bool disegno = segnale == "Cedolina" || segnale == "Stampato";
+    int modo = std::clamp(opzioni_.ModoStampaSchedine, 0, 2);
+    if (!disegno && modo == 2) modo = 1;
+    opCedola_[2]->setEnabled(disegno);
+    ScegliModo(modo);
+    numProgressivo_->setChecked(opzioni_.StampaNumeroSchedina == 1);
+}
+
+bool ImpostaStampa::SalvaImpostazioniStampa() {
+    try {
+        ScriviOpzioniStampa(p_.Cartella, opzioni_);
+        ScriviValoriTaratura(p_.Cartella, NomeTaraturaInUso(p_), taratura_, p_.Impostazioni);
+    } catch (const ErroreScrittura& e) {
+        domande_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore:", {"", "Impostazioni di stampa non salvate:", e.what(), ""}));
+        return false;
+    }
+    return true;
+}
+
+void ImpostaStampa::MostraConteggio() {
+    for (int k : {5, 6}) {
+        QSignalBlocker b(scroll_[k]);
+        scroll_[k]->setRange(1, std::max(1, conto_.NumeroSchedine));
+    }
+    scroll_[6]->setValue(conto_.NumeroSchedine);
+    scroll_[5]->setValue(1);
+    textboxx_[5]->setText(ConSegno(scroll_[5]->value()));
+    textboxx_[6]->setText(ConSegno(scroll_[6]->value()));
+    conteggio_->setText(QString("Colonne: %1\nSchedine: %2 (%3 colonne a schedina)")
+                            .arg(conto_.ColonneDaStampare)
+                            .arg(conto_.NumeroSchedine)
+                            .arg(conto_.ColonnePerSchedina));
+}
+
+void ImpostaStampa::ScegliModo(int modo) {
+    opzioni_.ModoStampaSchedine = modo;
+    opCedola_[modo]->setChecked(true);
+    pulsanteGiu_[0]->setVisible(modo == 2);
+}
+
+bool ImpostaStampa::eventFilter(QObject* o, QEvent* e) {
+    // Leaving one end of the range brings the other end along.
+    if (e->type() == QEvent::FocusOut && (o == scroll_[5] || o == scroll_[6])) {
+        if (scroll_[6]->value() < scroll_[5]->value()) {
+            if (o == scroll_[5])
+                scroll_[6]->setValue(scroll_[5]->value());
+            else
+                scroll_[5]->setValue(scroll_[6]->value());
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void ImpostaStampa::InCorso(bool inCorso, int azione) {
+    for (int i : {0, 2, 3, 6}) frames_[i]->setEnabled(!inCorso);
+    pulsanteGiu_[1]->setEnabled(!inCorso);
+    pulsanteGiu_[4]->setEnabled(!inCorso);
+    if (inCorso) {
+        lab_[1]->setText(QString::fromStdString(p_.Sistema.NomeSistema));
+        textSched_[0]->setText(ConSegno(scroll_[6]->value()));
+        textSched_[1]->clear();
+        lab_[0]->setText(azione == 1 ? "Anteprima di stampa" : "Stampa del sistema");
+        pulsanteGiu_[3]->setText(azione == 1 ? "Annulla Anteprima" : "Annulla stampa");
+        frames_[4]->show();
+        frames_[4]->raise();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        frames_[4]->hide();
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+bool ImpostaStampa::Registra(cPrinterPreview& r, int azione) {
+    ApriDocumentoSchedine(r);
+    if (p_.Stampa.StampaAnnullata) return false;  // the printer could not be measured: its message was shown
+    LavoroSchedine l;
+    l.StampaDalNumero = scroll_[5]->value();
+    l.StampaAlNumero = scroll_[6]->value();
+    l.ColonnePerSchedina = conto_.ColonnePerSchedina;
+    l.Base.StampaNumeroSchedina = opzioni_.StampaNumeroSchedina;
+    l.Base.Taratura = taratura_;
+    l.Base.ConsumoInchiostro = opzioni_.ConsumoInchiostro;
+    bool cedolina = false;
+    if (l.StampaDalNumero <= 1) cedolina = DisegnaCedolina(p_, r, opzioni_.ModoStampaSchedine, opzioni_.OrientamentoSchedina, schema_);
+    InCorso(true, azione);
+    QElapsedTimer orologio;
+    orologio.start();
+    try {
+        EseguiStampaSchedine(p_, r, l, cedolina, [&](int32_t n) {
+            // The counter and the stop button every 30 ms: a long run stays responsive.
+            if (orologio.elapsed() >= 30) {
+                textSched_[1]->setText(ConSegno(l.StampaDalNumero - 1 + n));
+                QApplication::processEvents();
+                orologio.restart();
+            }
+            return p_.Stampa.StatoStampa != 0;
+        });
+    } catch (const ErroreStampa& e) {
+        InCorso(false, azione);
+        SegnalaErroreStampa(domande_, e.Numero, LeggiIndirizzi(p_.Cartella).Posta);
+    } catch (const std::exception&) {
+        InCorso(false, azione);
+        SegnalaErroreStampa(domande_, 0, LeggiIndirizzi(p_.Cartella).Posta);
+    }
+    if (frames_[4]->isVisible()) InCorso(false, azione);
+    r.EndDoc();
+    r.ShowReport();
+    return r.Pages() > 0;
+}
+
+void ImpostaStampa::StampaOAnteprima(int azione) {
+    ImpostazioniShell& imp = p_.Impostazioni;
+    const std::string tabulato = imp.StampanteTabulato;
+    if (scroll_[5]->value() > scroll_[6]->value()) scroll_[6]->setValue(scroll_[5]->value());
+    AnteprimaPagine finestra(p_, domande_, p_.Stampa.AnteprimaTabulato, this);
+    cPrinterPreview& r = finestra.Preview();
+    if (azione == 2) {
+        imp.StampanteTabulato = imp.StampanteSchedine;
+        if (opzioni_.ModoStampaSchedine == 2) ScegliModo(0);
+        SelezionaStampante(p_, imp.StampanteSchedine);
+        if (!ConfermaStampaSchedine(domande_, StampanteCorrente(p_).toStdString())) {
+            imp.StampanteTabulato = tabulato;
+            return;
+        }
+        if (p_.Stampa.SegnaleFinestre == "Cedolina") p_.Stampa.SegnaleFinestre = "Stampato";
+        // Every recorded slip in one print job: a stopped run prints what it drew.
+        if (Registra(r, azione)) r.PrintReport();
+    } else if (Registra(r, azione) && !p_.Stampa.StampaAnnullata) {
+        if (opzioni_.ModoStampaSchedine == 2)
+            if (QAction* pagina = finestra.Bar()->findChild<QAction*>("StampaPagina")) pagina->setEnabled(false);
+        finestra.exec();
+    }
+    imp.StampanteTabulato = tabulato;
+}
+
+void ImpostaStampa::ApriTaratura() {
+    if (!SalvaImpostazioniStampa()) return;
+    {
+        PannelloCreazone editor(p_, domande_, this);
+        editor.exec();
+    }
+    LeggiImpostazioniStampa();
+    if (ContaSchedine(p_, domande_, conto_)) MostraConteggio();
+}
+
+void ImpostaStampa::done(int r) {
+    // No way out while slips are being recorded.
+    if (!p_.Stampa.StampaInCorso.empty()) return;
+    SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
+    p_.Stampa.StampaInCorso.clear();
+    p_.Stampa.StampaAnnullata = false;
+    QDialog::done(r);
+}
+
+void ImpostaStampa::closeEvent(QCloseEvent* e) {
+    if (!p_.Stampa.StampaInCorso.empty()) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void ApriImpostaStampa(Programma& p, Domande& domande, QWidget* parent, const SchemaCedolina* schema) {
+    ImpostaStampa finestra(p, domande, parent, schema);
+    if (finestra.Aperta()) finestra.exec();
+}

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <filesystem>
+
+#include "core/app/EuroNumeri.h"
+#include "core/app/Impostazioni.h"
+#include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+#include "core/printing/FileTaratura.h"
+#include "gui/app/CartellaProgramma.h"
+#include "gui/app/Quintastella.h"
+#include "gui/printing/AnteprimaPagine.h"
+#include "gui/printing/GestionePanello.h"
+#include "gui/printing/ImpostaStampa.h"
+#include "gui/printing/PannelloCreazone.h"
+#include "gui/system/CollegaPronostico.h"
+#include "gui/system/Pronostico.h"
+#include "support/CartellaProva.h"
+#include "support/ColonnePronostico.h"
+#include "support/DomandeProva.h"
+#include "support/QuandoModale.h"
+#include "support/StampaPdf.h"
+
+namespace {
+
+template <class T = QPushButton> T* Trova(QWidget* w, const QString& nome) {
+    T* t = w->findChild<T*>(nome);
+    EXPECT_NE(t, nullptr) << nome.toStdString();
+    return t;
+}
+
+void Clic(QWidget* w, const QString& nome) { QTest::mouseClick(Trova(w, nome), Qt::LeftButton); }
+
+// Runs `azione` on the modal window named `nome` once it is shown.
+void QuandoAperta(const QString& nome, std::function<void(QWidget*)> azione) {
+    auto* timer = new QTimer;
+    auto giri = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, nome, azione, giri] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (++*giri > 2000 || (w && w->objectName() == nome)) {
+            timer->stop();
+            timer->deleteLater();
+            if (w && w->objectName() == nome) azione(w);
+        }
+    });
+    timer->start(10);
+}
+
+void CopiaModello(const CartellaProva& c, const std::string& nome) {
+    for (const char* estensione : {".txx", ".txr"})
+        std::filesystem::copy_file(CartellaDatiInstallati() / "nebu" / (nome + estensione), c / ("nebu/" + nome + estensione));
+}
+
+// Every column of the numbers 1..n in the store, as a development leaves them.
+void Sviluppa(Programma& p, int n) {
+    std::array<int32_t, 51> stato{};
+    for (int k = 1; k <= n; ++k) stato[k] = NumeroInGioco;
+    int32_t r = 0;
+    for (const auto& colonna : ColonneIntegrali(stato)) std::copy(colonna.begin(), colonna.end(), p.Sistema.Colonne.Riga(++r));
+    p.Sistema.NumColonneInMemoria = p.Sistema.NumColonneFinali = r;
+}
+
+// The centre of a mark of model 1 (calibration after "Reset") in mm on the
+// PDF printer, whose printable area is the whole A4 sheet.
+QPointF CentroMarca(int pannello, int numero) {
+    const int colonna = (numero - 1) / 10, riga = (numero - 1) % 10;
+    const double x = 1100 + (pannello - 1) * (400 * 5 + 770) + colonna * 400 + 105;
+    const double y = 3150 + riga * 389 + 105;
+    return {x * 210 / 20000, y * 297 / 28700};
+}
+
+}  // namespace
+
+TEST(SchedineFinestre, F8PreviewAndPdfPrintOfTheSlipsOfTenNumbers) {
+    CartellaProva c;
+    CopiaModello(c, "FRANCIA");
+    Programma p(c.Percorso(), 1000);
+    DomandeProva d;
+    Quintastella f(p, d);
+    ASSERT_TRUE(f.Avvia());
+    f.show();
+    p.Varie.ModelloSchedina = 1;
+    ScegliModelloSchedina(p);
+    LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);
+    for (int n = 1; n <= 10; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    ASSERT_TRUE(f.Servizi.AvviaSviluppo);
+    f.Servizi.AvviaSviluppo();
+    ASSERT_EQ(p.Sistema.NumColonneInMemoria, 252);
+    p.Stampa.StampanteCorrente = p.Impostazioni.StampanteSchedine = "PDF";
+    const std::string pdf = (c / "schedine.pdf").string();
+
+    int pagineAnteprima = 0;
+    bool aperta = false;
+    QuandoAperta("ImpostaStampa", [&](QWidget* w) {
+        aperta = true;
+        EXPECT_EQ(Trova<QLineEdit>(w, "Textboxx_6")->text(), " 51");
+        EXPECT_EQ(Trova<QScrollBar>(w, "HScrollOrizz_6")->maximum(), 51);
+        EXPECT_TRUE(Trova<QRadioButton>(w, "OpCedola_2")->isEnabled());  // the coupon data were written
+        QuandoAperta("frm_PrinterPreview", [&](QWidget* anteprima) {
+            pagineAnteprima = Trova<QLineEdit>(anteprima, "Text1")->text().toInt();
+            qobject_cast<QDialog*>(anteprima)->reject();
+        });
+        Clic(w, "PulsStampa_1");
+        d.risposte.push_back(RispostaSi);
+        RispondiFile(pdf);
+        Clic(w, "PulsStampa_0");
+        Clic(w, "PulsanteGiu_1");
+    });
+    QTest::keyRelease(TrovaPronostico(f), Qt::Key_F8);
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(pagineAnteprima, 51);
+    ASSERT_FALSE(d.chieste.empty());
+    EXPECT_EQ(d.chieste.back().Titolo, "Stampante in corso... PDF");
+    EXPECT_EQ(p.Stampa.SegnaleFinestre, "Stampato");
+    EXPECT_EQ(PaginePdf(pdf), 51);
+    // Slip 1 holds 1 2 3 4 5, 1 2 3 4 6 ... 1 2 3 4 9 on its five panels.
+    const QImage pagina = PrimaPaginaPdf(pdf);
+    ASSERT_FALSE(pagina.isNull());
+    auto scuro = [&](QPointF mm) { return qGray(pagina.pixel(qRound(mm.x() * 10), qRound(mm.y() * 10))) < 128; };
+    for (int pannello = 1; pannello <= 5; ++pannello) {
+        for (int n : {1, 2, 3, 4}) EXPECT_TRUE(scuro(CentroMarca(pannello, n))) << pannello << " " << n;
+        EXPECT_TRUE(scuro(CentroMarca(pannello, 4 + pannello))) << pannello;
+        EXPECT_FALSE(scuro(CentroMarca(pannello, 10))) << pannello;
+    }
+    // "Chiudi" kept the options.
+    EXPECT_TRUE(std::filesystem::exists(c / "nebu/variestampa.txt"));
+}
+
+TEST(SchedineFinestre, PrintWindowRefusalsModesAndRange) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 300);
+    p.Sistema.Colonne.Alloca(300);
+    DomandeProva d;
+    p.Varie.ModelloSchedina = 9;
+    p.Varie.NomeTaratura = "PERSONAL1";
+    {
+        ImpostaStampa w(p, d);
+        EXPECT_FALSE(w.Aperta());
+        EXPECT_EQ(d.chieste.back().Titolo, "Colonne inesistenti:");
+    }
+    // The store full: further columns went to the overflow file.
+    p.Sistema.NumColonneInMemoria = 300;
+    p.Sistema.NumColonneFinali = 1287;
+    {
+        ImpostaStampa w(p, d);
+        EXPECT_FALSE(w.Aperta());
+        EXPECT_EQ(d.chieste.back().Righe[1], "Troppe colonne!");
+    }
+    Sviluppa(p, 8);  // 56 columns on 3 x 2 panels: 10 slips
+    p.Impostazioni.PannelliOrizzontali = 3;
+    p.Impostazioni.PannelliVerticali = 2;
+    c.Scrivi("nebu/variestampa.txt", " 1  2  0  1 \r\n");
+    {
+        ImpostaStampa w(p, d);
+        ASSERT_TRUE(w.Aperta());
+        EXPECT_EQ(w.Conteggio().NumeroSchedine, 10);
+        // A saved "Con Disegno" without coupon data comes up as "Con Cedolina".
+        EXPECT_EQ(w.ModoStampa(), 1);
+        EXPECT_FALSE(Trova<QRadioButton>(&w, "OpCedola_2")->isEnabled());
+        EXPECT_FALSE(Trova(&w, "PulsanteGiu_4")->isHidden());
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        auto* dal = Trova<QScrollBar>(&w, "HScrollOrizz_5");
+        auto* al = Trova<QScrollBar>(&w, "HScrollOrizz_6");
+        al->setFocus();
+        al->setValue(4);
+        dal->setValue(7);
+        dal->setFocus();  // leaving "al" brings the first slip down to it
+        EXPECT_EQ(dal->value(), 4);
+        EXPECT_EQ(Trova<QLineEdit>(&w, "Textboxx_5")->text(), " 4");
+        dal->setValue(6);
+        al->setFocus();  // leaving "Stampa dal" raises the last slip to it
+        EXPECT_EQ(al->value(), 6);
+        w.close();  // the close box keeps the saved options
+    }
+    EXPECT_EQ(c.Leggi("nebu/variestampa.txt"), " 1  2  0  1 \r\n");
+    p.Stampa.SegnaleFinestre = "Piramide";
+    {
+        ImpostaStampa w(p, d);
+        EXPECT_EQ(w.ModoStampa(), 0);
+        EXPECT_FALSE(Trova<QRadioButton>(&w, "OpCedola_2")->isEnabled());
+    }
+}
+
+TEST(SchedineFinestre, CalibrationEditorResetSaveReopenTestSlipAndUnsavedClose) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 10);
+    DomandeProva d;
+    p.Varie.ModelloSchedina = 1;
+    p.Varie.NomeTaratura = "FRANCIA";
+    p.Stampa.StampanteCorrente = p.Impostazioni.StampanteSchedine = "PDF";
+    c.Scrivi("nebu/variestampa.txt", " 1  2  1  3 \r\n");
+    {
+        PannelloCreazone w(p, d);
+        EXPECT_EQ(w.windowTitle(), "Taratura Stampa  -  Nome taratura = FRANCIA");
+        // No calibration yet: the range checks give the defaults.
+        EXPECT_EQ(Trova<QLabel>(&w, "LabFinestre_3")->text(), "30");
+        w.show();
+        Clic(&w, "CommOkAnn_2");
+        EXPECT_TRUE(Trova<QWidget>(&w, "Frame2")->isVisible());
+        Clic(&w, "CommOkAnn_3");
+        EXPECT_EQ(Trova<QLabel>(&w, "LabFinestre_2")->text(), "3150");
+        Clic(&w, "ComPosStampa_4");  // 10 to the right
+        EXPECT_EQ(Trova<QLabel>(&w, "LabFinestre_1")->text(), "1110");
+        Clic(&w, "ComPosStampa_3");
+        Clic(&w, "CommOkAnn_2");
+        // Numbers down five columns of ten: block rows 11-16 of the first five columns.
+        Trova<QRadioButton>(&w, "OptVerOri_1")->click();
+        Trova<QRadioButton>(&w, "OptScrittaN_1")->click();
+        auto* griglia = Trova<QTableWidget>(&w, "MSFlStampa");
+        for (int colonna = 0; colonna < 5; ++colonna)
+            for (int riga = 10; riga < 16; ++riga)
+                QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {},
+                                  griglia->visualRect(griglia->model()->index(riga, colonna)).center());
+        auto* combo = Trova<QComboBox>(&w, "CombNumeri");
+        combo->setCurrentIndex(49);
+        emit combo->activated(49);
+        EXPECT_EQ(griglia->item(9, 0)->text(), "10");
+        EXPECT_EQ(griglia->item(0, 1)->text(), "11");
+        Clic(&w, "TastiColViveo_1");
+        EXPECT_FALSE(w.Modificata());
+        // The test slip: every number of the five panels, preview of one page.
+        int pagine = 0;
+        QuandoAperta("frm_PrinterPreview", [&](QWidget* a) {
+            pagine = Trova<QLineEdit>(a, "Text1")->text().toInt();
+            qobject_cast<QDialog*>(a)->reject();
+        });
+        Clic(&w, "CommOkAnn_5");
+        EXPECT_EQ(pagine, 1);
+        Clic(&w, "CommOkAnn_1");  // nothing pending: closes without asking
+        EXPECT_TRUE(d.chieste.empty());
+    }
+    const std::string txx = c.Leggi("nebu/FRANCIA.txx");
+    EXPECT_EQ(txx.substr(0, txx.find('\n') + 1), " 3150  1100  400  389  210  1000  1  210 \r\n");
+    EXPECT_EQ(c.Leggi("nebu/variestampa.txt").substr(0, 14), " 1  2  1  3 \r\n");  // item 3 as it was read
+    // Saved as the shipped layout of model 1 is.
+    std::string spedito;
+    ASSERT_TRUE(LeggiByteFile(CartellaDatiInstallati() / "nebu/FRANCIA.txr", spedito));
+    EXPECT_EQ(c.Leggi("nebu/FRANCIA.txr"), spedito);
+    ScegliModelloSchedina(p);
+    EXPECT_EQ(p.Varie.ColonnePannello, 5);
+    EXPECT_EQ(p.Varie.RighePannello, 10);
+
+    // Reopened: the saved values; a change closed with "No" leaves the program's panels as saved.
+    p.Impostazioni.PannelliOrizzontali = 5;
+    {
+        PannelloCreazone w(p, d);
+        EXPECT_EQ(Trova<QLabel>(&w, "LabFinestre_1")->text(), "1100");
+        EXPECT_EQ(Trova<QTableWidget>(&w, "MSFlStampa")->item(0, 1)->text(), "11");
+        Trova<QRadioButton>(&w, "OptPannelli_2")->click();
+        EXPECT_EQ(p.Impostazioni.PannelliOrizzontali, 2);
+        d.risposte = {RispostaAnnulla};
+        Clic(&w, "CommOkAnn_1");
+        EXPECT_EQ(d.chieste.back().Righe[2], "Salvare la Taratura?  FRANCIA");
+        EXPECT_EQ(w.result(), 0);
+        d.risposte = {RispostaNo};
+        w.show();
+        Clic(&w, "CommOkAnn_1");
+        EXPECT_FALSE(w.isVisible());
+    }
+    EXPECT_EQ(p.Impostazioni.PannelliOrizzontali, 5);
+
+    // A file that cannot be written is told and the window stays open.
+    std::filesystem::remove(c / "nebu/FRANCIA.txr");
+    std::filesystem::create_directories(c / "nebu/FRANCIA.txr");
+    {
+        PannelloCreazone w(p, d);
+        w.show();
+        Trova<QRadioButton>(&w, "OptPannelli_3")->click();
+        d.risposte = {RispostaSi};
+        Clic(&w, "CommOkAnn_1");
+        EXPECT_EQ(d.chieste.back().Titolo, "Errore:");
+        EXPECT_TRUE(w.isVisible());
+        w.reject();
+    }
+}
+
+TEST(SchedineFinestre, CalibrationChooserListsOpensAndDeletes) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 10);
+    DomandeProva d;
+    c.Scrivi("nebu/FRANCIA.txx", "");
+    c.Scrivi("nebu/FRANCIA.txr", "");
+    c.Scrivi("nebu/uk.TXX", "");
+    c.Scrivi("nebu/note.txt", "");
+    p.PercorsoScelto = ".txx";
+    {
+        GestionePanello w(p, d);
+        auto* g = Trova<QTableWidget>(&w, "MSFGestioneS");
+        ASSERT_EQ(g->rowCount(), 2);
+        EXPECT_EQ(g->item(0, 0)->text(), "Taratura");
+        EXPECT_EQ(g->item(1, 1)->text(), "uk");
+        w.show();
+        d.risposte = {RispostaNo};
+        Clic(&w, "CommGestione");
+        EXPECT_TRUE(std::filesystem::exists(c / "nebu/FRANCIA.txx"));
+        d.risposte = {RispostaSi};
+        Clic(&w, "CommGestione");
+        EXPECT_EQ(d.chieste.back().Righe[2], "Eliminare la taratura..?   = FRANCIA.txx");
+        EXPECT_FALSE(std::filesystem::exists(c / "nebu/FRANCIA.txx"));
+        EXPECT_FALSE(std::filesystem::exists(c / "nebu/FRANCIA.txr"));
+        ASSERT_EQ(g->rowCount(), 1);
+        Clic(&w, "CommApri");
+    }
+    EXPECT_EQ(p.PercorsoScelto, "uk.txx");
+    c.Scrivi("quv/prova.cna", "");
+    p.PercorsoScelto = "";
+    {
+        GestionePanello w(p, d);
+        EXPECT_FALSE(w.ModoTarature());
+        EXPECT_FALSE(Trova(&w, "CommGestione")->isEnabled());
+        Clic(&w, "CommApriEsci");
+    }
+    EXPECT_EQ(p.PercorsoScelto, "");
+}
