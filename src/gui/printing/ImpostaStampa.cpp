@@ -232,10 +232,12 @@ void ImpostaStampa::InCorso(bool inCorso, int azione) {
         pulsanteGiu_[3]->setText(azione == 1 ? "Annulla Anteprima" : "Annulla stampa");
         frames_[4]->show();
         frames_[4]->raise();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (!clessidra_) QApplication::setOverrideCursor(Qt::WaitCursor);
+        clessidra_ = true;
     } else {
         frames_[4]->hide();
-        QApplication::restoreOverrideCursor();
+        if (clessidra_) QApplication::restoreOverrideCursor();
+        clessidra_ = false;
     }
 }
 
@@ -271,7 +273,7 @@ bool ImpostaStampa::Registra(cPrinterPreview& r, int azione) {
         InCorso(false, azione);
         SegnalaErroreStampa(domande_, 0, LeggiIndirizzi(p_.Cartella).Posta);
     }
-    if (frames_[4]->isVisible()) InCorso(false, azione);
+    InCorso(false, azione);
     r.EndDoc();
     r.ShowReport();
     return r.Pages() > 0;
@@ -281,7 +283,7 @@ void ImpostaStampa::StampaOAnteprima(int azione) {
     ImpostazioniShell& imp = p_.Impostazioni;
     const std::string tabulato = imp.StampanteTabulato;
     if (scroll_[5]->value() > scroll_[6]->value()) scroll_[6]->setValue(scroll_[5]->value());
-    AnteprimaPagine finestra(p_, domande_, p_.Stampa.AnteprimaTabulato, this);
+    AnteprimaPagine finestra(p_, domande_, false, this);
     cPrinterPreview& r = finestra.Preview();
     if (azione == 2) {
         imp.StampanteTabulato = imp.StampanteSchedine;

@@ -65,6 +65,7 @@ private:
     Domande& domande_;
     const SchemaCedolina* schema_;
     bool aperta_ = false;
+    bool clessidra_ = false;  // the busy pointer is on
     OpzioniStampaSchedine opzioni_;
     ValoriTaratura taratura_;
     ConteggioSchedine conto_;
