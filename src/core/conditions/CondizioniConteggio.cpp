@@ -94,7 +94,6 @@ DescrizioneStatistica StatisticaConteggio(const std::array<int32_t, 51>& statoNu
     d.Minimo = 0;
     d.Massimo = 5;
     d.DistribuzioneConSegno = false;
-    d.AltezzaRiga = 420;
     const std::array<int32_t, 51> pos = PosizioniInGioco(statoNumeri);
     d.Misure = [pos](const std::vector<NumeriEstrazione>& estrazioni, int riga) {
         std::vector<int32_t> m;
@@ -137,7 +136,6 @@ DescrizioneStatistica StatisticaSchemi(const std::array<std::array<uint8_t, 6>, 
     d.Minimo = 0;
     d.Massimo = 5;
     d.DistribuzioneConSegno = true;
-    d.AltezzaRiga = 420;
     d.Misure = [schemi, sequele](const std::vector<NumeriEstrazione>& estrazioni, int genere) {
         std::vector<int32_t> m;
         m.reserve(estrazioni.size());

@@ -7,6 +7,7 @@
 #include "gui/checking/CollegaChecking.h"
 #include "gui/conditions/CollegaCondizioni.h"
 #include "gui/conditions/CollegaPicchetto.h"
+#include "gui/conditions/EditoreConteggi.h"
 #include "gui/conditions/EditoreGrigliaValori.h"
 #include "gui/development/CollegaSviluppo.h"
 #include "gui/statistics/FinestreStatistiche.h"
@@ -21,6 +22,7 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaCondizioni(finestra);
     CollegaPicchetto(finestra);
     CollegaEditoriGriglia(finestra);
+    CollegaEditoriConteggi(finestra);
     CollegaPronostico(finestra);
     CollegaFinestreFile(finestra);
     CollegaOperazioni(finestra);

@@ -1,0 +1,53 @@
+#include "core/conditions/CelleConteggio.h"
+
+#include <algorithm>
+
+#include "core/app/Programma.h"
+#include "core/archive/FileArchivio.h"
+#include "core/conditions/TabelleCondizioni.h"
+
+std::optional<AzioneConteggio> AzioneDiTasto(char32_t c, bool backspace) {
+    if (backspace || c == '-' || c == 'C' || c == 'c') return AzioneConteggio::Escludi;
+    if (c == ' ' || c == '+' || c == 'S' || c == 's') return AzioneConteggio::Ammetti;
+    if (c == 'R' || c == 'r') return AzioneConteggio::Commuta;
+    return std::nullopt;
+}
+
+void ApplicaAzioneConteggio(uint8_t& stato, int32_t& livello, AzioneConteggio a) {
+    switch (a) {
+        case AzioneConteggio::Ammetti: stato = ValorePresenza; return;
+        case AzioneConteggio::Escludi: stato = ValoreEscluso; return;
+        case AzioneConteggio::Commuta:
+            if (stato == ValoreRecupero) livello = 0;
+            stato = stato == ValorePresenza ? ValoreEscluso : ValorePresenza;
+            return;
+    }
+}
+
+bool TrascinaConteggio(uint8_t& stato, int32_t& livello, bool sinistro) {
+    const uint8_t meta = sinistro ? ValorePresenza : ValoreEscluso;
+    if (stato == meta) return false;
+    if (stato == ValoreRecupero) livello = 0;
+    stato = meta;
+    return true;
+}
+
+void ScegliLivelloConteggio(uint8_t& stato, int32_t& livello, int indice) {
+    if (indice < 0 || indice > NumLivelli) indice = 0;
+    livello = indice;
+    stato = indice == 0 ? ValoreEscluso : ValoreRecupero;
+}
+
+std::optional<std::vector<RigaAnnuale>> TabellaAnnualeArchivio(const Programma& p, const DescrizioneStatistica& d,
+                                                               int genere, size_t larghezzaMedia, bool riempi) {
+    std::vector<NumeriEstrazione> estrazioni;
+    std::vector<std::string> anni;
+    const auto file = p.Percorso(FileArchivioInGioco);
+    if (!LeggiNumeriArchivio(file, estrazioni)) return std::nullopt;
+    const size_t n = static_cast<size_t>(std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0));
+    if (!LeggiAnniArchivio(file, anni, n)) return std::nullopt;
+    if (estrazioni.size() > n) estrazioni.resize(n);
+    if (!d.Misure) return std::vector<RigaAnnuale>{};
+    const std::vector<int32_t> misure = d.Misure(estrazioni, genere);
+    return TabellaAnnuale(misure, anni, larghezzaMedia, riempi);
+}

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "core/conditions/CelleConteggio.h"
+#include "core/conditions/TabelleCondizioni.h"
+
+TEST(CelleConteggio, GestiSuUnaCella) {
+    struct Caso {
+        uint8_t Stato;
+        int32_t Livello;
+        AzioneConteggio Azione;
+        uint8_t StatoAtteso;
+        int32_t LivelloAtteso;
+    };
+    const Caso casi[] = {
+        {ValoreEscluso, 0, AzioneConteggio::Commuta, ValorePresenza, 0},
+        {ValorePresenza, 0, AzioneConteggio::Commuta, ValoreEscluso, 0},
+        {ValoreRecupero, 7, AzioneConteggio::Commuta, ValorePresenza, 0},   // the click drops the level
+        {ValoreRecupero, 7, AzioneConteggio::Ammetti, ValorePresenza, 7},   // the key leaves it for "OK"
+        {ValoreRecupero, 7, AzioneConteggio::Escludi, ValoreEscluso, 7},
+        {ValorePresenza, 0, AzioneConteggio::Ammetti, ValorePresenza, 0},
+    };
+    for (const Caso& c : casi) {
+        uint8_t s = c.Stato;
+        int32_t l = c.Livello;
+        ApplicaAzioneConteggio(s, l, c.Azione);
+        EXPECT_EQ(s, c.StatoAtteso);
+        EXPECT_EQ(l, c.LivelloAtteso);
+    }
+    EXPECT_EQ(AzioneDiTasto(U' ', false), AzioneConteggio::Ammetti);
+    EXPECT_EQ(AzioneDiTasto(U'c', false), AzioneConteggio::Escludi);
+    EXPECT_EQ(AzioneDiTasto(0, true), AzioneConteggio::Escludi);
+    EXPECT_EQ(AzioneDiTasto(U'r', false), AzioneConteggio::Commuta);
+    EXPECT_FALSE(AzioneDiTasto(U'x', false));
+}
+
+TEST(CelleConteggio, TrascinamentoELivelli) {
+    uint8_t s = ValoreRecupero;
+    int32_t l = 3;
+    EXPECT_TRUE(TrascinaConteggio(s, l, true));
+    EXPECT_EQ(s, ValorePresenza);
+    EXPECT_EQ(l, 0);
+    EXPECT_FALSE(TrascinaConteggio(s, l, true));
+    EXPECT_TRUE(TrascinaConteggio(s, l, false));
+    EXPECT_EQ(s, ValoreEscluso);
+    ScegliLivelloConteggio(s, l, 12);
+    EXPECT_EQ(s, ValoreRecupero);
+    EXPECT_EQ(l, 12);
+    s = ValorePresenza;
+    ScegliLivelloConteggio(s, l, 0);  // "----" excludes even an admitted count
+    EXPECT_EQ(s, ValoreEscluso);
+    EXPECT_EQ(l, 0);
+}

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "core/app/Programma.h"
+#include "core/archive/FileArchivio.h"
+#include "gui/app/Quintastella.h"
+#include "gui/conditions/EditoreConteggi.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
+#include "support/QuandoModale.h"
+#include "support/SupportoArchivio.h"
+
+namespace {
+
+struct Finestra {
+    CartellaProva c;
+    Programma p;
+    DomandeProva d;
+    Quintastella f{p, d};
+    Finestra(int n) : p(c.Percorso(), 1000) {
+        EXPECT_TRUE(f.Avvia());
+        f.show();
+        for (int x = 1; x <= n; ++x) p.Sistema.StatoNumeri[x] = NumeroInGioco;
+        p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
+    }
+};
+
+QTableWidget* Griglia(QWidget* e) { return e->findChild<QTableWidget*>("MSFlFines2"); }
+QPushButton* Pulsante(QWidget* e, const char* nome) { return e->findChild<QPushButton*>(nome); }
+
+QPoint Centro(QWidget* e, int riga, int colonna) {
+    return Griglia(e)->visualItemRect(Griglia(e)->item(riga, colonna)).center();
+}
+
+void Clic(QWidget* e, int riga, int colonna) {
+    QTest::mouseClick(Griglia(e)->viewport(), Qt::LeftButton, {}, Centro(e, riga, colonna));
+}
+
+void Tasti(QWidget* e, int riga, int colonna, const QString& testo) {
+    Griglia(e)->setCurrentCell(riga, colonna);
+    for (QChar ch : testo) QTest::keyClick(Griglia(e), ch.toLatin1());
+}
+
+}  // namespace
+
+// From the menu as the user: "Pari" exactly 2 among 1..10 keeps C(5,2)·C(5,3) columns.
+TEST(EditoreConteggi, PariSoloDueDalMenuSviluppa100Colonne) {
+    Finestra w(10);
+    ASSERT_TRUE(w.f.HaComando("Condizioni_8"));
+    bool aperta = false;
+    QuandoModale([&](QWidget* e) {
+        aperta = e->objectName() == "Sequele1";
+        EXPECT_EQ(e->windowTitle().size(), 164);
+        EXPECT_TRUE(e->windowTitle().startsWith("Condizioni uno:" + QString(36, ' ') + "0" + QString(8, ' ') + "1"));
+        EXPECT_EQ(Griglia(e)->item(7, 0)->text(), "Consecutivi 2  P.n");
+        EXPECT_EQ(Griglia(e)->item(0, 7)->text(), "Attivo");  // an empty condition opens in force
+        EXPECT_EQ(e->findChildren<QComboBox*>(QRegularExpression("^CombRec")).size(), 168);
+        Clic(e, 0, 3);
+        Pulsante(e, "Cancella_1")->click();
+    });
+    w.f.Esegui("Condizioni_8");
+    ASSERT_TRUE(aperta);
+    for (int v = 0; v <= 5; ++v) EXPECT_EQ(w.p.Condizioni.StatiValori[1][v], v == 2 ? ValorePresenza : ValoreEscluso);
+    EXPECT_EQ(w.p.Condizioni.CondAttiva[1], 1);
+    EXPECT_EQ(w.p.Condizioni.CondAttiva[2], 0);  // still empty: out of force
+    EXPECT_TRUE(w.p.Sistema.SistemaModificato);
+    w.f.Servizi.AvviaSviluppo();
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, 100);
+}
+
+// Keys, clicks, the drag and the level lists; "OK" signals once, or not at all.
+TEST(EditoreConteggi, TastiClicTrascinamentoELivelli) {
+    Finestra w(10);
+    {
+        EditoreConteggi e(w.f, TabellaCondizioniUno());
+        e.show();
+        Pulsante(&e, "Cancella_1")->click();
+    }
+    EXPECT_FALSE(w.p.Sistema.SistemaModificato);  // nothing changed, nothing signalled
+
+    EditoreConteggi e(w.f, TabellaCondizioniUno());
+    e.show();
+    auto& t = w.p.Condizioni;
+    // Six admit keys from 0 stop on the in-force cell, where a key toggles it.
+    Tasti(&e, 2, 1, "      ");
+    EXPECT_EQ(Griglia(&e)->currentColumn(), 7);
+    for (int v = 0; v <= 5; ++v) EXPECT_EQ(t.StatiValori[3][v], ValorePresenza);
+    Tasti(&e, 2, 7, "s");
+    EXPECT_EQ(Griglia(&e)->item(2, 7)->text(), "Disattiva");
+    Tasti(&e, 2, 2, "-");
+    EXPECT_EQ(t.StatiValori[3][1], ValoreEscluso);
+    // A level makes a recovery; a click turns it into a plain admitted count with "----".
+    QComboBox* lista = e.findChild<QComboBox*>("CombRec5_2");
+    lista->setCurrentIndex(4);
+    emit lista->activated(4);
+    EXPECT_EQ(t.StatiValori[5][2], ValoreRecupero);
+    EXPECT_EQ(t.LivelliValori[5][2], 4);
+    Clic(&e, 4, 3);
+    EXPECT_EQ(t.StatiValori[5][2], ValorePresenza);
+    EXPECT_EQ(t.LivelliValori[5][2], 0);
+    EXPECT_EQ(lista->currentIndex(), 0);
+    emit lista->activated(0);  // "----" excludes even an admitted count
+    EXPECT_EQ(t.StatiValori[5][2], ValoreEscluso);
+    // A left drag admits every count crossed; the click ending it toggles nothing.
+    QWidget* vp = Griglia(&e)->viewport();
+    QTest::mousePress(vp, Qt::LeftButton, {}, Centro(&e, 9, 1));
+    for (int c = 1; c <= 4; ++c) {
+        QMouseEvent m(QEvent::MouseMove, Centro(&e, 9, c), vp->mapToGlobal(Centro(&e, 9, c)), Qt::NoButton,
+                      Qt::LeftButton, {});
+        QApplication::sendEvent(vp, &m);
+    }
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, Centro(&e, 9, 4));
+    for (int v = 0; v <= 5; ++v) EXPECT_EQ(t.StatiValori[10][v], v <= 3 ? ValorePresenza : ValoreEscluso) << v;
+    Pulsante(&e, "Cancella_1")->click();
+    EXPECT_EQ(t.CondAttiva[3], 0);  // toggled off
+    EXPECT_EQ(t.CondAttiva[10], 1);
+    EXPECT_TRUE(w.p.Sistema.SistemaModificato);
+}
+
+TEST(EditoreConteggi, AnnullaDopoIlRicalcoloRipristinaEAbbandonaIlRisultato) {
+    Finestra w(10);
+    w.p.Varie.CalcoloImmediato = 1;
+    EditoreConteggi e(w.f, TabellaCondizioniUno());
+    e.show();
+    Clic(&e, 0, 3);
+    EXPECT_EQ(w.p.Sistema.NumColonneInMemoria, 100);
+    Pulsante(&e, "Cancella_0")->click();
+    EXPECT_EQ(w.p.Condizioni.StatiValori[1][2], ValoreEscluso);
+    EXPECT_EQ(w.p.Condizioni.CondAttiva[1], 0);
+    EXPECT_EQ(w.p.Sistema.NumColonneInMemoria, 0);
+}
+
+// The panel follows the row; the per-year table sorts down, then up, "Media" last.
+TEST(EditoreConteggi, PannelloETabellaAnnuale) {
+    Finestra w(10);
+    w.c.Scrivi(FileArchivioInGioco,
+               FileDaRighe({RigaProva({2, 4, 6, 8, 10}, "01-01-2019"), RigaProva({1, 3, 5, 7, 9}, "01-01-2020"),
+                            RigaProva({1, 2, 5, 7, 9}, "02-01-2020"), RigaProva({1, 2, 4, 7, 9}, "01-01-2021")}));
+    w.p.Archivio.ConcorsiInGioco = 4;
+    EditoreConteggi e(w.f, TabellaCondizioniUno());
+    e.show();
+    Pulsante(&e, "Cancella_2")->click();
+    QTableWidget* g = e.findChild<QTableWidget*>("MSFlexGrid2");
+    QTableWidget* anni = e.findChild<QTableWidget*>("MSFlexGrid1");
+    ASSERT_TRUE(g && anni);
+    EXPECT_EQ(g->item(1, 2)->text(), " 1");  // "Pari" 0 in the 2020 draw
+    ASSERT_EQ(anni->rowCount(), 4);
+    EXPECT_EQ(anni->item(3, 0)->text(), "Media");
+    EXPECT_EQ(anni->item(3, 1)->text(), "0,33");
+    anni->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(anni->item(0, 0)->text(), "2021");
+    EXPECT_EQ(anni->item(3, 0)->text(), "Media");
+    anni->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(anni->item(0, 0)->text(), "2019");
+    EXPECT_EQ(anni->item(3, 0)->text(), "Media");
+    // Another row: the panel follows, its caption the row's.
+    Griglia(&e)->setCurrentCell(11, 1);
+    EXPECT_EQ(e.findChild<QWidget*>("Frame1")->property("title").toString(), "Gemelli");
+}
