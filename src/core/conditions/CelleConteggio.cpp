@@ -51,3 +51,19 @@ std::optional<std::vector<RigaAnnuale>> TabellaAnnualeArchivio(const Programma& 
     const std::vector<int32_t> misure = d.Misure(estrazioni, genere);
     return TabellaAnnuale(misure, anni, larghezzaMedia, riempi);
 }
+
+bool InserisciCasellaSequela(std::array<uint8_t, 6>& schema, int c, int& modo) {
+    if (c < 1 || c > 5) return true;
+    const size_t i = static_cast<size_t>(c);
+    if (c >= 2 && modo != 4 && schema[i - 1] >= 3) return false;
+    if (c <= 4 && schema[i + 1] < 3 && (schema[i] == 2 || modo == 4)) modo = 2;
+    switch (modo) {
+        case 1: schema[i] = 0; break;
+        case 2: schema[i] = 3; break;
+        case 3: schema[i] = 1; break;
+        case 4: schema[i] = 2; break;
+        default: break;
+    }
+    schema[i] = schema[i] >= 3 ? uint8_t{0} : static_cast<uint8_t>(schema[i] + 1);  // empty, D, P, PD, empty
+    return true;
+}

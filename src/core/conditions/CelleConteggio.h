@@ -4,6 +4,7 @@
 // archive.  The windows only turn gestures into these calls.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -34,3 +35,14 @@ void ScegliLivelloConteggio(uint8_t& stato, int32_t& livello, int indice);
 // ConcorsiInGioco lines of the working archive; nullopt when it can't be read.
 std::optional<std::vector<RigaAnnuale>> TabellaAnnualeArchivio(const Programma& p, const DescrizioneStatistica& d,
                                                                int genere, size_t larghezzaMedia, bool riempi);
+
+// The message of a sequence cell set before the cell on its left.
+inline constexpr const char* RigheSequelaProgressiva[3] = {"Le Sequele vanno inserite",
+                                                           "progressivamente incominciando dalla",
+                                                           "prima casella a sinistra:"};
+// A sequence cell c = 1..5 edited with `modo` (0 the click's cycle, 1 "P",
+// 2 "D", 3 "T", 4 empty); `modo` keeps what the edit left for a later "F".
+// False, with nothing changed, when the cell on its left is empty (the
+// sequence is entered from the left).  A cell whose right neighbour is set
+// never becomes empty: it becomes "D".  Cells: 0 "D", 1 "P", 2 "PD", 3 empty.
+bool InserisciCasellaSequela(std::array<uint8_t, 6>& schema, int c, int& modo);

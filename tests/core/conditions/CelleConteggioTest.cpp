@@ -50,3 +50,29 @@ TEST(CelleConteggio, TrascinamentoELivelli) {
     EXPECT_EQ(s, ValoreEscluso);
     EXPECT_EQ(l, 0);
 }
+
+TEST(CelleConteggio, SequeleInseriteDaSinistra) {
+    std::array<uint8_t, 6> s{0, 3, 3, 3, 3, 3};
+    int modo = 0;
+    EXPECT_FALSE(InserisciCasellaSequela(s, 3, modo));  // "Informazione": nothing set
+    EXPECT_EQ(s, (std::array<uint8_t, 6>{0, 3, 3, 3, 3, 3}));
+    // Four clicks on cell 1: D, P, PD, empty.
+    for (uint8_t atteso : {0, 1, 2, 3}) {
+        modo = 0;
+        EXPECT_TRUE(InserisciCasellaSequela(s, 1, modo));
+        EXPECT_EQ(s[1], atteso);
+    }
+    modo = 1;
+    InserisciCasellaSequela(s, 1, modo);  // "P"
+    modo = 3;
+    InserisciCasellaSequela(s, 2, modo);  // "T": either
+    EXPECT_EQ(s[2], 2);
+    // Clearing a cell whose right neighbour is set makes it "D".
+    modo = 4;
+    InserisciCasellaSequela(s, 1, modo);
+    EXPECT_EQ(s[1], 0);
+    EXPECT_EQ(modo, 2);
+    modo = 4;
+    InserisciCasellaSequela(s, 2, modo);  // the last set cell empties
+    EXPECT_EQ(s[2], 3);
+}
