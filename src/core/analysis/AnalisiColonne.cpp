@@ -149,6 +149,20 @@ bool PuntiColonne(std::span<const Colonna5> colonne, const std::array<int32_t, 5
     return true;
 }
 
+std::array<int64_t, 6> ColonnePerPunti(const SottoinsiemiColonne& indice, const uint8_t* numeri, int k) {
+    std::array<int64_t, 6> A{};
+    for (int j = 1; j <= k; ++j)
+        for (unsigned s : Scelte()[static_cast<size_t>(j)])
+            if (s < (1u << k)) A[static_cast<size_t>(j)] += indice.Conta(numeri, s);
+    std::array<int64_t, 6> W{};
+    for (int h = 1; h <= k; ++h)
+        for (int j = h; j <= k; ++j) {
+            const int64_t termine = BinomialiCinque.c[j][h] * A[static_cast<size_t>(j)];
+            W[static_cast<size_t>(h)] += (j - h) % 2 == 0 ? termine : -termine;
+        }
+    return W;
+}
+
 bool CalcolaVinciteGarantite(const SottoinsiemiColonne& indice, const std::vector<int>& inGioco,
                              const std::vector<int>& comuni, int k, VinciteGarantite& r,
                              const Avanzamento& avanzamento) {
@@ -165,29 +179,12 @@ bool CalcolaVinciteGarantite(const SottoinsiemiColonne& indice, const std::vecto
             g.Classe = classe;
             g.Min.fill(-1);
         }
-    const auto& scelte = Scelte();
-    // Only the masks of positions 0..k-1 belong to the outcome.
-    std::array<std::vector<unsigned>, 6> sue;
-    for (int j = 1; j <= k; ++j)
-        for (unsigned m : scelte[static_cast<size_t>(j)])
-            if (m < (1u << k)) sue[static_cast<size_t>(j)].push_back(m);
     const int n = static_cast<int>(inGioco.size());
     const int m = static_cast<int>(richiesti.size());
     const int64_t previsti = n - m >= k - m ? BinomialiCinque.c[n - m][k - m] : 0;
     int64_t esiti = 0;
     const bool fatto = PerOgniEsito(inGioco, richiesti, k, [&](const uint8_t* esito) {
-        std::array<int64_t, 6> A{};
-        for (int j = 1; j <= k; ++j)
-            for (unsigned s : sue[static_cast<size_t>(j)]) A[static_cast<size_t>(j)] += indice.Conta(esito, s);
-        std::array<int64_t, 6> W{};
-        for (int h = 2; h <= k; ++h) {
-            int64_t w = 0;
-            for (int j = h; j <= k; ++j) {
-                const int64_t termine = BinomialiCinque.c[j][h] * A[static_cast<size_t>(j)];
-                w += (j - h) % 2 == 0 ? termine : -termine;
-            }
-            W[static_cast<size_t>(h)] = w;
-        }
+        const std::array<int64_t, 6> W = ColonnePerPunti(indice, esito, k);
         int b = 0;
         for (int j = k; j >= 2; --j)
             if (W[static_cast<size_t>(j)] >= 1) {

@@ -72,6 +72,11 @@ std::string PercentualeGrafico(int64_t parte, int64_t totale);
 bool PuntiColonne(std::span<const Colonna5> colonne, const std::array<int32_t, 51>& vincenti,
                   std::array<int64_t, 6>& r, const Avanzamento& avanzamento = {});
 
+// The columns holding exactly h of the k ascending numbers `numeri`
+// (h = 1..k): A_j = sum of the counts of the j-subsets, W(h) = sum over
+// j >= h of (-1)^(j-h) C(j,h) A_j.
+std::array<int64_t, 6> ColonnePerPunti(const SottoinsiemiColonne& indice, const uint8_t* numeri, int k);
+
 // --- Guaranteed wins ---
 // One group of outcomes: those whose best category is `Migliore` (2..k; 0 for
 // no win) with `Classe` columns reaching it (1..4; 5 = five or more).  Min and

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/analysis/RisultatiAnalisi.h"
 #include "core/app/Impostazioni.h"
 #include "core/app/TabelleFisse.h"
 #include "core/archive/StatisticheArchivio.h"
@@ -55,6 +56,8 @@ struct Programma {
     // The winning column of the checks (index 1..50): 1 drawn, 0 not drawn, 2
     // shown but not counted as drawn.  It outlives the windows that mark it.
     std::array<int32_t, 51> NumeriVincenti{};
+    // The saved results of the analysis charts of the developed system.
+    RisultatiAnalisi Analisi;
 
     // Run state shared by the windows.
     bool SviluppoInCorso = false;

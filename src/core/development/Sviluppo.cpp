@@ -310,6 +310,7 @@ bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
     SistemaCorrente& s = p.Sistema;
     const int n = NumeriInGioco(p);
     if (n < 5) return false;
+    p.Analisi.Azzera();  // the analyses belong to the columns this run replaces
     s.CondizioniModificate = false;
     s.ColonneDaConservare = false;  // a development can be run again
     p.SviluppoInCorso = true;

@@ -7,6 +7,7 @@ void AzzeraStatisticheSistema(Programma& p) { p.Statistiche.Azzera(); }
 void AzzeraSviluppo(Programma& p) {
     SistemaCorrente& s = p.Sistema;
     AzzeraStatisticheSistema(p);
+    p.Analisi.Azzera();
     s.NumColonneInMemoria = 0;
     s.NumColonneFinali = 0;
     s.SistemaSviluppato = false;
@@ -31,6 +32,7 @@ void AzzeraSistema(Programma& p) {
     s.CondizioniModificate = false;
     s.StatoNumeri.fill(NumeroEscluso);
     AzzeraStatisticheSistema(p);
+    p.Analisi.Azzera();
     s.NumFisse = 0;
     s.DifferenzaColonne = 0;
     s.SistemaModificato = false;
