@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "core/app/Binomiali.h"
+#include "core/app/Produttore.h"
 #include "core/app/Programma.h"
+#include "core/printing/DideVazer.h"
 #include "core/system/FileColonne.h"
 
 namespace {
@@ -228,4 +230,78 @@ EsitoConteggio ContaNumeriColonne(const Programma& p, std::array<int32_t, 51>& c
 double AltezzaBarraNumero(int64_t conteggio, int64_t colonneFinali) {
     if (colonneFinali <= 0) return 0.0;
     return static_cast<double>(conteggio) * MmPerCento / static_cast<double>(colonneFinali) * 100.0;
+}
+
+namespace {
+
+std::string Riempi(const std::string& testo, size_t larghezza) {
+    std::string s = testo.substr(0, std::min(testo.size(), larghezza));
+    s.resize(larghezza, ' ');
+    return s;
+}
+
+const std::string& TitoloVersione() {
+    static const std::string t = "QUV-Marbelon   Quintastella   Versione: " + TestoVersione();
+    return t;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> TestiDistribuzione(const std::vector<RigaDistribuzione>& righe, bool tratteggia) {
+    std::vector<std::vector<std::string>> g;
+    const auto& t = IntestazioneDistribuzione();
+    g.emplace_back(t.begin(), t.end());
+    for (const RigaDistribuzione& r : righe) {
+        if (tratteggia && r.Tipo == TipoRigaDistribuzione::Separatore) g.emplace_back(7, "--------");
+        else g.emplace_back(r.Celle.begin(), r.Celle.end());
+    }
+    return g;
+}
+
+std::string TestoDistribuzioneVincite(const std::vector<RigaDistribuzione>& righe) {
+    std::string s = TitoloVersione() + "\r\n\r\n" + std::string(47, ' ') + "Distribuzione Vincite\r\n \r\n";
+    for (const std::vector<std::string>& r : TestiDistribuzione(righe, false)) {
+        if (r[0].find_first_not_of(' ') == std::string::npos) {
+            s += std::string(111, '-');
+        } else {
+            for (const std::string& c : r) s += Riempi(c, 15);
+        }
+        s += "\r\n";
+    }
+    return s;
+}
+
+void RegistraStampaDistribuzione(DideVazer& m, const std::string& nomeSistema, const std::string& data,
+                                 const std::vector<RigaDistribuzione>& righe) {
+    m.PrintQuality(-4);
+    m.ColorMode(1);
+    m.PaperSize(9);
+    m.Orientation(1);
+    m.Anteprima(true);
+    m.FontBold(false);
+    m.FontName("Courier New");
+    m.FontSize(9);
+    const std::string regola = "   " + std::string(102, '-');
+    m.PrintLeft(30, 3, TitoloVersione());
+    m.PrintLeft(15, 8, "Nome Sistema = " + nomeSistema);
+    m.PrintLeft(15, 11, data);
+    m.PrintLeft(5, 14, std::string(39, ' ') + "DISTRIBUZIONE  VINCITE" + std::string(44, ' '));
+    m.PrintLeft(5, 17, regola);
+    float y = 16;
+    static const int spazi[6] = {7, 8, 9, 9, 9, 9};
+    for (const std::vector<std::string>& r : TestiDistribuzione(righe, false)) {
+        y += 2.8f;
+        std::array<std::string, 7> c;
+        for (size_t i = 0; i < 7; ++i) c[i] = Riempi(r[i], 6);
+        if (c[0] != std::string(6, ' ')) {
+            std::string riga = "   |    " + c[0];
+            for (size_t i = 1; i < 7; ++i) riga += std::string(static_cast<size_t>(spazi[i - 1]), ' ') + c[i];
+            m.PrintLeft(5, y, riga + "   |");
+        } else {
+            std::string tratteggio = "  ";
+            for (int i = 0; i < 26; ++i) tratteggio += " --" + std::string(i < 25 ? 1 : 0, ' ');
+            m.PrintLeft(5, y, tratteggio);
+        }
+    }
+    m.PrintLeft(5, y + 2.8f, regola);
 }

@@ -88,3 +88,15 @@ EsitoConteggio ContaNumeriColonne(const Programma& p, std::array<int32_t, 51>& c
                                   const Avanzamento& avanzamento = {});
 // The bar of a count: 0.69 mm a percent of the final columns.
 double AltezzaBarraNumero(int64_t conteggio, int64_t colonneFinali);
+
+// --- Exports of the distribution of wins ---
+class DideVazer;
+// The grid's texts, the headings first; with `tratteggia` a separator row
+// reads "--------" in each of its seven cells (the sheet).
+std::vector<std::vector<std::string>> TestiDistribuzione(const std::vector<RigaDistribuzione>& righe, bool tratteggia);
+// The text file: the version line, the title, then every row (headings
+// included) as seven 15-character fields, a separator as 111 "-"; CR LF.
+std::string TestoDistribuzioneVincite(const std::vector<RigaDistribuzione>& righe);
+// The printed report on one A4 portrait page (the caller ends it with EndDoc).
+void RegistraStampaDistribuzione(DideVazer& m, const std::string& nomeSistema, const std::string& data,
+                                 const std::vector<RigaDistribuzione>& righe);

@@ -2,6 +2,7 @@
 // keep the windows' code in your own folder.
 #include "gui/app/CollegaFinestre.h"
 
+#include "gui/analysis/CollegaAnalisi.h"
 #include "gui/app/Quintastella.h"
 #include "gui/archive/CollegaArchivio.h"
 #include "gui/checking/CollegaChecking.h"
@@ -31,6 +32,7 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaStatistiche(finestra);
     CollegaStampa(finestra);
     CollegaVisore(finestra);
+    CollegaAnalisi(finestra);
 }
 
 void ApriFinestreIniziali(Quintastella& finestra) {

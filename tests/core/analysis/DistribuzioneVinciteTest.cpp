@@ -309,3 +309,35 @@ TEST(RisultatiAnalisiSistema, AzzeratiConLoSviluppo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DistribuzioneVincite, FileDiTesto) {
+    const SottoinsiemiColonne indice(std::vector<Colonna5>{{1, 2, 3, 4, 5}});
+    std::vector<RigaDistribuzione> tabella;
+    for (int k = 1; k <= 2; ++k) {
+        DistribuzioneKSu5 d;
+        ASSERT_TRUE(CalcolaDistribuzioneKSu5(indice, Da1A(5), {}, k, d));
+        for (const RigaDistribuzione& r : SezioneDistribuzione(d)) tabella.push_back(r);
+    }
+    const std::string t = TestoDistribuzioneVincite(tabella);
+    std::vector<std::string> righe;
+    for (size_t a = 0, b; (b = t.find("\r\n", a)) != std::string::npos; a = b + 2) righe.push_back(t.substr(a, b - a));
+    ASSERT_EQ(righe.size(), 4u + 1 + tabella.size());
+    EXPECT_EQ(righe[0].rfind("QUV-Marbelon   Quintastella   Versione: ", 0), 0u);
+    EXPECT_EQ(righe[1], "");
+    EXPECT_EQ(righe[2], std::string(47, ' ') + "Distribuzione Vincite");
+    EXPECT_EQ(righe[3], " ");
+    EXPECT_EQ(righe[4], "Numeri Indovina" + std::string("Cinque") + std::string(9, ' ') + "Quattro" + std::string(8, ' ') +
+                            "Tre" + std::string(12, ' ') + "Due" + std::string(12, ' ') + "Uno" + std::string(12, ' ') + "Per%" +
+                            std::string(11, ' '));
+    EXPECT_EQ(righe[7], std::string(111, '-'));  // the separator of k = 2
+    for (size_t i = 4; i < righe.size(); ++i)
+        if (i != 7) EXPECT_EQ(righe[i].size(), 105u) << i;
+    // The sheet's texts: the separator as seven "--------".
+    const auto foglio = TestiDistribuzione(tabella, true);
+    EXPECT_EQ(foglio[3], std::vector<std::string>(7, "--------"));
+    EXPECT_EQ(foglio[0][0], "Numeri Indovinati");
+}
+
+}  // namespace

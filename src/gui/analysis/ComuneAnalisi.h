@@ -1,0 +1,72 @@
+// What the three analysis windows of the developed system share: their
+// millimetre geometry (a window's layout is measured in mm, drawn at the
+// program's 15 twips to a pixel), the notice of a system too large for
+// them, the picture buttons and the print of the window's own image.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStyle>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QPushButton;
+class Domande;
+struct Programma;
+
+// Pixels of a length in millimetres.
+int Mm(double mm);
+
+// "Colonne N°= ..", "Troppe colonne,": part of the system lies in the
+// overflow file and the window does not read it.
+void AvvisoTroppeColonne(Programma& p, Domande& d, const char* riga3);
+
+// A picture button with its hint.
+QPushButton* TastoFigura(QWidget* genitore, const QString& nome, QStyle::StandardPixmap figura, const QString& suggerimento);
+
+// Prints the image of `finestra`: "Nome Sistema = .." and the date above it,
+// on one A4 portrait page through the preview.  `nascosti` are hidden and
+// the window's background is white while its image is taken.
+void StampaImmagineFinestra(Programma& p, Domande& d, QWidget* finestra, const std::vector<QWidget*>& nascosti);
+
+// Today's date as the printouts write it: "giovedì 17 dicembre  2026".
+std::string DataEstesa();
+
+// Draws the percentage grid of a chart: a line every 10 % (6.9 mm) from the
+// base line at 72.5 mm, between x0 and x1 (mm).
+class GrigliaPercentuali : public QWidget {
+public:
+    GrigliaPercentuali(QWidget* genitore, double x0, double x1, std::vector<double> verticali = {});
+
+protected:
+    void paintEvent(class QPaintEvent*) override;
+
+private:
+    double x0_, x1_;
+    std::vector<double> verticali_;
+};
+
+// The frame of the three windows: modal; a close asked while a run is in
+// progress only stops it (`stop_`), and the window's run decides what
+// follows; the position is kept in slots `slot`, `slot` + 1.
+class FinestraAnalisi : public QDialog {
+    Q_OBJECT
+public:
+    FinestraAnalisi(Programma& p, Domande& d, QWidget* genitore, int slot);
+    bool InCorso() const { return inCorso_; }
+
+protected:
+    void done(int r) override;
+    void closeEvent(class QCloseEvent* e) override;
+    // Closes once the current event (a run included) has returned.
+    void Chiudi();
+
+    Programma& p_;
+    Domande& d_;
+    bool inCorso_ = false;
+    bool stop_ = false;
+
+private:
+    int slot_;
+};
