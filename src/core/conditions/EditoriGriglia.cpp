@@ -1,12 +1,13 @@
 #include "core/conditions/EditoriGriglia.h"
 
 #include "core/app/Programma.h"
+#include "core/conditions/Misure.h"
 #include "core/conditions/TabelleCondizioni.h"
 
 std::span<uint8_t> DescrizioneEditoreGriglia::StatiUsati(TabelleCondizioni& t, int genere) const {
     const FormaGrigliaValori& f = Generi[static_cast<size_t>(genere - 1)].Forma;
     return Stati(t, genere).subspan(static_cast<size_t>(f.MinimoTabella),
-                                    static_cast<size_t>(f.UltimoValore - f.MinimoTabella + 1));
+                                    static_cast<size_t>(f.MassimoTabella() - f.MinimoTabella + 1));
 }
 
 std::vector<GenereCondizione> DescrizioneEditoreGriglia::GeneriProtocollo() const {
@@ -67,6 +68,108 @@ const DescrizioneEditoreGriglia& EditoreCasella() {
         };
         x.Limiti = [](const Programma& p, int genere) { return LimitiCasella(genere, p.Sistema.StatoNumeri); };
         x.Statistica = &StatisticaCasella();
+        return x;
+    }();
+    return d;
+}
+
+const DescrizioneEditoreGriglia& EditoreDistanza() {
+    static const DescrizioneEditoreGriglia d = [] {
+        DescrizioneEditoreGriglia x;
+        x.Finestra = "CondizioniTre";
+        x.Titolo = "Distanza";
+        x.CodiceFinestra = 7;  // CalcoloCondizioniTre
+        const FormaGrigliaValori forma{5, 10, 1, 50, 0};
+        x.Generi = {{"Distanza estrema", CondDistanzaEstrema, forma},
+                    {"Distanza minima", CondDistanzaMinima, forma},
+                    {"Distanza massima", CondDistanzaMassima, forma},
+                    {"Distanza Media", CondDistanzaMedia, forma}};
+        x.LarghezzaGeneri = 1815;
+        x.AltezzaGriglia = 3170;
+        x.LarghezzaGriglia = 7230;
+        x.Stati = [](TabelleCondizioni& t, int genere) {
+            return std::span<uint8_t>(t.StatiDistanza[static_cast<size_t>(genere)]);
+        };
+        x.Limiti = [](const Programma& p, int genere) { return LimitiDistanza(genere, p.Sistema.StatoNumeri); };
+        x.Statistica = &StatisticaDistanza();
+        return x;
+    }();
+    return d;
+}
+
+const DescrizioneEditoreGriglia& EditoreBaricentro() {
+    static const DescrizioneEditoreGriglia d = [] {
+        DescrizioneEditoreGriglia x;
+        x.Finestra = "CondBaricentro";
+        x.Titolo = "Baricentro";
+        x.CodiceFinestra = 3;  // CalcoloCondBaricentro
+        // Totale can't be 0, Dispari can't be 50: those values keep their
+        // place in the table but get no cell.  Pari's 50 has a cell of its own.
+        x.Generi = {{"Baricentro Totale", CondBaricentroTotale, {5, 10, 1, 50, 0}},
+                    {"Baricentro Pari", CondBaricentroPari, {5, 10, 0, 49, 0, 50, 50}},
+                    {"Baricentro Dispari", CondBaricentroDispari, {5, 10, 0, 49, 0, 50}}};
+        x.LarghezzaGeneri = 1815;
+        x.AltezzaRigaGeneri = 300;
+        x.AltezzaGriglia = 3175;
+        x.LarghezzaGriglia = 7230;
+        x.Stati = [](TabelleCondizioni& t, int genere) {
+            return std::span<uint8_t>(t.StatiBaricentro[static_cast<size_t>(genere)]);
+        };
+        x.Limiti = [](const Programma& p, int genere) { return LimitiBaricentro(genere, p.Sistema.StatoNumeri); };
+        x.Statistica = &StatisticaBaricentro();
+        return x;
+    }();
+    return d;
+}
+
+const DescrizioneEditoreGriglia& EditoreSommaDecUnita() {
+    static const DescrizioneEditoreGriglia d = [] {
+        DescrizioneEditoreGriglia x;
+        x.Finestra = "CondDecUnita";
+        x.Titolo = "Somma Decine e Unit\xc3\xa0:";
+        x.CodiceFinestra = 9;  // CalcoloCondDecUnita
+        const FormaGrigliaValori forma{4, 15, 0, 59, 0};
+        x.Generi = {{"Somma Decine", CondSommaDecina, forma},
+                    {"Somma Unit\xc3\xa0", CondSommaUnita, forma},
+                    {"Somma Tot Dec. Uni.", CondSommaDecinaUnita, forma}};
+        x.LarghezzaGeneri = 1815;
+        x.AltezzaRigaGeneri = 350;
+        // Cells of 450 twips, whatever the window's size.
+        x.AltezzaGriglia = 5 * 450;
+        x.LarghezzaGriglia = 16 * 450;
+        x.PrimoCodice = 0;
+        x.SceltaLimiti = false;
+        x.Stati = [](TabelleCondizioni& t, int genere) {
+            return std::span<uint8_t>(t.StatiSommaDecUnita[static_cast<size_t>(genere - 1)]);
+        };
+        x.Limiti = [](const Programma&, int) { return LimitiSommaDecUnita(); };
+        x.Statistica = &StatisticaSommaDecUnita();
+        return x;
+    }();
+    return d;
+}
+
+const DescrizioneEditoreGriglia& EditoreDistanzaTraNumeri() {
+    static const DescrizioneEditoreGriglia d = [] {
+        DescrizioneEditoreGriglia x;
+        x.Finestra = "Condizioni4";
+        x.Titolo = "Distanza Tra Numeri";
+        x.CodiceFinestra = 144;  // CalcoloCondizioni4
+        const FormaGrigliaValori forma{5, 10, 1, 50, 0};
+        for (int p = 1; p <= 10; ++p) {
+            const auto& c = CoppiePosizioni[static_cast<size_t>(p - 1)];
+            x.Generi.push_back({"dal N\xc2\xb0 " + std::to_string(c[0] + 1) + " al N\xc2\xb0 " + std::to_string(c[1] + 1),
+                                CondDistTraNumeri12 + p - 1, forma});
+        }
+        x.LarghezzaGeneri = 1515;
+        x.AltezzaRigaGeneri = 300;
+        x.AltezzaGriglia = 3165;
+        x.LarghezzaGriglia = 7230;
+        x.Stati = [](TabelleCondizioni& t, int genere) {
+            return std::span<uint8_t>(t.StatiDistanzaTraNumeri[static_cast<size_t>(genere)]);
+        };
+        x.Limiti = [](const Programma& p, int genere) { return LimitiDistanzaTraNumeri(genere, p.Sistema.StatoNumeri); };
+        x.Statistica = &StatisticaDistanzaTraNumeri();
         return x;
     }();
     return d;

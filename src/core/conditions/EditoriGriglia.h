@@ -30,6 +30,11 @@ struct DescrizioneEditoreGriglia {
     int LarghezzaGeneri = 1815;  // twips of the kinds grid
     int AltezzaGriglia = 5500;   // twips of the value grid
     int LarghezzaGriglia = 7620;
+    int AltezzaRigaGeneri = 260;  // twips of a row of the kinds grid
+    // The code TipoCondizione gives the first kind (the digit sums count from 0).
+    int PrimoCodice = 1;
+    // Whether the window offers "SB" and "TC" (ranges that never skip a value need not).
+    bool SceltaLimiti = true;
     // The whole state row of kind `genere` (1-based), every cell of the table.
     std::function<std::span<uint8_t>(TabelleCondizioni&, int genere)> Stati;
     // The reachable range of kind `genere` with the current forecast.
@@ -47,3 +52,12 @@ struct DescrizioneEditoreGriglia {
 const DescrizioneEditoreGriglia& EditoreSomma();
 // "Casella" (Condizioni3): the first to fifth smallest number, values 1..50.
 const DescrizioneEditoreGriglia& EditoreCasella();
+// "Distanza" (CondizioniTre): the span, the smallest, largest and mean gap, values 1..50.
+const DescrizioneEditoreGriglia& EditoreDistanza();
+// "Baricentro" (CondBaricentro): the centre of all, of the even and of the odd
+// numbers; Totale shows 1..50, Pari 0..49 and its 50 beside the grid, Dispari 0..49.
+const DescrizioneEditoreGriglia& EditoreBaricentro();
+// "Somma Decine e Unità" (CondDecUnita): digit sums 0..59 in a 4 x 15 grid, codes from 0.
+const DescrizioneEditoreGriglia& EditoreSommaDecUnita();
+// "Distanza Tra Numeri" (Condizioni4): the distance of each of the ten pairs, values 1..50.
+const DescrizioneEditoreGriglia& EditoreDistanzaTraNumeri();

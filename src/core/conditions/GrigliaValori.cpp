@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "core/conditions/Misure.h"
 #include "core/conditions/TabelleCondizioni.h"
 
 namespace {
 
-bool HaCella(const FormaGrigliaValori& f, int v) { return v >= f.PrimoValore && v <= f.UltimoValore; }
+bool HaCella(const FormaGrigliaValori& f, int v) { return f.HaCella(v); }
 
 void Segna(std::span<uint8_t> stati, int v, AzioneCella a, const ModoMarcatura& m) {
     if (v < 0 || static_cast<size_t>(v) >= stati.size()) return;
@@ -22,7 +23,7 @@ int ValoreCella(const FormaGrigliaValori& f, int riga, int colonna) {
 }
 
 std::pair<int, int> CellaValore(const FormaGrigliaValori& f, int v) {
-    if (!HaCella(f, v)) return {-1, -1};
+    if (v < f.PrimoValore || v > f.UltimoValore) return {-1, -1};
     const int i = v - f.PrimoValore;
     return {i / f.Colonne + 1, i % f.Colonne + 1};
 }
@@ -44,6 +45,13 @@ bool ApplicaAzione(const FormaGrigliaValori& f, std::span<uint8_t> stati, int ri
             const int v = riga == 0 ? ValoreCella(f, i, colonna) : ValoreCella(f, riga, i);
             if (v < 0 || (modo.EntroLimiti && !modo.Limiti.Raggiungibile(v))) continue;
             Segna(stati, v, azione, modo);
+            fatto = true;
+        }
+        // The value beside the grid follows the last column and the last row.
+        const int e = f.ValoreEtichetta;
+        if (e >= 0 && ((riga == 0 && colonna == f.Colonne) || (colonna == 0 && riga == f.Righe)) &&
+            !(modo.EntroLimiti && !modo.Limiti.Raggiungibile(e))) {
+            Segna(stati, e, azione, modo);
             fatto = true;
         }
         return fatto;
@@ -68,7 +76,7 @@ std::pair<int, int> CellaSeguente(const FormaGrigliaValori& f, int riga, int col
 }
 
 void ApplicaMassa(const FormaGrigliaValori& f, std::span<uint8_t> stati, OperazioneMassa op, const ModoMarcatura& modo) {
-    for (int v = f.MinimoTabella; v <= f.UltimoValore && static_cast<size_t>(v) < stati.size(); ++v) {
+    for (int v = f.MinimoTabella; v <= f.MassimoTabella() && static_cast<size_t>(v) < stati.size(); ++v) {
         if (modo.EntroLimiti && !modo.Limiti.Raggiungibile(v)) continue;
         uint8_t& s = stati[static_cast<size_t>(v)];
         if (op == OperazioneMassa::Cancella) {
@@ -174,5 +182,71 @@ LimitiValori LimitiCasella(int posizione, std::span<const int32_t> statoNumeri) 
     if (n.size() < 5 || posizione < 1 || posizione > 5) return l;
     l.Minimo = n[static_cast<size_t>(posizione - 1)];
     l.Massimo = n[n.size() - 5 + static_cast<size_t>(posizione - 1)];
+    return l;
+}
+
+LimitiValori LimitiDistanza(int codice, std::span<const int32_t> statoNumeri) {
+    const std::vector<int> n = InGioco(statoNumeri);
+    LimitiValori l;
+    if (n.size() < 5) return l;
+    const size_t k = n.size();
+    const int campo = n[k - 1] - n[0];
+    switch (codice) {
+    case 1:
+        l.Minimo = 1;
+        l.Massimo = campo;
+        break;
+    case 2: {
+        l.Massimo = MediaDaEstrema(campo) + (campo % 2);
+        int passo = campo;
+        for (size_t i = 1; i < k; ++i) passo = std::min(passo, n[i] - n[i - 1]);
+        l.Minimo = passo;
+        break;
+    }
+    case 3:
+        l.Minimo = 1;
+        for (size_t i = 0; i < 4; ++i) l.Massimo = std::max(l.Massimo, n[k - 4 + i] - n[i]);
+        break;
+    case 4:
+        l.Minimo = 1;
+        l.Massimo = MediaDaEstrema(campo);
+        break;
+    default: break;
+    }
+    return l;
+}
+
+LimitiValori LimitiBaricentro(int codice, std::span<const int32_t> statoNumeri) {
+    const std::vector<int> n = InGioco(statoNumeri);
+    LimitiValori l;
+    if (n.size() < 5) return l;
+    switch (codice) {
+    case 1:
+        l.Minimo = SommaPrimi(n, 5) / 5;
+        l.Massimo = SommaUltimi(n, 5) / 5;
+        break;
+    case 2:
+    case 3:
+        // The largest number in play of the kind's parity.
+        for (auto it = n.rbegin(); it != n.rend(); ++it)
+            if ((*it % 2 == 0) == (codice == 2)) {
+                l.Massimo = *it;
+                break;
+            }
+        break;
+    default: break;
+    }
+    return l;
+}
+
+LimitiValori LimitiSommaDecUnita() { return {0, 59}; }
+
+LimitiValori LimitiDistanzaTraNumeri(int coppia, std::span<const int32_t> statoNumeri) {
+    const std::vector<int> n = InGioco(statoNumeri);
+    LimitiValori l;
+    if (n.size() < 6 || coppia < 1 || coppia > 10) return l;
+    const size_t j = CoppiePosizioni[static_cast<size_t>(coppia - 1)][1] + 1u;  // 2..5
+    l.Minimo = 1;
+    l.Massimo = n[n.size() - (6 - j)];
     return l;
 }

@@ -25,6 +25,16 @@ struct FormaGrigliaValori {
     // "Annulla" and the change test cover).  Values of the table below
     // PrimoValore have no cell: no gesture marks them, only clearing does.
     int MinimoTabella = 0;
+    // Highest value of the kind's table when it lies past the grid's last cell
+    // (-1: UltimoValore).  Like the values below PrimoValore, those past
+    // UltimoValore have no cell unless one of them is ValoreEtichetta.
+    int FineTabella = -1;
+    // A value shown in a cell of its own beside the grid (-1: none).  The
+    // header actions of the last column and of the last row reach it too.
+    int ValoreEtichetta = -1;
+
+    int MassimoTabella() const { return FineTabella >= 0 ? FineTabella : UltimoValore; }
+    bool HaCella(int v) const { return (v >= PrimoValore && v <= UltimoValore) || (v >= 0 && v == ValoreEtichetta); }
 };
 
 // The reachable range of a kind with the forecast; nothing is reachable when
@@ -87,3 +97,14 @@ ColoreValore ColoreDiValore(std::span<const uint8_t> stati, int v, const LimitiV
 LimitiValori LimitiSomma(int genere, std::span<const int32_t> statoNumeri, std::span<const int32_t> ritardi);
 // Position k = 1..5: the k-th smallest number in play up to the (6-k)-th largest.
 LimitiValori LimitiCasella(int posizione, std::span<const int32_t> statoNumeri);
+// The gaps, code 1 (N5 - N1), 2 (smallest gap), 3 (largest gap), 4 (mean gap).
+// Code 2 is generous: up to the mean of the whole span, plus 1 when it is odd,
+// down to the smallest step between two numbers in play.
+LimitiValori LimitiDistanza(int codice, std::span<const int32_t> statoNumeri);
+// The centres, code 1 total, 2 even numbers, 3 odd numbers.
+LimitiValori LimitiBaricentro(int codice, std::span<const int32_t> statoNumeri);
+// The digit sums reach 0..59 whatever is in play.
+LimitiValori LimitiSommaDecUnita();
+// The distance of pair p = 1..10 (positions i < j): 1 up to the (6 - j)-th
+// largest number in play; nothing with fewer than six numbers in play.
+LimitiValori LimitiDistanzaTraNumeri(int coppia, std::span<const int32_t> statoNumeri);

@@ -202,4 +202,128 @@ ImpaginazioneFoglio FoglioStatisticheValori() {
     // Every cell a text, as the grid shows it.
     l.Numeri = false;
     return l;
+
+namespace {
+
+// The measure `misura` of every draw taken as a column; -1 for a damaged one.
+std::vector<int32_t> MisuraColonne(const std::vector<NumeriEstrazione>& estrazioni,
+                                   const std::function<int32_t(const ColonnaNumeri&)>& misura) {
+    std::vector<int32_t> m;
+    m.reserve(estrazioni.size());
+    for (const NumeriEstrazione& e : estrazioni) {
+        const ColonnaNumeri c = Ordinati(e);
+        m.push_back(ColonnaValida(c) ? misura(c) : -1);
+    }
+    return m;
+}
+
+DescrizioneStatistica Pannello(int32_t minimo, int32_t massimo, const char* percento) {
+    DescrizioneStatistica x;
+    x.Minimo = minimo;
+    x.Massimo = massimo;
+    x.TitoloPercento = percento;
+    x.DistribuzioneConSegno = false;
+    x.AltezzaRiga = 250;
+    return x;
+}
+
+// Developed columns with measure `misura` of the system's table at value v.
+int64_t DallaTabella(const StatisticheSistema& s, int misura, int32_t v) {
+    if (misura < 0 || misura >= static_cast<int>(s.DistribuzioneMisureSistema.size()) || v < 0 || v > 50) return 0;
+    return s.DistribuzioneMisureSistema[static_cast<size_t>(misura)][static_cast<size_t>(v)];
+}
+
+}  // namespace
+
+std::vector<int32_t> MisureDistanzaArchivio(const std::vector<NumeriEstrazione>& estrazioni, int codice) {
+    return MisuraColonne(estrazioni, [codice](const ColonnaNumeri& c) -> int32_t {
+        switch (codice) {
+        case 1: return DistanzaEstrema(c);
+        case 2: return DistanzaMinima(c);
+        case 3: return DistanzaMassima(c);
+        case 4: return DistanzaMedia(c);
+        default: return -1;
+        }
+    });
+}
+
+std::vector<int32_t> MisureBaricentroArchivio(const std::vector<NumeriEstrazione>& estrazioni, int codice) {
+    return MisuraColonne(estrazioni, [codice](const ColonnaNumeri& c) -> int32_t {
+        switch (codice) {
+        case 1: return BaricentroTotale(c);
+        case 2: return BaricentroPari(c);
+        case 3: return BaricentroDispari(c);
+        default: return 0;
+        }
+    });
+}
+
+std::vector<int32_t> MisureSommaDecUnitaArchivio(const std::vector<NumeriEstrazione>& estrazioni, int genere) {
+    return MisuraColonne(estrazioni, [genere](const ColonnaNumeri& c) -> int32_t {
+        const AnalisiCifre a = AnalizzaCifre(c);
+        switch (genere) {
+        case 1: return a.SommaDecine;
+        case 2: return a.SommaUnita;
+        case 3: return a.SommaDecine + a.SommaUnita;
+        default: return -1;
+        }
+    });
+}
+
+std::vector<int32_t> MisureDistanzaTraNumeriArchivio(const std::vector<NumeriEstrazione>& estrazioni, int coppia) {
+    return MisuraColonne(estrazioni, [coppia](const ColonnaNumeri& c) -> int32_t {
+        return coppia >= 1 && coppia <= 10 ? DistanzaTraNumeri(c, coppia) : -1;
+    });
+}
+
+const DescrizioneStatistica& StatisticaDistanza() {
+    static const DescrizioneStatistica d = [] {
+        DescrizioneStatistica x = Pannello(1, 50, "%Uscit");
+        x.Misure = MisureDistanzaArchivio;
+        // The system's table holds the largest gap as measure 1, the span as 2,
+        // the smallest gap as 3 and the mean as 10.
+        x.Distribuzione = [](const StatisticheSistema& s, int codice, int32_t v) -> int64_t {
+            static constexpr std::array<int, 5> misura{-1, 2, 3, 1, 10};
+            return codice >= 1 && codice <= 4 ? DallaTabella(s, misura[static_cast<size_t>(codice)], v) : 0;
+        };
+        return x;
+    }();
+    return d;
+}
+
+const DescrizioneStatistica& StatisticaBaricentro() {
+    static const DescrizioneStatistica d = [] {
+        DescrizioneStatistica x = Pannello(0, 50, "%");
+        x.Misure = MisureBaricentroArchivio;
+        x.Distribuzione = [](const StatisticheSistema& s, int codice, int32_t v) -> int64_t {
+            return codice >= 1 && codice <= 3 ? DallaTabella(s, 11 + codice, v) : 0;
+        };
+        return x;
+    }();
+    return d;
+}
+
+const DescrizioneStatistica& StatisticaSommaDecUnita() {
+    static const DescrizioneStatistica d = [] {
+        DescrizioneStatistica x = Pannello(0, 59, "%Uscit");
+        x.Misure = MisureSommaDecUnitaArchivio;
+        x.Distribuzione = [](const StatisticheSistema& s, int genere, int32_t v) -> int64_t {
+            if (genere < 1 || genere > 3 || v < 0 || v > 59) return 0;
+            return s.DistribuzioneSommaDecUnita[static_cast<size_t>(genere - 1)][static_cast<size_t>(v)];
+        };
+        return x;
+    }();
+    return d;
+}
+
+const DescrizioneStatistica& StatisticaDistanzaTraNumeri() {
+    static const DescrizioneStatistica d = [] {
+        DescrizioneStatistica x = Pannello(1, 50, "%Uscit");
+        x.Misure = MisureDistanzaTraNumeriArchivio;
+        x.Distribuzione = [](const StatisticheSistema& s, int coppia, int32_t v) -> int64_t {
+            return coppia >= 1 && coppia <= 10 ? DallaTabella(s, 14 + coppia, v) : 0;
+        };
+        return x;
+    }();
+    return d;
 }

@@ -99,3 +99,19 @@ const DescrizioneStatistica& StatisticaCasella();
 ImpaginazioneTesto TestoStatisticheValori();
 ImpaginazioneStampa StampaStatisticheValori();
 ImpaginazioneFoglio FoglioStatisticheValori();
+
+// The measures of a draw of the distance and digit-sum editors, on its numbers
+// sorted.  A draw that is not five different numbers of 1..50 (a damaged line)
+// gets -1: it counts for no value but keeps its place in the delays.
+// Gaps: code 1 span, 2 smallest, 3 largest, 4 mean.  Centres: 1 total, 2 even,
+// 3 odd.  Digit sums: kind 1 tens, 2 units, 3 both.  Pairs 1..10.
+std::vector<int32_t> MisureDistanzaArchivio(const std::vector<NumeriEstrazione>& estrazioni, int codice);
+std::vector<int32_t> MisureBaricentroArchivio(const std::vector<NumeriEstrazione>& estrazioni, int codice);
+std::vector<int32_t> MisureSommaDecUnitaArchivio(const std::vector<NumeriEstrazione>& estrazioni, int genere);
+std::vector<int32_t> MisureDistanzaTraNumeriArchivio(const std::vector<NumeriEstrazione>& estrazioni, int coppia);
+
+// Their panels: values 1..50, 0..50, 0..59 and 1..50.
+const DescrizioneStatistica& StatisticaDistanza();
+const DescrizioneStatistica& StatisticaBaricentro();
+const DescrizioneStatistica& StatisticaSommaDecUnita();
+const DescrizioneStatistica& StatisticaDistanzaTraNumeri();

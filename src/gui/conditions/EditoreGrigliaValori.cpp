@@ -5,7 +5,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
@@ -112,7 +114,7 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
     generi_ = NuovaGriglia(this, "MSFlexGrid1", nGeneri, 1);
     for (int g = 0; g < nGeneri; ++g)
         generi_->item(g, 0)->setText(QString::fromStdString(d_.Generi[static_cast<size_t>(g)].Nome));
-    Dimensiona(generi_, DaTwip(d_.LarghezzaGeneri), DaTwip(nGeneri * 260));
+    Dimensiona(generi_, DaTwip(d_.LarghezzaGeneri), DaTwip(nGeneri * d_.AltezzaRigaGeneri));
     connect(generi_, &QTableWidget::cellClicked, this, [this](int r, int) { ScegliGenere(r + 1); });
     connect(generi_, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
         if (r >= 0 && r + 1 != genere_) ScegliGenere(r + 1);
@@ -167,6 +169,8 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
         connect(comandi_[static_cast<size_t>(op)], &QPushButton::clicked, this, [this, op] { Massa(op); });
     connect(comandi_[6], &QPushButton::clicked, this, [this] { ImpostaEntroLimiti(true); });
     connect(comandi_[7], &QPushButton::clicked, this, [this] { ImpostaEntroLimiti(false); });
+    comandi_[6]->setVisible(d_.SceltaLimiti);
+    comandi_[7]->setVisible(d_.SceltaLimiti);
     // The help waits for the help file.
     auto* aiuto = new QToolButton(this);
     aiuto->setObjectName("ImageHelp");
@@ -219,6 +223,32 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
     azioni->addWidget(PulsantiChiusura());
     auto* sinistra = new QVBoxLayout;
     sinistra->addWidget(valori_);
+    // A value past the grid's last cell with a cell of its own, under the last column.
+    if (std::any_of(d_.Generi.begin(), d_.Generi.end(), [](const GenereGriglia& g) { return g.Forma.ValoreEtichetta >= 0; })) {
+        auto* riga = new QHBoxLayout;
+        riga->setContentsMargins(0, 0, 0, 0);
+        cornice_ = new QFrame(this);
+        cornice_->setObjectName("Shape1");
+        cornice_->setFrameShape(QFrame::Box);
+        cornice_->setFixedSize(DaTwip(525), DaTwip(435));
+        auto* dentro = new QVBoxLayout(cornice_);
+        dentro->setContentsMargins(2, 2, 2, 2);
+        etichetta_ = new QLabel(cornice_);
+        etichetta_->setObjectName("Label1");
+        etichetta_->setAlignment(Qt::AlignCenter);
+        etichetta_->setAutoFillBackground(true);
+        etichetta_->installEventFilter(this);
+        dentro->addWidget(etichetta_);
+        auto* posto = new QWidget(this);
+        posto->setFixedHeight(DaTwip(435));
+        auto* rp = new QHBoxLayout(posto);
+        rp->setContentsMargins(0, 0, 0, 0);
+        rp->addStretch();
+        rp->addWidget(cornice_);
+        riga->addWidget(posto);
+        riga->addSpacing(valori_->frameWidth());
+        sinistra->addLayout(riga);
+    }
     sinistra->addLayout(sotto);
     sinistra->addLayout(azioni);
     sinistra->addWidget(pannello_->Comandi(), 0, Qt::AlignRight);
@@ -234,7 +264,7 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
     for (int g = 0; g < nGeneri; ++g)
         caselle_[static_cast<size_t>(g)]->setChecked(Tabelle().CondAttiva[static_cast<size_t>(d_.Generi[static_cast<size_t>(g)].Id)] == 1);
     impostazione_ = false;
-    const int tipo = p_.Editori.TipoCondizione;
+    const int tipo = p_.Editori.TipoCondizione - d_.PrimoCodice + 1;
     genere_ = 0;
     ScegliGenere(tipo >= 1 && tipo <= nGeneri ? tipo : 1);
     valori_->setCurrentCell(1, 1);
@@ -284,6 +314,36 @@ void EditoreGrigliaValori::Colora() {
             }
         }
     valori_->setUpdatesEnabled(true);
+    ColoraEtichetta();
+}
+
+void EditoreGrigliaValori::ColoraEtichetta() {
+    if (!cornice_) return;
+    const int v = Forma().ValoreEtichetta;
+    cornice_->setVisible(v >= 0);
+    if (v < 0) return;
+    etichetta_->setText(QString::number(v));
+    QColor sfondo = palette().color(QPalette::Button);
+    switch (ColoreDiValore(Stati(), v, limiti_)) {
+    case ColoreValore::Presenza: sfondo = Ciano; break;
+    case ColoreValore::Recupero: sfondo = Rosso; break;
+    case ColoreValore::Bianco: sfondo = Bianco; break;
+    case ColoreValore::Nero: break;
+    }
+    QPalette pal = etichetta_->palette();
+    pal.setColor(QPalette::Window, sfondo);
+    pal.setColor(QPalette::WindowText, Nero);
+    etichetta_->setPalette(pal);
+}
+
+// A click on the value beside the grid: like a value cell, whatever the range.
+void EditoreGrigliaValori::AzioneEtichetta(AzioneCella a) {
+    const int v = Forma().ValoreEtichetta;
+    const std::span<uint8_t> stati = Stati();
+    if (v < 0 || a == AzioneCella::Nessuna || static_cast<size_t>(v) >= stati.size()) return;
+    stati[static_cast<size_t>(v)] = a == AzioneCella::Ammetti ? Modo().Stato : static_cast<uint8_t>(ValoreEscluso);
+    Modificato();
+    ColoraEtichetta();
 }
 
 void EditoreGrigliaValori::ColoraGeneri() {
@@ -294,7 +354,7 @@ void EditoreGrigliaValori::ScegliGenere(int genere) {
     if (genere < 1 || genere > static_cast<int>(d_.Generi.size())) return;
     const bool cambiato = genere != genere_;
     genere_ = genere;
-    p_.Editori.TipoCondizione = genere;
+    p_.Editori.TipoCondizione = genere - 1 + d_.PrimoCodice;
     {
         const QSignalBlocker b(generi_);
         generi_->setCurrentCell(genere - 1, 0);
@@ -399,6 +459,14 @@ void EditoreGrigliaValori::FuocoLivello(int /*genere*/, int /*valore*/) { livell
 void EditoreGrigliaValori::DopoRicalcolo() { pannello_->MostraDistribuzione(genere_); }
 
 bool EditoreGrigliaValori::eventFilter(QObject* o, QEvent* e) {
+    if (etichetta_ && o == etichetta_ && e->type() == QEvent::MouseButtonPress) {
+        const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
+        AzioneEtichetta(b == Qt::LeftButton    ? AzioneCella::Ammetti
+                        : b == Qt::RightButton ? AzioneCella::Cancella
+                                               : AzioneCella::Nessuna);
+        Fine();
+        return true;
+    }
     if (o == valori_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         AzioneCella a = AzioneCella::Nessuna;
@@ -451,7 +519,8 @@ bool EditoreGrigliaValori::eventFilter(QObject* o, QEvent* e) {
 }
 
 void CollegaEditoriGriglia(Quintastella& f) {
-    for (const DescrizioneEditoreGriglia* d : {&EditoreSomma(), &EditoreCasella()})
+    for (const DescrizioneEditoreGriglia* d : {&EditoreSomma(), &EditoreCasella(), &EditoreDistanza(), &EditoreBaricentro(),
+                                               &EditoreSommaDecUnita(), &EditoreDistanzaTraNumeri()})
         Registro(f).Registra(QString::fromStdString(d->Finestra), [&f, d] {
             EditoreGrigliaValori e(f, *d);
             if (f.HaComando("MenuArchivio_7")) e.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });

@@ -15,6 +15,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 class PannelloStatistiche;
@@ -52,6 +54,8 @@ private:
     void AzzeraGenere();
     void AggiornaPannello();
     void Fine();
+    void ColoraEtichetta();
+    void AzioneEtichetta(AzioneCella a);
 
     const DescrizioneEditoreGriglia& d_;
     int genere_ = 1;
@@ -64,8 +68,10 @@ private:
     std::vector<QPushButton*> comandi_; // ComConRec_0..7
     QComboBox* livelli_ = nullptr;      // Combos
     PannelloStatistiche* pannello_ = nullptr;
+    QFrame* cornice_ = nullptr;         // Shape1, the frame of the value beside the grid
+    QLabel* etichetta_ = nullptr;       // Label1
 };
 
-// Registers "CondizioneDue" and "Condizioni3" with the editors' registry,
+// Registers every value-grid editor with the editors' registry,
 // which enables their menu items and overview cells.
 void CollegaEditoriGriglia(Quintastella& f);

@@ -1,0 +1,125 @@
+// The distance and digit-sum editors as the user meets them: from the menu,
+// one value admitted, OK, the development's count.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/app/Programma.h"
+#include "core/conditions/EditoriGriglia.h"
+#include "gui/app/Quintastella.h"
+#include "gui/conditions/EditoreGrigliaValori.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
+#include "support/QuandoModale.h"
+
+namespace {
+
+struct Finestra {
+    CartellaProva c;
+    Programma p;
+    DomandeProva d;
+    Quintastella f{p, d};
+    Finestra(int n) : p(c.Percorso(), 1000) {
+        EXPECT_TRUE(f.Avvia());
+        f.show();
+        for (int x = 1; x <= n; ++x) p.Sistema.StatoNumeri[x] = NumeroInGioco;
+        p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
+    }
+};
+
+QTableWidget* Griglia(QWidget* e, const char* nome) { return e->findChild<QTableWidget*>(nome); }
+QPushButton* Pulsante(QWidget* e, const char* nome) { return e->findChild<QPushButton*>(nome); }
+
+void Clic(QWidget* e, int riga, int colonna, Qt::MouseButton b = Qt::LeftButton) {
+    QTableWidget* g = Griglia(e, "MSFlexGrid2");
+    QTest::mouseClick(g->viewport(), b, {}, g->visualItemRect(g->item(riga, colonna)).center());
+}
+
+// Each editor from its menu item with 1..10 in play: one value of its first
+// kind (or the chosen pair) admitted by a click on the cell showing it.
+TEST(EditoriDistanza, DalMenuUnSoloValoreSviluppa) {
+    struct Caso {
+        const char* voce;
+        const char* finestra;
+        int genere;  // row of MSFlexGrid1
+        const char* valore;
+        int colonne;
+    };
+    for (const Caso c : {Caso{"CondProgramma_11", "CondizioniTre", 0, "4", 6},
+                         Caso{"CondProgramma_1", "CondBaricentro", 0, "3", 12},
+                         Caso{"CondProgramma_30", "CondDecUnita", 0, "0", 126},
+                         Caso{"CondProgramma_29", "Condizioni4", 9, "1", 126}}) {
+        Finestra w(10);
+        ASSERT_TRUE(w.f.VoceAbilitata(c.voce)) << c.voce;
+        bool aperta = false;
+        QuandoModale([&](QWidget* e) {
+            aperta = e->objectName() == c.finestra;
+            QTableWidget* generi = Griglia(e, "MSFlexGrid1");
+            EXPECT_EQ(generi->currentRow(), 0) << c.voce;
+            QTest::mouseClick(generi->viewport(), Qt::LeftButton, {}, generi->visualItemRect(generi->item(c.genere, 0)).center());
+            QTableWidget* g = Griglia(e, "MSFlexGrid2");
+            for (int r = 1; r < g->rowCount(); ++r)
+                for (int k = 1; k < g->columnCount(); ++k)
+                    if (g->item(r, k)->text() == c.valore) Clic(e, r, k);
+            Pulsante(e, "Cancella_1")->click();
+        });
+        w.f.Esegui(c.voce);
+        ASSERT_TRUE(aperta) << c.voce;
+        w.f.Servizi.AvviaSviluppo();
+        EXPECT_EQ(w.p.Sistema.NumColonneFinali, c.colonne) << c.voce;
+    }
+}
+
+TEST(EditoriDistanza, BaricentroPariCinquantaECoppiaIniziale) {
+    Finestra w(50);
+    w.p.Editori.TipoCondizione = 2;
+    {
+        EditoreGrigliaValori e(w.f, EditoreBaricentro());
+        e.show();
+        QLabel* l = e.findChild<QLabel*>("Label1");
+        ASSERT_TRUE(l);
+        EXPECT_TRUE(l->isVisible());
+        EXPECT_EQ(l->text(), "50");
+        EXPECT_EQ(Griglia(&e, "MSFlexGrid2")->item(1, 1)->text(), "0");
+        QTest::mouseClick(l, Qt::LeftButton);
+        EXPECT_EQ(w.p.Condizioni.StatiBaricentro[2][50], ValorePresenza);
+        e.ScegliGenere(1);
+        EXPECT_FALSE(l->isVisible());
+        EXPECT_EQ(Griglia(&e, "MSFlexGrid2")->item(1, 1)->text(), "1");
+        Pulsante(&e, "Cancella_1")->click();
+    }
+    EXPECT_EQ(w.p.Condizioni.StatiBaricentro[2][50], ValorePresenza);
+    EXPECT_EQ(w.p.Condizioni.CondAttiva[CondBaricentroPari], 1);
+
+    w.p.Condizioni.LivelliCondizioni[CondDistTraNumeri12 - 100] = 3;
+    for (auto [tipo, riga] : {std::pair{7, 6}, std::pair{0, 0}, std::pair{11, 0}}) {
+        w.p.Editori.TipoCondizione = tipo;
+        EditoreGrigliaValori e(w.f, EditoreDistanzaTraNumeri());
+        e.show();
+        QTableWidget* generi = Griglia(&e, "MSFlexGrid1");
+        EXPECT_EQ(generi->currentRow(), riga) << tipo;
+        EXPECT_EQ(generi->item(riga, 0)->background().color(), QColor(0, 255, 255));
+        if (riga == 0) EXPECT_EQ(e.findChild<QComboBox*>("Combos")->currentIndex(), 3);  // the first pair's level
+        EXPECT_EQ(e.findChildren<QCheckBox*>().size(), 10u);
+        Pulsante(&e, "Cancella_0")->click();
+    }
+    // The digit grid: no "SB"/"TC", 0-based codes.
+    w.p.Editori.TipoCondizione = 2;
+    EditoreGrigliaValori e(w.f, EditoreSommaDecUnita());
+    e.show();
+    EXPECT_EQ(e.Genere(), 3);
+    EXPECT_FALSE(Pulsante(&e, "ComConRec_6")->isVisible());
+    EXPECT_EQ(Griglia(&e, "MSFlexGrid2")->item(4, 15)->text(), "59");
+    Clic(&e, 0, 3);
+    for (int v : {2, 17, 32, 47}) EXPECT_EQ(w.p.Condizioni.StatiSommaDecUnita[2][v], ValorePresenza) << v;
+    Pulsante(&e, "Cancella_0")->click();
+    EXPECT_EQ(w.p.Condizioni.StatiSommaDecUnita[2][17], ValoreEscluso);
+}
+
+}  // namespace
