@@ -202,6 +202,7 @@ ImpaginazioneFoglio FoglioStatisticheValori() {
     // Every cell a text, as the grid shows it.
     l.Numeri = false;
     return l;
+}
 
 namespace {
 

@@ -210,3 +210,11 @@ TEST(StatisticheValori, PrintedReportPages) {
     EXPECT_EQ(p3.back().second, "   " + std::string(102, '-'));
     EXPECT_FLOAT_EQ(p3.back().first, p3[p3.size() - 2].first + 4);
 }
+
+// The distance and digit-sum panels leave through the same text file: the
+// opening lines, the headings and one line a value.
+TEST(StatisticheValori, TextFilesOfTheDistanceAndDigitPanels) {
+    for (auto [d, linee] : {std::pair{&StatisticaDistanza(), 54u}, std::pair{&StatisticaBaricentro(), 55u},
+                            std::pair{&StatisticaSommaDecUnita(), 64u}, std::pair{&StatisticaDistanzaTraNumeri(), 54u}})
+        EXPECT_EQ(Linee(TestoGriglia(TestoStatisticheValori(), GrigliaDi(*d))).size(), linee);
+}
