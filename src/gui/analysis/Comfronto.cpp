@@ -126,13 +126,7 @@ void Comfronto::showEvent(QShowEvent* e) {
 }
 
 void Comfronto::Avvia() {
-    const SistemaCorrente& s = p_.Sistema;
-    if (inCorso_ || s.NumColonneInMemoria == 0) return;
-    if (s.NumColonneFinali > s.Colonne.MaxColonne()) {
-        AvvisoTroppeColonne(p_, d_, "troppo tempo per il calcolo!");
-        Chiudi();
-        return;
-    }
+    if (!AvvioPossibile("troppo tempo per il calcolo!")) return;
     const std::vector<int> fissi = check1_->isChecked() ? CapogiochiPronostico(p_) : std::vector<int>{};
     if (fissi.size() >= 5) {
         Messaggio m;

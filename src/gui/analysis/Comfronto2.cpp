@@ -145,13 +145,7 @@ void Comfronto2::showEvent(QShowEvent* e) {
 }
 
 void Comfronto2::Avvia() {
-    const SistemaCorrente& s = p_.Sistema;
-    if (inCorso_ || s.NumColonneInMemoria == 0) return;
-    if (s.NumColonneFinali > s.Colonne.MaxColonne()) {
-        AvvisoTroppeColonne(p_, d_, "troppo tempo per il calcolo !");
-        Chiudi();
-        return;
-    }
+    if (!AvvioPossibile("troppo tempo per il calcolo !")) return;
     for (int i : {0, 1, 2, 3}) comandi_[static_cast<size_t>(i)]->setEnabled(false);
     check1_->setEnabled(false);
     const bool conCheck = check1_->isVisible();

@@ -98,6 +98,17 @@ void FinestraAnalisi::Chiudi() {
     QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
 }
 
+bool FinestraAnalisi::AvvioPossibile(const char* riga3) {
+    const SistemaCorrente& s = p_.Sistema;
+    if (inCorso_ || s.NumColonneInMemoria == 0) return false;
+    if (s.NumColonneFinali > s.Colonne.MaxColonne()) {
+        AvvisoTroppeColonne(p_, d_, riga3);
+        Chiudi();
+        return false;
+    }
+    return true;
+}
+
 void FinestraAnalisi::done(int r) {
     if (inCorso_) {
         stop_ = true;

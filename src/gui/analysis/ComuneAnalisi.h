@@ -61,6 +61,10 @@ protected:
     void closeEvent(class QCloseEvent* e) override;
     // Closes once the current event (a run included) has returned.
     void Chiudi();
+    // Whether a run can start: not already running, columns in memory, and
+    // every final column in the store (otherwise the "Troppe colonne," notice
+    // with `riga3` as its third line, and the window closes).
+    bool AvvioPossibile(const char* riga3);
 
     Programma& p_;
     Domande& d_;
