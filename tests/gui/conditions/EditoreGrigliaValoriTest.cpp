@@ -18,6 +18,7 @@
 #include "gui/statistics/AiutoStatistiche.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/FinestraProva.h"
 #include "support/LetturaXlsx.h"
 #include "support/QuandoModale.h"
 #include "support/SupportoArchivio.h"
@@ -25,17 +26,8 @@
 namespace {
 
 // The started main window with the numbers 1..n in play.
-struct Finestra {
-    CartellaProva c;
-    Programma p;
-    DomandeProva d;
-    Quintastella f{p, d};
-    Finestra(int n) : p(c.Percorso(), 1000) {
-        EXPECT_TRUE(f.Avvia());
-        f.show();
-        for (int x = 1; x <= n; ++x) p.Sistema.StatoNumeri[x] = NumeroInGioco;
-        p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
-    }
+struct Finestra : FinestraProva {
+    explicit Finestra(int n) : FinestraProva(1000, n) {}
 };
 
 QTableWidget* Valori(QWidget* e) { return e->findChild<QTableWidget*>("MSFlexGrid2"); }

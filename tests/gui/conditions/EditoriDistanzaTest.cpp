@@ -16,21 +16,13 @@
 #include "gui/conditions/EditoreGrigliaValori.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 
 namespace {
 
-struct Finestra {
-    CartellaProva c;
-    Programma p;
-    DomandeProva d;
-    Quintastella f{p, d};
-    Finestra(int n) : p(c.Percorso(), 1000) {
-        EXPECT_TRUE(f.Avvia());
-        f.show();
-        for (int x = 1; x <= n; ++x) p.Sistema.StatoNumeri[x] = NumeroInGioco;
-        p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
-    }
+struct Finestra : FinestraProva {
+    explicit Finestra(int n) : FinestraProva(1000, n) {}
 };
 
 QTableWidget* Griglia(QWidget* e, const char* nome) { return e->findChild<QTableWidget*>(nome); }

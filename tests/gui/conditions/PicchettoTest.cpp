@@ -20,21 +20,13 @@
 #include "gui/conditions/PicchettoSomma.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 
 namespace {
 
-struct Finestra {
-    CartellaProva c;
-    Programma p;
-    DomandeProva d;
-    Quintastella f{p, d};
-    explicit Finestra(int n) : p(c.Percorso(), 5000) {
-        EXPECT_TRUE(f.Avvia());
-        f.show();
-        for (int x = 1; x <= n; ++x) p.Sistema.StatoNumeri[x] = NumeroInGioco;
-        p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
-    }
+struct Finestra : FinestraProva {
+    explicit Finestra(int n) : FinestraProva(5000, n) {}
 };
 
 template <typename T = QWidget> T* Trova(QWidget* w, const QString& nome) {
