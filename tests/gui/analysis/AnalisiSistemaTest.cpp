@@ -15,9 +15,12 @@
 #include "gui/analysis/Comfronto2.h"
 #include "gui/analysis/Tortaa.h"
 #include "gui/app/Quintastella.h"
+#include "gui/statistics/AiutoStatistiche.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/LetturaXlsx.h"
 #include "support/QuandoModale.h"
+#include "support/RispostaFile.h"
 
 namespace {
 
@@ -170,6 +173,57 @@ TEST(DistribuzioneSegniFinestra, ContaAncheIlFileDiEccedenza) {
     ASSERT_EQ(w.d.chieste.size(), 1u);
     EXPECT_EQ(w.d.chieste[0].Righe[2], "non e sviluppato, sviluppa il sistema prima!");
     EXPECT_FALSE(w.p.Analisi.NumeriSalvati());
+}
+
+// The three printouts (each a single page, saved as PDF from the preview) and the
+// two exports of the distribution, from the windows' own buttons.
+TEST(AnalisiFinestre, StampeDiUnaPaginaEdEsportazioniDaiTasti) {
+    Finestra w;
+    const std::string txt = (w.c / "distribuzione.txt").string(), xlsx = (w.c / "distribuzione.xlsx").string();
+    bool visto = false;
+    QuandoModale([&](QWidget* m) {
+        auto* g = qobject_cast<Comfronto2*>(m);
+        ASSERT_NE(g, nullptr);
+        Attendi(g);
+        RispondiFile(txt);
+        Trova<QPushButton>(g, "ComandiF_2")->click();
+        RispondiFile(xlsx);
+        Trova<QPushButton>(g, "ComandiF_0")->click();
+        StampaDallAnteprima((w.c / "distribuzione.pdf").string());
+        Trova<QPushButton>(g, "ComandiF_3")->click();
+        visto = true;
+        g->close();
+    });
+    w.f.Esegui("ColonneSistema_5");
+    ASSERT_TRUE(visto);
+    EXPECT_EQ(w.c.Leggi("distribuzione.txt"), TestoDistribuzioneVincite(w.p.Analisi.UltimaDistribuzione));
+    const FoglioLetto foglio = LeggiXlsx(xlsx);
+    for (const char* cella : {"A1", "B1", "C1", "D1", "E1", "F1", "G1"}) {
+        EXPECT_EQ(foglio.Celle[cella].Sfondo, "FF00FFFF") << cella;
+        EXPECT_FALSE(foglio.Celle[cella].Testo.isEmpty()) << cella;
+    }
+    EXPECT_EQ(foglio.Celle["A2"].Testo, "Uno");
+    EXPECT_EQ(foglio.Celle["G2"].Testo, "100,000");
+    EXPECT_EQ(PaginePdf((w.c / "distribuzione.pdf").string()), 1);
+
+    // The chart and the number distribution print a picture of the window.
+    for (const char* comando : {"ColonneSistema_4", "ColonneSistema_3"}) {
+        const std::string pdf = (w.c / (std::string(comando) + ".pdf")).string();
+        visto = false;
+        QuandoModale([&](QWidget* m) {
+            auto* f = qobject_cast<FinestraAnalisi*>(m);
+            ASSERT_NE(f, nullptr);
+            Attendi(f);
+            StampaDallAnteprima(pdf);
+            Trova<QPushButton>(f, "ComStampa")->click();
+            visto = true;
+            f->close();
+        });
+        w.f.Esegui(comando);
+        EXPECT_TRUE(visto) << comando;
+        EXPECT_EQ(PaginePdf(pdf), 1) << comando;
+    }
+    EXPECT_TRUE(w.d.chieste.empty());
 }
 
 }  // namespace
