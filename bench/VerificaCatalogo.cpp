@@ -1,6 +1,7 @@
 // The verifier over every built-in design: guarantee and spare rows.  Of the
 // designs of four the largest, 3 of 5 over 32 labels, walks C(32,5) = 201,376
-// fives; of the designs of three, 2 of 5 over 50 numbers walks 2,118,760.
+// fives; of the designs of three and five, 2 of 5 over 50 numbers walks
+// 2,118,760.
 #include <benchmark/benchmark.h>
 
 #include "core/reduced/VerificaRidotti.h"
@@ -61,3 +62,23 @@ static void VerificaOgniProgettoDiTre(benchmark::State& state) {
                               RidottiTreUnoTre(), RidottiTreDueTre()}));
 }
 BENCHMARK(VerificaOgniProgettoDiTre)->Unit(benchmark::kMillisecond);
+
+// The designs of five: the 2-of-5 designs walk up to C(50,5) = 2,118,760
+// fives and the 3-of-5 designs up to C(42,5) = 850,668, no spare row included.
+static void VerificaOgniProgettoDiCinque(benchmark::State& state) {
+    Verifica(state, Progetti({RidottiCinqueDueDue(), RidottiCinqueDueTre(), RidottiCinqueDueQuattro(),
+                              RidottiCinqueTreTre(), RidottiCinqueTreQuattro(), RidottiCinqueQuattroQuattro(),
+                              RidottiCinqueUnoCinque(), RidottiCinqueDueCinque(), RidottiCinqueTreCinque(),
+                              RidottiCinqueQuattroCinque()}));
+}
+BENCHMARK(VerificaOgniProgettoDiCinque)->Unit(benchmark::kMillisecond);
+
+// One walk of C(50,5) fives: the 2-of-3 design of 50 numbers proved as a
+// 2-of-5 design, guarantee and spare rows.
+static void VerificaDueDiCinqueSuCinquanta(benchmark::State& state) {
+    auto progetti = Progetti({RidottiCinqueDueTre()});
+    std::erase_if(progetti, [](const Progetto& p) { return p.N != 50; });
+    for (auto& p : progetti) p.G2 = 5;
+    Verifica(state, progetti);
+}
+BENCHMARK(VerificaDueDiCinqueSuCinquanta)->Unit(benchmark::kMillisecond);

@@ -1,23 +1,19 @@
 // The small designs that stand beside the indexes: the one-row designs of each
 // row length, the designs given whole with the indexes, and two designs of our
-// own for keys whose old answer did not meet their guarantee.  The designs
-// made of blocks of consecutive indices are built by rule (RidottiIncorporati.cpp).
+// own for keys whose old answer did not meet their guarantee.
 #include <array>
 
 #include "core/reduced/catalogue/RidottiIncorporati.h"
 
 namespace {
 
-constexpr std::array<RidottoIncorporato, 13> Ridotti = {{
+constexpr std::array<RidottoIncorporato, 11> Ridotti = {{
     // One row: every key whose guarantee one row already gives.
     {"RidottoR1N01G01", "1 2 3 4 5"},
     {"RidottoR2N02G12", "1 2"},
     {"RidottoO3N03G22", "1 2 3"},
     {"RidottoO4N04G33", "1 2 3 4"},
     {"RidottoR5N05G05", "1 2 3 4 5"},
-    // Rows of five.
-    {"RidottoO5N08G23", "1 2 3 4 5|1 2 6 7 8"},
-    {"RidottoR5N11G25", "1 2 3 4 5|1 6 7 1011"},
     // The special keys of the orthogonal rows of three, kept as they were
     // written: two blanks between the numbers, indices past the key's nn.
     {"RidottoO2N00G11", "4  6|4  5"},

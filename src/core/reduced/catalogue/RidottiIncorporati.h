@@ -45,6 +45,19 @@ std::span<const RidottoIncorporato> RidottiDueUnoDue();     // reduced, 1 of 2
 std::span<const RidottoIncorporato> RidottiTreUnoTre();     // reduced, 1 of 3
 std::span<const RidottoIncorporato> RidottiTreDueTre();     // reduced, 2 of 3
 
+// The designs of five, one table per family (files RidottiCinque*.cpp,
+// written by tools/catalogo/GeneraCatalogoCinque.py).
+std::span<const RidottoIncorporato> RidottiCinqueDueDue();          // orthogonal, 2 of 2
+std::span<const RidottoIncorporato> RidottiCinqueDueTre();          // orthogonal, 2 of 3
+std::span<const RidottoIncorporato> RidottiCinqueDueQuattro();      // orthogonal, 2 of 4
+std::span<const RidottoIncorporato> RidottiCinqueTreTre();          // orthogonal, 3 of 3
+std::span<const RidottoIncorporato> RidottiCinqueTreQuattro();      // orthogonal, 3 of 4
+std::span<const RidottoIncorporato> RidottiCinqueQuattroQuattro();  // orthogonal, 4 of 4
+std::span<const RidottoIncorporato> RidottiCinqueUnoCinque();       // reduced, 1 of 5
+std::span<const RidottoIncorporato> RidottiCinqueDueCinque();       // reduced, 2 of 5
+std::span<const RidottoIncorporato> RidottiCinqueTreCinque();       // reduced, 3 of 5
+std::span<const RidottoIncorporato> RidottiCinqueQuattroCinque();   // reduced, 4 of 5
+
 // True when the catalogue holds the design of that name.
 bool EsisteRidottoIncorporato(std::string_view nome);
 
