@@ -2,6 +2,7 @@
 // n <= 51 and r <= 5, and the walk over the r-subsets of a sorted list.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <type_traits>
@@ -30,6 +31,17 @@ inline uint32_t RangoColex(const int* e, int n, int base = 0) {
     return r;
 }
 
+// The sorted n-subset of 0..49 whose colex rank is `rango`.
+inline void DaRangoColex(uint32_t rango, int n, int* e) {
+    int x = 49;
+    for (int i = n; i >= 1; --i) {
+        while (Binomiale(x, i) > rango) --x;
+        e[i - 1] = x;
+        rango -= Binomiale(x, i);
+        --x;
+    }
+}
+
 // Calls f(sorted subset) for every r-subset of the sorted list `da` of n, in
 // lexicographic order; when f returns bool, true stops the walk.
 template <typename F> void PerOgniSottoinsieme(const int* da, int n, int r, F&& f) {
@@ -49,4 +61,26 @@ template <typename F> void PerOgniSottoinsieme(const int* da, int n, int r, F&& 
         ++s[i];
         for (int j = i + 1; j < r; ++j) s[j] = s[j - 1] + 1;
     }
+}
+
+// Calls f(sorted M) for every m-subset M of 0..v-1 holding the sorted t-subset U.
+template <typename F> void PerOgniSovrainsieme(const int* U, int t, int v, int m, F&& f) {
+    if (m == t) {
+        f(U);
+        return;
+    }
+    std::array<int, 51> altri{};
+    int n = 0;
+    for (int x = 0, j = 0; x < v; ++x) {
+        if (j < t && U[j] == x) {
+            ++j;
+            continue;
+        }
+        altri[n++] = x;
+    }
+    PerOgniSottoinsieme(altri.data(), n, m - t, [&](const int* e) {
+        std::array<int, 5> M{};
+        std::merge(U, U + t, e, e + (m - t), M.begin());
+        f(static_cast<const int*>(M.data()));
+    });
 }

@@ -25,16 +25,6 @@ const TabellaBinomiali& C = Binomiale;
 
 inline uint32_t Rango(const int* e, int n) { return RangoColex(e, n); }
 
-void Sradica(uint32_t rango, int n, int* e) {
-    int x = 49;
-    for (int i = n; i >= 1; --i) {
-        while (C(x, i) > rango) --x;
-        e[i - 1] = x;
-        rango -= C(x, i);
-        --x;
-    }
-}
-
 template <typename F> void Sottoinsiemi(const int* da, int n, int r, F&& f) { PerOgniSottoinsieme(da, n, r, f); }
 
 class Costruttore {
@@ -100,24 +90,7 @@ private:
 
     // Calls f(rank of M, sorted M) for every m-subset M containing the sorted t-subset T.
     template <typename F> void Sovrainsiemi(const int* T, F&& f) {
-        std::array<int, 50> altri{};
-        int n = 0;
-        for (int x = 0, j = 0; x < v_; ++x) {
-            if (j < t_ && T[j] == x) {
-                ++j;
-                continue;
-            }
-            altri[n++] = x;
-        }
-        if (m_ == t_) {
-            f(Rango(T, t_), T);
-            return;
-        }
-        Sottoinsiemi(altri.data(), n, m_ - t_, [&](const int* e) {
-            std::array<int, 5> M{};
-            std::merge(T, T + t_, e, e + (m_ - t_), M.begin());
-            f(Rango(M.data(), m_), M.data());
-        });
+        PerOgniSovrainsieme(T, t_, v_, m_, [&](const int* M) { f(Rango(M, m_), M); });
     }
 
     void Copri(const int* T) {
@@ -213,7 +186,7 @@ private:
                 continue;
             }
             Blocco b{};
-            Sradica(i, t_, b.data());
+            DaRangoColex(i, t_, b.data());
             Estendi(b, t_);
             Aggiungi(b);
         }
@@ -248,7 +221,7 @@ private:
     // The m-subset of colex rank `r` under the run's own labelling of the
     // numbers, sorted; returned through M.
     const int* Rietichetta(uint32_t r, std::array<int, 5>& M) {
-        Sradica(r, m_, M.data());
+        DaRangoColex(r, m_, M.data());
         for (int i = 0; i < m_; ++i) M[i] = etichetta_[M[i]];
         OrdinaPrimi(M, m_);
         return M.data();
