@@ -20,6 +20,15 @@ void EditoriConteggio(ContestoFoto& c) {
     t.CondAttiva[1] = 1;
     t.StatiValori[12][3] = t.StatiValori[12][4] = ValorePresenza;
     t.CondAttiva[12] = 1;
+    t.SchemiPariDispari[1] = {0, 0, 2, 1, 1, 2};
+    t.StatiValori[51][1] = t.StatiValori[51][2] = ValorePresenza;
+    t.StatiValori[51][3] = ValoreRecupero;
+    t.LivelliValori[51][3] = 5;
+    t.CondAttiva[51] = 1;
+    t.SchemiPariDispari[2] = {0, 1, 1, 1, 2, 2};
+    t.SchemiSequele[1] = {2, 1, 2, 3, 3, 3};
+    t.StatiValori[23][0] = t.StatiValori[23][1] = ValorePresenza;
+    t.CondAttiva[23] = 1;
     p.Varie.ModoFinestraCondizioni = 1;
     p.Varie.CalcoloImmediato = 1;
     if (f.Servizi.AvviaSviluppo) f.Servizi.AvviaSviluppo();
@@ -30,6 +39,13 @@ void EditoriConteggio(ContestoFoto& c) {
         Salva(&e, "Sequele1");
         e.MostraStatistiche(false);
         Salva(&e, "Sequele1_senza_statistiche");
+        e.PremiAnnulla();
+    }
+    for (const DescrizioneTabellaConteggi* d : {&TabellaPariDispari(), &TabellaSequele()}) {
+        EditoreConteggi e(f, *d);
+        e.show();
+        e.MostraStatistiche(true);
+        Salva(&e, d->Finestra.c_str());
         e.PremiAnnulla();
     }
     p.Varie.CalcoloImmediato = 0;

@@ -42,11 +42,8 @@ std::optional<std::vector<RigaAnnuale>> TabellaAnnualeArchivio(const Programma& 
                                                                int genere, size_t larghezzaMedia, bool riempi) {
     std::vector<NumeriEstrazione> estrazioni;
     std::vector<std::string> anni;
-    const auto file = p.Percorso(FileArchivioInGioco);
-    if (!LeggiNumeriArchivio(file, estrazioni)) return std::nullopt;
     const size_t n = static_cast<size_t>(std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0));
-    if (!LeggiAnniArchivio(file, anni, n)) return std::nullopt;
-    if (estrazioni.size() > n) estrazioni.resize(n);
+    if (!LeggiEstrazioniEAnni(p.Percorso(FileArchivioInGioco), &estrazioni, anni, n)) return std::nullopt;
     if (!d.Misure) return std::vector<RigaAnnuale>{};
     const std::vector<int32_t> misure = d.Misure(estrazioni, genere);
     return TabellaAnnuale(misure, anni, larghezzaMedia, riempi);
@@ -66,4 +63,13 @@ bool InserisciCasellaSequela(std::array<uint8_t, 6>& schema, int c, int& modo) {
     }
     schema[i] = schema[i] >= 3 ? uint8_t{0} : static_cast<uint8_t>(schema[i] + 1);  // empty, D, P, PD, empty
     return true;
+}
+
+void InserisciCasellaSchema(std::array<uint8_t, 6>& schema, int c, int modo) {
+    if (c < 1 || c > 5) return;
+    uint8_t& x = schema[static_cast<size_t>(c)];
+    if (modo == 1) x = 0;
+    else if (modo == 2) x = 2;
+    else if (modo == 3) x = 1;
+    x = x == 2 ? 0 : x == 0 ? 1 : 2;
 }

@@ -46,3 +46,7 @@ inline constexpr const char* RigheSequelaProgressiva[3] = {"Le Sequele vanno ins
 // sequence is entered from the left).  A cell whose right neighbour is set
 // never becomes empty: it becomes "D".  Cells: 0 "D", 1 "P", 2 "PD", 3 empty.
 bool InserisciCasellaSequela(std::array<uint8_t, 6>& schema, int c, int& modo);
+
+// A pattern cell c = 1..5 edited with `modo` (0 the click's cycle not set ->
+// "D" -> "P" -> not set, 1 "P", 2 "D", 3 not set).  Cells: 0 "D", 1 "P", 2 not set.
+void InserisciCasellaSchema(std::array<uint8_t, 6>& schema, int c, int modo);

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#include "core/app/TestoFile.h"
 #include "core/archive/FileArchivio.h"
+#include "core/archive/RigaArchivio.h"
+#include "core/conditions/LinkPunti.h"
 #include "core/conditions/StatisticheSistema.h"
 #include "core/conditions/TabelleCondizioni.h"
 #include "core/system/Pronostico.h"
@@ -224,6 +227,33 @@ std::array<int, 12> CompattaSchemi(SchemiInCorso& s, bool sequele, bool allaConf
     return nuovo;
 }
 
+std::array<int, 12> CompattaSchemiTabelle(TabelleCondizioni& t, std::span<uint8_t> attive, bool sequele,
+                                          bool allaConferma) {
+    const size_t primo = static_cast<size_t>(sequele ? PrimoIdSequele : PrimoIdPariDispari);
+    auto& schemi = sequele ? t.SchemiSequele : t.SchemiPariDispari;
+    SchemiInCorso s;
+    for (size_t k = 1; k <= 11; ++k) {
+        s.Schemi[k] = schemi[k];
+        s.Stati[k] = t.StatiValori[primo + k];
+        s.Livelli[k] = t.LivelliValori[primo + k];
+        s.Attive[k] = k - 1 < attive.size() ? attive[k - 1] : 0;
+    }
+    const std::array<int, 12> nuovo = CompattaSchemi(s, sequele, allaConferma);
+    for (size_t k = 1; k <= 11; ++k) {
+        schemi[k] = s.Schemi[k];
+        t.StatiValori[primo + k] = s.Stati[k];
+        t.LivelliValori[primo + k] = s.Livelli[k];
+        if (k - 1 < attive.size()) attive[k - 1] = s.Attive[k];
+    }
+    if (sequele) ScriviLunghezzeSequele(t);
+    RinumeraSchemiNeiGruppi(t, static_cast<int>(primo), nuovo);
+    return nuovo;
+}
+
+void ScriviLunghezzeSequele(TabelleCondizioni& t) {
+    for (size_t k = 1; k <= 11; ++k) t.SchemiSequele[k][0] = static_cast<uint8_t>(LunghezzaSequela(t.SchemiSequele[k]));
+}
+
 namespace {
 
 bool AnnoVuoto(const std::string& a) {
@@ -310,13 +340,21 @@ void OrdinaTabellaAnnuale(std::vector<RigaAnnuale>& righe, int colonna, bool dis
 }
 
 bool LeggiAnniArchivio(const std::filesystem::path& file, std::vector<std::string>& anni, size_t max) {
-    std::vector<std::string> righe;
+    return LeggiEstrazioniEAnni(file, nullptr, anni, max);
+}
+
+bool LeggiEstrazioniEAnni(const std::filesystem::path& file, std::vector<NumeriEstrazione>* estrazioni,
+                          std::vector<std::string>& anni, size_t max) {
     anni.clear();
-    if (!LeggiRigheFile(file, righe, max)) return false;
-    anni.reserve(righe.size());
-    for (const std::string& r : righe) {
-        constexpr size_t inizio = 24;  // columns 25-28
+    if (estrazioni) estrazioni->clear();
+    std::string byte;
+    if (!LeggiByteFile(file, byte)) return false;
+    LettoreTesto l(std::move(byte), file.string());
+    constexpr size_t inizio = 24;  // columns 25-28
+    for (size_t n = 1; n <= max && !l.FineAssoluta(); ++n) {
+        const std::string r = l.Riga();
         anni.push_back(r.size() > inizio ? r.substr(inizio, std::min<size_t>(4, r.size() - inizio)) : std::string());
+        if (estrazioni) NumeriRiga(r, estrazioni->emplace_back());
     }
     return true;
 }

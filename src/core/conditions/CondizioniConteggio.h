@@ -67,6 +67,20 @@ struct SchemiInCorso {
 // held nothing), for the links and point panels that name it.
 std::array<int, 12> CompattaSchemi(SchemiInCorso& s, bool sequele, bool allaConferma);
 
+// The first id before the patterns (51..61 = 50 + k) and the sequences (23..33 = 22 + k).
+inline constexpr int PrimoIdPariDispari = 50;
+inline constexpr int PrimoIdSequele = 22;
+
+struct TabelleCondizioni;
+// The eleven patterns (or sequences) of `t` with their counts, levels and the
+// editor's in-force flags `attive` (11 values, pattern k at k - 1), compacted
+// by CompattaSchemi and written back; the links and point panels follow the
+// renumbering.  A sequence's length (element 0) is written too.
+std::array<int, 12> CompattaSchemiTabelle(TabelleCondizioni& t, std::span<uint8_t> attive, bool sequele,
+                                          bool allaConferma);
+// Writes the length (element 0) of every sequence: its cells 1..5 below 3.
+void ScriviLunghezzeSequele(TabelleCondizioni& t);
+
 // ---- Per-year table --------------------------------------------------------------
 
 // Column 0 the year (or "Media"), columns 1..6 the draws of that year with
@@ -82,3 +96,7 @@ std::vector<RigaAnnuale> TabellaAnnuale(std::span<const int32_t> misure, std::sp
 void OrdinaTabellaAnnuale(std::vector<RigaAnnuale>& righe, int colonna, bool discendente);
 // The years (columns 25-28) of the first `max` lines of an archive file.
 bool LeggiAnniArchivio(const std::filesystem::path& file, std::vector<std::string>& anni, size_t max);
+// The numbers (as LeggiNumeriArchivio reads them) and the years of the first
+// `max` lines in one reading.
+bool LeggiEstrazioniEAnni(const std::filesystem::path& file, std::vector<NumeriEstrazione>* estrazioni,
+                          std::vector<std::string>& anni, size_t max);

@@ -126,6 +126,26 @@ void GruppiCondizioni::Ricostruisci() {
     }
 }
 
+void RinumeraSchemiNeiGruppi(TabelleCondizioni& t, int primoId, const std::array<int, 12>& nuovo) {
+    for (TipoGruppi tipo : {TipoGruppi::Link, TipoGruppi::Punti}) {
+        auto& gruppi = tipo == TipoGruppi::Link ? t.CondizioniLink : t.CondizioniQuadroPunti;
+        for (int g = 1; g <= NumLink; ++g) {
+            std::array<bool, 12> presente{};
+            for (size_t k = 1; k <= 11; ++k) {
+                int16_t& voce = gruppi[static_cast<size_t>(g)][static_cast<size_t>(primoId) + k];
+                presente[k] = voce > 0;
+                voce = 0;
+            }
+            for (size_t k = 1; k <= 11; ++k) {
+                if (!presente[k] || nuovo[k] < 1 || nuovo[k] > 11) continue;
+                const int id = primoId + nuovo[k];
+                gruppi[static_cast<size_t>(g)][static_cast<size_t>(id)] = static_cast<int16_t>(id);
+            }
+        }
+        GruppiCondizioni(t, tipo).Ricostruisci();
+    }
+}
+
 GruppiCondizioni::Elenchi GruppiCondizioni::Elenca(int gruppo) {
     Elenchi e;
     const int ultimo = tipo_ == TipoGruppi::Link ? MaxIdCondizione : 154;

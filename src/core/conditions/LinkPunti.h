@@ -79,6 +79,12 @@ private:
     TipoGruppi tipo_;
 };
 
+// After the parity patterns or sequences were renumbered (ids primoId + k,
+// k = 1..11; `nuovo`[k] the new k, 0 when the pattern was emptied): every
+// link and point panel names the pattern at its new id, an entry naming an
+// emptied pattern leaves its group, and the in-use tables are rebuilt.
+void RinumeraSchemiNeiGruppi(TabelleCondizioni& t, int primoId, const std::array<int, 12>& nuovo);
+
 // The display name of a condition in the editor of `tipo` (empty: not offered).
 std::string NomeCondizioneGruppo(TipoGruppi tipo, int id);
 

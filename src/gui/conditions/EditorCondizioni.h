@@ -17,6 +17,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTableWidget;
 class Quintastella;
 struct DisegnoAvanzamento;
 struct Programma;
@@ -35,6 +36,10 @@ private:
     QProgressBar* barra_;
     QLabel* segno_;
 };
+
+// A cell grid of the editors: no headers, no scroll bars, no selection or
+// in-place editing, every cell a centred item.
+QTableWidget* NuovaGrigliaCelle(QWidget* parent, const QString& nome, int righe, int colonne);
 
 // SegnalaCondizioniModificate: the system modified, "Condizioni Modificate:"
 // shown or hidden by the rule, the condition state redrawn.
@@ -106,6 +111,10 @@ protected:
     // Form C: reads back on "Annulla" the backup file that the editor wrote
     // in its own constructor.
     virtual void RipristinaCopiaFile() {}
+    // Called before each development of the live recount, before form B's
+    // working copy goes to the tables (an editor writes its own working
+    // state, compacts...).
+    virtual void PrimaDelPasso() {}
     // Called after each development of the live recount (to refresh the statistics).
     virtual void DopoRicalcolo() {}
     // Forms A and B at "Annulla": puts back what the editor edits from the

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
@@ -14,7 +15,9 @@
 
 #include "core/app/Programma.h"
 #include "core/conditions/CelleConteggio.h"
+#include "core/app/Avvisi.h"
 #include "core/conditions/Livellazione.h"
+#include "core/conditions/ProtocolloEditor.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
@@ -32,7 +35,11 @@ EditorCondizioni::Impostazione ImpostazioneDi(const DescrizioneTabellaConteggi& 
     EditorCondizioni::Impostazione i;
     i.CodiceFinestra = d.CodiceFinestra;
     i.SlotPosizione = d.SlotPosizione;
-    i.FormaCopia = EditorCondizioni::Forma::A;
+    // The patterns are edited on a working copy (form B): the editor writes
+    // it before each recount and at "OK", and signals at every "OK".
+    const bool schemi = d.Schemi != SchemiTabella::Nessuno;
+    i.FormaCopia = schemi ? EditorCondizioni::Forma::B : EditorCondizioni::Forma::A;
+    i.AttivaGeneriVuoti = !schemi;  // a pattern is empty only without cells too
     for (const RigaTabellaConteggi& r : d.Righe) i.Generi.push_back(GenereValori(r.Id));
     return i;
 }
@@ -53,7 +60,43 @@ std::string TitoloCondizioniUno() {
     return t + std::string(67, ' ');
 }
 
+constexpr const char* TitoloStatistiche = "Statistiche sulle colonne in archivio";
+
+DescrizioneTabellaConteggi TabellaSchemi(bool sequele) {
+    DescrizioneTabellaConteggi x;
+    x.Finestra = sequele ? "SequeleDue" : "CondizTre";
+    x.Titolo = sequele ? "Sequele pari dispari" : "Pari e dispari:";
+    x.CodiceFinestra = sequele ? CalcoloSequeleDue : CalcoloCondizTre;
+    x.SlotPosizione = SlotPosizioneEditore(x.Finestra);
+    const int primo = sequele ? PrimoIdSequele : PrimoIdPariDispari;
+    for (int k = 1; k <= 11; ++k) x.Righe.push_back({primo + k, std::to_string(k)});
+    x.NomeGriglia = "MSFColFilRis";
+    x.Didascalie = false;
+    x.Schemi = sequele ? SchemiTabella::Sequele : SchemiTabella::PariDispari;
+    x.LarghezzaMedia = 5;
+    x.ColonnaPercento = true;
+    if (sequele) x.Statistica = [](const Programma&, const TabelleCondizioni& t) { return StatisticaSequele(t.SchemiSequele); };
+    else x.Statistica = [](const Programma&, const TabelleCondizioni& t) { return StatisticaPariDispari(t.SchemiPariDispari); };
+    return x;
+}
+
+bool SchemaVuoto(const std::array<uint8_t, 6>& schema, bool sequele) {
+    for (size_t i = 1; i <= 5; ++i)
+        if (schema[i] < (sequele ? 3 : 2)) return false;
+    return true;
+}
+
 }  // namespace
+
+const DescrizioneTabellaConteggi& TabellaPariDispari() {
+    static const DescrizioneTabellaConteggi d = TabellaSchemi(false);
+    return d;
+}
+
+const DescrizioneTabellaConteggi& TabellaSequele() {
+    static const DescrizioneTabellaConteggi d = TabellaSchemi(true);
+    return d;
+}
 
 const DescrizioneTabellaConteggi& TabellaCondizioniUno() {
     static const DescrizioneTabellaConteggi d = [] {
@@ -63,49 +106,45 @@ const DescrizioneTabellaConteggi& TabellaCondizioniUno() {
         x.CodiceFinestra = CalcoloSequele1;
         x.SlotPosizione = 3;
         for (int r = 1; r <= NumRigheConteggio; ++r) x.Righe.push_back({IdRigaConteggio(r), DidascaliaRigaConteggio(r)});
-        x.Statistica = [](const Programma& p) { return StatisticaConteggio(p.Sistema.StatoNumeri); };
+        x.Statistica = [](const Programma& p, const TabelleCondizioni&) { return StatisticaConteggio(p.Sistema.StatoNumeri); };
         return x;
     }();
     return d;
 }
 
 EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabellaConteggi& d, QWidget* parent)
-    : EditorCondizioni(finestra, ImpostazioneDi(d), parent), d_(d), statistica_(d.Statistica(p_)) {
+    : EditorCondizioni(finestra, ImpostazioneDi(d), parent), d_(d), statistica_(d.Statistica(p_, Tabelle())) {
     setObjectName(QString::fromStdString(d_.Finestra));
     setWindowTitle(QString::fromStdString(d_.Titolo));
     const int n = static_cast<int>(d_.Righe.size());
+    const bool schemi = d_.Schemi != SchemiTabella::Nessuno;
+    primaColonna_ = d_.Didascalie ? 1 : 0;
+    const int colonne = primaColonna_ + 7;
 
-    griglia_ = new QTableWidget(n, 8, this);
-    griglia_->setObjectName("MSFlFines2");
-    griglia_->horizontalHeader()->hide();
-    griglia_->verticalHeader()->hide();
-    griglia_->horizontalHeader()->setMinimumSectionSize(1);
-    griglia_->verticalHeader()->setMinimumSectionSize(1);
-    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    griglia_->setSelectionMode(QAbstractItemView::NoSelection);
-    griglia_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    griglia_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    griglia_ = NuovaGrigliaCelle(this, QString::fromStdString(d_.NomeGriglia), n, colonne);
     griglia_->setMouseTracking(true);
     griglia_->viewport()->setMouseTracking(true);
-    griglia_->setColumnWidth(0, DaTwip(LarghezzaDidascalie));
-    for (int c = 1; c <= 6; ++c) griglia_->setColumnWidth(c, DaTwip(LarghezzaValore));
-    griglia_->setColumnWidth(7, DaTwip(LarghezzaAttiva));
+    if (d_.Didascalie) griglia_->setColumnWidth(0, DaTwip(LarghezzaDidascalie));
+    for (int v = 0; v <= 5; ++v) griglia_->setColumnWidth(ColonnaValore(v), DaTwip(schemi ? 520 : LarghezzaValore));
+    griglia_->setColumnWidth(ColonnaAttiva(), std::max(DaTwip(schemi ? 720 : LarghezzaAttiva),
+                                                       griglia_->fontMetrics().horizontalAdvance("Disattiva") + 10));
     for (int r = 0; r < n; ++r) {
         griglia_->setRowHeight(r, DaTwip(AltezzaRiga));
-        for (int c = 0; c < 8; ++c) {
-            auto* it = new QTableWidgetItem(c == 0 ? QString::fromStdString(d_.Righe[static_cast<size_t>(r)].Didascalia)
-                                            : c <= 6 ? QString(" %1").arg(c - 1)
-                                                     : QString());
-            it->setTextAlignment(Qt::AlignCenter);
-            griglia_->setItem(r, c, it);
+        for (int c = 0; c < colonne; ++c) {
+            const int v = c - primaColonna_;
+            griglia_->item(r, c)->setText(v < 0     ? QString::fromStdString(d_.Righe[static_cast<size_t>(r)].Didascalia)
+                                          : v <= 5 ? QString(" %1").arg(v)
+                                                   : QString());
         }
-        griglia_->item(r, 0)->setBackground(r % 2 == 0 ? Rosa : Pesca);
+        if (d_.Didascalie) griglia_->item(r, 0)->setBackground(r % 2 == 0 ? Rosa : Pesca);
     }
-    // The captions whole, whatever the font.
-    griglia_->resizeColumnToContents(0);
-    griglia_->setColumnWidth(0, std::max(griglia_->columnWidth(0) + 8, DaTwip(LarghezzaDidascalie)));
+    if (d_.Didascalie) {
+        // The captions whole, whatever the font.
+        griglia_->resizeColumnToContents(0);
+        griglia_->setColumnWidth(0, std::max(griglia_->columnWidth(0) + 8, DaTwip(LarghezzaDidascalie)));
+    }
     int larghezza = 2 * griglia_->frameWidth(), altezza = 2 * griglia_->frameWidth();
-    for (int c = 0; c < 8; ++c) larghezza += griglia_->columnWidth(c);
+    for (int c = 0; c < colonne; ++c) larghezza += griglia_->columnWidth(c);
     for (int r = 0; r < n; ++r) altezza += griglia_->rowHeight(r);
     griglia_->setFixedSize(larghezza, altezza);
     griglia_->installEventFilter(this);
@@ -133,21 +172,61 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
                 const size_t id = static_cast<size_t>(d_.Righe[static_cast<size_t>(r)].Id);
                 ScegliLivelloConteggio(Tabelle().StatiValori[id][static_cast<size_t>(v)],
                                        Tabelle().LivelliValori[id][static_cast<size_t>(v)], indice);
-                griglia_->setCurrentCell(r, v + 1);
+                griglia_->setCurrentCell(r, ColonnaValore(v));
                 Colora(r);
                 Modificato();
-                VerificaRicalcolo();
+                Fine();
             });
         }
+
+    if (schemi) {
+        // The pattern grid: a coloured strip, then the five cells.
+        schemi_ = NuovaGrigliaCelle(this, "MSFColFil", n, 6);
+        cancella_ = NuovaGrigliaCelle(this, "MSFlCancella", n, 1);
+        for (QTableWidget* g : {schemi_, cancella_}) {
+            g->installEventFilter(this);
+            g->viewport()->installEventFilter(this);
+        }
+        schemi_->setMouseTracking(true);
+        schemi_->viewport()->setMouseTracking(true);
+        QFont grassetto = schemi_->font();
+        grassetto.setBold(true);
+        schemi_->setFont(grassetto);
+        const bool sequele = d_.Schemi == SchemiTabella::Sequele;
+        schemi_->setColumnWidth(0, DaTwip(sequele ? 150 : 170));
+        for (int c = 1; c <= 5; ++c) schemi_->setColumnWidth(c, DaTwip(sequele ? 550 : 540));
+        cancella_->setColumnWidth(0, std::max(DaTwip(700), cancella_->fontMetrics().horizontalAdvance("<--Canc.") + 10));
+        for (int r = 0; r < n; ++r) {
+            schemi_->setRowHeight(r, DaTwip(AltezzaRiga));
+            cancella_->setRowHeight(r, DaTwip(AltezzaRiga));
+            QTableWidgetItem* it = cancella_->item(r, 0);
+            it->setText("<--Canc.");
+            const QColor fondo = r % 2 == 0 ? Pesca : Rosa;
+            schemi_->item(r, 0)->setBackground(fondo);
+            it->setBackground(fondo);
+        }
+        for (QTableWidget* g : {schemi_, cancella_}) {
+            int l = 2 * g->frameWidth();
+            for (int c = 0; c < g->columnCount(); ++c) l += g->columnWidth(c);
+            g->setFixedSize(l, altezza);
+        }
+        connect(schemi_, &QTableWidget::currentCellChanged, this, [this](int riga) {
+            if (riga >= 0 && riga != griglia_->currentRow()) griglia_->setCurrentCell(riga, griglia_->currentColumn());
+        });
+        auto* lab = new QLabel(this);
+        lab->setObjectName("LabSeg");
+        lab->hide();
+    }
 
     // Statistics panel.
     pannello_ = new PannelloStatistiche(f_, statistica_, this);
     pannello_->setObjectName("Frame1");
     pannello_->Griglia()->setObjectName("MSFlexGrid2");
-    pannello_->Griglia()->setColumnHidden(ColPercento, true);
+    pannello_->Griglia()->setColumnHidden(ColPercento, !d_.ColonnaPercento);
+    pannello_->setTitle(TitoloStatistiche);
     pannello_->Comandi()->setVisible(false);
     pannello_->DopoRicerca = [this] { AggiornaPannello(); };
-    annuale_ = new QGroupBox("Statistiche sulle colonne in archivio", this);
+    annuale_ = new QGroupBox(TitoloStatistiche, this);
     annuale_->setObjectName("Frame3");
     anni_ = new QTableWidget(0, 7, annuale_);
     anni_->setObjectName("MSFlexGrid1");
@@ -156,16 +235,19 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     QStringList teste{""};
     for (int v = 0; v <= 5; ++v) teste << QString(" %1").arg(v);
     anni_->setHorizontalHeaderLabels(teste);
-    for (int c = 0; c < 7; ++c) anni_->setColumnWidth(c, DaTwip(510));
+    // A column holds its "Media" whole (up to six characters).
+    const int larghezzaAnno =
+        std::max(DaTwip(510), anni_->fontMetrics().horizontalAdvance(QString(static_cast<int>(d_.LarghezzaMedia), '0')) + 10);
+    for (int c = 0; c < 7; ++c) anni_->setColumnWidth(c, larghezzaAnno);
     anni_->setColumnWidth(0, anni_->fontMetrics().horizontalAdvance("Media") + 12);
-    anni_->setFixedWidth(DaTwip(510) * 6 + anni_->columnWidth(0) + 2 * anni_->frameWidth() + 20);
+    anni_->setFixedWidth(larghezzaAnno * 6 + anni_->columnWidth(0) + 2 * anni_->frameWidth() + 20);
     anni_->setMinimumHeight(DaTwip(4000));
     connect(anni_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { OrdinaAnnuale(c); });
     (new QVBoxLayout(annuale_))->addWidget(anni_);
 
     auto* statistiche = new QPushButton("Statistiche", this);
     statistiche->setObjectName("Cancella_2");
-    statistiche->setToolTip(" Statistiche sulle colonne vincenti ");
+    statistiche->setToolTip(schemi ? " Analisi statistica " : " Statistiche sulle colonne vincenti ");
     statistiche->setAutoDefault(false);
     connect(statistiche, &QPushButton::clicked, this, [this] { MostraStatistiche(pannello_->isHidden()); });
     ricercaPulsante_ = new QPushButton("Ricerca", this);
@@ -181,31 +263,68 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(ricercaPulsante_);
     pulsanti->addWidget(statistiche);
-    auto* destra = new QVBoxLayout;
-    destra->addWidget(pannello_);
-    destra->addWidget(Pannello());
-    destra->addLayout(pulsanti);
-    destra->addWidget(PulsantiChiusura());
-    destra->addWidget(annuale_);
-    destra->addStretch();
-    auto* principale = new QHBoxLayout(this);
-    principale->setSizeConstraint(QLayout::SetFixedSize);
-    principale->addWidget(griglia_, 0, Qt::AlignTop);
-    principale->addLayout(liste);
-    principale->addLayout(destra);
+    if (!schemi) {
+        auto* destra = new QVBoxLayout;
+        destra->addWidget(pannello_);
+        destra->addWidget(Pannello());
+        destra->addLayout(pulsanti);
+        destra->addWidget(PulsantiChiusura());
+        destra->addWidget(annuale_);
+        destra->addStretch();
+        auto* principale = new QHBoxLayout(this);
+        principale->setSizeConstraint(QLayout::SetFixedSize);
+        principale->addWidget(griglia_, 0, Qt::AlignTop);
+        principale->addLayout(liste);
+        principale->addLayout(destra);
+    } else {
+        const bool sequele = d_.Schemi == SchemiTabella::Sequele;
+        auto* titoloSchemi = new QLabel(sequele ? "         1           2          3          4          5"
+                                                : "        1           2          3          4          5 ",
+                                        this);
+        titoloSchemi->setObjectName("Label1_0");
+        auto* titoloLivelli = new QLabel("Livello -->    0          1           2            3           4            5", this);
+        titoloLivelli->setObjectName("Label1_1");
+        auto* alto = new QGridLayout;
+        alto->setHorizontalSpacing(DaTwip(90));
+        alto->addWidget(titoloSchemi, 0, 0);
+        alto->addWidget(titoloLivelli, 0, 2);
+        alto->addWidget(schemi_, 1, 0, Qt::AlignTop);
+        alto->addWidget(griglia_, 1, 1, Qt::AlignTop);
+        alto->addLayout(liste, 1, 2, Qt::AlignTop);
+        alto->addWidget(cancella_, 1, 3, Qt::AlignTop);
+        auto* mezzo = new QHBoxLayout;
+        mezzo->addWidget(Pannello());
+        mezzo->addStretch();
+        mezzo->addLayout(pulsanti);
+        mezzo->addWidget(PulsantiChiusura());
+        auto* basso = new QHBoxLayout;
+        basso->addWidget(pannello_, 0, Qt::AlignTop);
+        basso->addWidget(annuale_, 0, Qt::AlignTop);
+        basso->addStretch();
+        auto* principale = new QVBoxLayout(this);
+        principale->setSizeConstraint(QLayout::SetFixedSize);
+        principale->addLayout(alto);
+        principale->addLayout(mezzo);
+        principale->addLayout(basso);
+    }
     if (auto* ok = PulsantiChiusura()->findChild<QPushButton*>("Cancella_1")) ok->setDefault(true);
 
-    // Loading: the working copy of the in-force flags (an empty condition opens in force).
+    // Loading: the working copy of the in-force flags (an empty condition
+    // opens in force; a pattern is empty without counts and without cells).
     for (int r = 0; r < n; ++r) {
         const size_t id = static_cast<size_t>(d_.Righe[static_cast<size_t>(r)].Id);
-        copiaAttive_.push_back(Tabelle().CondAttiva[id]);
-        attive_.push_back(HaValore(Tabelle(), static_cast<int>(id)) ? Tabelle().CondAttiva[id] : 1);
+        bool vuota = !HaValore(Tabelle(), static_cast<int>(id));
+        if (schemi) vuota = vuota && SchemaVuoto(Schema(r), d_.Schemi == SchemiTabella::Sequele);
+        attive_.push_back(vuota ? 1 : Tabelle().CondAttiva[id]);
+        if (schemi) Tabelle().CondAttiva[id] = attive_.back();
         Colora(r);
         for (int v = 0; v <= 5; ++v) ImpostaCombo(r, v);
         ColoraAttiva(r, false);
     }
+    if (schemi) DisegnaSchemi();
     MostraStatistiche(false);
-    griglia_->setCurrentCell(0, 1);
+    if (schemi_) schemi_->setCurrentCell(0, 1);
+    griglia_->setCurrentCell(0, primaColonna_);
     griglia_->setFocus();
     if (p_.Sistema.TipoOrtogonale == 0 && p_.Varie.ModoFinestraCondizioni >= 1 && p_.Sistema.NumColonneInMemoria >= 1)
         MostraStatistiche(true);
@@ -215,7 +334,7 @@ void EditoreConteggi::Colora(int riga) {
     const size_t id = static_cast<size_t>(d_.Righe[static_cast<size_t>(riga)].Id);
     for (int v = 0; v <= 5; ++v) {
         const uint8_t s = Tabelle().StatiValori[id][static_cast<size_t>(v)];
-        QTableWidgetItem* it = griglia_->item(riga, v + 1);
+        QTableWidgetItem* it = griglia_->item(riga, ColonnaValore(v));
         if (s > ValoreRecupero) continue;
         it->setBackground(s == ValorePresenza ? Ciano : s == ValoreRecupero ? Rosso : Nero);
         it->setForeground(s == ValoreEscluso ? QColor(Qt::white) : QColor(Qt::black));
@@ -223,9 +342,9 @@ void EditoreConteggi::Colora(int riga) {
 }
 
 void EditoreConteggi::ColoraAttiva(int riga, bool dopoCambio) {
-    QTableWidgetItem* it = griglia_->item(riga, 7);
+    QTableWidgetItem* it = griglia_->item(riga, ColonnaAttiva());
     const bool attiva = attive_[static_cast<size_t>(riga)] == 1;
-    if (!dopoCambio) {
+    if (!dopoCambio && !schemi_) {
         it->setText(attiva ? "Attivo" : "Disattivo");
         if (attiva) it->setBackground(Grigio);
         return;
@@ -244,21 +363,96 @@ void EditoreConteggi::ImpostaCombo(int riga, int valore) {
 }
 
 void EditoreConteggi::Gesto(int riga, int colonna, AzioneConteggio a) {
-    if (riga < 0 || riga >= static_cast<int>(d_.Righe.size()) || colonna <= 0 || colonna > 7) return;
+    if (riga < 0 || riga >= static_cast<int>(d_.Righe.size()) || colonna < primaColonna_ || colonna > ColonnaAttiva())
+        return;
     Modificato();
-    if (colonna == 7) {
+    if (colonna == ColonnaAttiva()) {
         uint8_t& x = attive_[static_cast<size_t>(riga)];
         x = x == 1 ? 0 : 1;
         ColoraAttiva(riga, true);
         return;
     }
-    const size_t id = static_cast<size_t>(d_.Righe[static_cast<size_t>(riga)].Id), v = static_cast<size_t>(colonna - 1);
+    const size_t id = static_cast<size_t>(d_.Righe[static_cast<size_t>(riga)].Id),
+                 v = static_cast<size_t>(colonna - primaColonna_);
+    // The parity editors drop a recovery's level at once, whatever the key.
+    if (schemi_ && Tabelle().StatiValori[id][v] == ValoreRecupero) Tabelle().LivelliValori[id][v] = 0;
     ApplicaAzioneConteggio(Tabelle().StatiValori[id][v], Tabelle().LivelliValori[id][v], a);
-    if (a == AzioneConteggio::Commuta) ImpostaCombo(riga, static_cast<int>(v));
+    if (a == AzioneConteggio::Commuta || schemi_) ImpostaCombo(riga, static_cast<int>(v));
     Colora(riga);
 }
 
-void EditoreConteggi::Fine() { VerificaRicalcolo(); }
+void EditoreConteggi::Fine() {
+    VerificaRicalcolo();
+    if (schemi_) AggiornaPannello();  // the measure follows the working patterns
+}
+
+std::array<uint8_t, 6>& EditoreConteggi::Schema(int riga) {
+    auto& t = d_.Schemi == SchemiTabella::Sequele ? Tabelle().SchemiSequele : Tabelle().SchemiPariDispari;
+    return t[static_cast<size_t>(std::clamp(riga, 0, 10) + 1)];
+}
+
+void EditoreConteggi::DisegnaSchemi() {
+    if (!schemi_) return;
+    const bool sequele = d_.Schemi == SchemiTabella::Sequele;
+    for (int r = 0; r < schemi_->rowCount(); ++r) {
+        const auto& s = Schema(r);
+        for (int c = 1; c <= 5; ++c) {
+            const uint8_t x = s[static_cast<size_t>(c)];
+            schemi_->item(r, c)->setText(x == 0 ? "D" : x == 1 ? "P" : x == 2 && sequele ? "PD" : "");
+        }
+    }
+}
+
+void EditoreConteggi::CasellaSchema(int riga, int colonna) {
+    if (riga < 0 || riga >= schemi_->rowCount() || colonna < 1 || colonna > 5) return;
+    if (d_.Schemi == SchemiTabella::Sequele) {
+        if (!InserisciCasellaSequela(Schema(riga), colonna, modo_)) {
+            Messaggio m;
+            m.Modo = ModoAvvisoOk;
+            m.Titolo = "Informazione";
+            for (size_t i = 0; i < 3; ++i) m.Righe[i] = RigheSequelaProgressiva[i];
+            f_.Messaggi().Avviso(m);
+            return;
+        }
+    } else {
+        InserisciCasellaSchema(Schema(riga), colonna, modo_);
+    }
+    Modificato();
+    DisegnaSchemi();
+}
+
+void EditoreConteggi::CancellaRiga(int riga) {
+    if (riga < 0 || riga >= static_cast<int>(d_.Righe.size())) return;
+    const size_t id = static_cast<size_t>(d_.Righe[static_cast<size_t>(riga)].Id);
+    Tabelle().StatiValori[id].fill(ValoreEscluso);
+    Tabelle().LivelliValori[id].fill(0);
+    auto& s = Schema(riga);
+    for (size_t c = 1; c <= 5; ++c) s[c] = d_.Schemi == SchemiTabella::Sequele ? 3 : 2;
+    attive_[static_cast<size_t>(riga)] = 1;
+    Colora(riga);
+    for (int v = 0; v <= 5; ++v) ImpostaCombo(riga, v);
+    ColoraAttiva(riga, true);
+    DisegnaSchemi();
+    griglia_->setCurrentCell(riga, griglia_->currentColumn());
+    Modificato();
+    Fine();
+}
+
+void EditoreConteggi::Compatta(bool allaConferma) {
+    CompattaSchemiTabelle(Tabelle(), attive_, d_.Schemi == SchemiTabella::Sequele, allaConferma);
+    for (int r = 0; r < static_cast<int>(d_.Righe.size()); ++r) {
+        Colora(r);
+        for (int v = 0; v <= 5; ++v) ImpostaCombo(r, v);
+        ColoraAttiva(r, true);
+    }
+    DisegnaSchemi();
+}
+
+void EditoreConteggi::PrimaDelPasso() {
+    if (!schemi_) return;
+    Compatta(false);
+    for (size_t r = 0; r < d_.Righe.size(); ++r) Tabelle().CondAttiva[static_cast<size_t>(d_.Righe[r].Id)] = attive_[r];
+}
 
 void EditoreConteggi::RigaCorrente(int riga) {
     if (riga < 0 || riga == rigaStatistiche_) return;
@@ -274,9 +468,14 @@ void EditoreConteggi::AggiornaPannello() {
 
 void EditoreConteggi::CalcolaAnnuale() {
     const int riga = std::max(griglia_->currentRow(), 0);
-    p_.Editori.TipoCondizione = riga + 1;
-    pannello_->setTitle(QString::fromStdString(d_.Righe[static_cast<size_t>(riga)].Didascalia));
-    statistica_ = d_.Statistica(p_);  // the forecast may have changed
+    if (!schemi_) {
+        p_.Editori.TipoCondizione = riga + 1;
+        pannello_->setTitle(QString::fromStdString(d_.Righe[static_cast<size_t>(riga)].Didascalia));
+    } else if (auto* lab = findChild<QLabel*>("LabSeg")) {
+        const std::string segni = d_.Schemi == SchemiTabella::Sequele ? SegniSequela(Schema(riga)) : SegniSchema(Schema(riga));
+        lab->setText(QString::fromStdString(segni).trimmed());
+    }
+    statistica_ = d_.Statistica(p_, Tabelle());  // the forecast or the patterns may have changed
     pannello_->Calcola(riga + 1);
     const auto righe = TabellaAnnualeArchivio(p_, statistica_, riga + 1, d_.LarghezzaMedia, false);
     anni_->setRowCount(0);
@@ -327,13 +526,26 @@ void EditoreConteggi::ScriviAttive(TabelleCondizioni& t) {
 }
 
 bool EditoreConteggi::InputValidoRicalcolo() {
-    ScriviAttive(Tabelle());
+    if (!schemi_) ScriviAttive(Tabelle());
     return true;
 }
 
-void EditoreConteggi::NormalizzaEditore(TabelleCondizioni& t) { ScriviAttive(t); }
+void EditoreConteggi::NormalizzaEditore(TabelleCondizioni& t) {
+    if (schemi_) {
+        // Compacted at "OK": a moved flag leaves its source, and whatever
+        // names a pattern follows it; then a pattern without counts is off.
+        Compatta(true);
+        ScriviAttive(t);
+        NormalizzaGeneri(t, Generi());
+        if (d_.Schemi == SchemiTabella::Sequele) ScriviLunghezzeSequele(t);
+        return;
+    }
+    ScriviAttive(t);
+}
 
-void EditoreConteggi::MostraRecuperoSenzaLivello(int genere, int valore) { griglia_->setCurrentCell(genere, valore + 1); }
+void EditoreConteggi::MostraRecuperoSenzaLivello(int genere, int valore) {
+    griglia_->setCurrentCell(genere, ColonnaValore(valore));
+}
 
 void EditoreConteggi::FuocoLivello(int genere, int valore) {
     const size_t i = static_cast<size_t>(genere * 6 + valore);
@@ -344,16 +556,79 @@ void EditoreConteggi::DopoRicalcolo() {
     if (!pannello_->isHidden()) pannello_->MostraDistribuzione(griglia_->currentRow() + 1);
 }
 
+bool EditoreConteggi::FiltroSchemi(QEvent* e) {
+    const bool sequele = d_.Schemi == SchemiTabella::Sequele;
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text().toUpper();
+        const QChar c = t.isEmpty() ? QChar() : t.at(0);
+        if (t.isEmpty() && k->key() != Qt::Key_Backspace) return false;  // arrows and the like move the cursor
+        const int riga = schemi_->currentRow(), colonna = schemi_->currentColumn();
+        bool inserisci = true;
+        if (k->key() == Qt::Key_Backspace || c == 'C') modo_ = sequele ? 4 : 3;
+        else if (c == 'D') modo_ = 2;
+        else if (c == 'P') modo_ = 1;
+        else if (c == 'T' && sequele) modo_ = 3;
+        else if (c != 'F') inserisci = false;
+        if (inserisci) CasellaSchema(riga, colonna);
+        if (colonna < 5) schemi_->setCurrentCell(riga, colonna + 1);
+        Fine();
+        return true;
+    }
+    if (e->type() == QEvent::MouseMove) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QModelIndex i = schemi_->indexAt(m->position().toPoint());
+        if (i.isValid()) schemi_->setCurrentCell(i.row(), i.column());
+        schemi_->setFocus();
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QModelIndex i = schemi_->indexAt(m->position().toPoint());
+        if (i.isValid()) schemi_->setCurrentCell(i.row(), i.column());
+        schemi_->setFocus();
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        ultimoTasto_ = m->button();
+        const QModelIndex i = schemi_->indexAt(m->position().toPoint());
+        if (!i.isValid()) return true;
+        // A click after a release of another button than the left clears the cell.
+        modo_ = ultimoTasto_ != Qt::LeftButton ? (sequele ? 4 : 3) : 0;
+        CasellaSchema(i.row(), i.column());
+        Fine();
+        return true;
+    }
+    return false;
+}
+
 bool EditoreConteggi::eventFilter(QObject* o, QEvent* e) {
+    if (schemi_ && (o == schemi_ || o == schemi_->viewport())) return FiltroSchemi(e);
+    if (cancella_ && o == cancella_->viewport()) {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            const QModelIndex i = cancella_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+            if (i.isValid()) {
+                cancella_->setCurrentCell(i.row(), 0);
+                CancellaRiga(i.row());
+            }
+            return true;
+        }
+        return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+    }
     if (o == griglia_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
         const auto a = AzioneDiTasto(t.isEmpty() ? 0 : t.at(0).unicode(), k->key() == Qt::Key_Backspace);
         if (!a && t.isEmpty()) return false;  // arrows and the like move the cursor
         const int riga = griglia_->currentRow(), colonna = griglia_->currentColumn();
-        if (a) Gesto(riga, colonna, *a);
+        if (a) {
+            // The mode the keys leave for a later "F" in the pattern grid.
+            modo_ = *a == AzioneConteggio::Ammetti ? 1 : *a == AzioneConteggio::Escludi ? 3 : 2;
+            Gesto(riga, colonna, *a);
+        }
         Fine();
-        if (colonna < 7) griglia_->setCurrentCell(riga, colonna + 1);
+        if (colonna < ColonnaAttiva()) griglia_->setCurrentCell(riga, colonna + 1);
         return true;
     }
     if (o != griglia_->viewport()) return false;
@@ -363,13 +638,13 @@ bool EditoreConteggi::eventFilter(QObject* o, QEvent* e) {
         if (!i.isValid()) return false;
         griglia_->setCurrentCell(i.row(), i.column());
         const Qt::MouseButtons b = m->buttons();
-        if (i.column() == 0 || i.column() == 7 || (b != Qt::LeftButton && b != Qt::RightButton)) {
+        if (i.column() < primaColonna_ || i.column() == ColonnaAttiva() || (b != Qt::LeftButton && b != Qt::RightButton)) {
             Fine();
             dipinto_ = false;
             return true;
         }
         const size_t id = static_cast<size_t>(d_.Righe[static_cast<size_t>(i.row())].Id),
-                     v = static_cast<size_t>(i.column() - 1);
+                     v = static_cast<size_t>(i.column() - primaColonna_);
         if (TrascinaConteggio(Tabelle().StatiValori[id][v], Tabelle().LivelliValori[id][v], b == Qt::LeftButton)) {
             dipinto_ = true;
             ImpostaCombo(i.row(), static_cast<int>(v));
@@ -388,7 +663,11 @@ bool EditoreConteggi::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(e);
         const QModelIndex i = griglia_->indexAt(m->position().toPoint());
-        if (m->button() == Qt::LeftButton && i.isValid() && !dipinto_) Gesto(i.row(), i.column(), AzioneConteggio::Commuta);
+        ultimoTasto_ = m->button();
+        if (m->button() == Qt::LeftButton && i.isValid() && !dipinto_) {
+            modo_ = 0;
+            Gesto(i.row(), i.column(), AzioneConteggio::Commuta);
+        }
         dipinto_ = false;
         Fine();
         return true;
@@ -403,4 +682,11 @@ void CollegaEditoriConteggi(Quintastella& f) {
         e.exec();
     });
     f.RegistraComando("Condizioni_8", [&f] { Registro(f).Apri("Sequele1", 0); });
+    // The parity editors always open on their first pattern.
+    for (const DescrizioneTabellaConteggi* d : {&TabellaPariDispari(), &TabellaSequele()})
+        Registro(f).Registra(QString::fromStdString(d->Finestra), [&f, d] {
+            EditoreConteggi e(f, *d);
+            if (f.HaComando("MenuArchivio_7")) e.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });
+            e.exec();
+        });
 }

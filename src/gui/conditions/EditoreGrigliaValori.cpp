@@ -26,26 +26,6 @@ namespace {
 const QColor Ciano(0, 255, 255), Rosso(255, 0, 0), Bianco(255, 255, 255), Nero(0, 0, 0), Grigio(110, 110, 110),
     Pesca(255, 224, 192), Rosa(255, 192, 192), Chiaro(128, 255, 255);
 
-QTableWidget* NuovaGriglia(QWidget* parent, const char* nome, int righe, int colonne) {
-    auto* g = new QTableWidget(righe, colonne, parent);
-    g->setObjectName(nome);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setMinimumSectionSize(1);
-    g->verticalHeader()->setMinimumSectionSize(1);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::NoSelection);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int r = 0; r < righe; ++r)
-        for (int c = 0; c < colonne; ++c) {
-            auto* it = new QTableWidgetItem();
-            it->setTextAlignment(Qt::AlignCenter);
-            g->setItem(r, c, it);
-        }
-    return g;
-}
-
 // Rows and columns sized so the cells fill `larghezza` x `altezza` pixels.
 void Dimensiona(QTableWidget* g, int larghezza, int altezza) {
     const int lc = larghezza / g->columnCount(), ar = altezza / g->rowCount();
@@ -89,7 +69,7 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
     const FormaGrigliaValori& f0 = d_.Generi.front().Forma;
 
     // The value grid.
-    valori_ = NuovaGriglia(this, "MSFlexGrid2", f0.Righe + 1, f0.Colonne + 1);
+    valori_ = NuovaGrigliaCelle(this, "MSFlexGrid2", f0.Righe + 1, f0.Colonne + 1);
     valori_->setSelectionMode(QAbstractItemView::SingleSelection);
     // The cursor tints its cell, so the cell's state still shows through.
     QPalette tinta = valori_->palette();
@@ -111,7 +91,7 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
     valori_->viewport()->setMouseTracking(true);
 
     // The kinds and their boxes.
-    generi_ = NuovaGriglia(this, "MSFlexGrid1", nGeneri, 1);
+    generi_ = NuovaGrigliaCelle(this, "MSFlexGrid1", nGeneri, 1);
     for (int g = 0; g < nGeneri; ++g)
         generi_->item(g, 0)->setText(QString::fromStdString(d_.Generi[static_cast<size_t>(g)].Nome));
     Dimensiona(generi_, DaTwip(d_.LarghezzaGeneri), DaTwip(nGeneri * d_.AltezzaRigaGeneri));

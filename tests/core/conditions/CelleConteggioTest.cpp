@@ -76,3 +76,25 @@ TEST(CelleConteggio, SequeleInseriteDaSinistra) {
     InserisciCasellaSequela(s, 2, modo);  // the last set cell empties
     EXPECT_EQ(s[2], 3);
 }
+
+TEST(CelleConteggio, CaselleDegliSchemi) {
+    std::array<uint8_t, 6> s{0, 2, 2, 2, 2, 2};
+    // Four clicks: "D", "P", not set, "D"; the keys whatever the cell held.
+    for (uint8_t atteso : {0, 1, 2, 0}) {
+        InserisciCasellaSchema(s, 1, 0);
+        EXPECT_EQ(s[1], atteso);
+    }
+    struct Caso {
+        int Modo;
+        uint8_t Atteso;
+    };
+    for (const Caso c : {Caso{1, 1}, Caso{2, 0}, Caso{3, 2}})
+        for (uint8_t prima : {0, 1, 2}) {
+            s[3] = prima;
+            InserisciCasellaSchema(s, 3, c.Modo);
+            EXPECT_EQ(s[3], c.Atteso) << c.Modo << " " << int(prima);
+        }
+    const auto copia = s;
+    InserisciCasellaSchema(s, 0, 0);  // the strip column changes nothing
+    EXPECT_EQ(s, copia);
+}

@@ -185,3 +185,41 @@ TEST(CondizioniConteggio, Compattazione) {
         EXPECT_EQ(s.Attive[1], 1);
     }
 }
+
+// The links and point panels follow the patterns that compaction moved; an
+// entry naming an emptied pattern leaves its group.
+TEST(CondizioniConteggio, CompattazioneRinumeraLinkEQuadri) {
+    for (bool sequele : {false, true}) {
+        TabelleCondizioni t;
+        t.AzzeraPerNuovoSistema();
+        const int primo = sequele ? PrimoIdSequele : PrimoIdPariDispari;
+        auto& schemi = sequele ? t.SchemiSequele : t.SchemiPariDispari;
+        schemi[2][1] = 1;
+        schemi[7][1] = 0;
+        schemi[7][2] = 1;
+        t.StatiValori[static_cast<size_t>(primo + 2)][1] = ValorePresenza;
+        t.StatiValori[static_cast<size_t>(primo + 7)][2] = ValorePresenza;
+        std::array<uint8_t, 11> attive{};
+        attive[1] = attive[6] = 1;
+        for (int id : {primo + 2, primo + 7, primo + 3, 12}) t.CondizioniLink[1][static_cast<size_t>(id)] = static_cast<int16_t>(id);
+        t.CondizioniQuadroPunti[4][static_cast<size_t>(primo + 7)] = static_cast<int16_t>(primo + 7);
+        const auto nuovo = CompattaSchemiTabelle(t, attive, sequele, true);
+        EXPECT_EQ(nuovo[2], 1);
+        EXPECT_EQ(nuovo[7], 2);
+        EXPECT_EQ(attive[0], 1);
+        EXPECT_EQ(attive[1], 1);
+        EXPECT_EQ(attive[6], 0);
+        EXPECT_EQ(t.StatiValori[static_cast<size_t>(primo + 2)][2], ValorePresenza);
+        for (int k = 1; k <= 11; ++k)
+            EXPECT_EQ(t.CondizioniLink[1][static_cast<size_t>(primo + k)] != 0, k <= 2) << sequele << " " << k;
+        EXPECT_EQ(t.CondizioniLink[1][12], 12);  // other conditions stay
+        EXPECT_EQ(t.CondizioniQuadroPunti[4][static_cast<size_t>(primo + 2)], primo + 2);
+        EXPECT_EQ(t.CondizioniQuadroPunti[4][static_cast<size_t>(primo + 7)], 0);
+        EXPECT_EQ(t.LinkDellaCondizione[static_cast<size_t>(primo + 3)], 0);
+        EXPECT_EQ(t.CondizioneInQuadroPunti[static_cast<size_t>(primo + 2)], 1);
+        if (sequele) {
+            EXPECT_EQ(t.SchemiSequele[1][0], 1);
+            EXPECT_EQ(t.SchemiSequele[2][0], 2);
+        }
+    }
+}
