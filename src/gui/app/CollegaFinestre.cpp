@@ -8,6 +8,7 @@
 #include "gui/checking/CollegaChecking.h"
 #include "gui/conditions/CollegaCondizioni.h"
 #include "gui/conditions/CollegaPicchetto.h"
+#include "gui/conditions/ColonneFiltro.h"
 #include "gui/conditions/EditoreConteggi.h"
 #include "gui/conditions/EditoreGrigliaValori.h"
 #include "gui/development/CollegaSviluppo.h"
@@ -24,6 +25,7 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaPicchetto(finestra);
     CollegaEditoriGriglia(finestra);
     CollegaEditoriConteggi(finestra);
+    CollegaColonneFiltro(finestra);
     CollegaPronostico(finestra);
     CollegaFinestreFile(finestra);
     CollegaOperazioni(finestra);

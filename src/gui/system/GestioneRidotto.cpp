@@ -44,28 +44,11 @@ GestioneRidotto::GestioneRidotto(Programma& p, Domande& d, QWidget* parent)
     setWindowTitle("Ridotti personali:");
     auto* cornice = new QGroupBox("Apertura, eliminazione, ridotti", this);
     cornice->setObjectName("Frame1");
-    PreparaTestoNome(testo_);
-    testo_->setParent(cornice);
-    griglia_->setParent(cornice);
     griglia_->setMinimumSize(DaTwip(1200 + 1500 + 1000) + 24, DaTwip(450) * 7);
     QPushButton* apri = PulsanteApri(this);
     QPushButton* elimina = PulsanteElimina(this, " Elimina ridotto personale evidenziato ");
     QPushButton* chiudi = PulsanteChiudi(this, "Chiudi");
-
-    auto* sinistra = new QVBoxLayout(cornice);
-    sinistra->addWidget(griglia_, 1);
-    sinistra->addWidget(testo_);
-    auto* destra = new QVBoxLayout;
-    destra->addWidget(apri);
-    destra->addWidget(elimina);
-    destra->addStretch();
-    destra->addWidget(chiudi);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(cornice, 1);
-    layout->addLayout(destra);
-
-    connect(griglia_, &GrigliaElenco::RigaCambiata, this,
-            [this] { testo_->setText(QString::fromStdString(griglia_->VoceCorrente().Nome)); });
+    ImpaginaElenco(this, cornice, griglia_, testo_, apri, elimina, chiudi);
     connect(griglia_, &GrigliaElenco::Apri, this, &GestioneRidotto::ApriCorrente);
     connect(griglia_, &GrigliaElenco::Elimina, this, &GestioneRidotto::EliminaCorrente);
     connect(apri, &QPushButton::clicked, this, &GestioneRidotto::ApriCorrente);

@@ -1,10 +1,13 @@
 #include "gui/system/GrigliaElenco.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
@@ -141,6 +144,26 @@ Quintastella* Principale(QWidget* w) {
 }
 
 }  // namespace
+
+void ImpaginaElenco(QWidget* finestra, QGroupBox* cornice, GrigliaElenco* griglia, QLineEdit* testo, QPushButton* apri,
+                    QPushButton* elimina, QPushButton* chiudi) {
+    PreparaTestoNome(testo);
+    testo->setParent(cornice);
+    griglia->setParent(cornice);
+    auto* sinistra = new QVBoxLayout(cornice);
+    sinistra->addWidget(griglia, 1);
+    sinistra->addWidget(testo);
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(apri);
+    destra->addWidget(elimina);
+    destra->addStretch();
+    destra->addWidget(chiudi);
+    auto* layout = new QHBoxLayout(finestra);
+    layout->addWidget(cornice, 1);
+    layout->addLayout(destra);
+    QObject::connect(griglia, &GrigliaElenco::RigaCambiata, testo,
+                     [griglia, testo] { testo->setText(QString::fromStdString(griglia->VoceCorrente().Nome)); });
+}
 
 void SuonaCestino(QWidget* finestra) {
     if (Quintastella* q = Principale(finestra)) q->Suoni().SuonaCestino();

@@ -59,6 +59,12 @@ QPushButton* PulsanteApri(QWidget* parent);
 QPushButton* PulsanteElimina(QWidget* parent, const QString& suggerimento);
 // The name box under a list (Text1): button-face colour; what is typed there is not read.
 void PreparaTestoNome(QLineEdit* testo);
+// The layout of an open-and-delete list: the frame `cornice` holding the
+// grid and the name box (which follows the current row) on the left, the open
+// and delete buttons at the top right and the closing button at the bottom.
+class QGroupBox;
+void ImpaginaElenco(QWidget* finestra, QGroupBox* cornice, GrigliaElenco* griglia, QLineEdit* testo, QPushButton* apri,
+                    QPushButton* elimina, QPushButton* chiudi);
 // The bin sound of a deletion, through the main window that `finestra` opens over.
 void SuonaCestino(QWidget* finestra);
 // The forecast window's develop button gets the pointer back when a chooser closes.

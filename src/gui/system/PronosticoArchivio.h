@@ -8,6 +8,7 @@
 #include <array>
 
 #include "core/system/FigureArchivio.h"
+#include "gui/system/PannelloFrequenze.h"
 
 class QTableWidget;
 struct Programma;
@@ -32,17 +33,11 @@ protected:
 
 private:
     bool LeggiArchivio(std::vector<NumeriEstrazione>& estrazioni) const;
-    void ScriviRiga(QTableWidget* g, int riga, const FiguraArchivio& f);
-    void OrdinaFrequenze(int colonna);
-    void RiempiFrequenze();
     void AggiornaVisibilita();
 
     Programma& p_;
-    QGroupBox* framFrequenza_;
+    PannelloFrequenze* framFrequenza_;
     QTableWidget* msFrequenza_;
     QGroupBox* fram_;
     QTableWidget* msStatistiche_;
-    std::array<FiguraArchivio, 51> frequenze_{};
-    std::array<int, 50> ordine_{};          // the numbers in the order shown
-    std::array<uint8_t, 7> discendente_{};  // per column: 0 = the next click sorts descending
 };

@@ -1,0 +1,861 @@
+#include "gui/conditions/ColonneFiltro.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+#include "core/conditions/CelleConteggio.h"
+#include "core/conditions/ProtocolloEditor.h"
+#include "core/development/AvanzamentoSviluppo.h"
+#include "core/system/GruppiCabala.h"
+#include "core/system/Pronostico.h"
+#include "gui/app/Geometria.h"
+#include "gui/app/Quintastella.h"
+#include "gui/conditions/GestioneColFiltro.h"
+#include "gui/conditions/QuadranteNumeri.h"
+#include "gui/conditions/RegistroEditori.h"
+#include "gui/system/GestioneSalva.h"
+#include "gui/system/GrigliaFissa.h"
+#include "gui/system/PannelloFrequenze.h"
+
+namespace {
+
+const QColor Ciano(0, 255, 255), Rosso(255, 0, 0), Nero(0, 0, 0), Grigio(192, 192, 192), Rosa(255, 192, 192),
+    Pesca(255, 224, 192);
+
+constexpr int LarghezzaFinestra = 13035, AltezzaMinima = 8150;
+constexpr int LarghezzeGrande[8] = {500, 4500, 1000, 1000, 1600, 1000, 1000, 1600};
+const char* const TitoliGrande[8] = {"", "", " Punti", "  Recupero", "Livello", "Consecutivi", "  Recupero", "Livello"};
+constexpr uint64_t Bit(int x) { return uint64_t{1} << x; }
+
+EditorCondizioni::Impostazione ImpostazioneFiltro() {
+    EditorCondizioni::Impostazione i;
+    i.CodiceFinestra = CalcoloColonneFiltro;
+    i.SlotPosizione = 27;
+    i.FormaCopia = EditorCondizioni::Forma::A;
+    i.AttivaGeneriVuoti = false;
+    i.CercaRecuperiSenzaLivello = false;  // the list's own validation asks
+    return i;
+}
+
+QTableWidget* GrigliaPiccola(QWidget* genitore, const char* nome, int righe, int colonne) {
+    auto* g = new QTableWidget(righe, colonne, genitore);
+    g->setObjectName(nome);
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->verticalHeader()->setDefaultSectionSize(DaTwip(320));
+    g->horizontalHeader()->setFixedHeight(DaTwip(320));
+    return g;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ the model
+
+ModelloColonneFiltro::ModelloColonneFiltro(ElencoColonneFiltro& elenco, QObject* parent)
+    : QAbstractTableModel(parent), elenco_(elenco) {}
+
+int ModelloColonneFiltro::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ElencoColonneFiltro::Righe();
+}
+
+int ModelloColonneFiltro::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 8; }
+
+QVariant ModelloColonneFiltro::data(const QModelIndex& i, int ruolo) const {
+    if (!i.isValid()) return {};
+    const int riga = i.row() + 1, colonna = i.column();
+    switch (ruolo) {
+    case Qt::DisplayRole:
+        if (colonna == 0) return QString::fromStdString(TestoConSegno(riga));
+        return QString::fromStdString(TestoColonnaFiltro(elenco_[riga], colonna));
+    case Qt::TextAlignmentRole:
+        return colonna == 1 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignCenter);
+    case Qt::BackgroundRole:
+        if (colonna == 0) return Grigio;
+        return {};
+    case Qt::ForegroundRole:
+        if (colonna == 0) return QColor(Qt::black);
+        return {};
+    default: return {};
+    }
+}
+
+QVariant ModelloColonneFiltro::headerData(int sezione, Qt::Orientation o, int ruolo) const {
+    if (ruolo != Qt::DisplayRole || o != Qt::Horizontal || sezione < 0 || sezione > 7) return {};
+    return QString(TitoliGrande[sezione]);
+}
+
+void ModelloColonneFiltro::RigaCambiata(int riga) {
+    if (riga < 1 || riga > ElencoColonneFiltro::Righe()) return;
+    emit dataChanged(index(riga - 1, 0), index(riga - 1, 7));
+}
+
+void ModelloColonneFiltro::TutteCambiate() { emit dataChanged(index(0, 0), index(rowCount() - 1, 7)); }
+
+// ------------------------------------------------------------ the window
+
+ColonneFiltro::ColonneFiltro(Quintastella& finestra, QWidget* parent)
+    : EditorCondizioni(finestra, ImpostazioneFiltro(), parent), elenco_(std::make_unique<ElencoColonneFiltro>()) {
+    setObjectName("ColonneFiltro");
+    setWindowTitle("Colonne filtro AND:");
+    // The snapshot file is still written for whoever reads it; the restore
+    // itself comes from the copy in memory, so no file failure can touch it.
+    ScriviSalvataggioFiltro(p_.Percorso("andor/Salv.txt"), p_.Condizioni);
+    CostruisciFinestra();
+
+    CompilaGriglia(*elenco_, p_.Condizioni);
+    const int n = std::clamp<int>(p_.Condizioni.NumColonneFiltro, 0, MaxColonneFiltro);
+    ultimaRiga_ = n;
+    for (int r = 1; r <= n; ++r) AggiornaAltezza(r);
+    attivazione_ = p_.Condizioni.CondAttiva[CondColonneFiltro] == 1 ? 1 : 0;
+    if (attivazione_ == 0 && !elenco_->operator[](1).HaStato(0, ValorePresenza)) attivazione_ = 1;
+    {
+        QSignalBlocker b(checkCol_);
+        checkCol_->setChecked(attivazione_ == 1);
+    }
+    if (p_.Varie.CalcoloImmediato == 1) frame1_->setTitle(TitoloDistribuzione());
+    pulsanti_[4]->setEnabled(p_.Sistema.TipoOrtogonale == 0);
+    VaiARiga(n < 21 ? 1 : n);
+    aperta_ = true;
+}
+
+ColonneFiltro::~ColonneFiltro() = default;
+
+QPushButton* ColonneFiltro::Pulsante(int indice, const QString& testo, const QString& suggerimento) {
+    auto* b = new QPushButton(testo, this);
+    b->setObjectName(QString("Cancella_%1").arg(indice));
+    b->setToolTip(suggerimento);
+    b->setAutoDefault(false);
+    b->setFixedHeight(DaTwip(400));
+    pulsanti_[static_cast<size_t>(indice)] = b;
+    return b;
+}
+
+void ColonneFiltro::CostruisciFinestra() {
+    // The grid.
+    modello_ = new ModelloColonneFiltro(*elenco_, this);
+    grande_ = new QTableView(this);
+    grande_->setObjectName("MSFGrande");
+    grande_->setModel(modello_);
+    grande_->verticalHeader()->hide();
+    grande_->verticalHeader()->setMinimumSectionSize(1);
+    grande_->verticalHeader()->setDefaultSectionSize(DaTwip(230));
+    grande_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grande_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grande_->horizontalHeader()->setFixedHeight(DaTwip(260));
+    QFont testata = grande_->horizontalHeader()->font();
+    testata.setPixelSize(11);
+    grande_->horizontalHeader()->setFont(testata);
+    for (int c = 0; c < 8; ++c) grande_->setColumnWidth(c, DaTwip(LarghezzeGrande[c]));
+    grande_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grande_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grande_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grande_->setWordWrap(true);
+    grande_->setStyleSheet(
+        "QTableView { background-color: black; color: white; gridline-color: rgb(96,96,96); }"
+        "QTableView::item:selected { background-color: rgb(0,255,255); color: black; }");
+    grande_->installEventFilter(this);
+    connect(grande_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& attuale) {
+                if (!attuale.isValid()) return;
+                MostraColonnaCorrente();
+                AggiornaRisultati();
+            });
+
+    // The edit frame.
+    framCol_ = new QWidget(this);
+    framCol_->setObjectName("FramCol");
+    framCol_->installEventFilter(this);
+    quadrante_ = new QuadranteNumeri(framCol_, 400, 380);
+    quadrante_->ImpostaPronostico(p_.Sistema.StatoNumeri);
+    connect(quadrante_, &QuadranteNumeri::Cambiato, this, [this] {
+        lavoro_.Numeri = quadrante_->Numeri();
+        texstat_->setText(QString::fromStdString(TestoConSegno(quadrante_->Conta())));
+        Modificato();
+        ScriviColonnaCorrente();
+    });
+    connect(quadrante_, &QuadranteNumeri::Gesto, this, [this] {
+        RendiVisibileRiga();
+        Fine();
+    });
+    texstat_ = new QLabel(" 0", framCol_);
+    texstat_->setObjectName("texstat");
+    texstat_->setAlignment(Qt::AlignCenter);
+    texstat_->setFrameShape(QFrame::Panel);
+    texstat_->setFrameShadow(QFrame::Sunken);
+    texstat_->setFixedWidth(DaTwip(600));
+
+    pannello_ = new QTableWidget(2, 7, framCol_);
+    pannello_->setObjectName("MSFColFilRis");
+    PreparaGrigliaFissa(pannello_, 0, DaTwip(380));
+    pannello_->setColumnWidth(0, DaTwip(1050));
+    for (int c = 1; c <= 6; ++c) pannello_->setColumnWidth(c, DaTwip(710));
+    pannello_->setMouseTracking(true);
+    pannello_->viewport()->setMouseTracking(true);
+    pannello_->setTabKeyNavigation(false);
+    for (int r = 0; r < 2; ++r) {
+        QTableWidgetItem* titolo = CellaCentrata(pannello_, r, 0, r == 0 ? "Punti" : "Consecutivi");
+        titolo->setBackground(r == 0 ? Rosa : Pesca);
+        for (int v = 0; v <= 5; ++v) CellaCentrata(pannello_, r, v + 1, QString::fromStdString(TestoConSegno(v)));
+    }
+    pannello_->setFixedSize(DaTwip(1050 + 6 * 710) + 2 * pannello_->frameWidth(),
+                            2 * DaTwip(380) + 2 * pannello_->frameWidth());
+    pannello_->installEventFilter(this);
+    pannello_->viewport()->installEventFilter(this);
+    pannello_->setCurrentCell(0, 1);
+
+    const auto& voci = VociLivelloEditori();
+    QStringList elenco;
+    for (const std::string& v : voci) elenco << QString::fromStdString(v);
+    auto* livelli = new QGridLayout;
+    livelli->setSpacing(0);
+    livelli->setContentsMargins(DaTwip(1050) + pannello_->frameWidth(), 0, 0, 0);
+    for (int lato = 0; lato < 2; ++lato)
+        for (int v = 0; v <= 5; ++v) {
+            auto* c = new QComboBox(framCol_);
+            c->setObjectName(QString(lato == 0 ? "CombRec_%1" : "CombRec2_%1").arg(v));
+            c->addItems(elenco);
+            c->setFixedWidth(DaTwip(710));
+            c->setFocusPolicy(Qt::ClickFocus);
+            c->setStyleSheet(QString("QComboBox { background-color: %1; }").arg((lato == 0 ? Rosa : Pesca).name()));
+            livelli->addWidget(c, lato, v);
+            combRec_[static_cast<size_t>(lato)][static_cast<size_t>(v)] = c;
+            connect(c, &QComboBox::activated, this, [this, lato, v](int indice) {
+                const size_t vv = static_cast<size_t>(v), lv = static_cast<size_t>(lato);
+                int32_t livello = lavoro_.Livelli[lv][vv];
+                ScegliLivelloConteggio(lavoro_.Stati(lato)[vv], livello, indice);
+                lavoro_.Livelli[lv][vv] = static_cast<uint8_t>(livello);
+                pannello_->setCurrentCell(lato, v + 1);
+                ColoraPannello();
+                RendiVisibileRiga();
+                Modificato();
+                ScriviColonnaCorrente();
+                Fine();
+            });
+        }
+
+    combos_ = new QComboBox(framCol_);
+    combos_->setObjectName("Combos");
+    {
+        std::array<std::string, 336> nomi;
+        ElencaGruppiCabala(nomi);
+        QSignalBlocker b(combos_);
+        for (const std::string& n : nomi) combos_->addItem(QString::fromStdString(n));
+        combos_->setCurrentIndex(0);
+    }
+    combos_->setMaxVisibleItems(20);
+    connect(combos_, &QComboBox::activated, this, [this](int) {
+        std::string numeri;
+        TrovaNumeriCabala(combos_->currentText().toStdString(), numeri);
+        for (int n : NumeriDaSlot(numeri))
+            if (n >= 1 && n <= 50) lavoro_.Numeri |= Bit(n);
+        quadrante_->ImpostaNumeri(lavoro_.Numeri);
+        texstat_->setText(QString::fromStdString(TestoConSegno(quadrante_->Conta())));
+        Modificato();
+        ScriviColonnaCorrente();
+        Fine();
+    });
+
+    checkCol_ = new QCheckBox("Attivazione", framCol_);
+    checkCol_->setObjectName("CheckCol");
+    connect(checkCol_, &QCheckBox::toggled, this, [this](bool si) {
+        attivazione_ = si ? 1 : 0;
+        Modificato();
+        Fine();
+    });
+
+    // The commands.  Buttons 6, 12, 13, 14 and 16 open the list tools, which
+    // come with their own windows: until then they stay disabled.
+    Pulsante(0, "Elimina", " Elimina la colonnina evidenziata ");
+    Pulsante(2, "Statist.", " Analisi statistica ");
+    Pulsante(3, "Ricerca", "  Impostazione di ricerca dell'archivio  ");
+    Pulsante(4, "Sistema", "  Distribuzione ò previsioni sul sistema in corso  ");
+    Pulsante(6, "Importa", " Importa colonne ");
+    Pulsante(7, "Salva", "Salva le colonne del quadro ");
+    Pulsante(8, "Frequenze", "  Frequenza Numeri  ");
+    Pulsante(9, "Per anno", " Analisi statistica per Anno  ");
+    Pulsante(12, "Punteggio", "  Modifica Punteggio  ");
+    Pulsante(13, "Elimina da..a", "Elimina colonne dalla alla..");
+    Pulsante(14, "Sostituisci", "  Sostituzione dei Segni  ");
+    Pulsante(16, "5  5", "  Somma punti Uguali  ");
+    for (int i : {6, 12, 13, 14, 16}) pulsanti_[static_cast<size_t>(i)]->setEnabled(false);
+    pulsanti_[3]->hide();
+    // "Annulla" and "OK" of the editor base take this window's indexes.
+    for (QPushButton* b : PulsantiChiusura()->findChildren<QPushButton*>()) {
+        b->setObjectName(b->text() == "OK" ? "Cancella_1" : "Cancella_5");
+        pulsanti_[b->text() == "OK" ? 1 : 5] = b;
+    }
+    connect(pulsanti_[0], &QPushButton::clicked, this, &ColonneFiltro::EliminaColonneSelezionate);
+    connect(pulsanti_[2], &QPushButton::clicked, this, [this] { MostraStatistiche(2); });
+    connect(pulsanti_[9], &QPushButton::clicked, this, [this] { MostraStatistiche(9); });
+    connect(pulsanti_[3], &QPushButton::clicked, this, &ColonneFiltro::RicercaArchivio);
+    connect(pulsanti_[4], &QPushButton::clicked, this, &ColonneFiltro::MostraDistribuzione);
+    connect(pulsanti_[7], &QPushButton::clicked, this, &ColonneFiltro::SalvaColonne);
+    connect(pulsanti_[8], &QPushButton::clicked, this, &ColonneFiltro::MostraFrequenze);
+
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(quadrante_);
+    auto* sotto = new QHBoxLayout;
+    sotto->addWidget(new QLabel("Numeri:", framCol_));
+    sotto->addWidget(texstat_);
+    sotto->addWidget(combos_, 1);
+    sinistra->addLayout(sotto);
+    sinistra->addWidget(checkCol_);
+    sinistra->addStretch();
+    auto* comandi = new QGridLayout;
+    comandi->setSpacing(2);
+    const int ordine[] = {0, 7, 6, 16, 2, 9, 3, 8, 4, 12, 13, 14};
+    for (int k = 0; k < 12; ++k) {
+        QPushButton* b = pulsanti_[static_cast<size_t>(ordine[k])];
+        b->setFixedWidth(DaTwip(1320));
+        comandi->addWidget(b, k / 4, k % 4);
+    }
+    auto* centro = new QVBoxLayout;
+    centro->setSpacing(2);
+    centro->addWidget(pannello_);
+    centro->addLayout(livelli);
+    centro->addSpacing(6);
+    centro->addLayout(comandi);
+    centro->addSpacing(4);
+    centro->addWidget(Pannello());
+    centro->addStretch();
+    auto* destra = new QVBoxLayout;
+    destra->addStretch();
+    destra->addWidget(PulsantiChiusura());
+    auto* fila = new QHBoxLayout(framCol_);
+    fila->setContentsMargins(4, 4, 4, 4);
+    fila->addLayout(sinistra);
+    fila->addLayout(centro);
+    fila->addLayout(destra, 1);
+
+    // The statistics panels, over the grid.
+    frequenze_ = new PannelloFrequenze(p_, this, &ordinamento_);
+    fram_ = new QGroupBox("Statistiche sulla colonna evidenziata:", this);
+    fram_->setObjectName("Fram");
+    valori_ = GrigliaPiccola(fram_, "MSFLStatistiche", 6, 6);
+    valori_->setHorizontalHeaderLabels({"Valore", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"});
+    const int larghezzeValori[6] = {540, 750, 850, 640, 650, 470};
+    for (int c = 0; c < 6; ++c) valori_->setColumnWidth(c, DaTwip(larghezzeValori[c]));
+    for (int v = 0; v <= 5; ++v) CellaCentrata(valori_, v, 0, QString("%1 =").arg(v));
+    valori_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    valori_->setFixedHeight(DaTwip(320) * 7 + 2 * valori_->frameWidth());
+    anni_ = GrigliaPiccola(fram_, "MSFlexGrid2", 0, 7);
+    QStringList teste{"Anno"};
+    for (int v = 0; v <= 5; ++v) teste << QString::fromStdString(TestoConSegno(v));
+    anni_->setHorizontalHeaderLabels(teste);
+    for (int c = 0; c < 7; ++c) anni_->setColumnWidth(c, DaTwip(540));
+    anni_->verticalHeader()->setDefaultSectionSize(DaTwip(260));
+    connect(anni_->horizontalHeader(), &QHeaderView::sectionClicked, this, &ColonneFiltro::OrdinaAnni);
+    auto* lf = new QVBoxLayout(fram_);
+    lf->addWidget(valori_);
+    lf->addWidget(anni_);
+    frame1_ = new QGroupBox("Sistema:", this);
+    frame1_->setObjectName("Frame1");
+    distribuzione_ = GrigliaPiccola(frame1_, "MSFLStatistiche2", 6, 2);
+    distribuzione_->setHorizontalHeaderLabels({"Val.", "Distribuz."});
+    distribuzione_->setColumnWidth(0, DaTwip(450));
+    distribuzione_->setColumnWidth(1, DaTwip(850));
+    for (int v = 0; v <= 5; ++v)
+        CellaCentrata(distribuzione_, v, 0, QString::fromStdString(TestoConSegno(v)) + " =");
+    distribuzione_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    distribuzione_->setFixedHeight(DaTwip(320) * 7 + 2 * distribuzione_->frameWidth());
+    (new QVBoxLayout(frame1_))->addWidget(distribuzione_);
+    label1_ = new QLabel("Punti:", this);
+    label1_->setObjectName("Label1");
+    QFont grassetto = label1_->font();
+    grassetto.setBold(true);
+    label1_->setFont(grassetto);
+    for (QWidget* w : std::initializer_list<QWidget*>{frequenze_, fram_, frame1_, label1_}) {
+        w->setAutoFillBackground(true);
+        w->hide();
+    }
+
+    setMinimumSize(DaTwip(LarghezzaFinestra), DaTwip(AltezzaMinima));
+    setMaximumWidth(DaTwip(LarghezzaFinestra));
+    resize(DaTwip(LarghezzaFinestra), DaTwip(9800));
+}
+
+void ColonneFiltro::resizeEvent(QResizeEvent* e) {
+    if (e) EditorCondizioni::resizeEvent(e);
+    const int w = width(), h = height();
+    const int basso = DaTwip(4000);
+    grande_->setGeometry(4, 4, w - 8, std::max(40, h - DaTwip(4080)));
+    framCol_->setGeometry(0, h - basso, w, basso);
+    // The panels float over the grid, at its right.
+    const int larghezzaF = PannelloFrequenze::Larghezza();
+    frequenze_->setGeometry(w - larghezzaF - 12, std::max(4, h - DaTwip(8200)), larghezzaF,
+                            std::min(DaTwip(4100), h - basso - 8));
+    frequenze_->Griglia()->setGeometry(6, 20, larghezzaF - 12, frequenze_->height() - 26);
+    const int larghezzaFram = DaTwip(540 + 750 + 850 + 640 + 650 + 470) + 30;
+    // By year the table takes what the grid leaves; by value it fits its six rows.
+    const int altezzaFram = tipoStatistica_ == 2 ? valori_->height() + 34 : h - basso - 12;
+    const int altoFram = tipoStatistica_ == 2 ? std::max(4, h - DaTwip(6770)) : 8;
+    fram_->setGeometry(w - larghezzaFram - 12, altoFram, larghezzaFram, altezzaFram);
+    const int larghezzaF1 = std::max(DaTwip(450 + 850) + 30, frame1_->fontMetrics().horizontalAdvance(frame1_->title()) + 24);
+    frame1_->setGeometry(w - larghezzaFram - larghezzaF1 - 20, std::max(4, h - DaTwip(6770)), larghezzaF1,
+                         distribuzione_->height() + 34);
+    if (!frame1_->isHidden() || tipoStatistica_ == 2)
+        label1_->setGeometry(frame1_->isHidden() ? fram_->x() : frame1_->x(), frame1_->y() - 18, 120, 16);
+    else
+        label1_->setGeometry(fram_->x() + fram_->width() - 100, fram_->y() + 22, 90, 16);
+}
+
+void ColonneFiltro::showEvent(QShowEvent* e) {
+    EditorCondizioni::showEvent(e);
+    RendiVisibileRiga();
+}
+
+// ------------------------------------------------------------ the current row
+
+void ColonneFiltro::VaiARiga(int riga) {
+    riga = std::clamp(riga, 1, MaxColonneFiltro);
+    {
+        QSignalBlocker b(grande_->selectionModel());
+        grande_->selectionModel()->setCurrentIndex(modello_->index(riga - 1, 1),
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    MostraColonnaCorrente();
+    RendiVisibileRiga();
+}
+
+void ColonneFiltro::MostraColonnaCorrente() {
+    const QModelIndex i = grande_->currentIndex();
+    rigaCorrente_ = i.isValid() ? i.row() + 1 : 1;
+    lavoro_ = (*elenco_)[rigaCorrente_];
+    quadrante_->ImpostaNumeri(lavoro_.Numeri);
+    ColoraPannello();
+    for (int lato = 0; lato < 2; ++lato)
+        for (int v = 0; v <= 5; ++v) ImpostaCombo(lato, v);
+    texstat_->setText(QString::fromStdString(TestoConSegno(quadrante_->Conta())));
+}
+
+void ColonneFiltro::ScriviColonnaCorrente() {
+    if (ultimaRiga_ == 0) ultimaRiga_ = 1;
+    // An edit on a row further down lands on the first free row.
+    if (ultimaRiga_ < rigaCorrente_ && ultimaRiga_ < MaxColonneFiltro)
+        rigaCorrente_ = (*elenco_)[ultimaRiga_].Vuota() ? ultimaRiga_ : ultimaRiga_ + 1;
+    RigaFiltro& r = (*elenco_)[rigaCorrente_];
+    const auto testi = r.TestoLivelli;
+    r = lavoro_;
+    for (int lato = 0; lato < 2; ++lato)
+        r.TestoLivelli[static_cast<size_t>(lato)] =
+            lavoro_.HaStato(lato, ValoreRecupero) || testi[static_cast<size_t>(lato)];
+    lavoro_.TestoLivelli = r.TestoLivelli;
+    if (ultimaRiga_ < rigaCorrente_) ultimaRiga_ = rigaCorrente_;
+    AggiornaAltezza(rigaCorrente_);
+    modello_->RigaCambiata(rigaCorrente_);
+    if (grande_->currentIndex().row() != rigaCorrente_ - 1) {
+        QSignalBlocker b(grande_->selectionModel());
+        grande_->selectionModel()->setCurrentIndex(modello_->index(rigaCorrente_ - 1, 1),
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+void ColonneFiltro::RendiVisibileRiga() {
+    const QModelIndex i = grande_->currentIndex();
+    if (i.isValid()) grande_->scrollTo(i, QAbstractItemView::EnsureVisible);
+}
+
+void ColonneFiltro::AggiornaAltezza(int riga) {
+    const int altezza = DaTwip(AltezzaRigaFiltro(ContaNumeri((*elenco_)[riga].Numeri)));
+    if (grande_->rowHeight(riga - 1) != altezza) grande_->setRowHeight(riga - 1, altezza);
+}
+
+void ColonneFiltro::AggiornaTutto() {
+    for (int r = 1; r <= MaxColonneFiltro; ++r) AggiornaAltezza(r);
+    modello_->TutteCambiate();
+}
+
+// ------------------------------------------------------------ the panel
+
+void ColonneFiltro::ColoraPannello() {
+    for (int lato = 0; lato < 2; ++lato)
+        for (int v = 0; v <= 5; ++v) {
+            const uint8_t s = lavoro_.Stati(lato)[static_cast<size_t>(v)];
+            QTableWidgetItem* it = pannello_->item(lato, v + 1);
+            it->setBackground(s == ValorePresenza ? Ciano : s == ValoreRecupero ? Rosso : Nero);
+            it->setForeground(s == ValoreEscluso ? QColor(Qt::white) : QColor(Qt::black));
+        }
+}
+
+void ColonneFiltro::ImpostaCombo(int lato, int valore) {
+    QComboBox* c = combRec_[static_cast<size_t>(lato)][static_cast<size_t>(valore)];
+    QSignalBlocker b(c);
+    const int l = lavoro_.Livelli[static_cast<size_t>(lato)][static_cast<size_t>(valore)];
+    c->setCurrentIndex(lavoro_.Stati(lato)[static_cast<size_t>(valore)] == ValoreRecupero && l <= NumLivelli ? l : 0);
+}
+
+void ColonneFiltro::GestoPannello(int lato, int valore, AzioneConteggio a) {
+    if (lato < 0 || lato > 1 || valore < 0 || valore > 5) return;
+    const size_t v = static_cast<size_t>(valore), l = static_cast<size_t>(lato);
+    uint8_t& stato = lavoro_.Stati(lato)[v];
+    int32_t livello = lavoro_.Livelli[l][v];
+    ApplicaAzioneConteggio(stato, livello, a);
+    // A value that stops being a recovery loses its level at once.
+    lavoro_.Livelli[l][v] = stato == ValoreRecupero ? static_cast<uint8_t>(livello) : 0;
+    ImpostaCombo(lato, valore);
+    ColoraPannello();
+    Modificato();
+}
+
+int ColonneFiltro::LatoPannello() const { return std::clamp(pannello_->currentRow(), 0, 1); }
+
+// ------------------------------------------------------------ refresh
+
+void ColonneFiltro::Fine() { AggiornaRisultati(); }
+
+void ColonneFiltro::AggiornaRisultati() {
+    if (!aperta_) return;
+    VerificaRicalcolo();
+    AggiornaPannelli();
+}
+
+void ColonneFiltro::AggiornaPannelli() {
+    if (!frame1_->isHidden()) CalcolaDistribuzione();
+    if (!fram_->isHidden()) CalcolaStatistiche();
+}
+
+bool ColonneFiltro::InputValidoRicalcolo() {
+    if (const int buco = CopiaGrigliaInTabelle(*elenco_, p_.Condizioni)) {
+        modello_->TutteCambiate();
+        VaiARiga(buco);
+        f_.Messaggi().Avviso(MessaggioColonnaFiltroMancante(buco));
+        return false;
+    }
+    modello_->TutteCambiate();
+    // For the run the condition is in force as the check box says.
+    attivaPrima_ = p_.Condizioni.CondAttiva[CondColonneFiltro];
+    p_.Condizioni.CondAttiva[CondColonneFiltro] = attivazione_;
+    return true;
+}
+
+void ColonneFiltro::DopoRicalcolo() {
+    p_.Condizioni.CondAttiva[CondColonneFiltro] = attivaPrima_;
+    if (!frame1_->isHidden()) CalcolaDistribuzione();
+}
+
+bool ColonneFiltro::InputValido() {
+    const EsitoConvalidaFiltro esito =
+        ConvalidaColonneFiltro(*elenco_, p_.Condizioni, f_.Messaggi(), [this](int riga, int, int) { VaiARiga(riga); });
+    modello_->TutteCambiate();
+    if (esito.Valida) return true;
+    VaiARiga(esito.Riga);
+    if (esito.Messaggio_) f_.Messaggi().Avviso(*esito.Messaggio_);
+    if (esito.Lato >= 0) {
+        pannello_->setCurrentCell(esito.Lato, esito.Valore + 1);
+        combRec_[static_cast<size_t>(esito.Lato)][static_cast<size_t>(esito.Valore)]->setFocus();
+    }
+    return false;
+}
+
+void ColonneFiltro::NormalizzaEditore(TabelleCondizioni& t) {
+    t.CondAttiva[CondColonneFiltro] = PrimaColonnaConStati(t) ? attivazione_ : 0;
+}
+
+void ColonneFiltro::RipristinaDallaCopia(const TabelleCondizioni& copia) { CopiaTabelleFiltro(copia, p_.Condizioni); }
+
+// "OK" always tells that the conditions changed.
+bool ColonneFiltro::CambiatoDallaCopia(const TabelleCondizioni&) { return true; }
+
+// ------------------------------------------------------------ commands
+
+std::pair<int, int> ColonneFiltro::Selezione() const {
+    int alto = rigaCorrente_, basso = rigaCorrente_;
+    for (const QItemSelectionRange& s : grande_->selectionModel()->selection())
+        if (s.top() + 1 <= rigaCorrente_ && rigaCorrente_ <= s.bottom() + 1) {
+            alto = std::min(alto, s.top() + 1);
+            basso = std::max(basso, s.bottom() + 1);
+        }
+    return {alto, basso};
+}
+
+void ColonneFiltro::EliminaColonneSelezionate() {
+    const auto [alto, basso] = Selezione();
+    // Only "Sì" deletes: closing the question keeps the rows.
+    if (f_.Messaggi().Avviso(MessaggioEliminaColonneFiltro(alto, basso)) != RispostaSi) return;
+    const int piene = elenco_->EliminaRighe(alto, basso);
+    ultimaRiga_ = std::max(0, ultimaRiga_ - piene);
+    AggiornaTutto();
+    VaiARiga(std::min(alto, MaxColonneFiltro));
+    Modificato();
+    AggiornaRisultati();
+}
+
+void ColonneFiltro::SalvaColonne() {
+    if ((*elenco_)[1].Vuota()) {
+        f_.Messaggi().Avviso(MessaggioNessunaColonnaFiltro());
+        return;
+    }
+    const std::string nome = GestioneSalva::Chiedi(p_, "", this);
+    if (nome.empty()) return;
+    const std::filesystem::path file = TrovaSenzaMaiuscole(p_.Percorso("andor"), nome + ".cac");
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        Casella c;
+        c.Icona = IconaCasella::Esclamazione;
+        c.Pulsanti = PulsantiCasella::SiNo;
+        c.Titolo = "Nome sistema = " + nome + ".cac";
+        c.Testo = "File gia esistente  = " + nome + ".cac\nSostituire il file?";
+        if (f_.Messaggi().MostraCasella(c) != RispostaSi) return;
+    }
+    const std::string errore = SalvaFileCac(file, *elenco_);
+    if (!errore.empty()) AvvisoSemplice(f_.Messaggi(), "Errore:", "Le colonne filtro non sono state salvate:", errore);
+}
+
+void ColonneFiltro::MostraStatistiche(int tipo) {
+    tipoStatistica_ = tipo;
+    pulsanti_[3]->show();
+    frequenze_->hide();
+    fram_->hide();
+    CalcolaStatistiche();
+    RendiVisibileRiga();
+}
+
+void ColonneFiltro::RicercaArchivio() {
+    if (ricerca_) ricerca_();
+    CalcolaStatistiche();
+    RendiVisibileRiga();
+}
+
+void ColonneFiltro::MostraDistribuzione() {
+    if (p_.Varie.CalcoloImmediato != 0 || p_.Varie.ModoFinestraCondizioni != 0) {
+        frame1_->show();
+        frame1_->raise();
+        AggiornaRisultati();
+        RendiVisibileRiga();
+    } else {
+        AvvisaSistemaNonSviluppato(f_);
+    }
+}
+
+void ColonneFiltro::MostraFrequenze() {
+    pulsanti_[3]->hide();
+    fram_->hide();
+    frequenze_->show();
+    frequenze_->raise();
+    frequenze_->Calcola();
+}
+
+bool ColonneFiltro::FrequenzeVisibili() const { return !frequenze_->isHidden(); }
+bool ColonneFiltro::StatisticheVisibili() const { return !fram_->isHidden(); }
+bool ColonneFiltro::DistribuzioneVisibile() const { return !frame1_->isHidden(); }
+
+void ColonneFiltro::NascondiPannelli() {
+    for (QWidget* w : std::initializer_list<QWidget*>{frequenze_, fram_, frame1_, label1_}) w->hide();
+}
+
+void ColonneFiltro::CalcolaStatistiche() {
+    const int lato = LatoPannello();
+    label1_->setText(lato == 0 ? "Punti:" : "Consecutivi:");
+    label1_->show();
+    const DescrizioneStatistica d = StatisticaColonnaFiltro(lavoro_.Numeri);
+    // A damaged line keeps its place with its good numbers; an archive that
+    // cannot be read leaves the figures of no draw.
+    const auto righe = CalcolaStatisticheValori(p_, d, lato);
+    const auto anni = TabellaAnnualeArchivio(p_, d, lato, 5, false);
+    for (int v = 0; v <= 5; ++v) {
+        RigaStatistica r;
+        if (righe && static_cast<size_t>(v) < righe->size()) r = (*righe)[static_cast<size_t>(v)];
+        const int colonne[5] = {ColUsciti, ColFrequenza, ColRitardo, ColRitMax, ColCiclo};
+        for (int k = 0; k < 5; ++k)
+            CellaCentrata(valori_, v, k + 1, QString::fromStdString(r.Testi[static_cast<size_t>(colonne[k])]));
+        QTableWidgetItem* ciclo = valori_->item(v, 5);
+        ciclo->setForeground(r.ClasseCiclo == 2 ? QColor(255, 0, 0) : r.ClasseCiclo == 1 ? QColor(255, 128, 0) : Nero);
+        QFont f = valori_->font();
+        f.setBold(r.ClasseCiclo > 0);
+        ciclo->setFont(f);
+    }
+    const int prima = std::max(anni_->currentRow(), 0);
+    anni_->setRowCount(0);
+    if (anni) {
+        anni_->setRowCount(static_cast<int>(anni->size()));
+        for (int r = 0; r < anni_->rowCount(); ++r)
+            for (int c = 0; c < 7; ++c)
+                CellaCentrata(anni_, r, c, QString::fromStdString((*anni)[static_cast<size_t>(r)][static_cast<size_t>(c)]));
+        if (prima < anni_->rowCount()) {
+            anni_->setCurrentCell(prima, 0);
+            anni_->scrollToItem(anni_->item(prima, 0), QAbstractItemView::PositionAtTop);
+        }
+    }
+    valori_->setVisible(tipoStatistica_ == 2);
+    anni_->setVisible(tipoStatistica_ != 2);
+    resizeEvent(nullptr);
+    fram_->setTitle(tipoStatistica_ == 2 ? "Statistiche sulla colonna evidenziata:"
+                                         : "Statistiche sulla colonna evidenziata: per anno");
+    fram_->show();
+    fram_->raise();
+    label1_->raise();
+}
+
+void ColonneFiltro::CalcolaDistribuzione() {
+    const int lato = LatoPannello();
+    label1_->setText(lato == 0 ? "Punti:" : "Consecutivi:");
+    label1_->show();
+    label1_->raise();
+    const auto conti =
+        DistribuzioneColonnaFiltro(p_.Sistema.Colonne, p_.Sistema.NumColonneInMemoria, lavoro_.Numeri, lato);
+    if (!conti) {
+        const char* testi[4] = {"Troppe", "Colonne", "Max:", "2000000"};
+        for (int r = 0; r < 4; ++r) CellaCentrata(distribuzione_, r, 1, testi[r]);
+        return;
+    }
+    for (int v = 0; v <= 5; ++v)
+        CellaCentrata(distribuzione_, v, 1, QString::fromStdString(TestoConSegno((*conti)[static_cast<size_t>(v)])));
+}
+
+void ColonneFiltro::OrdinaAnni(int colonna) {
+    if (colonna < 0 || colonna > 6) return;
+    std::vector<RigaAnnuale> righe(static_cast<size_t>(anni_->rowCount()));
+    for (int r = 0; r < anni_->rowCount(); ++r)
+        for (int c = 0; c < 7; ++c)
+            righe[static_cast<size_t>(r)][static_cast<size_t>(c)] =
+                anni_->item(r, c) ? anni_->item(r, c)->text().toStdString() : std::string();
+    uint8_t& f = ordinamento_[static_cast<size_t>(colonna)];
+    OrdinaTabellaAnnuale(righe, colonna, f == 0);
+    f = f == 0 ? 1 : 0;
+    for (int r = 0; r < anni_->rowCount(); ++r)
+        for (int c = 0; c < 7; ++c)
+            anni_->item(r, c)->setText(QString::fromStdString(righe[static_cast<size_t>(r)][static_cast<size_t>(c)]));
+    if (anni_->rowCount() > 0) anni_->setCurrentCell(anni_->rowCount() - 1, 0);
+}
+
+// ------------------------------------------------------------ imports
+
+void ColonneFiltro::AccodaRighe(const EsitoAccoda& esito) {
+    if (!esito.Accodato) return;
+    AggiornaTutto();
+    if (esito.Ultima >= 1) {
+        rigaCorrente_ = ultimaRiga_ = esito.Ultima;
+        VaiARiga(esito.Ultima);
+    }
+    Modificato();
+    AggiornaRisultati();
+}
+
+void ColonneFiltro::ImportaMatrice() {
+    GestioneColFiltro g(p_, f_.Messaggi(), ".cac", this);
+    g.exec();
+    const std::optional<FonteFiltro> scelta = g.Scelta();
+    if (!scelta) return;
+    const auto file = p_.Percorso("andor") / scelta->File;
+    AccodaRighe(AccodaFileCac(*elenco_, file, scelta->Nome + ".cac", f_.Messaggi()));
+}
+
+std::optional<int> ColonneFiltro::ImportaTesto(const std::filesystem::path& file) {
+    const EsitoAccoda esito = AccodaFileTesto(*elenco_, file, f_.Messaggi());
+    AccodaRighe(esito);
+    if (!esito.Accodato || esito.Ultima == esito.Prima) return std::nullopt;
+    return esito.Prima;
+}
+
+// ------------------------------------------------------------ events
+
+void ColonneFiltro::mousePressEvent(QMouseEvent* e) {
+    // A click on the window itself closes the statistics panels.
+    NascondiPannelli();
+    EditorCondizioni::mousePressEvent(e);
+}
+
+bool ColonneFiltro::eventFilter(QObject* o, QEvent* e) {
+    if (!pannello_) return EditorCondizioni::eventFilter(o, e);
+    if (o == framCol_ && e->type() == QEvent::MouseButtonPress) {
+        NascondiPannelli();
+        return false;
+    }
+    if (o == grande_ && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        EliminaColonneSelezionate();
+        return true;
+    }
+    if (o == pannello_ && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        const auto a = AzioneDiTasto(t.isEmpty() ? 0 : t.at(0).unicode(), k->key() == Qt::Key_Backspace);
+        if (!a && t.isEmpty()) return false;  // the arrows move the cursor
+        const int riga = pannello_->currentRow(), colonna = pannello_->currentColumn();
+        if (a && colonna >= 1) GestoPannello(riga, colonna - 1, *a);
+        RendiVisibileRiga();
+        ScriviColonnaCorrente();
+        if (colonna < 6) pannello_->setCurrentCell(riga, colonna + 1);
+        Fine();
+        return true;
+    }
+    if (o != pannello_->viewport()) return EditorCondizioni::eventFilter(o, e);
+    auto* m = static_cast<QMouseEvent*>(e);
+    switch (e->type()) {
+    case QEvent::MouseMove: {
+        const QModelIndex i = pannello_->indexAt(m->position().toPoint());
+        if (!i.isValid()) return true;
+        pannello_->setCurrentCell(i.row(), i.column());
+        const Qt::MouseButtons b = m->buttons();
+        if (i.column() >= 1 && (b == Qt::LeftButton || b == Qt::RightButton)) {
+            const size_t v = static_cast<size_t>(i.column() - 1), l = static_cast<size_t>(i.row());
+            int32_t livello = lavoro_.Livelli[l][v];
+            if (TrascinaConteggio(lavoro_.Stati(i.row())[v], livello, b == Qt::LeftButton)) {
+                lavoro_.Livelli[l][v] = 0;
+                dipinto_ = true;
+                ImpostaCombo(i.row(), static_cast<int>(v));
+                ColoraPannello();
+                Modificato();
+                ScriviColonnaCorrente();
+            }
+        }
+        // Moving onto the other row switches the panels to the other measure.
+        if (i.row() != ultimaRigaPannello_) {
+            ultimaRigaPannello_ = i.row();
+            if (!fram_->isHidden()) CalcolaStatistiche();
+            if (!frame1_->isHidden()) CalcolaDistribuzione();
+        }
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const QModelIndex i = pannello_->indexAt(m->position().toPoint());
+        if (i.isValid()) pannello_->setCurrentCell(i.row(), i.column());
+        pannello_->setFocus();
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const QModelIndex i = pannello_->indexAt(m->position().toPoint());
+        if (!i.isValid() || i.column() == 0) {
+            dipinto_ = false;
+            return true;
+        }
+        // The click that ends a painting drag toggles nothing.
+        if (!dipinto_ && m->button() == Qt::LeftButton) GestoPannello(i.row(), i.column() - 1, AzioneConteggio::Commuta);
+        dipinto_ = false;
+        RendiVisibileRiga();
+        ScriviColonnaCorrente();
+        Fine();
+        return true;
+    }
+    default: return EditorCondizioni::eventFilter(o, e);
+    }
+}
+
+// ------------------------------------------------------------ hook-up
+
+void CollegaColonneFiltro(Quintastella& f) {
+    Registro(f).Registra("ColonneFiltro", [&f] {
+        ColonneFiltro e(f);
+        if (f.HaComando("MenuArchivio_7")) e.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });
+        e.exec();
+    });
+}

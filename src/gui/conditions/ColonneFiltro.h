@@ -1,0 +1,150 @@
+// "Colonne filtro AND:", the editor of the filter columns (condition 0).
+//
+// The window works on its own list (ElencoColonneFiltro, core), shown by the
+// grid MSFGrande through ModelloColonneFiltro: 10,000 rows drawn from the
+// list, never an item per cell.  The edit frame FramCol edits the row under
+// the cursor: the shared number board, the points/consecutive panel
+// MSFColFilRis with its level lists CombRec_v / CombRec2_v, the group chooser
+// Combos.  The tables are written from the list before each live recount and
+// at "OK"; "Annulla" and the close box put back the filter-column tables and
+// CondAttiva(0) as they were at opening.  Three panels show the numbers'
+// frequency, the statistics of the highlighted column over the archive (by
+// value or by year) and its distribution over the developed system.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <array>
+#include <memory>
+
+#include "core/conditions/CelleConteggio.h"
+#include "core/conditions/ElencoColonneFiltro.h"
+#include "gui/conditions/EditorCondizioni.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class PannelloFrequenze;
+class QuadranteNumeri;
+
+// The list as a table model: column 0 the row number, 1..7 the row notation.
+class ModelloColonneFiltro : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    ModelloColonneFiltro(ElencoColonneFiltro& elenco, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& indice, int ruolo) const override;
+    QVariant headerData(int sezione, Qt::Orientation o, int ruolo) const override;
+    // Row r (1-based) changed; every row changed.
+    void RigaCambiata(int riga);
+    void TutteCambiate();
+    const ElencoColonneFiltro& Elenco() const { return elenco_; }
+
+private:
+    ElencoColonneFiltro& elenco_;
+};
+
+class ColonneFiltro : public EditorCondizioni {
+    Q_OBJECT
+public:
+    explicit ColonneFiltro(Quintastella& finestra, QWidget* parent = nullptr);
+    ~ColonneFiltro() override;
+
+    ElencoColonneFiltro& Elenco() { return *elenco_; }
+    int RigaCorrente() const { return rigaCorrente_; }
+    int UltimaRiga() const { return ultimaRiga_; }
+    // Moves the grid's cursor to row r (1..10000) and loads it into the frame.
+    void VaiARiga(int riga);
+
+    // The commands (buttons Cancella_i), also used by the tests.
+    void EliminaColonneSelezionate();
+    void SalvaColonne();
+    void MostraStatistiche(int tipo);  // 2 by value, 9 by year
+    void MostraDistribuzione();
+    void MostraFrequenze();
+    void RicercaArchivio();
+    // Appending a stored file (the import's sources "Matrici" and "File di
+    // Testo"): the file manager, or the open dialog of a text file.  The
+    // list tools of the import call these.
+    void ImportaMatrice();
+    // The rows before the import when a text file added rows (their states
+    // are then given by the caller), else nullopt.
+    std::optional<int> ImportaTesto(const std::filesystem::path& file);
+    // The archive search window (Cancella_3 acts only with it).
+    void ImpostaRicerca(std::function<void()> ricerca) { ricerca_ = std::move(ricerca); }
+
+    bool FrequenzeVisibili() const;
+    bool StatisticheVisibili() const;
+    bool DistribuzioneVisibile() const;
+    void NascondiPannelli();
+
+protected:
+    bool InputValido() override;
+    bool InputValidoRicalcolo() override;
+    void NormalizzaEditore(TabelleCondizioni& t) override;
+    void DopoRicalcolo() override;
+    void RipristinaDallaCopia(const TabelleCondizioni& copia) override;
+    bool CambiatoDallaCopia(const TabelleCondizioni& copia) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void CostruisciFinestra();
+    QPushButton* Pulsante(int indice, const QString& testo, const QString& suggerimento);
+    void MostraColonnaCorrente();
+    void ScriviColonnaCorrente();
+    void RendiVisibileRiga();
+    void AggiornaAltezza(int riga);
+    void AggiornaTutto();
+    void ColoraPannello();
+    void ImpostaCombo(int lato, int valore);
+    void GestoPannello(int lato, int valore, AzioneConteggio a);
+    void Fine();
+    void AggiornaRisultati();
+    void AggiornaPannelli();
+    void CalcolaStatistiche();
+    void CalcolaDistribuzione();
+    void OrdinaAnni(int colonna);
+    void AccodaRighe(const EsitoAccoda& esito);
+    int LatoPannello() const;
+    std::pair<int, int> Selezione() const;
+
+    std::unique_ptr<ElencoColonneFiltro> elenco_;
+    ModelloColonneFiltro* modello_ = nullptr;
+    QTableView* grande_ = nullptr;        // MSFGrande
+    QWidget* framCol_ = nullptr;          // FramCol
+    QuadranteNumeri* quadrante_ = nullptr;
+    QTableWidget* pannello_ = nullptr;    // MSFColFilRis
+    std::array<std::array<QComboBox*, 6>, 2> combRec_{};
+    QComboBox* combos_ = nullptr;
+    QLabel* texstat_ = nullptr;
+    QCheckBox* checkCol_ = nullptr;
+    std::array<QPushButton*, 17> pulsanti_{};
+    PannelloFrequenze* frequenze_ = nullptr;  // FramFrequenza
+    QGroupBox* fram_ = nullptr;               // Fram
+    QTableWidget* valori_ = nullptr;          // MSFLStatistiche
+    QTableWidget* anni_ = nullptr;            // MSFlexGrid2
+    QGroupBox* frame1_ = nullptr;             // Frame1 "Sistema:"
+    QTableWidget* distribuzione_ = nullptr;   // MSFLStatistiche2
+    QLabel* label1_ = nullptr;
+
+    RigaFiltro lavoro_;  // the working copy of the row being edited
+    int rigaCorrente_ = 1;
+    int ultimaRiga_ = 0;
+    uint8_t attivazione_ = 0;
+    uint8_t attivaPrima_ = 0;  // CondAttiva(0) around a live recount
+    int tipoStatistica_ = 0;
+    int ultimaRigaPannello_ = -1;
+    bool dipinto_ = false;     // a drag on the panel changed a cell
+    bool aperta_ = false;
+    std::array<uint8_t, 7> ordinamento_{};
+    std::function<void()> ricerca_;
+};
+
+void CollegaColonneFiltro(Quintastella& f);

@@ -1,0 +1,70 @@
+// The filter-column editor "Colonne filtro AND:" with a few filter columns,
+// its statistics panels over the sample archive, and the file manager.
+#include <QPushButton>
+
+#include "core/app/Programma.h"
+#include "core/conditions/ElencoColonneFiltro.h"
+#include "gui/app/Quintastella.h"
+#include "gui/conditions/ColonneFiltro.h"
+#include "gui/conditions/GestioneColFiltro.h"
+#include "screenshot/Foto.h"
+
+namespace {
+
+void ColonneFiltroFoto(ContestoFoto& c) {
+    Programma& p = c.programma;
+    Quintastella& f = c.principale;
+    p.Condizioni.AzzeraPerNuovoSistema();
+    for (int x = 1; x <= 50; ++x) p.Sistema.StatoNumeri[x] = x <= 20 ? NumeroInGioco : NumeroEscluso;
+    p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
+    ElencoColonneFiltro e;
+    const int insiemi[4][6] = {{1, 2, 3, 4, 5, 6}, {7, 12, 18, 25, 33, 41}, {10, 20, 30, 40, 50, 0}, {3, 9, 15, 0, 0, 0}};
+    for (int r = 0; r < 4; ++r) {
+        RigaFiltro& riga = e[r + 1];
+        for (int x : insiemi[r])
+            if (x) riga.Numeri |= uint64_t{1} << x;
+        riga.Punti[0] = riga.Punti[1] = ValorePresenza;
+        riga.Punti[2] = r == 1 ? ValoreRecupero : ValorePresenza;
+        riga.Livelli[0][2] = r == 1 ? 2 : 0;
+        riga.Consecutivi[0] = riga.Consecutivi[1] = ValorePresenza;
+    }
+    auto t = std::make_unique<TabelleCondizioni>(p.Condizioni);
+    ConvalidaColonneFiltro(e, *t, f.Messaggi(), {});
+    CopiaTabelleFiltro(*t, p.Condizioni);
+    p.Condizioni.CondAttiva[CondColonneFiltro] = 1;
+    p.Varie.ModoFinestraCondizioni = 1;
+    if (f.Servizi.AvviaSviluppo) f.Servizi.AvviaSviluppo();
+    {
+        ColonneFiltro w(f);
+        w.show();
+        w.VaiARiga(2);
+        Salva(&w, "ColonneFiltro");
+        w.MostraStatistiche(2);
+        w.MostraDistribuzione();
+        Salva(&w, "ColonneFiltro_statistiche");
+        w.NascondiPannelli();
+        w.MostraStatistiche(9);
+        Salva(&w, "ColonneFiltro_per_anno");
+        w.NascondiPannelli();
+        w.MostraFrequenze();
+        Salva(&w, "ColonneFiltro_frequenze");
+        w.PremiAnnulla();
+    }
+    // The file manager over two saved filter-column files.
+    SalvaFileCac(p.Percorso("andor/prova.cac"), e);
+    SalvaFileCac(p.Percorso("andor/Ritardatari.cac"), e);
+    {
+        GestioneColFiltro g(p, f.Messaggi(), ".cac", &f);
+        g.show();
+        Salva(&g, "GestioneColFiltro");
+        g.reject();
+    }
+    std::filesystem::remove(p.Percorso("andor/prova.cac"));
+    std::filesystem::remove(p.Percorso("andor/Ritardatari.cac"));
+    p.Varie.ModoFinestraCondizioni = 0;
+    p.Condizioni.AzzeraPerNuovoSistema();
+}
+
+static RegistraFoto r("colonne_filtro", ColonneFiltroFoto);
+
+}  // namespace
