@@ -53,12 +53,12 @@ public:
         fallita_.fill(0);
         valore_.fill(0);
     }
-    void Cella(int id, int32_t valore, uint8_t stato, int) override {
-        if (id < 0 || id > MaxIdCondizione) return;
-        if (stato == ValoreEscluso)
-            fallita_[static_cast<size_t>(id)] = 1;
+    void Cella(const CellaProva& c) override {
+        if (c.Id < 0 || c.Id > MaxIdCondizione) return;
+        if (c.Stato == ValoreEscluso)
+            fallita_[static_cast<size_t>(c.Id)] = 1;
         else
-            valore_[static_cast<size_t>(id)] += valore;
+            valore_[static_cast<size_t>(c.Id)] += c.Valore;
     }
     bool Fallita(int id) const { return fallita_[static_cast<size_t>(id)] != 0; }
     int64_t Valore(int id) const { return valore_[static_cast<size_t>(id)]; }

@@ -16,9 +16,12 @@ int32_t Valore32(int64_t v) {
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+// The state of a range row that has no range set: it admits every value.
+constexpr uint8_t SenzaIntervalli = 3;
+
 // A row of three admitted ranges and one recovery range, bounds k 1..8 (Min,
-// Max pairs; a range counts when its Max is above 0): the state of the value.
-// A row without any range admits every value.
+// Max pairs; a range counts when its Max is above 0): the state of the value,
+// or SenzaIntervalli for a row without any range.
 template <class Intervalli> uint8_t StatoRiga(const Intervalli& i, int64_t v) {
     bool fuori = false;
     for (int k = 1; k <= 5; k += 2) {
@@ -30,7 +33,13 @@ template <class Intervalli> uint8_t StatoRiga(const Intervalli& i, int64_t v) {
         if (i[7] <= v && v <= i[8]) return ValoreRecupero;
         fuori = true;
     }
-    return fuori ? ValoreEscluso : ValorePresenza;
+    return fuori ? uint8_t{ValoreEscluso} : SenzaIntervalli;
+}
+
+// The outcome of range row `riga` (a row without ranges admits the value).
+bool EsitoRiga(ProvaColonna& p, int id, int64_t v, uint8_t stato, int livello, int riga) {
+    const bool senza = stato == SenzaIntervalli;
+    return p.Esito(id, Valore32(v), senza ? uint8_t{ValorePresenza} : stato, livello, false, {riga, 0, senza});
 }
 
 }  // namespace
@@ -41,8 +50,7 @@ bool ProvaRitardiVari(ProvaColonna& p, const PassoProva& passo) {
     for (int r = 0; r <= 5; ++r) {
         const int64_t v = m.SommaRitardiVari(Misure(passo), r);
         const uint8_t stato = StatoRiga(t.IntervalliRitardiVari[r], v);
-        if (!p.Esito(CondRitardiVariNumeri, Valore32(v), stato, LivelloValido(t.LivelliRitardiVari[r]), false))
-            return false;
+        if (!EsitoRiga(p, CondRitardiVariNumeri, v, stato, LivelloValido(t.LivelliRitardiVari[r]), r)) return false;
     }
     return true;
 }
@@ -69,8 +77,7 @@ bool ProvaRitardoAmbi(ProvaColonna& p, const PassoProva& passo) {
     }
     for (int r = 0; r <= 10; ++r) {
         const uint8_t stato = StatoRiga(t.IntervalliRitardoAmbo[r], v[r]);
-        if (!p.Esito(CondRitardoAmbi, Valore32(v[r]), stato, LivelloValido(t.LivelliRitardoAmbo[r]), false))
-            return false;
+        if (!EsitoRiga(p, CondRitardoAmbi, v[r], stato, LivelloValido(t.LivelliRitardoAmbo[r]), r)) return false;
     }
     return true;
 }
@@ -126,7 +133,7 @@ bool ProvaPicchetto(ProvaColonna& p, const PassoProva& passo) {
                 stato = ValoreRecupero;
                 livello = LivelloValido(t.LivelliPicchetto[riga.Riga][l + 1]);
             }
-        if (!p.Esito(CondSommaPicchetto, Valore32(s), stato, livello, false)) return false;
+        if (!p.Esito(CondSommaPicchetto, Valore32(s), stato, livello, false, {riga.Riga})) return false;
     }
     return true;
 }

@@ -332,24 +332,36 @@ bool ProvaUnaPerUna(ProvaColonna& p, const DatiFiltro& d) {
         const uint8_t impostati = d.Impostati[i];
         if (!impostati) continue;
         const size_t col = i + 1;
+        const int32_t riga = static_cast<int32_t>(col);
         if (impostati & ConPunti) {
             const uint8_t stato = t.PuntiColonneFiltro[col][m.Punti];
-            if (!p.Esito(CondColonneFiltro, m.Punti, stato, LivelloValido(t.LivelliColonneFiltro[0][col][m.Punti]), false))
+            if (!p.Esito(CondColonneFiltro, m.Punti, stato, LivelloValido(t.LivelliColonneFiltro[0][col][m.Punti]),
+                         false, {riga, 0}))
                 return false;
         }
         if (impostati & ConConsecutivi) {
             const uint8_t stato = t.ConsecutiviColonneFiltro[col][m.Consecutivi];
             if (!p.Esito(CondColonneFiltro, m.Consecutivi, stato,
-                         LivelloValido(t.LivelliColonneFiltro[1][col][m.Consecutivi]), false))
+                         LivelloValido(t.LivelliColonneFiltro[1][col][m.Consecutivi]), false, {riga, 1}))
                 return false;
         }
     }
     if (d.UgualiAttivi) {
+        EsitoValutazione* r = p.Registro;
+        if (r) {
+            r->UgualiProvati = true;
+            r->ColonnePerPunti = puntiUguali;
+            r->ColonnePerConsecutivi = consecutiviUguali;
+        }
         for (int k = 0; k <= 5; ++k) {
-            const bool entro = t.ConsecutiviUgualiMin[k] <= consecutiviUguali[k] &&
-                               consecutiviUguali[k] <= t.ConsecutiviUgualiMax[k] &&
-                               t.PuntiUgualiMin[k] <= puntiUguali[k] && puntiUguali[k] <= t.PuntiUgualiMax[k];
-            if (!entro && !p.Rifiuta(CondColonneFiltro)) return false;
+            const bool punti = t.PuntiUgualiMin[k] <= puntiUguali[k] && puntiUguali[k] <= t.PuntiUgualiMax[k];
+            const bool consecutivi =
+                t.ConsecutiviUgualiMin[k] <= consecutiviUguali[k] && consecutiviUguali[k] <= t.ConsecutiviUgualiMax[k];
+            if (r) {
+                r->PuntiUgualiFuori |= uint8_t(!punti << k);
+                r->ConsecutiviUgualiFuori |= uint8_t(!consecutivi << k);
+            }
+            if (!(punti && consecutivi) && !p.Rifiuta(CondColonneFiltro)) return false;
         }
     }
     return true;

@@ -202,19 +202,24 @@ bool DecidiLivelliLink(ProvaColonna& p) {
         if (c.CondizioniPerLivello[L] > 0 && !Dentro(p.RecuperiColonna[L], c.LivelliMin[L], c.LivelliMax[L])) {
             if (!tutto) return false;
             ok = false;
-            if (r) r->LivelliFalliti = true;
-            break;
+            if (r) {
+                r->LivelliFalliti = true;
+                r->LivelliFuori |= uint64_t{1} << L;
+            }
         }
     }
 
     for (int M = 1; M <= c.MescolatoMassimoUsato; ++M) {
         int32_t somma = 0;
         for (uint64_t m = c.MembriMescolato[M]; m; m &= m - 1) somma += p.RecuperiColonna[std::countr_zero(m)];
+        if (r) r->SommeMescolati[M] = somma;
         if (!Dentro(somma, c.MescolatiMin[M], c.MescolatiMax[M])) {
             if (!tutto) return false;
             ok = false;
-            if (r) r->MescolatiFalliti = true;
-            break;
+            if (r) {
+                r->MescolatiFalliti = true;
+                r->MescolatiFuori |= uint64_t{1} << M;
+            }
         }
     }
 
@@ -224,16 +229,24 @@ bool DecidiLivelliLink(ProvaColonna& p) {
         for (int l = 1; l <= c.NumeroLink; ++l) {
             if (!(c.LinkUsati >> l & 1)) continue;
             const int32_t conteggio = p.ErroriLinkColonna[l];
-            if (conteggio < c.ErroriAmmessiDa[l]) {
+            const int32_t scarto = conteggio < c.ErroriAmmessiDa[l]  ? c.ErroriAmmessiDa[l] - conteggio
+                                   : conteggio > c.ErroriAmmessiA[l] ? conteggio - c.ErroriAmmessiA[l]
+                                                                     : 0;
+            if (conteggio < c.ErroriAmmessiDa[l] || conteggio > c.ErroriAmmessiA[l]) {
                 ++linkSbagliati;
-                erroriFuoriLink += c.ErroriAmmessiDa[l] - conteggio;
-            } else if (conteggio > c.ErroriAmmessiA[l]) {
-                ++linkSbagliati;
-                erroriFuoriLink += conteggio - c.ErroriAmmessiA[l];
+                erroriFuoriLink += scarto;
+                if (r) r->LinkFuori |= 1u << l;
             }
         }
-        if (!Dentro(erroriFuoriLink, c.ErroriTraLinkDa, c.ErroriTraLinkA) ||
-            !Dentro(linkSbagliati, c.LinkSbagliatiDa, c.LinkSbagliatiA)) {
+        const bool scartoFuori = !Dentro(erroriFuoriLink, c.ErroriTraLinkDa, c.ErroriTraLinkA);
+        const bool sbagliatiFuori = !Dentro(linkSbagliati, c.LinkSbagliatiDa, c.LinkSbagliatiA);
+        if (r) {
+            r->ScartoLink = erroriFuoriLink;
+            r->NumLinkSbagliati = linkSbagliati;
+            r->ScartoLinkFuori = scartoFuori;
+            r->LinkSbagliatiFuori = sbagliatiFuori;
+        }
+        if (scartoFuori || sbagliatiFuori) {
             if (!tutto) return false;
             ok = false;
             if (r) r->LinkFalliti = true;
@@ -242,8 +255,13 @@ bool DecidiLivelliLink(ProvaColonna& p) {
 
     if (c.NumeroQuadriPunti > 0) {
         int32_t sbagliati = 0;
-        for (int q = 1; q <= c.NumeroQuadriPunti; ++q)
-            sbagliati += (c.QuadriPuntiUsati >> q & 1) && !Dentro(p.PuntiQuadriColonna[q], c.PuntiQuadroDa[q], c.PuntiQuadroA[q]);
+        for (int q = 1; q <= c.NumeroQuadriPunti; ++q) {
+            const bool fuori =
+                (c.QuadriPuntiUsati >> q & 1) && !Dentro(p.PuntiQuadriColonna[q], c.PuntiQuadroDa[q], c.PuntiQuadroA[q]);
+            sbagliati += fuori;
+            if (r && fuori) r->QuadriPuntiFuori |= 1u << q;
+        }
+        if (r) r->NumQuadriPuntiSbagliati = sbagliati;
         if (!Dentro(sbagliati, c.QuadriPuntiSbagliatiDa, c.QuadriPuntiSbagliatiA)) {
             if (!tutto) return false;
             ok = false;

@@ -140,14 +140,31 @@ AccumulaStatistiche StatisticheColonne();
 // (block 1 fixed numbers, block 3 parity patterns).
 int IdDelCodice(Passata passo, int32_t codice);
 
+// Where a cell outcome belongs when its condition has several rows: the row
+// of a range condition (78: 0..5, 142: 0..10, 143: the weight-table row
+// 1..n) or the filter column of id 0 with its side.
+struct DoveCella {
+    int32_t Riga = 0;
+    uint8_t Lato = 0;               // filter column: 0 the points, 1 the run of hits
+    bool SenzaIntervalli = false;   // a range row with no range set: nothing was tested
+};
+
+// One cell outcome: `stato` is the cell's state (0 excluded, 1 presence,
+// 2 recovery) and `valore` what the block measured.
+struct CellaProva {
+    int Id = 0;
+    int32_t Valore = 0;
+    uint8_t Stato = 0;
+    int Livello = 0;
+    DoveCella Dove;
+};
+
 // Receives every cell outcome in the "evaluate everything" mode (diagnosis of
 // a winning column, statistics of the conditions over past draws).
 class OsservatoreProva {
 public:
     virtual ~OsservatoreProva() = default;
-    // `stato` is the cell's state (0 excluded, 1 presence, 2 recovery) and
-    // `valore` what the block measured.
-    virtual void Cella(int id, int32_t valore, uint8_t stato, int livello) = 0;
+    virtual void Cella(const CellaProva& cella) = 0;
 };
 
 // One filter column of an AND/OR frame: its numbers and the hit counts allowed
@@ -256,6 +273,27 @@ struct EsitoValutazione {
     bool QuadriPuntiFalliti = false;
     bool QuadriFalliti = false;   // AND/OR frames
     int32_t RisultatoQuadri = 0;  // VerificaQuadri's result
+
+    // What the decision saw, every test run to its end.
+    std::array<int32_t, NumLivelli + 1> Recuperi{};        // recoveries per level (0: cells with no level)
+    uint64_t LivelliFuori = 0;                              // bit L: level L in use and outside its limits
+    std::array<int32_t, NumLivelli + 1> SommeMescolati{};  // recoveries of each mixed level's members
+    uint64_t MescolatiFuori = 0;                            // bit M: mixed level M outside its limits
+    std::array<int32_t, NumLink + 1> ErroriLink{};          // failed conditions counted per link
+    uint32_t LinkFuori = 0;                                 // bit l: link l in use, its errors outside its range
+    int32_t ScartoLink = 0;         // how far, all links together, the errors lie outside their ranges
+    int32_t NumLinkSbagliati = 0;
+    bool ScartoLinkFuori = false;   // the distance outside "Errori ammessi tra tutte le Link"
+    bool LinkSbagliatiFuori = false;
+    std::array<int32_t, MaxQuadriPunti + 1> PuntiQuadri{};  // points gathered per panel
+    uint32_t QuadriPuntiFuori = 0;                          // bit q: panel q in use, its points outside its range
+    int32_t NumQuadriPuntiSbagliati = 0;
+    // Filter columns: how many score each number of points and each run of
+    // hits, and the values whose equal-points limits fail (bit k), when the
+    // limits were tested at all.
+    bool UgualiProvati = false;
+    std::array<int32_t, 6> ColonnePerPunti{}, ColonnePerConsecutivi{};
+    uint8_t PuntiUgualiFuori = 0, ConsecutiviUgualiFuori = 0;
 };
 
 // The working state of one column: the column, its tallies and the mode.
@@ -286,8 +324,9 @@ public:
     }
     // The same rule; `collegabile` false for the families that take no part
     // in links and point panels: an excluded cell then rejects outright.
-    bool Esito(int id, int32_t valore, uint8_t stato, int livello, bool collegabile) {
-        if (Osservatore) Osservatore->Cella(id, valore, stato, livello);
+    // `dove` only tells the observer which row of the condition it was.
+    bool Esito(int id, int32_t valore, uint8_t stato, int livello, bool collegabile, DoveCella dove = {}) {
+        if (Osservatore) Osservatore->Cella({id, valore, stato, livello, dove});
         if (stato == 2) {
             // A level outside 0..40 (a damaged file) counts as no level.
             const int l = static_cast<unsigned>(livello) <= NumLivelli ? livello : 0;

@@ -86,6 +86,9 @@ EsitoValutazione ValutatoreCondizioni::Valuta(const uint8_t* numeri, Osservatore
     bool ok = EseguiPassi(p);
     ok = DecidiColonna(p) && ok;
     esito.Accettata = ok && esito.NumFallite == 0 && !esito.FisseMancanti;
+    esito.Recuperi = p.RecuperiColonna;
+    esito.ErroriLink = p.ErroriLinkColonna;
+    esito.PuntiQuadri = p.PuntiQuadriColonna;
     return esito;
 }
 

@@ -3,10 +3,16 @@
 #include "gui/app/Quintastella.h"
 #include "gui/checking/Confrontiamo.h"
 #include "gui/checking/Spoglio.h"
+#include "gui/conditions/RegistroEditori.h"
 
 void CollegaChecking(Quintastella& f) {
     f.RegistraComando("ColonneSistema_2", [&f] {
         Spoglio finestra(f.Stato(), f.Messaggi(), &f);
+        finestra.ImpostaEditori(
+            [&f](const std::string& nome, int tipo) { return Registro(f).Apri(QString::fromStdString(nome), tipo); },
+            [&f] {
+                if (f.Servizi.AggiornaStatoCondizioni) f.Servizi.AggiornaStatoCondizioni();
+            });
         finestra.exec();
     });
     f.RegistraComando("ColonneSistema_6", [&f] {

@@ -6,11 +6,13 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QWindow>
 #include <chrono>
 
 #include "core/app/Programma.h"
@@ -21,14 +23,18 @@
 #include "gui/system/GrigliaFissa.h"
 #include "gui/system/Pronostico.h"
 #include "gui/checking/GraficoSpoglio.h"
+#include "gui/printing/F_Anteprima.h"
+#include "gui/printing/Stampanti.h"
 
 namespace {
 
 constexpr int SlotPosizione = 87;  // 87 left, 88 top
 constexpr int AltezzaFinestra = 5600;
+constexpr int AltezzaConDiagnosi = 8390;
 constexpr int LarghezzaFinestra = 12880;
 const QString Avvio = "Avvio", Stop = "Stop", Esci = "Esci";
-const char* const SenzaDiagnosi = "La diagnosi delle condizioni sulla colonna vincente non e ancora disponibile";
+// The diagnosis grid: light green cells on a mauve ground, red failed values.
+const QColor VerdeDiagnosi(192, 255, 192), FondoDiagnosi(236, 224, 237), RossoDiagnosi(255, 0, 0);
 
 enum Pulsante { Cancella = 0, Inizia = 1, Interrompi = 2, Chiudi = 3, Tutti = 4, Grafico = 5, Vincite = 6, Debug = 7,
                 Casuale = 8, SoloErrori = 9 };
@@ -154,7 +160,7 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     });
     pulsante(Tutti, fram, Twip(120, 3480, 1000, 555), "Σ", QColor(70, 120, 200), " Spoglia tutti i sistemi ");
     pulsante(Inizia, fram, Twip(1250, 3480, 1000, 555), "▶", QColor(40, 150, 60), " Inizia spoglio ")->setDefault(true);
-    pulsante(Debug, fram, Twip(2340, 3480, 1000, 550), "?", QColor(200, 140, 40), SenzaDiagnosi);
+    pulsante(Debug, fram, Twip(2340, 3480, 1000, 550), "?", QColor(200, 140, 40), " Debug ");
     pulsante(Cancella, fram, Twip(120, 4200, 1000, 555), "C", QColor(150, 150, 150), " Cancella colonna ");
     pulsante(Interrompi, fram, Twip(1250, 4200, 1000, 555), "■", QColor(200, 50, 50), " Interrompi lo spoglio ");
     pulsante(Chiudi, fram, Twip(2340, 4200, 1000, 555), "×", QColor(90, 90, 90), " Chiudi ");
@@ -205,10 +211,45 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     grafico_->setGeometry(Twip(3480, 600, 9300, 4290));
     grafico_->hide();
 
-    // The diagnosis of the winning column comes with its own window work.
-    pulsante(SoloErrori, this, Twip(3600, 6720, 735, 330), "", {}, SenzaDiagnosi)->setText("<>");
-    vai_[SoloErrori]->setEnabled(false);
-    vai_[SoloErrori]->hide();
+    // The diagnosis of the winning column, under the entry frame; the window
+    // grows to show it.
+    diagnosiGriglia_ = new QTableWidget(0, 3, this);
+    diagnosiGriglia_->setObjectName("MSFlCondizion");
+    diagnosiGriglia_->setGeometry(Twip(0, 4900, 3510, 2995));
+    diagnosiGriglia_->horizontalHeader()->hide();
+    diagnosiGriglia_->verticalHeader()->hide();
+    diagnosiGriglia_->verticalHeader()->setDefaultSectionSize(Px(240));
+    diagnosiGriglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    diagnosiGriglia_->setSelectionMode(QAbstractItemView::NoSelection);
+    diagnosiGriglia_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    diagnosiGriglia_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    diagnosiGriglia_->setColumnWidth(1, Px(820));
+    diagnosiGriglia_->setColumnWidth(2, Px(260));
+    QPalette tavolozza = diagnosiGriglia_->palette();
+    tavolozza.setColor(QPalette::Base, FondoDiagnosi);
+    diagnosiGriglia_->setPalette(tavolozza);
+    diagnosiGriglia_->viewport()->setMouseTracking(true);
+    diagnosiGriglia_->viewport()->installEventFilter(this);
+    diagnosiGriglia_->installEventFilter(this);
+    diagnosiGriglia_->hide();
+    pulsante(SoloErrori, this, Twip(3600, 6720, 735, 330), "", {}, " Solo le condizioni sbagliate ")->setText("<>");
+    stampaDebug_.resize(2);
+    const struct { int indice, x, w; const char* testo; } stampe[] = {{1, 3600, 1700, "Stampa Debug Errori"},
+                                                                       {0, 5400, 1300, "Stampa Debug"}};
+    for (const auto& d : stampe) {
+        auto* b = new QPushButton(d.testo, this);
+        b->setObjectName(QString("ComStampaDebug_%1").arg(d.indice));
+        b->setGeometry(Twip(d.x, 7200, d.w, 495));
+        b->setAutoDefault(false);
+        const bool errori = d.indice == 1;
+        connect(b, &QPushButton::clicked, this, [this, errori] { StampaDebug(errori); });
+        stampaDebug_[d.indice] = b;
+    }
+    labDiagnosi_ = new QLabel("Diagnosi incompleta", this);
+    labDiagnosi_->setObjectName("LabDiagnosi");
+    labDiagnosi_->setStyleSheet("color: rgb(200,0,0); font-weight: bold;");
+    labDiagnosi_->setGeometry(Twip(4500, 6720, 3000, 330));
+    labDiagnosi_->hide();
 
     if (p_.Sistema.NumFisse > 0) {
         check1_->show();
@@ -255,9 +296,57 @@ void Spoglio::closeEvent(QCloseEvent* e) {
 
 void Spoglio::reject() { RichiestaChiusura(); }
 
+void Spoglio::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (diagnosiGriglia_) diagnosiGriglia_->resize(diagnosiGriglia_->width(), std::max(0, height() - Px(4900) - Px(60)));
+}
+
 // ------------------------------------------------------------------ commands
 
 bool Spoglio::eventFilter(QObject* o, QEvent* e) {
+    if (diagnosiGriglia_ && o == diagnosiGriglia_->viewport()) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (e->type() == QEvent::MouseMove) {
+            // The current cell follows the pointer: a later click acts on the row under it.
+            diagnosiGriglia_->setFocus();
+            const int r = diagnosiGriglia_->rowAt(m->position().toPoint().y());
+            const int c = diagnosiGriglia_->columnAt(m->position().toPoint().x());
+            if (r >= 0 && c >= 0) diagnosiGriglia_->setCurrentCell(r, c);
+        } else if (e->type() == QEvent::MouseButtonPress) {
+            const int r = diagnosiGriglia_->rowAt(m->position().toPoint().y());
+            const int c = diagnosiGriglia_->columnAt(m->position().toPoint().x());
+            if (r >= 0 && c >= 0) diagnosiGriglia_->setCurrentCell(r, c);
+            diagnosiGriglia_->setFocus();
+            return true;
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            const int pulsante = m->button() == Qt::RightButton ? 2 : m->button() == Qt::MiddleButton ? 4 : 1;
+            const int r = diagnosiGriglia_->currentRow(), c = diagnosiGriglia_->currentColumn();
+            ApriEditoreRiga(pulsante);
+            if (pulsante == 2) Comando(Inizia);
+            if (r >= 0 && r < diagnosiGriglia_->rowCount()) diagnosiGriglia_->setCurrentCell(r, c);
+            diagnosiGriglia_->setFocus();
+            return true;
+        }
+        return QDialog::eventFilter(o, e);
+    }
+    if (diagnosiGriglia_ && o == diagnosiGriglia_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->isAutoRepeat()) return false;
+        // Only a key pressed on the grid counts: the release of the key that
+        // closed an editor must not open it again.
+        if (e->type() == QEvent::KeyPress) {
+            tastoSullaGriglia_ = true;
+            return false;
+        }
+        if (!tastoSullaGriglia_) return false;
+        tastoSullaGriglia_ = false;
+        const int r = diagnosiGriglia_->currentRow(), c = diagnosiGriglia_->currentColumn();
+        ApriEditoreRiga(2);
+        Comando(Inizia);
+        if (r >= 0 && r < diagnosiGriglia_->rowCount()) diagnosiGriglia_->setCurrentCell(r, c);
+        diagnosiGriglia_->setFocus();
+        return true;
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (o == euroGriglia_) {
@@ -293,6 +382,11 @@ void Spoglio::Comando(int indice) {
     case Tutti: SpoglioSistemi(); break;
     case Grafico: MostraGrafico(true); break;
     case Vincite: MostraGrafico(false); break;
+    case Debug: MostraDiagnosi(); break;
+    case SoloErrori:
+        soloErrori_ = !soloErrori_;
+        VerificaCondizioniVincente();
+        break;
     case Casuale: {
         if (inCorso_) return;
         const int segnati = ColonnaCasuale(p_, estratti_, check1_->isChecked(), generatore_, p_.NumeriVincenti, euro_);
@@ -320,9 +414,9 @@ void Spoglio::MostraColonnaVincente() {
         it->setBackground(sfondo);
         it->setForeground(sfondo.lightness() < 100 ? Qt::white : Qt::black);
     }
-    // The button of the diagnosis is ready for five drawn numbers; the
-    // diagnosis itself is not in this window yet.
+    // The diagnosis needs five drawn numbers.
     debugPossibile_ = ContaVincenti(p_.NumeriVincenti) == MaxNumeriVincenti;
+    vai_[Debug]->setEnabled(debugPossibile_);
 }
 
 void Spoglio::ColoraEuro() {
@@ -396,6 +490,7 @@ void Spoglio::Inizio() {
     for (int i : {Tutti, Inizia, Cancella, Casuale, Grafico, Vincite}) vai_[i]->setEnabled(false);
     numeri_->setEnabled(false);
     check1_->setEnabled(false);
+    diagnosiGriglia_->setEnabled(false);
     vai_[Interrompi]->setFocus();
     labIncompleto_->hide();
     stato_ = Avvio;
@@ -425,6 +520,8 @@ void Spoglio::Fine(const EsitoSpoglio& esito) {
     const bool esci = stato_ == Esci;
     stato_.clear();
     inCorso_ = false;
+    if (!esci && diagnosiGriglia_->isVisible()) VerificaCondizioniVincente();
+    diagnosiGriglia_->setEnabled(true);
     if (esito.Errore) domande_.Avviso(*esito.Errore);
     if (!esito.NonLetti.empty()) {
         Messaggio m;
@@ -469,4 +566,93 @@ void Spoglio::Ordina(int colonna) {
     flag = flag == 0 ? 1 : 0;
     modello_->Righe(false);
     if (!tabella_.Righe.empty()) vincite_->setCurrentIndex(modello_->index(static_cast<int>(tabella_.Righe.size()) - 1, colonna));
+}
+
+// ------------------------------------------------------------------ the diagnosis
+
+void Spoglio::MostraDiagnosi() {
+    if (inCorso_) return;
+    const bool normale = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+    if (diagnosiGriglia_->isVisible()) {
+        diagnosiGriglia_->hide();
+        if (normale) resize(width(), Px(AltezzaFinestra));
+        return;
+    }
+    if (normale) resize(width(), Px(AltezzaConDiagnosi));
+    diagnosiGriglia_->show();
+    VerificaCondizioniVincente();
+    diagnosiGriglia_->setCurrentCell(0, 0);
+}
+
+void Spoglio::VerificaCondizioniVincente() {
+    if (inCorso_) return;
+    const int riga = diagnosiGriglia_->currentRow(), colonna = diagnosiGriglia_->currentColumn();
+    diagnosi_ = DiagnosiColonnaVincente(p_, p_.NumeriVincenti, soloErrori_);
+    QTableWidget* g = diagnosiGriglia_;
+    g->setUpdatesEnabled(false);
+    g->setRowCount(static_cast<int>(diagnosi_.Righe.size()));
+    for (int r = 0; r < g->rowCount(); ++r) {
+        const RigaDiagnosi& d = diagnosi_.Righe[static_cast<size_t>(r)];
+        const QString testi[3] = {QString::fromStdString(d.Didascalia), QString::fromStdString(d.Valore),
+                                  d.Segnata ? "1" : ""};
+        for (int c = 0; c < 3; ++c) {
+            QTableWidgetItem* it = g->item(r, c);
+            if (!it) {
+                it = new QTableWidgetItem;
+                g->setItem(r, c, it);
+            }
+            it->setText(testi[c]);
+            it->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            it->setBackground(c == 1 && d.Rossa ? RossoDiagnosi : VerdeDiagnosi);
+            it->setForeground(Qt::black);
+        }
+    }
+    g->setUpdatesEnabled(true);
+    if (riga >= 0 && riga < g->rowCount()) g->setCurrentCell(riga, std::max(colonna, 0));
+    labDiagnosi_->setVisible(!diagnosi_.Completa);
+    if (diagnosi_.Errore) domande_.Avviso(*diagnosi_.Errore);
+}
+
+void Spoglio::ApriEditoreRiga(int pulsante) {
+    if (pulsante == 1 || inCorso_) return;
+    const int riga = diagnosiGriglia_->currentRow();
+    const int32_t etichetta =
+        riga >= 0 && riga < static_cast<int>(diagnosi_.Righe.size()) ? diagnosi_.Righe[static_cast<size_t>(riga)].Etichetta : 0;
+    const std::optional<EditoreRiga> e = EditoreDellaRiga(etichetta);
+    if (!e || !apriEditore_) return;
+    if (apriEditore_(e->Finestra, e->Tipo) && e->Livelli) {
+        p_.Editori.TipoCondizione = TipoDopoLivelli;
+        if (aggiornaStato_) aggiornaStato_();
+    }
+}
+
+void Spoglio::StampaDebug(bool soloErrori) {
+    if (inCorso_) return;
+    SelezionaStampante(p_, p_.Impostazioni.StampanteTabulato);
+    Messaggio m;
+    m.Modo = ModoAvvisoSiAnnullaIcona1;
+    m.Titolo = "Stampante in corso... " + StampanteCorrente(p_).toStdString();
+    m.Righe = {"", "Accettarsi che la carta sia inserita", "è che la stampante sia accesa.",
+               "Premere 'Sì' Per Procedere con la Stampa."};
+    if (domande_.Avviso(m) != RispostaSi) return;
+    const std::vector<std::string> righe = RigheStampaDebug(diagnosi_, soloErrori);
+    // Straight to the printer: no preview, no heading, one line a row.
+    MotoreReport report(p_, domande_, this);
+    DideVazer& s = report.Motore();
+    s.PaperSize(9);  // A4
+    s.FontName("Courier New");
+    s.FontSize(9);
+    s.FontBold(false);
+    constexpr float Margine = 15;
+    const float passo = s.TextHeight("Ag");
+    float y = Margine;
+    for (const std::string& r : righe) {
+        if (y + passo > s.PageHeight() - Margine) {
+            s.NewPage();
+            y = Margine;
+        }
+        s.PrintLeft(Margine, y, r);
+        y += passo;
+    }
+    s.EndDoc();
 }

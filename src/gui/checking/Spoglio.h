@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QVector>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/app/Avvisi.h"
 #include "core/checking/ColonnaVincente.h"
 #include "core/checking/Spoglio.h"
+#include "core/conditions/DiagnosiVincente.h"
 
 class GrigliaNumeri;
 class GraficoSpoglio;
@@ -68,9 +70,21 @@ public:
     // Runs the check of the current system, as the start button does.
     void EseguiSpoglio();
 
+    // How the window opens a condition editor (by window name, with the kind
+    // stored first) and refreshes the condition state display; without them
+    // a row of the diagnosis opens nothing.
+    void ImpostaEditori(std::function<bool(const std::string& finestra, int tipo)> apri,
+                        std::function<void()> aggiornaStato) {
+        apriEditore_ = std::move(apri);
+        aggiornaStato_ = std::move(aggiornaStato);
+    }
+    // The diagnosis grid as last written.
+    const Diagnosi& DiagnosiCorrente() const { return diagnosi_; }
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void reject() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -89,6 +103,12 @@ private:
     void Ordina(int colonna);
     void MostraGrafico(bool grafico);
     void RichiestaChiusura();
+    // The diagnosis of the winning column: the grid shown or hidden, the run
+    // that fills it, a row's editor and the two debug prints.
+    void MostraDiagnosi();
+    void VerificaCondizioniVincente();
+    void ApriEditoreRiga(int pulsante);
+    void StampaDebug(bool soloErrori);
 
     Programma& p_;
     Domande& domande_;
@@ -101,6 +121,7 @@ private:
     int estratti_ = 5;  // EstrattiDalPronostico
     bool debugPossibile_ = false;
     bool avviato_ = false;
+    bool tastoSullaGriglia_ = false;  // a key was pressed on the diagnosis grid
     bool inCorso_ = false;  // a check is under way (also after its stop)
     std::array<int, ColonneTabella> ordine_{};
     std::mt19937 generatore_;
@@ -120,4 +141,11 @@ private:
     ModelloVincite* modello_;
     QTableView* vincite_;
     GraficoSpoglio* grafico_;
+    QTableWidget* diagnosiGriglia_ = nullptr;
+    QVector<QPushButton*> stampaDebug_;
+    QLabel* labDiagnosi_;
+    Diagnosi diagnosi_;
+    bool soloErrori_ = false;
+    std::function<bool(const std::string&, int)> apriEditore_;
+    std::function<void()> aggiornaStato_;
 };

@@ -222,7 +222,7 @@ TEST(ProtocolloCondizioni, ValutaTuttoRegistraOgniFallimento) {
     f.AggiungiDispari(2);
     struct Conta : OsservatoreProva {
         int celle = 0;
-        void Cella(int, int32_t, uint8_t, int) override { ++celle; }
+        void Cella(const CellaProva&) override { ++celle; }
     } conta;
     const std::array<uint8_t, 5> n{2, 4, 5, 6, 7};  // sum 24: passes; ids 1 and 2 fail
     const EsitoValutazione e = ValutatoreCondizioni(f.c).Valuta(n.data(), &conta);

@@ -120,14 +120,16 @@ TEST(SpoglioFinestra, F7OnADevelopedSystemMarksChecksAndSavesTheColumn) {
         EXPECT_EQ(Cella(w, Righe(w) - 1, 10), " 25");  // 4+2: C(5,4) x 5
         EXPECT_EQ(Cella(w, Righe(w) - 1, 11), " 0");
         EXPECT_GT(Righe(w), 1);
-        EXPECT_FALSE(Trova(w, "SpoglioVai_7")->isEnabled());
-        EXPECT_FALSE(Trova(w, "SpoglioVai_7")->toolTip().isEmpty());
+        // " Debug " is ready for exactly five drawn numbers.
+        EXPECT_TRUE(Trova(w, "SpoglioVai_7")->isEnabled());
+        EXPECT_EQ(Trova(w, "SpoglioVai_7")->toolTip(), " Debug ");
 
         // "<P>" with three numbers from the forecast.
         Trova<QScrollBar>(w, "HScroll2")->setValue(3);
         EXPECT_EQ(Trova<QLabel>(w, "Label3")->text(), " 3");
         Clic(w, "SpoglioVai_8");
         EXPECT_EQ(ContaVincenti(p.NumeriVincenti), 3);
+        EXPECT_FALSE(Trova(w, "SpoglioVai_7")->isEnabled());
         for (int n = 11; n <= 50; ++n) EXPECT_EQ(p.NumeriVincenti[n], 0);
         EXPECT_EQ(ContaEuroVincenti(s->EuroNumeriVincenti()), 2);
         EXPECT_EQ(Cella(w, Righe(w) - 1, 0), "Vincite");
