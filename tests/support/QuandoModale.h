@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 // Runs `azione` on the modal window once it is shown.
 inline void QuandoModale(std::function<void(QWidget*)> azione) {
@@ -12,4 +13,20 @@ inline void QuandoModale(std::function<void(QWidget*)> azione) {
         QWidget* w = QApplication::activeModalWidget();
         if (w) azione(w);
     });
+}
+
+// Runs `azione` on the modal window named `nome` once it is shown (looked for
+// every 10 ms, for at most 20 s).
+inline void QuandoAperta(const QString& nome, std::function<void(QWidget*)> azione) {
+    auto* timer = new QTimer;
+    auto giri = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, nome, azione, giri] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (++*giri > 2000 || (w && w->objectName() == nome)) {
+            timer->stop();
+            timer->deleteLater();
+            if (w && w->objectName() == nome) azione(w);
+        }
+    });
+    timer->start(10);
 }

@@ -7,8 +7,9 @@ namespace {
 
 constexpr const char* Lettere = "ABCDEFGHILMNOPQRSTUV";
 
-void Aggiungi(ConteggioLivelli& c, int64_t livello) {
+void Aggiungi(ConteggioLivelli& c, int64_t livello, int64_t* fuori) {
     if (livello >= 1 && livello <= NumLivelli) ++c[livello];
+    else if (fuori && (livello < 0 || livello > NumLivelli)) ++*fuori;
 }
 
 std::string Senza(std::string s) {
@@ -19,39 +20,39 @@ std::string Senza(std::string s) {
 
 }  // namespace
 
-ConteggioLivelli ContaLivelliInseriti(const TabelleCondizioni& t) {
+ConteggioLivelli ContaLivelliInseriti(const TabelleCondizioni& t, int64_t* fuori) {
     ConteggioLivelli c{};
     auto attiva = [&t](int id) { return t.CondAttiva[id] == 1; };
     for (int id = 100; id <= MaxIdCondizione; ++id)
-        if (attiva(id)) Aggiungi(c, t.LivelliCondizioni[id - 100]);
+        if (attiva(id)) Aggiungi(c, t.LivelliCondizioni[id - 100], fuori);
     for (int id = 1; id <= 87; ++id)
         if (attiva(id))
-            for (int v = 0; v <= 5; ++v) Aggiungi(c, t.LivelliValori[id][v]);
+            for (int v = 0; v <= 5; ++v) Aggiungi(c, t.LivelliValori[id][v], fuori);
     for (int p = 0; p <= 9; ++p)
         if (attiva(88 + p))
-            for (int d = 0; d <= 9; ++d) Aggiungi(c, t.LivelliPosizioneCifra[p][d]);
+            for (int d = 0; d <= 9; ++d) Aggiungi(c, t.LivelliPosizioneCifra[p][d], fuori);
     for (int d = 0; d <= 9; ++d)
         if (attiva(131 + d))
-            for (int n = 0; n <= 6; ++n) Aggiungi(c, t.LivelliPresenzaCifra[d][n]);
+            for (int n = 0; n <= 6; ++n) Aggiungi(c, t.LivelliPresenzaCifra[d][n], fuori);
     if (attiva(CondNumeroDiCifre))
-        for (int v = 0; v <= 10; ++v) Aggiungi(c, t.LivelliNumeroCifre[v]);
+        for (int v = 0; v <= 10; ++v) Aggiungi(c, t.LivelliNumeroCifre[v], fuori);
     if (attiva(CondSommaUnitaDecineDiff))
-        for (int v = 0; v <= 10; ++v) Aggiungi(c, t.LivelliDecineUnitaDiff[v]);
+        for (int v = 0; v <= 10; ++v) Aggiungi(c, t.LivelliDecineUnitaDiff[v], fuori);
     if (attiva(CondColonneFiltro)) {
         const int n = std::clamp<int>(t.NumColonneFiltro, 0, MaxColonneFiltro);
         for (int lato = 0; lato <= 1; ++lato)
             for (int col = 1; col <= n; ++col)
-                for (int v = 0; v <= 5; ++v) Aggiungi(c, t.LivelliColonneFiltro[lato][col][v]);
+                for (int v = 0; v <= 5; ++v) Aggiungi(c, t.LivelliColonneFiltro[lato][col][v], fuori);
     }
     if (attiva(CondSommaPicchetto)) {
         const int n = std::clamp<int>(t.NumRighePicchetto, 0, MaxRighePicchetto);
         for (int r = 1; r <= n; ++r)
-            for (int k = 1; k <= 5; ++k) Aggiungi(c, t.LivelliPicchetto[r][k]);
+            for (int k = 1; k <= 5; ++k) Aggiungi(c, t.LivelliPicchetto[r][k], fuori);
     }
     if (attiva(CondRitardiVariNumeri))
-        for (int r = 0; r <= 5; ++r) Aggiungi(c, t.LivelliRitardiVari[r]);
+        for (int r = 0; r <= 5; ++r) Aggiungi(c, t.LivelliRitardiVari[r], fuori);
     if (attiva(CondRitardoAmbi))
-        for (int r = 0; r <= 10; ++r) Aggiungi(c, t.LivelliRitardoAmbo[r]);
+        for (int r = 0; r <= 10; ++r) Aggiungi(c, t.LivelliRitardoAmbo[r], fuori);
     return c;
 }
 

@@ -15,8 +15,9 @@
 using ConteggioLivelli = std::array<int32_t, NumLivelli + 1>;
 
 // For each level 1..40, the entries of the conditions in force that carry it
-// (whatever the state of the value they belong to).
-ConteggioLivelli ContaLivelliInseriti(const TabelleCondizioni& t);
+// (whatever the state of the value they belong to).  `fuori`, when given,
+// counts the entries whose level lies outside 0..40 (never counted).
+ConteggioLivelli ContaLivelliInseriti(const TabelleCondizioni& t, int64_t* fuori = nullptr);
 
 // "A".."V" for 1..20 (no J, no K), "AA".."VV" for 21..40.
 std::string NomeLivello(int livello);

@@ -2,10 +2,17 @@
 
 #include "gui/app/Quintastella.h"
 #include "gui/printing/ImpostaStampa.h"
+#include "gui/printing/Montepremi.h"
 #include "gui/printing/PannelloCreazone.h"
+#include "gui/printing/StampaTab.h"
 
 void CollegaStampa(Quintastella& f) {
     f.RegistraComando("MenuStampa_2", [&f] { ApriImpostaStampa(f.Stato(), f.Messaggi(), &f); });
+    f.RegistraComando("MenuStampa_3", [&f] { ApriStampaTabulato(f.Stato(), f.Messaggi(), &f); });
+    f.RegistraComando("MenuStampa_7", [&f] {
+        Montepremi finestra(f.Stato(), f.Messaggi(), &f);
+        finestra.exec();
+    });
     f.RegistraComando("MenuStampa_0", [&f] {
         PannelloCreazone editor(f.Stato(), f.Messaggi(), &f);
         editor.exec();

@@ -24,6 +24,7 @@
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/printing/PannelloCreazone.h"
 #include "gui/printing/ProprietaStampante.h"
+#include "gui/printing/StampaTab.h"
 #include "gui/printing/Stampanti.h"
 
 namespace {
@@ -134,8 +135,7 @@ void ImpostaStampa::Costruisci() {
     pulsanteGiu_[4] = Figlio(new QPushButton("Taratura Stampante", this), "PulsanteGiu_4", {10, 282, 150, 30});
     connect(pulsanteGiu_[4], &QPushButton::clicked, this, [this] { ApriTaratura(); });
     auto* tabulato = Figlio(new QPushButton("Tabulato", this), "ComStampaTab", {170, 282, 90, 30});
-    // The listing of the columns is not part of the program yet.
-    tabulato->setEnabled(false);
+    connect(tabulato, &QPushButton::clicked, this, [this] { ApriTabulatoColonne(p_, domande_, this); });
     pulsanteGiu_[1] = Figlio(new QPushButton("Chiudi", this), "PulsanteGiu_1", {370, 282, 90, 30});
     connect(pulsanteGiu_[1], &QPushButton::clicked, this, [this] {
         if (SalvaImpostazioniStampa()) accept();

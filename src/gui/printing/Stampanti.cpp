@@ -68,7 +68,12 @@ double PixelPerCella(const QString& famiglia, double altezza) {
     return altezza / (*it > 0 ? *it : 1.15);
 }
 
-QString Famiglia(const std::string& nome) { return nome == "System" || nome.empty() ? QString("Sans Serif") : Testo(nome); }
+QString Famiglia(const std::string& nome) {
+    if (nome == "System" || nome.empty()) return QString("Sans Serif");
+    // The poster's face name is spelled as it always was; it means Arial.
+    if (nome == "Ariel") return QString("Arial");
+    return Testo(nome);
+}
 
 }  // namespace
 
@@ -567,16 +572,41 @@ MetricheFont StampanteQt::Metriche(const LogFont& f) {
     return m;
 }
 
-void StampanteQt::StampaPagine(const cPrinterPreview& documento, const std::vector<int32_t>& pagine) {
-    LavoroStampa lavoro(p_, proprietario_);
-    bool prima = true;
+namespace {
+// Plays the pages on the job, a sheet each; false when no file was chosen.
+bool PagineNelLavoro(LavoroStampa& lavoro, const cPrinterPreview& documento, const std::vector<int32_t>& pagine,
+                     bool& prima) {
     for (const int32_t n : pagine) {
         QPainter* pittore = lavoro.Pittore();
-        if (!pittore) return;  // no file chosen: nothing printed
+        if (!pittore) return false;  // no file chosen: nothing printed
         if (!prima) lavoro.NuovaPagina();
         prima = false;
         DisegnatoreQt disegnatore(*pittore, lavoro.Dpi() / documento.Misure().DpiX, QPointF(0, 0));
         RiproduciPagina(documento.Pagina(n), disegnatore);
     }
-    lavoro.Fine();
+    return true;
+}
+}  // namespace
+
+void StampanteQt::StampaPagine(const cPrinterPreview& documento, const std::vector<int32_t>& pagine) {
+    LavoroStampa lavoro(p_, proprietario_);
+    bool prima = true;
+    if (PagineNelLavoro(lavoro, documento, pagine, prima)) lavoro.Fine();
+}
+
+int32_t StampaCopie(Programma& p, QWidget* proprietario, const cPrinterPreview& documento, int32_t copie,
+                    const std::function<bool(int32_t)>& primaDellaCopia) {
+    std::vector<int32_t> pagine;
+    for (int32_t n = 1; n <= documento.Pages(); ++n) pagine.push_back(n);
+    LavoroStampa lavoro(p, proprietario);
+    bool prima = true;
+    int32_t stampate = 0;
+    // At least one copy, whatever the count says.
+    for (int32_t i = 1; i == 1 || i <= copie; ++i) {
+        if (primaDellaCopia && !primaDellaCopia(i)) break;
+        if (!PagineNelLavoro(lavoro, documento, pagine, prima)) return 0;
+        stampate = i;
+    }
+    if (stampate > 0) lavoro.Fine();
+    return stampate;
 }

@@ -195,5 +195,12 @@ private:
     int32_t pagina_ = 1;
 };
 
+// Prints every page of a recorded document `copie` times (at least once) as
+// one print job on the current printer: one PDF file on the PDF printer.
+// `primaDellaCopia(i)` runs before copy i and answers false to stop there.
+// Returns the copies sent (0 when no file was chosen); throws ErroreStampa.
+int32_t StampaCopie(Programma& p, QWidget* proprietario, const cPrinterPreview& documento, int32_t copie,
+                    const std::function<bool(int32_t)>& primaDellaCopia);
+
 // A QPrinter set up as the current printer with the program's settings.
 void ConfiguraQPrinter(const Programma& p, QPrinter& stampante, const QString& nome);

@@ -44,21 +44,6 @@ template <class T = QPushButton> T* Trova(QWidget* w, const QString& nome) {
 
 void Clic(QWidget* w, const QString& nome) { QTest::mouseClick(Trova(w, nome), Qt::LeftButton); }
 
-// Runs `azione` on the modal window named `nome` once it is shown.
-void QuandoAperta(const QString& nome, std::function<void(QWidget*)> azione) {
-    auto* timer = new QTimer;
-    auto giri = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, nome, azione, giri] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (++*giri > 2000 || (w && w->objectName() == nome)) {
-            timer->stop();
-            timer->deleteLater();
-            if (w && w->objectName() == nome) azione(w);
-        }
-    });
-    timer->start(10);
-}
-
 void CopiaModello(const CartellaProva& c, const std::string& nome) {
     for (const char* estensione : {".txx", ".txr"})
         std::filesystem::copy_file(CartellaDatiInstallati() / "nebu" / (nome + estensione), c / ("nebu/" + nome + estensione));
