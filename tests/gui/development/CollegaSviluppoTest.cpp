@@ -160,14 +160,15 @@ TEST(CollegaSviluppo, IlRicalcoloDiUnaFinestraNonBloccaMenuEPronostico) {
 
 // The orthogonal run draws its bar on the forecast window at the forecast's
 // scale, never on the window that started it, and leaves no counter of an
-// earlier run beside its columns.
+// earlier run beside its columns.  "1 Punti con 3 estratti" over twelve
+// numbers has no ready design, so the run develops its columns.
 TEST(CollegaSviluppo, LOrtogonaleDisegnaSulPronostico) {
     Finestra w(100000, 12);
     Quintastella& f = w.f;
     Programma& p = w.p;
     p.Sistema.NumColonneRappresentate = 492;
-    p.Sistema.TipoOrtogonale = 2;
-    p.Sistema.CodiceSistema = 3;
+    p.Sistema.TipoOrtogonale = 8;
+    p.Sistema.CodiceSistema = 1;
     p.Sistema.TipoSviluppo = SviluppoGaranzia3;
     auto* pict = f.findChild<QProgressBar*>("PictCalcolo");
     int massimo = 0;
