@@ -603,12 +603,22 @@ std::optional<std::array<int64_t, 6>> DistribuzioneColonnaFiltro(const ColonneSv
     std::array<int64_t, 6> conti{};
     if (n <= 0 || !c.Allocata()) return conti;
     n = std::min(n, c.MaxColonne());
-    filtro &= ~uint64_t{1};
+    // Each member stands for the bit of its rank in the filter column: the
+    // hits of a column become one word in which two hits make a run exactly
+    // when no member lies between them, so the points are its bits and the
+    // consecutive hits its longest run of ones.
+    std::array<uint64_t, 256> rango{};
+    int k = 0;
+    for (int x = 1; x <= 50; ++x)
+        if (filtro & Bit(x)) rango[static_cast<size_t>(x)] = uint64_t{1} << k++;
     for (int32_t r = 1; r <= n; ++r) {
         const uint8_t* x = c.Riga(r);
-        const uint64_t colonna = Bit(x[0] & 63) | Bit(x[1] & 63) | Bit(x[2] & 63) | Bit(x[3] & 63) | Bit(x[4] & 63);
-        if (lato == 0) ++conti[static_cast<size_t>(std::popcount(colonna & filtro))];
-        else ++conti[static_cast<size_t>(MisuraColonnaFiltro(filtro, colonna).Consecutivi)];
+        uint64_t colpi = rango[x[0]] | rango[x[1]] | rango[x[2]] | rango[x[3]] | rango[x[4]];
+        int misura = 0;
+        if (lato == 0) misura = std::popcount(colpi);
+        else
+            for (; colpi; colpi &= colpi >> 1) ++misura;
+        ++conti[static_cast<size_t>(misura)];
     }
     return conti;
 }

@@ -192,7 +192,7 @@ void ColonneFiltro::CostruisciFinestra() {
         Modificato();
         ScriviColonnaCorrente();
     });
-    connect(quadrante_, &QuadranteNumeri::Gesto, this, [this] {
+    connect(quadrante_, &QuadranteNumeri::Gesto, this, [this](bool) {
         RendiVisibileRiga();
         Fine();
     });
@@ -604,7 +604,8 @@ void ColonneFiltro::SalvaColonne() {
         f_.Messaggi().Avviso(MessaggioNessunaColonnaFiltro());
         return;
     }
-    const std::string nome = GestioneSalva::Chiedi(p_, "", this);
+    const std::string nome =
+        f_.Servizi.GestioneSalva ? f_.Servizi.GestioneSalva("") : GestioneSalva::Chiedi(p_, "", this);
     if (nome.empty()) return;
     const std::filesystem::path file = TrovaSenzaMaiuscole(p_.Percorso("andor"), nome + ".cac");
     std::error_code ec;

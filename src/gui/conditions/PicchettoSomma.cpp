@@ -26,6 +26,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditorCellaGriglia.h"
 #include "gui/conditions/PicchettoS.h"
+#include "gui/conditions/QuadranteNumeri.h"
 #include "gui/system/GestioneSalva.h"
 #include "gui/system/GrigliaFissa.h"
 #include "gui/system/GestioneUnione.h"
@@ -33,8 +34,6 @@
 namespace {
 
 const QColor Azzurro(0, 255, 255);
-const QColor Rosso(255, 0, 0);
-const QColor Grigio(159, 159, 159);
 
 EditorCondizioni::Impostazione Impostazioni() {
     EditorCondizioni::Impostazione i;
@@ -199,24 +198,20 @@ void PicchettoSomma::CostruisciGriglie() {
     };
 
     // Number board: 1..50 in five rows of ten.
-    quadrante_ = new QTableWidget(5, 10, this);
-    quadrante_->setObjectName("MSFQuadrante");
-    GrigliaSemplice(quadrante_);
-    quadrante_->setMouseTracking(true);
-    quadrante_->viewport()->setMouseTracking(true);
-    const int lato = DaTwip(420);
-    for (int c = 0; c < 10; ++c) quadrante_->setColumnWidth(c, lato);
-    for (int r = 0; r < 5; ++r) {
-        quadrante_->setRowHeight(r, DaTwip(400));
-        for (int c = 0; c < 10; ++c) {
-            auto* i = Cella(quadrante_, r, c);
-            i->setText(QString::number(10 * r + c + 1));
-            i->setTextAlignment(Qt::AlignCenter);
-        }
-    }
-    quadrante_->setFixedSize(10 * lato + 2 * quadrante_->frameWidth(), 5 * DaTwip(400) + 2 * quadrante_->frameWidth());
-    quadrante_->installEventFilter(this);
-    quadrante_->viewport()->installEventFilter(this);
+    quadrante_ = new QuadranteNumeri(this, 420, 400);
+    quadrante_->ImpostaPronostico(p_.Sistema.StatoNumeri);
+    connect(quadrante_, &QuadranteNumeri::Cambiato, this, [this] {
+        const uint64_t numeri = quadrante_->Numeri();
+        for (int n = 1; n <= 50; ++n) numeriRigaCorrente_[n] = (numeri >> n) & 1;
+        Modificato();
+        if (Conta(numeriRigaCorrente_) > 0) ScriviMisura(grande_->currentRow() + 1);
+        texstat_->setText(QString(" %1").arg(Conta(numeriRigaCorrente_)));
+        ScriviRigaDaQuadrante();
+    });
+    connect(quadrante_, &QuadranteNumeri::Gesto, this, [this](bool clic) {
+        if (clic) ClicQuadrante();
+        else Tasto();
+    });
 
     // The chosen weight table.
     picchetto90_ = new QTableWidget(10, 10, this);
@@ -443,37 +438,17 @@ void PicchettoSomma::MostraIntervalliRiga() {
     ignoraLivelli_ = false;
 }
 
-void PicchettoSomma::ColoraNumero(int n) {
-    QTableWidgetItem* i = quadrante_->item((n - 1) / 10, (n - 1) % 10);
-    if (numeriRigaCorrente_[n] == 1) i->setBackground(Rosso);
-    else if (p_.Sistema.StatoNumeri[n] > 0) i->setBackground(Grigio);
-    else i->setBackground(QBrush());
-}
-
 void PicchettoSomma::ColoraQuadrante() {
-    for (int n = 1; n <= 50; ++n) ColoraNumero(n);
+    uint64_t numeri = 0;
+    for (int n = 1; n <= 50; ++n)
+        if (numeriRigaCorrente_[n] == 1) numeri |= uint64_t{1} << n;
+    quadrante_->ImpostaNumeri(numeri);
 }
 
 void PicchettoSomma::ScriviMisura(int riga) {
     if (Conta(numeriRigaCorrente_) == 0) return;
     ImpostaTesto(riga, 2,
                  opzione1_[0]->isChecked() ? QString(" %1").arg(ultimoPicchettoScelto_) : QString("Somma"));
-}
-
-void PicchettoSomma::CambiaNumeroQuadrante(int azione) {
-    const int i = quadrante_->currentRow(), j = quadrante_->currentColumn();
-    if (i < 0 || j < 0) return;
-    const int n = 10 * i + j + 1;
-    Modificato();
-    if (azione == 0) numeriRigaCorrente_[n] = numeriRigaCorrente_[n] == 1 ? 0 : 1;
-    else numeriRigaCorrente_[n] = azione == 2 ? 1 : 0;
-    ColoraNumero(n);
-    if (azione != 0) {
-        const int prossimo = n % 50;  // 1, 2, ..., 50, 1
-        quadrante_->setCurrentCell(prossimo / 10, prossimo % 10);
-    }
-    texstat_->setText(QString(" %1").arg(Conta(numeriRigaCorrente_)));
-    ScriviMisura(grande_->currentRow() + 1);
 }
 
 void PicchettoSomma::ScriviRigaDaQuadrante() {
@@ -555,15 +530,13 @@ void PicchettoSomma::SceltaPicchetto(int k) {
 
 // ------------------------------------------------------------ the board
 
-void PicchettoSomma::Tasto(int azione) {
-    CambiaNumeroQuadrante(azione);
+void PicchettoSomma::Tasto() {
     RendiVisibileRiga();
     ScriviRigaDaQuadrante();
     VerificaRicalcolo();
 }
 
 void PicchettoSomma::ClicQuadrante() {
-    if (!trascinamento_ && ultimoTastoMouse_ != 2 && ultimoTastoMouse_ != 4) CambiaNumeroQuadrante(0);
     ScriviMisura(grande_->currentRow() + 1);
     RendiVisibileRiga();
     ScriviRigaDaQuadrante();
@@ -577,59 +550,6 @@ void PicchettoSomma::ClicQuadrante() {
 bool PicchettoSomma::eventFilter(QObject* oggetto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
     if (!quadrante_ || !combRec_[5]) return EditorCondizioni::eventFilter(oggetto, evento);  // still being built
-    if (oggetto == quadrante_ && tipo == QEvent::KeyPress) {
-        const QString t = static_cast<QKeyEvent*>(evento)->text();
-        const int k = static_cast<QKeyEvent*>(evento)->key();
-        if (k == Qt::Key_Backspace || t == "-" || t == "C" || t == "c") {
-            Tasto(1);
-            return true;
-        }
-        if (t == " " || t == "+" || t == "S" || t == "s") {
-            Tasto(2);
-            return true;
-        }
-        return !t.isEmpty();
-    }
-    if (oggetto == quadrante_->viewport()) {
-        if (tipo == QEvent::MouseButtonPress) {
-            auto* e = static_cast<QMouseEvent*>(evento);
-            const QModelIndex i = quadrante_->indexAt(e->position().toPoint());
-            if (i.isValid()) quadrante_->setCurrentCell(i.row(), i.column());
-            ultimaRigaMouse_ = i.row();
-            ultimaColonnaMouse_ = i.column();
-            quadrante_->setFocus(Qt::MouseFocusReason);
-            return true;
-        }
-        if (tipo == QEvent::MouseMove) {
-            auto* e = static_cast<QMouseEvent*>(evento);
-            const QModelIndex i = quadrante_->indexAt(e->position().toPoint());
-            if (!i.isValid()) return true;
-            quadrante_->setCurrentCell(i.row(), i.column());
-            const int n = 10 * i.row() + i.column() + 1;
-            if (e->buttons() == Qt::LeftButton || e->buttons() == Qt::RightButton) {
-                numeriRigaCorrente_[n] = e->buttons() == Qt::LeftButton ? 1 : 0;
-                ColoraNumero(n);
-                trascinamento_ = true;
-                Modificato();
-                if (Conta(numeriRigaCorrente_) > 0) ScriviMisura(grande_->currentRow() + 1);
-                texstat_->setText(QString(" %1").arg(Conta(numeriRigaCorrente_)));
-                if (i.row() != ultimaRigaMouse_ || i.column() != ultimaColonnaMouse_) {
-                    ultimaRigaMouse_ = i.row();
-                    ultimaColonnaMouse_ = i.column();
-                    ScriviRigaDaQuadrante();
-                }
-            }
-            return true;
-        }
-        if (tipo == QEvent::MouseButtonRelease) {
-            const auto b = static_cast<QMouseEvent*>(evento)->button();
-            ultimoTastoMouse_ = b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
-            ClicQuadrante();
-            trascinamento_ = false;
-            return true;
-        }
-        if (tipo == QEvent::MouseButtonDblClick) return true;
-    }
     if (oggetto == grande_ && tipo == QEvent::KeyRelease &&
         static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
         DopoEliminazione(EliminaRighe());

@@ -21,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class QuadranteNumeri;
 
 class PicchettoSomma : public EditorCondizioni {
     Q_OBJECT
@@ -55,8 +56,6 @@ private:
     void CaricaRigaSulQuadrante();
     void MostraIntervalliRiga();
     void ColoraQuadrante();
-    void ColoraNumero(int n);
-    void CambiaNumeroQuadrante(int azione);
     void ScriviRigaDaQuadrante();
     void RendiVisibileRiga();
     void MostraSommaAmmessa();
@@ -65,7 +64,7 @@ private:
     void SceltaSomma(bool somma);
     void SceltaPicchetto(int k);
     void ClicQuadrante();
-    void Tasto(int azione);
+    void Tasto();
     void DopoEliminazione(bool eseguita);
     GrigliaRighePicchetto Griglia() const;
     QString Testo(int riga, int colonna) const;
@@ -74,7 +73,7 @@ private:
 
     QTableWidget* grande_ = nullptr;      // MSFGrande, widget row r - 1 = row r
     QTableWidget* punti_ = nullptr;       // MSFPunti
-    QTableWidget* quadrante_ = nullptr;   // MSFQuadrante
+    QuadranteNumeri* quadrante_ = nullptr;  // MSFQuadrante
     QTableWidget* picchetto90_ = nullptr; // Picchetto90
     EditorCellaGriglia* editor_ = nullptr;
     QGroupBox* frame1_ = nullptr;
@@ -96,8 +95,5 @@ private:
     bool riempimento_ = false;
     bool ignoraLivelli_ = false;
     bool ignoraOpzioni_ = false;
-    int ultimoTastoMouse_ = 0;
-    bool trascinamento_ = false;
-    int ultimaRigaMouse_ = -1, ultimaColonnaMouse_ = -1;
     std::string nomeSelezionato_;
 };

@@ -84,7 +84,7 @@ bool QuadranteNumeri::Tasto(const QString& t, int tasto) {
     const int prossimo = n % 50;  // the next number; 50 goes back to 1
     setCurrentCell(prossimo / 10, prossimo % 10);
     emit Cambiato();
-    emit Gesto();
+    emit Gesto(false);
     return true;
 }
 
@@ -127,7 +127,7 @@ void QuadranteNumeri::mouseReleaseEvent(QMouseEvent* e) {
         emit Cambiato();
     }
     trascinamento_ = false;
-    emit Gesto();
+    emit Gesto(true);
 }
 
 void QuadranteNumeri::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }

@@ -37,8 +37,8 @@ public:
 signals:
     // The members changed (a click, a key, each cell of a drag).
     void Cambiato();
-    // A gesture ended (click, key, the release after a drag).
-    void Gesto();
+    // A gesture ended: a mouse release (`clic`, after a click or a drag) or a key.
+    void Gesto(bool clic);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
