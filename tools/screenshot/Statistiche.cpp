@@ -6,6 +6,7 @@
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/app/Quintastella.h"
 #include "gui/statistics/AnalisiStatistiche.h"
+#include "gui/statistics/FinestreGruppi.h"
 #include "gui/statistics/FinestreStatistiche.h"
 #include "screenshot/Foto.h"
 
@@ -35,6 +36,11 @@ void Fotografa(ContestoFoto& c) {
         w.ScegliCapoGioco(7);
         w.ScegliTab(3);
     });
+    Foto<StatAmbi>(c, "StatAmbi");
+    Foto<StataaTerni>(c, "StataaTerni", [](StataaTerni& w) { w.ScegliSegno(7); });
+    Foto<StatisticheSEuroNum>(c, "StatisticheSEuroNum");
+    Foto<StatAnalisi5>(c, "StatAnalisi5");
+    Foto<StatAmbiEurNum>(c, "StatAmbiEurNum");
 }
 
 RegistraFoto registra("statistiche", Fotografa);

@@ -26,10 +26,12 @@ EstrazioniStatistiche EstrazioniDaRighe(const std::vector<std::string>& righe, i
     e.Letto = true;
     const size_t n = std::min(righe.size(), static_cast<size_t>(e.Concorsi));
     e.Numeri.resize(n);
+    e.EuroNumeri.resize(n);
     e.Maschere.resize(n);
     e.Righe.resize(n);
     for (size_t i = 0; i < n; ++i) {
         NumeriRiga(righe[i], e.Numeri[i]);
+        e.EuroNumeri[i] = EuroNumeriRiga(righe[i]);
         e.Maschere[i] = Maschera(e.Numeri[i]);
         e.Righe[i] = righe[i].substr(0, 28);
     }
@@ -49,27 +51,34 @@ EstrazioniStatistiche LeggiEstrazioniStatistiche(const Programma& p) {
 
 std::vector<std::string> IntestazioneScala() { return {"Rit.", "", "1°", "2°", "3°", "4°", "5°"}; }
 
-std::vector<RigaGriglia> CompilaScalaRitardi(const EstrazioniStatistiche& e) {
-    const size_t n = std::min(e.Numeri.size(), static_cast<size_t>(MassimoScala));
-    const size_t salta = e.Numeri.size() - n;
+namespace {
+
+// The ladder of the newest min(N, 300) draws of `posti` fields each: every
+// value drawn there stands once, in the row of its latest draw and the column
+// of its place; the newest row when it placed nothing, then the top rows that
+// placed nothing, are removed.  A value 0 places nothing.
+template <size_t K>
+std::vector<RigaGriglia> Scala(const std::vector<std::array<uint8_t, K>>& estrazioni, size_t massimoValore) {
+    const size_t n = std::min(estrazioni.size(), static_cast<size_t>(MassimoScala));
+    const size_t salta = estrazioni.size() - n;
     std::vector<RigaGriglia> righe(n);
     std::vector<bool> colloca(n, false);
-    std::array<bool, 51> collocato{};
+    std::vector<bool> collocato(massimoValore + 1, false);
     for (size_t i = n; i-- > 0;) {
         RigaGriglia& r = righe[i];
-        r.Testi.assign(7, "");
-        const auto& numeri = e.Numeri[salta + i];
-        for (size_t p = 0; p < 5; ++p) {
-            const uint8_t v = numeri[p];
-            if (v == 0 || collocato[v]) continue;  // a damaged field places nothing
+        r.Testi.assign(K + 2, "");
+        const auto& valori = estrazioni[salta + i];
+        for (size_t p = 0; p < K; ++p) {
+            const uint8_t v = valori[p];
+            if (v == 0 || v > massimoValore || collocato[v]) continue;
             collocato[v] = true;
             colloca[i] = true;
             r.Testi[p + 2] = TestoConSegno(v);
         }
     }
-    // The newest row when it placed nothing, then the top rows that placed nothing.
+    if (std::find(colloca.begin(), colloca.end(), true) == colloca.end()) return {};
     size_t fine = n;
-    if (fine > 0 && !colloca[fine - 1]) --fine;
+    if (!colloca[fine - 1]) --fine;
     size_t inizio = 0;
     while (inizio + 1 < fine && !colloca[inizio]) ++inizio;
     std::vector<RigaGriglia> scala(righe.begin() + static_cast<std::ptrdiff_t>(inizio),
@@ -77,6 +86,14 @@ std::vector<RigaGriglia> CompilaScalaRitardi(const EstrazioniStatistiche& e) {
     for (size_t k = 0; k < scala.size(); ++k) scala[k].Testi[0] = TestoConSegno(static_cast<int64_t>(scala.size() - 1 - k));
     return scala;
 }
+
+}  // namespace
+
+std::vector<RigaGriglia> CompilaScalaRitardi(const EstrazioniStatistiche& e) { return Scala(e.Numeri, 50); }
+
+std::vector<std::string> IntestazioneScalaEuroNumeri() { return {"Rit.", "", "1°", "2°"}; }
+
+std::vector<RigaGriglia> CompilaScalaEuroNumeri(const EstrazioniStatistiche& e) { return Scala(e.EuroNumeri, 12); }
 
 // ---------------------------------------------------------------- frequencies
 

@@ -18,10 +18,12 @@ struct Programma;
 // The draws 1..N of the working archive (N = ConcorsiInGioco; no line past
 // it is read), oldest first: the five fields of each line in their order
 // (a field that holds no number 1..50 reads 0 and belongs to no number), the
-// same as a mask (bit n for number n), and the line's first 28 characters.
+// same as a mask (bit n for number n), the two EuroNumeri (0 for a field
+// that holds no EuroNumero 1..12) and the line's first 28 characters.
 struct EstrazioniStatistiche {
     int32_t Concorsi = 0;
     std::vector<std::array<uint8_t, 5>> Numeri;
+    std::vector<std::array<uint8_t, 2>> EuroNumeri;
     std::vector<uint64_t> Maschere;
     std::vector<std::string> Righe;
     bool Letto = false;  // false: the file could not be read (no draw then)
@@ -46,6 +48,10 @@ struct RigaGriglia {
 inline constexpr int32_t MassimoScala = 300;
 std::vector<RigaGriglia> CompilaScalaRitardi(const EstrazioniStatistiche& e);
 std::vector<std::string> IntestazioneScala();
+// The same ladder of the two EuroNumeri: "Rit.", "", "1°", "2°".  A ladder
+// that places nothing has no rows.
+std::vector<RigaGriglia> CompilaScalaEuroNumeri(const EstrazioniStatistiche& e);
+std::vector<std::string> IntestazioneScalaEuroNumeri();
 
 // --- Frequencies of the 50 numbers ---
 // Row n-1 for number n: "07", " Usciti", Frequenza, " Ritardo", " Rit.Max", Ciclo (class).

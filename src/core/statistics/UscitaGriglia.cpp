@@ -116,6 +116,7 @@ void RegistraStampaGriglia(DideVazer& m, const ImpaginazioneStampa& l, const Gri
     };
     for (size_t r = 1; r < g.size(); ++r) {
         if (!l.InterruzioneDopoRiga && l.RighePerPagina > 0 && ++sullaPagina > l.RighePerPagina) nuovaPagina();
+        else if (l.YMassima > 0 && y + l.Passo > l.YMassima) nuovaPagina();
         y += l.Passo;
         m.PrintLeft(l.XRiga, y, RigaCampi(g[r], l.Campi, l.Separatori), 0, 0);
         if (l.InterruzioneDopoRiga && l.RighePerPagina > 0 && ++sullaPagina == l.RighePerPagina) nuovaPagina();
@@ -150,7 +151,8 @@ FoglioDescritto DescriviFoglio(const ImpaginazioneFoglio& l, const GrigliaTesti&
             CellaFoglio& cella = f.Celle[r][c];
             cella.Stile = r == 0 ? si : sd;
             cella.Testo = Cella(g, r, l.Colonne[c]);
-            if (l.Numeri && r > 0) cella.Numero = LeggiNumero(cella.Testo, separatore, cella.Decimali);
+            const bool testo = std::find(l.ColonneTesto.begin(), l.ColonneTesto.end(), l.Colonne[c]) != l.ColonneTesto.end();
+            if (l.Numeri && r > 0 && !testo) cella.Numero = LeggiNumero(cella.Testo, separatore, cella.Decimali);
         }
     f.LarghezzeColonne.assign(colonne, 0);
     for (size_t c = 1; c < colonne; ++c) f.LarghezzeColonne[c] = l.LarghezzaColonne;

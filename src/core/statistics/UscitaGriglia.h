@@ -61,6 +61,8 @@ struct ImpaginazioneStampa {
     // next page opens even when no row follows.
     int RighePerPagina = 0;
     bool InterruzioneDopoRiga = false;
+    // Above 0: a page also ends before a row would stand below this Y.
+    float YMassima = 0;
     std::string Regola;
     float XRegola = 5, DistanzaRegola = 0;
 };
@@ -95,6 +97,8 @@ struct ImpaginazioneFoglio {
     int RigheBlocco = 0;
     // Cells that read as numbers are written as numbers (false: every cell a text).
     bool Numeri = true;
+    // Grid columns always written as texts (labels such as "07,23").
+    std::vector<int> ColonneTesto;
 };
 
 enum class AllineamentoCella { Normale, Centrato };

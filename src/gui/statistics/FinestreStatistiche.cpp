@@ -19,6 +19,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/archive/Ricerca.h"
 #include "gui/statistics/AnalisiStatistiche.h"
+#include "gui/statistics/FinestreGruppi.h"
 #include "gui/statistics/ModelloStatistiche.h"
 #include "gui/statistics/UscitaGrigliaQt.h"
 
@@ -40,22 +41,26 @@ const DatiComando Comandi[6] = {
 
 template <class W>
 void Apri(Quintastella& f, const char* nome) {
-    if (W* w = f.Area()->findChild<W*>(nome)) {
-        f.MostraFiglia(w);
-        return;
-    }
-    auto* w = new W(f.Stato(), f.Messaggi());
-    f.MostraFiglia(w);
-    if (QWidget* cornice = w->parentWidget(); cornice && cornice->inherits("QMdiSubWindow")) {
-        cornice->setAttribute(Qt::WA_DeleteOnClose);
-        cornice->adjustSize();
-    }
-    PrendiPosizione(w, f.Stato().Impostazioni, SlotStatistiche);
+    MostraFinestraStatistica(f, nome, SlotStatistiche, [&f] { return new W(f.Stato(), f.Messaggi()); });
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- common
+
+void MostraFinestraStatistica(Quintastella& f, const char* nome, int slot, const std::function<QWidget*()>& crea) {
+    if (QWidget* w = f.Area()->findChild<QWidget*>(nome); w && !w->inherits("QMdiSubWindow")) {
+        f.MostraFiglia(w);
+        return;
+    }
+    QWidget* w = crea();
+    f.MostraFiglia(w);
+    if (QWidget* cornice = w->parentWidget(); cornice && cornice->inherits("QMdiSubWindow")) {
+        cornice->setAttribute(Qt::WA_DeleteOnClose);
+        cornice->adjustSize();
+    }
+    PrendiPosizione(w, f.Stato().Impostazioni, slot);
+}
 
 FinestraStatistica::FinestraStatistica(Programma& p, Domande& domande, const char* nome, const char* titolo,
                                        QWidget* parent)
@@ -66,7 +71,7 @@ FinestraStatistica::FinestraStatistica(Programma& p, Domande& domande, const cha
 }
 
 void FinestraStatistica::closeEvent(QCloseEvent* e) {
-    if (!isMinimized()) SalvaPosizione(this, p_.Impostazioni, SlotStatistiche);
+    if (!isMinimized()) SalvaPosizione(this, p_.Impostazioni, slot_);
     e->accept();
 }
 
@@ -98,16 +103,28 @@ FinestraGriglia::FinestraGriglia(Programma& p, Domande& domande, const char* nom
         if (i == 5) b->setShortcut(Qt::Key_Escape);
     }
     colonna->addStretch();
-    // The export to the forecast belongs to the forecast's statistics windows.
+    // The export to the forecast needs its command (ImpostaEsportaPronostico).
     comandi_->findChild<QToolButton*>("ComandiF_1")->setEnabled(false);
+}
+
+ImpaginazioneStampa FinestraGriglia::LayoutStampa() const { return StampaStatistica(tipo_, Titolo()); }
+ImpaginazioneTesto FinestraGriglia::LayoutTesto() const { return TestoStatistica(tipo_, Titolo()); }
+ImpaginazioneFoglio FinestraGriglia::LayoutFoglio() const { return FoglioStatistica(tipo_); }
+
+void FinestraGriglia::ImpostaEsportaPronostico(std::function<void()> esporta) {
+    esporta_ = std::move(esporta);
+    comandi_->findChild<QToolButton*>("ComandiF_1")->setEnabled(static_cast<bool>(esporta_));
 }
 
 void FinestraGriglia::Comando(int indice) {
     const GrigliaTesti g = modello_->Testi();
     switch (indice) {
-    case 0: EsportaGrigliaExcel(p_, domande_, this, FoglioStatistica(tipo_), g, SeparatoreDecimale()); break;
-    case 2: SalvaGrigliaTesto(p_, domande_, this, TestoStatistica(tipo_, Titolo()), g); break;
-    case 3: StampaGriglia(p_, domande_, this, StampaStatistica(tipo_, Titolo()), g); break;
+    case 0: EsportaGrigliaExcel(p_, domande_, this, LayoutFoglio(), g, SeparatoreDecimale()); break;
+    case 1:
+        if (esporta_) esporta_();
+        break;
+    case 2: SalvaGrigliaTesto(p_, domande_, this, LayoutTesto(), g); break;
+    case 3: StampaGriglia(p_, domande_, this, LayoutStampa(), g); break;
     case 4: ApriImpostazioneRicerca(); break;
     case 5: close(); break;
     default: break;
@@ -118,7 +135,7 @@ void FinestraGriglia::OrdinaDaIntestazione(int colonna) {
     if (colonna < 0 || colonna >= static_cast<int>(discendente_.size())) return;
     const bool giu = !discendente_[static_cast<size_t>(colonna)];
     discendente_[static_cast<size_t>(colonna)] = giu;
-    modello_->Ordina(colonna, giu);
+    modello_->Ordina(colonna, giu, OrdinaComeTesto(colonna));
 }
 
 // ---------------------------------------------------------------- ladder
@@ -250,4 +267,5 @@ void CollegaStatistiche(Quintastella& f) {
     f.RegistraComando("StatistTutte_3", [&f] { Apri<StatAnalisi2>(f, "StatAnalisi2"); });
     f.RegistraComando("StatistTutte_4", [&f] { Apri<StatAnalisi3>(f, "StatAnalisi3"); });
     f.RegistraComando("StatistTutte_5", [&f] { Apri<StatAnalisi4>(f, "StatAnalisi4"); });
+    CollegaStatisticheGruppi(f);
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "core/app/Avvisi.h"
 #include "core/statistics/ImpaginazioniStatistiche.h"
@@ -38,6 +39,7 @@ protected:
     virtual void Ricalcola() = 0;
     Programma& p_;
     Domande& domande_;
+    int slot_ = SlotStatistiche;  // the first of its two position slots
 };
 
 // The windows whose figures stand in one grid MSFrequenza, with the six commands.
@@ -49,12 +51,21 @@ public:
     ModelloStatistiche& Modello() { return *modello_; }
     QTableView* Vista() const { return vista_; }
     void Comando(int indice);
+    // "Esporta in Pronostico" (ComandiF_1), disabled until a window gives it its command.
+    void ImpostaEsportaPronostico(std::function<void()> esporta);
 
 protected:
     // The column of the grid the view sorts by a click on its heading (the
     // cycles and frequency grids); the ladder sorts nothing.
     void OrdinaDaIntestazione(int colonna);
     virtual TitoloCicli Titolo() const { return {}; }
+    // How the grid goes out; by default the layouts of its GrigliaStatistica.
+    virtual ImpaginazioneStampa LayoutStampa() const;
+    virtual ImpaginazioneTesto LayoutTesto() const;
+    virtual ImpaginazioneFoglio LayoutFoglio() const;
+    // The label columns sort by their text (two-digit numbers in order).
+    virtual bool OrdinaComeTesto(int) const { return false; }
+    std::function<void()> esporta_;
     GrigliaStatistica tipo_;
     ModelloStatistiche* modello_;
     QTableView* vista_;
@@ -102,5 +113,9 @@ private:
     TitoloCicli titolo_;
 };
 
-// Hooks the statistics menu items 1..5 to their windows.
+// Shows the statistics window `nome` of the main window, made by `crea` when
+// none is open, in front and at its place of slots `slot`, `slot` + 1.
+void MostraFinestraStatistica(Quintastella& f, const char* nome, int slot, const std::function<QWidget*()>& crea);
+
+// Hooks the statistics menu items to their windows.
 void CollegaStatistiche(Quintastella& f);

@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/printing/DideVazer.h"
-#include "core/printing/StatoStampa.h"
-#include "core/printing/FintaStampante.h"
 #include "core/statistics/ImpaginazioniStatistiche.h"
-#include "support/DomandeProva.h"
+#include "core/statistics/AiutoUscita.h"
 
 namespace {
 
@@ -24,32 +21,7 @@ GrigliaTesti Cinquanta(size_t colonne) {
     return g;
 }
 
-std::vector<std::string> Righe(const std::string& byte) {
-    std::vector<std::string> r;
-    size_t i = 0, j;
-    while ((j = byte.find("\r\n", i)) != std::string::npos) {
-        r.push_back(byte.substr(i, j - i));
-        i = j + 2;
-    }
-    EXPECT_EQ(i, byte.size()) << "every line ends with CR LF";
-    return r;
-}
-
-struct Stampa : ::testing::Test {
-    FintaStampante stampante;
-    DomandeProva domande;
-    StatoStampa stato;
-    DideVazer m{stampante, domande, stato};
-
-    // The PrintLeft commands of page `p`: (Y, text).
-    std::vector<std::pair<float, std::string>> Testi(size_t p) const {
-        std::vector<std::pair<float, std::string>> v;
-        for (const ClsComandi& c : m.Pagine().at(p).Param)
-            if (c.Comando == ComandoStampa::PrintLeft)
-                v.push_back({std::get<float>(c.P[1]), std::get<std::string>(c.P[2])});
-        return v;
-    }
-};
+struct Stampa : StampaRegistrata {};
 
 }  // namespace
 
@@ -63,7 +35,7 @@ TEST(UscitaGriglia, FieldsPadCutAndTrim) {
 
 TEST(UscitaGriglia, LadderTextFileByteExact) {
     const std::string byte = TestoGriglia(TestoStatistica(GrigliaStatistica::Ritardi), Scala(3));
-    const auto righe = Righe(byte);
+    const auto righe = RigheCrLf(byte);
     ASSERT_EQ(righe.size(), 3u + 4u);
     EXPECT_EQ(righe[0], "");
     EXPECT_EQ(righe[1], std::string(47, ' ') + "Statistiche sui Ritardi");
@@ -75,18 +47,18 @@ TEST(UscitaGriglia, LadderTextFileByteExact) {
     EXPECT_EQ(righe[4].substr(0, 21), " 2" + std::string(16, ' ') + " 2 ");
 
     // No data row: the three opening lines and the headings.
-    EXPECT_EQ(Righe(TestoGriglia(TestoStatistica(GrigliaStatistica::Ritardi), Scala(0))).size(), 4u);
+    EXPECT_EQ(RigheCrLf(TestoGriglia(TestoStatistica(GrigliaStatistica::Ritardi), Scala(0))).size(), 4u);
 }
 
 TEST(UscitaGriglia, CycleAndFrequencyTextFiles) {
-    auto righe = Righe(TestoGriglia(TestoStatistica(GrigliaStatistica::Cicli, {true, 10}), Cinquanta(5)));
+    auto righe = RigheCrLf(TestoGriglia(TestoStatistica(GrigliaStatistica::Cicli, {true, 10}), Cinquanta(5)));
     ASSERT_EQ(righe.size(), 54u);
     EXPECT_EQ(righe[1], std::string(47, ' ') + "Statistiche sui numeri fredi, con Ciclo =  10");
     for (size_t i = 3; i < righe.size(); ++i) EXPECT_EQ(righe[i].size(), 96u);
-    EXPECT_EQ(Righe(TestoGriglia(TestoStatistica(GrigliaStatistica::Cicli, {false, 7}), Cinquanta(5)))[1],
+    EXPECT_EQ(RigheCrLf(TestoGriglia(TestoStatistica(GrigliaStatistica::Cicli, {false, 7}), Cinquanta(5)))[1],
               std::string(47, ' ') + "Statistiche sui numeri Caldi, con Ciclo =  7");
 
-    righe = Righe(TestoGriglia(TestoStatistica(GrigliaStatistica::Frequenze), Cinquanta(6)));
+    righe = RigheCrLf(TestoGriglia(TestoStatistica(GrigliaStatistica::Frequenze), Cinquanta(6)));
     ASSERT_EQ(righe.size(), 54u);
     EXPECT_EQ(righe[1], std::string(47, ' ') + "Statistiche sui 50 Numeri");
     for (size_t i = 3; i < righe.size(); ++i) EXPECT_EQ(righe[i].size(), 97u);

@@ -10,7 +10,49 @@
 #include <string>
 
 #include "core/statistics/UscitaGriglia.h"
+#include "core/app/Programma.h"
+#include "gui/printing/Stampanti.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
 #include "support/RispostaFile.h"
+#include "support/SupportoArchivio.h"
+
+#include <QAbstractButton>
+#include <gtest/gtest.h>
+#include <numeric>
+#include <random>
+
+// A program folder with a working archive of `n` random draws (EuroNumeri
+// included), printing to the built-in PDF printer.
+struct AmbienteStatistiche {
+    CartellaProva c;
+    Programma p{c.Percorso(), 1000};
+    DomandeProva d;
+    explicit AmbienteStatistiche(int n = 400) {
+        std::mt19937 g(11), ge(12);
+        std::vector<std::string> righe;
+        for (int i = 0; i < n; ++i) {
+            std::vector<int> v(50);
+            std::iota(v.begin(), v.end(), 1);
+            std::shuffle(v.begin(), v.end(), g);
+            std::string r = RigaProva({v[0], v[1], v[2], v[3], v[4]}, "01-01-" + std::to_string(2000 + i / 100));
+            const int e1 = static_cast<int>(ge() % 12) + 1, e2 = e1 % 12 + 1;
+            r.replace(14, 4, (e1 < 10 ? "0" : "") + std::to_string(e1) + (e2 < 10 ? "0" : "") + std::to_string(e2));
+            righe.push_back(r);
+        }
+        c.Scrivi("nebu/archivio2.cna", FileDaRighe(righe));
+        p.Archivio.ConcorsiInGioco = n;
+        p.Stampa.StampanteCorrente = StampantePdf;
+    }
+    std::string File(const std::string& nome) const { return (c / nome).string(); }
+};
+
+// Clicks the button `nome` of `w`.
+inline void Premi(QWidget* w, const QString& nome) {
+    auto* b = w->findChild<QAbstractButton*>(nome);
+    ASSERT_NE(b, nullptr) << nome.toStdString();
+    b->click();
+}
 
 // A ladder grid of `righe` data rows: delay, the empty marker column, five numbers.
 inline GrigliaTesti ScalaProva(int righe) {

@@ -37,32 +37,7 @@
 
 namespace {
 
-// A program folder with a working archive of `n` random draws.
-struct Ambiente {
-    CartellaProva c;
-    Programma p{c.Percorso(), 1000};
-    DomandeProva d;
-    explicit Ambiente(int n = 400) {
-        std::mt19937 g(11);
-        std::vector<std::string> righe;
-        for (int i = 0; i < n; ++i) {
-            std::vector<int> v(50);
-            std::iota(v.begin(), v.end(), 1);
-            std::shuffle(v.begin(), v.end(), g);
-            righe.push_back(RigaProva({v[0], v[1], v[2], v[3], v[4]}, "01-01-" + std::to_string(2000 + i / 100)));
-        }
-        c.Scrivi("nebu/archivio2.cna", FileDaRighe(righe));
-        p.Archivio.ConcorsiInGioco = n;
-        p.Stampa.StampanteCorrente = StampantePdf;
-    }
-    std::string File(const std::string& nome) const { return (c / nome).string(); }
-};
-
-void Premi(QWidget* w, const QString& nome) {
-    auto* b = w->findChild<QAbstractButton*>(nome);
-    ASSERT_NE(b, nullptr) << nome.toStdString();
-    b->click();
-}
+using Ambiente = AmbienteStatistiche;
 
 ModelloStatistiche* Modello(QWidget* w, const char* vista) {
     auto* v = w->findChild<QTableView*>(vista);

@@ -1,0 +1,30 @@
+// The copies of statistics numbers into the current system: the late
+// numbers into the forecast or the last filter column, and a slice of the
+// rows of a table of the 50 numbers into the forecast.  None of them drops
+// the developed result.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Programma;
+
+// Every number 1..50 in play when `numeri` holds it, out otherwise (a fixed
+// number included); then PronosticoSostituito.
+void CopiaRitardatariNelPronostico(Programma& p, const std::vector<int32_t>& numeri);
+// The numbers 1..50 of `numeri` marked in the last filter column (column 1,
+// made, when there is none) beside its earlier ones; the filter columns come
+// into force.  No count changes but 0 becoming 1.
+void CopiaRitardatariInColonnaFiltro(Programma& p, const std::vector<int32_t>& numeri);
+
+// The rows da..a (1-based, in the order shown) of a table whose column 0
+// holds the numbers: each text that reads as a whole number 1..50 puts it in
+// play; without `aggiungi` every other number goes out first.  A fixed
+// number in the slice becomes a plain number in play.  Then
+// PronosticoSostituito.
+void EsportaRigheSulPronostico(Programma& p, const std::vector<std::string>& colonna0, int da, int a, bool aggiungi);
+
+// What follows a copy into the forecast: the forecast replaced ("1x"), the
+// re-working ended, the system modified and counted again.
+void PronosticoSostituito(Programma& p);
