@@ -8,6 +8,7 @@
 #include "gui/checking/CollegaChecking.h"
 #include "gui/conditions/CollegaCondizioni.h"
 #include "gui/conditions/CollegaPicchetto.h"
+#include "gui/conditions/CollegaSceltaArchivio.h"
 #include "gui/conditions/ColonneFiltro.h"
 #include "gui/conditions/EditoreConteggi.h"
 #include "gui/conditions/EditoreGrigliaValori.h"
@@ -35,6 +36,7 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaStampa(finestra);
     CollegaVisore(finestra);
     CollegaAnalisi(finestra);
+    CollegaSceltaArchivio(finestra);
 }
 
 void ApriFinestreIniziali(Quintastella& finestra) {

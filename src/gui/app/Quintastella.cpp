@@ -40,6 +40,7 @@ const char* const ComandiColonne[] = {
     "ElabCondiz_1", "CondProgramma_35", "MenuStampa_2", "MenuStampa_3", "MenuFile_8", "ElabCondiz_1",
     "MenuColSistema", "ColonneVideo", "Torta", "ConfrontoStema", "Probabilita", "DistVincite",
     "Spoglio", "StampaSchedine", "StampaTabulato",
+    "CondProgramma_38",  // "Nati Stanchi" of "&Condizioni", as its twin ElabCondiz_1
 };
 
 // Commands that stay available while a development runs: they neither

@@ -1,0 +1,17 @@
+#include "gui/conditions/CollegaSceltaArchivio.h"
+
+#include "core/conditions/MappaCondizioni.h"
+#include "gui/app/Quintastella.h"
+#include "gui/conditions/InsCondizione.h"
+#include "gui/conditions/RegistroEditori.h"
+#include "gui/conditions/RendimentoCondizioni.h"
+
+void CollegaSceltaArchivio(Quintastella& f) {
+    // The registry enables the overview's cells and the "&Condizioni" items
+    // ("Nati Stanchi" 38, "Faccio Tutto Io" 37) of the two windows.
+    RegistroEditori& registro = Registro(f);
+    registro.Registra("InsCondizione", [&f] { ApriInsCondizione(f); });
+    registro.Registra("RendimentoCondizioni", [&f] { ApriRendimentoCondizioni(f); });
+    f.RegistraComando("ElabCondiz_1", [&f] { Registro(f).Apri("InsCondizione", TipoInvariato); });
+    f.RegistraComando("ElabCondiz_2", [&f] { Registro(f).Apri("RendimentoCondizioni", TipoInvariato); });
+}

@@ -1,0 +1,9 @@
+// Hook-up of the windows that choose conditions from the archive: "Nati
+// stanchi" (InsCondizione) and "Faccio Tutto io..." (RendimentoCondizioni),
+// from the "Elabora Condizioni" items, their "&Condizioni" twins and the
+// conditions overview.
+#pragma once
+
+class Quintastella;
+
+void CollegaSceltaArchivio(Quintastella& finestra);
