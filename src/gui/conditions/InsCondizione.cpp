@@ -189,10 +189,12 @@ void InsCondizione::showEvent(QShowEvent* evento) {
 }
 
 void InsCondizione::Occupato(bool si) {
-    if (si) {
-        if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (si != clessidra_) {
+        if (si)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+        clessidra_ = si;
     }
     chiudi_->setVisible(!si);
     attesa_->setVisible(si);
@@ -341,7 +343,10 @@ void InsCondizione::done(int risultato) {
         p_.InterrompiSviluppo = 1;
         return;
     }
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (clessidra_) {
+        QApplication::restoreOverrideCursor();
+        clessidra_ = false;
+    }
     if (width() > DaTwip(2400)) SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
     QDialog::done(risultato);
 }

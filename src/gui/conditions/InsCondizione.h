@@ -59,6 +59,7 @@ private:
     bool inCorso_ = false;
     bool chiudiDopo_ = false;
     bool primoInAttesa_ = false;
+    bool clessidra_ = false;  // the hourglass pointer is ours
 
     QTableWidget* griglia_;
     QWidget* barra_;
