@@ -11,32 +11,12 @@
 #include "core/printing/Schedine.h"
 #include "core/printing/StatoStampa.h"
 #include "core/printing/cPrinterPreview.h"
+#include "StampaComune.h"
 
 namespace {
 
 constexpr int Pagine = 32750;
 constexpr int Rettangoli = 35;
-
-struct Silenzio : Domande {
-    int Avviso(const Messaggio& m) override { return m.Modo; }
-    int MostraCasella(const Casella&) override { return RispostaSi; }
-};
-
-struct StampanteMisurata : StampantePagine {
-    MisureStampante Misure() override {
-        MisureStampante m;
-        m.LarghezzaMm = 200;
-        m.AltezzaMm = 287;
-        m.LarghezzaPixel = 4724;
-        m.AltezzaPixel = 6780;
-        m.DpiX = m.DpiY = 600;
-        return m;
-    }
-    int16_t Orientamento() const override { return 1; }
-    bool ImpostaOrientamento(int16_t) override { return true; }
-    MetricheFont Metriche(const LogFont& f) override { return {f.Height / 2, f.Height, 0}; }
-    void StampaPagine(const cPrinterPreview&, const std::vector<int32_t>&) override {}
-};
 
 struct Conta : DisegnatorePagina {
     int n = 0;

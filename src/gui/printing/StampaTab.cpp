@@ -25,6 +25,7 @@
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/printing/ProprietaStampante.h"
 #include "gui/printing/Stampanti.h"
+#include "gui/system/Pronostico.h"
 
 namespace {
 
@@ -218,6 +219,10 @@ void StampaTab::Esegui() {
     }
     st.StampaInCorso.clear();
     QApplication::restoreOverrideCursor();
+    // The listing computed the cost of the system: the forecast window shows it.
+    if (!soloColonne_ && parentWidget())
+        if (auto* pronostico = parentWidget()->findChild<Pronostico*>())
+            pronostico->ScriviContatore(2, QString::fromStdString(p_.Sistema.CostoSistemaTesto));
     if (errore != 0) {
         // The job is dropped whole: nothing is shown or printed, and the window closes.
         MostraErroreTabulato(domande_, errore, LeggiIndirizzi(p_.Cartella).Posta);

@@ -248,6 +248,16 @@ TEST(RigheTabulato, FactorCellsAndCopies) {
     EXPECT_EQ(FattoreTabulato(3.456f), "3,45   ");
     EXPECT_EQ(FattoreTabulato(12.5f), "12,5   ");
     EXPECT_EQ(FattoreTabulato(4.0f), "4,     ");
+    TabelleCondizioni t;
+    t.SchemiSequele[1] = {5, 1, 2, 3, 3, 3};
+    t.SchemiPariDispari[11] = {2, 0, 1, 1, 2, 9};  // a value past 2 adds nothing
+    const auto nomi = NomiCondizioniTabulato(t);
+    EXPECT_EQ(nomi[23], "P*---" + std::string(15, ' '));
+    EXPECT_EQ(nomi[61], "DPP-" + std::string(16, ' '));
+    EXPECT_EQ(nomi[143], "Somma+Somma Picchett");
+    EXPECT_EQ(nomi[80], "Somma Unità+Decine D");
+    EXPECT_EQ(nomi[79], "Resto Diviso 11     ");
+    EXPECT_EQ(nomi[89], "1° Numero Unita     ");
     EXPECT_EQ(CellaNumero(7, true), " 7 ");
     EXPECT_EQ(CellaNumero(17, true), " 17");
     EXPECT_EQ(CellaNumero(17, false), " --");
@@ -492,6 +502,23 @@ TEST_F(Listato, WeightTableLinksFilterColumnsAndFramesAsTheirExamples) {
                                                                    Trattino12,
                                                                    "  Quadri In OR Inseriti = 1",
                                                                    "  Quadri In OR da Indovinare =  1"}));
+}
+
+// Condition 79 and the remainders are named by their own entries, not by
+// the entries their ids would index (79 is "Resto Diviso 11", 100 has none).
+TEST_F(Listato, LinkMembersCarryTheirOwnNames) {
+    TabelleCondizioni& t = p.Condizioni;
+    t.QuadroPuntiInUso[1] = 1;
+    t.CondizioniQuadroPunti[1][79] = 79;
+    t.CondizioniQuadroPunti[1][100] = 100;
+    t.CondizioniQuadroPunti[1][141] = 141;  // above 130: not listed
+    t.PuntiIndovinatiQuadro[0][1] = 2;
+    t.PuntiIndovinatiQuadro[1][1] = 3;
+    const Dump d = Compila({false, false, false, false, false, true});
+    EXPECT_EQ(Dopo(d, "        <<-- Punti tra Condizione -->>", 7),
+              (std::vector<std::string>{" ", "              Quadro --> N° = 1", "  Somma Unità+Decine D    Resto Diviso 2      ",
+                                        "             Min.= 2   Max. 3", "    |-------------------------------------|",
+                                        "  Link SBAGLIATI --> Da= 0 A= 0", "    |-------------------------------------|"}));
 }
 
 TEST_F(Listato, FrameBandsHoldNineElevenFifteenBlocks) {
