@@ -334,6 +334,11 @@ TEST(ElencoColonneFiltro, FontiDelGestoreFile) {
     EXPECT_EQ(ElencaFontiFiltro(c.Percorso(), ".car").size(), 1u);
     EXPECT_EQ(EliminaFonteFiltro(c.Percorso(), ".cac", fonti[1]), "");
     EXPECT_FALSE(std::filesystem::exists(c / "andor/Uno.CAC"));
+    // A deletion that fails says why (here the name has become a folder with content).
+    std::filesystem::remove(c / "andor/due.cac");
+    c.Scrivi("andor/due.cac/dentro", "x");
+    EXPECT_NE(EliminaFonteFiltro(c.Percorso(), ".cac", fonti[0]), "");
+    EXPECT_TRUE(std::filesystem::exists(c / "andor/due.cac"));
     EXPECT_EQ(EtichettaFonte(".cna"), "Sistemi");
     EXPECT_EQ(CartellaFonte(".cna"), "quv");
 }

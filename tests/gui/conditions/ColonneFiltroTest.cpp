@@ -295,6 +295,13 @@ TEST(ColonneFiltro, EliminaSalvaEImporta) {
     EXPECT_EQ(Testo(&e, 4, 1), " 3    ");
     EXPECT_EQ(e.RigaCorrente(), 4);
     EXPECT_EQ(e.UltimaRiga(), 4);
+
+    // A text file: its rows follow, without states; the count before is handed back.
+    w.c.Scrivi("quv/righe.txt", "45 3 3\r\n\r\n8,9\r\n");
+    EXPECT_EQ(e.ImportaTesto(w.c / "quv/righe.txt"), 4);
+    EXPECT_EQ(Testo(&e, 5, 1), " 3    45  ");
+    EXPECT_EQ(Testo(&e, 6, 2), "");
+    EXPECT_EQ(e.RigaCorrente(), 6);
     e.PremiAnnulla();
 }
 
@@ -336,6 +343,17 @@ TEST(ColonneFiltro, PannelliStatistici) {
     EXPECT_EQ(valori->item(3, 1)->text(), " 1");
     EXPECT_EQ(valori->item(3, 3)->text(), " 3");  // Ritardo
     EXPECT_EQ(valori->item(0, 2)->text(), "2,00");
+    // The archive search, then the figures over the new working archive.
+    int ricerche = 0;
+    e.ImpostaRicerca([&] {
+        ++ricerche;
+        w.p.Archivio.ConcorsiInGioco = 1;
+    });
+    Pulsante(&e, 3)->click();
+    EXPECT_EQ(ricerche, 1);
+    EXPECT_EQ(valori->item(3, 1)->text(), " 1");
+    EXPECT_EQ(valori->item(3, 3)->text(), " 0");
+    w.p.Archivio.ConcorsiInGioco = 4;
     Pulsante(&e, 9)->click();
     auto* anni = e.findChild<QTableWidget*>("MSFlexGrid2");
     EXPECT_TRUE(anni->isVisible());
