@@ -232,5 +232,22 @@ TEST_F(Tabulati, PosterPreviewSaveAndCancel) {
     });
     voce->trigger();
     EXPECT_EQ(w.c.Leggi("nebu/montepremi.txt"), salvato);
+
+    // A save that fails is told, and the window stays open with the figures typed.
+    std::filesystem::remove(w.c / "nebu/montepremi.txt");
+    std::filesystem::create_directories(w.c / "nebu/montepremi.txt/bloccato");
+    bool aperta = false;
+    QuandoAperta("Montepremi", [&](QWidget* f) {
+        Trova<QLineEdit>(f, "TextQ_3")->setText("2");
+        Trova(f, "PulsanteGiu_1")->click();
+        aperta = f->isVisible();
+        EXPECT_EQ(Trova<QLineEdit>(f, "TextQ_3")->text(), "2");
+        Trova(f, "PulsanteGiu_2")->click();
+    });
+    const std::size_t chieste = w.d.chieste.size();
+    voce->trigger();
+    EXPECT_TRUE(aperta);
+    ASSERT_EQ(w.d.chieste.size(), chieste + 1);
+    EXPECT_EQ(w.d.chieste.back().Righe[0], "Il prospetto montepremi non e stato salvato:");
     (void)p;
 }
