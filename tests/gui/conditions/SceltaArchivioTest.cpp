@@ -17,6 +17,7 @@
 #include "core/app/Programma.h"
 #include "core/conditions/SchedeCondizioni.h"
 #include "gui/app/Quintastella.h"
+#include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/GestioneCondiz.h"
 #include "gui/conditions/InsCondizione.h"
 #include "gui/conditions/RendimentoCondizioni.h"
@@ -54,6 +55,16 @@ template <typename F> void Attendi(F* finestra) {
     }
 }
 
+// The next modal window, named in `aperta`, closed once its first computation ended.
+void ChiudiAllaFineDelCalcolo(QString& aperta) {
+    QuandoModale([&aperta](QWidget* m) {
+        aperta = m->objectName();
+        if (auto* n = qobject_cast<InsCondizione*>(m)) Attendi(n);
+        if (auto* r = qobject_cast<RendimentoCondizioni*>(m)) Attendi(r);
+        m->close();
+    });
+}
+
 void DoppioClic(QTableWidget* g, int riga, int colonna) {
     g->setCurrentCell(riga, colonna);
     const QPoint centro = g->visualItemRect(g->item(riga, colonna)).center();
@@ -68,16 +79,20 @@ TEST(SceltaArchivio, OgniFinestraDalleSueVoci) {
     for (const char* voce : {"ElabCondiz_1", "CondProgramma_38", "ElabCondiz_2", "CondProgramma_37"}) {
         ASSERT_TRUE(w.f.VoceAbilitata(voce)) << voce;
         QString aperta;
-        QuandoModale([&](QWidget* m) {
-            aperta = m->objectName();
-            if (auto* n = qobject_cast<InsCondizione*>(m)) Attendi(n);
-            if (auto* r = qobject_cast<RendimentoCondizioni*>(m)) Attendi(r);
-            m->close();
-        });
+        ChiudiAllaFineDelCalcolo(aperta);
         w.f.Esegui(voce);
         EXPECT_EQ(aperta, QString(voce).endsWith("1") || QString(voce).endsWith("38") ? "InsCondizione"
                                                                                        : "RendimentoCondizioni")
             << voce;
+    }
+    // The overview's cells "Faccio Tutto io" (16, 1) and "Nati Stanchi" (17, 1).
+    CondizioniInGioco* overview = TrovaCondizioniInGioco(w.f);
+    ASSERT_NE(overview, nullptr);
+    for (const int riga : {16, 17}) {
+        QString aperta;
+        ChiudiAllaFineDelCalcolo(aperta);
+        overview->Clic(riga, 1, 1, QPoint());
+        EXPECT_EQ(aperta, riga == 17 ? "InsCondizione" : "RendimentoCondizioni");
     }
 }
 
