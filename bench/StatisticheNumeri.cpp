@@ -1,12 +1,14 @@
 // The combination statistics over the shipped sample archive (about 2,000
-// draws): the Cinquina table of one CapoGioco and the text export of all
-// 2,118,760 five-number combinations (about 200 MB).
+// draws): the Cinquina table of one CapoGioco, the text export of all
+// 2,118,760 five-number combinations (about 200 MB) and the tables of every
+// triple (19,600 rows) and every pair.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "core/archive/FileArchivio.h"
 #include "core/statistics/CombinazioniCapoGioco.h"
+#include "core/statistics/StatisticheGruppi.h"
 
 namespace {
 
@@ -45,3 +47,23 @@ static void EsportazioneTutteLeCinquine(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 BENCHMARK(EsportazioneTutteLeCinquine)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+static void TerniTutti(benchmark::State& state) {
+    const EstrazioniStatistiche e = Campione();
+    if (e.Concorsi < 1000) state.SkipWithError("archivio di esempio mancante");
+    size_t righe = 0;
+    for (auto _ : state) {
+        const auto r = CalcolaStatisticheTerni(e, 0, ',');
+        righe = r.size();
+        benchmark::DoNotOptimize(r.data());
+    }
+    state.counters["righe"] = static_cast<double>(righe);
+    state.counters["estrazioni"] = e.Concorsi;
+}
+BENCHMARK(TerniTutti)->Unit(benchmark::kMillisecond);
+
+static void AmbiTutti(benchmark::State& state) {
+    const EstrazioniStatistiche e = Campione();
+    for (auto _ : state) benchmark::DoNotOptimize(CalcolaStatisticheAmbi(e, 0, ',').data());
+}
+BENCHMARK(AmbiTutti)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,9 @@
 #include "gui/app/Quintastella.h"
 #include "gui/statistics/AnalisiStatistiche.h"
 #include "gui/statistics/FinestreGruppi.h"
+#include "gui/statistics/FinestreRitardi.h"
 #include "gui/statistics/FinestreStatistiche.h"
+#include "gui/statistics/StatEsportaPronostico.h"
 #include "screenshot/Foto.h"
 
 namespace {
@@ -41,6 +43,12 @@ void Fotografa(ContestoFoto& c) {
     Foto<StatisticheSEuroNum>(c, "StatisticheSEuroNum");
     Foto<StatAnalisi5>(c, "StatAnalisi5");
     Foto<StatAmbiEurNum>(c, "StatAmbiEurNum");
+    Foto<NumeriSpia>(c, "NumeriSpia");
+    Foto<StatRitardatari>(c, "StatRitardatari", [](StatRitardatari& w) { w.ScegliQuanti(8); });
+    StatEsportaPronostico esporta(c.programma, RigheFonteEsportazione(c.principale, FonteEsportazioneFrequenze),
+                                  &c.principale);
+    esporta.show();
+    Salva(&esporta, "StatEsportaPronostico");
 }
 
 RegistraFoto registra("statistiche", Fotografa);

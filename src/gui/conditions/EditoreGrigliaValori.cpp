@@ -19,6 +19,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/PannelloStatistiche.h"
+#include "core/conditions/MappaCondizioni.h"
 #include "gui/conditions/RegistroEditori.h"
 
 namespace {
@@ -428,6 +429,9 @@ void EditoreGrigliaValori::MostraStatistiche(bool mostra) {
 }
 
 void EditoreGrigliaValori::ImpostaRicerca(std::function<void()> ricerca) { pannello_->ImpostaRicerca(std::move(ricerca)); }
+void EditoreGrigliaValori::ImpostaEsportaPronostico(std::function<void()> esporta) {
+    pannello_->ImpostaEsportaPronostico(std::move(esporta));
+}
 
 void EditoreGrigliaValori::MostraRecuperoSenzaLivello(int genere, int /*valore*/) {
     ScegliGenere(genere + 1);
@@ -504,6 +508,11 @@ void CollegaEditoriGriglia(Quintastella& f) {
         Registro(f).Registra(QString::fromStdString(d->Finestra), [&f, d] {
             EditoreGrigliaValori e(f, *d);
             if (f.HaComando("MenuArchivio_7")) e.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });
+            // The frequency table of the 50 numbers into the forecast (source 2).
+            e.ImpostaEsportaPronostico([&f] {
+                f.Stato().ParametroComune = 2;
+                Registro(f).Apri("StatEsportaPronostico", TipoInvariato);
+            });
             e.exec();
         });
 }

@@ -33,6 +33,8 @@ public:
     void MostraStatistiche(bool mostra);
     // The archive selection window for ComandiF_4.
     void ImpostaRicerca(std::function<void()> ricerca);
+    // "Esporta in Pronostico" of the statistics panel.
+    void ImpostaEsportaPronostico(std::function<void()> esporta);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

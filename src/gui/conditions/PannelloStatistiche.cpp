@@ -96,7 +96,8 @@ PannelloStatistiche::PannelloStatistiche(Quintastella& finestra, const Descrizio
     const Voce voci[] = {{4, "Ricerca", "  Impostazione di ricerca dell'archivio  "},
                          {0, "Excel", "Exporta in Excel"},
                          {2, "TXT", " Salva in TXT "},
-                         {3, "Stampa", "Anteprima di Stampa"}};
+                         {3, "Stampa", "Anteprima di Stampa"},
+                         {1, "Pronostico", "  Esporta in Pronostico  "}};
     for (const Voce& v : voci) {
         auto* b = new QPushButton(v.Testo, comandi_);
         b->setObjectName(QString("ComandiF_%1").arg(v.Indice));
@@ -107,6 +108,10 @@ PannelloStatistiche::PannelloStatistiche(Quintastella& finestra, const Descrizio
         lc->addWidget(b);
     }
     pulsanti_[4]->setEnabled(false);
+    pulsanti_[1]->hide();
+    connect(pulsanti_[1], &QPushButton::clicked, this, [this] {
+        if (esporta_) esporta_();
+    });
     connect(pulsanti_[4], &QPushButton::clicked, this, [this] {
         if (!ricerca_) return;
         ricerca_();
@@ -120,6 +125,11 @@ PannelloStatistiche::PannelloStatistiche(Quintastella& finestra, const Descrizio
         EsportaGrigliaExcel(p_, f_.Messaggi(), window(), FoglioStatisticheValori(), Testi(), SeparatoreStatistiche);
     });
     Ridisegna();
+}
+
+void PannelloStatistiche::ImpostaEsportaPronostico(std::function<void()> esporta) {
+    esporta_ = std::move(esporta);
+    pulsanti_[1]->setVisible(static_cast<bool>(esporta_));
 }
 
 void PannelloStatistiche::ImpostaRicerca(std::function<void()> ricerca) {

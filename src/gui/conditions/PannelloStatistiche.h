@@ -45,6 +45,9 @@ public:
 
     // The archive selection window; ComandiF_4 stays disabled without it.
     void ImpostaRicerca(std::function<void()> ricerca);
+    // "Esporta in Pronostico" (ComandiF_1): shown only for the editors that
+    // export the 50 numbers' frequency table into the forecast.
+    void ImpostaEsportaPronostico(std::function<void()> esporta);
     // Called after the archive selection closed (the editor recomputes).
     std::function<void()> DopoRicerca;
 
@@ -62,6 +65,7 @@ private:
     QTableWidget* griglia_;
     QGroupBox* comandi_;
     std::array<QPushButton*, 5> pulsanti_{};  // ComandiF_0..4
+    std::function<void()> esporta_;
     std::function<void()> ricerca_;
     std::vector<Riga> righe_;   // in value order
     std::vector<int> ordine_;   // the row shown at each place

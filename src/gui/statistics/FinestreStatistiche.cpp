@@ -20,6 +20,9 @@
 #include "gui/archive/Ricerca.h"
 #include "gui/statistics/AnalisiStatistiche.h"
 #include "gui/statistics/FinestreGruppi.h"
+#include "gui/statistics/FinestreRitardi.h"
+#include "gui/statistics/StatEsportaPronostico.h"
+#include "gui/conditions/RegistroEditori.h"
 #include "gui/statistics/ModelloStatistiche.h"
 #include "gui/statistics/UscitaGrigliaQt.h"
 
@@ -40,8 +43,13 @@ const DatiComando Comandi[6] = {
 };
 
 template <class W>
-void Apri(Quintastella& f, const char* nome) {
-    MostraFinestraStatistica(f, nome, SlotStatistiche, [&f] { return new W(f.Stato(), f.Messaggi()); });
+void Apri(Quintastella& f, const char* nome, int fonte = 0) {
+    MostraFinestraStatistica(f, nome, SlotStatistiche, [&f, fonte] {
+        auto* w = new W(f.Stato(), f.Messaggi());
+        if constexpr (std::is_base_of_v<FinestraGriglia, W>)
+            if (fonte != 0) w->ImpostaEsportaPronostico([&f, fonte] { ApriEsportaPronostico(f, fonte); });
+        return w;
+    });
 }
 
 }  // namespace
@@ -265,7 +273,10 @@ void CollegaStatistiche(Quintastella& f) {
     f.RegistraComando("StatistTutte_1", [&f] { Apri<StatisticheS>(f, "StatisticheS"); });
     f.RegistraComando("StatistTutte_2", [&f] { Apri<StatAnalisi>(f, "StatAnalisi"); });
     f.RegistraComando("StatistTutte_3", [&f] { Apri<StatAnalisi2>(f, "StatAnalisi2"); });
-    f.RegistraComando("StatistTutte_4", [&f] { Apri<StatAnalisi3>(f, "StatAnalisi3"); });
-    f.RegistraComando("StatistTutte_5", [&f] { Apri<StatAnalisi4>(f, "StatAnalisi4"); });
+    f.RegistraComando("StatistTutte_4", [&f] { Apri<StatAnalisi3>(f, "StatAnalisi3", FonteEsportazioneCicli); });
+    f.RegistraComando("StatistTutte_5", [&f] { Apri<StatAnalisi4>(f, "StatAnalisi4", FonteEsportazioneFrequenze); });
     CollegaStatisticheGruppi(f);
+    CollegaStatisticheRitardi(f);
+    // The condition editors open the export of the 50 numbers' table through the registry.
+    Registro(f).Registra("StatEsportaPronostico", [&f] { ApriEsportaPronostico(f, f.Stato().ParametroComune); });
 }
