@@ -243,9 +243,9 @@ public:
     // The sum in hundredths, shown with a point as the weight tables write it.
     void Picchetto(const Programma& p, const ColonnaNumeri& c) {
         const auto pesi = PesiRighePicchetto(p.Condizioni);
+        int r = 0;  // the rows come one cell each, in their order
         for (const CellaProva& k : celle_.Di(CondSommaPicchetto)) {
-            const int r = k.Dove.Riga;
-            if (r < 1 || r > static_cast<int>(pesi.size())) continue;
+            if (++r > static_cast<int>(pesi.size())) break;
             Scrivi(EtichettaPicchetto, "Somma + Somma Picchetto N°" + TestoConSegno(r),
                    TestoFisso(SommaPicchetto(c, pesi[static_cast<size_t>(r - 1)]), 2, '.'), k.Stato == ValoreEscluso);
         }

@@ -39,7 +39,8 @@ template <class Intervalli> uint8_t StatoRiga(const Intervalli& i, int64_t v) {
 // The outcome of range row `riga` (a row without ranges admits the value).
 bool EsitoRiga(ProvaColonna& p, int id, int64_t v, uint8_t stato, int livello, int riga) {
     const bool senza = stato == SenzaIntervalli;
-    return p.Esito(id, Valore32(v), senza ? uint8_t{ValorePresenza} : stato, livello, false, {riga, 0, senza});
+    p.Dove = {riga, 0, senza};
+    return p.Esito(id, Valore32(v), senza ? uint8_t{ValorePresenza} : stato, livello, false);
 }
 
 }  // namespace
@@ -133,7 +134,7 @@ bool ProvaPicchetto(ProvaColonna& p, const PassoProva& passo) {
                 stato = ValoreRecupero;
                 livello = LivelloValido(t.LivelliPicchetto[riga.Riga][l + 1]);
             }
-        if (!p.Esito(CondSommaPicchetto, Valore32(s), stato, livello, false, {riga.Riga})) return false;
+        if (!p.Esito(CondSommaPicchetto, Valore32(s), stato, livello, false)) return false;
     }
     return true;
 }

@@ -335,14 +335,15 @@ bool ProvaUnaPerUna(ProvaColonna& p, const DatiFiltro& d) {
         const int32_t riga = static_cast<int32_t>(col);
         if (impostati & ConPunti) {
             const uint8_t stato = t.PuntiColonneFiltro[col][m.Punti];
-            if (!p.Esito(CondColonneFiltro, m.Punti, stato, LivelloValido(t.LivelliColonneFiltro[0][col][m.Punti]),
-                         false, {riga, 0}))
+            p.Dove = {riga, 0};
+            if (!p.Esito(CondColonneFiltro, m.Punti, stato, LivelloValido(t.LivelliColonneFiltro[0][col][m.Punti]), false))
                 return false;
         }
         if (impostati & ConConsecutivi) {
             const uint8_t stato = t.ConsecutiviColonneFiltro[col][m.Consecutivi];
+            p.Dove = {riga, 1};
             if (!p.Esito(CondColonneFiltro, m.Consecutivi, stato,
-                         LivelloValido(t.LivelliColonneFiltro[1][col][m.Consecutivi]), false, {riga, 1}))
+                         LivelloValido(t.LivelliColonneFiltro[1][col][m.Consecutivi]), false))
                 return false;
         }
     }

@@ -192,15 +192,19 @@ void CompilaPianiQuadri(ContestoProve& c) {
     c.PianiDeiQuadri = std::move(d);
 }
 
-bool DecidiLivelliLink(ProvaColonna& p) {
+namespace {
+
+// The decision in one of its two forms: stopping at the first rejection
+// (Tutto false: nothing is recorded, the development's own path), or running
+// every test and recording what it saw in p.Registro.
+template <bool Tutto> bool Decidi(ProvaColonna& p) {
     const ContestoProve& c = p.Contesto();
-    const bool tutto = p.Modo() == ModoValutazione::ValutaTutto;
-    EsitoValutazione* r = p.Registro;
+    [[maybe_unused]] EsitoValutazione* r = Tutto ? p.Registro : nullptr;
     bool ok = true;
 
     for (int L = 1; L <= c.LivelloMassimoUsato; ++L) {
         if (c.CondizioniPerLivello[L] > 0 && !Dentro(p.RecuperiColonna[L], c.LivelliMin[L], c.LivelliMax[L])) {
-            if (!tutto) return false;
+            if constexpr (!Tutto) return false;
             ok = false;
             if (r) {
                 r->LivelliFalliti = true;
@@ -214,7 +218,7 @@ bool DecidiLivelliLink(ProvaColonna& p) {
         for (uint64_t m = c.MembriMescolato[M]; m; m &= m - 1) somma += p.RecuperiColonna[std::countr_zero(m)];
         if (r) r->SommeMescolati[M] = somma;
         if (!Dentro(somma, c.MescolatiMin[M], c.MescolatiMax[M])) {
-            if (!tutto) return false;
+            if constexpr (!Tutto) return false;
             ok = false;
             if (r) {
                 r->MescolatiFalliti = true;
@@ -229,12 +233,13 @@ bool DecidiLivelliLink(ProvaColonna& p) {
         for (int l = 1; l <= c.NumeroLink; ++l) {
             if (!(c.LinkUsati >> l & 1)) continue;
             const int32_t conteggio = p.ErroriLinkColonna[l];
-            const int32_t scarto = conteggio < c.ErroriAmmessiDa[l]  ? c.ErroriAmmessiDa[l] - conteggio
-                                   : conteggio > c.ErroriAmmessiA[l] ? conteggio - c.ErroriAmmessiA[l]
-                                                                     : 0;
-            if (conteggio < c.ErroriAmmessiDa[l] || conteggio > c.ErroriAmmessiA[l]) {
+            if (conteggio < c.ErroriAmmessiDa[l]) {
                 ++linkSbagliati;
-                erroriFuoriLink += scarto;
+                erroriFuoriLink += c.ErroriAmmessiDa[l] - conteggio;
+                if (r) r->LinkFuori |= 1u << l;
+            } else if (conteggio > c.ErroriAmmessiA[l]) {
+                ++linkSbagliati;
+                erroriFuoriLink += conteggio - c.ErroriAmmessiA[l];
                 if (r) r->LinkFuori |= 1u << l;
             }
         }
@@ -247,7 +252,7 @@ bool DecidiLivelliLink(ProvaColonna& p) {
             r->LinkSbagliatiFuori = sbagliatiFuori;
         }
         if (scartoFuori || sbagliatiFuori) {
-            if (!tutto) return false;
+            if constexpr (!Tutto) return false;
             ok = false;
             if (r) r->LinkFalliti = true;
         }
@@ -263,12 +268,18 @@ bool DecidiLivelliLink(ProvaColonna& p) {
         }
         if (r) r->NumQuadriPuntiSbagliati = sbagliati;
         if (!Dentro(sbagliati, c.QuadriPuntiSbagliatiDa, c.QuadriPuntiSbagliatiA)) {
-            if (!tutto) return false;
+            if constexpr (!Tutto) return false;
             ok = false;
             if (r) r->QuadriPuntiFalliti = true;
         }
     }
     return ok;
+}
+
+}  // namespace
+
+bool DecidiLivelliLink(ProvaColonna& p) {
+    return p.Modo() == ModoValutazione::ValutaTutto ? Decidi<true>(p) : Decidi<false>(p);
 }
 
 int32_t VerificaQuadri(const ContestoProve& c, uint64_t maschera) {

@@ -38,6 +38,11 @@ int IdDelCodice(Passata passo, int32_t c) {
     return -1;
 }
 
+void ProvaColonna::Osserva(int id, int32_t valore, uint8_t stato, int livello) {
+    Osservatore->Cella({id, valore, stato, livello, Dove});
+    Dove = {};
+}
+
 bool ContestoProve::Vuoto() const {
     if (!Passi.empty() || NumeroLink > 0 || NumeroQuadriPunti > 0 || !Quadri.empty()) return false;
     for (int L = 1; L <= LivelloMassimoUsato; ++L)

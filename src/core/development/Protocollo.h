@@ -141,8 +141,9 @@ AccumulaStatistiche StatisticheColonne();
 int IdDelCodice(Passata passo, int32_t codice);
 
 // Where a cell outcome belongs when its condition has several rows: the row
-// of a range condition (78: 0..5, 142: 0..10, 143: the weight-table row
-// 1..n) or the filter column of id 0 with its side.
+// of a range condition (78: 0..5, 142: 0..10) or the filter column of id 0
+// with its side.  The weight-table rows of id 143 come in their order, one
+// cell each.
 struct DoveCella {
     int32_t Riga = 0;
     uint8_t Lato = 0;               // filter column: 0 the points, 1 the run of hits
@@ -312,6 +313,10 @@ public:
     // The "evaluate everything" record (left untouched in the other mode).
     EsitoValutazione* Registro = nullptr;
     OsservatoreProva* Osservatore = nullptr;
+    // Where the next cell belongs, for the observer: the families whose
+    // condition has several rows set it before each outcome (it goes back to
+    // the default once observed).
+    DoveCella Dove;
 
     const ContestoProve& Contesto() const { return *contesto_; }
     const Programma& Prog() const { return *contesto_->Prog; }
@@ -324,9 +329,8 @@ public:
     }
     // The same rule; `collegabile` false for the families that take no part
     // in links and point panels: an excluded cell then rejects outright.
-    // `dove` only tells the observer which row of the condition it was.
-    bool Esito(int id, int32_t valore, uint8_t stato, int livello, bool collegabile, DoveCella dove = {}) {
-        if (Osservatore) Osservatore->Cella({id, valore, stato, livello, dove});
+    bool Esito(int id, int32_t valore, uint8_t stato, int livello, bool collegabile) {
+        if (Osservatore) Osserva(id, valore, stato, livello);
         if (stato == 2) {
             // A level outside 0..40 (a damaged file) counts as no level.
             const int l = static_cast<unsigned>(livello) <= NumLivelli ? livello : 0;
@@ -366,6 +370,10 @@ public:
     }
 
 private:
+    // Out of line: the development, which has no observer, keeps the
+    // protocol small enough to be inlined in every test.
+    [[gnu::noinline]] void Osserva(int id, int32_t valore, uint8_t stato, int livello);
+
     const ContestoProve* contesto_;
     ModoValutazione modo_;
     uint64_t livelliToccati_ = 0;  // bit l: RecuperiColonna[l] may be other than 0

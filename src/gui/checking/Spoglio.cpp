@@ -627,7 +627,8 @@ void Spoglio::ApriEditoreRiga(int pulsante) {
 }
 
 void Spoglio::StampaDebug(bool soloErrori) {
-    if (inCorso_) return;
+    // The prints are of the grid on the screen.
+    if (inCorso_ || !diagnosiGriglia_->isVisible()) return;
     SelezionaStampante(p_, p_.Impostazioni.StampanteTabulato);
     Messaggio m;
     m.Modo = ModoAvvisoSiAnnullaIcona1;
