@@ -221,3 +221,19 @@ TEST(FinestreRitardi, RowsOfTheFrequencyTableIntoTheForecast) {
     ApriEsportaPronostico(w.f, FonteEsportazioneCicli);
     EXPECT_EQ(w.InGioco(), std::vector<int>{3});
 }
+
+TEST(FinestreRitardi, LateNumbersWithoutAMasterArchive) {
+    AmbienteStatistiche a(0);
+    StatRitardatari r(a.p, a.d);
+    r.show();
+    EXPECT_EQ(r.Righe().Numero(), 0);
+    EXPECT_EQ(r.findChild<QTableWidget*>("MSFlRuota")->item(1, 0)->text(), "0");
+    // The copy marks no number: the forecast is left with every number out.
+    a.p.Sistema.StatoNumeri[9] = NumeroInGioco;
+    a.d.risposte = {RispostaSi};
+    r.findChild<QPushButton*>("Command2_0")->click();
+    for (int n = 1; n <= 50; ++n) EXPECT_EQ(a.p.Sistema.StatoNumeri[static_cast<size_t>(n)], NumeroEscluso);
+    r.ScegliQuanti(30);
+    r.ImpostaIntervallo(1, 1);
+    EXPECT_EQ(r.findChild<QTableWidget*>("MSFlexGrid1")->item(1, 1)->text(), "0");
+}
