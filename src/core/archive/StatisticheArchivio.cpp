@@ -66,16 +66,33 @@ bool ContaConcorsi(Programma& p) {
     return true;
 }
 
+UltimeUscite::UltimeUscite() : ambo_(MaxCodiceAmbo + 1, 0) {}
+
+void UltimeUscite::Aggiungi(const std::array<uint8_t, 5>& numeri) {
+    ++n_;
+    for (uint8_t x : numeri)
+        if (x >= 1 && x <= 50) numero_[x] = n_;
+    for (const auto& c : CoppiePosizioni) {
+        const uint8_t a = numeri[c[0]], b = numeri[c[1]];
+        if (a >= 1 && a <= 50 && b >= 1 && b <= 50 && a != b) ambo_[CodiceAmbo(std::min(a, b), std::max(a, b))] = n_;
+    }
+}
+
+int32_t UltimeUscite::RitardoNumero(int x) const { return x >= 1 && x <= 50 ? n_ - numero_[x] : n_; }
+
+int32_t UltimeUscite::RitardoAmbo(int a, int b) const {
+    if (a < 1 || a > 50 || b < 1 || b > 50 || a == b) return n_;
+    const int32_t r = n_ - ambo_[CodiceAmbo(std::min(a, b), std::max(a, b))];
+    return r == 0 ? n_ : r;
+}
+
 namespace {
 
-// The delay of each number over the `quante` draws from `inizio`: how many of
-// them come after the newest one holding it (all of them when none does).
-void RitardiDalleUscite(const std::vector<Numeri5>& numeri, size_t inizio, int32_t quante,
-                        std::array<int32_t, 51>& ritardi) {
-    std::array<int32_t, 51> ultima{};  // 1-based draw of the newest appearance, 0 = never
-    for (int32_t i = 1; i <= quante; ++i)
-        for (uint8_t x : numeri[inizio + static_cast<size_t>(i - 1)]) ultima[x] = i;
-    for (int j = 1; j <= 50; ++j) ritardi[j] = quante - ultima[j];
+// The archive's tables of the `quante` draws from `inizio`.
+UltimeUscite UsciteFinestra(const std::vector<Numeri5>& numeri, size_t inizio, int32_t quante) {
+    UltimeUscite u;
+    for (int32_t i = 0; i < quante; ++i) u.Aggiungi(numeri[inizio + static_cast<size_t>(i)]);
+    return u;
 }
 
 }  // namespace
@@ -85,7 +102,8 @@ bool CalcolaRitardiNumeri(Programma& p) {
     ritardi.fill(0);
     std::vector<Numeri5> numeri;
     if (!LeggiInGioco(p, numeri)) return false;
-    RitardiDalleUscite(numeri, 0, static_cast<int32_t>(numeri.size()), ritardi);
+    const UltimeUscite u = UsciteFinestra(numeri, 0, static_cast<int32_t>(numeri.size()));
+    for (int x = 1; x <= 50; ++x) ritardi[x] = u.RitardoNumero(x);
     return true;
 }
 
@@ -96,7 +114,8 @@ bool AmbataC(Programma& p) {
     size_t salta = 0;
     int32_t w = 0;
     if (!LeggiFinestra(p, numeri, salta, w)) return false;
-    RitardiDalleUscite(numeri, salta, w, ritardi);
+    const UltimeUscite u = UsciteFinestra(numeri, salta, w);
+    for (int x = 1; x <= 50; ++x) ritardi[x] = u.RitardoNumero(x);
     return true;
 }
 
@@ -107,21 +126,25 @@ bool AmboSx(Programma& p) {
     size_t salta = 0;
     int32_t w = 0;
     if (!LeggiFinestra(p, numeri, salta, w)) return false;
-    std::vector<int32_t> ultima(MaxCodiceAmbo + 1, 0);
-    for (int32_t i = 1; i <= w; ++i) {
-        const Numeri5& r = numeri[salta + static_cast<size_t>(i - 1)];
-        for (const auto& c : CoppiePosizioni) {
-            const uint8_t a = r[c[0]], b = r[c[1]];
-            if (a != 0 && b != 0) ultima[CodiceAmbo(a, b)] = i;  // both bounded to 1..50
-        }
-    }
-    // A pair of the newest draw is given the window size too, as the delay
-    // conditions expect: no entry is 0 while the window holds a draw.
-    for (int32_t c = 1; c <= MaxCodiceAmbo; ++c) {
-        const int32_t r = w - ultima[c];
-        ritardi[c] = r == 0 ? w : r;
-    }
+    // Both orders of a pair share its code 100·min + max, the one the columns ask for.
+    const UltimeUscite u = UsciteFinestra(numeri, salta, w);
+    std::fill(ritardi.begin() + 1, ritardi.end(), w);  // codes no column asks for
+    for (int a = 1; a <= 50; ++a)
+        for (int b = a + 1; b <= 50; ++b) ritardi[CodiceAmbo(a, b)] = u.RitardoAmbo(a, b);
     return true;
+}
+
+std::array<int64_t, 6> MisureRitardiVari(int32_t uscite, int32_t ritardo, int32_t ritMax, int32_t w) {
+    std::array<int64_t, 6> m{int64_t{uscite} * 10000, 0, int64_t{ritardo} * 10000, int64_t{ritMax} * 10000, 0, 0};
+    if (uscite <= 0 || w <= 0) return m;
+    const int64_t ciclo = DivisioneDecimale(w, uscite);
+    m[1] = ArrotondaDueDecimali(ciclo);
+    // The index passes through single precision before it is held with four
+    // decimals, so that it rounds as it always has.
+    const float indice = static_cast<float>(ritardo / (static_cast<double>(ciclo) / 10000.0));
+    m[4] = ArrotondaDueDecimali(static_cast<int64_t>(std::nearbyint(static_cast<double>(indice) * 10000.0)));
+    m[5] = ArrotondaDueDecimali(DivisioneDecimale(int64_t{uscite} * 100, w));
+    return m;
 }
 
 bool RitardiVari(Programma& p) {
@@ -152,21 +175,13 @@ bool RitardiVari(Programma& p) {
     TabelleArchivio& a = p.Archivio;
     for (int x = 1; x <= 50; ++x) {
         const int32_t n = conta[x];
+        const auto m = MisureRitardiVari(n, n == 0 ? w : attuale[x], massimo[x], w);
         a.UsciteNumeri[x] = n;
         a.RitardoAttualeNumeri[x] = n == 0 ? w : attuale[x];
         a.RitardoMassimoNumeri[x] = massimo[x];
-        if (n == 0) {
-            a.FrequenzaNumeri[x] = a.CicloMedioNumeri[x] = a.IndiceRitardoNumeri[x] = 0;
-            continue;
-        }
-        const int64_t ciclo = DivisioneDecimale(w, n);
-        a.FrequenzaNumeri[x] = ArrotondaDueDecimali(DivisioneDecimale(int64_t{n} * 100, w));
-        a.CicloMedioNumeri[x] = ArrotondaDueDecimali(ciclo);
-        // The index passes through single precision before it is held with
-        // four decimals, so that it rounds as it always has.
-        const float indice = static_cast<float>(attuale[x] / (static_cast<double>(ciclo) / 10000.0));
-        const auto indice4 = static_cast<int64_t>(std::nearbyint(static_cast<double>(indice) * 10000.0));
-        a.IndiceRitardoNumeri[x] = ArrotondaDueDecimali(indice4);
+        a.CicloMedioNumeri[x] = m[1];
+        a.IndiceRitardoNumeri[x] = m[4];
+        a.FrequenzaNumeri[x] = m[5];
     }
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/archive/FileArchivio.h"
 
@@ -44,6 +45,39 @@ struct TabelleArchivio {
     // Damaged lines met by the last statistic that read the number fields.
     AnomalieArchivio Anomalie;
 };
+
+// The newest draw (1-based) in which each number and each pair came out, told
+// draw by draw.  The delay conditions read their tables from it once the
+// window is told (AmbataC, AmboSx); the editors' statistics read it before
+// each draw is told, so that a past draw is measured by the same rule over
+// the draws before it.  A field that holds no number 1..50 counts for no
+// number and no pair.
+class UltimeUscite {
+public:
+    UltimeUscite();
+    // The next draw.
+    void Aggiungi(const std::array<uint8_t, 5>& numeri);
+    int32_t Estrazioni() const { return n_; }
+    // The draws told after the newest one holding x (all of them when none did).
+    int32_t RitardoNumero(int x) const;
+    // The same for the pair {a, b} (either order), except that a pair of the
+    // newest draw also gets the count of draws: while a draw was told, no
+    // pair delay is 0.
+    int32_t RitardoAmbo(int a, int b) const;
+
+private:
+    int32_t n_ = 0;
+    std::array<int32_t, 51> numero_{};
+    std::vector<int32_t> ambo_;
+};
+
+// The six per-number measures of "Ritardi Vari" in ten-thousandths, in the
+// order of its rows (Usciti, Frequenza = average gap, Ritardo, Ritardo Max,
+// Ciclo = delay index, %Uscita), for a number out `uscite` times in a window
+// of `w` draws, `ritardo` draws ago, with `ritMax` its longest closed gap.
+// The three decimal measures are rounded to two decimals; a number never out
+// has 0 in all three.
+std::array<int64_t, 6> MisureRitardiVari(int32_t uscite, int32_t ritardo, int32_t ritMax, int32_t w);
 
 // Each procedure opens the working archive nebu/archivio2.cna, reads it in
 // one pass and closes it; none shows a message.  A field that holds no number

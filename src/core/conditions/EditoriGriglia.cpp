@@ -2,9 +2,10 @@
 
 #include "core/app/Programma.h"
 #include "core/conditions/Misure.h"
+#include "core/conditions/StatisticheRitardi.h"
 #include "core/conditions/TabelleCondizioni.h"
 
-std::span<uint8_t> DescrizioneEditoreGriglia::StatiUsati(TabelleCondizioni& t, int genere) const {
+VistaStati DescrizioneEditoreGriglia::StatiUsati(TabelleCondizioni& t, int genere) const {
     const FormaGrigliaValori& f = Generi[static_cast<size_t>(genere - 1)].Forma;
     return Stati(t, genere).subspan(static_cast<size_t>(f.MinimoTabella),
                                     static_cast<size_t>(f.MassimoTabella() - f.MinimoTabella + 1));
@@ -14,10 +15,15 @@ std::vector<GenereCondizione> DescrizioneEditoreGriglia::GeneriProtocollo() cons
     std::vector<GenereCondizione> g;
     for (size_t i = 0; i < Generi.size(); ++i) {
         const int genere = static_cast<int>(i) + 1;
-        // The framework only reads through this view.
-        g.push_back(GenereConLivelloUnico(Generi[i].Id, [this, genere](const TabelleCondizioni& t) {
-            return std::span<const uint8_t>(StatiUsati(const_cast<TabelleCondizioni&>(t), genere));
-        }));
+        // The framework only reads through these views.
+        if (StatiLunghi)
+            g.push_back(GenereConLivelloUnico(Generi[i].Id, [this, genere](const TabelleCondizioni& t) {
+                return std::span<const int32_t>(StatiUsati(const_cast<TabelleCondizioni&>(t), genere).Lunghi());
+            }));
+        else
+            g.push_back(GenereConLivelloUnico(Generi[i].Id, [this, genere](const TabelleCondizioni& t) {
+                return std::span<const uint8_t>(StatiUsati(const_cast<TabelleCondizioni&>(t), genere).Byte());
+            }));
     }
     return g;
 }
@@ -170,6 +176,26 @@ const DescrizioneEditoreGriglia& EditoreDistanzaTraNumeri() {
         };
         x.Limiti = [](const Programma& p, int genere) { return LimitiDistanzaTraNumeri(genere, p.Sistema.StatoNumeri); };
         x.Statistica = &StatisticaDistanzaTraNumeri();
+        return x;
+    }();
+    return d;
+}
+
+const DescrizioneEditoreGriglia& EditoreRitardoAmbata() {
+    static const DescrizioneEditoreGriglia d = [] {
+        DescrizioneEditoreGriglia x;
+        x.Finestra = "CondizAmbata";
+        x.Titolo = "Ritardo Somma Ambata   (dell'ultima colonna vincente)";
+        x.CodiceFinestra = 141;  // CalcoloCondizAmbata
+        // 14 x 15 cells for 1..210; the sum 0 (the last draw itself) has none.
+        x.Generi = {{"Ritardo Somma Ambata", CondRitardoSommaAmbata, {14, 15, 1, 210, 0}}};
+        x.AltezzaGriglia = 15 * 300;
+        x.LarghezzaGriglia = 16 * 450;
+        x.Stati = [](TabelleCondizioni& t, int) { return VistaStati(t.StatiRitardoAmbata); };
+        x.StatiLunghi = true;
+        // Every value can be reached: the excluded cells stay white.
+        x.Limiti = [](const Programma&, int) { return LimitiValori{0, 210}; };
+        x.Statistica = &StatisticaRitardoAmbata();
         return x;
     }();
     return d;

@@ -36,7 +36,9 @@ struct DescrizioneEditoreGriglia {
     // Whether the window offers "SB" and "TC" (ranges that never skip a value need not).
     bool SceltaLimiti = true;
     // The whole state row of kind `genere` (1-based), every cell of the table.
-    std::function<std::span<uint8_t>(TabelleCondizioni&, int genere)> Stati;
+    std::function<VistaStati(TabelleCondizioni&, int genere)> Stati;
+    // Whether Stati gives 32-bit states (as the system file keeps them).
+    bool StatiLunghi = false;
     // The reachable range of kind `genere` with the current forecast.
     std::function<LimitiValori(const Programma&, int genere)> Limiti;
     const DescrizioneStatistica* Statistica = nullptr;
@@ -45,7 +47,7 @@ struct DescrizioneEditoreGriglia {
     // states MinimoTabella..UltimoValore of each and its one level.
     std::vector<GenereCondizione> GeneriProtocollo() const;
     // The states of the kind's table that the backup and the checks cover.
-    std::span<uint8_t> StatiUsati(TabelleCondizioni& t, int genere) const;
+    VistaStati StatiUsati(TabelleCondizioni& t, int genere) const;
 };
 
 // "Somma" (CondizioneDue): total, even, odd and delay sums, values 0..240.
@@ -61,3 +63,6 @@ const DescrizioneEditoreGriglia& EditoreBaricentro();
 const DescrizioneEditoreGriglia& EditoreSommaDecUnita();
 // "Distanza Tra Numeri" (Condizioni4): the distance of each of the ten pairs, values 1..50.
 const DescrizioneEditoreGriglia& EditoreDistanzaTraNumeri();
+// "Ritardo Somma Ambata" (CondizAmbata): the sum of the five numbers' delays,
+// one kind, 14 x 15 cells for 1..210 (the table holds 0..210).
+const DescrizioneEditoreGriglia& EditoreRitardoAmbata();

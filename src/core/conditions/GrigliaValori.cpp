@@ -9,9 +9,9 @@ namespace {
 
 bool HaCella(const FormaGrigliaValori& f, int v) { return f.HaCella(v); }
 
-void Segna(std::span<uint8_t> stati, int v, AzioneCella a, const ModoMarcatura& m) {
+void Segna(VistaStati stati, int v, AzioneCella a, const ModoMarcatura& m) {
     if (v < 0 || static_cast<size_t>(v) >= stati.size()) return;
-    stati[static_cast<size_t>(v)] = a == AzioneCella::Ammetti ? m.Stato : static_cast<uint8_t>(ValoreEscluso);
+    stati.Imposta(static_cast<size_t>(v), a == AzioneCella::Ammetti ? int32_t{m.Stato} : int32_t{ValoreEscluso});
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ const char* TestoIntestazione(int riga, int colonna) {
     return "";
 }
 
-bool ApplicaAzione(const FormaGrigliaValori& f, std::span<uint8_t> stati, int riga, int colonna, AzioneCella azione,
+bool ApplicaAzione(const FormaGrigliaValori& f, VistaStati stati, int riga, int colonna, AzioneCella azione,
                    const ModoMarcatura& modo) {
     if (azione == AzioneCella::Nessuna) return false;
     if (riga == 0 && colonna == 0) return false;
@@ -62,7 +62,7 @@ bool ApplicaAzione(const FormaGrigliaValori& f, std::span<uint8_t> stati, int ri
     return true;
 }
 
-bool ApplicaTrascinamento(const FormaGrigliaValori& f, std::span<uint8_t> stati, int riga, int colonna,
+bool ApplicaTrascinamento(const FormaGrigliaValori& f, VistaStati stati, int riga, int colonna,
                           AzioneCella azione, const ModoMarcatura& modo) {
     const int v = ValoreCella(f, riga, colonna);
     if (v <= 0 || azione == AzioneCella::Nessuna) return false;
@@ -75,12 +75,12 @@ std::pair<int, int> CellaSeguente(const FormaGrigliaValori& f, int riga, int col
     return {riga < f.Righe ? riga + 1 : 1, 1};
 }
 
-void ApplicaMassa(const FormaGrigliaValori& f, std::span<uint8_t> stati, OperazioneMassa op, const ModoMarcatura& modo) {
+void ApplicaMassa(const FormaGrigliaValori& f, VistaStati stati, OperazioneMassa op, const ModoMarcatura& modo) {
     for (int v = f.MinimoTabella; v <= f.MassimoTabella() && static_cast<size_t>(v) < stati.size(); ++v) {
         if (modo.EntroLimiti && !modo.Limiti.Raggiungibile(v)) continue;
-        uint8_t& s = stati[static_cast<size_t>(v)];
+        const auto i = static_cast<size_t>(v);
         if (op == OperazioneMassa::Cancella) {
-            s = ValoreEscluso;
+            stati.Imposta(i, ValoreEscluso);
             continue;
         }
         // A value without a cell can't be seen nor taken by a column: admitting
@@ -88,16 +88,16 @@ void ApplicaMassa(const FormaGrigliaValori& f, std::span<uint8_t> stati, Operazi
         if (!HaCella(f, v)) continue;
         switch (op) {
         case OperazioneMassa::Pari:
-            if (v % 2 == 0) s = modo.Stato;
+            if (v % 2 == 0) stati.Imposta(i, modo.Stato);
             break;
         case OperazioneMassa::Dispari:
-            if (v % 2 == 1) s = modo.Stato;
+            if (v % 2 == 1) stati.Imposta(i, modo.Stato);
             break;
         case OperazioneMassa::Resti:
-            if (s == ValoreEscluso) s = modo.Stato;
+            if (stati[i] == ValoreEscluso) stati.Imposta(i, modo.Stato);
             break;
         case OperazioneMassa::Tutte:
-            s = modo.Stato;
+            stati.Imposta(i, modo.Stato);
             break;
         case OperazioneMassa::Cancella:
             break;
@@ -105,10 +105,12 @@ void ApplicaMassa(const FormaGrigliaValori& f, std::span<uint8_t> stati, Operazi
     }
 }
 
-void AzzeraStati(std::span<uint8_t> stati) { std::fill(stati.begin(), stati.end(), ValoreEscluso); }
+void AzzeraStati(VistaStati stati) {
+    for (size_t i = 0; i < stati.size(); ++i) stati.Imposta(i, ValoreEscluso);
+}
 
-ColoreValore ColoreDiValore(std::span<const uint8_t> stati, int v, const LimitiValori& l) {
-    const uint8_t s = v >= 0 && static_cast<size_t>(v) < stati.size() ? stati[static_cast<size_t>(v)] : static_cast<uint8_t>(ValoreEscluso);
+ColoreValore ColoreDiValore(VistaStati stati, int v, const LimitiValori& l) {
+    const int32_t s = v >= 0 && static_cast<size_t>(v) < stati.size() ? stati[static_cast<size_t>(v)] : int32_t{ValoreEscluso};
     if (s == ValorePresenza) return ColoreValore::Presenza;
     if (s == ValoreRecupero) return ColoreValore::Recupero;
     return l.Raggiungibile(v) ? ColoreValore::Bianco : ColoreValore::Nero;

@@ -37,6 +37,35 @@ struct FormaGrigliaValori {
     bool HaCella(int v) const { return (v >= PrimoValore && v <= UltimoValore) || (v >= 0 && v == ValoreEtichetta); }
 };
 
+// The states of one kind's value table: bytes for most kinds, 32-bit numbers
+// where the system file keeps them so ("Ritardo Somma Ambata").  Built from
+// either kind of table or span; reads and writes one state at a time.
+class VistaStati {
+public:
+    VistaStati(std::span<uint8_t> s) : byte_(s) {}
+    VistaStati(std::span<int32_t> s) : lunghi_(s), lunga_(true) {}
+    template <size_t N> VistaStati(std::array<uint8_t, N>& a) : byte_(a) {}
+    template <size_t N> VistaStati(std::array<int32_t, N>& a) : lunghi_(a), lunga_(true) {}
+
+    size_t size() const { return lunga_ ? lunghi_.size() : byte_.size(); }
+    bool Lunga() const { return lunga_; }
+    int32_t operator[](size_t i) const { return lunga_ ? lunghi_[i] : byte_[i]; }
+    void Imposta(size_t i, int32_t v) {
+        if (lunga_) lunghi_[i] = v;
+        else byte_[i] = static_cast<uint8_t>(v);
+    }
+    VistaStati subspan(size_t inizio, size_t quanti) const {
+        return lunga_ ? VistaStati(lunghi_.subspan(inizio, quanti)) : VistaStati(byte_.subspan(inizio, quanti));
+    }
+    std::span<uint8_t> Byte() const { return byte_; }
+    std::span<int32_t> Lunghi() const { return lunghi_; }
+
+private:
+    std::span<uint8_t> byte_;
+    std::span<int32_t> lunghi_;
+    bool lunga_ = false;
+};
+
 // The reachable range of a kind with the forecast; nothing is reachable when
 // Massimo is 0.
 struct LimitiValori {
@@ -70,11 +99,11 @@ const char* TestoIntestazione(int riga, int colonna);
 // the "v" of column c acts on that column's values and the "--->" of row r on
 // that row's, skipping the unreachable ones when EntroLimiti.  Returns whether
 // some state may have changed (false at the corner and on inert cells).
-bool ApplicaAzione(const FormaGrigliaValori& f, std::span<uint8_t> stati, int riga, int colonna, AzioneCella azione,
+bool ApplicaAzione(const FormaGrigliaValori& f, VistaStati stati, int riga, int colonna, AzioneCella azione,
                    const ModoMarcatura& modo);
 // A drag over a value cell: admit or clear that one cell; nothing for a value
 // without a cell or for the value 0 (a drag never marks it).
-bool ApplicaTrascinamento(const FormaGrigliaValori& f, std::span<uint8_t> stati, int riga, int colonna,
+bool ApplicaTrascinamento(const FormaGrigliaValori& f, VistaStati stati, int riga, int colonna,
                           AzioneCella azione, const ModoMarcatura& modo);
 // The cell the cursor goes to after a value cell was marked: one column right,
 // then the next row, from the last row back to the first.
@@ -83,13 +112,13 @@ std::pair<int, int> CellaSeguente(const FormaGrigliaValori& f, int riga, int col
 // A bulk button on every value of the table: "Cancella" clears them all
 // (values without a cell too); the others act only on values with a cell.
 // With EntroLimiti each skips the unreachable values.
-void ApplicaMassa(const FormaGrigliaValori& f, std::span<uint8_t> stati, OperazioneMassa op, const ModoMarcatura& modo);
+void ApplicaMassa(const FormaGrigliaValori& f, VistaStati stati, OperazioneMassa op, const ModoMarcatura& modo);
 // " Azzera condizione ": every state of the row to 0 (the range does not apply).
-void AzzeraStati(std::span<uint8_t> stati);
+void AzzeraStati(VistaStati stati);
 
 // The colour of a value's cell.
 enum class ColoreValore { Nero, Bianco, Presenza, Recupero };
-ColoreValore ColoreDiValore(std::span<const uint8_t> stati, int v, const LimitiValori& l);
+ColoreValore ColoreDiValore(VistaStati stati, int v, const LimitiValori& l);
 
 // Reachable ranges.  `statoNumeri` indexed 1..50 (a number is in play above 0).
 // The sums: kind 1 total, 2 even numbers, 3 odd numbers, 4 current delays

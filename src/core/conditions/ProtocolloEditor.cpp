@@ -29,12 +29,14 @@ GenereCondizione GenereValori(int id) {
     return g;
 }
 
-GenereCondizione GenereConLivelloUnico(int id,
-                                       std::function<std::span<const uint8_t>(const TabelleCondizioni&)> stati) {
+namespace {
+
+template <class T>
+GenereCondizione ConLivelloUnico(int id, std::function<std::span<const T>(const TabelleCondizioni&)> stati) {
     GenereCondizione g;
     g.Id = id;
     g.HaValoreAmmesso = [stati](const TabelleCondizioni& t) {
-        for (uint8_t s : stati(t))
+        for (T s : stati(t))
             if (s != ValoreEscluso) return true;
         return false;
     };
@@ -52,11 +54,23 @@ GenereCondizione GenereConLivelloUnico(int id,
         return celle;
     };
     g.AzzeraLivelliInutili = [id, stati](TabelleCondizioni& t) {
-        for (uint8_t s : stati(t))
+        for (T s : stati(t))
             if (s == ValoreRecupero) return;
         t.LivelliCondizioni[id - 100] = 0;
     };
     return g;
+}
+
+}  // namespace
+
+GenereCondizione GenereConLivelloUnico(int id,
+                                       std::function<std::span<const uint8_t>(const TabelleCondizioni&)> stati) {
+    return ConLivelloUnico<uint8_t>(id, std::move(stati));
+}
+
+GenereCondizione GenereConLivelloUnico(int id,
+                                       std::function<std::span<const int32_t>(const TabelleCondizioni&)> stati) {
+    return ConLivelloUnico<int32_t>(id, std::move(stati));
 }
 
 std::vector<int> AttivaGeneriVuoti(TabelleCondizioni& t, std::span<const GenereCondizione> generi) {

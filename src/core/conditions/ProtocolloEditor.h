@@ -44,6 +44,8 @@ GenereCondizione GenereValori(int id);
 // A condition of ids 100..200 whose values lie in `stati` and whose recovery
 // cells share the one level LivelliCondizioni[id - 100].
 GenereCondizione GenereConLivelloUnico(int id, std::function<std::span<const uint8_t>(const TabelleCondizioni&)> stati);
+// The same over a table of 32-bit states.
+GenereCondizione GenereConLivelloUnico(int id, std::function<std::span<const int32_t>(const TabelleCondizioni&)> stati);
 
 // The backup an editor takes at opening (and, in the working-copy editors,
 // the working copy): the whole tables, put back whole.

@@ -5,6 +5,7 @@
 #include "core/app/Produttore.h"
 #include "core/app/Programma.h"
 #include "core/archive/FileArchivio.h"
+#include "core/archive/RigaArchivio.h"
 #include "core/conditions/Misure.h"
 #include "core/conditions/StatisticheSistema.h"
 #include "core/system/Pronostico.h"
@@ -47,13 +48,42 @@ std::vector<RigaStatistica> StatisticheValoriDi(const DescrizioneStatistica& d,
     return righe;
 }
 
+bool LeggiFinestraStatistica(const Programma& p, const DescrizioneStatistica& d,
+                             std::vector<NumeriEstrazione>& estrazioni, int32_t& concorsi) {
+    if (!LeggiNumeriArchivio(p.Percorso(FileArchivioInGioco), estrazioni)) return false;
+    int32_t n = std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0);
+    if (estrazioni.size() > static_cast<size_t>(n)) estrazioni.resize(static_cast<size_t>(n));
+    if (d.Finestra > 0 && n > d.Finestra) {
+        const size_t salta = std::min(static_cast<size_t>(n - d.Finestra), estrazioni.size());
+        estrazioni.erase(estrazioni.begin(), estrazioni.begin() + static_cast<std::ptrdiff_t>(salta));
+        n = d.Finestra;
+    }
+    concorsi = n;
+    return true;
+}
+
 std::optional<std::vector<RigaStatistica>> CalcolaStatisticheValori(const Programma& p,
                                                                    const DescrizioneStatistica& d, int genere) {
     std::vector<NumeriEstrazione> estrazioni;
-    if (!LeggiNumeriArchivio(p.Percorso(FileArchivioInGioco), estrazioni)) return std::nullopt;
-    const int32_t n = std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0);
-    if (estrazioni.size() > static_cast<size_t>(n)) estrazioni.resize(static_cast<size_t>(n));
+    int32_t n = 0;
+    if (!LeggiFinestraStatistica(p, d, estrazioni, n)) return std::nullopt;
     return StatisticheValoriDi(d, estrazioni, n, genere);
+}
+
+std::optional<UltimaEstrazioneStatistica> CalcolaUltimaEstrazione(const Programma& p, const DescrizioneStatistica& d) {
+    std::vector<NumeriEstrazione> estrazioni;
+    int32_t n = 0;
+    if (!LeggiFinestraStatistica(p, d, estrazioni, n)) return std::nullopt;
+    std::vector<std::string> righe;
+    const size_t concorsi = static_cast<size_t>(std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0));
+    if (!LeggiRigheFile(p.Percorso(FileArchivioInGioco), righe, concorsi)) return std::nullopt;
+    UltimaEstrazioneStatistica u;
+    const std::string ultima = righe.empty() ? std::string() : righe.back();
+    u.Numeri = std::string(Colonne(ultima, 1, 14));
+    u.Titolo = "Ultima Colonna di Ricerca " + std::string(Colonne(ultima, ColonnaData, 10));
+    if (d.EtichetteUltima) u.Ritardi = d.EtichetteUltima(estrazioni);
+    u.OltreFinestra = d.Finestra > 0 && p.Archivio.ConcorsiInGioco > d.Finestra;
+    return u;
 }
 
 std::string TestoDistribuzione(const DescrizioneStatistica& d, const StatisticheSistema& s, int genere, int32_t v) {
@@ -218,7 +248,9 @@ std::vector<int32_t> MisuraColonne(const std::vector<NumeriEstrazione>& estrazio
     return m;
 }
 
-DescrizioneStatistica Pannello(int32_t minimo, int32_t massimo, const char* percento) {
+}  // namespace
+
+DescrizioneStatistica DescrizionePannello(int32_t minimo, int32_t massimo, const char* percento) {
     DescrizioneStatistica x;
     x.Minimo = minimo;
     x.Massimo = massimo;
@@ -227,6 +259,8 @@ DescrizioneStatistica Pannello(int32_t minimo, int32_t massimo, const char* perc
     x.AltezzaRiga = 250;
     return x;
 }
+
+namespace {
 
 // Developed columns with measure `misura` of the system's table at value v.
 int64_t DallaTabella(const StatisticheSistema& s, int misura, int32_t v) {
@@ -279,7 +313,7 @@ std::vector<int32_t> MisureDistanzaTraNumeriArchivio(const std::vector<NumeriEst
 
 const DescrizioneStatistica& StatisticaDistanza() {
     static const DescrizioneStatistica d = [] {
-        DescrizioneStatistica x = Pannello(1, 50, "%Uscit");
+        DescrizioneStatistica x = DescrizionePannello(1, 50, "%Uscit");
         x.Misure = MisureDistanzaArchivio;
         // The system's table holds the largest gap as measure 1, the span as 2,
         // the smallest gap as 3 and the mean as 10.
@@ -294,7 +328,7 @@ const DescrizioneStatistica& StatisticaDistanza() {
 
 const DescrizioneStatistica& StatisticaBaricentro() {
     static const DescrizioneStatistica d = [] {
-        DescrizioneStatistica x = Pannello(0, 50, "%");
+        DescrizioneStatistica x = DescrizionePannello(0, 50, "%");
         x.Misure = MisureBaricentroArchivio;
         x.Distribuzione = [](const StatisticheSistema& s, int codice, int32_t v) -> int64_t {
             return codice >= 1 && codice <= 3 ? DallaTabella(s, 11 + codice, v) : 0;
@@ -306,7 +340,7 @@ const DescrizioneStatistica& StatisticaBaricentro() {
 
 const DescrizioneStatistica& StatisticaSommaDecUnita() {
     static const DescrizioneStatistica d = [] {
-        DescrizioneStatistica x = Pannello(0, 59, "%Uscit");
+        DescrizioneStatistica x = DescrizionePannello(0, 59, "%Uscit");
         x.Misure = MisureSommaDecUnitaArchivio;
         x.Distribuzione = [](const StatisticheSistema& s, int genere, int32_t v) -> int64_t {
             if (genere < 1 || genere > 3 || v < 0 || v > 59) return 0;
@@ -319,7 +353,7 @@ const DescrizioneStatistica& StatisticaSommaDecUnita() {
 
 const DescrizioneStatistica& StatisticaDistanzaTraNumeri() {
     static const DescrizioneStatistica d = [] {
-        DescrizioneStatistica x = Pannello(1, 50, "%Uscit");
+        DescrizioneStatistica x = DescrizionePannello(1, 50, "%Uscit");
         x.Misure = MisureDistanzaTraNumeriArchivio;
         x.Distribuzione = [](const StatisticheSistema& s, int coppia, int32_t v) -> int64_t {
             return coppia >= 1 && coppia <= 10 ? DallaTabella(s, 14 + coppia, v) : 0;

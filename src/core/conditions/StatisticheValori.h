@@ -50,7 +50,17 @@ struct DescrizioneStatistica {
     std::function<std::vector<int32_t>(const std::vector<NumeriEstrazione>& estrazioni, int genere)> Misure;
     // The developed columns whose measure of kind `genere` is v.
     std::function<int64_t(const StatisticheSistema& s, int genere, int32_t v)> Distribuzione;
+    // Only the newest this many draws of the working archive (0: all of them).
+    int32_t Finestra = 0;
+    // The texts of the delay labels LabelS_0.. of the newest draw, given the
+    // window's draws; none when empty (the panel then has no such labels).
+    std::function<std::vector<std::string>(const std::vector<NumeriEstrazione>& estrazioni)> EtichetteUltima;
 };
+
+// A panel of the values minimo..massimo, column 7 headed `percento`, counts
+// without a blank in "Distr.Sistema", rows of 250 twips; the caller adds its
+// measures and distribution.
+DescrizioneStatistica DescrizionePannello(int32_t minimo, int32_t massimo, const char* percento);
 
 // The headings of row 0.
 std::array<std::string, NumColonneStatistica> IntestazioniStatistica(const DescrizioneStatistica& d);
@@ -76,6 +86,23 @@ std::optional<std::vector<RigaStatistica>> CalcolaStatisticheValori(const Progra
 std::vector<RigaStatistica> StatisticheValoriDi(const DescrizioneStatistica& d,
                                                  const std::vector<NumeriEstrazione>& estrazioni, int32_t concorsi,
                                                  int genere);
+
+// What the delay panels show of the newest draw of their window: its numbers
+// (Label1, columns 1-14 of its line), the caption "Ultima Colonna di Ricerca "
+// with its date (Frame2), the delay labels (EtichetteUltima) and whether the
+// working archive is longer than the window (Label4).
+struct UltimaEstrazioneStatistica {
+    std::string Numeri;
+    std::string Titolo;
+    std::vector<std::string> Ritardi;
+    bool OltreFinestra = false;
+};
+// nullopt when the archive can't be read.
+std::optional<UltimaEstrazioneStatistica> CalcolaUltimaEstrazione(const Programma& p, const DescrizioneStatistica& d);
+// The window's draws of the working archive as the panel reads them: the first
+// ConcorsiInGioco lines, then the newest d.Finestra of them.
+bool LeggiFinestraStatistica(const Programma& p, const DescrizioneStatistica& d,
+                             std::vector<NumeriEstrazione>& estrazioni, int32_t& concorsi);
 
 // The text of the "Distr.Sistema" cell of value v.
 std::string TestoDistribuzione(const DescrizioneStatistica& d, const StatisticheSistema& s, int genere, int32_t v);

@@ -12,6 +12,7 @@
 #include "gui/conditions/ColonneFiltro.h"
 #include "gui/conditions/EditoreConteggi.h"
 #include "gui/conditions/EditoreGrigliaValori.h"
+#include "gui/conditions/EditoriIntervalli.h"
 #include "gui/development/CollegaSviluppo.h"
 #include "gui/statistics/FinestreStatistiche.h"
 #include "gui/printing/CollegaStampa.h"
@@ -25,6 +26,7 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaCondizioni(finestra);
     CollegaPicchetto(finestra);
     CollegaEditoriGriglia(finestra);
+    CollegaEditoriIntervalli(finestra);
     CollegaEditoriConteggi(finestra);
     CollegaColonneFiltro(finestra);
     CollegaPronostico(finestra);

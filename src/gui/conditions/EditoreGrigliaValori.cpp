@@ -104,7 +104,8 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
     colonnaCaselle->setSpacing(0);
     for (int g = 0; g < nGeneri; ++g) {
         auto* c = new QCheckBox("Attivazione", this);
-        c->setObjectName(QString("CheckCol_%1").arg(g));
+        // An editor of one kind has no kinds grid: its one box is CheckCol.
+        c->setObjectName(nGeneri == 1 ? QString("CheckCol") : QString("CheckCol_%1").arg(g));
         c->setFixedHeight(generi_->rowHeight(g));
         connect(c, &QCheckBox::toggled, this, [this, g](bool v) {
             if (impostazione_) return;
@@ -193,6 +194,7 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
     pannello_->DopoRicerca = [this] { pannello_->Calcola(genere_); };
 
     auto* sotto = new QHBoxLayout;
+    generi_->setVisible(nGeneri > 1);
     sotto->addWidget(generi_, 0, Qt::AlignTop);
     sotto->addLayout(colonnaCaselle);
     sotto->addLayout(pulsantiera);
@@ -238,6 +240,10 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
     principale->setSizeConstraint(QLayout::SetFixedSize);
     principale->addLayout(sinistra);
     principale->addWidget(pannello_);
+    if (QWidget* u = pannello_->Ultima()) {
+        u->setVisible(false);
+        principale->addWidget(u);
+    }
 
     // Loading.
     ImpostaEntroLimiti(p_.Impostazioni.SelezioneEntroLimiti == 1);
@@ -256,7 +262,7 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
     }
 }
 
-std::span<uint8_t> EditoreGrigliaValori::Stati() { return d_.Stati(Tabelle(), genere_); }
+VistaStati EditoreGrigliaValori::Stati() { return d_.Stati(Tabelle(), genere_); }
 
 const FormaGrigliaValori& EditoreGrigliaValori::Forma() const {
     return d_.Generi[static_cast<size_t>(genere_ - 1)].Forma;
@@ -274,7 +280,7 @@ void EditoreGrigliaValori::CalcolaLimiti() { limiti_ = d_.Limiti(p_, genere_); }
 
 void EditoreGrigliaValori::Colora() {
     const FormaGrigliaValori& f = Forma();
-    const std::span<uint8_t> stati = Stati();
+    const VistaStati stati = Stati();
     valori_->setUpdatesEnabled(false);
     const QColor faccia = palette().color(QPalette::Button);
     for (int r = 1; r <= f.Righe; ++r)
@@ -320,9 +326,9 @@ void EditoreGrigliaValori::ColoraEtichetta() {
 // A click on the value beside the grid: like a value cell, whatever the range.
 void EditoreGrigliaValori::AzioneEtichetta(AzioneCella a) {
     const int v = Forma().ValoreEtichetta;
-    const std::span<uint8_t> stati = Stati();
+    VistaStati stati = Stati();
     if (v < 0 || a == AzioneCella::Nessuna || static_cast<size_t>(v) >= stati.size()) return;
-    stati[static_cast<size_t>(v)] = a == AzioneCella::Ammetti ? Modo().Stato : static_cast<uint8_t>(ValoreEscluso);
+    stati.Imposta(static_cast<size_t>(v), a == AzioneCella::Ammetti ? int32_t{Modo().Stato} : int32_t{ValoreEscluso});
     Modificato();
     ColoraEtichetta();
 }
@@ -417,13 +423,19 @@ void EditoreGrigliaValori::AggiornaPannello() {
 }
 
 void EditoreGrigliaValori::MostraStatistiche(bool mostra) {
+    QWidget* ultima = pannello_->Ultima();
     if (mostra) {
         pannello_->Comandi()->setVisible(true);
+        if (ultima) ultima->setVisible(true);
         pannello_->Calcola(genere_);
         pannello_->setVisible(true);
     } else {
         pannello_->Comandi()->setVisible(false);
         pannello_->setVisible(false);
+        if (ultima) {
+            ultima->setVisible(false);
+            if (auto* avviso = ultima->findChild<QWidget*>("Label4")) avviso->setVisible(false);
+        }
     }
     adjustSize();
 }
@@ -504,7 +516,8 @@ bool EditoreGrigliaValori::eventFilter(QObject* o, QEvent* e) {
 
 void CollegaEditoriGriglia(Quintastella& f) {
     for (const DescrizioneEditoreGriglia* d : {&EditoreSomma(), &EditoreCasella(), &EditoreDistanza(), &EditoreBaricentro(),
-                                               &EditoreSommaDecUnita(), &EditoreDistanzaTraNumeri()})
+                                               &EditoreSommaDecUnita(), &EditoreDistanzaTraNumeri(),
+                                               &EditoreRitardoAmbata()})
         Registro(f).Registra(QString::fromStdString(d->Finestra), [&f, d] {
             EditoreGrigliaValori e(f, *d);
             if (f.HaComando("MenuArchivio_7")) e.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });

@@ -43,7 +43,7 @@ protected:
     void DopoRicalcolo() override;
 
 private:
-    std::span<uint8_t> Stati();
+    VistaStati Stati();
     const FormaGrigliaValori& Forma() const;
     ModoMarcatura Modo() const;
     void CalcolaLimiti();

@@ -1,11 +1,13 @@
 #include "gui/conditions/PannelloStatistiche.h"
 
 #include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QLabel>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
@@ -13,6 +15,7 @@
 #include "core/app/Programma.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
+#include "gui/statistics/ModelloStatistiche.h"
 #include "gui/statistics/UscitaGrigliaQt.h"
 
 namespace {
@@ -20,70 +23,39 @@ namespace {
 const QColor Pesca(255, 224, 192), Arancio(255, 128, 0), Rosso(255, 0, 0);
 constexpr int Larghezze[NumColonneStatistica] = {1000, 400, 550, 840, 650, 650, 500, 550};
 
-// A cell's text as a number for the sort: the comma read as a point, a text
-// without digits as 0.
-double Numero(const QString& t) {
-    QString s = t.trimmed();
-    s.replace(',', '.');
-    bool ok = false;
-    const double v = s.toDouble(&ok);
-    if (ok) return v;
-    // "100," and the like: the digits before the first other character.
-    double n = 0;
-    for (QChar c : s) {
-        if (!c.isDigit()) break;
-        n = n * 10 + c.digitValue();
-    }
-    return n;
-}
-
 }  // namespace
 
 PannelloStatistiche::PannelloStatistiche(Quintastella& finestra, const DescrizioneStatistica& d, QWidget* parent)
     : QGroupBox("Statistiche sulle colonne in archivio:", parent), f_(finestra), p_(finestra.Stato()), d_(d) {
     setObjectName("Frame1");
     const int valori = d_.Massimo - d_.Minimo + 1;
-    griglia_ = new QTableWidget(valori + 1, NumColonneStatistica, this);
+    modello_ = new ModelloStatistiche(this);
+    const auto titoli = IntestazioniStatistica(d_);
+    modello_->ImpostaIntestazioniTesti(std::vector<std::string>(titoli.begin(), titoli.end()));
+    griglia_ = new QTableView(this);
     griglia_->setObjectName("MSFlexGrid3");
-    griglia_->horizontalHeader()->hide();
-    griglia_->verticalHeader()->hide();
-    griglia_->verticalHeader()->setMinimumSectionSize(1);
-    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    griglia_->setSelectionMode(QAbstractItemView::NoSelection);
-    griglia_->setFocusPolicy(Qt::NoFocus);
+    griglia_->setModel(modello_);
     QFont carattere = griglia_->font();
     carattere.setPointSize(8);
     griglia_->setFont(carattere);
-    const auto titoli = IntestazioniStatistica(d_);
-    for (int c = 0; c < NumColonneStatistica; ++c) {
-        griglia_->setColumnWidth(c, DaTwip(Larghezze[c]) + 6);
-        for (int r = 0; r <= valori; ++r) {
-            auto* it = new QTableWidgetItem();
-            it->setTextAlignment(Qt::AlignCenter);
-            if (r == 0) {
-                it->setText(QString::fromStdString(titoli[static_cast<size_t>(c)]));
-                it->setBackground(palette().color(QPalette::Button));
-            }
-            griglia_->setItem(r, c, it);
-        }
-    }
-    for (int r = 1; r <= valori; ++r) griglia_->setRowHeight(r, DaTwip(d_.AltezzaRiga) + 1);
-    griglia_->setRowHeight(0, DaTwip(d_.AltezzaRiga) + 4);
+    griglia_->horizontalHeader()->setFont(carattere);
+    PreparaVistaStatistiche(griglia_, std::vector<int>(std::begin(Larghezze), std::end(Larghezze)), d_.AltezzaRiga);
+    griglia_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 0; c < NumColonneStatistica; ++c) griglia_->setColumnWidth(c, DaTwip(Larghezze[c]) + 6);
     righe_.resize(static_cast<size_t>(valori));
     for (int v = d_.Minimo; v <= d_.Massimo; ++v)
         righe_[static_cast<size_t>(v - d_.Minimo)].Testi[ColValore] = QString::number(v);
     ordine_.resize(righe_.size());
     std::iota(ordine_.begin(), ordine_.end(), 0);
-    // A click on the heading row sorts by that column.
-    connect(griglia_, &QTableWidget::cellClicked, this, [this](int r, int c) {
-        if (r == 0) Ordina(c);
-    });
+    // A click on a heading sorts by that column.
+    connect(griglia_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { Ordina(c); });
     int larghezza = 0;
     for (int c = 0; c < NumColonneStatistica; ++c) larghezza += griglia_->columnWidth(c);
     griglia_->setMinimumWidth(larghezza + griglia_->verticalScrollBar()->sizeHint().width() + 4);
     griglia_->setMinimumHeight(200);
     auto* l = new QVBoxLayout(this);
     l->addWidget(griglia_);
+    if (d_.EtichetteUltima) CreaUltima(parent);
 
     comandi_ = new QGroupBox("Per Statistiche:", parent);
     comandi_->setObjectName("Frame4");
@@ -140,8 +112,14 @@ void PannelloStatistiche::ImpostaRicerca(std::function<void()> ricerca) {
 void PannelloStatistiche::RipristinaOrdine() { std::iota(ordine_.begin(), ordine_.end(), 0); }
 
 void PannelloStatistiche::Calcola(int genere) {
+    if (attesa_) {
+        attesa_->setVisible(true);
+        attesa_->repaint();
+    }
     const auto righe = CalcolaStatisticheValori(p_, d_, genere);
+    if (attesa_) attesa_->setVisible(false);
     if (!righe) return;
+    MostraUltima();
     RipristinaOrdine();
     for (size_t i = 0; i < righe->size() && i < righe_.size(); ++i) {
         Riga& r = righe_[i];
@@ -165,36 +143,99 @@ void PannelloStatistiche::Ordina(int colonna) {
     verso_ = verso_ == 4 ? 3 : 4;
     const bool discendente = verso_ == 4;
     std::stable_sort(ordine_.begin(), ordine_.end(), [&](int a, int b) {
-        const double x = Numero(righe_[static_cast<size_t>(a)].Testi[static_cast<size_t>(colonna)]);
-        const double y = Numero(righe_[static_cast<size_t>(b)].Testi[static_cast<size_t>(colonna)]);
+        const double x = ValoreTesto(righe_[static_cast<size_t>(a)].Testi[static_cast<size_t>(colonna)]);
+        const double y = ValoreTesto(righe_[static_cast<size_t>(b)].Testi[static_cast<size_t>(colonna)]);
         return discendente ? x > y : x < y;
     });
     Ridisegna();
 }
 
 void PannelloStatistiche::Ridisegna() {
-    griglia_->setUpdatesEnabled(false);
-    QFont normale = griglia_->font(), grassetto = normale;
-    grassetto.setBold(true);
-    for (size_t i = 0; i < ordine_.size(); ++i) {
-        const Riga& r = righe_[static_cast<size_t>(ordine_[i])];
-        const int riga = static_cast<int>(i) + 1;
-        for (int c = 0; c < NumColonneStatistica; ++c) griglia_->item(riga, c)->setText(r.Testi[static_cast<size_t>(c)]);
-        griglia_->item(riga, ColDistribuzione)->setBackground(Pesca);
-        QTableWidgetItem* ciclo = griglia_->item(riga, ColCiclo);
-        ciclo->setForeground(r.Classe == 2 ? Rosso : r.Classe == 1 ? Arancio : QColor(Qt::black));
-        ciclo->setFont(r.Classe > 0 ? grassetto : normale);
+    std::vector<std::vector<ModelloStatistiche::Cella>> celle;
+    celle.reserve(ordine_.size());
+    for (int i : ordine_) {
+        const Riga& r = righe_[static_cast<size_t>(i)];
+        std::vector<ModelloStatistiche::Cella> riga(NumColonneStatistica);
+        for (int c = 0; c < NumColonneStatistica; ++c) riga[static_cast<size_t>(c)].Testo = r.Testi[static_cast<size_t>(c)];
+        riga[ColDistribuzione].Sfondo = Pesca;
+        riga[ColCiclo].Colore = r.Classe == 2 ? Rosso : r.Classe == 1 ? Arancio : QColor(Qt::black);
+        riga[ColCiclo].Grassetto = r.Classe > 0;
+        celle.push_back(std::move(riga));
     }
-    griglia_->setUpdatesEnabled(true);
+    modello_->ImpostaCelle(std::move(celle));
 }
 
-std::vector<std::vector<std::string>> PannelloStatistiche::Testi() const {
-    std::vector<std::vector<std::string>> t;
-    for (int r = 0; r < griglia_->rowCount(); ++r) {
-        std::vector<std::string> riga;
-        for (int c = 0; c < NumColonneStatistica; ++c) riga.push_back(griglia_->item(r, c)->text().toStdString());
-        t.push_back(std::move(riga));
-    }
-    return t;
+QString PannelloStatistiche::Testo(int riga, int colonna) const {
+    if (riga == 0) return modello_->headerData(colonna, Qt::Horizontal, Qt::DisplayRole).toString();
+    return modello_->Testo(riga - 1, colonna);
 }
 
+std::vector<std::vector<std::string>> PannelloStatistiche::Testi() const { return modello_->Testi(); }
+
+void PannelloStatistiche::CreaUltima(QWidget* parent) {
+    ultima_ = new QWidget(parent);
+    ultima_->setObjectName("BloccoUltima");
+    auto* l = new QVBoxLayout(ultima_);
+    l->setContentsMargins(0, 0, 0, 0);
+    frame2_ = new QGroupBox("Ultima Colonna di Ricerca ", ultima_);
+    frame2_->setObjectName("Frame2");
+    auto* l2 = new QVBoxLayout(frame2_);
+    label1_ = new QLabel(frame2_);
+    label1_->setObjectName("Label1");
+    QFont grande = label1_->font();
+    grande.setPointSize(11);
+    grande.setBold(true);
+    label1_->setFont(grande);
+    label1_->setAlignment(Qt::AlignCenter);
+    l2->addWidget(label1_);
+    l->addWidget(frame2_);
+    auto* frame5 = new QGroupBox("Ritardo Ambo:", ultima_);
+    frame5->setObjectName("Frame5");
+    auto* l5 = new QGridLayout(frame5);
+    l5->setVerticalSpacing(1);
+    const size_t quante = d_.EtichetteUltima({}).size();
+    for (size_t i = 0; i < quante; ++i) {
+        auto* e = new QLabel(frame5);
+        e->setObjectName(QString("LabelS_%1").arg(i));
+        ritardi_.push_back(e);
+    }
+    // The total under the others, the others in two columns when they are many.
+    const int colonne = quante > 6 ? 2 : 1;
+    for (size_t i = 1; i < quante; ++i) {
+        const int k = static_cast<int>(i) - 1;
+        l5->addWidget(ritardi_[i], colonne == 2 ? k % 5 : k, colonne == 2 ? k / 5 : 0);
+    }
+    if (!ritardi_.empty()) {
+        QFont grassetto = ritardi_[0]->font();
+        grassetto.setBold(true);
+        ritardi_[0]->setFont(grassetto);
+        l5->addWidget(ritardi_[0], 6, 0, 1, colonne);
+    }
+    l->addWidget(frame5);
+    label4_ = new QLabel("Le statistiche vengono effettuate sulle ultime " + QString::number(d_.Finestra) +
+                             " colonne uscite",
+                         ultima_);
+    label4_->setObjectName("Label4");
+    label4_->setWordWrap(true);
+    label4_->setStyleSheet("color: rgb(192, 0, 0);");
+    label4_->setVisible(false);
+    l->addWidget(label4_);
+    attesa_ = new QPushButton("Attendi:", ultima_);
+    attesa_->setObjectName("ComAttesa");
+    attesa_->setFocusPolicy(Qt::NoFocus);
+    attesa_->setVisible(false);
+    l->addWidget(attesa_);
+    l->addStretch();
+}
+
+void PannelloStatistiche::MostraUltima() {
+    if (!ultima_) return;
+    const auto u = CalcolaUltimaEstrazione(p_, d_);
+    if (!u) return;
+    label1_->setText(QString::fromStdString(u->Numeri));
+    frame2_->setTitle(QString::fromStdString(u->Titolo));
+    for (size_t i = 0; i < ritardi_.size() && i < u->Ritardi.size(); ++i)
+        ritardi_[i]->setText(QString::fromStdString(u->Ritardi[i]));
+    // Once shown, the notice stays until the panel closes.
+    if (u->OltreFinestra) label4_->setVisible(true);
+}

@@ -1,11 +1,16 @@
 // The statistics panel of every value-grid editor: the frame "Statistiche
 // sulle colonne in archivio:" (Frame1) with its grid MSFlexGrid3 (one row per
-// value: the system's distribution, the value and its archive figures), and
+// value: the system's distribution, the value and its archive figures; a
+// QTableView over the one statistics model, the headings its header), and
 // the frame "Per Statistiche:" (Frame4) with the buttons that change the
 // archive selection (ComandiF_4) and export the grid (ComandiF_0 workbook,
 // ComandiF_2 text file, ComandiF_3 printed report).  The editor places both
 // frames and says when to recompute; what a row holds comes from its
-// DescrizioneStatistica (core/conditions/StatisticheValori.h).
+// DescrizioneStatistica (core/conditions/StatisticheValori.h).  A panel
+// whose description has delay labels (EtichetteUltima) also has the newest
+// draw of its window (Frame2 with Label1), its delay labels (Frame5 with
+// LabelS_0..), the notice Label4 and the wait button ComAttesa, in a block
+// (Ultima()) for the editor to place.
 #pragma once
 
 #include <QGroupBox>
@@ -17,8 +22,10 @@
 
 #include "core/conditions/StatisticheValori.h"
 
+class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class ModelloStatistiche;
 class Quintastella;
 struct Programma;
 
@@ -29,10 +36,15 @@ public:
 
     // Frame4 "Per Statistiche:", for the editor to place.
     QGroupBox* Comandi() const { return comandi_; }
-    QTableWidget* Griglia() const { return griglia_; }
+    QTableView* Griglia() const { return griglia_; }
+    // The block of the newest draw and its delays (nullptr without delay labels).
+    QWidget* Ultima() const { return ultima_; }
+    // The text shown at (riga, colonna); row 0 the headings.
+    QString Testo(int riga, int colonna) const;
 
-    // The archive columns of kind `genere` (CalcolaStatisticheValori); an
-    // archive that can't be read leaves the grid as it was.
+    // The archive columns of kind `genere` (CalcolaStatisticheValori) and
+    // the newest draw's block; an archive that can't be read leaves the grid
+    // as it was.
     void Calcola(int genere);
     // The "Distr.Sistema" column of kind `genere`.
     void MostraDistribuzione(int genere);
@@ -58,12 +70,21 @@ private:
     };
     void Ridisegna();
     void RipristinaOrdine();
+    void CreaUltima(QWidget* parent);
+    void MostraUltima();
 
     Quintastella& f_;
     Programma& p_;
     const DescrizioneStatistica& d_;
-    QTableWidget* griglia_;
+    QTableView* griglia_;
+    ModelloStatistiche* modello_;
     QGroupBox* comandi_;
+    QWidget* ultima_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QPushButton* attesa_ = nullptr;
+    std::vector<QLabel*> ritardi_;  // LabelS_0..
     std::array<QPushButton*, 5> pulsanti_{};  // ComandiF_0..4
     std::function<void()> esporta_;
     std::function<void()> ricerca_;

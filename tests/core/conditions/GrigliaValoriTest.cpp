@@ -19,7 +19,7 @@ const FormaGrigliaValori& Forma(const DescrizioneEditoreGriglia& d, int genere) 
     return d.Generi[static_cast<size_t>(genere - 1)].Forma;
 }
 
-std::vector<int> Ammessi(std::span<const uint8_t> s) {
+std::vector<int> Ammessi(VistaStati s) {
     std::vector<int> v;
     for (size_t i = 0; i < s.size(); ++i)
         if (s[i] != ValoreEscluso) v.push_back(static_cast<int>(i));

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QTest>
@@ -138,10 +139,10 @@ TEST(EditoreConteggi, PannelloETabellaAnnuale) {
     EditoreConteggi e(w.f, TabellaCondizioniUno());
     e.show();
     Pulsante(&e, "Cancella_2")->click();
-    QTableWidget* g = e.findChild<QTableWidget*>("MSFlexGrid2");
+    auto* g = e.findChild<QTableView*>("MSFlexGrid2");
     QTableWidget* anni = e.findChild<QTableWidget*>("MSFlexGrid1");
     ASSERT_TRUE(g && anni);
-    EXPECT_EQ(g->item(1, 2)->text(), " 1");  // "Pari" 0 in the 2020 draw
+    EXPECT_EQ(g->model()->index(0, 2).data().toString(), " 1");  // "Pari" 0 in the 2020 draw
     ASSERT_EQ(anni->rowCount(), 4);
     EXPECT_EQ(anni->item(3, 0)->text(), "Media");
     EXPECT_EQ(anni->item(3, 1)->text(), "0,33");

@@ -161,23 +161,22 @@ TEST(EditoreGrigliaValori, PannelloStatistiche) {
     EXPECT_TRUE(s->isVisible());
     EXPECT_TRUE(e.findChild<QWidget*>("Frame4")->isVisible());
     EXPECT_FALSE(Pulsante(&e, "ComandiF_4")->isEnabled());  // no archive selection given
-    QTableWidget* g = s->Griglia();
-    ASSERT_EQ(g->rowCount(), 242);
-    EXPECT_EQ(g->item(0, 1)->text(), "Val.");
-    EXPECT_EQ(g->item(16, 1)->text(), "15");
-    EXPECT_EQ(g->item(16, 2)->text(), " 2");
-    EXPECT_EQ(g->item(16, 3)->text(), "1,50");
-    EXPECT_EQ(g->item(16, 7)->text(), "66,6");
-    EXPECT_EQ(g->item(21, 4)->text(), " 1");  // 20 came out in the middle draw
+    ASSERT_EQ(s->Griglia()->model()->rowCount(), 241);
+    EXPECT_EQ(s->Testo(0, 1), "Val.");
+    EXPECT_EQ(s->Testo(16, 1), "15");
+    EXPECT_EQ(s->Testo(16, 2), " 2");
+    EXPECT_EQ(s->Testo(16, 3), "1,50");
+    EXPECT_EQ(s->Testo(16, 7), "66,6");
+    EXPECT_EQ(s->Testo(21, 4), " 1");  // 20 came out in the middle draw
     s->Ordina(2);  // "Usciti", descending
-    EXPECT_EQ(g->item(1, 1)->text(), "15");
-    EXPECT_EQ(g->item(2, 1)->text(), "20");
+    EXPECT_EQ(s->Testo(1, 1), "15");
+    EXPECT_EQ(s->Testo(2, 1), "20");
     const auto testi = s->Testi();
     EXPECT_EQ(testi[1][1], "15");
     e.ScegliGenere(2);  // even sums: 6, 12, 6
-    EXPECT_EQ(g->item(7, 1)->text(), "6");
-    EXPECT_EQ(g->item(7, 2)->text(), " 2");
-    EXPECT_EQ(g->item(13, 2)->text(), " 1");
+    EXPECT_EQ(s->Testo(7, 1), "6");
+    EXPECT_EQ(s->Testo(7, 2), " 2");
+    EXPECT_EQ(s->Testo(13, 2), " 1");
     Pulsante(&e, "Cancella_2")->click();
     EXPECT_TRUE(s->isHidden());
 }

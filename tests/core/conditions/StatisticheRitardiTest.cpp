@@ -1,0 +1,164 @@
+// The archive statistics of the delay conditions: each past draw measured by
+// the condition's rule over the draws before it, the panels' figures and
+// labels, and the running sums of "Ritardi Vari".
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/app/Programma.h"
+#include "core/archive/StatisticheArchivio.h"
+#include "core/conditions/Misure.h"
+#include "core/conditions/StatisticheRitardi.h"
+#include "core/conditions/TestCondizioni.h"
+#include "support/CartellaProva.h"
+#include "support/SupportoArchivio.h"
+
+namespace {
+
+struct Archivio : ::testing::Test {
+    CartellaProva c;
+    Programma p{c.Percorso(), 100};
+    void InGioco(const std::vector<NumeriEstrazione>& estrazioni) {
+        std::vector<std::string> righe;
+        for (const auto& e : estrazioni) righe.push_back(RigaProva({e[0], e[1], e[2], e[3], e[4]}));
+        c.Scrivi("nebu/archivio2.cna", FileDaRighe(righe));
+        CalcolaStatisticheArchivio(p);
+    }
+};
+
+// Draws of five different numbers of 1..pool, in the line's own order (not sorted).
+std::vector<NumeriEstrazione> Casuali(unsigned seme, size_t quante, int pool) {
+    std::mt19937 g(seme);
+    std::vector<NumeriEstrazione> v;
+    for (size_t i = 0; i < quante; ++i) {
+        std::vector<uint8_t> n;
+        for (int x = 1; x <= pool; ++x) n.push_back(static_cast<uint8_t>(x));
+        std::shuffle(n.begin(), n.end(), g);
+        v.push_back({n[0], n[1], n[2], n[3], n[4]});
+    }
+    return v;
+}
+
+// A small hand-checked archive: the first draw, a repeated line and a draw
+// mixing a number of the draw before, one of three draws back and new ones.
+const std::vector<NumeriEstrazione> Piccolo = {
+    {1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 6, 11, 12, 13}};
+
+}  // namespace
+
+// On random small archives with unsorted lines, the delays of draw j are the
+// archive core's tables over the draws 1..j-1.
+TEST_F(Archivio, OgniEstrazioneMisurataComeLaCondizioneSulleEstrazioniPrecedenti) {
+    for (unsigned seme : {1u, 2u}) {
+        const auto draws = Casuali(seme, 24, 11);
+        const auto ambata = RitardiAmbataEstrazioni(draws);
+        const auto ambi = RitardiAmbiEstrazioni(draws);
+        for (size_t j = 0; j < draws.size(); ++j) {
+            InGioco(std::vector<NumeriEstrazione>(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(j)));
+            ColonnaNumeri col = draws[j];
+            std::sort(col.begin(), col.end());
+            for (int k = 0; k < 5; ++k) EXPECT_EQ(ambata[j][k], p.Archivio.RitardiAmbata[draws[j][k]]) << j;
+            for (int q = 0; q < 10; ++q)
+                EXPECT_EQ(ambi[j][q], RitardoAmbo(col, q, p.Archivio.RitardiAmbi)) << seme << " " << j << " " << q;
+        }
+    }
+}
+
+TEST(StatisticheRitardi, MisureDelleEstrazioni) {
+    // The first draw and the repeated line count for no value; 14 = 0 + 2 + 4 + 4 + 4.
+    EXPECT_EQ(MisureRitardoAmbataArchivio(Piccolo, 1), (std::vector<int32_t>{-1, 5, 5, -1, 14}));
+    // Pair 1-2: never together over 1 draw, 2 draws back, then (1, 2) of the
+    // draw just before counts as the draws before it, (1, 6) never.
+    EXPECT_EQ(MisureRitardoAmboArchivio(Piccolo, 1), (std::vector<int32_t>{0, 1, 1, 3, 4}));
+    auto danneggiato = Piccolo;
+    danneggiato[2] = {1, 2, 0, 4, 5};
+    EXPECT_EQ(MisureRitardoAmbataArchivio(danneggiato, 1)[2], -1);
+    EXPECT_EQ(MisureRitardoAmboArchivio(danneggiato, 1)[2], -1);
+    // It still keeps its place: 1 and 2 of it are the newest for the next draw.
+    EXPECT_EQ(RitardiAmbataEstrazioni(danneggiato)[3][0], 0);
+}
+
+TEST_F(Archivio, PannelloRitardoAmbataEEtichette) {
+    InGioco(Piccolo);
+    p.Statistiche.DistribuzioneRitardoAmbata[5] = 7;
+    const DescrizioneStatistica& d = StatisticaRitardoAmbata();
+    const auto righe = CalcolaStatisticheValori(p, d, 1);
+    ASSERT_TRUE(righe);
+    ASSERT_EQ(righe->size(), 211u);
+    const RigaStatistica& cinque = (*righe)[5];
+    EXPECT_EQ(cinque.Testi[ColUsciti], " 2");
+    EXPECT_EQ(cinque.Testi[ColFrequenza], "2,50");
+    EXPECT_EQ(cinque.Testi[ColRitardo], " 2");
+    EXPECT_EQ(cinque.Testi[ColRitMax], " 1");
+    EXPECT_EQ(cinque.Testi[ColPercento], "40,0");
+    EXPECT_EQ((*righe)[0].Testi[ColUsciti], " 0");  // the repeated line
+    EXPECT_EQ((*righe)[0].Testi[ColRitardo], " 5");
+    EXPECT_EQ((*righe)[14].Testi[ColRitMax], " 4");
+    EXPECT_EQ(TestoDistribuzione(d, p.Statistiche, 1, 5), "7");
+
+    const auto u = CalcolaUltimaEstrazione(p, d);
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->Numeri, "01-06-11-12-13");
+    EXPECT_EQ(u->Titolo, "Ultima Colonna di Ricerca 01-01-2020");
+    EXPECT_EQ(u->Ritardi, (std::vector<std::string>{"Tot. Ambi =  14", "1\xc2\xb0 Ambata =  0", "2\xc2\xb0 Ambata =  2",
+                                                    "3\xc2\xb0 Ambata =  4", "4\xc2\xb0 Ambata =  4",
+                                                    "5\xc2\xb0 Ambata =  4"}));
+    EXPECT_FALSE(u->OltreFinestra);
+
+    const auto ambo = CalcolaUltimaEstrazione(p, StatisticaRitardoAmbo());
+    ASSERT_TRUE(ambo);
+    ASSERT_EQ(ambo->Ritardi.size(), 11u);
+    EXPECT_EQ(ambo->Ritardi[1], "Ambo 1-2 =  4");
+    EXPECT_EQ(ambo->Ritardi[10], "Ambo 4-5 =  4");
+    EXPECT_EQ(ambo->Ritardi[0], "Tot. Ambi =  40");
+}
+
+TEST(StatisticheRitardi, SeicentoUsciteSuCinquemila) {
+    std::vector<int32_t> misure(5000, 7);
+    for (size_t i = 0; i < 600; ++i) misure[i * 8] = 30;
+    const auto f = FigureMisura(misure, 5000, 1, 1200);
+    const RigaStatistica r = TestiFigura(30, f[29], 5000);
+    EXPECT_EQ(r.Testi[ColPercento], "12,0");
+    EXPECT_EQ(r.Testi[ColFrequenza], "8,33");
+}
+
+TEST(StatisticheRitardi, TestoDelleSomme) {
+    struct Caso {
+        int64_t fisso;
+        bool decimale;
+        const char* testo;
+    };
+    for (const Caso& k : {Caso{125000, true, "12,5"}, Caso{123400, true, "12,34"}, Caso{120000, true, "12"},
+                          Caso{0, true, "0"}, Caso{400000, false, " 40"}})
+        EXPECT_EQ(TestoSommaRitardiVari(k.fisso, k.decimale), k.testo) << k.fisso;
+}
+
+// Three draws by hand: row i's Usciti as the numbers stood then, Ritardo as
+// they stand at the end.
+TEST(StatisticheRitardi, RigheRitardiVariAMano) {
+    const std::vector<NumeriEstrazione> e = {{1, 2, 3, 4, 5}, {1, 6, 7, 8, 9}, {1, 2, 10, 11, 12}};
+    const auto r = RigheRitardiVari({RigaProva({1, 2, 3, 4, 5}), RigaProva({1, 6, 7, 8, 9}), RigaProva({1, 2, 10, 11, 12})}, e);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].Testi[0], "1");
+    EXPECT_EQ(r[0].Testi[1], "01-02-03-04-05");
+    EXPECT_EQ(r[0].Testi[2], " 5");
+    EXPECT_EQ(r[0].Testi[4], " 6");  // 3, 4 and 5 are 2 draws late; 1 and 2 are in the last draw
+    EXPECT_EQ(r[2].Testi[2], " 8");
+    EXPECT_EQ(r[2].Testi[4], " 0");
+    EXPECT_EQ(r[2].Testi[3], "11,5");  // 3/3 + 3/2 + 3/1 three times
+}
+
+// 6,200 draws: the window's 5,000 rows, the newest one holding exactly the
+// six sums the condition computes for a column of that draw.
+TEST_F(Archivio, RitardiVariSuSeimiladuecentoEstrazioni) {
+    auto draws = Casuali(7, 6200, 50);
+    InGioco(draws);
+    const auto r = CalcolaStatisticheRitardiVari(p);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->size(), 5000u);
+    ColonnaNumeri col = draws.back();
+    std::sort(col.begin(), col.end());
+    const ValoriRitardiVari v = RitardiVariDellArchivio(p.Archivio);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(r->back().Somme[static_cast<size_t>(k)], SommaRitardiVari(col, v[static_cast<size_t>(k)])) << k;
+    EXPECT_EQ(r->front().Testi[1], RigaProva({draws[1200][0], draws[1200][1], draws[1200][2], draws[1200][3], draws[1200][4]}).substr(0, 14));
+}
