@@ -18,15 +18,9 @@ namespace {
 
 // Designs the catalogue does not hold yet: the gaps the search has left.
 const std::set<std::string> Mancanti = {
-    "RidottoO5N16G22", "RidottoO5N28G22", "RidottoO5N29G22", "RidottoO5N32G22", "RidottoO5N33G22",
-    "RidottoO5N34G22", "RidottoO5N36G22", "RidottoO5N37G22", "RidottoO5N47G22", "RidottoO5N48G22",
-    "RidottoO5N49G22",
-    "RidottoO5N25G23", "RidottoO5N26G23", "RidottoO5N27G23", "RidottoO5N28G23", "RidottoO5N29G23",
-    "RidottoO5N30G23", "RidottoO5N31G23", "RidottoO5N33G23", "RidottoO5N34G23", "RidottoO5N35G23",
-    "RidottoO5N36G23", "RidottoO5N37G23", "RidottoO5N38G23", "RidottoO5N39G23", "RidottoO5N41G23",
-    "RidottoO5N44G23", "RidottoO5N48G23",
-    "RidottoO5N39G24", "RidottoO5N46G24", "RidottoO5N47G24", "RidottoO5N48G24", "RidottoO5N49G24",
-    "RidottoO5N50G24",
+    "RidottoO5N16G22", "RidottoO5N28G22", "RidottoO5N29G22", "RidottoO5N33G22", "RidottoO5N34G22",
+    "RidottoO5N48G22",
+    "RidottoO5N39G24", "RidottoO5N50G24",
     "RidottoO5N15G33", "RidottoO5N16G33", "RidottoO5N19G33", "RidottoO5N24G33", "RidottoO5N25G33",
     "RidottoO5N16G34", "RidottoO5N17G34", "RidottoO5N18G34", "RidottoO5N19G34", "RidottoO5N20G34",
     "RidottoO5N22G34", "RidottoO5N23G34", "RidottoO5N24G34", "RidottoO5N25G34", "RidottoO5N26G34",
@@ -37,9 +31,9 @@ const std::set<std::string> Mancanti = {
     "RidottoR5N48G25", "RidottoR5N49G25", "RidottoR5N50G25",
     "RidottoR5N15G35", "RidottoR5N16G35", "RidottoR5N17G35", "RidottoR5N18G35", "RidottoR5N32G35",
     "RidottoR5N33G35", "RidottoR5N36G35", "RidottoR5N38G35", "RidottoR5N41G35", "RidottoR5N42G35",
-    "RidottoR5N15G35V08", "RidottoR5N17G35V04", "RidottoR5N18G35V02",
-    "RidottoR5N10G45", "RidottoR5N12G45", "RidottoR5N13G45", "RidottoR5N14G45", "RidottoR5N15G45",
-    "RidottoR5N16G45", "RidottoR5N17G45", "RidottoR5N18G45", "RidottoR5N19G45",
+    "RidottoR5N15G35V08", "RidottoR5N17G35V04",
+    "RidottoR5N12G45", "RidottoR5N13G45", "RidottoR5N14G45", "RidottoR5N15G45", "RidottoR5N16G45",
+    "RidottoR5N17G45", "RidottoR5N18G45", "RidottoR5N19G45",
 };
 // Designs shipped with more rows than stated, where the search fell short.
 const std::map<std::string, int> ContiDiversi = {};
@@ -118,6 +112,37 @@ bool CoppieDeiGruppiCoperte(const std::vector<RigaIndici>& d, const std::vector<
             for (size_t j = i + 1; j < g.size(); ++j)
                 if (c({g[i], g[j]}) == 0) return false;
     return true;
+}
+
+
+// First and last row of each design present in a family.
+void PrimaEUltima(const char* modello, const std::map<int, std::pair<std::string, std::string>>& estremi) {
+    for (const auto& [n, e] : estremi) {
+        const auto t = Testi(Nome(modello, n));
+        if (t.empty()) continue;
+        EXPECT_EQ(std::make_pair(t.front(), t.back()), e) << Nome(modello, n);
+    }
+}
+
+// No row holds numbers of both parts, and the rows of each part hold every
+// set of three of its numbers (a two-part design).
+void DueParti(const std::vector<RigaIndici>& d, const std::vector<int>& parte, int n) {
+    std::vector<RigaIndici> a, b;
+    for (const auto& r : d) {
+        const auto dentro = std::count_if(r.begin(), r.end(), [&](int x) {
+            return std::find(parte.begin(), parte.end(), x) != parte.end();
+        });
+        EXPECT_TRUE(dentro == 0 || dentro == 5) << n;
+        (dentro ? a : b).push_back(r);
+    }
+    EXPECT_TRUE(VerificaGaranzia(RinumeraCompatto(a), static_cast<int>(parte.size()), 3, 3).Valido) << n;
+    EXPECT_TRUE(VerificaGaranzia(RinumeraCompatto(b), n - static_cast<int>(parte.size()), 3, 3).Valido) << n;
+}
+
+std::vector<int> Da(int da, int a) {
+    std::vector<int> v;
+    for (int x = da; x <= a; ++x) v.push_back(x);
+    return v;
 }
 
 }  // namespace
@@ -199,6 +224,28 @@ TEST(CatalogoCinque, DueDiDue) {
     EXPECT_EQ(Coppie(d[43], 42, 43), 5);
     EXPECT_EQ(GradiIndici(d[44], 44)[9], 13);
     EXPECT_EQ(GradiIndici(d[46], 46)[46], 15);
+    PrimaEUltima("RidottoO5N%02dG22", {{32, {"1 2 171932", "2829303132"}}, {33, {"1 2 3 2732", "2628293132"}},
+                                       {34, {"1 2 3 4 5", "2324263234"}},   {36, {"1 2 3 4 29", "3032333435"}},
+                                       {37, {"1 2 3 4 29", "3334353637"}},  {47, {"1 2 3 6 46", "3941434445"}},
+                                       {48, {"1 2 6 1330", "3033364648"}},  {49, {"1 2 414549", "3840444546"}}});
+    // 47: the 81 transversal rows of the design for 46, 46 in 13 rows.
+    if (d.count(47)) {
+        int comuni = 0;
+        for (const auto& r : d[46])
+            if (r.back() <= 45 && r[1] >= 10 && r[1] <= 18)
+                comuni += std::find(d[47].begin(), d[47].end(), r) != d[47].end();
+        EXPECT_EQ(comuni, 81);
+        EXPECT_EQ(GradiIndici(d[47], 47)[46], 13);
+    }
+    if (d.count(49)) {
+        EXPECT_EQ(Coppie(d[49], 45, 46), 8);
+    }
+    // 32: within 1..24 the twelve pairs (1, 2), (3, 4) ... lie in two main rows.
+    if (d.count(32)) {
+        EXPECT_EQ(Coppie(d[32], 1, 2), 2);
+        EXPECT_EQ(Coppie(d[32], 1, 3), 1);
+        EXPECT_EQ(Coppie(d[32], 23, 24), 2);
+    }
 }
 
 TEST(CatalogoCinque, DueDiTre) {
@@ -247,6 +294,17 @@ TEST(CatalogoCinque, DueDiTre) {
     for (int x = 1; x <= 20; ++x)
         if (std::find(a20.begin(), a20.end(), x) == a20.end()) b20.push_back(x);
     EXPECT_TRUE(CoppieDeiGruppiCoperte(d[20], {a20, b20}));
+    PrimaEUltima("RidottoO5N%02dG23",
+                 {{21, {"1 4 6 1215", "8 10161719"}}, {23, {"1 2 3 1011", "1518202223"}}, {24, {"1 2 3 1324", "1518202223"}},
+                  {25, {"1 2 7 8 11", "1518202223"}}, {26, {"1 5 9 2223", "1518202223"}}, {27, {"1 5 122223", "1518202223"}},
+                  {28, {"1 4 5 1221", "1518202223"}}, {29, {"1 3 101620", "1922232829"}}, {30, {"1 5 121730", "1518202223"}},
+                  {31, {"1 5 9 1231", "1724262730"}}, {33, {"1 5 152831", "1822303132"}}, {34, {"1 2 111522", "1422252933"}},
+                  {35, {"1 2 7 1125", "1422252933"}}, {36, {"1 3 163335", "2122262835"}}, {37, {"1 2 5 2225", "2024283334"}},
+                  {38, {"1 2 5 2225", "2024283334"}}});
+    if (d.count(22)) {
+        EXPECT_EQ(Testi("RidottoO5N22G23")[0], "1 4 6 1222");
+        EXPECT_EQ(Testi("RidottoO5N22G23")[13], "1 2 3 1314");
+    }
 }
 
 TEST(CatalogoCinque, DueDiQuattro) {
@@ -269,6 +327,31 @@ TEST(CatalogoCinque, DueDiQuattro) {
     if (d.count(50)) {
         EXPECT_EQ(Tra(Testi("RidottoO5N50G24"), {1, 7, 27, 45}),
                   (std::vector<std::string>{"1 23444546", "2 3 4 5 22", "1819202122", "4041444850"}));
+    }
+    // 46 to 50: the plane of order 4 on 21 numbers; in 46, 47 and 50 no other
+    // row holds a plane number.
+    const std::vector<int> piano46 = {4, 7, 9, 10, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22, 23, 25, 27, 28, 34, 36, 41};
+    for (int n : {46, 47, 48, 49, 50}) {
+        if (!d.count(n)) continue;
+        const std::vector<int> piano = n == 50 ? Da(2, 22) : piano46;
+        std::vector<RigaIndici> dentro;
+        int miste = 0;
+        for (const auto& r : d[n]) {
+            const auto k = std::count_if(r.begin(), r.end(), [&](int x) {
+                return std::find(piano.begin(), piano.end(), x) != piano.end();
+            });
+            if (k == 5) dentro.push_back(r);
+            else miste += k > 0;
+        }
+        EXPECT_EQ(dentro.size(), 21u) << n;
+        EXPECT_EQ(ConteggioSottoinsiemi(RinumeraCompatto(dentro), 2).Istogramma(21), (std::vector<int>{0, 210})) << n;
+        EXPECT_EQ(miste, n == 48 || n == 49 ? 1 : 0) << n;
+    }
+    if (d.count(48)) {
+        EXPECT_NE(std::find(d[48].begin(), d[48].end(), RigaIndici{22, 24, 38, 40, 42}), d[48].end());
+    }
+    if (d.count(49)) {
+        EXPECT_NE(std::find(d[49].begin(), d[49].end(), RigaIndici{3, 14, 24, 30, 41}), d[49].end());
     }
     if (d.count(39)) {
         EXPECT_EQ(Tra(Testi("RidottoO5N39G24"), {1, 21, 22, 29}),
@@ -400,6 +483,14 @@ TEST(CatalogoCinque, DueDiCinque) {
     }
     EXPECT_EQ(Testi("RidottoR5N11G25"), (std::vector<std::string>{"1 2 3 4 5", "1 6 7 1011"}));
     EXPECT_EQ(Testi("RidottoR5N28G25").back(), "2425262728");
+    PrimaEUltima("RidottoR5N%02dG25",
+                 {{27, {"1719202426", "1 3 6 1024"}}, {31, {"1 2 8 1930", "2122232731"}}, {32, {"1 2 8 1930", "2122232731"}},
+                  {33, {"1 5 8 2933", "2122232731"}}, {34, {"1 2 142631", "2122232731"}}, {35, {"1 2 3 1026", "2122232731"}},
+                  {36, {"1 2 182628", "2122232731"}}, {37, {"1 2 3 1037", "2122232731"}}, {38, {"1 2 3 1537", "2122232731"}},
+                  {39, {"1 2 172639", "2122232731"}}, {40, {"1 5 293338", "2122232731"}}, {41, {"1 2 3 3337", "2122232731"}},
+                  {42, {"1 2 3 1538", "2122232731"}}, {43, {"1 5 152938", "2122232731"}}, {44, {"1 2 6 1934", "2122232731"}},
+                  {45, {"1 3 6 4145", "2433374245"}}, {46, {"1 2 9 1112", "2429303136"}}, {47, {"1 2 9 1213", "3739414647"}},
+                  {48, {"1 4 264246", "2124293040"}}, {49, {"1 2 142021", "3739424748"}}, {50, {"1 2 303747", "2234414450"}}});
     if (d.count(50)) {
         EXPECT_EQ(Testi("RidottoR5N50G25").front(), "1 2 303747");
         EXPECT_EQ(Testi("RidottoR5N50G25").back(), "2234414450");
@@ -440,6 +531,49 @@ TEST(CatalogoCinque, TreDiCinque) {
         const auto t = Testi(Nome("RidottoR5N%02dG35", n));
         EXPECT_EQ(std::make_pair(t.front(), t.back()), e) << n;
     }
+    PrimaEUltima("RidottoR5N%02dG35",
+                 {{20, {"2 3 4 5 8", "1 8 181920"}},   {21, {"2 3 4 5 8", "1 8 192021"}},   {23, {"1 2 3 1011", "1920212223"}},
+                  {24, {"2 3 4 5 8", "1 8 222324"}},   {25, {"1 2 3 4 13", "1920212223"}},  {26, {"1 3 4 5 7", "1415242526"}},
+                  {27, {"1 2 3 4 13", "2223242627"}},  {28, {"1 2 3 7 14", "2223242627"}},  {29, {"1 2 3 4 17", "2526272829"}},
+                  {30, {"1 2 3 4 17", "2526272829"}},  {31, {"1 2 5 2324", "2324262731"}},  {32, {"1 2 142023", "2023242729"}},
+                  {33, {"1 3 4 1533", "2122262832"}},  {34, {"1 2 9 3033", "2123262729"}},  {35, {"1 2 3 7 14", "2628313233"}},
+                  {36, {"1 2 3 7 14", "2830313536"}},  {38, {"1 2 3 6 12", "3032333738"}},  {39, {"1 2 3 7 14", "3132343739"}},
+                  {41, {"1 2 3 6 12", "3334363941"}}, {42, {"1 2 3 6 12", "3334363941"}}});
+    // The two parts of the member table.
+    const std::map<int, std::vector<int>> primaParte = {
+        {20, {1, 2, 3, 4, 5, 6, 7, 8, 18, 19, 20}}, {21, {1, 2, 3, 4, 5, 6, 7, 8, 19, 20, 21}},
+        {22, {1, 2, 3, 4, 5, 6, 7, 8, 20, 21, 22}}, {23, Da(1, 11)}, {24, {1, 2, 3, 4, 5, 6, 7, 8, 22, 23, 24}},
+        {25, Da(1, 13)}, {26, Da(1, 13)}, {27, Da(1, 13)}, {28, Da(1, 14)}, {29, Da(1, 17)}, {30, Da(1, 17)},
+        {31, {1, 2, 5, 6, 7, 8, 11, 13, 14, 15, 16, 23, 24, 26, 27, 29, 31}},
+        {34, {1, 2, 9, 11, 12, 14, 16, 20, 21, 23, 25, 26, 27, 28, 29, 30, 33}}, {35, Da(1, 17)}, {36, Da(1, 17)},
+        {37, Da(1, 20)}, {38, Da(1, 19)}, {39, Da(1, 17)}, {40, Da(1, 17)}, {41, Da(1, 19)}, {42, Da(1, 19)}};
+    for (const auto& [n, parte] : primaParte)
+        if (d.count(n)) DueParti(d[n], parte, n);
+    // Parts that recur: 25 and 27 share rows 1 to 34; 28 is one part and the same raised by 14;
+    // the 12-number part of 23 raised by 6 ends the design for 29.
+    if (d.count(25) && d.count(27)) EXPECT_TRUE(std::equal(d[25].begin(), d[25].begin() + 34, d[27].begin()));
+    if (d.count(28)) {
+        for (size_t i = 0; i < 43; ++i) {
+            RigaIndici alzata = d[28][i];
+            for (int& x : alzata) x += 14;
+            EXPECT_EQ(alzata, d[28][43 + i]) << i;
+        }
+    }
+    if (d.count(23) && d.count(29)) {
+        for (size_t i = 0; i < 29; ++i) {
+            RigaIndici alzata = d[23][20 + i];
+            for (int& x : alzata) x += 6;
+            EXPECT_EQ(alzata, d[29][68 + i]) << i;
+        }
+    }
+    // Steiner parts: every set of three of 1..17 in one row.
+    for (int n : {29, 30, 35, 36, 39, 40})
+        if (d.count(n)) {
+            std::vector<RigaIndici> s;
+            for (const auto& r : d[n])
+                if (r.back() <= 17) s.push_back(r);
+            EXPECT_EQ(ConteggioSottoinsiemi(s, 3).Istogramma(17), (std::vector<int>{0, 680})) << n;
+        }
     // The variants.
     Famiglia v08{"RidottoR5N%02dG35", 3, 5, {{15, 42}}};
     v08.Variante = "V08";
