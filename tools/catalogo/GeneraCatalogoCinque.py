@@ -4,7 +4,7 @@
     python3 tools/catalogo/GeneraCatalogoCinque.py [--trovati DIR]
 
 Every design listed row by row or given by a rule is built here; the designs
-that only a search gives (build/tools/qs_cerca_ridotti, CercaConSat.py) are
+that only a search gives (the scripts of tools/catalogo/cinque/) are
 read from DIR/<name>.txt (one row a line, numbers separated by blanks) or,
 when DIR lacks them, kept as the family file already stores them.  A design
 that neither gives is left out of its table: the tests name it as missing.
