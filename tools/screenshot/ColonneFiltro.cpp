@@ -5,7 +5,9 @@
 #include "core/app/Programma.h"
 #include "core/conditions/ElencoColonneFiltro.h"
 #include "gui/app/Quintastella.h"
+#include "gui/conditions/ColFilUscite.h"
 #include "gui/conditions/ColonneFiltro.h"
+#include "gui/conditions/ColonneFiltroMatr.h"
 #include "gui/conditions/GestioneColFiltro.h"
 #include "screenshot/Foto.h"
 
@@ -49,6 +51,19 @@ void ColonneFiltroFoto(ContestoFoto& c) {
         w.MostraFrequenze();
         Salva(&w, "ColonneFiltro_frequenze");
         w.PremiAnnulla();
+    }
+    // The import's source chooser and the winning-columns window in both modes.
+    {
+        ColonneFiltroMatr m({FonteColonne::Matrici, FonteColonne::Vincenti}, &f);
+        m.show();
+        Salva(&m, "ColonneFiltroMatr");
+        m.reject();
+    }
+    for (const auto modo : {ColFilUscite::Modo::Importa, ColFilUscite::Modo::CambiaPunteggio}) {
+        ColFilUscite u(p, f.Messaggi(), e, modo, 4, {}, &f);
+        u.show();
+        Salva(&u, modo == ColFilUscite::Modo::Importa ? "ColFilUscite" : "ColFilUscite_punteggi");
+        u.reject();
     }
     // The file manager over two saved filter-column files.
     SalvaFileCac(p.Percorso("andor/prova.cac"), e);

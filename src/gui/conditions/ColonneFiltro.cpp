@@ -27,6 +27,8 @@
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
+#include "gui/conditions/ColFilUscite.h"
+#include "gui/conditions/ColonneFiltroMatr.h"
 #include "gui/conditions/GestioneColFiltro.h"
 #include "gui/conditions/QuadranteNumeri.h"
 #include "gui/conditions/RegistroEditori.h"
@@ -282,8 +284,8 @@ void ColonneFiltro::CostruisciFinestra() {
         Fine();
     });
 
-    // The commands.  Buttons 6, 12, 13, 14 and 16 open the list tools, which
-    // come with their own windows: until then they stay disabled.
+    // The commands.  Buttons 13, 14 and 16 open list tools still to come:
+    // until their windows exist they stay disabled.
     Pulsante(0, "Elimina", " Elimina la colonnina evidenziata ");
     Pulsante(2, "Statist.", " Analisi statistica ");
     Pulsante(3, "Ricerca", "  Impostazione di ricerca dell'archivio  ");
@@ -296,7 +298,7 @@ void ColonneFiltro::CostruisciFinestra() {
     Pulsante(13, "Elimina da..a", "Elimina colonne dalla alla..");
     Pulsante(14, "Sostituisci", "  Sostituzione dei Segni  ");
     Pulsante(16, "5  5", "  Somma punti Uguali  ");
-    for (int i : {6, 12, 13, 14, 16}) pulsanti_[static_cast<size_t>(i)]->setEnabled(false);
+    for (int i : {13, 14, 16}) pulsanti_[static_cast<size_t>(i)]->setEnabled(false);
     pulsanti_[3]->hide();
     // "Annulla" and "OK" of the editor base take this window's indexes.
     for (QPushButton* b : PulsantiChiusura()->findChildren<QPushButton*>()) {
@@ -309,6 +311,8 @@ void ColonneFiltro::CostruisciFinestra() {
     connect(pulsanti_[3], &QPushButton::clicked, this, &ColonneFiltro::RicercaArchivio);
     connect(pulsanti_[4], &QPushButton::clicked, this, &ColonneFiltro::MostraDistribuzione);
     connect(pulsanti_[7], &QPushButton::clicked, this, &ColonneFiltro::SalvaColonne);
+    connect(pulsanti_[6], &QPushButton::clicked, this, &ColonneFiltro::Importa);
+    connect(pulsanti_[12], &QPushButton::clicked, this, &ColonneFiltro::ModificaPunteggio);
     connect(pulsanti_[8], &QPushButton::clicked, this, &ColonneFiltro::MostraFrequenze);
 
     auto* sinistra = new QVBoxLayout;
@@ -758,6 +762,33 @@ void ColonneFiltro::ImportaMatrice() {
     if (!scelta) return;
     const auto file = p_.Percorso("andor") / scelta->File;
     AccodaRighe(AccodaFileCac(*elenco_, file, scelta->Nome + ".cac", f_.Messaggi()));
+}
+
+void ColonneFiltro::Importa() {
+    // The sources whose import windows exist; systems and text files follow.
+    switch (ColonneFiltroMatr::Chiedi({FonteColonne::Matrici, FonteColonne::Vincenti}, this)) {
+    case FonteColonne::Matrici: ImportaMatrice(); break;
+    case FonteColonne::Vincenti: {
+        const int prima = elenco_->UltimaPiena();
+        ColFilUscite w(p_, f_.Messaggi(), *elenco_, ColFilUscite::Modo::Importa, 0, ricerca_, this);
+        w.exec();
+        // No row written: the cursor stays.
+        if (w.Piene() >= 1) AccodaRighe({true, prima, w.Piene()});
+        break;
+    }
+    default: break;
+    }
+}
+
+void ColonneFiltro::ModificaPunteggio() {
+    ColFilUscite w(p_, f_.Messaggi(), *elenco_, ColFilUscite::Modo::CambiaPunteggio, elenco_->UltimaPiena(), {},
+                   this);
+    w.exec();
+    if (!w.Modificate()) return;
+    modello_->TutteCambiate();
+    MostraColonnaCorrente();
+    Modificato();
+    AggiornaRisultati();
 }
 
 std::optional<int> ColonneFiltro::ImportaTesto(const std::filesystem::path& file) {

@@ -71,6 +71,10 @@ public:
     // Testo"): the file manager, or the open dialog of a text file.  The
     // list tools of the import call these.
     void ImportaMatrice();
+    // Cancella_6: the source chooser, then its import; Cancella_12: the
+    // states of a range of filter columns rewritten.
+    void Importa();
+    void ModificaPunteggio();
     // The rows before the import when a text file added rows (their states
     // are then given by the caller), else nullopt.
     std::optional<int> ImportaTesto(const std::filesystem::path& file);

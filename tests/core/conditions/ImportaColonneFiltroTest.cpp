@@ -1,0 +1,144 @@
+// The list tools' rules: the Da/A range, the winning columns appended as
+// filter columns and the states of a range rewritten.
+#include <gtest/gtest.h>
+
+#include "core/conditions/ImportaColonneFiltro.h"
+
+namespace {
+
+uint64_t Insieme(std::initializer_list<int> numeri) {
+    uint64_t m = 0;
+    for (int x : numeri) m |= uint64_t{1} << x;
+    return m;
+}
+
+std::vector<std::array<uint8_t, 5>> Archivio(int n) {
+    std::vector<std::array<uint8_t, 5>> a;
+    for (int i = 0; i < n; ++i) {
+        const auto b = static_cast<uint8_t>(i % 45 + 1);
+        a.push_back({b, uint8_t(b + 1), uint8_t(b + 2), uint8_t(b + 3), uint8_t(b + 5)});
+    }
+    return a;
+}
+
+// Points 3, 4, 5 admitted; consecutive 2 a recovery of level "B ".
+RigaFiltro Stati() {
+    RigaFiltro s;
+    for (int v : {3, 4, 5}) s.Punti[static_cast<size_t>(v)] = ValorePresenza;
+    s.Consecutivi[2] = ValoreRecupero;
+    s.Livelli[1][2] = 2;
+    s.Livelli[0][1] = 7;  // a level left on a value that is no recovery is not written
+    return s;
+}
+
+}  // namespace
+
+TEST(RegolaDaA, DaZeroContaComeUnoEAEAlzato) {
+    struct Caso {
+        int da, a, daShown, aShown, prima, n;
+    } casi[] = {
+        {0, 5, 0, 5, 1, 5},  // 0..5: lines 1..5
+        {3, 0, 3, 3, 3, 1},  // A raised to Da
+        {0, 0, 0, 0, 1, 0},  // nothing
+        {2, 5, 2, 5, 2, 4},
+        {7, 7, 7, 7, 7, 1},
+    };
+    for (const Caso& c : casi) {
+        const IntervalloDaA i = RegolaDaA(c.da, c.a);
+        EXPECT_EQ(i.Da, c.daShown) << c.da << ".." << c.a;
+        EXPECT_EQ(i.A, c.aShown) << c.da << ".." << c.a;
+        EXPECT_EQ(i.Prima, c.prima) << c.da << ".." << c.a;
+        EXPECT_EQ(i.N, c.n) << c.da << ".." << c.a;
+    }
+}
+
+TEST(ImportaVincenti, AccodaLeEstrazioniConGliStatiScelti) {
+    ElencoColonneFiltro e;
+    e[1].Numeri = Insieme({40, 41});
+    const auto archivio = Archivio(10);
+    const EsitoImportaVincenti esito = ImportaVincenti(e, archivio, 3, 0, Stati());
+    EXPECT_EQ(esito.Scritte, 1);
+    EXPECT_EQ(esito.Piene, 2);
+    EXPECT_FALSE(esito.Avviso);
+    // Line 3 of the archive: 3 4 5 6 8.
+    EXPECT_EQ(TestoColonnaFiltro(e[2], 1), " 3    4    5    6    8    ");
+    EXPECT_EQ(TestoColonnaFiltro(e[2], 2), "345");
+    EXPECT_EQ(TestoColonnaFiltro(e[2], 3), "");
+    EXPECT_EQ(TestoColonnaFiltro(e[2], 4), "------------");
+    EXPECT_EQ(TestoColonnaFiltro(e[2], 6), "2");
+    EXPECT_EQ(TestoColonnaFiltro(e[2], 7), "----B ------");
+    EXPECT_EQ(e[1].Numeri, Insieme({40, 41}));  // the row before untouched
+
+    // Da 0 and A 0 write nothing; the list stays as it was.
+    const ElencoColonneFiltro prima = e;
+    EXPECT_EQ(ImportaVincenti(e, archivio, 0, 0, Stati()).Piene, 0);
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(e[r], prima[r]);
+
+    // Da 0 and A 5: lines 1..5, in the archive's order, after the last filled row.
+    EXPECT_EQ(ImportaVincenti(e, archivio, 0, 5, Stati()).Piene, 7);
+    EXPECT_EQ(e[3].Numeri, Insieme({1, 2, 3, 4, 6}));
+    EXPECT_EQ(e[7].Numeri, Insieme({5, 6, 7, 8, 10}));
+}
+
+// An empty row followed by filled ones: the import goes after the last filled
+// row and never over one.
+TEST(ImportaVincenti, NonScriveSopraRighePieneDopoUnBuco) {
+    ElencoColonneFiltro e;
+    e[1].Numeri = Insieme({1, 2});
+    e[3].Numeri = Insieme({3, 4});
+    EXPECT_EQ(ImportaVincenti(e, Archivio(2), 1, 2, Stati()).Piene, 5);
+    EXPECT_EQ(e[3].Numeri, Insieme({3, 4}));
+    EXPECT_TRUE(e[2].Vuota());
+    EXPECT_FALSE(e[4].Vuota());
+    EXPECT_FALSE(e[5].Vuota());
+}
+
+TEST(ImportaVincenti, LimiteDiDiecimilaRighe) {
+    const auto archivio = Archivio(20);
+    ElencoColonneFiltro e;
+    for (int r = 1; r <= 9995; ++r) e[r].Numeri = Insieme({1, 2, 3});
+    ElencoColonneFiltro oltre = e;
+    // 9,995 + 5 = 10,000 fits.
+    EXPECT_EQ(ImportaVincenti(e, archivio, 1, 5, Stati()).Piene, 10000);
+    // 9,995 + 6 = 10,001 is refused with the total, and nothing is written.
+    const EsitoImportaVincenti esito = ImportaVincenti(oltre, archivio, 1, 6, Stati());
+    EXPECT_EQ(esito.Piene, 0);
+    ASSERT_TRUE(esito.Avviso);
+    EXPECT_EQ(esito.Avviso->Titolo, "Colonne filtro And:");
+    EXPECT_EQ(esito.Avviso->Righe[1], "Troppe colonne  N°= 10001");
+    EXPECT_EQ(esito.Avviso->Righe[2], "Max 10000 colonne");
+    EXPECT_TRUE(oltre[9996].Vuota());
+}
+
+// A damaged draw is not a column: it is left out and counted, the others keep
+// their order.  An empty archive offers nothing.
+TEST(ImportaVincenti, EstrazioniDanneggiateEscluse) {
+    auto archivio = Archivio(4);
+    archivio[1][2] = 0;
+    ElencoColonneFiltro e;
+    const EsitoImportaVincenti esito = ImportaVincenti(e, archivio, 1, 4, Stati());
+    EXPECT_EQ(esito.Scritte, 3);
+    EXPECT_EQ(esito.Scartate, 1);
+    ASSERT_TRUE(esito.Avviso);
+    EXPECT_NE(esito.Avviso->Righe[1].find("1"), std::string::npos);
+    EXPECT_EQ(e[2].Numeri, Insieme({3, 4, 5, 6, 8}));
+    EXPECT_EQ(ImportaVincenti(e, {}, 1, 3, Stati()).Piene, 0);
+}
+
+TEST(ModificaPunteggi, RiscriveGliStatiETieneINumeri) {
+    ElencoColonneFiltro e;
+    for (int r = 1; r <= 4; ++r) {
+        e[r].Numeri = Insieme({r, r + 10});
+        e[r].Punti[0] = ValorePresenza;
+        e[r].Consecutivi[1] = ValoreRecupero;
+        e[r].Livelli[1][1] = 3;
+    }
+    EXPECT_EQ(ModificaPunteggi(e, 0, 2, Stati()), 2);
+    for (int r : {1, 2}) {
+        EXPECT_EQ(e[r].Numeri, Insieme({r, r + 10}));
+        EXPECT_EQ(TestoColonnaFiltro(e[r], 2), "345");
+        EXPECT_EQ(TestoColonnaFiltro(e[r], 6), "2");  // every state rewritten, old ones gone
+        EXPECT_EQ(e[r].Livelli[1][1], 0);
+    }
+    EXPECT_EQ(TestoColonnaFiltro(e[3], 2), "0");
+}

@@ -1,0 +1,197 @@
+// The filter-column editor's import button and points change: the source
+// chooser, the winning columns appended with their states and the states of
+// a range rewritten, each followed by the live count of the engine.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <algorithm>
+#include <bit>
+#include <set>
+
+#include "core/app/Programma.h"
+#include "core/archive/FileArchivio.h"
+#include "gui/app/Quintastella.h"
+#include "gui/conditions/ColonneFiltro.h"
+#include "gui/conditions/ColonneFiltroMatr.h"
+#include "support/FinestraProva.h"
+#include "support/QuandoModale.h"
+#include "support/SupportoArchivio.h"
+
+namespace {
+
+QPushButton* Pulsante(QWidget* e, const QString& nome) { return e->findChild<QPushButton*>(nome); }
+
+QString Testo(QWidget* e, int riga, int colonna) {
+    QAbstractItemModel* m = e->findChild<QTableView*>("MSFGrande")->model();
+    return m->data(m->index(riga - 1, colonna)).toString();
+}
+
+void Scegli(QWidget* w, const char* nome, int valore) {
+    auto* c = w->findChild<QComboBox*>(nome);
+    ASSERT_TRUE(c);
+    c->setCurrentIndex(valore);
+    emit c->activated(valore);
+}
+
+// Clicks the presence cell of a value (lato 0 points, 1 consecutive).
+void ClicValore(QWidget* w, int lato, int valore) {
+    auto* g = w->findChild<QTableWidget*>("MSFColFilRis");
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(lato, valore + 1)).center());
+}
+
+const std::array<int, 5> Estrazioni[6] = {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, {1, 2, 3, 5, 7},
+                                          {2, 3, 4, 8, 9},  {1, 3, 4, 6, 10}, {5, 6, 7, 8, 9}};
+
+uint64_t Maschera(const std::array<int, 5>& n) {
+    uint64_t m = 0;
+    for (int x : n) m |= uint64_t{1} << x;
+    return m;
+}
+
+// The columns of the numbers 1..10 whose hits on every filter column are admitted.
+int32_t Attese(const std::vector<std::pair<uint64_t, std::vector<int>>>& filtri) {
+    int32_t n = 0;
+    for (uint32_t c = 0; c < (1u << 10); ++c) {
+        if (std::popcount(c) != 5) continue;
+        const uint64_t colonna = uint64_t{c} << 1;
+        bool passa = true;
+        for (const auto& [f, ammessi] : filtri)
+            passa = passa && std::find(ammessi.begin(), ammessi.end(), std::popcount(colonna & f)) != ammessi.end();
+        n += passa;
+    }
+    return n;
+}
+
+struct Finestra : FinestraProva {
+    Finestra() : FinestraProva(1000, 10) {
+        std::vector<std::string> righe;
+        for (const auto& e : Estrazioni) righe.push_back(RigaProva(e));
+        c.Scrivi(FileArchivioInGioco, FileDaRighe(righe));
+        p.Varie.CalcoloImmediato = 1;
+    }
+};
+
+}  // namespace
+
+TEST(ColonneFiltroMatr, RisposteDelleOpzioni) {
+    const std::set<FonteColonne> tutte{FonteColonne::Matrici, FonteColonne::Vincenti, FonteColonne::Sistemi,
+                                       FonteColonne::Testo};
+    // "OK" without a click answers "Matrici"; a click on an option answers it.
+    QuandoModale([](QWidget* m) {
+        EXPECT_EQ(m->windowTitle(), "Inserisci Matrici Sistemi e Col. Vincenti:");
+        EXPECT_EQ(m->findChild<QRadioButton*>("OptSistem_3")->text(), "File Testo (solo colonne filtro)");
+        Pulsante(m, "Command1_0")->click();
+    });
+    EXPECT_EQ(ColonneFiltroMatr::Chiedi(tutte, nullptr), FonteColonne::Matrici);
+    QuandoModale([](QWidget* m) {
+        m->findChild<QRadioButton*>("OptSistem_2")->click();
+        Pulsante(m, "Command1_0")->click();
+    });
+    EXPECT_EQ(ColonneFiltroMatr::Chiedi(tutte, nullptr), FonteColonne::Sistemi);
+    // A new opening starts again on "Matrici"; the close box answers like "Annulla".
+    QuandoModale([](QWidget* m) {
+        EXPECT_TRUE(m->findChild<QRadioButton*>("OptSistem_0")->isChecked());
+        m->close();
+    });
+    EXPECT_EQ(ColonneFiltroMatr::Chiedi(tutte, nullptr), FonteColonne::Nessuna);
+    QuandoModale([](QWidget* m) {
+        m->findChild<QRadioButton*>("OptSistem_1")->click();
+        Pulsante(m, "Command1_1")->click();
+    });
+    EXPECT_EQ(ColonneFiltroMatr::Chiedi(tutte, nullptr), FonteColonne::Nessuna);
+}
+
+// Winning columns 1..5 imported with Punti 3, 4, 5, then the points of
+// columns 2..3 changed to 2..5: each time the grid shows the rows and the
+// live count is the engine's for the new tables.
+TEST(ColFilUscite, ImportaVincentiEModificaPunteggi) {
+    Finestra w;
+    ColonneFiltro e(w.f);
+    e.show();
+    ASSERT_TRUE(Pulsante(&e, "Cancella_6")->isEnabled());
+    ASSERT_TRUE(Pulsante(&e, "Cancella_12")->isEnabled());
+
+    // With nothing chosen "OK" asks for the presences and the window stays open.
+    QuandoModale([](QWidget* m) {
+        EXPECT_FALSE(m->findChild<QRadioButton*>("OptSistem_2")->isEnabled());  // not yet available
+        m->findChild<QRadioButton*>("OptSistem_1")->click();
+        Pulsante(m, "Command1_0")->click();
+    });
+    bool stava = false;
+    QuandoAperta("ColFilUscite", [&](QWidget* u) {
+        EXPECT_EQ(u->windowTitle(), "Importazione colonne vincenti:");
+        EXPECT_EQ(u->findChild<QLabel*>("Label1_3")->text(), "6");
+        EXPECT_TRUE(Pulsante(u, "Command1_3")->isVisibleTo(u));
+        Scegli(u, "TextColUsc_1", 5);
+        Pulsante(u, "Command1_0")->click();
+        stava = u->isVisible();
+        // Punti 3 by a click, 4 and 5 by keys: a key acts on the current cell
+        // (the one clicked) and moves on.
+        ClicValore(u, 0, 3);
+        auto* g = u->findChild<QTableWidget*>("MSFColFilRis");
+        QTest::keyClick(g, Qt::Key_Plus);
+        QTest::keyClick(g, Qt::Key_Plus);
+        QTest::keyClick(g, Qt::Key_S);
+        Pulsante(u, "Command1_0")->click();
+    });
+    Pulsante(&e, "Cancella_6")->click();
+    EXPECT_TRUE(stava);
+    ASSERT_EQ(w.d.caselle.size(), 1u);
+    EXPECT_EQ(w.d.caselle[0].Testo, "Inserisci le presenze da voler conseguire  grazie..!");
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(Testo(&e, r, 2), "345") << r;
+    EXPECT_EQ(Testo(&e, 5, 1), " 1    3    4    6    10  ");
+    EXPECT_TRUE(Testo(&e, 6, 1).isEmpty());
+    EXPECT_EQ(e.RigaCorrente(), 5);
+    EXPECT_EQ(e.UltimaRiga(), 5);
+    std::vector<std::pair<uint64_t, std::vector<int>>> filtri;
+    for (int k = 0; k < 5; ++k) filtri.push_back({Maschera(Estrazioni[k]), {3, 4, 5}});
+    EXPECT_EQ(Attese(filtri), 18);
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, 18);
+    EXPECT_EQ(w.p.Condizioni.NumColonneFiltro, 5);
+
+    // Points of columns 2..3 become 2, 3, 4, 5: A below Da is raised at "OK".
+    QuandoModale([](QWidget* u) {
+        EXPECT_EQ(u->windowTitle(), "Modifica Punteggi");
+        EXPECT_EQ(u->findChild<QLabel*>("Label1_3")->text(), "5");
+        EXPECT_FALSE(Pulsante(u, "Command1_3")->isVisibleTo(u));
+        Scegli(u, "TextColUsc_0", 2);
+        Scegli(u, "TextColUsc_1", 3);
+        for (int v = 2; v <= 5; ++v) ClicValore(u, 0, v);
+        Pulsante(u, "Command1_0")->click();
+    });
+    Pulsante(&e, "Cancella_12")->click();
+    EXPECT_EQ(Testo(&e, 2, 2), "2345");
+    EXPECT_EQ(Testo(&e, 3, 2), "2345");
+    EXPECT_EQ(Testo(&e, 4, 2), "345");
+    EXPECT_EQ(Testo(&e, 2, 1), " 1    2    3    4    6    ");
+    filtri[1].second = filtri[2].second = {2, 3, 4, 5};
+    EXPECT_EQ(Attese(filtri), 36);
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, 36);
+
+    // "Annulla" in the window and the chooser's close box write nothing.
+    QuandoModale([](QWidget* m) { m->close(); });
+    Pulsante(&e, "Cancella_6")->click();
+    QuandoModale([](QWidget* m) {
+        m->findChild<QRadioButton*>("OptSistem_1")->click();
+        Pulsante(m, "Command1_0")->click();
+    });
+    QuandoAperta("ColFilUscite", [](QWidget* u) {
+        Scegli(u, "TextColUsc_1", 6);
+        ClicValore(u, 0, 5);
+        Pulsante(u, "Command1_1")->click();
+    });
+    Pulsante(&e, "Cancella_6")->click();
+    EXPECT_TRUE(Testo(&e, 6, 1).isEmpty());
+    EXPECT_EQ(e.RigaCorrente(), 5);
+
+    // "OK" of the editor keeps the imported columns in the tables.
+    e.PremiOK();
+    EXPECT_EQ(w.p.Condizioni.NumColonneFiltro, 6);  // with the trailing empty column
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, 36);
+}
