@@ -16,7 +16,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class PannelloStatiFiltro;
 class Domande;
 class SceltaDaA;
 struct Programma;
@@ -38,15 +38,11 @@ public:
     int Massimo() const { return massimo_; }
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void done(int r) override;
 
 private:
     void PreparaIntervallo();
     void Conferma();
-    void Gesto(int lato, int valore, int azione);
-    void Colora();
-    void ImpostaCombo(int lato, int valore);
 
     Programma& p_;
     Domande& d_;
@@ -59,10 +55,7 @@ private:
     int piene_ = 0;
     bool modificate_ = false;
     RigaFiltro stati_;  // the chosen states and levels
-    bool dipinto_ = false;
-    int ultimaTrascinata_ = -1;  // row * 7 + column of the cell a drag set last
     SceltaDaA* intervallo_ = nullptr;
     QLabel* max_ = nullptr;
-    QTableWidget* griglia_ = nullptr;
-    std::array<std::array<QComboBox*, 6>, 2> combRec_{};
+    PannelloStatiFiltro* pannello_ = nullptr;
 };

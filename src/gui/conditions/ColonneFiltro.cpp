@@ -30,6 +30,7 @@
 #include "gui/conditions/ColFilUscite.h"
 #include "gui/conditions/ColonneFiltroMatr.h"
 #include "gui/conditions/GestioneColFiltro.h"
+#include "gui/conditions/PannelloStatiFiltro.h"
 #include "gui/conditions/QuadranteNumeri.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/system/GestioneSalva.h"
@@ -205,54 +206,20 @@ void ColonneFiltro::CostruisciFinestra() {
     texstat_->setFrameShadow(QFrame::Sunken);
     texstat_->setFixedWidth(DaTwip(600));
 
-    pannello_ = new QTableWidget(2, 7, framCol_);
-    pannello_->setObjectName("MSFColFilRis");
-    PreparaGrigliaFissa(pannello_, 0, DaTwip(380));
-    pannello_->setColumnWidth(0, DaTwip(1050));
-    for (int c = 1; c <= 6; ++c) pannello_->setColumnWidth(c, DaTwip(710));
-    pannello_->setMouseTracking(true);
-    pannello_->viewport()->setMouseTracking(true);
-    pannello_->setTabKeyNavigation(false);
-    for (int r = 0; r < 2; ++r) {
-        QTableWidgetItem* titolo = CellaCentrata(pannello_, r, 0, r == 0 ? "Punti" : "Consecutivi");
-        titolo->setBackground(r == 0 ? Rosa : Pesca);
-        for (int v = 0; v <= 5; ++v) CellaCentrata(pannello_, r, v + 1, QString::fromStdString(TestoConSegno(v)));
-    }
-    pannello_->setFixedSize(DaTwip(1050 + 6 * 710) + 2 * pannello_->frameWidth(),
-                            2 * DaTwip(380) + 2 * pannello_->frameWidth());
-    pannello_->installEventFilter(this);
-    pannello_->viewport()->installEventFilter(this);
-    pannello_->setCurrentCell(0, 1);
-
-    const auto& voci = VociLivelloEditori();
-    QStringList elenco;
-    for (const std::string& v : voci) elenco << QString::fromStdString(v);
-    auto* livelli = new QGridLayout;
-    livelli->setSpacing(0);
-    livelli->setContentsMargins(DaTwip(1050) + pannello_->frameWidth(), 0, 0, 0);
-    for (int lato = 0; lato < 2; ++lato)
-        for (int v = 0; v <= 5; ++v) {
-            auto* c = new QComboBox(framCol_);
-            c->setObjectName(QString(lato == 0 ? "CombRec_%1" : "CombRec2_%1").arg(v));
-            c->addItems(elenco);
-            c->setFixedWidth(DaTwip(710));
-            c->setFocusPolicy(Qt::ClickFocus);
-            c->setStyleSheet(QString("QComboBox { background-color: %1; }").arg((lato == 0 ? Rosa : Pesca).name()));
-            livelli->addWidget(c, lato, v);
-            combRec_[static_cast<size_t>(lato)][static_cast<size_t>(v)] = c;
-            connect(c, &QComboBox::activated, this, [this, lato, v](int indice) {
-                const size_t vv = static_cast<size_t>(v), lv = static_cast<size_t>(lato);
-                int32_t livello = lavoro_.Livelli[lv][vv];
-                ScegliLivelloConteggio(lavoro_.Stati(lato)[vv], livello, indice);
-                lavoro_.Livelli[lv][vv] = static_cast<uint8_t>(livello);
-                pannello_->setCurrentCell(lato, v + 1);
-                ColoraPannello();
-                RendiVisibileRiga();
-                Modificato();
-                ScriviColonnaCorrente();
-                Fine();
-            });
-        }
+    pannello_ = new PannelloStatiFiltro(framCol_, lavoro_, {1050, 710, 380, true});
+    connect(pannello_, &PannelloStatiFiltro::Cambiato, this, [this] {
+        Modificato();
+        ScriviColonnaCorrente();
+    });
+    connect(pannello_, &PannelloStatiFiltro::FineGesto, this, [this] {
+        RendiVisibileRiga();
+        Fine();
+    });
+    // Moving onto the other row switches the panels to the other measure.
+    connect(pannello_, &PannelloStatiFiltro::RigaSotto, this, [this](int) {
+        if (!fram_->isHidden()) CalcolaStatistiche();
+        if (!frame1_->isHidden()) CalcolaDistribuzione();
+    });
 
     combos_ = new QComboBox(framCol_);
     combos_->setObjectName("Combos");
@@ -334,8 +301,8 @@ void ColonneFiltro::CostruisciFinestra() {
     }
     auto* centro = new QVBoxLayout;
     centro->setSpacing(2);
-    centro->addWidget(pannello_);
-    centro->addLayout(livelli);
+    centro->addWidget(pannello_->Griglia());
+    centro->addLayout(pannello_->Livelli());
     centro->addSpacing(6);
     centro->addLayout(comandi);
     centro->addSpacing(4);
@@ -445,9 +412,7 @@ void ColonneFiltro::MostraColonnaCorrente() {
     rigaCorrente_ = i.isValid() ? i.row() + 1 : 1;
     lavoro_ = (*elenco_)[rigaCorrente_];
     quadrante_->ImpostaNumeri(lavoro_.Numeri);
-    ColoraPannello();
-    for (int lato = 0; lato < 2; ++lato)
-        for (int v = 0; v <= 5; ++v) ImpostaCombo(lato, v);
+    pannello_->Aggiorna();
     texstat_->setText(QString::fromStdString(TestoConSegno(quadrante_->Conta())));
 }
 
@@ -490,37 +455,7 @@ void ColonneFiltro::AggiornaTutto() {
 
 // ------------------------------------------------------------ the panel
 
-void ColonneFiltro::ColoraPannello() {
-    for (int lato = 0; lato < 2; ++lato)
-        for (int v = 0; v <= 5; ++v) {
-            const uint8_t s = lavoro_.Stati(lato)[static_cast<size_t>(v)];
-            QTableWidgetItem* it = pannello_->item(lato, v + 1);
-            it->setBackground(s == ValorePresenza ? Ciano : s == ValoreRecupero ? Rosso : Nero);
-            it->setForeground(s == ValoreEscluso ? QColor(Qt::white) : QColor(Qt::black));
-        }
-}
-
-void ColonneFiltro::ImpostaCombo(int lato, int valore) {
-    QComboBox* c = combRec_[static_cast<size_t>(lato)][static_cast<size_t>(valore)];
-    QSignalBlocker b(c);
-    const int l = lavoro_.Livelli[static_cast<size_t>(lato)][static_cast<size_t>(valore)];
-    c->setCurrentIndex(lavoro_.Stati(lato)[static_cast<size_t>(valore)] == ValoreRecupero && l <= NumLivelli ? l : 0);
-}
-
-void ColonneFiltro::GestoPannello(int lato, int valore, AzioneConteggio a) {
-    if (lato < 0 || lato > 1 || valore < 0 || valore > 5) return;
-    const size_t v = static_cast<size_t>(valore), l = static_cast<size_t>(lato);
-    uint8_t& stato = lavoro_.Stati(lato)[v];
-    int32_t livello = lavoro_.Livelli[l][v];
-    ApplicaAzioneConteggio(stato, livello, a);
-    // A value that stops being a recovery loses its level at once.
-    lavoro_.Livelli[l][v] = stato == ValoreRecupero ? static_cast<uint8_t>(livello) : 0;
-    ImpostaCombo(lato, valore);
-    ColoraPannello();
-    Modificato();
-}
-
-int ColonneFiltro::LatoPannello() const { return std::clamp(pannello_->currentRow(), 0, 1); }
+int ColonneFiltro::LatoPannello() const { return std::clamp(pannello_->Griglia()->currentRow(), 0, 1); }
 
 // ------------------------------------------------------------ refresh
 
@@ -564,8 +499,8 @@ bool ColonneFiltro::InputValido() {
     VaiARiga(esito.Riga);
     if (esito.Messaggio_) f_.Messaggi().Avviso(*esito.Messaggio_);
     if (esito.Lato >= 0) {
-        pannello_->setCurrentCell(esito.Lato, esito.Valore + 1);
-        combRec_[static_cast<size_t>(esito.Lato)][static_cast<size_t>(esito.Valore)]->setFocus();
+        pannello_->Griglia()->setCurrentCell(esito.Lato, esito.Valore + 1);
+        pannello_->Livello(esito.Lato, esito.Valore)->setFocus();
     }
     return false;
 }
@@ -816,70 +751,7 @@ bool ColonneFiltro::eventFilter(QObject* o, QEvent* e) {
         EliminaColonneSelezionate();
         return true;
     }
-    if (o == pannello_ && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const QString t = k->text();
-        const auto a = AzioneDiTasto(t.isEmpty() ? 0 : t.at(0).unicode(), k->key() == Qt::Key_Backspace);
-        if (!a && t.isEmpty()) return false;  // the arrows move the cursor
-        const int riga = pannello_->currentRow(), colonna = pannello_->currentColumn();
-        if (a && colonna >= 1) GestoPannello(riga, colonna - 1, *a);
-        RendiVisibileRiga();
-        ScriviColonnaCorrente();
-        if (colonna < 6) pannello_->setCurrentCell(riga, colonna + 1);
-        Fine();
-        return true;
-    }
-    if (o != pannello_->viewport()) return EditorCondizioni::eventFilter(o, e);
-    auto* m = static_cast<QMouseEvent*>(e);
-    switch (e->type()) {
-    case QEvent::MouseMove: {
-        const QModelIndex i = pannello_->indexAt(m->position().toPoint());
-        if (!i.isValid()) return true;
-        pannello_->setCurrentCell(i.row(), i.column());
-        const Qt::MouseButtons b = m->buttons();
-        if (i.column() >= 1 && (b == Qt::LeftButton || b == Qt::RightButton)) {
-            const size_t v = static_cast<size_t>(i.column() - 1), l = static_cast<size_t>(i.row());
-            int32_t livello = lavoro_.Livelli[l][v];
-            if (TrascinaConteggio(lavoro_.Stati(i.row())[v], livello, b == Qt::LeftButton)) {
-                lavoro_.Livelli[l][v] = 0;
-                dipinto_ = true;
-                ImpostaCombo(i.row(), static_cast<int>(v));
-                ColoraPannello();
-                Modificato();
-                ScriviColonnaCorrente();
-            }
-        }
-        // Moving onto the other row switches the panels to the other measure.
-        if (i.row() != ultimaRigaPannello_) {
-            ultimaRigaPannello_ = i.row();
-            if (!fram_->isHidden()) CalcolaStatistiche();
-            if (!frame1_->isHidden()) CalcolaDistribuzione();
-        }
-        return true;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const QModelIndex i = pannello_->indexAt(m->position().toPoint());
-        if (i.isValid()) pannello_->setCurrentCell(i.row(), i.column());
-        pannello_->setFocus();
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        const QModelIndex i = pannello_->indexAt(m->position().toPoint());
-        if (!i.isValid() || i.column() == 0) {
-            dipinto_ = false;
-            return true;
-        }
-        // The click that ends a painting drag toggles nothing.
-        if (!dipinto_ && m->button() == Qt::LeftButton) GestoPannello(i.row(), i.column() - 1, AzioneConteggio::Commuta);
-        dipinto_ = false;
-        RendiVisibileRiga();
-        ScriviColonnaCorrente();
-        Fine();
-        return true;
-    }
-    default: return EditorCondizioni::eventFilter(o, e);
-    }
+    return EditorCondizioni::eventFilter(o, e);
 }
 
 // ------------------------------------------------------------ hook-up

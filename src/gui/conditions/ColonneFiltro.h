@@ -28,6 +28,7 @@ class QPushButton;
 class QTableView;
 class QTableWidget;
 class PannelloFrequenze;
+class PannelloStatiFiltro;
 class QuadranteNumeri;
 
 // The list as a table model: column 0 the row number, 1..7 the row notation.
@@ -106,9 +107,6 @@ private:
     void RendiVisibileRiga();
     void AggiornaAltezza(int riga);
     void AggiornaTutto();
-    void ColoraPannello();
-    void ImpostaCombo(int lato, int valore);
-    void GestoPannello(int lato, int valore, AzioneConteggio a);
     void Fine();
     void AggiornaRisultati();
     void AggiornaPannelli();
@@ -124,8 +122,7 @@ private:
     QTableView* grande_ = nullptr;        // MSFGrande
     QWidget* framCol_ = nullptr;          // FramCol
     QuadranteNumeri* quadrante_ = nullptr;
-    QTableWidget* pannello_ = nullptr;    // MSFColFilRis
-    std::array<std::array<QComboBox*, 6>, 2> combRec_{};
+    PannelloStatiFiltro* pannello_ = nullptr;  // MSFColFilRis and its level lists
     QComboBox* combos_ = nullptr;
     QLabel* texstat_ = nullptr;
     QCheckBox* checkCol_ = nullptr;
@@ -144,8 +141,6 @@ private:
     uint8_t attivazione_ = 0;
     uint8_t attivaPrima_ = 0;  // CondAttiva(0) around a live recount
     int tipoStatistica_ = 0;
-    int ultimaRigaPannello_ = -1;
-    bool dipinto_ = false;     // a drag on the panel changed a cell
     bool aperta_ = false;
     std::array<uint8_t, 7> ordinamento_{};
     std::function<void()> ricerca_;
