@@ -9,6 +9,7 @@
 #include "gui/conditions/ColonneFiltro.h"
 #include "gui/conditions/ColonneFiltroMatr.h"
 #include "gui/conditions/GestioneColFiltro.h"
+#include "gui/conditions/StrumentiIntervallo.h"
 #include "screenshot/Foto.h"
 
 namespace {
@@ -64,6 +65,17 @@ void ColonneFiltroFoto(ContestoFoto& c) {
         u.show();
         Salva(&u, modo == ColFilUscite::Modo::Importa ? "ColFilUscite" : "ColFilUscite_punteggi");
         u.reject();
+    }
+    // The range tools.
+    {
+        ColonneFiltroElimona el(p.Impostazioni, e, 4, &f);
+        el.show();
+        Salva(&el, "ColonneFiltroElimona");
+        el.reject();
+        ColonneFiltroCambia ca(p.Impostazioni, f.Messaggi(), e, 4, &f);
+        ca.show();
+        Salva(&ca, "ColonneFiltroCambia");
+        ca.reject();
     }
     // The file manager over two saved filter-column files.
     SalvaFileCac(p.Percorso("andor/prova.cac"), e);

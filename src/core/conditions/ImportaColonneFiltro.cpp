@@ -103,3 +103,61 @@ int ModificaPunteggi(ElencoColonneFiltro& e, int da, int a, const RigaFiltro& st
     }
     return scritte;
 }
+
+int EliminaIntervallo(ElencoColonneFiltro& e, int da, int a) {
+    const IntervalloDaA i = RegolaDaA(da, a);
+    if (i.N < 1) return 0;
+    int prima = i.Prima, piene = 0;
+    // The list always keeps its first row: the whole list empties it.
+    if (prima == 1 && i.A >= ElencoColonneFiltro::Righe()) {
+        piene += e[1].Vuota() ? 0 : 1;
+        e[1] = RigaFiltro{};
+        prima = 2;
+    }
+    return piene + e.EliminaRighe(prima, std::min(i.A, ElencoColonneFiltro::Righe()));
+}
+
+std::optional<int> NumeroDigitato(std::string_view testo, int massimo) {
+    int64_t v = 0;
+    bool cifre = false;
+    for (char c : testo) {
+        if (c == ' ') continue;
+        if (c < '0' || c > '9') return std::nullopt;
+        v = std::min<int64_t>(v * 10 + (c - '0'), massimo);
+        cifre = true;
+    }
+    if (!cifre) return std::nullopt;
+    return static_cast<int>(std::min<int64_t>(v, massimo));
+}
+
+EsitoSostituzione SostituisciNumero(ElencoColonneFiltro& e, int da, int a, std::optional<int> cerca,
+                                    std::optional<int> nuovo) {
+    EsitoSostituzione esito;
+    const IntervalloDaA i = RegolaDaA(da, a);
+    constexpr uint64_t Tutti = ((uint64_t{1} << 51) - 1) & ~uint64_t{1};
+    const auto bit = [](int n) { return n >= 1 && n <= 50 ? uint64_t{1} << n : uint64_t{0}; };
+    for (int r = i.Prima; r < i.Prima + i.N && r <= ElencoColonneFiltro::Righe(); ++r) {
+        uint64_t& numeri = e[r].Numeri;
+        // The new number already there (no number: some number missing): skipped.
+        const bool presente = nuovo ? (bit(*nuovo) & numeri) != 0 : numeri != Tutti;
+        if (presente) {
+            ++esito.Saltate;
+            continue;
+        }
+        // No sought number stands for every number the row lacks.
+        const uint64_t via = cerca ? bit(*cerca) & numeri : Tutti & ~numeri;
+        if (via == 0 && cerca) continue;
+        const uint64_t prima = numeri;
+        numeri = (numeri & ~via) | (nuovo ? bit(*nuovo) : 0);
+        esito.Cambiate += numeri != prima;
+    }
+    if (esito.Saltate > 0) {
+        Messaggio m;
+        m.Modo = ModoAvvisoOk;
+        m.Titolo = "Avviso:";
+        m.Righe = {"non e stato possibile verificare", "il numero in = [" + TestoConSegno(esito.Saltate) + "]  Colonne",
+                   "Per il semplice motivo che il numero ", "che si vuole inserire e presente nella colonna."};
+        esito.Avviso = m;
+    }
+    return esito;
+}

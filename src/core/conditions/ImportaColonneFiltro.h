@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/app/Avvisi.h"
@@ -50,3 +51,26 @@ EsitoImportaVincenti ImportaVincenti(ElencoColonneFiltro& e, const std::vector<s
 // Rewrites the twelve states and levels of the rows Da..A (their numbers
 // stay); returns how many rows were written.
 int ModificaPunteggi(ElencoColonneFiltro& e, int da, int a, const RigaFiltro& stati);
+
+// Deletes the rows Da..A (the rows below move up); a range over the whole
+// full list empties row 1 instead of removing it.  Returns how many deleted
+// rows held numbers.
+int EliminaIntervallo(ElencoColonneFiltro& e, int da, int a);
+
+// The number typed in a box of the replacement: blanks dropped, leading zeros
+// read away ("05" is 5); nullopt for an empty box.  `massimo` caps the value
+// ("Sostituisci con:" 50; "Ricerca:" none).
+std::optional<int> NumeroDigitato(std::string_view testo, int massimo = 1'000'000);
+
+struct EsitoSostituzione {
+    int Cambiate = 0;  // rows whose numbers changed
+    int Saltate = 0;   // rows already holding the new number, left alone
+    std::optional<Messaggio> Avviso;  // the count of the skipped rows, when any
+};
+// In the rows Da..A, the number `cerca` becomes `nuovo`: a row already holding
+// `nuovo` is skipped and counted; a row without `cerca` stays.  No `cerca`
+// (an empty box) matches every number a row lacks, so `nuovo` is added; a
+// `nuovo` of 0 removes `cerca`; no `nuovo` skips every row lacking a number.
+// Only the numbers change, the states stay.
+EsitoSostituzione SostituisciNumero(ElencoColonneFiltro& e, int da, int a, std::optional<int> cerca,
+                                    std::optional<int> nuovo);

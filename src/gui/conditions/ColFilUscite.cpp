@@ -15,6 +15,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/conditions/PannelloStatiFiltro.h"
 #include "gui/conditions/SceltaDaA.h"
+#include "gui/conditions/StrumentiIntervallo.h"
 
 namespace {
 // The list and import windows of the filter columns share one position.
@@ -36,25 +37,7 @@ ColFilUscite::ColFilUscite(Programma& p, Domande& d, ElencoColonneFiltro& elenco
 
     auto* intervallo = new QGroupBox(importa ? "Importa colonne sistemi:" : "Modifica dalla colonna alla ..", this);
     intervallo->setObjectName("FrameIntervallo");
-    auto* da = new QComboBox(intervallo);
-    da->setObjectName("TextColUsc_0");
-    auto* a = new QComboBox(intervallo);
-    a->setObjectName("TextColUsc_1");
-    for (QComboBox* c : {da, a}) {
-        c->setMaxVisibleItems(20);
-        c->setMinimumWidth(DaTwip(1100));
-    }
-    intervallo_ = new SceltaDaA(da, a, false, this);
-    auto* li = new QHBoxLayout(intervallo);
-    auto* lda = new QLabel("Da:", intervallo);
-    lda->setObjectName("Label1_0");
-    auto* la = new QLabel("A:", intervallo);
-    la->setObjectName("Label1_1");
-    li->addWidget(lda);
-    li->addWidget(da, 1);
-    li->addSpacing(8);
-    li->addWidget(la);
-    li->addWidget(a, 1);
+    intervallo_ = CampiDaA(intervallo, this);
 
     auto* valori = new QGroupBox("Valori  inseribili", this);
     valori->setObjectName("FramCondizione_3");

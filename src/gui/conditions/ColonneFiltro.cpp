@@ -32,6 +32,7 @@
 #include "gui/conditions/GestioneColFiltro.h"
 #include "gui/conditions/PannelloStatiFiltro.h"
 #include "gui/conditions/QuadranteNumeri.h"
+#include "gui/conditions/StrumentiIntervallo.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/system/GestioneSalva.h"
 #include "gui/system/GrigliaFissa.h"
@@ -251,8 +252,8 @@ void ColonneFiltro::CostruisciFinestra() {
         Fine();
     });
 
-    // The commands.  Buttons 13, 14 and 16 open list tools still to come:
-    // until their windows exist they stay disabled.
+    // The commands.  Button 16 opens a list tool still to come: until its
+    // window exists it stays disabled.
     Pulsante(0, "Elimina", " Elimina la colonnina evidenziata ");
     Pulsante(2, "Statist.", " Analisi statistica ");
     Pulsante(3, "Ricerca", "  Impostazione di ricerca dell'archivio  ");
@@ -265,7 +266,7 @@ void ColonneFiltro::CostruisciFinestra() {
     Pulsante(13, "Elimina da..a", "Elimina colonne dalla alla..");
     Pulsante(14, "Sostituisci", "  Sostituzione dei Segni  ");
     Pulsante(16, "5  5", "  Somma punti Uguali  ");
-    for (int i : {13, 14, 16}) pulsanti_[static_cast<size_t>(i)]->setEnabled(false);
+    pulsanti_[16]->setEnabled(false);
     pulsanti_[3]->hide();
     // "Annulla" and "OK" of the editor base take this window's indexes.
     for (QPushButton* b : PulsantiChiusura()->findChildren<QPushButton*>()) {
@@ -280,6 +281,8 @@ void ColonneFiltro::CostruisciFinestra() {
     connect(pulsanti_[7], &QPushButton::clicked, this, &ColonneFiltro::SalvaColonne);
     connect(pulsanti_[6], &QPushButton::clicked, this, &ColonneFiltro::Importa);
     connect(pulsanti_[12], &QPushButton::clicked, this, &ColonneFiltro::ModificaPunteggio);
+    connect(pulsanti_[13], &QPushButton::clicked, this, &ColonneFiltro::EliminaIntervalloColonne);
+    connect(pulsanti_[14], &QPushButton::clicked, this, &ColonneFiltro::SostituisciNumeri);
     connect(pulsanti_[8], &QPushButton::clicked, this, &ColonneFiltro::MostraFrequenze);
 
     auto* sinistra = new QVBoxLayout;
@@ -721,6 +724,27 @@ void ColonneFiltro::ModificaPunteggio() {
     w.exec();
     if (!w.Modificate()) return;
     modello_->TutteCambiate();
+    MostraColonnaCorrente();
+    Modificato();
+    AggiornaRisultati();
+}
+
+void ColonneFiltro::EliminaIntervalloColonne() {
+    ColonneFiltroElimona w(p_.Impostazioni, *elenco_, elenco_->UltimaPiena(), this);
+    w.exec();
+    if (!w.Modificato()) return;
+    ultimaRiga_ = std::max(0, ultimaRiga_ - w.Eliminate());
+    AggiornaTutto();
+    VaiARiga(std::min(rigaCorrente_, std::max(ultimaRiga_, 1)));
+    Modificato();
+    AggiornaRisultati();
+}
+
+void ColonneFiltro::SostituisciNumeri() {
+    ColonneFiltroCambia w(p_.Impostazioni, f_.Messaggi(), *elenco_, elenco_->UltimaPiena(), this);
+    w.exec();
+    if (!w.Modificato()) return;
+    AggiornaTutto();
     MostraColonnaCorrente();
     Modificato();
     AggiornaRisultati();

@@ -76,6 +76,9 @@ public:
     // states of a range of filter columns rewritten.
     void Importa();
     void ModificaPunteggio();
+    // Cancella_13 and Cancella_14: a range of rows deleted, a number replaced in it.
+    void EliminaIntervalloColonne();
+    void SostituisciNumeri();
     // The rows before the import when a text file added rows (their states
     // are then given by the caller), else nullopt.
     std::optional<int> ImportaTesto(const std::filesystem::path& file);

@@ -142,3 +142,63 @@ TEST(ModificaPunteggi, RiscriveGliStatiETieneINumeri) {
     }
     EXPECT_EQ(TestoColonnaFiltro(e[3], 2), "0");
 }
+
+TEST(EliminaIntervallo, RigheSpostateEListaPienaSvuotata) {
+    ElencoColonneFiltro e;
+    for (int r = 1; r <= 10; ++r) {
+        e[r].Numeri = Insieme({r});
+        e[r].Punti[static_cast<size_t>(r % 6)] = ValorePresenza;
+    }
+    EXPECT_EQ(EliminaIntervallo(e, 3, 5), 3);
+    for (int r = 3; r <= 7; ++r) {
+        EXPECT_EQ(e[r].Numeri, Insieme({r + 3})) << r;  // former 6..10 with their states
+        EXPECT_EQ(e[r].Punti[static_cast<size_t>((r + 3) % 6)], ValorePresenza) << r;
+    }
+    EXPECT_TRUE(e[8].Vuota());
+    EXPECT_EQ(EliminaIntervallo(e, 4, 2), 1);  // A below Da: row 4 alone
+    EXPECT_EQ(e[4].Numeri, Insieme({8}));
+    EXPECT_EQ(EliminaIntervallo(e, 0, 0), 0);
+
+    ElencoColonneFiltro piena;
+    for (int r = 1; r <= 10000; ++r) piena[r].Numeri = Insieme({1});
+    EXPECT_EQ(EliminaIntervallo(piena, 0, 10000), 10000);
+    EXPECT_EQ(piena.UltimaPiena(), 0);
+}
+
+TEST(SostituisciNumero, CasiDellaSostituzione) {
+    struct Caso {
+        const char* nome;
+        const char *cerca, *nuovo;
+        std::initializer_list<int> prima, dopo;
+        int saltate;
+    } casi[] = {
+        {"7 by 12", "7", "12", {3, 7}, {3, 12}, 0},
+        {"new already there", "7", "12", {7, 12}, {7, 12}, 1},
+        {"new there, sought not", "9", "12", {3, 12}, {3, 12}, 1},
+        {"sought missing", "9", "12", {3, 7}, {3, 7}, 0},
+        {"new 0 removes", "7", "0", {3, 7}, {3}, 0},
+        {"empty sought adds", "", "12", {3, 7}, {3, 7, 12}, 0},
+        {"empty new skips", "7", "", {3, 7}, {3, 7}, 1},
+        {"leading zeros", "07", "05", {3, 7}, {3, 5}, 0},
+        {"new above 50 is 50", "7", "77", {3, 7}, {3, 50}, 0},
+        {"sought above 50 matches nothing", "77", "12", {3, 7}, {3, 7}, 0},
+    };
+    for (const Caso& c : casi) {
+        ElencoColonneFiltro e;
+        e[1].Numeri = Insieme(c.prima);
+        e[1].Punti[2] = ValorePresenza;
+        const EsitoSostituzione esito = SostituisciNumero(e, 1, 0, NumeroDigitato(c.cerca), NumeroDigitato(c.nuovo, 50));
+        EXPECT_EQ(e[1].Numeri, Insieme(c.dopo)) << c.nome;
+        EXPECT_EQ(e[1].Punti[2], ValorePresenza) << c.nome;  // the states stay
+        EXPECT_EQ(esito.Saltate, c.saltate) << c.nome;
+        EXPECT_EQ(esito.Avviso.has_value(), c.saltate > 0) << c.nome;
+    }
+    // The message counts the skipped rows once.
+    ElencoColonneFiltro e;
+    for (int r = 1; r <= 3; ++r) e[r].Numeri = Insieme({r, 12});
+    const EsitoSostituzione esito = SostituisciNumero(e, 1, 3, 7, 12);
+    ASSERT_TRUE(esito.Avviso);
+    EXPECT_EQ(esito.Avviso->Titolo, "Avviso:");
+    EXPECT_EQ(esito.Avviso->Righe[1], "il numero in = [ 3]  Colonne");
+    EXPECT_EQ(esito.Avviso->Righe[2], "Per il semplice motivo che il numero ");
+}

@@ -65,7 +65,7 @@ TEST(ColonneFiltro, DalMenuConRicalcoloImmediato) {
         EXPECT_EQ(e->windowTitle(), "Colonne filtro AND:");
         EXPECT_TRUE(e->findChild<QCheckBox*>("CheckCol")->isChecked());  // an empty first column opens in force
         EXPECT_EQ(Grande(e)->model()->rowCount(), 10000);
-        for (int i : {13, 14, 16}) EXPECT_FALSE(Pulsante(e, i)->isEnabled()) << i;
+        EXPECT_FALSE(Pulsante(e, 16)->isEnabled());
         for (int n : {1, 2, 3}) ClicNumero(e, n);
         EXPECT_EQ(Testo(e, 1, 1), " 1    2    3    ");
         EXPECT_EQ(e->findChild<QLabel*>("texstat")->text(), " 3");

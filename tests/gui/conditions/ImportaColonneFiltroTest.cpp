@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -190,8 +191,37 @@ TEST(ColFilUscite, ImportaVincentiEModificaPunteggi) {
     EXPECT_TRUE(Testo(&e, 6, 1).isEmpty());
     EXPECT_EQ(e.RigaCorrente(), 5);
 
-    // "OK" of the editor keeps the imported columns in the tables.
+    // Rows 4..5 deleted: three filter columns are left.
+    QuandoModale([](QWidget* u) {
+        EXPECT_EQ(u->windowTitle(), "Elimina Colonne:");
+        Scegli(u, "TextColUsc_0", 4);
+        Scegli(u, "TextColUsc_1", 5);
+        Pulsante(u, "Command1_0")->click();
+    });
+    Pulsante(&e, "Cancella_13")->click();
+    EXPECT_TRUE(Testo(&e, 4, 1).isEmpty());
+    EXPECT_EQ(e.UltimaRiga(), 3);
+    filtri.resize(3);
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, Attese(filtri));
+
+    // 5 becomes 9 in rows 1..3 (A starts at the last row): row 3 {1, 2, 3, 5, 7} -> {1, 2, 3, 7, 9}.
+    QuandoModale([](QWidget* u) {
+        EXPECT_EQ(u->windowTitle(), "Sostituzione di Segni:");
+        u->findChild<QLineEdit*>("TexPicche")->setText("05");
+        QTest::keyClicks(u->findChild<QLineEdit*>("TexPiccheDue"), "9");
+        Pulsante(u, "Command1_0")->click();
+    });
+    Pulsante(&e, "Cancella_14")->click();
+    EXPECT_EQ(Testo(&e, 1, 1), " 1    2    3    4    9    ");
+    EXPECT_EQ(Testo(&e, 3, 1), " 1    2    3    7    9    ");
+    EXPECT_EQ(Testo(&e, 3, 2), "2345");
+    filtri[0].first = Maschera({1, 2, 3, 4, 9});
+    filtri[2].first = Maschera({1, 2, 3, 7, 9});
+    const int32_t attese = Attese(filtri);
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, attese);
+
+    // "OK" of the editor keeps the columns in the tables.
     e.PremiOK();
-    EXPECT_EQ(w.p.Condizioni.NumColonneFiltro, 6);  // with the trailing empty column
-    EXPECT_EQ(w.p.Sistema.NumColonneFinali, 36);
+    EXPECT_EQ(w.p.Condizioni.NumColonneFiltro, 4);  // with the trailing empty column
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, attese);
 }
