@@ -305,7 +305,9 @@ void Spoglio::resizeEvent(QResizeEvent* e) {
 
 bool Spoglio::eventFilter(QObject* o, QEvent* e) {
     if (diagnosiGriglia_ && o == diagnosiGriglia_->viewport()) {
-        auto* m = static_cast<QMouseEvent*>(e);
+        // The viewport also gets paint, enter and leave events: only mouse events go on.
+        auto* m = dynamic_cast<QMouseEvent*>(e);
+        if (!m) return QDialog::eventFilter(o, e);
         if (e->type() == QEvent::MouseMove) {
             // The current cell follows the pointer: a later click acts on the row under it.
             diagnosiGriglia_->setFocus();

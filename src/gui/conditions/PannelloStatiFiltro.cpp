@@ -116,7 +116,9 @@ bool PannelloStatiFiltro::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o != griglia_->viewport()) return false;
-    auto* m = static_cast<QMouseEvent*>(e);
+    // The viewport also gets paint, enter and leave events: only mouse events go on.
+    auto* m = dynamic_cast<QMouseEvent*>(e);
+    if (!m) return false;
     switch (e->type()) {
     case QEvent::MouseMove: {
         const QModelIndex i = griglia_->indexAt(m->position().toPoint());
