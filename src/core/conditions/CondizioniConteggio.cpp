@@ -93,19 +93,29 @@ int MisuraRigaConteggio(int riga, const NumeriEstrazione& e, const std::array<in
 }
 
 DescrizioneStatistica StatisticaConteggio(const std::array<int32_t, 51>& statoNumeri) {
+    std::vector<int> ids;
+    for (int r = 1; r <= NumRigheConteggio; ++r) ids.push_back(IdRigaConteggio(r));
+    return StatisticaConteggioIds(std::move(ids), statoNumeri);
+}
+
+DescrizioneStatistica StatisticaConteggioIds(std::vector<int> ids, const std::array<int32_t, 51>& statoNumeri) {
     DescrizioneStatistica d;
     d.Minimo = 0;
     d.Massimo = 5;
     d.DistribuzioneConSegno = false;
     const std::array<int32_t, 51> pos = PosizioniInGioco(statoNumeri);
-    d.Misure = [pos](const std::vector<NumeriEstrazione>& estrazioni, int riga) {
+    auto id = [ids](int genere) { return genere >= 1 && genere <= static_cast<int>(ids.size()) ? ids[static_cast<size_t>(genere - 1)] : 0; };
+    d.Misure = [pos, id](const std::vector<NumeriEstrazione>& estrazioni, int genere) {
+        ContestoMisure x;
+        x.PosizioneInGioco = pos;
+        const int c = id(genere);
         std::vector<int32_t> m;
         m.reserve(estrazioni.size());
-        for (const NumeriEstrazione& e : estrazioni) m.push_back(MisuraRigaConteggio(riga, e, pos));
+        for (const NumeriEstrazione& e : estrazioni) m.push_back(c > 0 ? MisuraConteggio(c, Sana(e), x) : 0);
         return m;
     };
-    d.Distribuzione = [](const StatisticheSistema& s, int riga, int32_t v) -> int64_t {
-        const int r = RigaDistribuzioneValori(IdRigaConteggio(riga));
+    d.Distribuzione = [id](const StatisticheSistema& s, int genere, int32_t v) -> int64_t {
+        const int r = RigaDistribuzioneValori(id(genere));
         if (r < 0 || r >= static_cast<int>(s.DistribuzioneValori.size()) || v < 0 || v > 5) return 0;
         return s.DistribuzioneValori[static_cast<size_t>(r)][static_cast<size_t>(v)];
     };

@@ -33,6 +33,10 @@ int MisuraRigaConteggio(int riga, const NumeriEstrazione& e, const std::array<in
 // The panel of "Condizioni uno:": kind = row 1..28, values 0..5, the system's
 // distribution from DistribuzioneValori (digits only).
 DescrizioneStatistica StatisticaConteggio(const std::array<int32_t, 51>& statoNumeri);
+// The same panel over any count conditions kept on StatiValori: kind k = 1..n
+// is `ids`[k - 1], measured by MisuraConteggio (the engine's measure), its
+// "Distr.Sistema" at the id's row of DistribuzioneValori.
+DescrizioneStatistica StatisticaConteggioIds(std::vector<int> ids, const std::array<int32_t, 51>& statoNumeri);
 
 // ---- Parity patterns and sequences ---------------------------------------------
 

@@ -43,8 +43,14 @@ std::vector<RigaStatistica> StatisticheValoriDi(const DescrizioneStatistica& d,
     const std::vector<FiguraArchivio> f = FigureMisura(misure, concorsi, d.Minimo, d.Massimo);
     std::vector<RigaStatistica> righe;
     righe.reserve(f.size());
-    for (int32_t v = d.Minimo; v <= d.Massimo; ++v)
-        righe.push_back(TestiFigura(v, f[static_cast<size_t>(v - d.Minimo)], concorsi));
+    for (int32_t v = d.Minimo; v <= d.Massimo; ++v) {
+        const FiguraArchivio& x = f[static_cast<size_t>(v - d.Minimo)];
+        RigaStatistica& r = righe.emplace_back(TestiFigura(v, x, concorsi));
+        if (d.ValoreConUguale) r.Testi[ColValore] += " =";
+        if (d.PercentoIntero && x.Usciti > 0 && concorsi > 0)
+            r.Testi[ColPercento] = TestoDecimale2(static_cast<double>(x.Usciti) * 100.0 / static_cast<double>(concorsi),
+                                                  SeparatoreStatistiche);
+    }
     return righe;
 }
 

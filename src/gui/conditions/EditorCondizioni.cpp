@@ -111,12 +111,12 @@ void RicalcoloFinestra(Quintastella& f, int codice, PannelloRicalcolo* pannello,
 // ------------------------------------------------------------ the editor
 
 namespace {
-QWidget* CreaPulsanti(EditorCondizioni* e, const QString& nome) {
+QWidget* CreaPulsanti(EditorCondizioni* e, const QString& nome, int indiceAnnulla) {
     auto* w = new QWidget(e);
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     auto* annulla = new QPushButton("Annulla", w);
-    annulla->setObjectName(nome + "_0");
+    annulla->setObjectName(nome + "_" + QString::number(indiceAnnulla));
     auto* ok = new QPushButton("OK", w);
     ok->setObjectName(nome + "_1");
     for (QPushButton* b : {annulla, ok}) {
@@ -142,7 +142,7 @@ EditorCondizioni::EditorCondizioni(Quintastella& finestra, Impostazione impostaz
     pannello_ = new PannelloRicalcolo(this);
     pannello_->setVisible(p_.Varie.CalcoloImmediato == 1);
     pannello_->MostraConteggio(p_.Sistema.NumColonneInMemoria);
-    pulsanti_ = CreaPulsanti(this, QString::fromLatin1(imp_.NomePulsanti));
+    pulsanti_ = CreaPulsanti(this, QString::fromLatin1(imp_.NomePulsanti), imp_.IndiceAnnulla);
 }
 
 EditorCondizioni::~EditorCondizioni() = default;

@@ -71,7 +71,8 @@ public:
         std::vector<GenereCondizione> Generi;
         bool AttivaGeneriVuoti = true;    // step 4 of the opening
         bool CercaRecuperiSenzaLivello = true;
-        const char* NomePulsanti = "Cancella";  // "Annulla" <nome>_0, "OK" <nome>_1
+        const char* NomePulsanti = "Cancella";  // "Annulla" <nome>_<IndiceAnnulla>, "OK" <nome>_1
+        int IndiceAnnulla = 0;
     };
 
     EditorCondizioni(Quintastella& finestra, Impostazione impostazione, QWidget* parent = nullptr);

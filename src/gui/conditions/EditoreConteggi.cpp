@@ -1,5 +1,6 @@
 #include "gui/conditions/EditoreConteggi.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
+#include "gui/conditions/EditoriForma.h"
 #include "gui/conditions/PannelloStatistiche.h"
 #include "gui/conditions/RegistroEditori.h"
 
@@ -29,7 +32,7 @@ namespace {
 const QColor Ciano(0, 255, 255), Rosso(255, 0, 0), Nero(0, 0, 0), Grigio(159, 159, 159), Pesca(255, 224, 192),
     Rosa(255, 192, 192);
 
-constexpr int AltezzaRiga = 360, LarghezzaDidascalie = 1500, LarghezzaValore = 480, LarghezzaAttiva = 1000;
+constexpr int LarghezzaAttiva = 1000;
 
 EditorCondizioni::Impostazione ImpostazioneDi(const DescrizioneTabellaConteggi& d) {
     EditorCondizioni::Impostazione i;
@@ -40,6 +43,7 @@ EditorCondizioni::Impostazione ImpostazioneDi(const DescrizioneTabellaConteggi& 
     const bool schemi = d.Schemi != SchemiTabella::Nessuno;
     i.FormaCopia = schemi ? EditorCondizioni::Forma::B : EditorCondizioni::Forma::A;
     i.AttivaGeneriVuoti = !schemi;  // a pattern is empty only without cells too
+    if (d.Azzera) i.IndiceAnnulla = 3;
     for (const RigaTabellaConteggi& r : d.Righe) i.Generi.push_back(GenereValori(r.Id));
     return i;
 }
@@ -116,18 +120,21 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     : EditorCondizioni(finestra, ImpostazioneDi(d), parent), d_(d), statistica_(d.Statistica(p_, Tabelle())) {
     setObjectName(QString::fromStdString(d_.Finestra));
     setWindowTitle(QString::fromStdString(d_.Titolo));
-    const int n = static_cast<int>(d_.Righe.size());
+    // With a kind list the grid has one row, for the kind chosen.
+    const int n = d_.ElencoGeneri ? 1 : static_cast<int>(d_.Righe.size());
     const bool schemi = d_.Schemi != SchemiTabella::Nessuno;
     primaColonna_ = d_.Didascalie ? 1 : 0;
-    const int colonne = primaColonna_ + 7;
+    const int colonne = UltimaColonna() + 1;
+    const int AltezzaRiga = d_.AltezzaRiga;
 
     griglia_ = NuovaGrigliaCelle(this, QString::fromStdString(d_.NomeGriglia), n, colonne);
     griglia_->setMouseTracking(true);
     griglia_->viewport()->setMouseTracking(true);
-    if (d_.Didascalie) griglia_->setColumnWidth(0, DaTwip(LarghezzaDidascalie));
-    for (int v = 0; v <= 5; ++v) griglia_->setColumnWidth(ColonnaValore(v), DaTwip(schemi ? 520 : LarghezzaValore));
-    griglia_->setColumnWidth(ColonnaAttiva(), std::max(DaTwip(schemi ? 720 : LarghezzaAttiva),
-                                                       griglia_->fontMetrics().horizontalAdvance("Disattiva") + 10));
+    if (d_.Didascalie) griglia_->setColumnWidth(0, DaTwip(d_.LarghezzaDidascalie));
+    for (int v = 0; v <= 5; ++v) griglia_->setColumnWidth(ColonnaValore(v), DaTwip(d_.LarghezzaCella));
+    if (ColonnaAttiva() >= 0)
+        griglia_->setColumnWidth(ColonnaAttiva(), std::max(DaTwip(schemi ? 720 : LarghezzaAttiva),
+                                                           griglia_->fontMetrics().horizontalAdvance("Disattiva") + 10));
     for (int r = 0; r < n; ++r) {
         griglia_->setRowHeight(r, DaTwip(AltezzaRiga));
         for (int c = 0; c < colonne; ++c) {
@@ -141,7 +148,7 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     if (d_.Didascalie) {
         // The captions whole, whatever the font.
         griglia_->resizeColumnToContents(0);
-        griglia_->setColumnWidth(0, std::max(griglia_->columnWidth(0) + 8, DaTwip(LarghezzaDidascalie)));
+        griglia_->setColumnWidth(0, std::max(griglia_->columnWidth(0) + 8, DaTwip(d_.LarghezzaDidascalie)));
     }
     int larghezza = 2 * griglia_->frameWidth(), altezza = 2 * griglia_->frameWidth();
     for (int c = 0; c < colonne; ++c) larghezza += griglia_->columnWidth(c);
@@ -160,7 +167,8 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     for (int r = 0; r < n; ++r)
         for (int v = 0; v <= 5; ++v) {
             auto* c = new QComboBox(this);
-            c->setObjectName(QString("CombRec%1_%2").arg(r + 1).arg(v));
+            c->setObjectName(d_.NomeCombo ? QString::fromStdString(d_.NomeCombo(r, v))
+                                          : QString("CombRec%1_%2").arg(r + 1).arg(v));
             c->addItems(voci);
             c->setFixedSize(DaTwip(670), DaTwip(AltezzaRiga));
             c->setStyleSheet(QString("QComboBox { background-color: %1; }").arg((r % 2 == 0 ? Pesca : Rosa).name()));
@@ -168,16 +176,46 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
             liste->addWidget(c, r, v);
             combo_.push_back(c);
             connect(c, &QComboBox::activated, this, [this, r, v](int indice) {
-                if (aggiornamentoCombo_) return;
-                const size_t id = static_cast<size_t>(d_.Righe[static_cast<size_t>(r)].Id);
+                if (aggiornamentoCombo_ || !Modificabile(r, v)) return;
+                const size_t id = Id(r);
+                if (d_.ElencoGeneri && indice == Tabelle().LivelliValori[id][static_cast<size_t>(v)]) return;
                 ScegliLivelloConteggio(Tabelle().StatiValori[id][static_cast<size_t>(v)],
                                        Tabelle().LivelliValori[id][static_cast<size_t>(v)], indice);
                 griglia_->setCurrentCell(r, ColonnaValore(v));
                 Colora(r);
                 Modificato();
                 Fine();
+                if (d_.Attivazione == AttivazioneTabella::Caselle) AggiornaPannello();
             });
         }
+
+    // The activation boxes, one per kind, beside the lists of its row (or
+    // under one another beside the kind list).
+    if (d_.Attivazione == AttivazioneTabella::Caselle)
+        for (int k = 0; k < static_cast<int>(d_.Righe.size()); ++k) {
+            auto* b = new QCheckBox("Attivazione", this);
+            b->setObjectName(d_.Righe.size() == 1 ? QString("CheckCol") : QString("CheckCol_%1").arg(k));
+            b->setChecked(Tabelle().CondAttiva[static_cast<size_t>(d_.Righe[static_cast<size_t>(k)].Id)] == 1);
+            connect(b, &QCheckBox::clicked, this, [this, k](bool attiva) { Attivazione(k, attiva); });
+            if (!d_.ElencoGeneri) liste->addWidget(b, k, 6);
+            caselle_.push_back(b);
+        }
+    if (d_.ElencoGeneri) {
+        const int righe = static_cast<int>(std::max(d_.VociElenco.size(), d_.Righe.size()));
+        elenco_ = NuovaGrigliaCelle(this, "MSFlexGrid5", righe, 1);
+        elenco_->setColumnWidth(0, std::max(DaTwip(1730), elenco_->fontMetrics().horizontalAdvance("Interruzioni consecutivi") + 12));
+        int a = 2 * elenco_->frameWidth();
+        for (int r = 0; r < righe; ++r) {
+            elenco_->setRowHeight(r, DaTwip(270) + 4);
+            a += elenco_->rowHeight(r);
+            elenco_->item(r, 0)->setText(QString::fromStdString(
+                r < static_cast<int>(d_.VociElenco.size()) ? d_.VociElenco[static_cast<size_t>(r)] : d_.Righe[static_cast<size_t>(r)].Didascalia));
+        }
+        elenco_->setFixedSize(elenco_->columnWidth(0) + 2 * elenco_->frameWidth(), a);
+        connect(elenco_, &QTableWidget::currentCellChanged, this, [this](int riga) {
+            if (riga >= 0) MostraGenere(std::min(riga, static_cast<int>(d_.Righe.size()) - 1));
+        });
+    }
 
     if (schemi) {
         // The pattern grid: a coloured strip, then the five cells.
@@ -225,6 +263,13 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     pannello_->Griglia()->setColumnHidden(ColPercento, !d_.ColonnaPercento);
     pannello_->setTitle(TitoloStatistiche);
     pannello_->Comandi()->setVisible(false);
+    {
+        // Every value row in sight.
+        QTableWidget* g = pannello_->Griglia();
+        int a = 2 * g->frameWidth() + 2;
+        for (int r = 0; r < g->rowCount(); ++r) a += g->rowHeight(r);
+        g->setMinimumHeight(std::max(g->minimumHeight(), a));
+    }
     pannello_->DopoRicerca = [this] { AggiornaPannello(); };
     annuale_ = new QGroupBox(TitoloStatistiche, this);
     annuale_->setObjectName("Frame3");
@@ -263,7 +308,35 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(ricercaPulsante_);
     pulsanti->addWidget(statistiche);
-    if (!schemi) {
+    if (d_.Azzera) {
+        auto* azzera = new QPushButton("Azzera", this);
+        azzera->setObjectName("Cancella_0");
+        azzera->setToolTip(" Azzera condizione ");
+        azzera->setAutoDefault(false);
+        connect(azzera, &QPushButton::clicked, this, [this] { Azzera(); });
+        pulsanti->insertWidget(0, azzera);
+        statistiche->setToolTip(" Analisi statistica ");
+    }
+    QLayout* cima = nullptr;
+    if (d_.Attivazione == AttivazioneTabella::Caselle) {
+        // The shape editors: the condition frame on top, the panel below.
+        auto* condizione = new QGroupBox(this);
+        condizione->setObjectName("FramCondizione_0");
+        auto* lc = new QHBoxLayout(condizione);
+        if (elenco_) {
+            lc->addWidget(elenco_, 0, Qt::AlignTop);
+            auto* box = new QVBoxLayout;
+            for (QCheckBox* b : caselle_) box->addWidget(b);
+            box->addStretch();
+            lc->addLayout(box);
+        }
+        lc->addWidget(griglia_, 0, Qt::AlignTop);
+        lc->addLayout(liste);
+        lc->setAlignment(liste, Qt::AlignTop);
+        lc->addStretch();
+        cima = new QVBoxLayout;
+        cima->addWidget(condizione);
+    } else if (!schemi) {
         auto* destra = new QVBoxLayout;
         destra->addWidget(pannello_);
         destra->addWidget(Pannello());
@@ -292,6 +365,11 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
         alto->addWidget(griglia_, 1, 1, Qt::AlignTop);
         alto->addLayout(liste, 1, 2, Qt::AlignTop);
         alto->addWidget(cancella_, 1, 3, Qt::AlignTop);
+        cima = alto;
+    }
+    if (cima) {
+        // The editing area on top, then the recount panel and the buttons,
+        // then the two statistics frames side by side.
         auto* mezzo = new QHBoxLayout;
         mezzo->addWidget(Pannello());
         mezzo->addStretch();
@@ -303,7 +381,7 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
         basso->addStretch();
         auto* principale = new QVBoxLayout(this);
         principale->setSizeConstraint(QLayout::SetFixedSize);
-        principale->addLayout(alto);
+        principale->addLayout(cima);
         principale->addLayout(mezzo);
         principale->addLayout(basso);
     }
@@ -311,7 +389,7 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
 
     // Loading: the working copy of the in-force flags (an empty condition
     // opens in force; a pattern is empty without counts and without cells).
-    for (int r = 0; r < n; ++r) {
+    for (int r = 0; r < n && d_.Attivazione == AttivazioneTabella::Colonna; ++r) {
         const size_t id = static_cast<size_t>(d_.Righe[static_cast<size_t>(r)].Id);
         bool vuota = !HaValore(Tabelle(), static_cast<int>(id));
         if (schemi) vuota = vuota && SchemaVuoto(Schema(r), d_.Schemi == SchemiTabella::Sequele);
@@ -321,7 +399,13 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
         for (int v = 0; v <= 5; ++v) ImpostaCombo(r, v);
         ColoraAttiva(r, false);
     }
+    if (d_.Attivazione == AttivazioneTabella::Caselle)
+        for (int r = 0; r < n; ++r) {
+            Colora(r);
+            for (int v = 0; v <= 5; ++v) ImpostaCombo(r, v);
+        }
     if (schemi) DisegnaSchemi();
+    if (elenco_) MostraGenere(0);
     MostraStatistiche(false);
     if (schemi_) schemi_->setCurrentCell(0, 1);
     griglia_->setCurrentCell(0, primaColonna_);
@@ -331,10 +415,11 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
 }
 
 void EditoreConteggi::Colora(int riga) {
-    const size_t id = static_cast<size_t>(d_.Righe[static_cast<size_t>(riga)].Id);
+    const size_t id = Id(riga);
     for (int v = 0; v <= 5; ++v) {
         const uint8_t s = Tabelle().StatiValori[id][static_cast<size_t>(v)];
         QTableWidgetItem* it = griglia_->item(riga, ColonnaValore(v));
+        if (d_.UltimoValore) it->setText(Modificabile(riga, v) ? QString(" %1").arg(v) : QString("--"));
         if (s > ValoreRecupero) continue;
         it->setBackground(s == ValorePresenza ? Ciano : s == ValoreRecupero ? Rosso : Nero);
         it->setForeground(s == ValoreEscluso ? QColor(Qt::white) : QColor(Qt::black));
@@ -342,6 +427,7 @@ void EditoreConteggi::Colora(int riga) {
 }
 
 void EditoreConteggi::ColoraAttiva(int riga, bool dopoCambio) {
+    if (ColonnaAttiva() < 0) return;
     QTableWidgetItem* it = griglia_->item(riga, ColonnaAttiva());
     const bool attiva = attive_[static_cast<size_t>(riga)] == 1;
     if (!dopoCambio && !schemi_) {
@@ -355,7 +441,7 @@ void EditoreConteggi::ColoraAttiva(int riga, bool dopoCambio) {
 }
 
 void EditoreConteggi::ImpostaCombo(int riga, int valore) {
-    const size_t id = static_cast<size_t>(d_.Righe[static_cast<size_t>(riga)].Id);
+    const size_t id = Id(riga);
     const int32_t l = Tabelle().LivelliValori[id][static_cast<size_t>(valore)];
     aggiornamentoCombo_ = true;
     combo_[static_cast<size_t>(riga * 6 + valore)]->setCurrentIndex(l >= 0 && l <= NumLivelli ? l : 0);
@@ -363,8 +449,8 @@ void EditoreConteggi::ImpostaCombo(int riga, int valore) {
 }
 
 void EditoreConteggi::Gesto(int riga, int colonna, AzioneConteggio a) {
-    if (riga < 0 || riga >= static_cast<int>(d_.Righe.size()) || colonna < primaColonna_ || colonna > ColonnaAttiva())
-        return;
+    if (riga < 0 || riga >= griglia_->rowCount() || colonna < primaColonna_ || colonna > UltimaColonna()) return;
+    if (colonna != ColonnaAttiva() && !Modificabile(riga, colonna - primaColonna_)) return;
     Modificato();
     if (colonna == ColonnaAttiva()) {
         uint8_t& x = attive_[static_cast<size_t>(riga)];
@@ -372,8 +458,7 @@ void EditoreConteggi::Gesto(int riga, int colonna, AzioneConteggio a) {
         ColoraAttiva(riga, true);
         return;
     }
-    const size_t id = static_cast<size_t>(d_.Righe[static_cast<size_t>(riga)].Id),
-                 v = static_cast<size_t>(colonna - primaColonna_);
+    const size_t id = Id(riga), v = static_cast<size_t>(colonna - primaColonna_);
     // The parity editors drop a recovery's level at once, whatever the key.
     if (schemi_ && Tabelle().StatiValori[id][v] == ValoreRecupero) Tabelle().LivelliValori[id][v] = 0;
     ApplicaAzioneConteggio(Tabelle().StatiValori[id][v], Tabelle().LivelliValori[id][v], a);
@@ -449,35 +534,87 @@ void EditoreConteggi::Compatta(bool allaConferma) {
 }
 
 void EditoreConteggi::PrimaDelPasso() {
+    if (elenco_) elenco_->setEnabled(false);  // the kind shown stays while a pass runs
     if (!schemi_) return;
     Compatta(false);
     for (size_t r = 0; r < d_.Righe.size(); ++r) Tabelle().CondAttiva[static_cast<size_t>(d_.Righe[r].Id)] = attive_[r];
 }
 
 void EditoreConteggi::RigaCorrente(int riga) {
-    if (riga < 0 || riga == rigaStatistiche_) return;
+    if (riga < 0 || riga == rigaStatistiche_ || elenco_) return;
     rigaStatistiche_ = riga;
     AggiornaPannello();
 }
 
 void EditoreConteggi::AggiornaPannello() {
-    if (pannello_->isHidden()) return;
+    if (pannello_->isHidden() || bloccoPannello_) return;
     CalcolaAnnuale();
-    pannello_->MostraDistribuzione(griglia_->currentRow() + 1);
+    pannello_->MostraDistribuzione(Genere(std::max(griglia_->currentRow(), 0)) + 1);
+}
+
+void EditoreConteggi::MostraGenere(int genere) {
+    if (!elenco_) {
+        griglia_->setCurrentCell(genere, std::max(griglia_->currentColumn(), primaColonna_));
+        return;
+    }
+    genere = std::clamp(genere, 0, static_cast<int>(d_.Righe.size()) - 1);
+    const bool cambiato = genere != genereMostrato_;
+    genereMostrato_ = genere;
+    for (int r = 0; r < elenco_->rowCount(); ++r)
+        elenco_->item(r, 0)->setBackground(r == genere ? QColor(0, 255, 255) : QColor(255, 255, 255));
+    if (elenco_->currentRow() != genere && elenco_->currentRow() < static_cast<int>(d_.Righe.size())) {
+        const QSignalBlocker b(elenco_);
+        elenco_->setCurrentCell(genere, 0);
+    }
+    Colora(0);
+    for (int v = 0; v <= 5; ++v) ImpostaCombo(0, v);
+    if (cambiato || !pannello_->isHidden()) AggiornaPannello();
+}
+
+void EditoreConteggi::Attivazione(int genere, bool attiva) {
+    Tabelle().CondAttiva[static_cast<size_t>(d_.Righe[static_cast<size_t>(genere)].Id)] = attiva ? 1 : 0;
+    if (!elenco_) griglia_->setCurrentCell(genere, std::max(griglia_->currentColumn(), primaColonna_));
+    Modificato();
+    VerificaRicalcolo();
+    AggiornaPannello();
+}
+
+// The reset: the kinds of the grid (the kind shown, with a kind list) lose
+// every admitted value and level and are switched on; the panel, locked
+// meanwhile, is recomputed once after the recount.
+void EditoreConteggi::Azzera() {
+    bloccoPannello_ = true;
+    for (int r = 0; r < griglia_->rowCount(); ++r) {
+        const size_t id = Id(r);
+        Tabelle().StatiValori[id].fill(ValoreEscluso);
+        Tabelle().LivelliValori[id].fill(0);
+        Tabelle().CondAttiva[id] = 1;
+        Colora(r);
+        for (int v = 0; v <= 5; ++v) ImpostaCombo(r, v);
+        const int k = Genere(r);
+        if (k < static_cast<int>(caselle_.size())) caselle_[static_cast<size_t>(k)]->setChecked(true);
+    }
+    Modificato();
+    VerificaRicalcolo();
+    bloccoPannello_ = false;
+    AggiornaPannello();
 }
 
 void EditoreConteggi::CalcolaAnnuale() {
     const int riga = std::max(griglia_->currentRow(), 0);
-    if (!schemi_) {
+    const int genere = Genere(riga);
+    if (!schemi_ && d_.Attivazione == AttivazioneTabella::Colonna) {
         p_.Editori.TipoCondizione = riga + 1;
         pannello_->setTitle(QString::fromStdString(d_.Righe[static_cast<size_t>(riga)].Didascalia));
+    } else if (d_.TitoloDalGenere) {
+        pannello_->setTitle(QString::fromStdString(d_.Righe[static_cast<size_t>(genere)].Didascalia));
     } else if (auto* lab = findChild<QLabel*>("LabSeg")) {
         const std::string segni = d_.Schemi == SchemiTabella::Sequele ? SegniSequela(Schema(riga)) : SegniSchema(Schema(riga));
         lab->setText(QString::fromStdString(segni).trimmed());
     }
     statistica_ = d_.Statistica(p_, Tabelle());  // the forecast or the patterns may have changed
-    pannello_->Calcola(riga + 1);
-    const auto righe = TabellaAnnualeArchivio(p_, statistica_, riga + 1, d_.LarghezzaMedia, false);
+    pannello_->Calcola(genere + 1);
+    const auto righe = TabellaAnnualeArchivio(p_, statistica_, genere + 1, d_.LarghezzaMedia, false);
     anni_->setRowCount(0);
     if (!righe) return;
     anni_->setRowCount(static_cast<int>(righe->size()));
@@ -519,6 +656,7 @@ void EditoreConteggi::MostraStatistiche(bool mostra) {
 }
 
 void EditoreConteggi::ScriviAttive(TabelleCondizioni& t) {
+    if (d_.Attivazione != AttivazioneTabella::Colonna) return;
     for (size_t r = 0; r < d_.Righe.size(); ++r) {
         const int id = d_.Righe[r].Id;
         t.CondAttiva[static_cast<size_t>(id)] = HaValore(t, id) ? attive_[r] : 0;
@@ -544,16 +682,21 @@ void EditoreConteggi::NormalizzaEditore(TabelleCondizioni& t) {
 }
 
 void EditoreConteggi::MostraRecuperoSenzaLivello(int genere, int valore) {
-    griglia_->setCurrentCell(genere, ColonnaValore(valore));
+    MostraGenere(genere);
+    griglia_->setCurrentCell(elenco_ ? 0 : genere, ColonnaValore(valore));
 }
 
 void EditoreConteggi::FuocoLivello(int genere, int valore) {
-    const size_t i = static_cast<size_t>(genere * 6 + valore);
+    if (elenco_) MostraGenere(genere);
+    const size_t i = static_cast<size_t>((elenco_ ? 0 : genere) * 6 + valore);
     if (i < combo_.size()) combo_[i]->setFocus();
 }
 
 void EditoreConteggi::DopoRicalcolo() {
-    if (!pannello_->isHidden()) pannello_->MostraDistribuzione(griglia_->currentRow() + 1);
+    if (elenco_) elenco_->setEnabled(true);
+    for (size_t k = 0; k < caselle_.size(); ++k)  // the boxes hold what the user set
+        caselle_[k]->setChecked(Tabelle().CondAttiva[static_cast<size_t>(d_.Righe[k].Id)] == 1);
+    if (!pannello_->isHidden()) pannello_->MostraDistribuzione(Genere(std::max(griglia_->currentRow(), 0)) + 1);
 }
 
 bool EditoreConteggi::FiltroSchemi(QEvent* e) {
@@ -622,13 +765,16 @@ bool EditoreConteggi::eventFilter(QObject* o, QEvent* e) {
         const auto a = AzioneDiTasto(t.isEmpty() ? 0 : t.at(0).unicode(), k->key() == Qt::Key_Backspace);
         if (!a && t.isEmpty()) return false;  // arrows and the like move the cursor
         const int riga = griglia_->currentRow(), colonna = griglia_->currentColumn();
+        // A cell past the last value its kind can take ignores every key.
+        if (colonna >= primaColonna_ && colonna != ColonnaAttiva() && !Modificabile(riga, colonna - primaColonna_))
+            return true;
         if (a) {
             // The mode the keys leave for a later "F" in the pattern grid.
             modo_ = *a == AzioneConteggio::Ammetti ? 1 : *a == AzioneConteggio::Escludi ? 3 : 2;
             Gesto(riga, colonna, *a);
         }
         Fine();
-        if (colonna < ColonnaAttiva()) griglia_->setCurrentCell(riga, colonna + 1);
+        if (colonna < UltimaColonna()) griglia_->setCurrentCell(riga, colonna + 1);
         return true;
     }
     if (o != griglia_->viewport()) return false;
@@ -643,8 +789,8 @@ bool EditoreConteggi::eventFilter(QObject* o, QEvent* e) {
             dipinto_ = false;
             return true;
         }
-        const size_t id = static_cast<size_t>(d_.Righe[static_cast<size_t>(i.row())].Id),
-                     v = static_cast<size_t>(i.column() - primaColonna_);
+        if (!Modificabile(i.row(), i.column() - primaColonna_)) return true;
+        const size_t id = Id(i.row()), v = static_cast<size_t>(i.column() - primaColonna_);
         if (TrascinaConteggio(Tabelle().StatiValori[id][v], Tabelle().LivelliValori[id][v], b == Qt::LeftButton)) {
             dipinto_ = true;
             ImpostaCombo(i.row(), static_cast<int>(v));
@@ -676,6 +822,7 @@ bool EditoreConteggi::eventFilter(QObject* o, QEvent* e) {
 }
 
 void CollegaEditoriConteggi(Quintastella& f) {
+    CollegaEditoriForma(f);
     Registro(f).Registra("Sequele1", [&f] {
         EditoreConteggi e(f, TabellaCondizioniUno());
         if (f.HaComando("MenuArchivio_7")) e.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });

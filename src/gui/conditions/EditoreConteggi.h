@@ -31,6 +31,12 @@ struct RigaTabellaConteggi {
     std::string Didascalia;
 };
 
+// Where a kind is switched on and off: a column "Attivo"/"Attiva" in the
+// grid (a working copy written before each recount and at "OK"), or a box
+// "Attivazione" per kind (CheckCol, or CheckCol_k with several kinds) that
+// writes CondAttiva at once.
+enum class AttivazioneTabella { Colonna, Caselle };
+
 // The pattern grid before the count grid: none, parity patterns (cells "D",
 // "P", not set) or parity sequences (cells "D", "P", "PD", empty, entered
 // from the left).
@@ -50,6 +56,26 @@ struct DescrizioneTabellaConteggi {
     std::function<DescrizioneStatistica(const Programma&, const TabelleCondizioni&)> Statistica;
     size_t LarghezzaMedia = 4;
     bool ColonnaPercento = false;  // the "%" column of the panel
+    // Frame1 takes the caption of the kind shown (else its fixed title).
+    bool TitoloDalGenere = false;
+
+    // ---- The options of the shape editors' frame.
+    AttivazioneTabella Attivazione = AttivazioneTabella::Colonna;
+    // The name of the level list of grid row r, value v (default CombRec<r + 1>_<v>).
+    std::function<std::string(int riga, int valore)> NomeCombo;
+    // A list of the kinds (MSFlexGrid5, one row each, `VociElenco` the texts,
+    // a dashed row standing for the last kind) and one grid row for the kind
+    // chosen there (its lists Combos_<v>).  A level chosen again changes nothing.
+    bool ElencoGeneri = false;
+    std::vector<std::string> VociElenco;
+    // The highest value of kind `id` a gesture may change (cells above read "--").
+    std::function<int(int id)> UltimoValore;
+    // The reset button Cancella_0 " Azzera condizione " (then "Annulla" is Cancella_3).
+    bool Azzera = false;
+    // Sizes in twips.
+    int AltezzaRiga = 360;
+    int LarghezzaCella = 480;
+    int LarghezzaDidascalie = 1500;
 };
 
 // "Condizioni uno:" with its caption of 164 characters.
@@ -67,6 +93,8 @@ public:
     void ImpostaRicerca(std::function<void()> ricerca) { ricerca_ = std::move(ricerca); }
     // Shows or hides the statistics panel (Cancella_2).
     void MostraStatistiche(bool mostra);
+    // The kind shown: its grid row, or with a kind list the kind chosen (0-based).
+    void MostraGenere(int genere);
 
 protected:
     bool InputValidoRicalcolo() override;
@@ -79,7 +107,17 @@ protected:
 
 private:
     int ColonnaValore(int v) const { return primaColonna_ + v; }
-    int ColonnaAttiva() const { return primaColonna_ + 6; }
+    // The in-force column (-1 without one) and the last column the cursor reaches.
+    int ColonnaAttiva() const { return d_.Attivazione == AttivazioneTabella::Colonna ? primaColonna_ + 6 : -1; }
+    int UltimaColonna() const { return primaColonna_ + (d_.Attivazione == AttivazioneTabella::Colonna ? 6 : 5); }
+    // The kind (0-based) and the condition id of a grid row.
+    int Genere(int riga) const { return d_.ElencoGeneri ? genereMostrato_ : riga; }
+    size_t Id(int riga) const { return static_cast<size_t>(d_.Righe[static_cast<size_t>(Genere(riga))].Id); }
+    bool Modificabile(int riga, int v) const {
+        return !d_.UltimoValore || v <= d_.UltimoValore(static_cast<int>(Id(riga)));
+    }
+    void Azzera();
+    void Attivazione(int genere, bool attiva);
     std::array<uint8_t, 6>& Schema(int riga);
     void DisegnaSchemi();
     void CasellaSchema(int riga, int colonna);
@@ -114,6 +152,10 @@ private:
     int rigaStatistiche_ = -1;
     int ordine_ = 0;                  // 4 descending, 3 ascending
     int primaColonna_ = 1;            // the grid column of count 0
+    int genereMostrato_ = 0;          // with a kind list
+    bool bloccoPannello_ = false;     // no refresh while a reset works
+    QTableWidget* elenco_ = nullptr;  // MSFlexGrid5
+    std::vector<class QCheckBox*> caselle_;
     int modo_ = 0;                    // entry mode shared by the two grids
     Qt::MouseButton ultimoTasto_ = Qt::LeftButton;
 };

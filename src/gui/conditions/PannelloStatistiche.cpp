@@ -44,7 +44,7 @@ PannelloStatistiche::PannelloStatistiche(Quintastella& finestra, const Descrizio
     for (int c = 0; c < NumColonneStatistica; ++c) griglia_->setColumnWidth(c, DaTwip(Larghezze[c]) + 6);
     righe_.resize(static_cast<size_t>(valori));
     for (int v = d_.Minimo; v <= d_.Massimo; ++v)
-        righe_[static_cast<size_t>(v - d_.Minimo)].Testi[ColValore] = QString::number(v);
+        righe_[static_cast<size_t>(v - d_.Minimo)].Testi[ColValore] = QString::number(v) + (d_.ValoreConUguale ? " =" : "");
     ordine_.resize(righe_.size());
     std::iota(ordine_.begin(), ordine_.end(), 0);
     // A click on a heading sorts by that column.
@@ -116,10 +116,12 @@ void PannelloStatistiche::Calcola(int genere) {
         attesa_->setVisible(true);
         attesa_->repaint();
     }
-    const auto righe = CalcolaStatisticheValori(p_, d_, genere);
+    // An archive that can't be read shows the figures of an empty one, never
+    // those of the kind or the archive shown before.
+    auto righe = CalcolaStatisticheValori(p_, d_, genere);
     if (attesa_) attesa_->setVisible(false);
-    if (!righe) return;
-    MostraUltima();
+    if (righe) MostraUltima();
+    else righe = StatisticheValoriDi(d_, {}, 0, genere);
     RipristinaOrdine();
     for (size_t i = 0; i < righe->size() && i < righe_.size(); ++i) {
         Riga& r = righe_[i];

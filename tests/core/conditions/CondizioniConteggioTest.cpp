@@ -223,3 +223,43 @@ TEST(CondizioniConteggio, CompattazioneRinumeraLinkEQuadri) {
         }
     }
 }
+
+// The shape editors' panel: any count ids, the engine's "Ponte Passo n" (1 3 5 7 9
+// and 3 5 7 9 20 both hold two bridges sharing no number), "Val." as "0 =" and the
+// whole "%" where asked; 500 draws with a value only in the first.
+TEST(CondizioniConteggio, PannelloPerIdDegliEditoriDiForma) {
+    DescrizioneStatistica d = StatisticaConteggioIds({13, 14}, {});
+    std::vector<NumeriEstrazione> e{E(1, 3, 5, 7, 9), E(3, 5, 7, 9, 20), E(20, 2, 4, 6, 30)};
+    EXPECT_EQ(d.Misure(e, 2), (std::vector<int32_t>{2, 2, 1}));
+    EXPECT_EQ(d.Misure(e, 1), (std::vector<int32_t>{4, 3, 2}));
+    StatisticheSistema s;
+    s.DistribuzioneValori[static_cast<size_t>(RigaDistribuzioneValori(14))][2] = 7;
+    EXPECT_EQ(TestoDistribuzione(d, s, 2, 2), "7");
+
+    d.ValoreConUguale = true;
+    d.PercentoIntero = true;
+    std::vector<int32_t> misure(500, 1);
+    misure[0] = 0;
+    d.Misure = [&](const std::vector<NumeriEstrazione>&, int) { return misure; };
+    auto r = StatisticheValoriDi(d, std::vector<NumeriEstrazione>(500), 500, 1);
+    EXPECT_EQ(r[0].Testi[ColValore], "0 =");
+    EXPECT_EQ(r[0].Testi[ColRitardo], " 499");
+    EXPECT_EQ(r[0].Testi[ColRitMax], " 0");
+    EXPECT_EQ(r[0].Testi[ColFrequenza], "500,00");
+    EXPECT_EQ(r[0].Testi[ColCiclo], "1,00");
+    EXPECT_EQ(r[0].ClasseCiclo, 1);
+    EXPECT_EQ(r[0].Testi[ColPercento], "0,20");
+    EXPECT_EQ(r[1].Testi[ColPercento], "99,80");  // whole, not cut to four characters
+    d.PercentoIntero = false;
+    EXPECT_EQ(StatisticheValoriDi(d, std::vector<NumeriEstrazione>(500), 500, 1)[1].Testi[ColPercento], "99,8");
+}
+
+TEST(CondizioniConteggio, AnniCheTornanoEMediaLunga) {
+    // 2004, 2005, 2004: three rows, the mean over three.
+    const std::vector<int32_t> m{0, 0, 0};
+    const auto t = TabellaAnnuale(m, std::vector<std::string>{"2004", "2005", "2004"}, 5, true);
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[3][1], "1,00 ");
+    // A mean of 123.456 a year shows in five characters: "123,4".
+    EXPECT_EQ(TestoCiclo(123.456, SeparatoreStatistiche, 5), "123,4");
+}

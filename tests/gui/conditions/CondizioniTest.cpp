@@ -26,6 +26,7 @@
 #include "gui/conditions/Video.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/QuandoModale.h"
 
 namespace {
 
@@ -259,26 +260,26 @@ TEST(CondizioniInGioco, DidascaliaPresenzaCifra) {
 TEST(CondizioniInGioco, CellaSenzaEditorFinoAllaRegistrazione) {
     Finestra w(1000, 10);
     QTableWidget* g = w.Griglia();
-    QTableWidgetItem* pari = g->item(16, 0);
+    QTableWidgetItem* pari = g->item(3, 0);  // "Confronta Col.Vin.", not built yet
     EXPECT_FALSE(pari->flags() & Qt::ItemIsEnabled);
     EXPECT_EQ(pari->toolTip(), "Editor non ancora disponibile");
-    EXPECT_FALSE(w.f.VoceAbilitata("CondProgramma_17") && w.f.HaComando("CondProgramma_17"));
+    EXPECT_FALSE(w.f.VoceAbilitata("CondProgramma_4") && w.f.HaComando("CondProgramma_4"));
     int aperture = 0;
-    Registro(w.f).Registra("ConBuconero", [&] {
+    Registro(w.f).Registra("CondizUguVerticale", [&] {
         ++aperture;
-        EXPECT_EQ(w.p.Editori.TipoCondizione, 1);
+        EXPECT_EQ(w.p.Editori.TipoCondizione, 46);
     });
     EXPECT_TRUE(pari->flags() & Qt::ItemIsEnabled);
     EXPECT_TRUE(pari->toolTip().isEmpty());
-    EXPECT_TRUE(w.f.HaComando("CondProgramma_17"));
-    w.Clic(16, 0, Qt::LeftButton);
+    EXPECT_TRUE(w.f.HaComando("CondProgramma_4"));
+    w.Clic(3, 0, Qt::LeftButton);
     EXPECT_EQ(aperture, 1);
-    w.f.Esegui("CondProgramma_17");
+    w.f.Esegui("CondProgramma_4");
     EXPECT_EQ(aperture, 2);
     // A menu item ticks as the group's state display says.
-    w.p.Condizioni.CondAttiva[1] = 1;
+    w.p.Condizioni.CondAttiva[46] = 1;
     w.f.Servizi.AggiornaStatoCondizioni();
-    EXPECT_TRUE(w.f.Azione("CondProgramma_17")->isChecked());
+    EXPECT_TRUE(w.f.Azione("CondProgramma_4")->isChecked());
 }
 
 // ------------------------------------------------------------------ levels editor
@@ -385,7 +386,14 @@ TEST(Video, ClicDestroApreLEditoreRegistrato) {
     auto* v = w.f.Area()->findChild<Video*>("video");
     ASSERT_NE(v, nullptr);
     auto* gemelli = v->findChild<QTableWidget*>("MSFlex_12");
+    // The real editor "Gemelli" opens on id 12.
+    QString aperta;
+    QuandoModale([&](QWidget* e) {
+        aperta = e->objectName();
+        e->close();
+    });
     QTest::mouseClick(gemelli->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(aperta, "CondizSola");
     int tipo = -1;
     Registro(w.f).Registra("CondizSola", [&] { tipo = w.p.Editori.TipoCondizione; });
     QTest::mouseClick(gemelli->viewport(), Qt::RightButton, {}, QPoint(5, 5));

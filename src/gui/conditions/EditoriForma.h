@@ -1,0 +1,19 @@
+// The shape condition editors on the shared count table (EditoreConteggi):
+// "Gemelli" (CondizSola, id 12), the parity, bridge and vortex pairs
+// (ConBuconero, eight groups of two ids) and the sequences (CondizSequenze,
+// five groups shown one kind at a time through a kind list).  Each group is
+// one configuration; the opener's TipoCondizione picks the group and, in
+// CondizSequenze, the kind shown first.
+#pragma once
+
+#include "gui/conditions/EditoreConteggi.h"
+
+class Quintastella;
+
+// The configuration of the group that holds condition `id` (nullptr for an id of none).
+const DescrizioneTabellaConteggi* TabellaGemelli();
+const DescrizioneTabellaConteggi* TabellaConBuconero(int id);
+const DescrizioneTabellaConteggi* TabellaSequenze(int id);
+
+// Registers CondizSola, ConBuconero and CondizSequenze with the editors' registry.
+void CollegaEditoriForma(Quintastella& f);
