@@ -168,10 +168,17 @@ TEST(DiagnosiSpoglio, TastiEStampaDegliErrori) {
         QTest::mouseClick(Pulsante(w, "SpoglioVai_7"), Qt::LeftButton);
         EXPECT_EQ(Testo(w, 0, 1), " 3");
         EXPECT_EQ(Griglia(w)->item(0, 1)->background().color(), QColor(255, 0, 0));
-        // A key on row 0: no editor, and the check runs again.
+        // A key on row 0: the check runs again; the key's release on the row
+        // it reaches opens that row's editor, closed here.
         Griglia(w)->setCurrentCell(0, 1);
         s.p.Sistema.StatoNumeri[3] = NumeroInGioco;
+        QString editore;
+        QuandoModale([&](QWidget* e) {
+            editore = e->objectName();
+            e->close();
+        });
         QTest::keyClick(Griglia(w), Qt::Key_Down);
+        EXPECT_EQ(editore, "ConBuconero");
         EXPECT_EQ(Testo(w, 0, 1), " 4");
 
         s.d.risposte.push_back(RispostaSi);
