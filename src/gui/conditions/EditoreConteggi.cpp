@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -265,9 +266,9 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     pannello_->Comandi()->setVisible(false);
     {
         // Every value row in sight.
-        QTableWidget* g = pannello_->Griglia();
-        int a = 2 * g->frameWidth() + 2;
-        for (int r = 0; r < g->rowCount(); ++r) a += g->rowHeight(r);
+        QTableView* g = pannello_->Griglia();
+        int a = 2 * g->frameWidth() + 2 + g->horizontalHeader()->height();
+        for (int r = 0; r < g->model()->rowCount(); ++r) a += g->rowHeight(r);
         g->setMinimumHeight(std::max(g->minimumHeight(), a));
     }
     pannello_->DopoRicerca = [this] { AggiornaPannello(); };
