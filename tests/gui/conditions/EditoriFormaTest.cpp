@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -204,16 +205,18 @@ TEST(EditoriForma, PannelloDellaRiga) {
     EditoreConteggi e(w.f, *TabellaConBuconero(13));
     e.show();
     Pulsante(&e, "Cancella_2")->click();
-    QTableWidget* g = e.findChild<QTableWidget*>("MSFlexGrid2");
+    auto* g = e.findChild<QTableView*>("MSFlexGrid2");
+    ASSERT_NE(g, nullptr);
+    auto testo = [g](int r, int c) { return g->model()->index(r, c).data().toString(); };
     QTableWidget* anni = e.findChild<QTableWidget*>("MSFlexGrid1");
     Griglia(&e)->setCurrentCell(1, 1);
     EXPECT_EQ(e.findChild<QWidget*>("Frame1")->property("title").toString(), "Ponte Passo n");
-    EXPECT_EQ(g->item(3, 1)->text(), "2 =");
-    EXPECT_EQ(g->item(3, 2)->text(), " 2");  // 1 3 5 7 9 and 3 5 7 9 20
+    EXPECT_EQ(testo(2, 1), "2 =");
+    EXPECT_EQ(testo(2, 2), " 2");  // 1 3 5 7 9 and 3 5 7 9 20
     ASSERT_EQ(anni->rowCount(), 4);          // 2004, 2005, 2004, Media
     EXPECT_EQ(anni->item(3, 0)->text(), "Media");
     // Reset with the panel open: the panel still shows this row's figures.
     Pulsante(&e, "Cancella_0")->click();
-    EXPECT_EQ(g->item(3, 2)->text(), " 2");
+    EXPECT_EQ(testo(2, 2), " 2");
     e.PremiAnnulla();
 }
