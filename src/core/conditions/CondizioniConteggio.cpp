@@ -49,18 +49,12 @@ constexpr std::array<const char*, NumRigheConteggio + 1> Didascalie{
     "Consecutivi Max",
 };
 
-ColonnaNumeri Ordinata(const NumeriEstrazione& e) {
-    ColonnaNumeri c = e;
-    std::sort(c.begin(), c.end());
-    return c;
-}
-
 // A draw's field outside 0..50 (it never is, the reader gives 0) reads 0.
 ColonnaNumeri Sana(const NumeriEstrazione& e) {
     ColonnaNumeri c = e;
     for (uint8_t& n : c)
         if (n > 50) n = 0;
-    return Ordinata(c);
+    return EstrazioneOrdinata(c);
 }
 
 int RigaValida(int riga) { return riga >= 1 && riga <= NumRigheConteggio; }

@@ -13,16 +13,6 @@
 #include "core/statistics/MisureGruppo.h"
 #include "core/system/Pronostico.h"
 
-namespace {
-
-ColonnaNumeri Ordinati(const NumeriEstrazione& e) {
-    ColonnaNumeri c = e;
-    std::sort(c.begin(), c.end());
-    return c;
-}
-
-}  // namespace
-
 std::vector<std::array<int32_t, 5>> RitardiAmbataEstrazioni(const std::vector<NumeriEstrazione>& estrazioni) {
     std::vector<std::array<int32_t, 5>> r(estrazioni.size());
     UltimeUscite u;
@@ -37,7 +27,7 @@ std::vector<std::array<int32_t, 10>> RitardiAmbiEstrazioni(const std::vector<Num
     std::vector<std::array<int32_t, 10>> r(estrazioni.size());
     UltimeUscite u;
     for (size_t j = 0; j < estrazioni.size(); ++j) {
-        const ColonnaNumeri c = Ordinati(estrazioni[j]);
+        const ColonnaNumeri c = EstrazioneOrdinata(estrazioni[j]);
         for (size_t q = 0; q < 10; ++q) r[j][q] = u.RitardoAmbo(c[CoppiePosizioni[q][0]], c[CoppiePosizioni[q][1]]);
         u.Aggiungi(estrazioni[j]);
     }
@@ -48,7 +38,7 @@ std::vector<int32_t> MisureRitardoAmbataArchivio(const std::vector<NumeriEstrazi
     const auto ritardi = RitardiAmbataEstrazioni(estrazioni);
     std::vector<int32_t> m(estrazioni.size(), -1);
     for (size_t j = 0; j < estrazioni.size(); ++j) {
-        if (!ColonnaValida(Ordinati(estrazioni[j]))) continue;
+        if (!ColonnaValida(EstrazioneOrdinata(estrazioni[j]))) continue;
         int32_t s = 0;
         for (int32_t d : ritardi[j]) s += d;
         if (s > 0) m[j] = s;  // all five 0: the draw repeats the one before it
@@ -61,7 +51,7 @@ std::vector<int32_t> MisureRitardoAmboArchivio(const std::vector<NumeriEstrazion
     if (coppia < 1 || coppia > 10) return m;
     const auto ritardi = RitardiAmbiEstrazioni(estrazioni);
     for (size_t j = 0; j < estrazioni.size(); ++j)
-        if (ColonnaValida(Ordinati(estrazioni[j]))) m[j] = ritardi[j][static_cast<size_t>(coppia - 1)];
+        if (ColonnaValida(EstrazioneOrdinata(estrazioni[j]))) m[j] = ritardi[j][static_cast<size_t>(coppia - 1)];
     return m;
 }
 

@@ -97,22 +97,12 @@ std::string TestoDistribuzione(const DescrizioneStatistica& d, const Statistiche
     return d.DistribuzioneConSegno ? TestoConSegno(n) : std::to_string(n);
 }
 
-namespace {
-
-ColonnaNumeri Ordinati(const NumeriEstrazione& e) {
-    ColonnaNumeri c = e;
-    std::sort(c.begin(), c.end());
-    return c;
-}
-
-}  // namespace
-
 std::vector<int32_t> MisureSommaArchivio(const std::vector<NumeriEstrazione>& estrazioni, int genere) {
     std::vector<int32_t> m;
     m.reserve(estrazioni.size());
     std::array<int32_t, 51> attesa{};  // draws since each number's last appearance, from the first draw
     for (const NumeriEstrazione& e : estrazioni) {
-        const ColonnaNumeri c = Ordinati(e);
+        const ColonnaNumeri c = EstrazioneOrdinata(e);
         switch (genere) {
         case 1: m.push_back(SommaColonna(c)); break;
         case 2: m.push_back(SommaPari(c)); break;
@@ -143,7 +133,7 @@ std::vector<int32_t> MisureCasellaArchivio(const std::vector<NumeriEstrazione>& 
     std::vector<int32_t> m;
     m.reserve(estrazioni.size());
     for (const NumeriEstrazione& e : estrazioni)
-        m.push_back(posizione >= 1 && posizione <= 5 ? Ordinati(e)[static_cast<size_t>(posizione - 1)] : -1);
+        m.push_back(posizione >= 1 && posizione <= 5 ? EstrazioneOrdinata(e)[static_cast<size_t>(posizione - 1)] : -1);
     return m;
 }
 
@@ -248,7 +238,7 @@ std::vector<int32_t> MisuraColonne(const std::vector<NumeriEstrazione>& estrazio
     std::vector<int32_t> m;
     m.reserve(estrazioni.size());
     for (const NumeriEstrazione& e : estrazioni) {
-        const ColonnaNumeri c = Ordinati(e);
+        const ColonnaNumeri c = EstrazioneOrdinata(e);
         m.push_back(ColonnaValida(c) ? misura(c) : -1);
     }
     return m;

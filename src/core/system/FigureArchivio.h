@@ -4,6 +4,7 @@
 // the longest delay, and the ratio of delay to gap.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -19,6 +20,12 @@ struct FiguraArchivio {
 };
 
 using NumeriEstrazione = std::array<uint8_t, 5>;
+
+// A draw's numbers in ascending order, as the measures read a column.
+inline NumeriEstrazione EstrazioneOrdinata(NumeriEstrazione e) {
+    std::sort(e.begin(), e.end());
+    return e;
+}
 
 // Figures of each number 1..50 (index 0 unused) over the draws, oldest first;
 // `concorsi` is the draw count of the working archive.  Fields that hold no
