@@ -19,6 +19,7 @@
 #include "gui/system/CollegaFinestreFile.h"
 #include "gui/system/CollegaOperazioni.h"
 #include "gui/system/CollegaPronostico.h"
+#include "gui/ticketoffice/CollegaRicevitoria.h"
 #include "gui/viewer/CollegaVisore.h"
 
 void CollegaComandi(Quintastella& finestra) {
@@ -39,6 +40,7 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaVisore(finestra);
     CollegaAnalisi(finestra);
     CollegaSceltaArchivio(finestra);
+    CollegaRicevitoria(finestra);
 }
 
 void ApriFinestreIniziali(Quintastella& finestra) {

@@ -1,0 +1,29 @@
+// The shares of a system's cost: the cost the shares window divides, the
+// cost of one share as that window shows it ("###0.00", rounded) and as the
+// decorated coupon prints it (two decimals cut, not rounded).  Money is in
+// ten-thousandths.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Programma;
+
+// The cost of the current system for the shares window: the integral
+// development of `numeriInGioco` numbers, or the conditioned count when
+// there is one, or the reduced count when there is one (each later one
+// wins).  CostoSistemaTesto is written for the counts that are set.
+int64_t CostoSistemaQuote(Programma& p, int numeriInGioco);
+
+// One share of `costo` shared by `quote`, as the shares window shows it:
+// the share kept to four decimals, then "###0.00" with a comma ("26,25").
+// Empty when there is no share to show (cost 0, shares 0 or below).
+std::string TestoQuotaFinestra(int64_t costo, int64_t quote);
+
+// The share printed on the coupon: " 2,66" for 8,00 in 3 shares (a leading
+// blank, the decimals after the second cut off, ",00" or "0" appended).
+std::string TestoQuotaCedolina(int64_t costo, int64_t quote);
+
+// The shares a window may store (the shares window refuses others).
+inline constexpr int32_t MinQuote = 1;
+inline constexpr int32_t MaxQuote = 9999;

@@ -1,0 +1,43 @@
+#include "gui/printing/StampaCattura.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "core/app/Programma.h"
+#include "gui/printing/Cattura.h"
+#include "gui/printing/F_Anteprima.h"
+#include "gui/printing/Stampanti.h"
+
+void StampaFinestraCatturata(Programma& p, Domande& d, QWidget* finestra, const std::vector<QWidget*>& nascosti,
+                             const OpzioniCattura& o) {
+    if (!finestra) return;
+    std::vector<QWidget*> visibili;
+    // Whatever happens in the engine, the window gets its controls back and
+    // the run flag is cleared.
+    struct Ripristino {
+        Programma& p;
+        std::vector<QWidget*>& v;
+        ~Ripristino() {
+            p.Stampa.StampaInCorso.clear();
+            for (QWidget* w : v) w->show();
+        }
+    } ripristino{p, visibili};
+    MotoreReport report(p, d, finestra);
+    DideVazer& m = report.Motore();
+    m.PrintQuality(-4);
+    m.ColorMode(o.ModoColore);
+    m.PaperSize(9);
+    m.Orientation(1);
+    m.Anteprima(o.Anteprima);
+    p.Stampa.StampaInCorso = "In Stampa";
+    for (QWidget* w : nascosti)
+        if (w && w->isVisible()) {
+            visibili.push_back(w);
+            w->hide();
+        }
+    if (o.PrimaDellaCattura) o.PrimaDellaCattura();
+    QApplication::processEvents();
+    const QImage immagine = CatturaForm(finestra);
+    m.PrintPicture(o.X, o.Y, ImmagineStampabile(immagine));
+    m.EndDoc();
+}

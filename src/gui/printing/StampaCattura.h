@@ -1,0 +1,28 @@
+// The print of a window as it looks: its editing controls hidden, the
+// picture of its client area (CatturaForm) printed through the report
+// engine at x, y mm from the paper's corner at the picture's own size, on A4
+// portrait, with the preview or straight on the current printer; then the
+// controls come back.  While it runs Stampa.StampaInCorso holds "In Stampa",
+// so the window refuses to close.  The coupon windows (customer coupon,
+// pyramid coupon, crossword prospect) print this way.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+class Domande;
+class QWidget;
+struct Programma;
+
+struct OpzioniCattura {
+    float X = 2;           // mm from the paper's left edge
+    float Y = 5;           // mm from the paper's top edge
+    bool Anteprima = true; // false: straight on the printer, no preview
+    int ModoColore = 1;    // 1 monochrome, 2 colour
+    // Runs after the controls are hidden and before the picture is taken
+    // (a window that wants to change something on the page only).
+    std::function<void()> PrimaDellaCattura;
+};
+
+void StampaFinestraCatturata(Programma& p, Domande& d, QWidget* finestra, const std::vector<QWidget*>& nascosti,
+                             const OpzioniCattura& opzioni = {});

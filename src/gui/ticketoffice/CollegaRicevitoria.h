@@ -1,0 +1,6 @@
+// The ticket office's windows on the main window's items and buttons.
+#pragma once
+
+class Quintastella;
+
+void CollegaRicevitoria(Quintastella& f);

@@ -1,0 +1,106 @@
+#include "gui/ticketoffice/Quote.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "core/app/Programma.h"
+#include "core/ticketoffice/Quote.h"
+#include "gui/app/Figlio.h"
+#include "gui/app/Geometria.h"
+
+namespace {
+constexpr int SlotPosizione = 57;
+}
+
+Quote::Quote(Programma& p, Domande& d, QWidget* genitore) : QDialog(genitore), p_(p), d_(d) {
+    setObjectName("Quote");
+    setWindowTitle("Quote:");
+    setFixedSize(DaTwip(5235), DaTwip(3570));
+    auto* frame = Figlio(new QGroupBox("Divisione in quote:", this), "Frame1", {8, 6, DaTwip(5235) - 16, 172});
+    const char* testi[] = {"Dividi in quote da  =", "Costo del sistema :", "", "Costo  singole quote:", ""};
+    const QRect posti[] = {{10, 26, 150, 22}, {10, 96, 150, 22}, {170, 96, 150, 22}, {10, 130, 150, 22}, {170, 130, 150, 22}};
+    for (int i = 0; i < 5; ++i) labba_[i] = Figlio(new QLabel(testi[i], frame), QString("Labba_%1").arg(i), posti[i]);
+    for (int i : {2, 4}) {
+        labba_[i]->setFrameShape(QFrame::Panel);
+        labba_[i]->setFrameShadow(QFrame::Sunken);
+        labba_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    quotes_ = Figlio(new QLineEdit(frame), "Quotes", {170, 24, 150, 24});
+    quotes_->setAlignment(Qt::AlignRight);
+    quotes_->installEventFilter(this);
+    barra_ = Figlio(new QScrollBar(Qt::Horizontal, frame), "HScrSequele2", {10, 60, 310, 18});
+    auto* ok = Figlio(new QPushButton("OK", this), "CommQuote_0", {DaTwip(5235) - 208, 190, 96, 30});
+    auto* annulla = Figlio(new QPushButton("Annulla", this), "CommQuote_1", {DaTwip(5235) - 104, 190, 96, 30});
+    auto* aiuto = Figlio(new QLabel("?", this), "ImageHelp", {14, 194, 22, 22});
+    aiuto->setAlignment(Qt::AlignCenter);
+    aiuto->setToolTip(" Help ");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { Conferma(); });
+    connect(annulla, &QPushButton::clicked, this, [this] { reject(); });
+    connect(quotes_, &QLineEdit::textChanged, this, [this] { AggiornaCostoQuote(); });
+    connect(barra_, &QScrollBar::valueChanged, this, [this](int v) {
+        if (caricamento_) return;
+        p_.Sistema.NumeroQuote = v;
+        quotes_->setText(" " + QString::number(v));
+    });
+
+    // Load.
+    PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
+    costoSistemaQuote_ = CostoSistemaQuote(p_, p_.Sistema.ContaNumeriInGioco());
+    labba_[2]->setText(QString::fromStdString(p_.Sistema.CostoSistemaTesto));
+    if (p_.Sistema.NumeroQuote == 0) p_.Sistema.NumeroQuote = 1;
+    quotes_->setText(" " + QString::number(p_.Sistema.NumeroQuote));
+    caricamento_ = true;
+    barra_->setRange(MinQuote, MaxQuote);
+    // A stored count beyond the bar leaves the bar where it is.
+    if (p_.Sistema.NumeroQuote >= MinQuote && p_.Sistema.NumeroQuote <= MaxQuote) barra_->setValue(p_.Sistema.NumeroQuote);
+    caricamento_ = false;
+}
+
+void Quote::AggiornaCostoQuote() {
+    if (costoSistemaQuote_ == 0) return;
+    if (quotes_->text().trimmed().isEmpty()) {
+        quotes_->setText("1");
+        return;  // the change event shows the share
+    }
+    bool ok = false;
+    const qlonglong n = quotes_->text().trimmed().toLongLong(&ok);
+    if (!ok) return;
+    const std::string quota = TestoQuotaFinestra(costoSistemaQuote_, n);
+    if (!quota.empty()) labba_[4]->setText(QString::fromStdString(quota));
+}
+
+void Quote::Conferma() {
+    AggiornaCostoQuote();
+    bool ok = false;
+    const qlonglong n = quotes_->text().trimmed().toLongLong(&ok);
+    if (!ok || n < MinQuote || n > MaxQuote) {
+        d_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Quote:",
+                                 {"", "Numero di quote non valido.", "Inserire un numero da 1 a 9999.", ""}));
+        quotes_->setFocus();
+        return;
+    }
+    p_.Sistema.NumeroQuote = static_cast<int32_t>(n);
+    accept();
+}
+
+bool Quote::eventFilter(QObject* o, QEvent* e) {
+    if (o == quotes_ && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        // Only the digits and Backspace pass among the keys that type.
+        if (!t.isEmpty() && k->key() != Qt::Key_Backspace && !(t.size() == 1 && t[0].isDigit()) &&
+            k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter && k->key() != Qt::Key_Escape)
+            return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void Quote::done(int r) {
+    SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
+    QDialog::done(r);
+}

@@ -1,0 +1,36 @@
+// The window "Quote:": the cost of the current system divided into shares.
+// The scroll bar stores NumeroQuote at once; "OK" stores the number typed
+// (only 1..9999); "Annulla" and the close box drop a typed number.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+class Domande;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+struct Programma;
+
+class Quote : public QDialog {
+    Q_OBJECT
+public:
+    Quote(Programma& p, Domande& d, QWidget* genitore = nullptr);
+
+    void done(int r) override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void AggiornaCostoQuote();
+    void Conferma();
+
+    Programma& p_;
+    Domande& d_;
+    int64_t costoSistemaQuote_ = 0;
+    bool caricamento_ = false;
+    QLineEdit* quotes_ = nullptr;
+    QScrollBar* barra_ = nullptr;
+    QLabel* labba_[5] = {};
+};
