@@ -1,9 +1,11 @@
 // The filter-column editor "Colonne filtro AND:" with a few filter columns,
 // its statistics panels over the sample archive, and the file manager.
 #include <QPushButton>
+#include <fstream>
 
 #include "core/app/Programma.h"
 #include "core/conditions/ElencoColonneFiltro.h"
+#include "core/conditions/ImportaColonneFiltro.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/ColFilUscite.h"
 #include "gui/conditions/ColonneFiltro.h"
@@ -60,19 +62,38 @@ void ColonneFiltroFoto(ContestoFoto& c) {
         Salva(&m, "ColonneFiltroMatr");
         m.reject();
     }
+    DestinazioneFiltro destinazione(e);
+    destinazione.Stati.Punti[3] = destinazione.Stati.Punti[4] = ValorePresenza;
+    destinazione.Stati.Punti[2] = ValoreRecupero;
+    destinazione.Stati.Livelli[0][2] = 3;
     for (const auto modo : {ColFilUscite::Modo::Importa, ColFilUscite::Modo::CambiaPunteggio}) {
-        ColFilUscite u(p, f.Messaggi(), e, modo, 4, {}, &f);
+        ColFilUscite u(p, f.Messaggi(), BersaglioFiltro(destinazione), modo, 4, {}, &f);
         u.show();
         Salva(&u, modo == ColFilUscite::Modo::Importa ? "ColFilUscite" : "ColFilUscite_punteggi");
         u.reject();
     }
+    // The system import over a saved column file, and its text mode.
+    {
+        std::string righe;
+        for (int k = 0; k < 40; ++k) righe += " 1  2  3  4 " + std::to_string(5 + k) + "\r\n";
+        std::ofstream(p.Percorso("quv/foto.cna"), std::ios::binary) << righe;
+        ColFilUsciteSistem s(p, f.Messaggi(), BersaglioFiltro(destinazione), p.Percorso("quv/foto.cna"), "foto", &f);
+        s.show();
+        Salva(&s, "ColFilUsciteSistem");
+        s.reject();
+        ColFilUsciteSistem t(p, f.Messaggi(), BersaglioFiltro(destinazione), 2, &f);
+        t.show();
+        Salva(&t, "ColFilUsciteSistem_testo");
+        t.reject();
+        std::filesystem::remove(p.Percorso("quv/foto.cna"));
+    }
     // The range tools.
     {
-        ColonneFiltroElimona el(p.Impostazioni, e, 4, &f);
+        ColonneFiltroElimona el(p.Impostazioni, destinazione, 4, &f);
         el.show();
         Salva(&el, "ColonneFiltroElimona");
         el.reject();
-        ColonneFiltroCambia ca(p.Impostazioni, f.Messaggi(), e, 4, &f);
+        ColonneFiltroCambia ca(p.Impostazioni, f.Messaggi(), destinazione, 4, &f);
         ca.show();
         Salva(&ca, "ColonneFiltroCambia");
         ca.reject();

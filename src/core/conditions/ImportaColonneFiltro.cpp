@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/archive/FileArchivio.h"
+#include "core/system/FileColonne.h"
 #include "core/system/Pronostico.h"
 
 IntervalloDaA RegolaDaA(int da, int a) {
@@ -27,6 +29,13 @@ RigaFiltro StatiDaApplicare(const RigaFiltro& scelta) {
     return r;
 }
 
+void DestinazioneFiltro::ScriviStati(int riga) {
+    RigaFiltro& r = elenco_[riga];
+    const uint64_t numeri = r.Numeri;
+    r = StatiDaApplicare(Stati);
+    r.Numeri = numeri;
+}
+
 Casella CasellaPresenzeMancanti() {
     Casella c;
     c.Icona = IconaCasella::Informazione;
@@ -36,31 +45,60 @@ Casella CasellaPresenzeMancanti() {
     return c;
 }
 
-Messaggio MessaggioTroppeColonneImport(int totale) {
-    Messaggio m;
-    m.Modo = ModoAvvisoOk;
-    m.Titolo = "Colonne filtro And:";
-    m.Righe = {"", "Troppe colonne  N°=" + TestoConSegno(totale), "Max 10000 colonne", ""};
-    return m;
+void ElencoDestinazione::AvvisaStatiMancanti(Domande& d) const {
+    Casella c = CasellaPresenzeMancanti();
+    c.Titolo = TitoloAvvisi();
+    d.MostraCasella(c);
 }
 
-Messaggio MessaggioEstrazioniScartate(int scartate) {
-    Messaggio m;
-    m.Modo = ModoAvvisoOk;
-    m.Titolo = "Colonne filtro And:";
-    m.Righe = {"", "Estrazioni danneggiate non importate:" + TestoConSegno(scartate),
-               "(la riga dell'archivio non ha cinque numeri)", ""};
-    return m;
+void ElencoDestinazione::AvvisaTroppeColonne(Domande& d, int totale) const {
+    d.Avviso(NuovoMessaggio(ModoAvvisoOk, TitoloAvvisi(),
+                            {"", "Troppe colonne  N°=" + TestoConSegno(totale),
+                             "Max " + std::to_string(Capienza()) + " colonne", ""}));
 }
 
-EsitoImportaVincenti ImportaVincenti(ElencoColonneFiltro& e, const std::vector<std::array<uint8_t, 5>>& estrazioni,
-                                     int da, int a, const RigaFiltro& stati) {
-    EsitoImportaVincenti esito;
+void ElencoDestinazione::AvvisaSistemaLungo(Domande& d, int righe) const {
+    d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Troppe Colonne :",
+                            {"", "Sistema con troppe colonne" + TestoConSegno(righe),
+                             "Verranno Caricate le prime = " + std::to_string(Capienza()) + " Colonne", ""}));
+}
+
+namespace {
+
+// Appends one row per column after the last filled row, with the chosen
+// states; refused (told, nothing written) past the capacity.
+EsitoImportazione Accoda(ElencoDestinazione& e, const std::vector<uint64_t>& colonne, Domande& d) {
+    EsitoImportazione esito;
+    const int prima = e.Piene();
+    const int totale = prima + static_cast<int>(colonne.size());
+    if (totale > e.Capienza()) {
+        e.AvvisaTroppeColonne(d, totale);
+        esito.OltreCapienza = true;
+        return esito;
+    }
+    for (size_t k = 0; k < colonne.size(); ++k) {
+        const int riga = prima + 1 + static_cast<int>(k);
+        e.ImpostaNumeri(riga, colonne[k]);
+        e.ScriviStati(riga);
+    }
+    esito.Scritte = static_cast<int>(colonne.size());
+    esito.Piene = esito.Scritte > 0 ? totale : 0;
+    return esito;
+}
+
+Messaggio MessaggioSistemaIllegibile(const std::string& titolo, const std::string& riga2, const std::string& riga3) {
+    return NuovoMessaggio(ModoAvvisoOk, titolo, {"", riga2, riga3, "Nessuna colonna importata."});
+}
+
+}  // namespace
+
+EsitoImportazione ImportaVincenti(ElencoDestinazione& e, const std::vector<std::array<uint8_t, 5>>& estrazioni,
+                                  int da, int a, Domande& d) {
     const IntervalloDaA i = RegolaDaA(da, a);
-    if (i.N < 1) return esito;
-    const RigaFiltro modello = StatiDaApplicare(stati);
-    std::vector<RigaFiltro> nuove;
-    nuove.reserve(static_cast<size_t>(i.N));
+    if (i.N < 1) return {};
+    std::vector<uint64_t> colonne;
+    colonne.reserve(static_cast<size_t>(i.N));
+    int scartate = 0;
     for (int riga = i.Prima; riga < i.Prima + i.N && riga <= static_cast<int>(estrazioni.size()); ++riga) {
         uint64_t numeri = 0;
         int membri = 0;
@@ -71,50 +109,98 @@ EsitoImportaVincenti ImportaVincenti(ElencoColonneFiltro& e, const std::vector<s
             }
         // A damaged draw is no column: it is left out, and told.
         if (membri != 5) {
-            ++esito.Scartate;
+            ++scartate;
             continue;
         }
-        RigaFiltro r = modello;
-        r.Numeri = numeri;
-        nuove.push_back(r);
+        colonne.push_back(numeri);
     }
-    const int prima = e.UltimaPiena();
-    if (!e.Accoda(nuove)) {
-        esito.Avviso = MessaggioTroppeColonneImport(prima + static_cast<int>(nuove.size()));
-        esito.Scartate = 0;
-        return esito;
+    EsitoImportazione esito = Accoda(e, colonne, d);
+    if (!esito.OltreCapienza && scartate > 0) {
+        esito.Scartate = scartate;
+        d.Avviso(NuovoMessaggio(ModoAvvisoOk, e.TitoloAvvisi(),
+                                {"", "Estrazioni danneggiate non importate:" + TestoConSegno(scartate),
+                                 "(la riga dell'archivio non ha cinque numeri)", ""}));
     }
-    esito.Scritte = static_cast<int>(nuove.size());
-    esito.Piene = esito.Scritte > 0 ? prima + esito.Scritte : 0;
-    if (esito.Scartate > 0) esito.Avviso = MessaggioEstrazioniScartate(esito.Scartate);
     return esito;
 }
 
-int ModificaPunteggi(ElencoColonneFiltro& e, int da, int a, const RigaFiltro& stati) {
+int RigheImportabili(ElencoDestinazione& e, const std::filesystem::path& file, Domande& d) {
+    int32_t righe = 0;
+    if (!ContaRigheFile(file, righe)) return 0;
+    if (righe > e.Capienza()) {
+        e.AvvisaSistemaLungo(d, righe);
+        righe = e.Capienza();
+    }
+    return righe;
+}
+
+EsitoImportazione ImportaSistema(ElencoDestinazione& e, const std::filesystem::path& file, const std::string& nome,
+                                 int da, int a, Domande& d) {
     const IntervalloDaA i = RegolaDaA(da, a);
-    const RigaFiltro modello = StatiDaApplicare(stati);
+    if (i.N < 1) return {};
+    EsitoImportazione esito;
+    if (e.Piene() + i.N > e.Capienza()) {
+        e.AvvisaTroppeColonne(d, e.Piene() + i.N);
+        esito.OltreCapienza = true;
+        return esito;
+    }
+    const std::string nomeFile = nome + ".cna";
+    LettoreRighe lettore(file);
+    if (!lettore.Aperto()) {
+        d.Avviso(MessaggioSistemaIllegibile(e.TitoloAvvisi(), "Il sistema " + nomeFile, "non si puo leggere."));
+        esito.Rifiutata = true;
+        return esito;
+    }
+    // The whole range is read and checked before a row is written.
+    std::vector<uint64_t> colonne;
+    colonne.reserve(static_cast<size_t>(i.N));
+    std::string_view riga;
+    for (int n = 1; n < i.Prima + i.N; ++n) {
+        if (!lettore.Prossima(riga) || lettore.Guasto()) {
+            d.Avviso(MessaggioSistemaIllegibile(e.TitoloAvvisi(), "Il sistema " + nomeFile + " finisce alla riga" +
+                                                                      TestoConSegno(n - 1) + ":",
+                                                "le righe scelte non ci sono."));
+            esito.Rifiutata = true;
+            return esito;
+        }
+        if (n < i.Prima) continue;
+        uint8_t numeri[5];
+        if (!LeggiRigaColonna(riga, numeri)) {
+            d.Avviso(MessaggioSistemaIllegibile(e.TitoloAvvisi(),
+                                                "Riga" + TestoConSegno(n) + " di " + nomeFile + " non valida:",
+                                                "servono cinque numeri crescenti da 1 a 50."));
+            esito.Rifiutata = true;
+            return esito;
+        }
+        uint64_t maschera = 0;
+        for (uint8_t x : numeri) maschera |= uint64_t{1} << x;
+        colonne.push_back(maschera);
+    }
+    return Accoda(e, colonne, d);
+}
+
+int ModificaPunteggi(ElencoDestinazione& e, int da, int a) {
+    const IntervalloDaA i = RegolaDaA(da, a);
     int scritte = 0;
-    for (int r = i.Prima; r < i.Prima + i.N && r <= ElencoColonneFiltro::Righe(); ++r) {
-        RigaFiltro& riga = e[r];
-        const uint64_t numeri = riga.Numeri;
-        riga = modello;
-        riga.Numeri = numeri;
+    for (int r = i.Prima; r < i.Prima + i.N && r <= e.Capienza(); ++r) {
+        e.ScriviStati(r);
         ++scritte;
     }
     return scritte;
 }
 
-int EliminaIntervallo(ElencoColonneFiltro& e, int da, int a) {
+int EliminaIntervallo(ElencoDestinazione& e, int da, int a) {
     const IntervalloDaA i = RegolaDaA(da, a);
-    if (i.N < 1) return 0;
+    if (i.N < 1 || i.Prima > e.Capienza()) return 0;
     int prima = i.Prima, piene = 0;
     // The list always keeps its first row: the whole list empties it.
-    if (prima == 1 && i.A >= ElencoColonneFiltro::Righe()) {
-        piene += e[1].Vuota() ? 0 : 1;
-        e[1] = RigaFiltro{};
+    if (prima == 1 && i.A >= e.Capienza()) {
+        piene += e.Numeri(1) != 0 ? 1 : 0;
+        e.SvuotaRiga(1);
         prima = 2;
+        if (prima > e.Capienza()) return piene;
     }
-    return piene + e.EliminaRighe(prima, std::min(i.A, ElencoColonneFiltro::Righe()));
+    return piene + e.EliminaRighe(prima, std::min(i.A, e.Capienza()));
 }
 
 std::optional<int> NumeroDigitato(std::string_view testo, int massimo) {
@@ -130,14 +216,14 @@ std::optional<int> NumeroDigitato(std::string_view testo, int massimo) {
     return static_cast<int>(std::min<int64_t>(v, massimo));
 }
 
-EsitoSostituzione SostituisciNumero(ElencoColonneFiltro& e, int da, int a, std::optional<int> cerca,
+EsitoSostituzione SostituisciNumero(ElencoDestinazione& e, int da, int a, std::optional<int> cerca,
                                     std::optional<int> nuovo) {
     EsitoSostituzione esito;
     const IntervalloDaA i = RegolaDaA(da, a);
     constexpr uint64_t Tutti = ((uint64_t{1} << 51) - 1) & ~uint64_t{1};
     const auto bit = [](int n) { return n >= 1 && n <= 50 ? uint64_t{1} << n : uint64_t{0}; };
-    for (int r = i.Prima; r < i.Prima + i.N && r <= ElencoColonneFiltro::Righe(); ++r) {
-        uint64_t& numeri = e[r].Numeri;
+    for (int r = i.Prima; r < i.Prima + i.N && r <= e.Capienza(); ++r) {
+        uint64_t numeri = e.Numeri(r);
         // The new number already there (no number: some number missing): skipped.
         const bool presente = nuovo ? (bit(*nuovo) & numeri) != 0 : numeri != Tutti;
         if (presente) {
@@ -147,9 +233,10 @@ EsitoSostituzione SostituisciNumero(ElencoColonneFiltro& e, int da, int a, std::
         // No sought number stands for every number the row lacks.
         const uint64_t via = cerca ? bit(*cerca) & numeri : Tutti & ~numeri;
         if (via == 0 && cerca) continue;
-        const uint64_t prima = numeri;
-        numeri = (numeri & ~via) | (nuovo ? bit(*nuovo) : 0);
-        esito.Cambiate += numeri != prima;
+        const uint64_t dopo = (numeri & ~via) | (nuovo ? bit(*nuovo) : 0);
+        if (dopo == numeri) continue;
+        e.ImpostaNumeri(r, dopo);
+        ++esito.Cambiate;
     }
     if (esito.Saltate > 0) {
         Messaggio m;

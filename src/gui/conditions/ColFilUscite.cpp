@@ -1,6 +1,5 @@
 #include "gui/conditions/ColFilUscite.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,7 +10,6 @@
 
 #include "core/app/Programma.h"
 #include "core/archive/FileArchivio.h"
-#include "core/conditions/ImportaColonneFiltro.h"
 #include "gui/app/Geometria.h"
 #include "gui/conditions/PannelloStatiFiltro.h"
 #include "gui/conditions/SceltaDaA.h"
@@ -22,40 +20,41 @@ namespace {
 constexpr int SlotStrumentiElenco = 13;
 }  // namespace
 
-ColFilUscite::ColFilUscite(Programma& p, Domande& d, ElencoColonneFiltro& elenco, Modo modo, int colonne,
-                           std::function<void()> ricerca, QWidget* parent)
-    : QDialog(parent),
-      p_(p),
-      d_(d),
-      elenco_(elenco),
-      modo_(modo),
-      colonne_(colonne),
-      ricerca_(std::move(ricerca)) {
-    setObjectName("ColFilUscite");
-    const bool importa = modo_ == Modo::Importa;
-    setWindowTitle(importa ? "Importazione colonne vincenti:" : "Modifica Punteggi");
+BersaglioImport BersaglioFiltro(DestinazioneFiltro& d) {
+    return {d, [&d](QWidget* finestra) -> QLayout* {
+                auto* pannello = new PannelloStatiFiltro(finestra, d.Stati, {});
+                auto* l = new QVBoxLayout;
+                l->addWidget(pannello->Griglia());
+                l->addLayout(pannello->Livelli());
+                return l;
+            }};
+}
 
-    auto* intervallo = new QGroupBox(importa ? "Importa colonne sistemi:" : "Modifica dalla colonna alla ..", this);
-    intervallo->setObjectName("FrameIntervallo");
-    intervallo_ = CampiDaA(intervallo, this);
+// ------------------------------------------------------------ the frame
 
-    auto* valori = new QGroupBox("Valori  inseribili", this);
-    valori->setObjectName("FramCondizione_3");
-    auto* lv = new QGridLayout(valori);
-    auto* etMin = new QLabel("Min.", valori);
+FinestraImportazione::FinestraImportazione(Programma& p, Domande& d, BersaglioImport bersaglio, const QString& titolo,
+                                           const QString& cornice, QWidget* parent)
+    : QDialog(parent), p_(p), d_(d), b_(std::move(bersaglio)) {
+    setWindowTitle(titolo);
+    cornice_ = new QGroupBox(cornice, this);
+    cornice_->setObjectName("FrameIntervallo");
+    intervallo_ = CampiDaA(cornice_, this);
+
+    valori_ = new QGroupBox("Valori  inseribili", this);
+    valori_->setObjectName("FramCondizione_3");
+    auto* lv = new QGridLayout(valori_);
+    auto* etMin = new QLabel("Min.", valori_);
     etMin->setObjectName("Label1_4");
-    auto* min = new QLabel("0", valori);
+    auto* min = new QLabel("0", valori_);
     min->setObjectName("Label1_2");
-    auto* etMax = new QLabel("Max.", valori);
+    auto* etMax = new QLabel("Max.", valori_);
     etMax->setObjectName("Label1_5");
-    max_ = new QLabel("0", valori);
+    max_ = new QLabel("0", valori_);
     max_->setObjectName("Label1_3");
     lv->addWidget(etMin, 0, 0);
     lv->addWidget(min, 0, 1);
     lv->addWidget(etMax, 1, 0);
     lv->addWidget(max_, 1, 1);
-
-    pannello_ = new PannelloStatiFiltro(this, stati_, {});
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("Command1_0");
@@ -63,71 +62,129 @@ ColFilUscite::ColFilUscite(Programma& p, Domande& d, ElencoColonneFiltro& elenco
     auto* annulla = new QPushButton(" Annulla", this);
     annulla->setObjectName("Command1_1");
     annulla->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &FinestraImportazione::Conferma);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* alto = new QHBoxLayout;
+    alto->addWidget(cornice_, 1);
+    alto->addWidget(valori_);
+    pulsanti_ = new QHBoxLayout;
+    pulsanti_->addStretch();
+    pulsanti_->addWidget(ok);
+    pulsanti_->addWidget(annulla);
+    auto* tutto = new QVBoxLayout(this);
+    tutto->addLayout(alto);
+    if (b_.EditorStati) tutto->addLayout(b_.EditorStati(this));
+    tutto->addSpacing(6);
+    tutto->addLayout(pulsanti_);
+    tutto->setSizeConstraint(QLayout::SetFixedSize);
+    PrendiPosizione(this, p_.Impostazioni, SlotStrumentiElenco);
+}
+
+void FinestraImportazione::ImpostaMassimo(int massimo, bool conSpazio) {
+    massimo_ = std::max(massimo, 0);
+    max_->setText((conSpazio ? " " : "") + QString::number(massimo_));
+    intervallo_->Imposta(0, massimo_);
+}
+
+void FinestraImportazione::NascondiIntervallo() {
+    cornice_->hide();
+    valori_->hide();
+}
+
+void FinestraImportazione::Conferma() {
+    const IntervalloDaA i = RegolaDaA(intervallo_->Da(), intervallo_->A());
+    intervallo_->Mostra(i.Da, i.A);
+    if (!b_.Elenco.StatiScelti()) {
+        b_.Elenco.AvvisaStatiMancanti(d_);
+        return;
+    }
+    if (Esegui(i)) accept();
+}
+
+void FinestraImportazione::done(int r) {
+    SalvaPosizione(this, p_.Impostazioni, SlotStrumentiElenco);
+    QDialog::done(r);
+}
+
+// ------------------------------------------------------------ winning columns
+
+ColFilUscite::ColFilUscite(Programma& p, Domande& d, BersaglioImport bersaglio, Modo modo, int colonne,
+                           std::function<void()> ricerca, QWidget* parent)
+    : FinestraImportazione(p, d, std::move(bersaglio),
+                           modo == Modo::Importa ? "Importazione colonne vincenti:" : "Modifica Punteggi",
+                           modo == Modo::Importa ? "Importa colonne sistemi:" : "Modifica dalla colonna alla ..",
+                           parent),
+      modo_(modo),
+      colonne_(colonne),
+      ricerca_(std::move(ricerca)) {
+    setObjectName("ColFilUscite");
     auto* cerca = new QPushButton("Ricerca", this);
     cerca->setObjectName("Command1_3");
     cerca->setToolTip("  Impostazione di ricerca dell'archivio  ");
     cerca->setAutoDefault(false);
-    cerca->setVisible(importa);
-    connect(ok, &QPushButton::clicked, this, &ColFilUscite::Conferma);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    cerca->setVisible(modo_ == Modo::Importa);
     connect(cerca, &QPushButton::clicked, this, [this] {
         if (ricerca_) ricerca_();
         PreparaIntervallo();
     });
-
-    auto* alto = new QHBoxLayout;
-    alto->addWidget(intervallo, 1);
-    alto->addWidget(valori);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(cerca);
-    pulsanti->addStretch();
-    pulsanti->addWidget(ok);
-    pulsanti->addWidget(annulla);
-    auto* tutto = new QVBoxLayout(this);
-    tutto->addLayout(alto);
-    tutto->addWidget(pannello_->Griglia());
-    tutto->addLayout(pannello_->Livelli());
-    tutto->addSpacing(6);
-    tutto->addLayout(pulsanti);
-    tutto->setSizeConstraint(QLayout::SetFixedSize);
-
+    RigaPulsanti()->insertWidget(0, cerca);
     PreparaIntervallo();
-    PrendiPosizione(this, p_.Impostazioni, SlotStrumentiElenco);
 }
-
-ColFilUscite::~ColFilUscite() = default;
 
 void ColFilUscite::PreparaIntervallo() {
     if (modo_ == Modo::Importa) {
         // An archive that cannot be read offers nothing to import.
         estrazioni_.clear();
         if (!LeggiNumeriArchivio(p_.Percorso(FileArchivioInGioco), estrazioni_)) estrazioni_.clear();
-        massimo_ = static_cast<int>(estrazioni_.size());
+        ImpostaMassimo(static_cast<int>(estrazioni_.size()), false);
     } else {
-        massimo_ = std::clamp(colonne_, 0, ElencoColonneFiltro::Righe());
+        ImpostaMassimo(std::clamp(colonne_, 0, b_.Elenco.Capienza()), false);
     }
-    max_->setText(QString::number(massimo_));
-    intervallo_->Imposta(0, massimo_);
 }
 
-void ColFilUscite::Conferma() {
-    const IntervalloDaA i = RegolaDaA(intervallo_->Da(), intervallo_->A());
-    intervallo_->Mostra(i.Da, i.A);
-    if (!stati_.HaStati()) {
-        d_.MostraCasella(CasellaPresenzeMancanti());
-        return;
-    }
+bool ColFilUscite::Esegui(const IntervalloDaA& i) {
     if (modo_ == Modo::CambiaPunteggio) {
-        modificate_ = ModificaPunteggi(elenco_, i.Da, i.A, stati_) > 0;
-    } else {
-        const EsitoImportaVincenti esito = ImportaVincenti(elenco_, estrazioni_, i.Da, i.A, stati_);
-        piene_ = esito.Piene;
-        if (esito.Avviso) d_.Avviso(*esito.Avviso);
+        modificate_ = ModificaPunteggi(b_.Elenco, i.Da, i.A) > 0;
+        return true;
     }
-    accept();
+    const EsitoImportazione esito = ImportaVincenti(b_.Elenco, estrazioni_, i.Da, i.A, d_);
+    piene_ = esito.Piene;
+    return !(esito.OltreCapienza && b_.Elenco.ApertaOltreCapienza());
 }
 
-void ColFilUscite::done(int r) {
-    SalvaPosizione(this, p_.Impostazioni, SlotStrumentiElenco);
-    QDialog::done(r);
+// ------------------------------------------------------------ systems and text
+
+ColFilUsciteSistem::ColFilUsciteSistem(Programma& p, Domande& d, BersaglioImport bersaglio,
+                                       const std::filesystem::path& file, const std::string& nome, QWidget* parent)
+    : FinestraImportazione(p, d, std::move(bersaglio), "Importa Sistemi:", "Importa colonne sistemi:", parent),
+      testo_(false),
+      file_(file),
+      nome_(nome) {
+    setObjectName("ColFilUsciteSistem");
+    // A file longer than the list is told now; only its first lines can be chosen.
+    ImpostaMassimo(RigheImportabili(b_.Elenco, file_, d_), true);
+}
+
+ColFilUsciteSistem::ColFilUsciteSistem(Programma& p, Domande& d, BersaglioImport bersaglio, int primaDelTesto,
+                                       QWidget* parent)
+    : FinestraImportazione(p, d, std::move(bersaglio), "Inserire i punti per le colonne di Testo:",
+                           "Importa colonne sistemi:", parent),
+      testo_(true),
+      primaDelTesto_(primaDelTesto) {
+    setObjectName("ColFilUsciteSistem");
+    NascondiIntervallo();
+}
+
+bool ColFilUsciteSistem::Esegui(const IntervalloDaA& i) {
+    if (testo_) {
+        const int ultima = b_.Elenco.Piene();
+        if (ultima > primaDelTesto_) modificate_ = ModificaPunteggi(b_.Elenco, primaDelTesto_ + 1, ultima) > 0;
+        return true;
+    }
+    const EsitoImportazione esito = ImportaSistema(b_.Elenco, file_, nome_, i.Da, i.A, d_);
+    piene_ = esito.Piene;
+    // A bad file keeps the window open (another range may avoid the line).
+    if (esito.Rifiutata) return false;
+    return !(esito.OltreCapienza && b_.Elenco.ApertaOltreCapienza());
 }

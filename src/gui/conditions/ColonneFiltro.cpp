@@ -36,6 +36,7 @@
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/system/GestioneSalva.h"
 #include "gui/system/GrigliaFissa.h"
+#include "gui/system/ImportaDaTesto.h"
 #include "gui/system/PannelloFrequenze.h"
 
 namespace {
@@ -703,15 +704,44 @@ void ColonneFiltro::ImportaMatrice() {
 }
 
 void ColonneFiltro::Importa() {
-    // The sources whose import windows exist; systems and text files follow.
-    switch (ColonneFiltroMatr::Chiedi({FonteColonne::Matrici, FonteColonne::Vincenti}, this)) {
+    DestinazioneFiltro destinazione(*elenco_);
+    switch (ColonneFiltroMatr::Chiedi({FonteColonne::Matrici, FonteColonne::Vincenti, FonteColonne::Sistemi,
+                                       FonteColonne::Testo},
+                                      this)) {
     case FonteColonne::Matrici: ImportaMatrice(); break;
     case FonteColonne::Vincenti: {
         const int prima = elenco_->UltimaPiena();
-        ColFilUscite w(p_, f_.Messaggi(), *elenco_, ColFilUscite::Modo::Importa, 0, ricerca_, this);
+        ColFilUscite w(p_, f_.Messaggi(), BersaglioFiltro(destinazione), ColFilUscite::Modo::Importa, 0, ricerca_,
+                       this);
         w.exec();
         // No row written: the cursor stays.
         if (w.Piene() >= 1) AccodaRighe({true, prima, w.Piene()});
+        break;
+    }
+    case FonteColonne::Sistemi: {
+        GestioneColFiltro g(p_, f_.Messaggi(), ".cna", this);
+        g.exec();
+        if (!g.Scelta()) break;
+        const int prima = elenco_->UltimaPiena();
+        ColFilUsciteSistem w(p_, f_.Messaggi(), BersaglioFiltro(destinazione), p_.Percorso("quv") / g.Scelta()->File,
+                             g.Scelta()->Nome, this);
+        w.exec();
+        if (w.Piene() >= 1) AccodaRighe({true, prima, w.Piene()});
+        break;
+    }
+    case FonteColonne::Testo: {
+        const QString file = sceltaTesto_ ? sceltaTesto_() : ScegliFileColonne(this, true, "Apri ", {}, p_);
+        if (file.isEmpty()) break;
+        const std::optional<int> prima = ImportaTesto(file.toStdString());
+        if (!prima) break;
+        // The new rows take their states here; "Annulla" leaves them without.
+        ColFilUsciteSistem w(p_, f_.Messaggi(), BersaglioFiltro(destinazione), *prima, this);
+        w.exec();
+        if (!w.Modificate()) break;
+        modello_->TutteCambiate();
+        MostraColonnaCorrente();
+        Modificato();
+        AggiornaRisultati();
         break;
     }
     default: break;
@@ -719,8 +749,9 @@ void ColonneFiltro::Importa() {
 }
 
 void ColonneFiltro::ModificaPunteggio() {
-    ColFilUscite w(p_, f_.Messaggi(), *elenco_, ColFilUscite::Modo::CambiaPunteggio, elenco_->UltimaPiena(), {},
-                   this);
+    DestinazioneFiltro destinazione(*elenco_);
+    ColFilUscite w(p_, f_.Messaggi(), BersaglioFiltro(destinazione), ColFilUscite::Modo::CambiaPunteggio,
+                   elenco_->UltimaPiena(), {}, this);
     w.exec();
     if (!w.Modificate()) return;
     modello_->TutteCambiate();
@@ -730,7 +761,8 @@ void ColonneFiltro::ModificaPunteggio() {
 }
 
 void ColonneFiltro::EliminaIntervalloColonne() {
-    ColonneFiltroElimona w(p_.Impostazioni, *elenco_, elenco_->UltimaPiena(), this);
+    DestinazioneFiltro destinazione(*elenco_);
+    ColonneFiltroElimona w(p_.Impostazioni, destinazione, elenco_->UltimaPiena(), this);
     w.exec();
     if (!w.Modificato()) return;
     ultimaRiga_ = std::max(0, ultimaRiga_ - w.Eliminate());
@@ -741,7 +773,8 @@ void ColonneFiltro::EliminaIntervalloColonne() {
 }
 
 void ColonneFiltro::SostituisciNumeri() {
-    ColonneFiltroCambia w(p_.Impostazioni, f_.Messaggi(), *elenco_, elenco_->UltimaPiena(), this);
+    DestinazioneFiltro destinazione(*elenco_);
+    ColonneFiltroCambia w(p_.Impostazioni, f_.Messaggi(), destinazione, elenco_->UltimaPiena(), this);
     w.exec();
     if (!w.Modificato()) return;
     AggiornaTutto();

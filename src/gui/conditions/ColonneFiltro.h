@@ -82,6 +82,8 @@ public:
     // The rows before the import when a text file added rows (their states
     // are then given by the caller), else nullopt.
     std::optional<int> ImportaTesto(const std::filesystem::path& file);
+    // The open dialog of the text import (tests answer it themselves).
+    void ImpostaSceltaTesto(std::function<QString()> scelta) { sceltaTesto_ = std::move(scelta); }
     // The archive search window (Cancella_3 acts only with it).
     void ImpostaRicerca(std::function<void()> ricerca) { ricerca_ = std::move(ricerca); }
 
@@ -147,6 +149,7 @@ private:
     bool aperta_ = false;
     std::array<uint8_t, 7> ordinamento_{};
     std::function<void()> ricerca_;
+    std::function<QString()> sceltaTesto_;
 };
 
 void CollegaColonneFiltro(Quintastella& f);

@@ -42,13 +42,13 @@ SceltaDaA* CampiDaA(QGroupBox* cornice, QObject* proprietario) {
     return new SceltaDaA(da, a, false, proprietario);
 }
 
-FinestraIntervallo::FinestraIntervallo(ImpostazioniShell& imp, int righe, const QString& titolo,
+FinestraIntervallo::FinestraIntervallo(ImpostazioniShell& imp, int righe, int capienza, const QString& titolo,
                                        const QString& cornice, const QString& annulla, QWidget* parent)
     : QDialog(parent), imp_(imp) {
     setWindowTitle(titolo);
     auto* gruppo = new QGroupBox(cornice, this);
     intervallo_ = CampiDaA(gruppo, this);
-    intervallo_->Imposta(0, std::clamp(righe, 0, ElencoColonneFiltro::Righe()));
+    intervallo_->Imposta(0, std::clamp(righe, 0, capienza));
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("Command1_0");
@@ -82,9 +82,9 @@ void FinestraIntervallo::done(int r) {
     QDialog::done(r);
 }
 
-ColonneFiltroElimona::ColonneFiltroElimona(ImpostazioniShell& imp, ElencoColonneFiltro& elenco, int righe,
+ColonneFiltroElimona::ColonneFiltroElimona(ImpostazioniShell& imp, ElencoDestinazione& elenco, int righe,
                                            QWidget* parent)
-    : FinestraIntervallo(imp, righe, "Elimina Colonne:", "Elimina dalla alla...", " Annulla", parent),
+    : FinestraIntervallo(imp, righe, elenco.Capienza(), "Elimina Colonne:", "Elimina dalla alla...", " Annulla", parent),
       elenco_(elenco) {
     setObjectName("ColonneFiltroElimona");
 }
@@ -96,9 +96,9 @@ void ColonneFiltroElimona::Esegui(int da, int a) {
     modificato_ = true;
 }
 
-ColonneFiltroCambia::ColonneFiltroCambia(ImpostazioniShell& imp, Domande& d, ElencoColonneFiltro& elenco, int righe,
+ColonneFiltroCambia::ColonneFiltroCambia(ImpostazioniShell& imp, Domande& d, ElencoDestinazione& elenco, int righe,
                                          QWidget* parent)
-    : FinestraIntervallo(imp, righe, "Sostituzione di Segni:", "Sostituisci dalla alla...", "Annulla", parent),
+    : FinestraIntervallo(imp, righe, elenco.Capienza(), "Sostituzione di Segni:", "Sostituisci dalla alla...", "Annulla", parent),
       d_(d),
       elenco_(elenco) {
     setObjectName("ColonneFiltroCambia");

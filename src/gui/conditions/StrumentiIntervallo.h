@@ -1,12 +1,13 @@
 // The range tools of a list of filter columns: "Elimina Colonne:"
 // (ColonneFiltroElimona) deletes the rows Da..A, "Sostituzione di Segni:"
 // (ColonneFiltroCambia) replaces one number by another in them.  Both work on
-// the editor's list only; the editor then takes it as edited.
+// a list through its ElencoDestinazione (the filter columns, or a frame of
+// the AND/OR frames) only; its editor then takes it as edited.
 #pragma once
 
 #include <QDialog>
 
-#include "core/conditions/ElencoColonneFiltro.h"
+#include "core/conditions/ImportaColonneFiltro.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -26,7 +27,7 @@ public:
     bool Modificato() const { return modificato_; }
 
 protected:
-    FinestraIntervallo(ImpostazioniShell& imp, int righe, const QString& titolo, const QString& cornice,
+    FinestraIntervallo(ImpostazioniShell& imp, int righe, int capienza, const QString& titolo, const QString& cornice,
                        const QString& annulla, QWidget* parent);
     void done(int r) override;
     virtual void Esegui(int da, int a) = 0;
@@ -43,7 +44,7 @@ private:
 class ColonneFiltroElimona : public FinestraIntervallo {
     Q_OBJECT
 public:
-    ColonneFiltroElimona(ImpostazioniShell& imp, ElencoColonneFiltro& elenco, int righe, QWidget* parent = nullptr);
+    ColonneFiltroElimona(ImpostazioniShell& imp, ElencoDestinazione& elenco, int righe, QWidget* parent = nullptr);
     // How many deleted rows held numbers.
     int Eliminate() const { return eliminate_; }
 
@@ -51,14 +52,14 @@ protected:
     void Esegui(int da, int a) override;
 
 private:
-    ElencoColonneFiltro& elenco_;
+    ElencoDestinazione& elenco_;
     int eliminate_ = 0;
 };
 
 class ColonneFiltroCambia : public FinestraIntervallo {
     Q_OBJECT
 public:
-    ColonneFiltroCambia(ImpostazioniShell& imp, Domande& d, ElencoColonneFiltro& elenco, int righe,
+    ColonneFiltroCambia(ImpostazioniShell& imp, Domande& d, ElencoDestinazione& elenco, int righe,
                         QWidget* parent = nullptr);
 
 protected:
@@ -66,7 +67,7 @@ protected:
 
 private:
     Domande& d_;
-    ElencoColonneFiltro& elenco_;
+    ElencoDestinazione& elenco_;
     QLineEdit* cerca_ = nullptr;  // TexPicche
     QLineEdit* nuovo_ = nullptr;  // TexPiccheDue
 };

@@ -120,7 +120,7 @@ TEST(ColFilUscite, ImportaVincentiEModificaPunteggi) {
 
     // With nothing chosen "OK" asks for the presences and the window stays open.
     QuandoModale([](QWidget* m) {
-        EXPECT_FALSE(m->findChild<QRadioButton*>("OptSistem_2")->isEnabled());  // not yet available
+        EXPECT_TRUE(m->findChild<QRadioButton*>("OptSistem_2")->isEnabled());
         m->findChild<QRadioButton*>("OptSistem_1")->click();
         Pulsante(m, "Command1_0")->click();
     });
@@ -224,4 +224,91 @@ TEST(ColFilUscite, ImportaVincentiEModificaPunteggi) {
     e.PremiOK();
     EXPECT_EQ(w.p.Condizioni.NumColonneFiltro, 4);  // with the trailing empty column
     EXPECT_EQ(w.p.Sistema.NumColonneFinali, attese);
+}
+
+// A saved system's lines, then a text file, imported from the editor's
+// import button: each time the rows carry the states chosen in "Importa
+// Sistemi:" and the live count is the engine's for the new tables.
+TEST(ColFilUsciteSistem, SistemaSalvatoEFileDiTesto) {
+    Finestra w;
+    w.c.Scrivi("quv/Prova.cna", " 1  2  3  4  5\r\n 2  3  4  5  6\r\n 1  3  5  7  9\r\n 6  7  8  9 10\r\n");
+    ColonneFiltro e(w.f);
+    e.show();
+
+    QuandoModale([](QWidget* m) {
+        m->findChild<QRadioButton*>("OptSistem_2")->click();
+        Pulsante(m, "Command1_0")->click();
+    });
+    QuandoAperta("GestioneColFiltro", [](QWidget* g) {
+        EXPECT_EQ(g->findChild<QTableWidget*>("MSFGestioneS")->item(0, 1)->text(), "prova");
+        Pulsante(g, "CommApri")->click();
+    });
+    QuandoAperta("ColFilUsciteSistem", [](QWidget* u) {
+        EXPECT_EQ(u->windowTitle(), "Importa Sistemi:");
+        EXPECT_EQ(u->findChild<QLabel*>("Label1_3")->text(), " 4");
+        // Lines 2..3 with Punti 3, 4, 5.
+        Scegli(u, "TextColUsc_0", 2);
+        Scegli(u, "TextColUsc_1", 3);
+        for (int v = 3; v <= 5; ++v) ClicValore(u, 0, v);
+        Pulsante(u, "Command1_0")->click();
+    });
+    Pulsante(&e, "Cancella_6")->click();
+    EXPECT_EQ(Testo(&e, 1, 1), " 2    3    4    5    6    ");
+    EXPECT_EQ(Testo(&e, 2, 1), " 1    3    5    7    9    ");
+    EXPECT_EQ(Testo(&e, 2, 2), "345");
+    EXPECT_TRUE(Testo(&e, 3, 1).isEmpty());
+    EXPECT_EQ(e.RigaCorrente(), 2);
+    std::vector<std::pair<uint64_t, std::vector<int>>> filtri{{Maschera({2, 3, 4, 5, 6}), {3, 4, 5}},
+                                                              {Maschera({1, 3, 5, 7, 9}), {3, 4, 5}}};
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, Attese(filtri));
+
+    // A text file of two lines: its rows follow and take Punti 0, 1, 2 in text mode.
+    w.c.Scrivi("quv/righe.txt", "1 2 3 4 10\r\n6 7 8\r\n");
+    e.ImpostaSceltaTesto([&w] { return QString::fromStdString((w.c / "quv/righe.txt").string()); });
+    QuandoModale([](QWidget* m) {
+        m->findChild<QRadioButton*>("OptSistem_3")->click();
+        Pulsante(m, "Command1_0")->click();
+    });
+    QuandoAperta("ColFilUsciteSistem", [](QWidget* u) {
+        EXPECT_EQ(u->windowTitle(), "Inserire i punti per le colonne di Testo:");
+        EXPECT_FALSE(u->findChild<QWidget*>("FrameIntervallo")->isVisibleTo(u));
+        for (int v = 0; v <= 2; ++v) ClicValore(u, 0, v);
+        Pulsante(u, "Command1_0")->click();
+    });
+    Pulsante(&e, "Cancella_6")->click();
+    EXPECT_EQ(Testo(&e, 2, 2), "345");  // the rows before keep their states
+    EXPECT_EQ(Testo(&e, 3, 1), " 1    2    3    4    10  ");
+    EXPECT_EQ(Testo(&e, 3, 2), "012");
+    EXPECT_EQ(Testo(&e, 4, 1), " 6    7    8    ");
+    EXPECT_EQ(Testo(&e, 4, 2), "012");
+    filtri.push_back({Maschera({1, 2, 3, 4, 10}), {0, 1, 2}});
+    filtri.push_back({uint64_t{1} << 6 | uint64_t{1} << 7 | uint64_t{1} << 8, {0, 1, 2}});
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, Attese(filtri));
+
+    // A bad line in the chosen range refuses the import and keeps the window open.
+    w.c.Scrivi("quv/rotto.cna", " 1  2  3  4  5\r\n 1  2  3  4 123\r\n");
+    bool aperta = false;
+    QuandoModale([](QWidget* m) {
+        m->findChild<QRadioButton*>("OptSistem_2")->click();
+        Pulsante(m, "Command1_0")->click();
+    });
+    QuandoAperta("GestioneColFiltro", [](QWidget* g) {
+        auto* griglia = g->findChild<QTableWidget*>("MSFGestioneS");
+        for (int r = 0; r < griglia->rowCount(); ++r)
+            if (griglia->item(r, 1)->text() == "rotto") griglia->setCurrentCell(r, 1);
+        Pulsante(g, "CommApri")->click();
+    });
+    QuandoAperta("ColFilUsciteSistem", [&aperta](QWidget* u) {
+        Scegli(u, "TextColUsc_1", 2);
+        ClicValore(u, 0, 5);
+        Pulsante(u, "Command1_0")->click();
+        aperta = u->isVisible();
+        Pulsante(u, "Command1_1")->click();
+    });
+    Pulsante(&e, "Cancella_6")->click();
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(w.d.chieste.back().Righe[1], "Riga 2 di rotto.cna non valida:");
+    EXPECT_TRUE(Testo(&e, 5, 1).isEmpty());
+    EXPECT_EQ(e.RigaCorrente(), 4);
+    e.PremiAnnulla();
 }
