@@ -1,0 +1,43 @@
+#include "core/ticketoffice/ColonnePiramide.h"
+
+#include <algorithm>
+
+#include "core/app/Programma.h"
+#include "core/system/Azzeramenti.h"
+
+ColonnePiramide CaricaColonnePiramide(Programma& p, Domande& d, const Piramide& piramide, const std::string& codice) {
+    ColonnePiramide esito;
+    StatoRidotti& r = p.Ridotti;
+    r.NomeSelezionato = codice.substr(0, 13);
+    r.NumFisseRidotto = codice.size() >= 7 && codice[6] >= '0' && codice[6] <= '9' ? codice[6] - '0' : 0;
+    // Preset outside 1..199,999: a key no index knows leaves no design.
+    int32_t conteggio = 0;
+    if (!r.NomeSelezionato.empty() && r.NomeSelezionato[0] == 'R')
+        ApriRidProgramma(p, d, conteggio);
+    else
+        ApriRidProgramma2(p, d, conteggio);
+    if (conteggio < 1 || conteggio >= MaxRigheRidotto || conteggio > p.Sistema.Colonne.MaxColonne()) return esito;
+
+    std::array<int32_t, 51> stato{};
+    for (int n = 1; n <= 50; ++n) stato[n] = piramide.NumeriScelti[n];
+    if (!ApplicaRidotto(r.Matrice, conteggio, stato, true)) {
+        esito.Esito = EsitoColonnePiramide::Manomesso;
+        esito.Errore = MessaggioRidottoManomesso(r.NomeSelezionato);
+        return esito;
+    }
+
+    SistemaCorrente& s = p.Sistema;
+    AzzeraSviluppo(p);  // re-creates the store empty
+    s.StatoNumeri = stato;
+    s.NumFisse = ContaNumeriScelti(piramide, 2);
+    if (!s.Colonne.Allocata()) return esito;
+    for (int32_t i = 1; i <= conteggio; ++i) std::copy_n(r.Matrice.Riga(i), 5, s.Colonne.Riga(i));
+    s.NumColonneInMemoria = conteggio;
+    s.NumColonneFinali = conteggio;
+    s.NumColonneRidotte = conteggio;
+    s.NumColonneCondizionate = 0;
+    s.SistemaSviluppato = true;
+    esito.Esito = EsitoColonnePiramide::Caricate;
+    esito.Colonne = conteggio;
+    return esito;
+}
