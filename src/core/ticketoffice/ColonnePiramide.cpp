@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/app/Programma.h"
-#include "core/system/Azzeramenti.h"
+#include "core/ticketoffice/SistemaAccantonato.h"
 
 ColonnePiramide CaricaColonnePiramide(Programma& p, Domande& d, const Piramide& piramide, const std::string& codice) {
     ColonnePiramide esito;
@@ -26,18 +26,12 @@ ColonnePiramide CaricaColonnePiramide(Programma& p, Domande& d, const Piramide& 
         return esito;
     }
 
-    SistemaCorrente& s = p.Sistema;
-    AzzeraSviluppo(p);  // re-creates the store empty
-    s.StatoNumeri = stato;
-    s.NumFisse = ContaNumeriScelti(piramide, 2);
-    if (!s.Colonne.Allocata()) return esito;
-    for (int32_t i = 1; i <= conteggio; ++i) std::copy_n(r.Matrice.Riga(i), 5, s.Colonne.Riga(i));
-    s.NumColonneInMemoria = conteggio;
-    s.NumColonneFinali = conteggio;
-    s.NumColonneRidotte = conteggio;
-    s.NumColonneCondizionate = 0;
-    s.SistemaSviluppato = true;
+    std::vector<std::array<uint8_t, 5>> colonne(static_cast<size_t>(conteggio));
+    for (int32_t i = 1; i <= conteggio; ++i) std::copy_n(r.Matrice.Riga(i), 5, colonne[i - 1].begin());
+    p.Sistema.StatoNumeri = stato;
+    p.Sistema.NumFisse = ContaNumeriScelti(piramide, 2);
+    ColonneTemporanee(p, colonne);
     esito.Esito = EsitoColonnePiramide::Caricate;
-    esito.Colonne = conteggio;
+    esito.Colonne = p.Sistema.NumColonneInMemoria;
     return esito;
 }

@@ -24,8 +24,8 @@ struct ColonnePiramide {
 
 // Looks up `codice` (the first 13 characters of the chosen entry's key: R or
 // O chain by its type letter), turns its relative indices into the numbers
-// chosen in the grid and only then makes them the current system: the
-// developed result dropped, the grid as the forecast, the columns in the
-// store with their counters.  A key the lookup does not know, or a design
+// chosen in the grid and only then makes them the current system (the
+// caller keeps the user's system aside first): the grid as the forecast, the
+// columns in the store with their counters (ColonneTemporanee).  A key the lookup does not know, or a design
 // that cannot be spread on the chosen numbers, leaves the system untouched.
 ColonnePiramide CaricaColonnePiramide(Programma& p, Domande& d, const Piramide& piramide, const std::string& codice);

@@ -170,11 +170,3 @@ std::vector<SistemaPiramide> ElencaSistemiPiramide(const std::filesystem::path& 
               [](const SistemaPiramide& a, const SistemaPiramide& b) { return a.Nome < b.Nome; });
     return elenco;
 }
-
-std::string TestoCartpir(int32_t immagineScelta, const std::array<std::string, 151>& nomi) {
-    ScrittoreTesto w;
-    w.Numero(immagineScelta).Numero(0).FineRiga();
-    for (int r = 0; r < 3; ++r) w.Numero(0).Numero(0).Numero(0).Numero(0).FineRiga();
-    for (const std::string& n : nomi) w.Testo(n);
-    return w.Byte();
-}

@@ -1,6 +1,7 @@
 // The files of the pyramid systems: piramide/<name>.psc (one pyramid, 320
 // lines), the names of new pyramids, the list of the open window and the
-// picture file immagini/<category>/cartpir.txt.
+// picture file immagini/<category>/cartpir.txt, which the picture library
+// writes (ScriviFileImmagini, names only).
 #pragma once
 
 #include <array>
@@ -45,7 +46,3 @@ struct SistemaPiramide {
 // Every file of piramide/ whose name ends in ".psc" (any case), in name
 // order; a file that cannot be read is left out.
 std::vector<SistemaPiramide> ElencaSistemiPiramide(const std::filesystem::path& cartella);
-
-// immagini/<categoria>cartpir.txt: the picture chosen and 0, three lines of
-// four zeros, the 151 picture names one a line (the bytes of the file).
-std::string TestoCartpir(int32_t immagineScelta, const std::array<std::string, 151>& nomi);

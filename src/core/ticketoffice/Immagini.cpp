@@ -127,16 +127,16 @@ ImmagineAdattata AdattaImmagine(int32_t altezza, int32_t larghezza, const Soglie
     ImmagineAdattata r;
     if (altezza <= 0 || larghezza <= 0) return r;
     while (altezza < s.AltezzaMinima) {
-        altezza += Passo(altezza, 10);
-        larghezza += Passo(larghezza, 10);
+        altezza += Passo(altezza, s.DivisoreCrescita);
+        larghezza += Passo(larghezza, s.DivisoreCrescita);
     }
     while (altezza > s.AltezzaMassima) {
-        altezza -= Passo(altezza, 20);
-        larghezza = std::max(1, larghezza - Passo(larghezza, 20));
+        altezza -= Passo(altezza, s.DivisoreAltezza);
+        larghezza = std::max(1, larghezza - Passo(larghezza, s.DivisoreAltezza));
     }
     while (larghezza > s.LarghezzaMassima) {
-        larghezza -= Passo(larghezza, 10);
-        altezza = std::max(1, altezza - Passo(altezza, 10));
+        larghezza -= Passo(larghezza, s.DivisoreLarghezza);
+        altezza = std::max(1, altezza - Passo(altezza, s.DivisoreLarghezza));
     }
     r.Altezza = altezza;
     r.Larghezza = larghezza;

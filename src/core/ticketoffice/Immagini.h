@@ -71,6 +71,10 @@ struct SoglieAdattamento {
     int32_t AltezzaMinima = 2940;    // grow by tenths while the height is below it
     int32_t AltezzaMassima = 3175;   // then shrink by twentieths while above it
     int32_t LarghezzaMassima = 3600; // then shrink by tenths while wider
+    // The fraction of the size each step takes (the pyramid coupon steps by fifths).
+    int32_t DivisoreCrescita = 10;
+    int32_t DivisoreAltezza = 20;
+    int32_t DivisoreLarghezza = 10;
 };
 struct ImmagineAdattata {
     int32_t Altezza = 0;

@@ -13,23 +13,27 @@ const std::array<const char*, ElementiColorePiramide> NomiElementiColore = {
     "Quota numeri",   "Quota Linea:",     "Quota Scritta:",       "Quota Totale:", "Vimerondo:",
 };
 
-const std::array<std::array<uint32_t, 5>, 8> PalettePiramide = {{
-    {ColoreValore(224, 224, 224), ColoreValore(192, 192, 192), ColoreValore(128, 128, 128), ColoreValore(64, 64, 64),
-     ColoreValore(1, 0, 0)},
-    {ColoreValore(255, 192, 192), ColoreValore(255, 128, 128), ColoreValore(255, 0, 0), ColoreValore(192, 0, 0),
-     ColoreValore(128, 0, 0)},
-    {ColoreValore(255, 224, 192), ColoreValore(255, 192, 128), ColoreValore(255, 128, 0), ColoreValore(128, 64, 0),
-     ColoreValore(128, 64, 64)},
-    {ColoreValore(255, 255, 192), ColoreValore(255, 255, 128), ColoreValore(255, 255, 0), ColoreValore(192, 192, 0),
-     ColoreValore(128, 128, 0)},
-    {ColoreValore(192, 255, 192), ColoreValore(128, 255, 128), ColoreValore(0, 255, 0), ColoreValore(0, 192, 0),
-     ColoreValore(0, 128, 0)},
-    {ColoreValore(192, 192, 255), ColoreValore(128, 128, 255), ColoreValore(0, 0, 255), ColoreValore(0, 0, 192),
-     ColoreValore(0, 0, 128)},
-    {ColoreValore(255, 192, 255), ColoreValore(255, 128, 255), ColoreValore(255, 0, 255), ColoreValore(192, 0, 192),
-     ColoreValore(128, 0, 128)},
-    {ColoreValore(40, 147, 113), ColoreValore(134, 150, 41), ColoreValore(164, 137, 45), ColoreValore(128, 128, 81),
-     ColoreValore(18, 140, 199)},
+namespace {
+constexpr int32_t CV(int r, int g, int b) { return static_cast<int32_t>(ColoreValore(r, g, b)); }
+}  // namespace
+
+const PaletteColori PalettePiramide = {{
+    {CV(224, 224, 224), CV(192, 192, 192), CV(128, 128, 128), CV(64, 64, 64),
+     CV(1, 0, 0)},
+    {CV(255, 192, 192), CV(255, 128, 128), CV(255, 0, 0), CV(192, 0, 0),
+     CV(128, 0, 0)},
+    {CV(255, 224, 192), CV(255, 192, 128), CV(255, 128, 0), CV(128, 64, 0),
+     CV(128, 64, 64)},
+    {CV(255, 255, 192), CV(255, 255, 128), CV(255, 255, 0), CV(192, 192, 0),
+     CV(128, 128, 0)},
+    {CV(192, 255, 192), CV(128, 255, 128), CV(0, 255, 0), CV(0, 192, 0),
+     CV(0, 128, 0)},
+    {CV(192, 192, 255), CV(128, 128, 255), CV(0, 0, 255), CV(0, 0, 192),
+     CV(0, 0, 128)},
+    {CV(255, 192, 255), CV(255, 128, 255), CV(255, 0, 255), CV(192, 0, 192),
+     CV(128, 0, 128)},
+    {CV(40, 147, 113), CV(134, 150, 41), CV(164, 137, 45), CV(128, 128, 81),
+     CV(18, 140, 199)},
 }};
 
 double ArrotondaMm(double mm) {

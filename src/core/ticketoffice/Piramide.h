@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ticketoffice/Immagini.h"
+
 // Colour values as the files keep them: red + 256 x green + 65536 x blue.
 inline constexpr uint32_t ColoreValore(int r, int g, int b) {
     return static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) | (static_cast<uint32_t>(b) << 16);
@@ -64,8 +66,15 @@ inline constexpr int ElementiColorePiramide = 11;
 // Captions of the colour options, in element order.
 extern const std::array<const char*, ElementiColorePiramide> NomiElementiColore;
 
-// The colour frame's palette: 8 rows of 5 colour values (black is 1, not 0).
-extern const std::array<std::array<uint32_t, 5>, 8> PalettePiramide;
+// The colour frame's palette: 8 rows of 5 colour values (black is 1, not 0);
+// its own colours, not those of the customer coupon's palette.
+extern const PaletteColori PalettePiramide;
+
+// The coupon's picture is fitted in whole millimetres by fifths: grown while
+// lower than 55, then shrunk while higher or wider than 65; it is centred on
+// the line 155 mm from the left.
+inline constexpr SoglieAdattamento SogliePiramide{55, 65, 65, 5, 5, 5};
+inline constexpr double CentroImmaginePiramide = 155;
 
 struct Piramide {
     Piramide();

@@ -1,6 +1,7 @@
 #include "gui/ticketoffice/CollegaRicevitoria.h"
 
 #include "gui/app/Quintastella.h"
+#include "gui/ticketoffice/CedolinaConDisegno.h"
 #include "gui/ticketoffice/Quote.h"
 
 void CollegaRicevitoria(Quintastella& f) {
@@ -9,4 +10,6 @@ void CollegaRicevitoria(Quintastella& f) {
         Quote w(f.Stato(), f.Messaggi(), &f);
         w.exec();
     });
+    // "Ridotti a Piramide" and its toolbar twin "CedolinaConDis".
+    f.RegistraComando("Ricevitori_3", [&f] { ApriCedolinaConDisegno(f.Stato(), f.Messaggi(), &f); });
 }

@@ -7,6 +7,7 @@
 #include "core/app/TestoFile.h"
 #include "core/ticketoffice/ColonnePiramide.h"
 #include "core/ticketoffice/FilePiramide.h"
+#include "core/ticketoffice/Immagini.h"
 #include "core/ticketoffice/Piramide.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
@@ -276,17 +277,30 @@ TEST(FilePiramide, NomiNuoviEdElenco) {
     EXPECT_EQ(FilePiramide(c.Percorso(), "prova").filename(), "Prova.PSC");
 }
 
-TEST(FilePiramide, Cartpir) {
-    std::array<std::string, 151> nomi;
-    nomi[0] = "palla.gif";
-    nomi[1] = "coppa.bmp";
-    const auto righe = Righe(TestoCartpir(3, nomi));
+TEST(FilePiramide, CartpirEAdattamentoImmagine) {
+    CartellaProva c;
+    FileImmagini dati;
+    dati.ImmagineScelta = 3;
+    dati.Nomi[0] = "palla.gif";
+    dati.Nomi[1] = "coppa.bmp";
+    ScriviFileImmagini(c / "cartpir.txt", dati, true);
+    const auto righe = Righe(c.Leggi("cartpir.txt"));
     ASSERT_EQ(righe.size(), 155u);
     EXPECT_EQ(righe[0], " 3  0 ");
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(righe[r], " 0  0  0  0 ");
     EXPECT_EQ(righe[4], "palla.gif");
     EXPECT_EQ(righe[5], "coppa.bmp");
     EXPECT_EQ(righe[154], "");
+
+    struct Caso {
+        int h, w, altezza, larghezza;
+    };
+    for (const Caso& k : {Caso{40, 30, 58, 43}, Caso{100, 100, 64, 64}, Caso{60, 90, 38, 58}}) {
+        const ImmagineAdattata a = AdattaImmagine(k.h, k.w, SogliePiramide);
+        EXPECT_EQ(a.Altezza, k.altezza) << k.h << "x" << k.w;
+        EXPECT_EQ(a.Larghezza, k.larghezza) << k.h << "x" << k.w;
+    }
+    EXPECT_GE(AdattaImmagine(1, 1, SogliePiramide).Altezza, 55);  // a tiny picture still ends
 }
 
 TEST(ColonnePiramide, IndiciDiventanoINumeriScelti) {

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <set>
+
+#include "core/app/Programma.h"
+#include "core/ticketoffice/FilePiramide.h"
+#include "gui/ticketoffice/CedolinaConDisegno.h"
+#include "gui/statistics/AiutoStatistiche.h"
+#include "support/FinestraProva.h"
+#include "support/QuandoModale.h"
+#include "support/RispostaFile.h"
+
+namespace {
+
+template <class T = QWidget> T* Trova(QWidget* w, const QString& nome) {
+    T* x = w->findChild<T*>(nome);
+    EXPECT_NE(x, nullptr) << nome.toStdString();
+    return x;
+}
+
+QAction* Azione(QWidget* w, const char* chiave) { return Trova<QAction>(w, chiave); }
+
+void ClicCella(QWidget* w, int k) { QTest::mouseClick(Trova(w, QString("LabNumeri_%1").arg(k)), Qt::LeftButton); }
+
+void ClicNumero(QWidget* w, int n, Qt::MouseButton tasto = Qt::LeftButton) {
+    auto* g = Trova<QTableWidget>(w, "MsCasuale");
+    const QRect r = g->visualRect(g->model()->index((n - 1) / 10, (n - 1) % 10));
+    QTest::mouseClick(g->viewport(), tasto, {}, r.center());
+}
+
+// Waits for the modal window `nome` to open and close while `azione` runs.
+bool Aperta(const QString& nome, const std::function<void(QWidget*)>& dentro, const std::function<void()>& azione) {
+    bool vista = false;
+    QuandoAperta(nome, [&](QWidget* w) {
+        vista = true;
+        dentro(w);
+    });
+    azione();
+    return vista;
+}
+
+const int Forma[] = {4, 5, 6, 13, 14, 15, 22, 23};
+const int InGioco[] = {3, 9, 14, 20, 26, 33, 41};
+constexpr int Fissa = 17;
+
+// The store holds the design spread on the chosen numbers, each column sorted.
+void ColonneDeiNumeriScelti(const Programma& p) {
+    const std::set<int> scelti = {3, 9, 14, 17, 20, 26, 33, 41};
+    ASSERT_EQ(p.Sistema.NumColonneInMemoria, 4);
+    for (int32_t r = 1; r <= 4; ++r) {
+        const uint8_t* c = p.Sistema.Colonne.Riga(r);
+        EXPECT_TRUE(std::is_sorted(c, c + 5)) << r;
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(scelti.count(c[i])) << r;
+        EXPECT_TRUE(std::find(c, c + 5, Fissa) != c + 5) << r;
+    }
+    const uint8_t* prima = p.Sistema.Colonne.Riga(1);
+    EXPECT_EQ(std::vector<int>(prima, prima + 5), (std::vector<int>{3, 9, 14, 17, 20}));
+}
+
+}  // namespace
+
+TEST(PiramideFinestra, DalMenuAlSalvataggioEAllaChiusura) {
+    FinestraProva w(5000, 8);
+    Programma& p = w.p;
+    w.c.Scrivi("nebu/nomir.rid", "R5N08F0G35V01 2\r\nR5N07F1G45V01 4\r\nR4N07F1G34V01 3\r\n");
+    w.f.Servizi.AvviaSviluppo();
+    ASSERT_EQ(p.Sistema.NumColonneInMemoria, 56);
+    const auto pronostico = p.Sistema.StatoNumeri;
+    const std::vector<uint8_t> ultima(p.Sistema.Colonne.Riga(56), p.Sistema.Colonne.Riga(56) + 5);
+
+    Piramide salvata;
+    const bool aperta = Aperta("CedolinaConDisegno", [&](QWidget* m) {
+        auto* f = qobject_cast<CedolinaConDisegno*>(m);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), "Ridotti a Piramide  -  Nome Sistema   = quv0.psc");
+        Azione(f, "SelezionaNumeri")->trigger();
+        EXPECT_TRUE(Trova(f, "Frame2")->isVisible());
+
+        // No shape yet: the grid refuses the number.
+        ClicNumero(f, 3);
+        ASSERT_EQ(w.d.caselle.size(), 1u);
+        EXPECT_EQ(w.d.caselle[0].Titolo, "Crea la Forma da voler giocare:");
+        EXPECT_EQ(f->Stato().NumeriScelti[3], 0);
+
+        for (int k : Forma) ClicCella(f, k);
+        EXPECT_EQ(Trova<QLabel>(f, "LabNT")->text(), "N° 8");
+        for (int n : InGioco) ClicNumero(f, n);
+        ClicNumero(f, Fissa, Qt::RightButton);
+        auto* inserisci = Trova<QPushButton>(f, "commInserisci");
+        EXPECT_TRUE(inserisci->isEnabled());
+        EXPECT_EQ(Trova<QLabel>(f, "LabNumeri_6")->text(), "14");
+        EXPECT_EQ(Trova<QLabel>(f, "LabNumeri_13")->text(), "17");
+        // Only the design with 7 numbers in play, one fixed and five a column.
+        auto* elenco = Trova<QComboBox>(f, "CombRid");
+        ASSERT_EQ(elenco->count(), 2);
+        elenco->setCurrentIndex(1);
+        emit elenco->activated(1);
+        EXPECT_EQ(Trova<QLabel>(f, "LabCondizIns_2")->text(), "Colonne     = 4");
+        QTest::mouseClick(inserisci, Qt::LeftButton);
+        for (const char* c : {"StampaSchedine", "StampaTabulato", "Spoglio", "StampaCedolina"})
+            EXPECT_TRUE(Azione(f, c)->isEnabled()) << c;
+
+        EXPECT_TRUE(Aperta("Frm_P2", [&](QWidget* t) {
+            ColonneDeiNumeriScelti(p);
+            EXPECT_EQ(p.Sistema.NomeSistema, "quv0");
+            qobject_cast<QDialog*>(t)->reject();
+        }, [&] { Azione(f, "StampaTabulato")->trigger(); }));
+        EXPECT_TRUE(Aperta("spoglio", [&](QWidget* s) {
+            ColonneDeiNumeriScelti(p);
+            for (int i : {4, 7, 9}) EXPECT_FALSE(Trova(s, QString("SpoglioVai_%1").arg(i))->isVisible()) << i;
+            EXPECT_TRUE(Trova(s, "SpoglioVai_5")->isVisible());
+            s->close();
+        }, [&] { Azione(f, "Spoglio")->trigger(); }));
+
+        // A click in the grid: the design chosen again, a command asks for "Inserisci".
+        ClicNumero(f, 41);
+        ClicNumero(f, 41);
+        elenco->setCurrentIndex(1);
+        emit elenco->activated(1);
+        EXPECT_TRUE(Azione(f, "StampaTabulato")->isEnabled());
+        QTest::mouseClick(Trova<QPushButton>(f, "ComChiudi_0"), Qt::LeftButton);
+        EXPECT_FALSE(Trova(f, "Frame2")->isVisible());
+        Azione(f, "StampaTabulato")->trigger();
+        EXPECT_EQ(w.d.caselle.back().Titolo, "Pronostico Modificato:");
+        EXPECT_TRUE(Trova(f, "Frame2")->isVisible());
+        EXPECT_FALSE(Azione(f, "Spoglio")->isEnabled());
+        QTest::mouseClick(inserisci, Qt::LeftButton);
+        EXPECT_TRUE(Azione(f, "Spoglio")->isEnabled());
+
+        // Saved under its name without a question, then a new board, then opened again.
+        Trova<QLineEdit>(f, "TexScritta")->setText("Auguri, e vinci");
+        QTest::keyClicks(Trova<QLineEdit>(f, "TexScritta"), "!");
+        Azione(f, "Salva")->trigger();
+        ASSERT_TRUE(std::filesystem::exists(w.c / "piramide/quv0.psc"));
+        salvata = f->Stato();
+        Azione(f, "Nuovo")->trigger();
+        EXPECT_EQ(f->NomePiramide(), "quv1");
+        EXPECT_EQ(ContaCaselle(f->Stato()), 0);
+        EXPECT_TRUE(Aperta("CedolinaConDisApri", [&](QWidget* a) {
+            EXPECT_EQ(Trova<QLineEdit>(a, "Text1")->text(), "quv0");
+            QTest::mouseClick(Trova<QPushButton>(a, "CommApri"), Qt::LeftButton);
+        }, [&] { Azione(f, "Apri")->trigger(); }));
+        EXPECT_EQ(f->NomePiramide(), "quv0");
+        for (int k = 1; k <= CellePiramide; ++k) {
+            EXPECT_EQ(f->Stato().Celle[k].Stato, salvata.Celle[k].Stato) << k;
+            EXPECT_EQ(f->Stato().Celle[k].Testo, salvata.Celle[k].Testo) << k;
+            EXPECT_EQ(Trova<QLabel>(f, QString("LabNumeri_%1").arg(k))->text().toStdString(), salvata.Celle[k].Testo);
+        }
+        EXPECT_EQ(f->Stato().NumeriScelti, salvata.NumeriScelti);
+        EXPECT_EQ(elenco->currentIndex(), 1);
+        EXPECT_EQ(Trova<QLineEdit>(f, "TexScritta")->text(), "Auguri, e vinci!");
+        EXPECT_FALSE(f->FormaModificata());
+
+        // The coupon on the PDF printer, which becomes the listing printer too:
+        // one page, and the cells outside the shape come back.
+        auto* stampanti = Trova<QComboBox>(f, "Combo1");
+        stampanti->setCurrentIndex(stampanti->findText("PDF"));
+        emit stampanti->activated(stampanti->currentIndex());
+        EXPECT_EQ(p.Impostazioni.StampanteTabulato, "PDF");
+        const std::string pdf = (w.c / "cedola.pdf").string();
+        StampaDallAnteprima(pdf);
+        Azione(f, "StampaCedolina")->trigger();
+        EXPECT_EQ(PaginePdf(pdf), 1);
+        EXPECT_FALSE(Trova(f, "LabNumeri_1")->isHidden());
+        EXPECT_FALSE(Trova(f, "ComSinDest_1")->isHidden());
+
+        // Deleted from the open list with "Sì": the file goes, nothing is opened.
+        w.d.risposte.push_back(RispostaSi);
+        EXPECT_TRUE(Aperta("CedolinaConDisApri", [&](QWidget* a) {
+            QTest::mouseClick(Trova<QPushButton>(a, "CommGestione"), Qt::LeftButton);
+            EXPECT_EQ(w.d.caselle.back().Titolo, "Eliminare il sistema  = quv0");
+            EXPECT_EQ(Trova<QLineEdit>(a, "Text1")->text(), "");
+            QTest::mouseClick(Trova<QPushButton>(a, "ComChiudi"), Qt::LeftButton);
+        }, [&] { Azione(f, "Apri")->trigger(); }));
+        EXPECT_FALSE(std::filesystem::exists(w.c / "piramide/quv0.psc"));
+        EXPECT_EQ(f->NomePiramide(), "quv0");
+
+        Azione(f, "Chiudi")->trigger();
+    }, [&] { w.f.Esegui("Ricevitori_3"); });
+    ASSERT_TRUE(aperta);
+
+    // The system the window found is back, columns included.
+    EXPECT_EQ(p.Sistema.StatoNumeri, pronostico);
+    ASSERT_EQ(p.Sistema.NumColonneInMemoria, 56);
+    EXPECT_EQ(std::vector<uint8_t>(p.Sistema.Colonne.Riga(56), p.Sistema.Colonne.Riga(56) + 5), ultima);
+}
+
+TEST(PiramideFinestra, RidottoManomessoNonLasciaColonne) {
+    FinestraProva w(5000);
+    Programma& p = w.p;
+    // A design file whose second row names four numbers only.
+    w.c.Scrivi("nebu/nomir.rid", "R5N43F0G35V01 2\r\n");
+    w.c.Scrivi("ridotti/R5N43F0G35V01.cna", "1 2 3 4 5\r\n1 2 3 4\r\n");
+    CedolinaConDisegno f(p, w.d);
+    for (int k = 1; k <= 43; ++k) f.CliccaCella(k);
+    for (int n = 1; n <= 43; ++n) f.CliccaNumero(n);
+    f.ScegliRidotto(1);
+    f.Inserisci();
+    w.d.risposte.push_back(RispostaNo);
+    f.Comando("StampaTabulato");
+    ASSERT_FALSE(w.d.chieste.empty());
+    EXPECT_EQ(w.d.chieste.back().Titolo, "Ridotto manomesso:");
+    EXPECT_FALSE(f.ColonneCaricate());
+    EXPECT_FALSE(f.findChild<QAction*>("StampaTabulato")->isEnabled());
+    EXPECT_EQ(p.Sistema.NumColonneInMemoria, 0);
+}
