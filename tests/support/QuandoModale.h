@@ -30,3 +30,17 @@ inline void QuandoAperta(const QString& nome, std::function<void(QWidget*)> azio
     });
     timer->start(10);
 }
+
+// Runs `azione` on the next modal window opened over `sotto` (given up after ten seconds).
+inline void QuandoApreSopra(QWidget* sotto, std::function<void(QWidget*)> azione) {
+    auto* timer = new QTimer;
+    auto giri = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, sotto, azione, giri] {
+        QWidget* w = QApplication::activeModalWidget();
+        if ((!w || w == sotto) && ++*giri < 2000) return;
+        timer->stop();
+        timer->deleteLater();
+        if (w && w != sotto) azione(w);
+    });
+    timer->start(5);
+}

@@ -224,23 +224,11 @@ StatisticheGruppo StatisticheGruppoDi(Programma& p, TipoGruppi tipo, int gruppo,
     StatisticheGruppo s;
     s.Letto = true;
     s.Righe.assign(tipo == TipoGruppi::Link ? 201 : 3001, 0);
-    TabelleCondizioni& t = p.Condizioni;
+    const TabelleCondizioni& t = p.Condizioni;
     // The run's preparation, without the lasting changes it makes when no
     // link or panel is in use: the statistics must not touch the system.
-    const auto linkDellaCondizione = t.LinkDellaCondizione;
-    const auto condizioneInQuadro = t.CondizioneInQuadroPunti;
-    const std::array<int32_t, 6> limiti = {t.ErroriTraLinkDa, t.ErroriTraLinkA, t.LinkSbagliatiDa,
-                                           t.LinkSbagliatiA, t.QuadriPuntiSbagliatiDa, t.QuadriPuntiSbagliatiA};
     ContestoProve contesto;
-    PreparaContesto(p, contesto, true);
-    t.LinkDellaCondizione = linkDellaCondizione;
-    t.CondizioneInQuadroPunti = condizioneInQuadro;
-    t.ErroriTraLinkDa = limiti[0];
-    t.ErroriTraLinkA = limiti[1];
-    t.LinkSbagliatiDa = limiti[2];
-    t.LinkSbagliatiA = limiti[3];
-    t.QuadriPuntiSbagliatiDa = limiti[4];
-    t.QuadriPuntiSbagliatiA = limiti[5];
+    PreparaContestoSenzaModifiche(p, contesto);
 
     std::vector<int> membri;
     const auto& condizioni = tipo == TipoGruppi::Link ? t.CondizioniLink : t.CondizioniQuadroPunti;

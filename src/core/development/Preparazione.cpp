@@ -1,6 +1,7 @@
 #include "core/development/Preparazione.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/app/Programma.h"
@@ -227,4 +228,21 @@ void PreparaContesto(Programma& p, ContestoProve& c, bool senzaLimiteQuadri) {
     ElencaQuadriAttivi(p, c, senzaLimiteQuadri);
     PreparaTabelleNumeri(p, c);
     CompilaCondizioniAttive(p, c);
+}
+
+void PreparaContestoSenzaModifiche(Programma& p, ContestoProve& c) {
+    TabelleCondizioni& t = p.Condizioni;
+    const auto linkDellaCondizione = t.LinkDellaCondizione;
+    const auto condizioneInQuadro = t.CondizioneInQuadroPunti;
+    const std::array<int32_t, 6> limiti = {t.ErroriTraLinkDa, t.ErroriTraLinkA, t.LinkSbagliatiDa,
+                                           t.LinkSbagliatiA, t.QuadriPuntiSbagliatiDa, t.QuadriPuntiSbagliatiA};
+    PreparaContesto(p, c, true);
+    t.LinkDellaCondizione = linkDellaCondizione;
+    t.CondizioneInQuadroPunti = condizioneInQuadro;
+    t.ErroriTraLinkDa = limiti[0];
+    t.ErroriTraLinkA = limiti[1];
+    t.LinkSbagliatiDa = limiti[2];
+    t.LinkSbagliatiA = limiti[3];
+    t.QuadriPuntiSbagliatiDa = limiti[4];
+    t.QuadriPuntiSbagliatiA = limiti[5];
 }

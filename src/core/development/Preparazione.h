@@ -24,3 +24,7 @@ void CompilaCondizioniAttive(const Programma& p, ContestoProve& c);
 
 // All four, in the engine's order, plus the forecast positions and the fixed numbers.
 void PreparaContesto(Programma& p, ContestoProve& c, bool senzaLimiteQuadri = true);
+// The same preparation for a pass that only reads the system (the statistics
+// of a link or panel, the back-test): what PreparaGruppiLinks clears when no
+// link or panel is in use is put back, so the system is left as it was.
+void PreparaContestoSenzaModifiche(Programma& p, ContestoProve& c);

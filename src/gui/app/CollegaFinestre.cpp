@@ -8,6 +8,7 @@
 #include "gui/checking/CollegaChecking.h"
 #include "gui/conditions/CollegaCondizioni.h"
 #include "gui/conditions/CollegaPicchetto.h"
+#include "gui/conditions/CollegaRendimento.h"
 #include "gui/conditions/CollegaSceltaArchivio.h"
 #include "gui/conditions/ColonneFiltro.h"
 #include "gui/conditions/EditoreConteggi.h"
@@ -41,6 +42,7 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaAnalisi(finestra);
     CollegaSceltaArchivio(finestra);
     CollegaRicevitoria(finestra);
+    CollegaRendimento(finestra);
 }
 
 void ApriFinestreIniziali(Quintastella& finestra) {

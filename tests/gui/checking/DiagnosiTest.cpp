@@ -30,20 +30,6 @@ QString Testo(QWidget* w, int riga, int colonna) {
     return it ? it->text() : QString();
 }
 
-// Runs `azione` on the next modal window opened over `sotto` (given up after ten seconds).
-void QuandoApreSopra(QWidget* sotto, std::function<void(QWidget*)> azione) {
-    auto* timer = new QTimer;
-    auto giri = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, sotto, azione, giri] {
-        QWidget* w = QApplication::activeModalWidget();
-        if ((!w || w == sotto) && ++*giri < 2000) return;
-        timer->stop();
-        timer->deleteLater();
-        if (w && w != sotto) azione(w);
-    });
-    timer->start(5);
-}
-
 void ClicRiga(QWidget* w, int riga, Qt::MouseButton b) {
     QTableWidget* g = Griglia(w);
     const QPoint punto = g->visualItemRect(g->item(riga, 1)).center();

@@ -1,0 +1,41 @@
+// Pictures of the conditions tested against the sample archive.
+#include <QCoreApplication>
+
+#include "core/app/Programma.h"
+#include "gui/app/Quintastella.h"
+#include "gui/conditions/RendimentoCondizione.h"
+#include "screenshot/Foto.h"
+
+namespace {
+
+void Fotografa(ContestoFoto& c) {
+    Programma& p = c.programma;
+    const TabelleCondizioni prima = p.Condizioni;
+    const auto stati = p.Sistema.StatoNumeri;
+    TabelleCondizioni& t = p.Condizioni;
+    for (int x = 1; x <= 50; ++x) p.Sistema.StatoNumeri[x] = x <= 30 ? NumeroInGioco : NumeroEscluso;
+    t.CondAttiva[CondSegniPari] = 1;
+    t.StatiValori[CondSegniPari] = {0, 1, 1, 1, 1, 0};
+    t.CondAttiva[CondSommaTotale] = 1;
+    for (int v = 80; v <= 170; ++v) t.StatiSomma[1][v] = ValorePresenza;
+    t.CondAttiva[CondDistanzaEstrema] = 1;
+    for (int v = 20; v <= 45; ++v) t.StatiDistanza[1][v] = ValorePresenza;
+    t.CondAttiva[CondConsecutivi2] = 1;
+    t.StatiValori[CondConsecutivi2] = {1, 1, 2, 0, 0, 0};
+    t.LivelliValori[CondConsecutivi2][2] = 1;
+    t.LivelliMin[1] = 0;
+    t.LivelliMax[1] = 1;
+    {
+        RendimentoCondizione finestra(c.principale);
+        finestra.show();
+        QCoreApplication::processEvents();
+        Salva(&finestra, "RendimentoCondizione");
+        finestra.reject();
+    }
+    p.Condizioni = prima;
+    p.Sistema.StatoNumeri = stati;
+}
+
+RegistraFoto registra("rendimento", Fotografa);
+
+}  // namespace
