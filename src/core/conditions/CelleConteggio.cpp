@@ -46,7 +46,8 @@ std::optional<std::vector<RigaAnnuale>> TabellaAnnualeArchivio(const Programma& 
     if (!LeggiEstrazioniEAnni(p.Percorso(FileArchivioInGioco), &estrazioni, anni, n)) return std::nullopt;
     if (!d.Misure) return std::vector<RigaAnnuale>{};
     const std::vector<int32_t> misure = d.Misure(estrazioni, genere);
-    return TabellaAnnuale(misure, anni, larghezzaMedia, riempi);
+    const int valori = d.Minimo == 0 ? std::clamp<int>(d.Massimo + 1, 1, MaxValoriAnnuali) : 6;
+    return TabellaAnnuale(misure, anni, larghezzaMedia, riempi, valori);
 }
 
 bool InserisciCasellaSequela(std::array<uint8_t, 6>& schema, int c, int& modo) {

@@ -280,16 +280,17 @@ double NumeroDiTesto(const std::string& t) {
 }  // namespace
 
 std::vector<RigaAnnuale> TabellaAnnuale(std::span<const int32_t> misure, std::span<const std::string> anni,
-                                        size_t larghezzaMedia, bool riempi) {
+                                        size_t larghezzaMedia, bool riempi, int valori) {
+    const size_t nv = static_cast<size_t>(std::clamp(valori, 1, MaxValoriAnnuali));
     std::vector<RigaAnnuale> righe;
-    std::array<int64_t, 6> anno{};
-    std::array<int64_t, 6> totale{};
+    std::array<int64_t, MaxValoriAnnuali> anno{};
+    std::array<int64_t, MaxValoriAnnuali> totale{};
     std::string precedente;
     auto chiudi = [&] {
         if (precedente.empty()) return;
         RigaAnnuale r;
         r[0] = precedente;
-        for (size_t v = 0; v < 6; ++v) {
+        for (size_t v = 0; v < nv; ++v) {
             r[v + 1] = std::to_string(anno[v]);
             totale[v] += anno[v];
         }
@@ -305,13 +306,13 @@ std::vector<RigaAnnuale> TabellaAnnuale(std::span<const int32_t> misure, std::sp
             precedente = a;
         }
         const int32_t m = misure[i];
-        if (m >= 0 && m <= 5) ++anno[static_cast<size_t>(m)];
+        if (m >= 0 && static_cast<size_t>(m) < nv) ++anno[static_cast<size_t>(m)];
     }
     chiudi();
     if (righe.empty()) return righe;
     RigaAnnuale media;
     media[0] = "Media";
-    for (size_t v = 0; v < 6; ++v) {
+    for (size_t v = 0; v < nv; ++v) {
         const float q = static_cast<float>(totale[v]) / static_cast<float>(righe.size());
         std::string t = TestoCiclo(static_cast<double>(q), SeparatoreStatistiche, larghezzaMedia);
         if (riempi && t.size() < larghezzaMedia) t.resize(larghezzaMedia, ' ');
@@ -322,7 +323,7 @@ std::vector<RigaAnnuale> TabellaAnnuale(std::span<const int32_t> misure, std::sp
 }
 
 void OrdinaTabellaAnnuale(std::vector<RigaAnnuale>& righe, int colonna, bool discendente) {
-    if (colonna < 0 || colonna > 6) return;
+    if (colonna < 0 || colonna > MaxValoriAnnuali) return;
     auto media = std::find_if(righe.begin(), righe.end(), [](const RigaAnnuale& r) { return r[0] == "Media"; });
     std::optional<RigaAnnuale> m;
     if (media != righe.end()) {
@@ -335,7 +336,7 @@ void OrdinaTabellaAnnuale(std::vector<RigaAnnuale>& righe, int colonna, bool dis
         return discendente ? x > y : x < y;
     });
     if (m) {
-        for (size_t i = 1; i < 7; ++i) {
+        for (size_t i = 1; i < m->size(); ++i) {
             std::string& t = (*m)[i];
             while (!t.empty() && t.back() == ' ') t.pop_back();
         }

@@ -87,14 +87,16 @@ void ScriviLunghezzeSequele(TabelleCondizioni& t);
 
 // ---- Per-year table --------------------------------------------------------------
 
-// Column 0 the year (or "Media"), columns 1..6 the draws of that year with
-// measure 0..5 (digits only); the last row "Media" holds the mean per year row,
-// in the decimal form cut to `larghezzaMedia` characters (padded with blanks
-// when `riempi`).  A year starts a row whenever it differs from the draw
-// before.  A draw whose year is blank counts in no year row and stops nothing.
-using RigaAnnuale = std::array<std::string, 7>;
+// Column 0 the year (or "Media"), columns 1..`valori` the draws of that year
+// with measure 0..`valori` - 1 (digits only; up to 11 values, the cells past
+// them empty); the last row "Media" holds the mean per year row, in the
+// decimal form cut to `larghezzaMedia` characters (padded with blanks when
+// `riempi`).  A year starts a row whenever it differs from the draw before.
+// A draw whose year is blank counts in no year row and stops nothing.
+inline constexpr int MaxValoriAnnuali = 11;
+using RigaAnnuale = std::array<std::string, MaxValoriAnnuali + 1>;
 std::vector<RigaAnnuale> TabellaAnnuale(std::span<const int32_t> misure, std::span<const std::string> anni,
-                                        size_t larghezzaMedia, bool riempi);
+                                        size_t larghezzaMedia, bool riempi, int valori = 6);
 // Sorts the rows by a column (numbers compared as numbers, the decimal comma
 // read), descending or ascending; "Media" stays last.
 void OrdinaTabellaAnnuale(std::vector<RigaAnnuale>& righe, int colonna, bool discendente);

@@ -93,6 +93,7 @@ std::optional<UltimaEstrazioneStatistica> CalcolaUltimaEstrazione(const Programm
 }
 
 std::string TestoDistribuzione(const DescrizioneStatistica& d, const StatisticheSistema& s, int genere, int32_t v) {
+    if (d.DistribuzioneVuota && d.DistribuzioneVuota(genere, v)) return {};
     const int64_t n = d.Distribuzione ? d.Distribuzione(s, genere, v) : 0;
     return d.DistribuzioneConSegno ? TestoConSegno(n) : std::to_string(n);
 }

@@ -52,6 +52,8 @@ struct DescrizioneStatistica {
     std::function<std::vector<int32_t>(const std::vector<NumeriEstrazione>& estrazioni, int genere)> Misure;
     // The developed columns whose measure of kind `genere` is v.
     std::function<int64_t(const StatisticheSistema& s, int genere, int32_t v)> Distribuzione;
+    // The values of kind `genere` whose "Distr.Sistema" stays empty (a value the kind cannot take).
+    std::function<bool(int genere, int32_t v)> DistribuzioneVuota;
     // Only the newest this many draws of the working archive (0: all of them).
     int32_t Finestra = 0;
     // The texts of the delay labels LabelS_0.. of the newest draw, given the

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -18,12 +19,14 @@
 
 #include "core/app/Programma.h"
 #include "core/conditions/CelleConteggio.h"
+#include "core/conditions/CondizioniCifre.h"
 #include "core/app/Avvisi.h"
 #include "core/conditions/Livellazione.h"
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
+#include "gui/conditions/EditoriCifre.h"
 #include "gui/conditions/EditoriForma.h"
 #include "gui/conditions/PannelloStatistiche.h"
 #include "gui/conditions/RegistroEditori.h"
@@ -45,13 +48,15 @@ EditorCondizioni::Impostazione ImpostazioneDi(const DescrizioneTabellaConteggi& 
     i.FormaCopia = schemi ? EditorCondizioni::Forma::B : EditorCondizioni::Forma::A;
     i.AttivaGeneriVuoti = !schemi;  // a pattern is empty only without cells too
     if (d.Azzera) i.IndiceAnnulla = 3;
-    for (const RigaTabellaConteggi& r : d.Righe) i.Generi.push_back(GenereValori(r.Id));
+    i.NomePulsanti = d.NomePulsanti.c_str();
+    i.CercaRecuperiSenzaLivello = d.ChiediRecuperi;
+    for (const RigaTabellaConteggi& r : d.Righe) i.Generi.push_back(GenereCelle(r.Id));
     return i;
 }
 
 bool HaValore(const TabelleCondizioni& t, int id) {
-    for (uint8_t s : t.StatiValori[static_cast<size_t>(id)])
-        if (s != ValoreEscluso) return true;
+    for (int v = 0; v < NumValoriCondizione(id); ++v)
+        if (*StatoCella(t, id, v) != ValoreEscluso) return true;
     return false;
 }
 
@@ -125,80 +130,128 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     const int n = d_.ElencoGeneri ? 1 : static_cast<int>(d_.Righe.size());
     const bool schemi = d_.Schemi != SchemiTabella::Nessuno;
     primaColonna_ = d_.Didascalie ? 1 : 0;
-    const int colonne = UltimaColonna() + 1;
     const int AltezzaRiga = d_.AltezzaRiga;
 
-    griglia_ = NuovaGrigliaCelle(this, QString::fromStdString(d_.NomeGriglia), n, colonne);
-    griglia_->setMouseTracking(true);
-    griglia_->viewport()->setMouseTracking(true);
-    if (d_.Didascalie) griglia_->setColumnWidth(0, DaTwip(d_.LarghezzaDidascalie));
-    for (int v = 0; v <= 5; ++v) griglia_->setColumnWidth(ColonnaValore(v), DaTwip(d_.LarghezzaCella));
-    if (ColonnaAttiva() >= 0)
-        griglia_->setColumnWidth(ColonnaAttiva(), std::max(DaTwip(schemi ? 720 : LarghezzaAttiva),
-                                                           griglia_->fontMetrics().horizontalAdvance("Disattiva") + 10));
-    for (int r = 0; r < n; ++r) {
-        griglia_->setRowHeight(r, DaTwip(AltezzaRiga));
-        for (int c = 0; c < colonne; ++c) {
-            const int v = c - primaColonna_;
-            griglia_->item(r, c)->setText(v < 0     ? QString::fromStdString(d_.Righe[static_cast<size_t>(r)].Didascalia)
-                                          : v <= 5 ? QString(" %1").arg(v)
-                                                   : QString());
-        }
-        if (d_.Didascalie) griglia_->item(r, 0)->setBackground(r % 2 == 0 ? Rosa : Pesca);
-    }
-    if (d_.Didascalie) {
-        // The captions whole, whatever the font.
-        griglia_->resizeColumnToContents(0);
-        griglia_->setColumnWidth(0, std::max(griglia_->columnWidth(0) + 8, DaTwip(d_.LarghezzaDidascalie)));
-    }
-    int larghezza = 2 * griglia_->frameWidth(), altezza = 2 * griglia_->frameWidth();
-    for (int c = 0; c < colonne; ++c) larghezza += griglia_->columnWidth(c);
-    for (int r = 0; r < n; ++r) altezza += griglia_->rowHeight(r);
-    griglia_->setFixedSize(larghezza, altezza);
-    griglia_->installEventFilter(this);
-    griglia_->viewport()->installEventFilter(this);
-    connect(griglia_, &QTableWidget::currentCellChanged, this, [this](int riga) { RigaCorrente(riga); });
-
-    // The level lists, one row of six beside each grid row.
-    auto* liste = new QGridLayout;
-    liste->setSpacing(0);
-    liste->setContentsMargins(0, griglia_->frameWidth(), 0, 0);
+    // The grids: one of every row, or the configuration's, each with its
+    // level lists (one row beside each grid row, or above and below it).
+    std::vector<GrigliaTabella> specifiche = d_.Griglie;
+    if (specifiche.empty()) specifiche.push_back({d_.NomeGriglia, "", n, d_.NumValori});
+    std::vector<QGridLayout*> listeGriglie;
+    // One item model for every level list (up to a hundred of them), so the window opens at once.
     QStringList voci;
     for (int l = 0; l <= NumLivelli; ++l) voci << QString::fromStdString(VoceComboLivello(l));
-    for (int r = 0; r < n; ++r)
-        for (int v = 0; v <= 5; ++v) {
-            auto* c = new QComboBox(this);
-            c->setObjectName(d_.NomeCombo ? QString::fromStdString(d_.NomeCombo(r, v))
-                                          : QString("CombRec%1_%2").arg(r + 1).arg(v));
-            c->addItems(voci);
-            c->setFixedSize(DaTwip(670), DaTwip(AltezzaRiga));
-            c->setStyleSheet(QString("QComboBox { background-color: %1; }").arg((r % 2 == 0 ? Pesca : Rosa).name()));
-            c->setFocusPolicy(Qt::ClickFocus);
-            liste->addWidget(c, r, v);
-            combo_.push_back(c);
-            connect(c, &QComboBox::activated, this, [this, r, v](int indice) {
-                if (aggiornamentoCombo_ || !Modificabile(r, v)) return;
-                const size_t id = Id(r);
-                if (d_.ElencoGeneri && indice == Tabelle().LivelliValori[id][static_cast<size_t>(v)]) return;
-                ScegliLivelloConteggio(Tabelle().StatiValori[id][static_cast<size_t>(v)],
-                                       Tabelle().LivelliValori[id][static_cast<size_t>(v)], indice);
-                griglia_->setCurrentCell(r, ColonnaValore(v));
-                Colora(r);
-                Modificato();
-                Fine();
-                if (d_.Attivazione == AttivazioneTabella::Caselle) AggiornaPannello();
-            });
+    auto* modelloLivelli = new QStringListModel(voci, this);
+    int prima = 0;
+    for (const GrigliaTabella& sg : specifiche) {
+        const int righe = sg.Righe, valori = sg.NumValori;
+        const int colonne = ColonnaAttiva() >= 0 ? ColonnaAttiva() + 1 : primaColonna_ + valori;
+        QTableWidget* g = NuovaGrigliaCelle(this, QString::fromStdString(sg.Nome), righe, colonne);
+        griglie_.push_back({g, prima, righe, valori});
+        if (!griglia_) griglia_ = g;
+        g->setMouseTracking(true);
+        g->viewport()->setMouseTracking(true);
+        if (d_.Didascalie) g->setColumnWidth(0, DaTwip(d_.LarghezzaDidascalie));
+        for (int v = 0; v < valori; ++v) g->setColumnWidth(ColonnaValore(v), DaTwip(d_.LarghezzaCella));
+        if (ColonnaLivello() >= 0) {
+            g->setColumnWidth(ColonnaLivello() - 1, std::max(DaTwip(800), g->fontMetrics().horizontalAdvance("Livello -->") + 10));
+            g->setColumnWidth(ColonnaLivello(), DaTwip(d_.LarghezzaCella));
         }
+        if (ColonnaAttiva() >= 0)
+            g->setColumnWidth(ColonnaAttiva(), std::max(DaTwip(schemi ? 720 : LarghezzaAttiva),
+                                                        g->fontMetrics().horizontalAdvance("Disattiva") + 10));
+        for (int r = 0; r < righe; ++r) {
+            g->setRowHeight(r, DaTwip(AltezzaRiga));
+            const int riga = prima + r;
+            for (int c = 0; c < colonne; ++c) {
+                const int v = c - primaColonna_;
+                g->item(r, c)->setText(v < 0        ? QString::fromStdString(d_.Righe[static_cast<size_t>(riga)].Didascalia)
+                                       : v < valori ? QString(" %1").arg(v)
+                                                    : QString());
+            }
+            if (d_.Didascalie) g->item(r, 0)->setBackground(riga % 2 == 0 ? Rosa : Pesca);
+            if (ColonnaLivello() >= 0) {
+                g->item(r, ColonnaLivello() - 1)->setText("Livello -->");
+                g->item(r, ColonnaLivello() - 1)->setBackground(riga % 2 == 0 ? Rosa : Pesca);
+            }
+        }
+        if (d_.Didascalie) {
+            // The captions whole, whatever the font.
+            g->resizeColumnToContents(0);
+            g->setColumnWidth(0, std::max(g->columnWidth(0) + 8, DaTwip(d_.LarghezzaDidascalie)));
+        }
+        int larghezza = 2 * g->frameWidth(), altezza = 2 * g->frameWidth();
+        for (int c = 0; c < colonne; ++c) larghezza += g->columnWidth(c);
+        for (int r = 0; r < righe; ++r) altezza += g->rowHeight(r);
+        g->setFixedSize(larghezza, altezza);
+        g->installEventFilter(this);
+        g->viewport()->installEventFilter(this);
+        connect(g, &QTableWidget::currentCellChanged, this, [this, prima](int riga) {
+            if (riga >= 0) RigaCorrente(prima + riga);
+        });
+
+        auto* liste = new QGridLayout;
+        liste->setSpacing(0);
+        liste->setContentsMargins(0, d_.ListeSopraSotto ? 0 : g->frameWidth(), 0, 0);
+        listeGriglie.push_back(liste);
+        for (int r = 0; r < righe && !d_.LivelloPerGenere; ++r) {
+            const int riga = prima + r;
+            combo_.emplace_back();
+            for (int v = 0; v < valori; ++v) {
+                auto* c = new QComboBox(this);
+                c->setObjectName(d_.NomeCombo ? QString::fromStdString(d_.NomeCombo(riga, v))
+                                              : QString("CombRec%1_%2").arg(riga + 1).arg(v));
+                c->setModel(modelloLivelli);
+                const bool sopra = d_.ListeSopraSotto && r == 0;
+                c->setFixedSize(d_.ListeSopraSotto ? g->columnWidth(ColonnaValore(v)) : DaTwip(670),
+                               DaTwip(d_.ListeSopraSotto ? 315 : AltezzaRiga));
+                c->setStyleSheet(QString("QComboBox { background-color: %1; }").arg((riga % 2 == 0 ? Pesca : Rosa).name()));
+                c->setFocusPolicy(Qt::ClickFocus);
+                if (d_.ListeSopraSotto) liste->addWidget(c, sopra ? 0 : 2, ColonnaValore(v));
+                else liste->addWidget(c, r, v);
+                combo_.back().push_back(c);
+                connect(c, &QComboBox::activated, this, [this, riga, v](int indice) {
+                    if (aggiornamentoCombo_ || !Modificabile(riga, v)) return;
+                    if (d_.ElencoGeneri && indice == LivelloCella(Tabelle(), static_cast<int>(Id(riga)), v)) return;
+                    SuCella(riga, v, [indice](uint8_t& s, int32_t& l) { ScegliLivelloConteggio(s, l, indice); });
+                    VaiA(riga, ColonnaValore(v));
+                    Colora(riga);
+                    Modificato();
+                    Fine();
+                    if (d_.Attivazione == AttivazioneTabella::Caselle || d_.PannelloSotto) AggiornaPannello();
+                });
+            }
+        }
+        if (d_.ListeSopraSotto) liste->addWidget(g, 1, 0, 1, colonne);
+        prima += righe;
+    }
+    QGridLayout* liste = listeGriglie.front();
 
     // The activation boxes, one per kind, beside the lists of its row (or
     // under one another beside the kind list).
     if (d_.Attivazione == AttivazioneTabella::Caselle)
         for (int k = 0; k < static_cast<int>(d_.Righe.size()); ++k) {
-            auto* b = new QCheckBox("Attivazione", this);
+            auto* b = new QCheckBox(QString::fromStdString(d_.TestoCasella), this);
             b->setObjectName(d_.Righe.size() == 1 ? QString("CheckCol") : QString("CheckCol_%1").arg(k));
             b->setChecked(Tabelle().CondAttiva[static_cast<size_t>(d_.Righe[static_cast<size_t>(k)].Id)] == 1);
             connect(b, &QCheckBox::clicked, this, [this, k](bool attiva) { Attivazione(k, attiva); });
-            if (!d_.ElencoGeneri) liste->addWidget(b, k, 6);
+            if (!d_.ElencoGeneri) {
+                size_t g = 0;
+                while (g + 1 < griglie_.size() && k >= griglie_[g + 1].prima) ++g;
+                const int r = k - griglie_[g].prima;
+                if (d_.ListeSopraSotto) {
+                    // Beside the grid, one box a row, the lowest at the lower row.
+                    auto* box = listeGriglie[g]->itemAtPosition(1, griglie_[g].w->columnCount() + 1);
+                    QVBoxLayout* v = box ? static_cast<QVBoxLayout*>(box->layout()) : nullptr;
+                    if (!v) {
+                        v = new QVBoxLayout;
+                        v->setSpacing(0);
+                        listeGriglie[g]->addLayout(v, 1, griglie_[g].w->columnCount() + 1);
+                    }
+                    v->addWidget(b);
+                } else {
+                    listeGriglie[g]->addWidget(b, r, griglie_[g].valori);
+                }
+            }
             caselle_.push_back(b);
         }
     if (d_.ElencoGeneri) {
@@ -218,14 +271,25 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
         });
     }
 
+    if (schemi || d_.ColonnaCancella) {
+        // The clear column: "<--Canc." beside each row.
+        cancella_ = NuovaGrigliaCelle(this, "MSFlCancella", n, 1);
+        cancella_->installEventFilter(this);
+        cancella_->viewport()->installEventFilter(this);
+        cancella_->setColumnWidth(0, std::max(DaTwip(700), cancella_->fontMetrics().horizontalAdvance("<--Canc.") + 10));
+        for (int r = 0; r < n; ++r) {
+            cancella_->setRowHeight(r, DaTwip(AltezzaRiga));
+            QTableWidgetItem* it = cancella_->item(r, 0);
+            it->setText("<--Canc.");
+            it->setBackground(r % 2 == 0 ? Pesca : Rosa);
+        }
+        cancella_->setFixedSize(cancella_->columnWidth(0) + 2 * cancella_->frameWidth(), griglia_->height());
+    }
     if (schemi) {
         // The pattern grid: a coloured strip, then the five cells.
         schemi_ = NuovaGrigliaCelle(this, "MSFColFil", n, 6);
-        cancella_ = NuovaGrigliaCelle(this, "MSFlCancella", n, 1);
-        for (QTableWidget* g : {schemi_, cancella_}) {
-            g->installEventFilter(this);
-            g->viewport()->installEventFilter(this);
-        }
+        schemi_->installEventFilter(this);
+        schemi_->viewport()->installEventFilter(this);
         schemi_->setMouseTracking(true);
         schemi_->viewport()->setMouseTracking(true);
         QFont grassetto = schemi_->font();
@@ -234,21 +298,13 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
         const bool sequele = d_.Schemi == SchemiTabella::Sequele;
         schemi_->setColumnWidth(0, DaTwip(sequele ? 150 : 170));
         for (int c = 1; c <= 5; ++c) schemi_->setColumnWidth(c, DaTwip(sequele ? 550 : 540));
-        cancella_->setColumnWidth(0, std::max(DaTwip(700), cancella_->fontMetrics().horizontalAdvance("<--Canc.") + 10));
         for (int r = 0; r < n; ++r) {
             schemi_->setRowHeight(r, DaTwip(AltezzaRiga));
-            cancella_->setRowHeight(r, DaTwip(AltezzaRiga));
-            QTableWidgetItem* it = cancella_->item(r, 0);
-            it->setText("<--Canc.");
-            const QColor fondo = r % 2 == 0 ? Pesca : Rosa;
-            schemi_->item(r, 0)->setBackground(fondo);
-            it->setBackground(fondo);
+            schemi_->item(r, 0)->setBackground(r % 2 == 0 ? Pesca : Rosa);
         }
-        for (QTableWidget* g : {schemi_, cancella_}) {
-            int l = 2 * g->frameWidth();
-            for (int c = 0; c < g->columnCount(); ++c) l += g->columnWidth(c);
-            g->setFixedSize(l, altezza);
-        }
+        int l = 2 * schemi_->frameWidth();
+        for (int c = 0; c < schemi_->columnCount(); ++c) l += schemi_->columnWidth(c);
+        schemi_->setFixedSize(l, griglia_->height());
         connect(schemi_, &QTableWidget::currentCellChanged, this, [this](int riga) {
             if (riga >= 0 && riga != griglia_->currentRow()) griglia_->setCurrentCell(riga, griglia_->currentColumn());
         });
@@ -274,30 +330,34 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     pannello_->DopoRicerca = [this] { AggiornaPannello(); };
     annuale_ = new QGroupBox(TitoloStatistiche, this);
     annuale_->setObjectName("Frame3");
-    anni_ = new QTableWidget(0, 7, annuale_);
+    const int valoriAnni = std::clamp<int>(statistica_.Massimo - statistica_.Minimo + 1, 1, MaxValoriAnnuali);
+    anni_ = new QTableWidget(0, valoriAnni + 1, annuale_);
     anni_->setObjectName("MSFlexGrid1");
     anni_->verticalHeader()->hide();
     anni_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList teste{""};
-    for (int v = 0; v <= 5; ++v) teste << QString(" %1").arg(v);
+    for (int v = 0; v < valoriAnni; ++v) teste << QString(" %1").arg(statistica_.Minimo + v);
     anni_->setHorizontalHeaderLabels(teste);
     // A column holds its "Media" whole (up to six characters).
     const int larghezzaAnno =
         std::max(DaTwip(510), anni_->fontMetrics().horizontalAdvance(QString(static_cast<int>(d_.LarghezzaMedia), '0')) + 10);
-    for (int c = 0; c < 7; ++c) anni_->setColumnWidth(c, larghezzaAnno);
+    for (int c = 0; c <= valoriAnni; ++c) anni_->setColumnWidth(c, larghezzaAnno);
     anni_->setColumnWidth(0, anni_->fontMetrics().horizontalAdvance("Media") + 12);
-    anni_->setFixedWidth(larghezzaAnno * 6 + anni_->columnWidth(0) + 2 * anni_->frameWidth() + 20);
+    anni_->setFixedWidth(larghezzaAnno * valoriAnni + anni_->columnWidth(0) + 2 * anni_->frameWidth() + 20);
     anni_->setMinimumHeight(DaTwip(4000));
     connect(anni_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { OrdinaAnnuale(c); });
     (new QVBoxLayout(annuale_))->addWidget(anni_);
 
+    const QString nomePulsanti = QString::fromStdString(d_.NomePulsanti);
     auto* statistiche = new QPushButton("Statistiche", this);
-    statistiche->setObjectName("Cancella_2");
-    statistiche->setToolTip(schemi ? " Analisi statistica " : " Statistiche sulle colonne vincenti ");
+    statistiche->setObjectName(nomePulsanti + "_2");
+    statistiche->setToolTip(!d_.SuggerimentoStatistiche.empty() ? QString::fromStdString(d_.SuggerimentoStatistiche)
+                            : schemi                            ? " Analisi statistica "
+                                                                : " Statistiche sulle colonne vincenti ");
     statistiche->setAutoDefault(false);
     connect(statistiche, &QPushButton::clicked, this, [this] { MostraStatistiche(pannello_->isHidden()); });
     ricercaPulsante_ = new QPushButton("Ricerca", this);
-    ricercaPulsante_->setObjectName("Cancella_6");
+    ricercaPulsante_->setObjectName(nomePulsanti + "_6");
     ricercaPulsante_->setToolTip("  Impostazione di ricerca dell'archivio  ");
     ricercaPulsante_->setAutoDefault(false);
     connect(ricercaPulsante_, &QPushButton::clicked, this, [this] {
@@ -316,27 +376,52 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
         azzera->setAutoDefault(false);
         connect(azzera, &QPushButton::clicked, this, [this] { Azzera(); });
         pulsanti->insertWidget(0, azzera);
-        statistiche->setToolTip(" Analisi statistica ");
+        if (d_.SuggerimentoStatistiche.empty()) statistiche->setToolTip(" Analisi statistica ");
+    }
+    if (d_.EtichettaGenere) {
+        etichetta_ = new QLabel(this);
+        etichetta_->setObjectName("Label1");
+        etichetta_->setMinimumWidth(DaTwip(2415));
+        pulsanti->insertWidget(0, etichetta_);
     }
     QLayout* cima = nullptr;
     if (d_.Attivazione == AttivazioneTabella::Caselle) {
-        // The shape editors: the condition frame on top, the panel below.
-        auto* condizione = new QGroupBox(this);
-        condizione->setObjectName("FramCondizione_0");
-        auto* lc = new QHBoxLayout(condizione);
-        if (elenco_) {
-            lc->addWidget(elenco_, 0, Qt::AlignTop);
-            auto* box = new QVBoxLayout;
-            for (QCheckBox* b : caselle_) box->addWidget(b);
-            box->addStretch();
-            lc->addLayout(box);
+        // The shape editors: the condition frames on top, the panel below.
+        auto* frami = new QGridLayout;
+        for (size_t g = 0; g < griglie_.size(); ++g) {
+            auto* condizione = new QGroupBox(QString::fromStdString(specifiche[g].Titolo), this);
+            condizione->setObjectName(QString("FramCondizione_%1").arg(g));
+            auto* lc = new QHBoxLayout(condizione);
+            if (elenco_) {
+                lc->addWidget(elenco_, 0, Qt::AlignTop);
+                auto* box = new QVBoxLayout;
+                for (QCheckBox* b : caselle_) box->addWidget(b);
+                box->addStretch();
+                lc->addLayout(box);
+            }
+            if (!d_.ListeSopraSotto) lc->addWidget(griglie_[g].w, 0, Qt::AlignTop);
+            lc->addLayout(listeGriglie[g]);
+            lc->setAlignment(listeGriglie[g], Qt::AlignTop);
+            lc->addStretch();
+            const int per = std::max(d_.FramiPerRiga, 1);
+            frami->addWidget(condizione, static_cast<int>(g) / per, static_cast<int>(g) % per);
         }
-        lc->addWidget(griglia_, 0, Qt::AlignTop);
-        lc->addLayout(liste);
-        lc->setAlignment(liste, Qt::AlignTop);
-        lc->addStretch();
-        cima = new QVBoxLayout;
-        cima->addWidget(condizione);
+        cima = frami;
+    } else if (d_.PannelloSotto) {
+        // The in-force column with the panel below: the grid, its lists
+        // (under their caption) and the clear column side by side.
+        auto* alto = new QGridLayout;
+        alto->setHorizontalSpacing(DaTwip(90));
+        if (!d_.TitoloListe.empty()) {
+            auto* titolo = new QLabel(QString::fromStdString(d_.TitoloListe), this);
+            titolo->setObjectName("Label1_1");
+            alto->addWidget(titolo, 0, 1);
+        }
+        alto->addWidget(griglia_, 1, 0, Qt::AlignTop);
+        alto->addLayout(liste, 1, 1, Qt::AlignTop);
+        if (cancella_) alto->addWidget(cancella_, 1, 2, Qt::AlignTop);
+        alto->setColumnStretch(3, 1);
+        cima = alto;
     } else if (!schemi) {
         auto* destra = new QVBoxLayout;
         destra->addWidget(pannello_);
@@ -380,13 +465,18 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
         basso->addWidget(pannello_, 0, Qt::AlignTop);
         basso->addWidget(annuale_, 0, Qt::AlignTop);
         basso->addStretch();
-        auto* principale = new QVBoxLayout(this);
-        principale->setSizeConstraint(QLayout::SetFixedSize);
+        auto* principale = new QVBoxLayout;
         principale->addLayout(cima);
         principale->addLayout(mezzo);
         principale->addLayout(basso);
+        // A minimum height: a strut across the columns of an outer row.
+        auto* esterno = new QHBoxLayout(this);
+        esterno->setSizeConstraint(QLayout::SetFixedSize);
+        esterno->setContentsMargins(0, 0, 0, 0);
+        if (d_.AltezzaMinima > 0) esterno->addStrut(DaTwip(d_.AltezzaMinima));
+        esterno->addLayout(principale);
     }
-    if (auto* ok = PulsantiChiusura()->findChild<QPushButton*>("Cancella_1")) ok->setDefault(true);
+    if (auto* ok = PulsantiChiusura()->findChild<QPushButton*>(nomePulsanti + "_1")) ok->setDefault(true);
 
     // Loading: the working copy of the in-force flags (an empty condition
     // opens in force; a pattern is empty without counts and without cells).
@@ -397,13 +487,13 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
         attive_.push_back(vuota ? 1 : Tabelle().CondAttiva[id]);
         if (schemi) Tabelle().CondAttiva[id] = attive_.back();
         Colora(r);
-        for (int v = 0; v <= 5; ++v) ImpostaCombo(r, v);
+        for (int v = 0; v < NumValori(r); ++v) ImpostaCombo(r, v);
         ColoraAttiva(r, false);
     }
     if (d_.Attivazione == AttivazioneTabella::Caselle)
         for (int r = 0; r < n; ++r) {
             Colora(r);
-            for (int v = 0; v <= 5; ++v) ImpostaCombo(r, v);
+            for (int v = 0; v < NumValori(r); ++v) ImpostaCombo(r, v);
         }
     if (schemi) DisegnaSchemi();
     if (elenco_) MostraGenere(0);
@@ -416,15 +506,92 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
 }
 
 void EditoreConteggi::Colora(int riga) {
-    const size_t id = Id(riga);
-    for (int v = 0; v <= 5; ++v) {
-        const uint8_t s = Tabelle().StatiValori[id][static_cast<size_t>(v)];
-        QTableWidgetItem* it = griglia_->item(riga, ColonnaValore(v));
-        if (d_.UltimoValore) it->setText(Modificabile(riga, v) ? QString(" %1").arg(v) : QString("--"));
+    const int id = static_cast<int>(Id(riga));
+    for (int v = 0; v < NumValori(riga); ++v) {
+        QTableWidgetItem* it = Cella(riga, ColonnaValore(v));
+        if (!it) continue;
+        if (!Modificabile(riga, v) && d_.TestoOltre.empty()) {
+            // A value the kind cannot take: black and blank.
+            it->setText(QString());
+            it->setBackground(Nero);
+            continue;
+        }
+        if (d_.UltimoValore) it->setText(Modificabile(riga, v) ? QString(" %1").arg(v) : QString::fromStdString(d_.TestoOltre));
+        const uint8_t* stato = StatoCella(Tabelle(), id, v);
+        const uint8_t s = stato ? *stato : ValoreEscluso;
         if (s > ValoreRecupero) continue;
         it->setBackground(s == ValorePresenza ? Ciano : s == ValoreRecupero ? Rosso : Nero);
         it->setForeground(s == ValoreEscluso ? QColor(Qt::white) : QColor(Qt::black));
     }
+    ColoraLivello(riga);
+}
+
+// The kind's level cell: "--" on black, or the level's name on light cyan.
+void EditoreConteggi::ColoraLivello(int riga) {
+    if (ColonnaLivello() < 0) return;
+    QTableWidgetItem* it = Cella(riga, ColonnaLivello());
+    const int32_t l = LivelloCella(Tabelle(), static_cast<int>(Id(riga)), 0);
+    const bool con = l > 0 && l <= NumLivelli;
+    it->setText(QString::fromStdString(p_.Tabelle.SigleLivelli[static_cast<size_t>(con ? l : 0)]));
+    it->setBackground(con ? Ciano : Nero);
+    it->setForeground(con ? QColor(Qt::black) : QColor(Qt::white));
+}
+
+int EditoreConteggi::NumValori(int riga) const {
+    if (d_.Griglie.empty()) return d_.NumValori;
+    int prima = 0;
+    for (const GrigliaTabella& g : d_.Griglie) {
+        if (riga < prima + g.Righe) return g.NumValori;
+        prima += g.Righe;
+    }
+    return d_.Griglie.back().NumValori;
+}
+
+QTableWidget* EditoreConteggi::GrigliaDi(int riga) const {
+    for (const Griglia& g : griglie_)
+        if (riga >= g.prima && riga < g.prima + g.righe) return g.w;
+    return griglia_;
+}
+
+int EditoreConteggi::Locale(int riga) const {
+    for (const Griglia& g : griglie_)
+        if (riga >= g.prima && riga < g.prima + g.righe) return riga - g.prima;
+    return riga;
+}
+
+QTableWidgetItem* EditoreConteggi::Cella(int riga, int colonna) const { return GrigliaDi(riga)->item(Locale(riga), colonna); }
+
+void EditoreConteggi::VaiA(int riga, int colonna) {
+    GrigliaDi(riga)->setCurrentCell(Locale(riga), colonna);
+    if (griglie_.size() > 1) RigaCorrente(riga);
+}
+
+int EditoreConteggi::RigaAttuale() const {
+    if (griglie_.size() > 1) return std::max(rigaStatistiche_, 0);
+    return std::max(griglia_->currentRow(), 0);
+}
+
+uint8_t EditoreConteggi::StatoDi(int riga, int v) {
+    const uint8_t* s = StatoCella(Tabelle(), static_cast<int>(Id(riga)), v);
+    return s ? *s : ValoreEscluso;
+}
+
+template <class F> void EditoreConteggi::SuCella(int riga, int v, F regola) {
+    const int id = static_cast<int>(Id(riga));
+    uint8_t* s = StatoCella(Tabelle(), id, v);
+    if (!s) return;
+    int32_t l = LivelloCella(Tabelle(), id, v);
+    regola(*s, l);
+    // A kind's one level is never touched by a gesture on a cell.
+    if (!d_.LivelloPerGenere) ImpostaLivelloCella(Tabelle(), id, v, l);
+}
+
+// The kind's level: 1 raise (after 10 back to none), 2 lower, 3 none.
+void EditoreConteggi::Livello(int riga, int azione) {
+    const int id = static_cast<int>(Id(riga));
+    ImpostaLivelloCella(Tabelle(), id, 0, LivelloResto(LivelloCella(Tabelle(), id, 0), azione));
+    Modificato();
+    ColoraLivello(riga);
 }
 
 void EditoreConteggi::ColoraAttiva(int riga, bool dopoCambio) {
@@ -442,16 +609,19 @@ void EditoreConteggi::ColoraAttiva(int riga, bool dopoCambio) {
 }
 
 void EditoreConteggi::ImpostaCombo(int riga, int valore) {
-    const size_t id = Id(riga);
-    const int32_t l = Tabelle().LivelliValori[id][static_cast<size_t>(valore)];
+    if (riga < 0 || riga >= static_cast<int>(combo_.size()) || valore >= static_cast<int>(combo_[static_cast<size_t>(riga)].size()))
+        return;
+    const int32_t l = LivelloCella(Tabelle(), static_cast<int>(Id(riga)), valore);
     aggiornamentoCombo_ = true;
-    combo_[static_cast<size_t>(riga * 6 + valore)]->setCurrentIndex(l >= 0 && l <= NumLivelli ? l : 0);
+    combo_[static_cast<size_t>(riga)][static_cast<size_t>(valore)]->setCurrentIndex(l >= 0 && l <= NumLivelli ? l : 0);
     aggiornamentoCombo_ = false;
 }
 
 void EditoreConteggi::Gesto(int riga, int colonna, AzioneConteggio a) {
-    if (riga < 0 || riga >= griglia_->rowCount() || colonna < primaColonna_ || colonna > UltimaColonna()) return;
-    if (colonna != ColonnaAttiva() && !Modificabile(riga, colonna - primaColonna_)) return;
+    if (riga < 0 || riga >= NumRighe() || colonna < primaColonna_ || colonna > UltimaColonna(riga)) return;
+    if (colonna == ColonnaLivello() || colonna == ColonnaLivello() - 1) return;
+    const int v = colonna - primaColonna_;
+    if (colonna != ColonnaAttiva() && (v >= NumValori(riga) || !Modificabile(riga, v))) return;
     Modificato();
     if (colonna == ColonnaAttiva()) {
         uint8_t& x = attive_[static_cast<size_t>(riga)];
@@ -459,17 +629,53 @@ void EditoreConteggi::Gesto(int riga, int colonna, AzioneConteggio a) {
         ColoraAttiva(riga, true);
         return;
     }
-    const size_t id = Id(riga), v = static_cast<size_t>(colonna - primaColonna_);
-    // The parity editors drop a recovery's level at once, whatever the key.
-    if (schemi_ && Tabelle().StatiValori[id][v] == ValoreRecupero) Tabelle().LivelliValori[id][v] = 0;
-    ApplicaAzioneConteggio(Tabelle().StatiValori[id][v], Tabelle().LivelliValori[id][v], a);
-    if (a == AzioneConteggio::Commuta || schemi_) ImpostaCombo(riga, static_cast<int>(v));
+    if (d_.LivelloPerGenere) {
+        // "R" makes a recovery, the kind's level stays.
+        SuCella(riga, v, [a](uint8_t& s, int32_t&) { s = AzioneTastoResto(a); });
+    } else {
+        // The parity editors drop a recovery's level at once, whatever the key.
+        SuCella(riga, v, [this, a](uint8_t& s, int32_t& l) {
+            if (schemi_ && s == ValoreRecupero) l = 0;
+            ApplicaAzioneConteggio(s, l, a);
+        });
+        if (a == AzioneConteggio::Commuta || schemi_) ImpostaCombo(riga, v);
+    }
+    Colora(riga);
+}
+
+// A click on a cell by the button released: the in-force column toggles,
+// the level column of a kind follows the button, a value toggles (the left
+// button) or, with a kind's level, toggles a recovery (right or middle).
+void EditoreConteggi::GestoGriglia(int riga, int colonna, Qt::MouseButton tasto) {
+    if (!d_.LivelloPerGenere) {
+        if (tasto == Qt::LeftButton) Gesto(riga, colonna, AzioneConteggio::Commuta);
+        return;
+    }
+    const int azione = tasto == Qt::LeftButton ? 1 : tasto == Qt::RightButton ? 2 : tasto == Qt::MiddleButton ? 3 : 0;
+    if (azione == 0) return;
+    if (colonna == ColonnaLivello()) {
+        Livello(riga, azione);
+        return;
+    }
+    if (colonna == ColonnaAttiva()) {
+        Gesto(riga, colonna, AzioneConteggio::Commuta);
+        return;
+    }
+    const int v = colonna - primaColonna_;
+    if (v < 0 || v >= NumValori(riga) || !Modificabile(riga, v)) return;
+    Modificato();
+    SuCella(riga, v, [azione](uint8_t& s, int32_t&) { s = AzioneClicResto(s, azione == 1); });
     Colora(riga);
 }
 
 void EditoreConteggi::Fine() {
     VerificaRicalcolo();
     if (schemi_) AggiornaPannello();  // the measure follows the working patterns
+    else if (d_.LivelloPerGenere) {
+        // An edit of the level or in-force column refreshes the panel.
+        const int c = griglia_->currentColumn();
+        if (c == ColonnaLivello() || c == ColonnaAttiva()) AggiornaPannello();
+    }
 }
 
 std::array<uint8_t, 6>& EditoreConteggi::Schema(int riga) {
@@ -509,19 +715,24 @@ void EditoreConteggi::CasellaSchema(int riga, int colonna) {
 
 void EditoreConteggi::CancellaRiga(int riga) {
     if (riga < 0 || riga >= static_cast<int>(d_.Righe.size())) return;
-    const size_t id = static_cast<size_t>(d_.Righe[static_cast<size_t>(riga)].Id);
-    Tabelle().StatiValori[id].fill(ValoreEscluso);
-    Tabelle().LivelliValori[id].fill(0);
-    auto& s = Schema(riga);
-    for (size_t c = 1; c <= 5; ++c) s[c] = d_.Schemi == SchemiTabella::Sequele ? 3 : 2;
+    const int id = d_.Righe[static_cast<size_t>(riga)].Id;
+    for (int v = 0; v < NumValori(riga); ++v) {
+        *StatoCella(Tabelle(), id, v) = ValoreEscluso;
+        ImpostaLivelloCella(Tabelle(), id, v, 0);
+    }
+    if (schemi_) {
+        auto& s = Schema(riga);
+        for (size_t c = 1; c <= 5; ++c) s[c] = d_.Schemi == SchemiTabella::Sequele ? 3 : 2;
+    }
     attive_[static_cast<size_t>(riga)] = 1;
     Colora(riga);
-    for (int v = 0; v <= 5; ++v) ImpostaCombo(riga, v);
+    for (int v = 0; v < NumValori(riga); ++v) ImpostaCombo(riga, v);
     ColoraAttiva(riga, true);
     DisegnaSchemi();
-    griglia_->setCurrentCell(riga, griglia_->currentColumn());
+    griglia_->setCurrentCell(riga, std::max(griglia_->currentColumn(), 0));
     Modificato();
     Fine();
+    if (!schemi_) AggiornaPannello();
 }
 
 void EditoreConteggi::Compatta(bool allaConferma) {
@@ -544,18 +755,19 @@ void EditoreConteggi::PrimaDelPasso() {
 void EditoreConteggi::RigaCorrente(int riga) {
     if (riga < 0 || riga == rigaStatistiche_ || elenco_) return;
     rigaStatistiche_ = riga;
+    if (etichetta_) etichetta_->setText(QString::fromStdString(TitoloGenere(riga)));
     AggiornaPannello();
 }
 
 void EditoreConteggi::AggiornaPannello() {
     if (pannello_->isHidden() || bloccoPannello_) return;
     CalcolaAnnuale();
-    pannello_->MostraDistribuzione(Genere(std::max(griglia_->currentRow(), 0)) + 1);
+    pannello_->MostraDistribuzione(Genere(RigaAttuale()) + 1);
 }
 
 void EditoreConteggi::MostraGenere(int genere) {
     if (!elenco_) {
-        griglia_->setCurrentCell(genere, std::max(griglia_->currentColumn(), primaColonna_));
+        VaiA(genere, std::max(GrigliaDi(genere)->currentColumn(), primaColonna_));
         return;
     }
     genere = std::clamp(genere, 0, static_cast<int>(d_.Righe.size()) - 1);
@@ -568,13 +780,13 @@ void EditoreConteggi::MostraGenere(int genere) {
         elenco_->setCurrentCell(genere, 0);
     }
     Colora(0);
-    for (int v = 0; v <= 5; ++v) ImpostaCombo(0, v);
+    for (int v = 0; v < NumValori(0); ++v) ImpostaCombo(0, v);
     if (cambiato || !pannello_->isHidden()) AggiornaPannello();
 }
 
 void EditoreConteggi::Attivazione(int genere, bool attiva) {
     Tabelle().CondAttiva[static_cast<size_t>(d_.Righe[static_cast<size_t>(genere)].Id)] = attiva ? 1 : 0;
-    if (!elenco_) griglia_->setCurrentCell(genere, std::max(griglia_->currentColumn(), primaColonna_));
+    if (!elenco_) VaiA(genere, std::max(GrigliaDi(genere)->currentColumn(), primaColonna_));
     Modificato();
     VerificaRicalcolo();
     AggiornaPannello();
@@ -585,13 +797,15 @@ void EditoreConteggi::Attivazione(int genere, bool attiva) {
 // meanwhile, is recomputed once after the recount.
 void EditoreConteggi::Azzera() {
     bloccoPannello_ = true;
-    for (int r = 0; r < griglia_->rowCount(); ++r) {
-        const size_t id = Id(r);
-        Tabelle().StatiValori[id].fill(ValoreEscluso);
-        Tabelle().LivelliValori[id].fill(0);
-        Tabelle().CondAttiva[id] = 1;
+    for (int r = 0; r < NumRighe(); ++r) {
+        const int id = static_cast<int>(Id(r));
+        for (int v = 0; v < NumValoriCondizione(id); ++v) {
+            *StatoCella(Tabelle(), id, v) = ValoreEscluso;
+            ImpostaLivelloCella(Tabelle(), id, v, 0);
+        }
+        Tabelle().CondAttiva[static_cast<size_t>(id)] = 1;
         Colora(r);
-        for (int v = 0; v <= 5; ++v) ImpostaCombo(r, v);
+        for (int v = 0; v < NumValori(r); ++v) ImpostaCombo(r, v);
         const int k = Genere(r);
         if (k < static_cast<int>(caselle_.size())) caselle_[static_cast<size_t>(k)]->setChecked(true);
     }
@@ -602,17 +816,18 @@ void EditoreConteggi::Azzera() {
 }
 
 void EditoreConteggi::CalcolaAnnuale() {
-    const int riga = std::max(griglia_->currentRow(), 0);
+    const int riga = RigaAttuale();
     const int genere = Genere(riga);
-    if (!schemi_ && d_.Attivazione == AttivazioneTabella::Colonna) {
+    if (!schemi_ && d_.Attivazione == AttivazioneTabella::Colonna && !d_.TitoloDalGenere) {
         p_.Editori.TipoCondizione = riga + 1;
         pannello_->setTitle(QString::fromStdString(d_.Righe[static_cast<size_t>(riga)].Didascalia));
     } else if (d_.TitoloDalGenere) {
-        pannello_->setTitle(QString::fromStdString(d_.Righe[static_cast<size_t>(genere)].Didascalia));
+        pannello_->setTitle(QString::fromStdString(TitoloGenere(genere)));
     } else if (auto* lab = findChild<QLabel*>("LabSeg")) {
         const std::string segni = d_.Schemi == SchemiTabella::Sequele ? SegniSequela(Schema(riga)) : SegniSchema(Schema(riga));
         lab->setText(QString::fromStdString(segni).trimmed());
     }
+    if (etichetta_) etichetta_->setText(QString::fromStdString(TitoloGenere(genere)));
     statistica_ = d_.Statistica(p_, Tabelle());  // the forecast or the patterns may have changed
     pannello_->Calcola(genere + 1);
     const auto righe = TabellaAnnualeArchivio(p_, statistica_, genere + 1, d_.LarghezzaMedia, false);
@@ -620,7 +835,7 @@ void EditoreConteggi::CalcolaAnnuale() {
     if (!righe) return;
     anni_->setRowCount(static_cast<int>(righe->size()));
     for (int r = 0; r < static_cast<int>(righe->size()); ++r)
-        for (int c = 0; c < 7; ++c) {
+        for (int c = 0; c < anni_->columnCount(); ++c) {
             auto* it = new QTableWidgetItem(QString::fromStdString((*righe)[static_cast<size_t>(r)][static_cast<size_t>(c)]));
             it->setTextAlignment(Qt::AlignCenter);
             anni_->setItem(r, c, it);
@@ -635,12 +850,12 @@ void EditoreConteggi::OrdinaAnnuale(int colonna) {
     ordine_ = ordine_ < 4 ? 4 : 3;
     std::vector<RigaAnnuale> righe(static_cast<size_t>(anni_->rowCount()));
     for (int r = 0; r < anni_->rowCount(); ++r)
-        for (int c = 0; c < 7; ++c)
+        for (int c = 0; c < anni_->columnCount(); ++c)
             righe[static_cast<size_t>(r)][static_cast<size_t>(c)] =
                 anni_->item(r, c) ? anni_->item(r, c)->text().toStdString() : std::string();
     OrdinaTabellaAnnuale(righe, colonna, ordine_ == 4);
     for (int r = 0; r < anni_->rowCount(); ++r)
-        for (int c = 0; c < 7; ++c)
+        for (int c = 0; c < anni_->columnCount(); ++c)
             anni_->item(r, c)->setText(QString::fromStdString(righe[static_cast<size_t>(r)][static_cast<size_t>(c)]));
     if (anni_->rowCount() > 0) anni_->setCurrentCell(anni_->rowCount() - 1, 0);
 }
@@ -650,10 +865,16 @@ void EditoreConteggi::MostraStatistiche(bool mostra) {
     annuale_->setVisible(mostra);
     ricercaPulsante_->setVisible(mostra && ricerca_);
     if (mostra) {
-        rigaStatistiche_ = griglia_->currentRow();
+        if (griglie_.size() == 1) rigaStatistiche_ = griglia_->currentRow();
         AggiornaPannello();
     }
     adjustSize();
+}
+
+std::string EditoreConteggi::TitoloGenere(int genere) const {
+    if (genere < 0 || genere >= static_cast<int>(d_.Righe.size())) return {};
+    const RigaTabellaConteggi& r = d_.Righe[static_cast<size_t>(genere)];
+    return r.TitoloStatistica.empty() ? r.Didascalia : r.TitoloStatistica;
 }
 
 void EditoreConteggi::ScriviAttive(TabelleCondizioni& t) {
@@ -684,20 +905,27 @@ void EditoreConteggi::NormalizzaEditore(TabelleCondizioni& t) {
 
 void EditoreConteggi::MostraRecuperoSenzaLivello(int genere, int valore) {
     MostraGenere(genere);
-    griglia_->setCurrentCell(elenco_ ? 0 : genere, ColonnaValore(valore));
+    VaiA(elenco_ ? 0 : genere, ColonnaValore(valore));
 }
 
 void EditoreConteggi::FuocoLivello(int genere, int valore) {
     if (elenco_) MostraGenere(genere);
-    const size_t i = static_cast<size_t>((elenco_ ? 0 : genere) * 6 + valore);
-    if (i < combo_.size()) combo_[i]->setFocus();
+    const int riga = elenco_ ? 0 : genere;
+    if (ColonnaLivello() >= 0) {
+        // The kind's level lies in the grid.
+        VaiA(riga, ColonnaLivello());
+        GrigliaDi(riga)->setFocus();
+        return;
+    }
+    if (riga < static_cast<int>(combo_.size()) && valore < static_cast<int>(combo_[static_cast<size_t>(riga)].size()))
+        combo_[static_cast<size_t>(riga)][static_cast<size_t>(valore)]->setFocus();
 }
 
 void EditoreConteggi::DopoRicalcolo() {
     if (elenco_) elenco_->setEnabled(true);
     for (size_t k = 0; k < caselle_.size(); ++k)  // the boxes hold what the user set
         caselle_[k]->setChecked(Tabelle().CondAttiva[static_cast<size_t>(d_.Righe[k].Id)] == 1);
-    if (!pannello_->isHidden()) pannello_->MostraDistribuzione(Genere(std::max(griglia_->currentRow(), 0)) + 1);
+    if (!pannello_->isHidden()) pannello_->MostraDistribuzione(Genere(RigaAttuale()) + 1);
 }
 
 bool EditoreConteggi::FiltroSchemi(QEvent* e) {
@@ -760,62 +988,88 @@ bool EditoreConteggi::eventFilter(QObject* o, QEvent* e) {
         }
         return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
     }
-    if (o == griglia_ && e->type() == QEvent::KeyPress) {
+    for (size_t g = 0; g < griglie_.size(); ++g)
+        if (o == griglie_[g].w || o == griglie_[g].w->viewport()) return FiltroGriglia(static_cast<int>(g), o, e);
+    return false;
+}
+
+// Keys, drags and clicks on grid g; its rows are the kinds from its first.
+bool EditoreConteggi::FiltroGriglia(int g, QObject* o, QEvent* e) {
+    QTableWidget* w = griglie_[static_cast<size_t>(g)].w;
+    const int prima = griglie_[static_cast<size_t>(g)].prima;
+    if (o == w && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
         const auto a = AzioneDiTasto(t.isEmpty() ? 0 : t.at(0).unicode(), k->key() == Qt::Key_Backspace);
         if (!a && t.isEmpty()) return false;  // arrows and the like move the cursor
-        const int riga = griglia_->currentRow(), colonna = griglia_->currentColumn();
+        const int locale = w->currentRow(), colonna = w->currentColumn();
+        const int riga = prima + locale;
+        if (colonna == ColonnaLivello()) {
+            // The kind's level: Backspace clears it, the admit keys raise it,
+            // the exclude keys lower it; the recount waits for the pointer.
+            if (a && *a != AzioneConteggio::Commuta)
+                Livello(riga, k->key() == Qt::Key_Backspace ? 3 : *a == AzioneConteggio::Ammetti ? 1 : 2);
+            return true;
+        }
         // A cell past the last value its kind can take ignores every key.
-        if (colonna >= primaColonna_ && colonna != ColonnaAttiva() && !Modificabile(riga, colonna - primaColonna_))
+        const int v = colonna - primaColonna_;
+        if (colonna >= primaColonna_ && colonna != ColonnaAttiva() && v < NumValori(riga) && !Modificabile(riga, v))
             return true;
         if (a) {
             // The mode the keys leave for a later "F" in the pattern grid.
             modo_ = *a == AzioneConteggio::Ammetti ? 1 : *a == AzioneConteggio::Escludi ? 3 : 2;
             Gesto(riga, colonna, *a);
         }
+        const int ultima = d_.TastiSoloValori ? primaColonna_ + NumValori(riga) - 1 : UltimaColonna(riga);
+        // With a kind's level the cursor stops before a cell the kind cannot
+        // take, and the recount waits for the pointer.
+        if (d_.LivelloPerGenere && v >= 0 && v + 1 < NumValori(riga) && !Modificabile(riga, v + 1)) return true;
         Fine();
-        if (colonna < UltimaColonna()) griglia_->setCurrentCell(riga, colonna + 1);
+        if (colonna < ultima) w->setCurrentCell(locale, colonna + 1);
         return true;
     }
-    if (o != griglia_->viewport()) return false;
+    if (o != w->viewport()) return false;
     if (e->type() == QEvent::MouseMove) {
         auto* m = static_cast<QMouseEvent*>(e);
-        const QModelIndex i = griglia_->indexAt(m->position().toPoint());
+        const QModelIndex i = w->indexAt(m->position().toPoint());
         if (!i.isValid()) return false;
-        griglia_->setCurrentCell(i.row(), i.column());
+        const int riga = prima + i.row();
+        w->setCurrentCell(i.row(), i.column());
+        if (griglie_.size() > 1) RigaCorrente(riga);  // the panel follows the grid under the pointer
         const Qt::MouseButtons b = m->buttons();
+        const int v = i.column() - primaColonna_;
         if (i.column() < primaColonna_ || i.column() == ColonnaAttiva() || (b != Qt::LeftButton && b != Qt::RightButton)) {
             Fine();
-            dipinto_ = false;
+            if (!d_.DipintoFinoAlClic) dipinto_ = false;
             return true;
         }
-        if (!Modificabile(i.row(), i.column() - primaColonna_)) return true;
-        const size_t id = Id(i.row()), v = static_cast<size_t>(i.column() - primaColonna_);
-        if (TrascinaConteggio(Tabelle().StatiValori[id][v], Tabelle().LivelliValori[id][v], b == Qt::LeftButton)) {
+        if (v >= NumValori(riga) || !Modificabile(riga, v)) return true;
+        bool cambiato = false;
+        SuCella(riga, v, [&](uint8_t& s, int32_t& l) { cambiato = TrascinaConteggio(s, l, b == Qt::LeftButton); });
+        if (cambiato) {
             dipinto_ = true;
-            ImpostaCombo(i.row(), static_cast<int>(v));
-            Colora(i.row());
+            ImpostaCombo(riga, v);
+            Colora(riga);
             Modificato();
         }
         return true;
     }
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
         auto* m = static_cast<QMouseEvent*>(e);
-        const QModelIndex i = griglia_->indexAt(m->position().toPoint());
-        if (i.isValid()) griglia_->setCurrentCell(i.row(), i.column());
-        griglia_->setFocus();
+        const QModelIndex i = w->indexAt(m->position().toPoint());
+        if (i.isValid()) w->setCurrentCell(i.row(), i.column());
+        w->setFocus();
         return true;
     }
     if (e->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(e);
-        const QModelIndex i = griglia_->indexAt(m->position().toPoint());
+        const QModelIndex i = w->indexAt(m->position().toPoint());
         ultimoTasto_ = m->button();
-        if (m->button() == Qt::LeftButton && i.isValid() && !dipinto_) {
+        if (i.isValid() && !dipinto_) {
             modo_ = 0;
-            Gesto(i.row(), i.column(), AzioneConteggio::Commuta);
+            GestoGriglia(prima + i.row(), i.column(), m->button());
         }
-        dipinto_ = false;
+        if (i.isValid() || !d_.DipintoFinoAlClic) dipinto_ = false;
         Fine();
         return true;
     }
@@ -824,6 +1078,7 @@ bool EditoreConteggi::eventFilter(QObject* o, QEvent* e) {
 
 void CollegaEditoriConteggi(Quintastella& f) {
     CollegaEditoriForma(f);
+    CollegaEditoriCifre(f);
     Registro(f).Registra("Sequele1", [&f] {
         EditoreConteggi e(f, TabellaCondizioniUno());
         if (f.HaComando("MenuArchivio_7")) e.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });

@@ -24,11 +24,23 @@ class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 class PannelloStatistiche;
 
 struct RigaTabellaConteggi {
     int Id = 0;
     std::string Didascalia;
+    // The caption of the kind in the panel (Frame1 or Label1); empty: Didascalia.
+    std::string TitoloStatistica = {};
+};
+
+// One of several grids of an editor: consecutive kinds of the rows, each
+// grid in its own frame FramCondizione_<g> with its caption.
+struct GrigliaTabella {
+    std::string Nome;
+    std::string Titolo;
+    int Righe = 1;
+    int NumValori = 6;
 };
 
 // Where a kind is switched on and off: a column "Attivo"/"Attiva" in the
@@ -76,6 +88,41 @@ struct DescrizioneTabellaConteggi {
     int AltezzaRiga = 360;
     int LarghezzaCella = 480;
     int LarghezzaDidascalie = 1500;
+
+    // ---- The options of the remainder and digit editors.  The cells of a
+    // kind are those of core/conditions/CondizioniCifre.h (StatoCella,
+    // LivelloCella), StatiValori/LivelliValori for the count conditions.
+    int NumValori = 6;  // values 0..NumValori-1 of a grid row
+    // The text of the cells past UltimoValore; empty: black and blank.
+    std::string TestoOltre = "--";
+    // One level per kind (the remainders' LivelliCondizioni) in the grid, after
+    // a column "Livello -->", and no level lists: keys and clicks by the last
+    // mouse button raise (up to 10, then back to "--"), lower or clear it; "R"
+    // and a click after the right or middle button make a recovery cell, and
+    // a key stops before a cell its kind cannot take.
+    bool LivelloPerGenere = false;
+    // A clear column MSFlCancella "<--Canc.", one row a kind.
+    bool ColonnaCancella = false;
+    // Keys move the cursor over the values only, never into the in-force column.
+    bool TastiSoloValori = false;
+    // The buttons' base name (<nome>_0 "Annulla" without a reset, _1 "OK", _2, _6).
+    std::string NomePulsanti = "Cancella";
+    std::string SuggerimentoStatistiche;  // tool tip of <nome>_2 (empty: the frame's)
+    std::string TitoloListe;              // a caption above the level lists (Label1_1)
+    std::string TestoCasella = "Attivazione";
+    bool ChiediRecuperi = true;           // "Recupero Senza Livello:" at "OK"
+    // Several grids (empty: one grid NomeGriglia of every row), FramiPerRiga
+    // frames side by side; with two-row grids the lists of row 0 may stand
+    // above the cells and those of row 1 below.
+    std::vector<GrigliaTabella> Griglie;
+    int FramiPerRiga = 1;
+    bool ListeSopraSotto = false;
+    // The kind shown named in a label Label1 beside the buttons.
+    bool EtichettaGenere = false;
+    // A drag's last painted cell stays painted until a click, also after moves without a button.
+    bool DipintoFinoAlClic = false;
+    bool PannelloSotto = false;  // with the in-force column: the editing area on top, the panel below
+    int AltezzaMinima = 0;       // twips
 };
 
 // "Condizioni uno:" with its caption of 164 characters.
@@ -107,14 +154,39 @@ protected:
 
 private:
     int ColonnaValore(int v) const { return primaColonna_ + v; }
-    // The in-force column (-1 without one) and the last column the cursor reaches.
-    int ColonnaAttiva() const { return d_.Attivazione == AttivazioneTabella::Colonna ? primaColonna_ + 6 : -1; }
-    int UltimaColonna() const { return primaColonna_ + (d_.Attivazione == AttivazioneTabella::Colonna ? 6 : 5); }
+    // Values of a grid row (kind), and of the first grid.
+    int NumValori(int riga) const;
+    int NumValori() const { return NumValori(0); }
+    // The kind's level column (-1 without one), the in-force column (-1
+    // without one) and the last column the cursor reaches.
+    int ColonnaLivello() const { return d_.LivelloPerGenere ? primaColonna_ + NumValori() + 1 : -1; }
+    int ColonnaAttiva() const {
+        return d_.Attivazione == AttivazioneTabella::Colonna ? primaColonna_ + NumValori() + (d_.LivelloPerGenere ? 2 : 0) : -1;
+    }
+    int UltimaColonna(int riga = 0) const {
+        return ColonnaAttiva() >= 0 ? ColonnaAttiva() : primaColonna_ + NumValori(riga) - 1;
+    }
+    // Logical rows (kinds, or the one row of the kind list) over the grids.
+    int NumRighe() const { return d_.ElencoGeneri ? 1 : static_cast<int>(d_.Righe.size()); }
+    QTableWidget* GrigliaDi(int riga) const;
+    int Locale(int riga) const;
+    QTableWidgetItem* Cella(int riga, int colonna) const;
+    void VaiA(int riga, int colonna);
+    // The row shown by the panel, and a kind's caption there.
+    int RigaAttuale() const;
+    std::string TitoloGenere(int genere) const;
+    uint8_t StatoDi(int riga, int v);
+    // A rule on the cell (its level a copy, written back unless the kind has one level).
+    template <class F> void SuCella(int riga, int v, F regola);
+    void Livello(int riga, int azione);
+    void ColoraLivello(int riga);
+    void GestoGriglia(int riga, int colonna, Qt::MouseButton tasto);
+    bool FiltroGriglia(int g, QObject* o, QEvent* e);
     // The kind (0-based) and the condition id of a grid row.
     int Genere(int riga) const { return d_.ElencoGeneri ? genereMostrato_ : riga; }
     size_t Id(int riga) const { return static_cast<size_t>(d_.Righe[static_cast<size_t>(Genere(riga))].Id); }
     bool Modificabile(int riga, int v) const {
-        return !d_.UltimoValore || v <= d_.UltimoValore(static_cast<int>(Id(riga)));
+        return v >= 0 && v < NumValori(riga) && (!d_.UltimoValore || v <= d_.UltimoValore(static_cast<int>(Id(riga))));
     }
     void Azzera();
     void Attivazione(int genere, bool attiva);
@@ -137,10 +209,16 @@ private:
 
     const DescrizioneTabellaConteggi& d_;
     DescrizioneStatistica statistica_;
-    QTableWidget* griglia_;
+    QTableWidget* griglia_ = nullptr;  // the first grid
     QTableWidget* schemi_ = nullptr;    // MSFColFil
     QTableWidget* cancella_ = nullptr;  // MSFlCancella
-    std::vector<QComboBox*> combo_;
+    std::vector<std::vector<QComboBox*>> combo_;  // by grid row
+    struct Griglia {
+        QTableWidget* w;
+        int prima, righe, valori;
+    };
+    std::vector<Griglia> griglie_;
+    class QLabel* etichetta_ = nullptr;  // Label1
     PannelloStatistiche* pannello_;
     QGroupBox* annuale_;
     QTableWidget* anni_;
