@@ -10,6 +10,7 @@
 #include "gui/conditions/ColFilUscite.h"
 #include "gui/conditions/ColonneFiltro.h"
 #include "gui/conditions/ColonneFiltroMatr.h"
+#include "gui/conditions/ColonneFiltroUguali.h"
 #include "gui/conditions/GestioneColFiltro.h"
 #include "gui/conditions/StrumentiIntervallo.h"
 #include "screenshot/Foto.h"
@@ -86,6 +87,18 @@ void ColonneFiltroFoto(ContestoFoto& c) {
         Salva(&t, "ColFilUsciteSistem_testo");
         t.reject();
         std::filesystem::remove(p.Percorso("quv/foto.cna"));
+    }
+    // The equal-points limits over the four filter columns, with the recount panel.
+    {
+        const int32_t calcolo = p.Varie.CalcoloImmediato;
+        p.Varie.CalcoloImmediato = 1;
+        p.Condizioni.PuntiUgualiMax[2] = 3;
+        p.Condizioni.ConsecutiviUgualiMin[1] = 1;
+        ColonneFiltroUguali u(f, nullptr, &f);
+        u.show();
+        Salva(&u, "ColonneFiltroUguali");
+        u.PremiAnnulla();
+        p.Varie.CalcoloImmediato = calcolo;
     }
     // The range tools.
     {

@@ -29,6 +29,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/ColFilUscite.h"
 #include "gui/conditions/ColonneFiltroMatr.h"
+#include "gui/conditions/ColonneFiltroUguali.h"
 #include "gui/conditions/GestioneColFiltro.h"
 #include "gui/conditions/PannelloStatiFiltro.h"
 #include "gui/conditions/QuadranteNumeri.h"
@@ -253,8 +254,7 @@ void ColonneFiltro::CostruisciFinestra() {
         Fine();
     });
 
-    // The commands.  Button 16 opens a list tool still to come: until its
-    // window exists it stays disabled.
+    // The commands.
     Pulsante(0, "Elimina", " Elimina la colonnina evidenziata ");
     Pulsante(2, "Statist.", " Analisi statistica ");
     Pulsante(3, "Ricerca", "  Impostazione di ricerca dell'archivio  ");
@@ -267,7 +267,6 @@ void ColonneFiltro::CostruisciFinestra() {
     Pulsante(13, "Elimina da..a", "Elimina colonne dalla alla..");
     Pulsante(14, "Sostituisci", "  Sostituzione dei Segni  ");
     Pulsante(16, "5  5", "  Somma punti Uguali  ");
-    pulsanti_[16]->setEnabled(false);
     pulsanti_[3]->hide();
     // "Annulla" and "OK" of the editor base take this window's indexes.
     for (QPushButton* b : PulsantiChiusura()->findChildren<QPushButton*>()) {
@@ -284,6 +283,7 @@ void ColonneFiltro::CostruisciFinestra() {
     connect(pulsanti_[12], &QPushButton::clicked, this, &ColonneFiltro::ModificaPunteggio);
     connect(pulsanti_[13], &QPushButton::clicked, this, &ColonneFiltro::EliminaIntervalloColonne);
     connect(pulsanti_[14], &QPushButton::clicked, this, &ColonneFiltro::SostituisciNumeri);
+    connect(pulsanti_[16], &QPushButton::clicked, this, &ColonneFiltro::SommaPuntiUguali);
     connect(pulsanti_[8], &QPushButton::clicked, this, &ColonneFiltro::MostraFrequenze);
 
     auto* sinistra = new QVBoxLayout;
@@ -487,10 +487,13 @@ bool ColonneFiltro::InputValidoRicalcolo() {
     // For the run the condition is in force as the check box says.
     attivaPrima_ = p_.Condizioni.CondAttiva[CondColonneFiltro];
     p_.Condizioni.CondAttiva[CondColonneFiltro] = attivazione_;
+    // The equal-points limits wait for the end of the editor's own run.
+    pulsanti_[16]->setEnabled(false);
     return true;
 }
 
 void ColonneFiltro::DopoRicalcolo() {
+    pulsanti_[16]->setEnabled(true);
     p_.Condizioni.CondAttiva[CondColonneFiltro] = attivaPrima_;
     if (!frame1_->isHidden()) CalcolaDistribuzione();
 }
@@ -781,6 +784,27 @@ void ColonneFiltro::SostituisciNumeri() {
     MostraColonnaCorrente();
     Modificato();
     AggiornaRisultati();
+}
+
+void ColonneFiltro::SommaPuntiUguali() {
+    // The tables describe the list on screen while the limits are edited.
+    if (const int buco = CopiaGrigliaInTabelle(*elenco_, p_.Condizioni)) {
+        modello_->TutteCambiate();
+        VaiARiga(buco);
+        f_.Messaggi().Avviso(MessaggioColonnaFiltroMancante(buco));
+        return;
+    }
+    modello_->TutteCambiate();
+    const uint8_t attiva = p_.Condizioni.CondAttiva[CondColonneFiltro];
+    p_.Condizioni.CondAttiva[CondColonneFiltro] = attivazione_;
+    const LimitiUgualiCopia prima = LeggiUguali(p_.Condizioni);
+    ColonneFiltroUguali w(f_, Pannello(), this);
+    w.exec();
+    p_.Condizioni.CondAttiva[CondColonneFiltro] = attiva;
+    if (w.Ricalcolato()) RicalcoloDaFinestraAperta();
+    // Confirmed limits are kept by this editor's "Annulla" too: the system is
+    // marked modified now, so that they are saved or asked about.
+    if (LeggiUguali(p_.Condizioni) != prima) SegnalaCondizioniModificate(f_);
 }
 
 std::optional<int> ColonneFiltro::ImportaTesto(const std::filesystem::path& file) {

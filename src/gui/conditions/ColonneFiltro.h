@@ -79,6 +79,8 @@ public:
     // Cancella_13 and Cancella_14: a range of rows deleted, a number replaced in it.
     void EliminaIntervalloColonne();
     void SostituisciNumeri();
+    // Cancella_16: the equal-points limits, with the filter columns in force as the box says.
+    void SommaPuntiUguali();
     // The rows before the import when a text file added rows (their states
     // are then given by the caller), else nullopt.
     std::optional<int> ImportaTesto(const std::filesystem::path& file);

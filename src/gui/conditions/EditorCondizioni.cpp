@@ -81,15 +81,17 @@ int AvvisaRecuperoSenzaLivello(Quintastella& f) { return f.Messaggi().Avviso(Mes
 void AvvisaSistemaNonSviluppato(Quintastella& f) { f.Messaggi().Avviso(MessaggioSistemaNonSviluppato()); }
 
 void RicalcoloFinestra(Quintastella& f, int codice, PannelloRicalcolo* pannello, const std::function<bool()>& prima,
-                       const std::function<void()>& dopo) {
+                       const std::function<void()>& dopo, PannelloRicalcolo* secondo) {
     Programma& p = f.Stato();
     p.InterrompiSviluppo = 1;
     while (p.Varie.CalcoloImmediato == 1) {
         if (prima && !prima()) break;
-        if (pannello) pannello->Barra()->setValue(30);
+        for (PannelloRicalcolo* q : {pannello, secondo})
+            if (q) q->Barra()->setValue(30);
         f.Servizi.FinestraCalcolo = codice;
-        f.Servizi.DisegnaFinestraCalcolo = [pannello](const DisegnoAvanzamento& d) {
-            if (pannello) pannello->Disegna(d);
+        f.Servizi.DisegnaFinestraCalcolo = [pannello, secondo](const DisegnoAvanzamento& d) {
+            for (PannelloRicalcolo* q : {pannello, secondo})
+                if (q) q->Disegna(d);
         };
         p.RicalcoloInCorso = true;
         p.Varie.CalcoloImmediato = 0;

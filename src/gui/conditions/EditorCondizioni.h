@@ -52,9 +52,11 @@ void AvvisaSistemaNonSviluppato(Quintastella& f);
 // The live recount loop of a window with code `codice`: runs developments
 // while the immediate calculation is on, again after each change made during
 // a run, until a run ends undisturbed or a stop is asked.  `prima` runs before
-// each development and may end the loop (false); `dopo` after it.
+// each development and may end the loop (false); `dopo` after it.  A run
+// started from a window over an editor draws on the editor's panel too
+// (`secondo`).
 void RicalcoloFinestra(Quintastella& f, int codice, PannelloRicalcolo* pannello, const std::function<bool()>& prima,
-                       const std::function<void()>& dopo);
+                       const std::function<void()>& dopo, PannelloRicalcolo* secondo = nullptr);
 
 class EditorCondizioni : public QDialog {
     Q_OBJECT
@@ -92,6 +94,9 @@ public:
     void PremiAnnulla();
 
     bool RicalcoloEseguito() const { return ricalcoloEseguito_; }
+    // A live recount run by a window this editor opened counts as its own:
+    // "Annulla" then drops the result it left.
+    void RicalcoloDaFinestraAperta() { ricalcoloEseguito_ = true; }
     PannelloRicalcolo* Pannello() const { return pannello_; }
     // "Annulla" and "OK" in a row, for the editor to place.
     QWidget* PulsantiChiusura() const { return pulsanti_; }

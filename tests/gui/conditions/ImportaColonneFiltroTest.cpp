@@ -20,6 +20,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/ColonneFiltro.h"
 #include "gui/conditions/ColonneFiltroMatr.h"
+#include "gui/conditions/ColonneFiltroUguali.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 #include "support/SupportoArchivio.h"
@@ -311,4 +312,92 @@ TEST(ColFilUsciteSistem, SistemaSalvatoEFileDiTesto) {
     EXPECT_TRUE(Testo(&e, 5, 1).isEmpty());
     EXPECT_EQ(e.RigaCorrente(), 4);
     e.PremiAnnulla();
+}
+
+namespace {
+
+// The columns of 1..10 that pass two all-admitting filter columns when at
+// most `max2` of them give exactly 2 points.
+int32_t AtteseUguali(uint64_t f1, uint64_t f2, int max2) {
+    int32_t n = 0;
+    for (uint32_t c = 0; c < (1u << 10); ++c) {
+        if (std::popcount(c) != 5) continue;
+        const uint64_t colonna = uint64_t{c} << 1;
+        n += (std::popcount(colonna & f1) == 2) + (std::popcount(colonna & f2) == 2) <= max2;
+    }
+    return n;
+}
+
+QLineEdit* Box(QWidget* u, const char* nome) { return u->findChild<QLineEdit*>(nome); }
+
+}  // namespace
+
+// "Somma punti uguali:" from the editor's button 16: a typed limit recounts the
+// system live on both windows; the boxes' keys; a minimum without a maximum
+// refused; "Annulla" puts all 24 values back, "OK" keeps them through the
+// editor's "Annulla", which drops the result of the recount.
+TEST(ColonneFiltroUguali, LimitiEConteggioDalVivo) {
+    Finestra w;
+    ColonneFiltro e(w.f);
+    e.show();
+    const uint64_t f1 = Maschera({1, 2, 3, 4, 5}), f2 = Maschera({1, 2, 3, 6, 7});
+    for (int r : {1, 2}) {
+        e.Elenco()[r].Numeri = r == 1 ? f1 : f2;
+        e.Elenco()[r].Punti.fill(ValorePresenza);
+    }
+    ASSERT_TRUE(Pulsante(&e, "Cancella_16")->isEnabled());
+    const LimitiUgualiCopia iniziali = LeggiUguali(w.p.Condizioni);
+
+    QuandoAperta("ColonneFiltroUguali", [&](QWidget* u) {
+        EXPECT_EQ(u->windowTitle(), "Somma punti uguali:");
+        EXPECT_EQ(u->findChild<QLabel*>("LabIn2_2")->text(), "2");
+        EXPECT_EQ(u->findChild<QLabel*>("LabCon2_2")->text(), "0");
+        EXPECT_EQ(Box(u, "TexPiccheDue_2")->text(), "0");  // no limit reads 0
+        // At most one filter column with exactly 2 points.
+        QTest::keyClicks(Box(u, "TexPiccheDue_2"), "1");
+        EXPECT_EQ(w.p.Sistema.NumColonneFinali, AtteseUguali(f1, f2, 1));
+        const QString conteggio = "Sistema " + QString::number(AtteseUguali(f1, f2, 1));
+        EXPECT_EQ(u->findChild<QLabel*>("LabSegno")->text(), conteggio);
+        EXPECT_EQ(e.findChild<QLabel*>("LabSegno")->text(), conteggio);
+        // "007" reads 7; the arrows go round the column.
+        QTest::keyClicks(Box(u, "TexPiccheQua_4"), "007");
+        EXPECT_EQ(Box(u, "TexPiccheQua_4")->text(), "7");
+        Box(u, "TexPicche_0")->setFocus();
+        QTest::keyClick(Box(u, "TexPicche_0"), Qt::Key_Up);
+        EXPECT_TRUE(Box(u, "TexPicche_5")->hasFocus());
+        QTest::keyClick(Box(u, "TexPicche_5"), Qt::Key_Down);
+        EXPECT_TRUE(Box(u, "TexPicche_0")->hasFocus());
+        // Minimo 2 with Massimo 0 is refused and the window stays open.
+        QTest::keyClicks(Box(u, "TexPicche_0"), "2");
+        Pulsante(u, "Command1_0")->click();
+        EXPECT_TRUE(u->isVisible());
+        EXPECT_EQ(w.d.chieste.back().Titolo, "Errore:");
+        EXPECT_EQ(w.p.Sistema.NumColonneFinali, 0);  // no column has two filter columns without hits
+        // An emptied box reads 0.
+        QTest::keyClick(Box(u, "TexPicche_0"), Qt::Key_Backspace);
+        EXPECT_EQ(Box(u, "TexPicche_0")->text(), "0");
+        EXPECT_EQ(w.p.Sistema.NumColonneFinali, AtteseUguali(f1, f2, 1));
+        Pulsante(u, "Command1_1")->click();
+    });
+    Pulsante(&e, "Cancella_16")->click();
+    EXPECT_EQ(LeggiUguali(w.p.Condizioni), iniziali);
+
+    // Confirmed limits stay and mark the system modified (here without a
+    // recount), through the editor's "Annulla" too.
+    w.p.Sistema.SistemaModificato = false;
+    w.p.Varie.CalcoloImmediato = 0;
+    QuandoAperta("ColonneFiltroUguali", [](QWidget* u) {
+        QTest::keyClicks(Box(u, "TexPiccheDue_2"), "1");
+        Pulsante(u, "Command1_0")->click();
+    });
+    Pulsante(&e, "Cancella_16")->click();
+    EXPECT_EQ(w.p.Condizioni.PuntiUgualiMax[2], 1);
+    EXPECT_EQ(w.p.Condizioni.PuntiUgualiMax[4], UgualiSenzaLimite);
+    EXPECT_TRUE(w.p.Sistema.SistemaModificato);
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, AtteseUguali(f1, f2, 1));
+    // The recount run from the limits window counts as the editor's: its "Annulla" drops the result.
+    e.PremiAnnulla();
+    EXPECT_EQ(w.p.Condizioni.PuntiUgualiMax[2], 1);
+    EXPECT_EQ(w.p.Condizioni.NumColonneFiltro, 0);
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, 0);
 }
