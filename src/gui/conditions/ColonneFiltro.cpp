@@ -735,16 +735,14 @@ void ColonneFiltro::Importa() {
     case FonteColonne::Testo: {
         const QString file = sceltaTesto_ ? sceltaTesto_() : ScegliFileColonne(this, true, "Apri ", {}, p_);
         if (file.isEmpty()) break;
-        const std::optional<int> prima = ImportaTesto(file.toStdString());
-        if (!prima) break;
-        // The new rows take their states here; "Annulla" leaves them without.
-        ColFilUsciteSistem w(p_, f_.Messaggi(), BersaglioFiltro(destinazione), *prima, this);
-        w.exec();
-        if (!w.Modificate()) break;
-        modello_->TutteCambiate();
-        MostraColonnaCorrente();
-        Modificato();
-        AggiornaRisultati();
+        const EsitoAccoda esito = AccodaFileTesto(*elenco_, file.toStdString(), f_.Messaggi());
+        // The new rows take their states before the one refresh and recount;
+        // "Annulla" leaves them without.
+        if (esito.Accodato && esito.Ultima > esito.Prima) {
+            ColFilUsciteSistem w(p_, f_.Messaggi(), BersaglioFiltro(destinazione), esito.Prima, this);
+            w.exec();
+        }
+        AccodaRighe(esito);
         break;
     }
     default: break;

@@ -65,7 +65,7 @@ TEST(ColonneFiltro, DalMenuConRicalcoloImmediato) {
         EXPECT_EQ(e->windowTitle(), "Colonne filtro AND:");
         EXPECT_TRUE(e->findChild<QCheckBox*>("CheckCol")->isChecked());  // an empty first column opens in force
         EXPECT_EQ(Grande(e)->model()->rowCount(), 10000);
-        EXPECT_FALSE(Pulsante(e, 16)->isEnabled());
+        EXPECT_TRUE(Pulsante(e, 16)->isEnabled());
         for (int n : {1, 2, 3}) ClicNumero(e, n);
         EXPECT_EQ(Testo(e, 1, 1), " 1    2    3    ");
         EXPECT_EQ(e->findChild<QLabel*>("texstat")->text(), " 3");
@@ -320,6 +320,35 @@ TEST(ColonneFiltro, GestioneFileEliminaEApriRigaVuota) {
     EXPECT_EQ(w.d.chieste.back().Titolo, "Nome colonne filtro = sistema.cna");
     g.ApriCorrente();  // the cleared row answers nothing
     EXPECT_FALSE(g.Scelta());
+}
+
+// The file manager through its own controls: the delete button asks and
+// deletes, the name box follows the current row, an arrow key opens the row.
+TEST(ColonneFiltro, GestioneFilePulsanti) {
+    Finestra w;
+    w.c.Scrivi("quv/Alfa.cna", "x");
+    w.c.Scrivi("quv/BETA.CNA", "x");
+    w.c.Scrivi("quv/gamma.cnb", "x");
+    GestioneColFiltro g(w.p, w.d, ".cna", nullptr);
+    g.show();
+    auto* griglia = g.findChild<QTableWidget*>("MSFGestioneS");
+    auto* nome = g.findChild<QLineEdit*>("Text1");
+    auto* elimina = g.findChild<QPushButton*>("CommGestione");
+    ASSERT_EQ(griglia->rowCount(), 2);
+    EXPECT_EQ(griglia->item(1, 1)->text(), "beta");
+    EXPECT_TRUE(elimina->isEnabled());
+    EXPECT_TRUE(g.findChild<QPushButton*>("CommApri")->isEnabled());
+    EXPECT_EQ(nome->text(), "alfa");
+    w.d.risposte = {RispostaSi};
+    elimina->click();
+    EXPECT_FALSE(std::filesystem::exists(w.c / "quv/Alfa.cna"));
+    ASSERT_EQ(griglia->rowCount(), 1);
+    EXPECT_EQ(nome->text(), "beta");
+    QTest::keyClick(griglia, Qt::Key_Down);
+    EXPECT_FALSE(g.isVisible());
+    ASSERT_TRUE(g.Scelta());
+    EXPECT_EQ(g.Scelta()->Nome, "beta");
+    EXPECT_EQ(g.Scelta()->File, "BETA.CNA");
 }
 
 // The three panels over a small archive and the store.
