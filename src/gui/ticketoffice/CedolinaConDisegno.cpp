@@ -382,9 +382,7 @@ void CedolinaConDisegno::CostruisciLaterale() {
         SalvaImmaginiCategoria();
         accept();
     });
-    aiuto_ = Figlio(new QLabel(laterale_), "ImageHelp", QRect(150, cedola_->height() - 40, 32, 32));
-    aiuto_->setPixmap(IconaPulsante("?", QColor(60, 110, 180)).pixmap(28, 28));
-    aiuto_->installEventFilter(this);
+
 }
 
 // --- Showing the workspace ------------------------------------------------
@@ -885,11 +883,6 @@ bool CedolinaConDisegno::eventFilter(QObject* oggetto, QEvent* evento) {
             TastoNumero(k->text()[0].toLatin1());
             return true;
         }
-    }
-    if (oggetto == aiuto_ && evento->type() == QEvent::MouseButtonRelease) {
-        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QApplication::sendEvent(this, &f1);
-        return true;
     }
     return QDialog::eventFilter(oggetto, evento);
 }

@@ -151,7 +151,6 @@ private:
     QComboBox* stampanti_ = nullptr;
     QWidget* laterale_ = nullptr;
     QPushButton* chiudi_ = nullptr;
-    QLabel* aiuto_ = nullptr;
     QComboBox* categorie_ = nullptr;  // List3
     QComboBox* foto_ = nullptr;       // CombFoto
     QLabel* immagine_ = nullptr;      // ImagCheVoglio

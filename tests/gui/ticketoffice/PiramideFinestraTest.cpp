@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "core/app/Programma.h"
 #include "core/ticketoffice/FilePiramide.h"
 #include "gui/ticketoffice/CedolinaConDisegno.h"
+#include "gui/app/Geometria.h"
 #include "gui/statistics/AiutoStatistiche.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
@@ -107,6 +109,16 @@ TEST(PiramideFinestra, DalMenuAlSalvataggioEAllaChiusura) {
         QTest::mouseClick(inserisci, Qt::LeftButton);
         for (const char* c : {"StampaSchedine", "StampaTabulato", "Spoglio", "StampaCedolina"})
             EXPECT_TRUE(Azione(f, c)->isEnabled()) << c;
+
+        // The bet slips: slips only, the pyramid's name and shares, its description kept after.
+        EXPECT_TRUE(Aperta("ImpostaStampa", [&](QWidget* s) {
+            EXPECT_EQ(p.Stampa.SegnaleFinestre, "Piramide");
+            EXPECT_EQ(p.Sistema.NomeSistema, "quv0");
+            EXPECT_FALSE(Trova(s, "OpCedola_2")->isEnabled());
+            s->close();
+        }, [&] { Azione(f, "StampaSchedine")->trigger(); }));
+        EXPECT_EQ(p.Stampa.SegnaleFinestre, "");
+        EXPECT_EQ(p.Sistema.DescrizioneSistema, "Ridotto Gar.di 1   '4' con 5 N°");
 
         EXPECT_TRUE(Aperta("Frm_P2", [&](QWidget* t) {
             ColonneDeiNumeriScelti(p);
@@ -211,4 +223,120 @@ TEST(PiramideFinestra, RidottoManomessoNonLasciaColonne) {
     EXPECT_FALSE(f.ColonneCaricate());
     EXPECT_FALSE(f.findChild<QAction*>("StampaTabulato")->isEnabled());
     EXPECT_EQ(p.Sistema.NumColonneInMemoria, 0);
+}
+
+TEST(PiramideFinestra, ListaDiApertura) {
+    FinestraProva w(5000);
+    Programma& p = w.p;
+    Piramide spostata;
+    for (int k : {1, 2, 10, 11}) CliccaCellaPiramide(spostata, k);
+    SpostaRigaPiramide(spostata, 2);
+    spostata.NumeriScelti[7] = spostata.NumeriScelti[8] = 1;
+    spostata.NumeriScelti[9] = 2;
+    spostata.NumeriScelti[10] = 1;
+    DisponiNumeri(spostata);
+    SalvaPiramide(p.Cartella, "alfa", spostata);
+    w.c.Scrivi("piramide/beta.psc", TestoFilePiramide(spostata).substr(0, 200));
+    SalvaPiramide(p.Cartella, "gamma", Piramide{});
+
+    CedolinaConDisegno f(p, w.d);
+    const std::string nome = f.NomePiramide();
+    // The preview of the first row: its second row moved left; a damaged file
+    // is refused on opening and the window keeps what it shows.
+    EXPECT_TRUE(Aperta("CedolinaConDisApri", [&](QWidget* a) {
+        auto* cella1 = Trova<QLabel>(a, "LabNumeri_1");
+        auto* cella10 = Trova<QLabel>(a, "LabNumeri_10");
+        EXPECT_EQ(cella10->text(), "9");
+        EXPECT_EQ(cella1->x() - cella10->x(), DaTwip(150));
+        EXPECT_EQ(a->windowTitle(), "Apri Sistema   = alfa.psc");
+        auto* g = Trova<QTableWidget>(a, "MSFGestioneS");
+        ASSERT_EQ(g->rowCount(), 3);
+        EXPECT_EQ(g->item(0, 2)->text(), "Numeri: 4   Fisse 1");
+        QTest::keyClick(g, Qt::Key_Down);  // any key opens the current row
+    }, [&] { f.Comando("Apri"); }));
+    EXPECT_EQ(f.NomePiramide(), "alfa");
+    EXPECT_EQ(f.Stato().Celle[10].Testo, "9");
+
+    EXPECT_TRUE(Aperta("CedolinaConDisApri", [&](QWidget* a) {
+        auto* g = Trova<QTableWidget>(a, "MSFGestioneS");
+        g->setCurrentCell(1, 1);
+        QTest::mouseClick(Trova<QPushButton>(a, "CommApri"), Qt::LeftButton);
+    }, [&] { f.Comando("Apri"); }));
+    ASSERT_FALSE(w.d.chieste.empty());
+    EXPECT_EQ(w.d.chieste.back().Titolo, "Sistema non leggibile:");
+    EXPECT_EQ(f.NomePiramide(), "alfa");
+    EXPECT_EQ(f.Stato().Celle[10].Testo, "9");
+
+    // A delete that fails is told and keeps its row; "No" keeps everything;
+    // "Annulla" after browsing opens nothing.
+    EXPECT_TRUE(Aperta("CedolinaConDisApri", [&](QWidget* a) {
+        auto* g = Trova<QTableWidget>(a, "MSFGestioneS");
+        g->setCurrentCell(2, 1);
+        std::filesystem::remove(w.c / "piramide/gamma.psc");
+        std::filesystem::create_directories(w.c / "piramide/gamma.psc/dentro");
+        w.d.risposte = {RispostaSi};
+        QTest::mouseClick(Trova<QPushButton>(a, "CommGestione"), Qt::LeftButton);
+        EXPECT_EQ(w.d.chieste.back().Titolo, "Errore:");
+        EXPECT_EQ(g->rowCount(), 3);
+        g->setCurrentCell(0, 1);
+        w.d.risposte = {RispostaNo};
+        QTest::mouseClick(Trova<QPushButton>(a, "CommGestione"), Qt::LeftButton);
+        EXPECT_EQ(g->rowCount(), 3);
+        EXPECT_TRUE(std::filesystem::exists(w.c / "piramide/alfa.psc"));
+        QTest::mouseClick(Trova<QPushButton>(a, "ComChiudi"), Qt::LeftButton);
+    }, [&] { f.Comando("Apri"); }));
+    EXPECT_EQ(f.NomePiramide(), "alfa");
+}
+
+TEST(PiramideFinestra, SalvaColNomeEImmagineDellaCedola) {
+    FinestraProva w(5000);
+    Programma& p = w.p;
+    SalvaPiramide(p.Cartella, "alfa", Piramide{});
+    // A picture of 40 x 30 mm in the category of Cartella.txt.
+    w.c.Scrivi("immagini/Cartella.txt", "Natale\\\r\n");
+    QImage figura(qRound(30 * 96 / 25.4), qRound(40 * 96 / 25.4), QImage::Format_RGB32);
+    figura.fill(Qt::red);
+    std::filesystem::create_directories(w.c / "immagini/Natale");
+    ASSERT_TRUE(figura.save(QString::fromStdString((w.c / "immagini/Natale/albero.bmp").string())));
+
+    CedolinaConDisegno f(p, w.d);
+    EXPECT_EQ(Trova<QComboBox>(&f, "List3")->currentText(), "Natale");
+    EXPECT_EQ(Trova<QComboBox>(&f, "CombFoto")->count(), 1);
+    auto* immagine = Trova<QLabel>(&f, "ImagCheVoglio");
+    EXPECT_NEAR(immagine->height(), 58 * 96 / 25.4, 1);
+    EXPECT_NEAR(immagine->width(), 43 * 96 / 25.4, 1);
+    EXPECT_NEAR(immagine->x() + immagine->width() / 2.0, 155 * 96 / 25.4, 1);
+
+    // Another category: the files of the one left are written.
+    auto* categorie = Trova<QComboBox>(&f, "List3");
+    categorie->setCurrentIndex(categorie->findText("Calcio"));
+    emit categorie->activated(categorie->currentIndex());
+    EXPECT_EQ(w.c.Leggi("immagini/Natale/cartpir.txt").substr(0, 8), " 0  0 \r\n");
+    EXPECT_EQ(Trova<QComboBox>(&f, "CombFoto")->itemText(0), "0");
+
+    // "Salva" asks nothing; save-as over an existing file asks, and "No" keeps the name.
+    f.Comando("Salva");
+    EXPECT_TRUE(w.d.chieste.empty());
+    EXPECT_TRUE(std::filesystem::exists(w.c / "piramide/quv0.psc"));
+    w.d.risposte = {RispostaNo};
+    QuandoAperta("GestioneSalva", [](QWidget* g) {
+        auto* nome = Trova<QLineEdit>(g, "TextNome");
+        nome->clear();
+        QTest::keyClicks(nome, "alfa");
+        QTest::mouseClick(Trova<QPushButton>(g, "CommChiudi_0"), Qt::LeftButton);
+    });
+    f.Comando("SalvaColNome");
+    ASSERT_EQ(w.d.chieste.size(), 1u);
+    EXPECT_EQ(w.d.chieste[0].Righe[2], "Sostituire il file?");
+    EXPECT_EQ(f.NomePiramide(), "quv0");
+    QuandoAperta("GestioneSalva", [](QWidget* g) {
+        auto* nome = Trova<QLineEdit>(g, "TextNome");
+        nome->clear();
+        QTest::keyClicks(nome, "beta");
+        QTest::mouseClick(Trova<QPushButton>(g, "CommChiudi_0"), Qt::LeftButton);
+    });
+    f.Comando("SalvaColNome");
+    EXPECT_EQ(f.NomePiramide(), "beta");
+    EXPECT_EQ(f.windowTitle(), "Ridotti a Piramide  -  Nome Sistema   = beta.psc");
+    EXPECT_TRUE(std::filesystem::exists(w.c / "piramide/beta.psc"));
 }
