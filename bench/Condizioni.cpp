@@ -236,28 +236,6 @@ void Comuni20(TabelleCondizioni& t, bool filtranti) {
     for (int v = 0; v <= 10; ++v) t.StatiNumeroCifre[v] = v >= 5;
 }
 
-namespace {
-
-void Comuni20Tutte(benchmark::State& state) {
-    ProgrammaCondizioni b;
-    Comuni20(b.t(), false);
-    b.Esegui(state);
-}
-
-void Comuni20Filtranti(benchmark::State& state) {
-    ProgrammaCondizioni b;
-    Comuni20(b.t(), true);
-    b.Esegui(state);
-}
-
-// The same twenty with the distributions of the system collected.
-void Comuni20ConStatistiche(benchmark::State& state) {
-    ProgrammaCondizioni b;
-    Comuni20(b.t(), true);
-    b.p->Varie.ModoFinestraCondizioni = 1;
-    b.Esegui(state);
-}
-
 // AND/OR frames of `colonne` filter columns of eight numbers each, every
 // filter column allowing 0..2 hits; odd frames AND, even ones OR, any count of
 // OR frames but none allowed.  Limits a developer would set: at least 90 % of
@@ -283,6 +261,28 @@ void QuadriCasuali(TabelleCondizioni& t, int quadri, int colonne, bool stretti) 
     }
     t.QuadriInOrDaIndovinare.fill(1);
     t.QuadriInOrDaIndovinare[0] = 0;
+}
+
+namespace {
+
+void Comuni20Tutte(benchmark::State& state) {
+    ProgrammaCondizioni b;
+    Comuni20(b.t(), false);
+    b.Esegui(state);
+}
+
+void Comuni20Filtranti(benchmark::State& state) {
+    ProgrammaCondizioni b;
+    Comuni20(b.t(), true);
+    b.Esegui(state);
+}
+
+// The same twenty with the distributions of the system collected.
+void Comuni20ConStatistiche(benchmark::State& state) {
+    ProgrammaCondizioni b;
+    Comuni20(b.t(), true);
+    b.p->Varie.ModoFinestraCondizioni = 1;
+    b.Esegui(state);
 }
 
 // Arguments: frames, filter columns per frame, narrow limits.

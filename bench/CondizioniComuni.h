@@ -20,3 +20,6 @@ void FiltroCasuale(TabelleCondizioni& t, int n);
 // The usual cells on every filter column: up to two points and two consecutive
 // hits admitted, three points a recovery at level 1 (two allowed), more excluded.
 void CelleFiltroUsuali(TabelleCondizioni& t);
+// `quadri` AND/OR frames of `colonne` filter columns of eight numbers each
+// (odd frames AND, even ones OR); `stretti`: narrow limits on the hits.
+void QuadriCasuali(TabelleCondizioni& t, int quadri, int colonne, bool stretti);

@@ -1,8 +1,11 @@
-// Pictures of the conditions tested against the sample archive.
+// Pictures of the conditions tested against the sample archive and of the
+// debug window of one column.
 #include <QCoreApplication>
 
 #include "core/app/Programma.h"
 #include "gui/app/Quintastella.h"
+#include "core/conditions/DebugColonna.h"
+#include "gui/conditions/DebuGG.h"
 #include "gui/conditions/RendimentoCondizione.h"
 #include "screenshot/Foto.h"
 
@@ -31,6 +34,16 @@ void Fotografa(ContestoFoto& c) {
         QCoreApplication::processEvents();
         Salva(&finestra, "RendimentoCondizione");
         finestra.reject();
+    }
+    {
+        ColonnaDebug colonna;
+        for (int n : {3, 17, 25, 33, 48}) colonna.Applica(n, ColonnaDebug::Azione::Segna);
+        SalvaColonnaDebug(p.Percorso(FileColonnaDebug), colonna);
+        DebuGG finestra(p, c.principale.Messaggi());
+        finestra.show();
+        QCoreApplication::processEvents();
+        Salva(&finestra, "DebuGG");
+        finestra.close();
     }
     p.Condizioni = prima;
     p.Sistema.StatoNumeri = stati;

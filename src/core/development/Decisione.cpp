@@ -308,10 +308,9 @@ bool DecidiColonna(ProvaColonna& p) {
     if (!ok && p.Modo() == ModoValutazione::FermaAlPrimoRifiuto) return false;
     const ContestoProve& c = p.Contesto();
     if (!c.Quadri.empty()) {
-        // The evaluation of everything (diagnosis, back-test) keeps the
-        // literal walk: it meets one column at a time, in any order.
-        const int32_t r = p.Modo() == ModoValutazione::ValutaTutto ? VerificaQuadri(c, p.Colonna.Maschera)
-                                                                   : VerificaQuadri(c, p.Colonna);
+        // The compiled frames serve columns met in any order too (the
+        // back-test's draws): their state follows the column's prefix.
+        const int32_t r = VerificaQuadri(c, p.Colonna);
         if (p.Registro) p.Registro->RisultatoQuadri = r;
         if (r == QuadroRifiutato) {
             if (p.Registro) p.Registro->QuadriFalliti = true;

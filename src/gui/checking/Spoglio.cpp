@@ -640,22 +640,5 @@ void Spoglio::StampaDebug(bool soloErrori) {
     if (domande_.Avviso(m) != RispostaSi) return;
     const std::vector<std::string> righe = RigheStampaDebug(diagnosi_, soloErrori);
     // Straight to the printer: no preview, no heading, one line a row.
-    MotoreReport report(p_, domande_, this);
-    DideVazer& s = report.Motore();
-    s.PaperSize(9);  // A4
-    s.FontName("Courier New");
-    s.FontSize(9);
-    s.FontBold(false);
-    constexpr float Margine = 15;
-    const float passo = s.TextHeight("Ag");
-    float y = Margine;
-    for (const std::string& r : righe) {
-        if (y + passo > s.PageHeight() - Margine) {
-            s.NewPage();
-            y = Margine;
-        }
-        s.PrintLeft(Margine, y, r);
-        y += passo;
-    }
-    s.EndDoc();
+    StampaRigheDirette(p_, domande_, this, righe, 9, 15);
 }

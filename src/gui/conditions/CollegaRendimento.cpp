@@ -2,6 +2,7 @@
 
 #include "core/conditions/MappaCondizioni.h"
 #include "gui/app/Quintastella.h"
+#include "gui/conditions/DebuGG.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/conditions/RendimentoCondizione.h"
 
@@ -9,4 +10,8 @@ void CollegaRendimento(Quintastella& f) {
     // The registry enables the overview's cell and "&Condizioni" item 39.
     Registro(f).Registra("RendimentoCondizione", [&f] { ApriRendimentoCondizione(f); });
     f.RegistraComando("ElabCondiz_4", [&f] { Registro(f).Apri("RendimentoCondizione", TipoInvariato); });
+    // "Debug" (item 36) and the overview's cell through the registry; the
+    // statistics menu's item too.
+    Registro(f).Registra("DebuGG", [&f] { ApriDebuGG(f); });
+    f.RegistraComando("StatistTutte_0", [&f] { ApriDebuGG(f); });
 }

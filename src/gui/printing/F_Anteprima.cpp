@@ -541,3 +541,24 @@ MotoreReport::MotoreReport(Programma& p, Domande& domande, QWidget* proprietario
       motore_(std::make_unique<DideVazer>(*stampante_, domande, p.Stampa, &ospite_)) {}
 
 MotoreReport::~MotoreReport() = default;
+
+void StampaRigheDirette(Programma& p, Domande& domande, QWidget* proprietario, const std::vector<std::string>& righe,
+                        int16_t punti, float margine) {
+    MotoreReport report(p, domande, proprietario);
+    DideVazer& s = report.Motore();
+    s.PaperSize(9);  // A4
+    s.FontName("Courier New");
+    s.FontSize(punti);
+    s.FontBold(false);
+    const float passo = s.TextHeight("Ag");
+    float y = margine;
+    for (const std::string& r : righe) {
+        if (y + passo > s.PageHeight() - margine) {
+            s.NewPage();
+            y = margine;
+        }
+        s.PrintLeft(margine, y, r);
+        y += passo;
+    }
+    s.EndDoc();
+}

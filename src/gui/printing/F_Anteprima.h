@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPoint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/app/Avvisi.h"
 #include "core/printing/DideVazer.h"
@@ -121,3 +123,9 @@ private:
     OspiteAnteprimaQt ospite_;
     std::unique_ptr<DideVazer> motore_;
 };
+
+// Lines of text straight on the current printer, with no preview: A4,
+// Courier New of `punti` points, one line a row from the top margin
+// (`margine` mm), a new page when the next line would pass the bottom one.
+void StampaRigheDirette(Programma& p, Domande& domande, QWidget* proprietario, const std::vector<std::string>& righe,
+                        int16_t punti, float margine);
