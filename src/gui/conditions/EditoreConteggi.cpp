@@ -168,10 +168,11 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
                                        : v < valori ? QString(" %1").arg(v)
                                                     : QString());
             }
-            if (d_.Didascalie) g->item(r, 0)->setBackground(riga % 2 == 0 ? Rosa : Pesca);
+            const bool rosa = d_.DidascaliaRosa ? d_.DidascaliaRosa(riga) : riga % 2 == 0;
+            if (d_.Didascalie) g->item(r, 0)->setBackground(rosa ? Rosa : Pesca);
             if (ColonnaLivello() >= 0) {
                 g->item(r, ColonnaLivello() - 1)->setText("Livello -->");
-                g->item(r, ColonnaLivello() - 1)->setBackground(riga % 2 == 0 ? Rosa : Pesca);
+                g->item(r, ColonnaLivello() - 1)->setBackground(rosa ? Rosa : Pesca);
             }
         }
         if (d_.Didascalie) {
@@ -598,9 +599,13 @@ void EditoreConteggi::ColoraAttiva(int riga, bool dopoCambio) {
     if (ColonnaAttiva() < 0) return;
     QTableWidgetItem* it = griglia_->item(riga, ColonnaAttiva());
     const bool attiva = attive_[static_cast<size_t>(riga)] == 1;
-    if (!dopoCambio && !schemi_) {
+    if (!dopoCambio && !schemi_ && !d_.AttivaDaSubito) {
         it->setText(attiva ? "Attivo" : "Disattivo");
         if (attiva) it->setBackground(Grigio);
+        else if (d_.PannelloSotto) {
+            it->setBackground(Nero);
+            it->setForeground(QColor(Qt::white));
+        }
         return;
     }
     it->setText(attiva ? "Attiva" : "Disattiva");

@@ -122,6 +122,10 @@ struct DescrizioneTabellaConteggi {
     // A drag's last painted cell stays painted until a click, also after moves without a button.
     bool DipintoFinoAlClic = false;
     bool PannelloSotto = false;  // with the in-force column: the editing area on top, the panel below
+    // The in-force column reads "Attiva"/"Disattiva" from the opening (else "Attivo"/"Disattivo" until a change).
+    bool AttivaDaSubito = false;
+    // Whether the caption of grid row r stands on pink (default: the even rows; the others on peach).
+    std::function<bool(int riga)> DidascaliaRosa;
     int AltezzaMinima = 0;       // twips
 };
 

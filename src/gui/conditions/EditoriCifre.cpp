@@ -69,6 +69,8 @@ const DescrizioneTabellaConteggi& TabellaPresenzaCifra() {
         x.PannelloSotto = true;
         x.TitoloDalGenere = true;
         x.NomePulsanti = "Comm";
+        x.AttivaDaSubito = true;
+        x.DidascaliaRosa = [](int r) { return r % 2 == 1; };
         x.SuggerimentoStatistiche = " Statistiche sulle colonne vincenti ";
         x.TitoloListe = "Livello -->    0          1           2            3           4            5           6";
         x.AltezzaRiga = 360;
@@ -109,6 +111,7 @@ const DescrizioneTabellaConteggi& TabellaDecineUnitaDiff() {
         x.NomeCombo = [](int r, int v) { return "CombRec" + std::to_string(r) + "_" + std::to_string(v); };
         // A red value without a level stays as it is at "OK", unasked.
         x.ChiediRecuperi = false;
+        x.DidascaliaRosa = [](int) { return true; };
         x.DipintoFinoAlClic = true;
         x.TitoloDalGenere = true;
         x.AltezzaRiga = 360;

@@ -221,6 +221,7 @@ TEST(EditoriCifre, PresenzaCifraCancellaERecuperi) {
     e.show();
     QTableWidget* g = Griglia(&e, "MSFColFilRis");
     EXPECT_EQ(g->item(3, 0)->text(), "Segno 3");
+    EXPECT_EQ(g->item(3, 8)->text(), "Attiva");  // from the opening
     EXPECT_TRUE(e.findChild<QComboBox*>("CombRec10_6"));
     Tasti(g, 0, 2, " ");  // digit 0 once: the columns with 10
     ScegliLivello(&e, "CombRec1_0", 3);  // digit 0 never, as a recovery: counted in the same pass
