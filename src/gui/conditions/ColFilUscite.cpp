@@ -162,6 +162,7 @@ ColFilUsciteSistem::ColFilUsciteSistem(Programma& p, Domande& d, BersaglioImport
       file_(file),
       nome_(nome) {
     setObjectName("ColFilUsciteSistem");
+    valori_->setObjectName("FramCondizione");
     // A file longer than the list is told now; only its first lines can be chosen.
     ImpostaMassimo(RigheImportabili(b_.Elenco, file_, d_), true);
 }
@@ -173,6 +174,7 @@ ColFilUsciteSistem::ColFilUsciteSistem(Programma& p, Domande& d, BersaglioImport
       testo_(true),
       primaDelTesto_(primaDelTesto) {
     setObjectName("ColFilUsciteSistem");
+    valori_->setObjectName("FramCondizione");
     NascondiIntervallo();
 }
 

@@ -61,6 +61,7 @@ protected:
     // Text mode: no range to choose.
     void NascondiIntervallo();
     QHBoxLayout* RigaPulsanti() const { return pulsanti_; }
+    QGroupBox* valori_ = nullptr;  // "Valori  inseribili"
     // "OK" after the presence check: the window's writer; false keeps it open.
     virtual bool Esegui(const IntervalloDaA& i) = 0;
     void done(int r) override;
@@ -76,7 +77,6 @@ private:
     void Conferma();
     SceltaDaA* intervallo_ = nullptr;
     QGroupBox* cornice_ = nullptr;
-    QGroupBox* valori_ = nullptr;
     QLabel* max_ = nullptr;
     QHBoxLayout* pulsanti_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,35 @@
 namespace {
 // The list and import windows of the filter columns share one position.
 constexpr int SlotStrumentiElenco = 13;
+
+// The keys of a range field beyond the list's own: the keypad's "+" steps up
+// by one while below 1,000 (the scroll through a long list is left to the
+// list itself), its "-" down while above 1, and Space sets 0.  A step is a
+// choice of the user's, with the chooser's Da/A rule.
+class TastiDaA : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* c = qobject_cast<QComboBox*>(o);
+        if (!c || e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool tastierino = (k->modifiers() & Qt::KeypadModifier) != 0;
+        const int v = c->currentData().toInt();
+        int nuovo = v;
+        if (tastierino && k->key() == Qt::Key_Plus) nuovo = v < 1000 ? v + 1 : v;
+        else if (tastierino && k->key() == Qt::Key_Minus) nuovo = v > 1 ? v - 1 : v;
+        else if (k->key() == Qt::Key_Space) nuovo = 0;
+        else return false;
+        const int i = c->findData(nuovo);
+        if (i >= 0 && i != c->currentIndex()) {
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+        }
+        return true;
+    }
+};
 }  // namespace
 
 SceltaDaA* CampiDaA(QGroupBox* cornice, QObject* proprietario) {
@@ -25,9 +55,11 @@ SceltaDaA* CampiDaA(QGroupBox* cornice, QObject* proprietario) {
     da->setObjectName("TextColUsc_0");
     auto* a = new QComboBox(cornice);
     a->setObjectName("TextColUsc_1");
+    auto* tasti = new TastiDaA(cornice);
     for (QComboBox* c : {da, a}) {
         c->setMaxVisibleItems(20);
         c->setMinimumWidth(DaTwip(1100));
+        c->installEventFilter(tasti);
     }
     auto* li = new QHBoxLayout(cornice);
     auto* lda = new QLabel("Da:", cornice);

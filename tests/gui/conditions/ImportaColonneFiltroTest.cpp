@@ -21,6 +21,7 @@
 #include "gui/conditions/ColonneFiltro.h"
 #include "gui/conditions/ColonneFiltroMatr.h"
 #include "gui/conditions/ColonneFiltroUguali.h"
+#include "gui/conditions/StrumentiIntervallo.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 #include "support/SupportoArchivio.h"
@@ -400,4 +401,28 @@ TEST(ColonneFiltroUguali, LimitiEConteggioDalVivo) {
     EXPECT_EQ(w.p.Condizioni.PuntiUgualiMax[2], 1);
     EXPECT_EQ(w.p.Condizioni.NumColonneFiltro, 0);
     EXPECT_EQ(w.p.Sistema.NumColonneFinali, 0);
+}
+
+// The keys of the range fields: the keypad's "+" stops at 1,000 even in a
+// longer list, its "-" at 1, Space gives 0; a step drags A along with Da.
+TEST(CampiDaA, TastierinoESpazio) {
+    Finestra w;
+    ElencoColonneFiltro e;
+    DestinazioneFiltro d(e);
+    ColonneFiltroElimona el(w.p.Impostazioni, d, 1200);
+    auto* da = el.findChild<QComboBox*>("TextColUsc_0");
+    auto* a = el.findChild<QComboBox*>("TextColUsc_1");
+    Scegli(&el, "TextColUsc_0", 999);
+    QTest::keyClick(da, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(da->currentText(), "1000");
+    EXPECT_EQ(a->currentText(), "1000");
+    QTest::keyClick(da, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(da->currentText(), "1000");
+    Scegli(&el, "TextColUsc_1", 1200);
+    QTest::keyClick(a, Qt::Key_Space);
+    EXPECT_EQ(a->currentText(), "0");
+    EXPECT_EQ(da->currentText(), "0");
+    Scegli(&el, "TextColUsc_0", 1);
+    QTest::keyClick(da, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(da->currentText(), "1");
 }
