@@ -2,6 +2,8 @@
 // drawn shape, its numbers and the panel "Selezione del sistema:" open, and
 // the list that opens and deletes saved pyramids.
 #include <QAction>
+#include <filesystem>
+#include <fstream>
 
 #include "core/app/Programma.h"
 #include "core/ticketoffice/FilePiramide.h"
@@ -13,6 +15,12 @@
 namespace {
 
 void Fotografa(ContestoFoto& c) {
+    // The design list needs the names file; a sample folder without one gets
+    // the single name the picture uses.
+    if (!std::filesystem::exists(c.cartella / "nebu/nomir.rid")) {
+        std::ofstream nomi(c.cartella / "nebu/nomir.rid", std::ios::binary);
+        nomi << "R5N08F1G45V01 6\r\n";
+    }
     CedolinaConDisegno w(c.programma, c.principale.Messaggi(), &c.principale);
     // A pyramid of 1 + 3 + 5 cells with nine numbers, one fixed.
     for (int k : {5, 13, 14, 15, 21, 22, 23, 24, 25}) w.CliccaCella(k);

@@ -81,7 +81,9 @@ CedolinaConDisApri::CedolinaConDisApri(Programma& p, Domande& d, QWidget* parent
         MostraSistema();
     });
     connect(griglia_, &GrigliaElenco::Apri, this, &CedolinaConDisApri::ApriCorrente);
-    connect(griglia_, &GrigliaElenco::Elimina, this, &CedolinaConDisApri::EliminaCorrente);
+    // In this list every key opens the current row, Delete included: a
+    // pyramid is deleted by its button only.
+    connect(griglia_, &GrigliaElenco::Elimina, this, &CedolinaConDisApri::ApriCorrente);
     connect(apri, &QPushButton::clicked, this, &CedolinaConDisApri::ApriCorrente);
     connect(elimina, &QPushButton::clicked, this, &CedolinaConDisApri::EliminaCorrente);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);

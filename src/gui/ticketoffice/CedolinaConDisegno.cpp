@@ -240,7 +240,8 @@ void CedolinaConDisegno::CostruisciCedola() {
         pubblicita_[i]->setFrame(false);
         connect(pubblicita_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) { pir_.Pubblicita[i] = t.toStdString(); });
     }
-    const QRect posti[] = {Twip(4320, 6080, 3225, 285), Twip(4250, 6320, 2600, 285), Twip(4320, 6560, 2600, 285),
+    // The design's description needs the whole room up to the validation box.
+    const QRect posti[] = {Twip(4320, 6080, 3350, 285), Twip(4250, 6320, 2600, 285), Twip(4320, 6560, 2600, 285),
                            Twip(4320, 6800, 3200, 285), Twip(960, 6720, 3300, 285)};
     for (int i = 0; i < 5; ++i) condiz_[i] = Etichetta(cedola_, QString("LabCondizIns_%1").arg(i), "", posti[i], arial12);
     ColoraTesto(condiz_[4], ColoreRosso);

@@ -252,7 +252,7 @@ TEST(PiramideFinestra, ListaDiApertura) {
         auto* g = Trova<QTableWidget>(a, "MSFGestioneS");
         ASSERT_EQ(g->rowCount(), 3);
         EXPECT_EQ(g->item(0, 2)->text(), "Numeri: 4   Fisse 1");
-        QTest::keyClick(g, Qt::Key_Down);  // any key opens the current row
+        QTest::keyClick(g, Qt::Key_Delete);  // any key opens the current row
     }, [&] { f.Comando("Apri"); }));
     EXPECT_EQ(f.NomePiramide(), "alfa");
     EXPECT_EQ(f.Stato().Celle[10].Testo, "9");
