@@ -1,7 +1,12 @@
 // The shape condition editors with their statistics panel open over the
-// sample archive: "Gemelli", the "Ponte:" pair and the "Consecutivi:" list.
+// sample archive: "Gemelli", the "Ponte:" pair, the "Consecutivi:" list and
+// "Confronta colonne vincenti:" over its last 200 draws.
+#include <algorithm>
+
 #include "core/app/Programma.h"
+#include "core/conditions/ConfrontoVincenti.h"
 #include "gui/app/Quintastella.h"
+#include "gui/conditions/ConfrontoVincenti.h"
 #include "gui/conditions/EditoriForma.h"
 #include "screenshot/Foto.h"
 
@@ -22,6 +27,9 @@ void EditoriForma(ContestoFoto& c) {
     t.CondAttiva[13] = 1;
     t.StatiValori[7][0] = t.StatiValori[7][1] = ValorePresenza;
     t.CondAttiva[7] = 1;
+    t.StatiValori[46][0] = t.StatiValori[46][1] = ValorePresenza;
+    t.CondAttiva[46] = 1;
+    CompilaNumeriConfronto(p, t, 3, p.Archivio.ConcorsiInGioco);
     p.Varie.ModoFinestraCondizioni = 1;
     p.Varie.CalcoloImmediato = 1;
     if (f.Servizi.AvviaSviluppo) f.Servizi.AvviaSviluppo();
@@ -36,6 +44,16 @@ void EditoriForma(ContestoFoto& c) {
         e.MostraGenere(x.genere);
         e.MostraStatistiche(true);
         Salva(&e, x.d->Finestra.c_str());
+        e.PremiAnnulla();
+    }
+    {
+        const int32_t concorsi = p.Archivio.ConcorsiInGioco;
+        p.Impostazioni.ColonnaStatA = concorsi;
+        p.Impostazioni.ColonnaStatDa = std::max(concorsi - 199, 1);
+        CondizUguVerticale e(f);
+        e.show();
+        e.MostraStatistiche(true);
+        Salva(&e, "CondizUguVerticale");
         e.PremiAnnulla();
     }
     p.Varie.CalcoloImmediato = 0;

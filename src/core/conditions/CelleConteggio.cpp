@@ -4,6 +4,7 @@
 
 #include "core/app/Programma.h"
 #include "core/archive/FileArchivio.h"
+#include "core/conditions/ImportaColonneFiltro.h"
 #include "core/conditions/TabelleCondizioni.h"
 
 std::optional<AzioneConteggio> AzioneDiTasto(char32_t c, bool backspace) {
@@ -42,12 +43,15 @@ std::optional<std::vector<RigaAnnuale>> TabellaAnnualeArchivio(const Programma& 
                                                                int genere, size_t larghezzaMedia, bool riempi) {
     std::vector<NumeriEstrazione> estrazioni;
     std::vector<std::string> anni;
-    const size_t n = static_cast<size_t>(std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0));
+    size_t n = static_cast<size_t>(std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0));
+    if (d.ConIntervallo) n = std::min(n, static_cast<size_t>(RegolaDaA(d.IntervalloDa, d.IntervalloA).A));
     if (!LeggiEstrazioniEAnni(p.Percorso(FileArchivioInGioco), &estrazioni, anni, n)) return std::nullopt;
     if (!d.Misure) return std::vector<RigaAnnuale>{};
     const std::vector<int32_t> misure = d.Misure(estrazioni, genere);
     const int valori = d.Minimo == 0 ? std::clamp<int>(d.Massimo + 1, 1, MaxValoriAnnuali) : 6;
-    return TabellaAnnuale(misure, anni, larghezzaMedia, riempi, valori);
+    const size_t prima = std::min({PrimaEstrazioneContata(d), misure.size(), anni.size()});
+    return TabellaAnnuale(std::span<const int32_t>(misure).subspan(prima), std::span<const std::string>(anni).subspan(prima),
+                          larghezzaMedia, riempi, valori);
 }
 
 bool InserisciCasellaSequela(std::array<uint8_t, 6>& schema, int c, int& modo) {

@@ -6,6 +6,7 @@
 #include "core/app/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/RigaArchivio.h"
+#include "core/conditions/ImportaColonneFiltro.h"
 #include "core/conditions/Misure.h"
 #include "core/conditions/StatisticheSistema.h"
 #include "core/system/Pronostico.h"
@@ -39,7 +40,9 @@ RigaStatistica TestiFigura(int32_t valore, const FiguraArchivio& f, int32_t conc
 std::vector<RigaStatistica> StatisticheValoriDi(const DescrizioneStatistica& d,
                                                  const std::vector<NumeriEstrazione>& estrazioni, int32_t concorsi,
                                                  int genere) {
-    const std::vector<int32_t> misure = d.Misure(estrazioni, genere);
+    const std::vector<int32_t> tutte = d.Misure(estrazioni, genere);
+    const std::span<const int32_t> misure =
+        std::span<const int32_t>(tutte).subspan(std::min(PrimaEstrazioneContata(d), tutte.size()));
     const std::vector<FiguraArchivio> f = FigureMisura(misure, concorsi, d.Minimo, d.Massimo);
     std::vector<RigaStatistica> righe;
     righe.reserve(f.size());
@@ -59,6 +62,12 @@ bool LeggiFinestraStatistica(const Programma& p, const DescrizioneStatistica& d,
     if (!LeggiNumeriArchivio(p.Percorso(FileArchivioInGioco), estrazioni)) return false;
     int32_t n = std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0);
     if (estrazioni.size() > static_cast<size_t>(n)) estrazioni.resize(static_cast<size_t>(n));
+    if (d.ConIntervallo) {
+        const IntervalloDaA i = RegolaDaA(d.IntervalloDa, d.IntervalloA);
+        if (estrazioni.size() > static_cast<size_t>(i.A)) estrazioni.resize(static_cast<size_t>(i.A));
+        concorsi = i.N;
+        return true;
+    }
     if (d.Finestra > 0 && n > d.Finestra) {
         const size_t salta = std::min(static_cast<size_t>(n - d.Finestra), estrazioni.size());
         estrazioni.erase(estrazioni.begin(), estrazioni.begin() + static_cast<std::ptrdiff_t>(salta));
@@ -90,6 +99,10 @@ std::optional<UltimaEstrazioneStatistica> CalcolaUltimaEstrazione(const Programm
     if (d.EtichetteUltima) u.Ritardi = d.EtichetteUltima(estrazioni);
     u.OltreFinestra = d.Finestra > 0 && p.Archivio.ConcorsiInGioco > d.Finestra;
     return u;
+}
+
+size_t PrimaEstrazioneContata(const DescrizioneStatistica& d) {
+    return d.ConIntervallo ? static_cast<size_t>(RegolaDaA(d.IntervalloDa, d.IntervalloA).Prima - 1) : 0;
 }
 
 std::string TestoDistribuzione(const DescrizioneStatistica& d, const StatisticheSistema& s, int genere, int32_t v) {

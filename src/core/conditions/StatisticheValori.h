@@ -56,6 +56,13 @@ struct DescrizioneStatistica {
     std::function<bool(int genere, int32_t v)> DistribuzioneVuota;
     // Only the newest this many draws of the working archive (0: all of them).
     int32_t Finestra = 0;
+    // Only the lines IntervalloDa..IntervalloA of the working archive count
+    // (Da 0 as 1, A below Da as Da, as RegolaDaA); their number takes the
+    // place of the draw count.  Misure still sees the lines before Da, so
+    // that a draw can be measured against the ones before it.
+    bool ConIntervallo = false;
+    int32_t IntervalloDa = 0;
+    int32_t IntervalloA = 0;
     // The texts of the delay labels LabelS_0.. of the newest draw, given the
     // window's draws; none when empty (the panel then has no such labels).
     std::function<std::vector<std::string>(const std::vector<NumeriEstrazione>& estrazioni)> EtichetteUltima;
@@ -86,7 +93,9 @@ RigaStatistica TestiFigura(int32_t valore, const FiguraArchivio& f, int32_t conc
 // archive can't be read (the grid then keeps what it showed).
 std::optional<std::vector<RigaStatistica>> CalcolaStatisticheValori(const Programma& p,
                                                                    const DescrizioneStatistica& d, int genere);
-// The same over draws already read.
+// The same over draws already read.  With an interval, `estrazioni` are the
+// lines 1..A and `concorsi` the interval's length; the lines before Da are
+// measured but not counted.
 std::vector<RigaStatistica> StatisticheValoriDi(const DescrizioneStatistica& d,
                                                  const std::vector<NumeriEstrazione>& estrazioni, int32_t concorsi,
                                                  int genere);
@@ -104,9 +113,13 @@ struct UltimaEstrazioneStatistica {
 // nullopt when the archive can't be read.
 std::optional<UltimaEstrazioneStatistica> CalcolaUltimaEstrazione(const Programma& p, const DescrizioneStatistica& d);
 // The window's draws of the working archive as the panel reads them: the first
-// ConcorsiInGioco lines, then the newest d.Finestra of them.
+// ConcorsiInGioco lines, then the newest d.Finestra of them (with an interval:
+// up to its A, `concorsi` its length).
 bool LeggiFinestraStatistica(const Programma& p, const DescrizioneStatistica& d,
                              std::vector<NumeriEstrazione>& estrazioni, int32_t& concorsi);
+
+// The index of the first draw the figures count (Da - 1 with an interval, else 0).
+size_t PrimaEstrazioneContata(const DescrizioneStatistica& d);
 
 // The text of the "Distr.Sistema" cell of value v.
 std::string TestoDistribuzione(const DescrizioneStatistica& d, const StatisticheSistema& s, int genere, int32_t v);

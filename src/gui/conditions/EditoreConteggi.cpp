@@ -364,6 +364,7 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     connect(ricercaPulsante_, &QPushButton::clicked, this, [this] {
         if (!ricerca_) return;
         ricerca_();
+        DopoRicerca();
         AggiornaPannello();
     });
 
@@ -407,7 +408,9 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
             const int per = std::max(d_.FramiPerRiga, 1);
             frami->addWidget(condizione, static_cast<int>(g) / per, static_cast<int>(g) % per);
         }
-        cima = frami;
+        areaCondizione_ = new QVBoxLayout;
+        areaCondizione_->addLayout(frami);
+        cima = areaCondizione_;
     } else if (d_.PannelloSotto) {
         // The in-force column with the panel below: the grid, its lists
         // (under their caption) and the clear column side by side.
@@ -502,9 +505,17 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     if (schemi_) schemi_->setCurrentCell(0, 1);
     griglia_->setCurrentCell(0, primaColonna_);
     griglia_->setFocus();
+    if (!d_.PannelloDifferito) ApriPannelloSeSviluppato();
+}
+
+void EditoreConteggi::ApriPannelloSeSviluppato() {
     if (p_.Sistema.TipoOrtogonale == 0 && p_.Varie.ModoFinestraCondizioni >= 1 && p_.Sistema.NumColonneInMemoria >= 1)
         MostraStatistiche(true);
 }
+
+bool EditoreConteggi::PannelloAperto() const { return !pannello_->isHidden(); }
+
+DescrizioneStatistica EditoreConteggi::StatisticaCorrente() { return d_.Statistica(p_, Tabelle()); }
 
 void EditoreConteggi::Colora(int riga) {
     const int id = static_cast<int>(Id(riga));
@@ -833,7 +844,7 @@ void EditoreConteggi::CalcolaAnnuale() {
         lab->setText(QString::fromStdString(segni).trimmed());
     }
     if (etichetta_) etichetta_->setText(QString::fromStdString(TitoloGenere(genere)));
-    statistica_ = d_.Statistica(p_, Tabelle());  // the forecast or the patterns may have changed
+    statistica_ = StatisticaCorrente();  // the forecast or the patterns may have changed
     pannello_->Calcola(genere + 1);
     const auto righe = TabellaAnnualeArchivio(p_, statistica_, genere + 1, d_.LarghezzaMedia, false);
     anni_->setRowCount(0);

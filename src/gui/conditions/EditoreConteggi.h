@@ -84,6 +84,10 @@ struct DescrizioneTabellaConteggi {
     std::function<int(int id)> UltimoValore;
     // The reset button Cancella_0 " Azzera condizione " (then "Annulla" is Cancella_3).
     bool Azzera = false;
+    // The panel does not open by itself at the end of the frame's opening: the
+    // editor built on the frame opens it (ApriPannelloSeSviluppato) once its
+    // own controls, which the panel reads, are in place.
+    bool PannelloDifferito = false;
     // Sizes in twips.
     int AltezzaRiga = 360;
     int LarghezzaCella = 480;
@@ -148,6 +152,20 @@ public:
     void MostraGenere(int genere);
 
 protected:
+    // The panel's description for the next refresh (by default the
+    // configuration's, over the tables the editor works on).
+    virtual DescrizioneStatistica StatisticaCorrente();
+    // After the archive search window closed, before the panel is refreshed.
+    virtual void DopoRicerca() {}
+    // The column under the condition frame, for an editor's own controls
+    // (shape editors with activation boxes only; nullptr otherwise).
+    class QVBoxLayout* AreaCondizione() const { return areaCondizione_; }
+    // Refreshes the panel of the current kind when it shows.
+    void AggiornaPannello();
+    bool PannelloAperto() const;
+    // The opening's last step: the panel opens when a developed system is on hand.
+    void ApriPannelloSeSviluppato();
+
     bool InputValidoRicalcolo() override;
     void NormalizzaEditore(TabelleCondizioni& t) override;
     void MostraRecuperoSenzaLivello(int genere, int valore) override;
@@ -206,7 +224,6 @@ private:
     void Gesto(int riga, int colonna, AzioneConteggio a);
     void Fine();
     void RigaCorrente(int riga);
-    void AggiornaPannello();
     void CalcolaAnnuale();
     void OrdinaAnnuale(int colonna);
     void ScriviAttive(TabelleCondizioni& t);
@@ -227,6 +244,7 @@ private:
     QGroupBox* annuale_;
     QTableWidget* anni_;
     QPushButton* ricercaPulsante_;
+    class QVBoxLayout* areaCondizione_ = nullptr;
     std::function<void()> ricerca_;
     std::vector<uint8_t> attive_;     // CondAttivaRiga
     bool aggiornamentoCombo_ = false;

@@ -9,6 +9,7 @@
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Quintastella.h"
+#include "gui/conditions/ConfrontoVincenti.h"
 #include "gui/conditions/RegistroEditori.h"
 
 namespace {
@@ -137,6 +138,7 @@ const DescrizioneTabellaConteggi* TabellaSequenze(int id) {
 }
 
 void CollegaEditoriForma(Quintastella& f) {
+    CollegaConfrontoVincenti(f);
     auto apri = [&f](const DescrizioneTabellaConteggi* d, int genere) {
         if (!d) return;
         EditoreConteggi e(f, *d);

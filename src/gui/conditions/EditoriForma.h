@@ -15,5 +15,6 @@ const DescrizioneTabellaConteggi* TabellaGemelli();
 const DescrizioneTabellaConteggi* TabellaConBuconero(int id);
 const DescrizioneTabellaConteggi* TabellaSequenze(int id);
 
-// Registers CondizSola, ConBuconero and CondizSequenze with the editors' registry.
+// Registers CondizSola, ConBuconero, CondizSequenze and CondizUguVerticale
+// (gui/conditions/ConfrontoVincenti.h) with the editors' registry.
 void CollegaEditoriForma(Quintastella& f);
