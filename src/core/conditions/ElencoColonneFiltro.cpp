@@ -163,35 +163,35 @@ int AltezzaRigaFiltro(int membri) { return membri >= 49 ? 840 : membri >= 33 ? 6
 // ------------------------------------------------------------ the list
 
 int ElencoColonneFiltro::UltimaPiena() const {
-    for (int r = MaxColonneFiltro; r >= 1; --r)
+    for (int r = capacita_; r >= 1; --r)
         if (!righe_[static_cast<size_t>(r)].Vuota()) return r;
     return 0;
 }
 
 int ElencoColonneFiltro::PieneConsecutive() const {
     int r = 1;
-    while (r <= MaxColonneFiltro && !righe_[static_cast<size_t>(r)].Vuota()) ++r;
+    while (r <= capacita_ && !righe_[static_cast<size_t>(r)].Vuota()) ++r;
     return r - 1;
 }
 
 void ElencoColonneFiltro::Svuota() { std::fill(righe_.begin(), righe_.end(), RigaFiltro{}); }
 
 int ElencoColonneFiltro::EliminaRighe(int da, int a) {
-    int alto = std::clamp(std::min(da, a), 1, MaxColonneFiltro);
-    const int basso = std::clamp(std::max(da, a), 1, MaxColonneFiltro);
-    // The list always keeps one row: deleting all of them removes rows 10000..2.
-    if (alto == 1 && basso == MaxColonneFiltro) alto = 2;
+    int alto = std::clamp(std::min(da, a), 1, capacita_);
+    const int basso = std::clamp(std::max(da, a), 1, capacita_);
+    // The list always keeps one row: deleting all of them removes rows Righe()..2.
+    if (alto == 1 && basso == capacita_) alto = 2;
     if (alto > basso) return 0;
     int piene = 0;
     for (int r = alto; r <= basso; ++r) piene += righe_[static_cast<size_t>(r)].Vuota() ? 0 : 1;
     righe_.erase(righe_.begin() + alto, righe_.begin() + basso + 1);
-    righe_.resize(MaxColonneFiltro + 1);
+    righe_.resize(static_cast<size_t>(capacita_) + 1);
     return piene;
 }
 
 bool ElencoColonneFiltro::Accoda(const std::vector<RigaFiltro>& nuove) {
     const int f = UltimaPiena();
-    if (f + static_cast<int>(nuove.size()) > MaxColonneFiltro) return false;
+    if (f + static_cast<int>(nuove.size()) > capacita_) return false;
     std::copy(nuove.begin(), nuove.end(), righe_.begin() + f + 1);
     return true;
 }

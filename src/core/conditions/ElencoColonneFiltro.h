@@ -80,27 +80,31 @@ int AltezzaRigaFiltro(int membri);
 
 class ElencoColonneFiltro {
 public:
-    ElencoColonneFiltro() : righe_(MaxColonneFiltro + 1) {}
+    // `capacita`: the rows of the list (10,000 filter columns; an AND/OR
+    // frame holds 1,000).
+    explicit ElencoColonneFiltro(int capacita = MaxColonneFiltro)
+        : capacita_(capacita), righe_(static_cast<size_t>(capacita) + 1) {}
 
-    // Row 1..10000 (row 0 exists and stays empty).
+    // Row 1..Righe() (row 0 exists and stays empty).
     RigaFiltro& operator[](int riga) { return righe_[static_cast<size_t>(riga)]; }
     const RigaFiltro& operator[](int riga) const { return righe_[static_cast<size_t>(riga)]; }
-    static constexpr int Righe() { return MaxColonneFiltro; }
+    int Righe() const { return capacita_; }
 
     // The highest row holding numbers (0 none).
     int UltimaPiena() const;
-    // Rows 1, 2, ... holding numbers, up to the first without (10000 when none lacks them).
+    // Rows 1, 2, ... holding numbers, up to the first without (Righe() when none lacks them).
     int PieneConsecutive() const;
     void Svuota();
     // Removes rows da..a (1-based, in any order), from the last down, while
-    // more than one row is left, and pads the list back to 10,000 rows.
+    // more than one row is left, and pads the list back to its rows.
     // Returns how many removed rows held numbers.
     int EliminaRighe(int da, int a);
     // Appends rows after the last filled one; false (nothing appended) when
-    // they would pass 10,000.
+    // they would pass the list's rows.
     bool Accoda(const std::vector<RigaFiltro>& nuove);
 
 private:
+    int capacita_;
     std::vector<RigaFiltro> righe_;
 };
 

@@ -73,7 +73,7 @@ public:
     explicit DestinazioneFiltro(ElencoColonneFiltro& elenco) : elenco_(elenco) {}
     RigaFiltro Stati;  // the twelve states and levels chosen (numbers unused)
 
-    int Capienza() const override { return ElencoColonneFiltro::Righe(); }
+    int Capienza() const override { return elenco_.Righe(); }
     int Piene() const override { return elenco_.UltimaPiena(); }
     uint64_t Numeri(int riga) const override { return elenco_[riga].Numeri; }
     void ImpostaNumeri(int riga, uint64_t numeri) override { elenco_[riga].Numeri = numeri; }

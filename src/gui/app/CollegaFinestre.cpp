@@ -6,6 +6,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/archive/CollegaArchivio.h"
 #include "gui/checking/CollegaChecking.h"
+#include "gui/conditions/ColAndOr.h"
 #include "gui/conditions/CollegaCondizioni.h"
 #include "gui/conditions/CollegaPicchetto.h"
 #include "gui/conditions/CollegaRendimento.h"
@@ -31,6 +32,7 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaEditoriIntervalli(finestra);
     CollegaEditoriConteggi(finestra);
     CollegaColonneFiltro(finestra);
+    CollegaColAndOr(finestra);
     CollegaPronostico(finestra);
     CollegaFinestreFile(finestra);
     CollegaOperazioni(finestra);

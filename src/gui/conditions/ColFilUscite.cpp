@@ -30,6 +30,22 @@ BersaglioImport BersaglioFiltro(DestinazioneFiltro& d) {
             }};
 }
 
+BersaglioImport BersaglioQuadro(DestinazioneQuadro& d) {
+    return {d, [&d](QWidget* finestra) -> QLayout* {
+                PannelloStatiFiltro::Aspetto aspetto;
+                aspetto = {0, 430, 370, false, true, true};
+                auto* pannello = new PannelloStatiFiltro(finestra, d.Stati, aspetto);
+                auto* cornice = new QGroupBox("Presenze", finestra);
+                cornice->setObjectName("FramPresenze");
+                auto* lp = new QHBoxLayout(cornice);
+                lp->addWidget(pannello->Griglia());
+                lp->addStretch();
+                auto* l = new QVBoxLayout;
+                l->addWidget(cornice);
+                return l;
+            }};
+}
+
 // ------------------------------------------------------------ the frame
 
 FinestraImportazione::FinestraImportazione(Programma& p, Domande& d, BersaglioImport bersaglio, const QString& titolo,

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/conditions/ImportaColonneFiltro.h"
+#include "core/conditions/QuadriAndOr.h"
 
 class QGroupBox;
 class QHBoxLayout;
@@ -39,6 +40,8 @@ struct BersaglioImport {
 };
 // The filter-column list with the shared points/consecutive panel over d.Stati.
 BersaglioImport BersaglioFiltro(DestinazioneFiltro& d);
+// A frame's list with its presence row "Presenze" over d.Stati (every key toggles).
+BersaglioImport BersaglioQuadro(DestinazioneQuadro& d);
 
 // The frame of both import windows: the range "Da:" / "A:" (the one range
 // chooser) with its "Valori  inseribili" frame, the states editor of the

@@ -31,6 +31,7 @@
 #include "gui/conditions/ColonneFiltroMatr.h"
 #include "gui/conditions/ColonneFiltroUguali.h"
 #include "gui/conditions/GestioneColFiltro.h"
+#include "gui/conditions/PannelliColonna.h"
 #include "gui/conditions/PannelloStatiFiltro.h"
 #include "gui/conditions/QuadranteNumeri.h"
 #include "gui/conditions/StrumentiIntervallo.h"
@@ -60,30 +61,20 @@ EditorCondizioni::Impostazione ImpostazioneFiltro() {
     return i;
 }
 
-QTableWidget* GrigliaPiccola(QWidget* genitore, const char* nome, int righe, int colonne) {
-    auto* g = new QTableWidget(righe, colonne, genitore);
-    g->setObjectName(nome);
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->verticalHeader()->setDefaultSectionSize(DaTwip(320));
-    g->horizontalHeader()->setFixedHeight(DaTwip(320));
-    return g;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------ the model
 
-ModelloColonneFiltro::ModelloColonneFiltro(ElencoColonneFiltro& elenco, QObject* parent)
-    : QAbstractTableModel(parent), elenco_(elenco) {}
+ModelloColonneFiltro::ModelloColonneFiltro(ElencoColonneFiltro& elenco, QObject* parent, bool quadro)
+    : QAbstractTableModel(parent), elenco_(elenco), quadro_(quadro) {}
 
 int ModelloColonneFiltro::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ElencoColonneFiltro::Righe();
+    return parent.isValid() ? 0 : elenco_.Righe();
 }
 
-int ModelloColonneFiltro::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 8; }
+int ModelloColonneFiltro::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : quadro_ ? 3 : 8;
+}
 
 QVariant ModelloColonneFiltro::data(const QModelIndex& i, int ruolo) const {
     if (!i.isValid()) return {};
@@ -105,16 +96,89 @@ QVariant ModelloColonneFiltro::data(const QModelIndex& i, int ruolo) const {
 }
 
 QVariant ModelloColonneFiltro::headerData(int sezione, Qt::Orientation o, int ruolo) const {
-    if (ruolo != Qt::DisplayRole || o != Qt::Horizontal || sezione < 0 || sezione > 7) return {};
+    if (ruolo != Qt::DisplayRole || o != Qt::Horizontal || sezione < 0 || sezione >= columnCount()) return {};
+    if (quadro_ && sezione == 2) return QString(" Presenze");
     return QString(TitoliGrande[sezione]);
 }
 
 void ModelloColonneFiltro::RigaCambiata(int riga) {
-    if (riga < 1 || riga > ElencoColonneFiltro::Righe()) return;
-    emit dataChanged(index(riga - 1, 0), index(riga - 1, 7));
+    if (riga < 1 || riga > elenco_.Righe()) return;
+    emit dataChanged(index(riga - 1, 0), index(riga - 1, columnCount() - 1));
 }
 
-void ModelloColonneFiltro::TutteCambiate() { emit dataChanged(index(0, 0), index(rowCount() - 1, 7)); }
+void ModelloColonneFiltro::TutteCambiate() {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+// ------------------------------------------------------------ the grid
+
+QTableView* NuovaGrigliaElenco(QWidget* genitore, ModelloColonneFiltro* modello, const std::vector<int>& larghezze) {
+    auto* g = new QTableView(genitore);
+    g->setObjectName("MSFGrande");
+    g->setModel(modello);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setMinimumSectionSize(1);
+    g->verticalHeader()->setDefaultSectionSize(DaTwip(230));
+    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g->horizontalHeader()->setFixedHeight(DaTwip(260));
+    QFont testata = g->horizontalHeader()->font();
+    testata.setPixelSize(11);
+    g->horizontalHeader()->setFont(testata);
+    for (size_t c = 0; c < larghezze.size(); ++c) g->setColumnWidth(static_cast<int>(c), DaTwip(larghezze[c]));
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setWordWrap(true);
+    return g;
+}
+
+QComboBox* NuovaSceltaGruppi(QWidget* genitore) {
+    auto* c = new QComboBox(genitore);
+    c->setObjectName("Combos");
+    std::array<std::string, 336> nomi;
+    ElencaGruppiCabala(nomi);
+    QSignalBlocker b(c);
+    for (const std::string& n : nomi) c->addItem(QString::fromStdString(n));
+    c->setCurrentIndex(0);
+    c->setMaxVisibleItems(20);
+    return c;
+}
+
+uint64_t NumeriGruppoScelto(const QComboBox* c) {
+    std::string numeri;
+    TrovaNumeriCabala(c->currentText().toStdString(), numeri);
+    uint64_t m = 0;
+    for (int n : NumeriDaSlot(numeri))
+        if (n >= 1 && n <= 50) m |= Bit(n);
+    return m;
+}
+
+void ImpostaRigaElenco(QTableView* g, int riga) {
+    QSignalBlocker b(g->selectionModel());
+    g->selectionModel()->setCurrentIndex(g->model()->index(riga - 1, 1),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+std::pair<int, int> SelezioneElenco(const QTableView* g, int riga) {
+    int alto = riga, basso = riga;
+    for (const QItemSelectionRange& s : g->selectionModel()->selection())
+        if (s.top() + 1 <= riga && riga <= s.bottom() + 1) {
+            alto = std::min(alto, s.top() + 1);
+            basso = std::max(basso, s.bottom() + 1);
+        }
+    return {alto, basso};
+}
+
+void AltezzaRigaElenco(QTableView* g, const ElencoColonneFiltro& e, int riga) {
+    const int altezza = DaTwip(AltezzaRigaFiltro(ContaNumeri(e[riga].Numeri)));
+    if (g->rowHeight(riga - 1) != altezza) g->setRowHeight(riga - 1, altezza);
+}
+
+void AltezzeElenco(QTableView* g, ModelloColonneFiltro* m, const ElencoColonneFiltro& e) {
+    for (int r = 1; r <= e.Righe(); ++r) AltezzaRigaElenco(g, e, r);
+    m->TutteCambiate();
+}
 
 // ------------------------------------------------------------ the window
 
@@ -137,7 +201,7 @@ ColonneFiltro::ColonneFiltro(Quintastella& finestra, QWidget* parent)
         QSignalBlocker b(checkCol_);
         checkCol_->setChecked(attivazione_ == 1);
     }
-    if (p_.Varie.CalcoloImmediato == 1) frame1_->setTitle(TitoloDistribuzione());
+    if (p_.Varie.CalcoloImmediato == 1) pannelli_->Sistema()->setTitle(TitoloDistribuzione());
     pulsanti_[4]->setEnabled(p_.Sistema.TipoOrtogonale == 0);
     VaiARiga(n < 21 ? 1 : n);
     aperta_ = true;
@@ -158,23 +222,7 @@ QPushButton* ColonneFiltro::Pulsante(int indice, const QString& testo, const QSt
 void ColonneFiltro::CostruisciFinestra() {
     // The grid.
     modello_ = new ModelloColonneFiltro(*elenco_, this);
-    grande_ = new QTableView(this);
-    grande_->setObjectName("MSFGrande");
-    grande_->setModel(modello_);
-    grande_->verticalHeader()->hide();
-    grande_->verticalHeader()->setMinimumSectionSize(1);
-    grande_->verticalHeader()->setDefaultSectionSize(DaTwip(230));
-    grande_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grande_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grande_->horizontalHeader()->setFixedHeight(DaTwip(260));
-    QFont testata = grande_->horizontalHeader()->font();
-    testata.setPixelSize(11);
-    grande_->horizontalHeader()->setFont(testata);
-    for (int c = 0; c < 8; ++c) grande_->setColumnWidth(c, DaTwip(LarghezzeGrande[c]));
-    grande_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grande_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grande_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grande_->setWordWrap(true);
+    grande_ = NuovaGrigliaElenco(this, modello_, std::vector<int>(LarghezzeGrande, LarghezzeGrande + 8));
     grande_->setStyleSheet(
         "QTableView { background-color: black; color: white; gridline-color: rgb(96,96,96); }"
         "QTableView::item:selected { background-color: rgb(0,255,255); color: black; }");
@@ -220,25 +268,13 @@ void ColonneFiltro::CostruisciFinestra() {
     });
     // Moving onto the other row switches the panels to the other measure.
     connect(pannello_, &PannelloStatiFiltro::RigaSotto, this, [this](int) {
-        if (!fram_->isHidden()) CalcolaStatistiche();
-        if (!frame1_->isHidden()) CalcolaDistribuzione();
+        if (pannelli_->StatisticheVisibili()) CalcolaStatistiche();
+        if (pannelli_->SistemaVisibile()) CalcolaDistribuzione();
     });
 
-    combos_ = new QComboBox(framCol_);
-    combos_->setObjectName("Combos");
-    {
-        std::array<std::string, 336> nomi;
-        ElencaGruppiCabala(nomi);
-        QSignalBlocker b(combos_);
-        for (const std::string& n : nomi) combos_->addItem(QString::fromStdString(n));
-        combos_->setCurrentIndex(0);
-    }
-    combos_->setMaxVisibleItems(20);
+    combos_ = NuovaSceltaGruppi(this);
     connect(combos_, &QComboBox::activated, this, [this](int) {
-        std::string numeri;
-        TrovaNumeriCabala(combos_->currentText().toStdString(), numeri);
-        for (int n : NumeriDaSlot(numeri))
-            if (n >= 1 && n <= 50) lavoro_.Numeri |= Bit(n);
+        lavoro_.Numeri |= NumeriGruppoScelto(combos_);
         quadrante_->ImpostaNumeri(lavoro_.Numeri);
         texstat_->setText(QString::fromStdString(TestoConSegno(quadrante_->Conta())));
         Modificato();
@@ -322,46 +358,14 @@ void ColonneFiltro::CostruisciFinestra() {
     fila->addLayout(destra, 1);
 
     // The statistics panels, over the grid.
-    frequenze_ = new PannelloFrequenze(p_, this, &ordinamento_);
-    fram_ = new QGroupBox("Statistiche sulla colonna evidenziata:", this);
-    fram_->setObjectName("Fram");
-    valori_ = GrigliaPiccola(fram_, "MSFLStatistiche", 6, 6);
-    valori_->setHorizontalHeaderLabels({"Valore", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"});
-    const int larghezzeValori[6] = {540, 750, 850, 640, 650, 470};
-    for (int c = 0; c < 6; ++c) valori_->setColumnWidth(c, DaTwip(larghezzeValori[c]));
-    for (int v = 0; v <= 5; ++v) CellaCentrata(valori_, v, 0, QString("%1 =").arg(v));
-    valori_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    valori_->setFixedHeight(DaTwip(320) * 7 + 2 * valori_->frameWidth());
-    anni_ = GrigliaPiccola(fram_, "MSFlexGrid2", 0, 7);
-    QStringList teste{"Anno"};
-    for (int v = 0; v <= 5; ++v) teste << QString::fromStdString(TestoConSegno(v));
-    anni_->setHorizontalHeaderLabels(teste);
-    for (int c = 0; c < 7; ++c) anni_->setColumnWidth(c, DaTwip(540));
-    anni_->verticalHeader()->setDefaultSectionSize(DaTwip(260));
-    connect(anni_->horizontalHeader(), &QHeaderView::sectionClicked, this, &ColonneFiltro::OrdinaAnni);
-    auto* lf = new QVBoxLayout(fram_);
-    lf->addWidget(valori_);
-    lf->addWidget(anni_);
-    frame1_ = new QGroupBox("Sistema:", this);
-    frame1_->setObjectName("Frame1");
-    distribuzione_ = GrigliaPiccola(frame1_, "MSFLStatistiche2", 6, 2);
-    distribuzione_->setHorizontalHeaderLabels({"Val.", "Distribuz."});
-    distribuzione_->setColumnWidth(0, DaTwip(450));
-    distribuzione_->setColumnWidth(1, DaTwip(850));
-    for (int v = 0; v <= 5; ++v)
-        CellaCentrata(distribuzione_, v, 0, QString::fromStdString(TestoConSegno(v)) + " =");
-    distribuzione_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    distribuzione_->setFixedHeight(DaTwip(320) * 7 + 2 * distribuzione_->frameWidth());
-    (new QVBoxLayout(frame1_))->addWidget(distribuzione_);
+    pannelli_ = new PannelliColonna(p_, this, "Fram");
     label1_ = new QLabel("Punti:", this);
     label1_->setObjectName("Label1");
     QFont grassetto = label1_->font();
     grassetto.setBold(true);
     label1_->setFont(grassetto);
-    for (QWidget* w : std::initializer_list<QWidget*>{frequenze_, fram_, frame1_, label1_}) {
-        w->setAutoFillBackground(true);
-        w->hide();
-    }
+    label1_->setAutoFillBackground(true);
+    label1_->hide();
 
     setMinimumSize(DaTwip(LarghezzaFinestra), DaTwip(AltezzaMinima));
     setMaximumWidth(DaTwip(LarghezzaFinestra));
@@ -370,6 +374,10 @@ void ColonneFiltro::CostruisciFinestra() {
 
 void ColonneFiltro::resizeEvent(QResizeEvent* e) {
     if (e) EditorCondizioni::resizeEvent(e);
+    if (!pannelli_) return;
+    PannelloFrequenze* frequenze_ = pannelli_->Frequenze();
+    QGroupBox *fram_ = pannelli_->Statistiche(), *frame1_ = pannelli_->Sistema();
+    QTableWidget *valori_ = pannelli_->Valori(), *distribuzione_ = pannelli_->Distribuzione();
     const int w = width(), h = height();
     const int basso = DaTwip(4000);
     grande_->setGeometry(4, 4, w - 8, std::max(40, h - DaTwip(4080)));
@@ -402,11 +410,7 @@ void ColonneFiltro::showEvent(QShowEvent* e) {
 
 void ColonneFiltro::VaiARiga(int riga) {
     riga = std::clamp(riga, 1, MaxColonneFiltro);
-    {
-        QSignalBlocker b(grande_->selectionModel());
-        grande_->selectionModel()->setCurrentIndex(modello_->index(riga - 1, 1),
-                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
+    ImpostaRigaElenco(grande_, riga);
     MostraColonnaCorrente();
     RendiVisibileRiga();
 }
@@ -435,11 +439,7 @@ void ColonneFiltro::ScriviColonnaCorrente() {
     if (ultimaRiga_ < rigaCorrente_) ultimaRiga_ = rigaCorrente_;
     AggiornaAltezza(rigaCorrente_);
     modello_->RigaCambiata(rigaCorrente_);
-    if (grande_->currentIndex().row() != rigaCorrente_ - 1) {
-        QSignalBlocker b(grande_->selectionModel());
-        grande_->selectionModel()->setCurrentIndex(modello_->index(rigaCorrente_ - 1, 1),
-                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
+    if (grande_->currentIndex().row() != rigaCorrente_ - 1) ImpostaRigaElenco(grande_, rigaCorrente_);
 }
 
 void ColonneFiltro::RendiVisibileRiga() {
@@ -447,15 +447,9 @@ void ColonneFiltro::RendiVisibileRiga() {
     if (i.isValid()) grande_->scrollTo(i, QAbstractItemView::EnsureVisible);
 }
 
-void ColonneFiltro::AggiornaAltezza(int riga) {
-    const int altezza = DaTwip(AltezzaRigaFiltro(ContaNumeri((*elenco_)[riga].Numeri)));
-    if (grande_->rowHeight(riga - 1) != altezza) grande_->setRowHeight(riga - 1, altezza);
-}
+void ColonneFiltro::AggiornaAltezza(int riga) { AltezzaRigaElenco(grande_, *elenco_, riga); }
 
-void ColonneFiltro::AggiornaTutto() {
-    for (int r = 1; r <= MaxColonneFiltro; ++r) AggiornaAltezza(r);
-    modello_->TutteCambiate();
-}
+void ColonneFiltro::AggiornaTutto() { AltezzeElenco(grande_, modello_, *elenco_); }
 
 // ------------------------------------------------------------ the panel
 
@@ -472,8 +466,8 @@ void ColonneFiltro::AggiornaRisultati() {
 }
 
 void ColonneFiltro::AggiornaPannelli() {
-    if (!frame1_->isHidden()) CalcolaDistribuzione();
-    if (!fram_->isHidden()) CalcolaStatistiche();
+    if (pannelli_->SistemaVisibile()) CalcolaDistribuzione();
+    if (pannelli_->StatisticheVisibili()) CalcolaStatistiche();
 }
 
 bool ColonneFiltro::InputValidoRicalcolo() {
@@ -495,7 +489,7 @@ bool ColonneFiltro::InputValidoRicalcolo() {
 void ColonneFiltro::DopoRicalcolo() {
     pulsanti_[16]->setEnabled(true);
     p_.Condizioni.CondAttiva[CondColonneFiltro] = attivaPrima_;
-    if (!frame1_->isHidden()) CalcolaDistribuzione();
+    if (pannelli_->SistemaVisibile()) CalcolaDistribuzione();
 }
 
 bool ColonneFiltro::InputValido() {
@@ -523,15 +517,7 @@ bool ColonneFiltro::CambiatoDallaCopia(const TabelleCondizioni&) { return true; 
 
 // ------------------------------------------------------------ commands
 
-std::pair<int, int> ColonneFiltro::Selezione() const {
-    int alto = rigaCorrente_, basso = rigaCorrente_;
-    for (const QItemSelectionRange& s : grande_->selectionModel()->selection())
-        if (s.top() + 1 <= rigaCorrente_ && rigaCorrente_ <= s.bottom() + 1) {
-            alto = std::min(alto, s.top() + 1);
-            basso = std::max(basso, s.bottom() + 1);
-        }
-    return {alto, basso};
-}
+std::pair<int, int> ColonneFiltro::Selezione() const { return SelezioneElenco(grande_, rigaCorrente_); }
 
 void ColonneFiltro::EliminaColonneSelezionate() {
     const auto [alto, basso] = Selezione();
@@ -550,28 +536,17 @@ void ColonneFiltro::SalvaColonne() {
         f_.Messaggi().Avviso(MessaggioNessunaColonnaFiltro());
         return;
     }
-    const std::string nome =
-        f_.Servizi.GestioneSalva ? f_.Servizi.GestioneSalva("") : GestioneSalva::Chiedi(p_, "", this);
-    if (nome.empty()) return;
-    const std::filesystem::path file = TrovaSenzaMaiuscole(p_.Percorso("andor"), nome + ".cac");
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-        Casella c;
-        c.Icona = IconaCasella::Esclamazione;
-        c.Pulsanti = PulsantiCasella::SiNo;
-        c.Titolo = "Nome sistema = " + nome + ".cac";
-        c.Testo = "File gia esistente  = " + nome + ".cac\nSostituire il file?";
-        if (f_.Messaggi().MostraCasella(c) != RispostaSi) return;
-    }
-    const std::string errore = SalvaFileCac(file, *elenco_);
+    const auto file = FileElencoDaSalvare(f_, ".cac", this);
+    if (!file) return;
+    const std::string errore = SalvaFileCac(*file, *elenco_);
     if (!errore.empty()) AvvisoSemplice(f_.Messaggi(), "Errore:", "Le colonne filtro non sono state salvate:", errore);
 }
 
 void ColonneFiltro::MostraStatistiche(int tipo) {
     tipoStatistica_ = tipo;
     pulsanti_[3]->show();
-    frequenze_->hide();
-    fram_->hide();
+    pannelli_->Frequenze()->hide();
+    pannelli_->Statistiche()->hide();
     CalcolaStatistiche();
     RendiVisibileRiga();
 }
@@ -584,8 +559,8 @@ void ColonneFiltro::RicercaArchivio() {
 
 void ColonneFiltro::MostraDistribuzione() {
     if (p_.Varie.CalcoloImmediato != 0 || p_.Varie.ModoFinestraCondizioni != 0) {
-        frame1_->show();
-        frame1_->raise();
+        pannelli_->Sistema()->show();
+        pannelli_->Sistema()->raise();
         AggiornaRisultati();
         RendiVisibileRiga();
     } else {
@@ -595,60 +570,27 @@ void ColonneFiltro::MostraDistribuzione() {
 
 void ColonneFiltro::MostraFrequenze() {
     pulsanti_[3]->hide();
-    fram_->hide();
-    frequenze_->show();
-    frequenze_->raise();
-    frequenze_->Calcola();
+    pannelli_->Statistiche()->hide();
+    pannelli_->Frequenze()->show();
+    pannelli_->Frequenze()->raise();
+    pannelli_->Frequenze()->Calcola();
 }
 
-bool ColonneFiltro::FrequenzeVisibili() const { return !frequenze_->isHidden(); }
-bool ColonneFiltro::StatisticheVisibili() const { return !fram_->isHidden(); }
-bool ColonneFiltro::DistribuzioneVisibile() const { return !frame1_->isHidden(); }
+bool ColonneFiltro::FrequenzeVisibili() const { return pannelli_->FrequenzeVisibili(); }
+bool ColonneFiltro::StatisticheVisibili() const { return pannelli_->StatisticheVisibili(); }
+bool ColonneFiltro::DistribuzioneVisibile() const { return pannelli_->SistemaVisibile(); }
 
 void ColonneFiltro::NascondiPannelli() {
-    for (QWidget* w : std::initializer_list<QWidget*>{frequenze_, fram_, frame1_, label1_}) w->hide();
+    pannelli_->Nascondi();
+    label1_->hide();
 }
 
 void ColonneFiltro::CalcolaStatistiche() {
     const int lato = LatoPannello();
     label1_->setText(lato == 0 ? "Punti:" : "Consecutivi:");
     label1_->show();
-    const DescrizioneStatistica d = StatisticaColonnaFiltro(lavoro_.Numeri);
-    // A damaged line keeps its place with its good numbers; an archive that
-    // cannot be read leaves the figures of no draw.
-    const auto righe = CalcolaStatisticheValori(p_, d, lato);
-    const auto anni = TabellaAnnualeArchivio(p_, d, lato, 5, false);
-    for (int v = 0; v <= 5; ++v) {
-        RigaStatistica r;
-        if (righe && static_cast<size_t>(v) < righe->size()) r = (*righe)[static_cast<size_t>(v)];
-        const int colonne[5] = {ColUsciti, ColFrequenza, ColRitardo, ColRitMax, ColCiclo};
-        for (int k = 0; k < 5; ++k)
-            CellaCentrata(valori_, v, k + 1, QString::fromStdString(r.Testi[static_cast<size_t>(colonne[k])]));
-        QTableWidgetItem* ciclo = valori_->item(v, 5);
-        ciclo->setForeground(r.ClasseCiclo == 2 ? QColor(255, 0, 0) : r.ClasseCiclo == 1 ? QColor(255, 128, 0) : Nero);
-        QFont f = valori_->font();
-        f.setBold(r.ClasseCiclo > 0);
-        ciclo->setFont(f);
-    }
-    const int prima = std::max(anni_->currentRow(), 0);
-    anni_->setRowCount(0);
-    if (anni) {
-        anni_->setRowCount(static_cast<int>(anni->size()));
-        for (int r = 0; r < anni_->rowCount(); ++r)
-            for (int c = 0; c < 7; ++c)
-                CellaCentrata(anni_, r, c, QString::fromStdString((*anni)[static_cast<size_t>(r)][static_cast<size_t>(c)]));
-        if (prima < anni_->rowCount()) {
-            anni_->setCurrentCell(prima, 0);
-            anni_->scrollToItem(anni_->item(prima, 0), QAbstractItemView::PositionAtTop);
-        }
-    }
-    valori_->setVisible(tipoStatistica_ == 2);
-    anni_->setVisible(tipoStatistica_ != 2);
+    pannelli_->CalcolaStatistiche(lavoro_.Numeri, lato, tipoStatistica_ == 2);
     resizeEvent(nullptr);
-    fram_->setTitle(tipoStatistica_ == 2 ? "Statistiche sulla colonna evidenziata:"
-                                         : "Statistiche sulla colonna evidenziata: per anno");
-    fram_->show();
-    fram_->raise();
     label1_->raise();
 }
 
@@ -657,31 +599,7 @@ void ColonneFiltro::CalcolaDistribuzione() {
     label1_->setText(lato == 0 ? "Punti:" : "Consecutivi:");
     label1_->show();
     label1_->raise();
-    const auto conti =
-        DistribuzioneColonnaFiltro(p_.Sistema.Colonne, p_.Sistema.NumColonneInMemoria, lavoro_.Numeri, lato);
-    if (!conti) {
-        const char* testi[4] = {"Troppe", "Colonne", "Max:", "2000000"};
-        for (int r = 0; r < 4; ++r) CellaCentrata(distribuzione_, r, 1, testi[r]);
-        return;
-    }
-    for (int v = 0; v <= 5; ++v)
-        CellaCentrata(distribuzione_, v, 1, QString::fromStdString(TestoConSegno((*conti)[static_cast<size_t>(v)])));
-}
-
-void ColonneFiltro::OrdinaAnni(int colonna) {
-    if (colonna < 0 || colonna > 6) return;
-    std::vector<RigaAnnuale> righe(static_cast<size_t>(anni_->rowCount()));
-    for (int r = 0; r < anni_->rowCount(); ++r)
-        for (int c = 0; c < 7; ++c)
-            righe[static_cast<size_t>(r)][static_cast<size_t>(c)] =
-                anni_->item(r, c) ? anni_->item(r, c)->text().toStdString() : std::string();
-    uint8_t& f = ordinamento_[static_cast<size_t>(colonna)];
-    OrdinaTabellaAnnuale(righe, colonna, f == 0);
-    f = f == 0 ? 1 : 0;
-    for (int r = 0; r < anni_->rowCount(); ++r)
-        for (int c = 0; c < 7; ++c)
-            anni_->item(r, c)->setText(QString::fromStdString(righe[static_cast<size_t>(r)][static_cast<size_t>(c)]));
-    if (anni_->rowCount() > 0) anni_->setCurrentCell(anni_->rowCount() - 1, 0);
+    pannelli_->CalcolaDistribuzione(lavoro_.Numeri, lato);
 }
 
 // ------------------------------------------------------------ imports
@@ -834,6 +752,25 @@ bool ColonneFiltro::eventFilter(QObject* o, QEvent* e) {
 }
 
 // ------------------------------------------------------------ hook-up
+
+std::optional<std::filesystem::path> FileElencoDaSalvare(Quintastella& f, const std::string& estensione,
+                                                         QWidget* parent) {
+    Programma& p = f.Stato();
+    const std::string nome =
+        f.Servizi.GestioneSalva ? f.Servizi.GestioneSalva("") : GestioneSalva::Chiedi(p, "", parent);
+    if (nome.empty()) return std::nullopt;
+    std::filesystem::path file = TrovaSenzaMaiuscole(p.Percorso("andor"), nome + estensione);
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        Casella c;
+        c.Icona = IconaCasella::Esclamazione;
+        c.Pulsanti = PulsantiCasella::SiNo;
+        c.Titolo = "Nome sistema = " + nome + estensione;
+        c.Testo = "File gia esistente  = " + nome + estensione + "\nSostituire il file?";
+        if (f.Messaggi().MostraCasella(c) != RispostaSi) return std::nullopt;
+    }
+    return file;
+}
 
 void CollegaColonneFiltro(Quintastella& f) {
     Registro(f).Registra("ColonneFiltro", [&f] {

@@ -15,6 +15,7 @@
 #include <QAbstractTableModel>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/ElencoColonneFiltro.h"
@@ -27,15 +28,16 @@ class QLabel;
 class QPushButton;
 class QTableView;
 class QTableWidget;
-class PannelloFrequenze;
+class PannelliColonna;
 class PannelloStatiFiltro;
 class QuadranteNumeri;
 
-// The list as a table model: column 0 the row number, 1..7 the row notation.
+// The list as a table model: column 0 the row number, 1..7 the row notation
+// (an AND/OR frame's list: 1 the numbers, 2 " Presenze").
 class ModelloColonneFiltro : public QAbstractTableModel {
     Q_OBJECT
 public:
-    ModelloColonneFiltro(ElencoColonneFiltro& elenco, QObject* parent = nullptr);
+    ModelloColonneFiltro(ElencoColonneFiltro& elenco, QObject* parent = nullptr, bool quadro = false);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& indice, int ruolo) const override;
@@ -47,7 +49,24 @@ public:
 
 private:
     ElencoColonneFiltro& elenco_;
+    bool quadro_;
 };
+
+// The grid MSFGrande of a list editor over its model: fixed rows 230 twips
+// high by default, whole rows selected, no typing; `larghezze` in twips.
+QTableView* NuovaGrigliaElenco(QWidget* genitore, ModelloColonneFiltro* modello, const std::vector<int>& larghezze);
+// Makes row r (1-based) the grid's current row without telling the editor.
+void ImpostaRigaElenco(QTableView* g, int riga);
+// The rows of the selection that holds row r (r alone when none does).
+std::pair<int, int> SelezioneElenco(const QTableView* g, int riga);
+// Row heights by the count of numbers: one row, every row.
+void AltezzaRigaElenco(QTableView* g, const ElencoColonneFiltro& e, int riga);
+void AltezzeElenco(QTableView* g, ModelloColonneFiltro* m, const ElencoColonneFiltro& e);
+
+// The chooser Combos of the number groups (the list head "Inser. Cabala"
+// first) and the numbers 1..50 of the group chosen in it (none for the head).
+QComboBox* NuovaSceltaGruppi(QWidget* genitore);
+uint64_t NumeriGruppoScelto(const QComboBox* c);
 
 class ColonneFiltro : public EditorCondizioni {
     Q_OBJECT
@@ -119,7 +138,6 @@ private:
     void AggiornaPannelli();
     void CalcolaStatistiche();
     void CalcolaDistribuzione();
-    void OrdinaAnni(int colonna);
     void AccodaRighe(const EsitoAccoda& esito);
     int LatoPannello() const;
     std::pair<int, int> Selezione() const;
@@ -134,12 +152,7 @@ private:
     QLabel* texstat_ = nullptr;
     QCheckBox* checkCol_ = nullptr;
     std::array<QPushButton*, 17> pulsanti_{};
-    PannelloFrequenze* frequenze_ = nullptr;  // FramFrequenza
-    QGroupBox* fram_ = nullptr;               // Fram
-    QTableWidget* valori_ = nullptr;          // MSFLStatistiche
-    QTableWidget* anni_ = nullptr;            // MSFlexGrid2
-    QGroupBox* frame1_ = nullptr;             // Frame1 "Sistema:"
-    QTableWidget* distribuzione_ = nullptr;   // MSFLStatistiche2
+    PannelliColonna* pannelli_ = nullptr;     // Fram, Frame1 "Sistema:", FramFrequenza
     QLabel* label1_ = nullptr;
 
     RigaFiltro lavoro_;  // the working copy of the row being edited
@@ -149,9 +162,14 @@ private:
     uint8_t attivaPrima_ = 0;  // CondAttiva(0) around a live recount
     int tipoStatistica_ = 0;
     bool aperta_ = false;
-    std::array<uint8_t, 7> ordinamento_{};
     std::function<void()> ricerca_;
     std::function<QString()> sceltaTesto_;
 };
+
+// The file a list editor saves into: the name asked (GestioneSalva), then
+// "Sostituire il file?" for an existing andor/<name><estensione>; nullopt
+// when the name is cancelled or the replacement refused.
+std::optional<std::filesystem::path> FileElencoDaSalvare(Quintastella& f, const std::string& estensione,
+                                                         QWidget* parent);
 
 void CollegaColonneFiltro(Quintastella& f);

@@ -17,30 +17,33 @@ const QColor Presenza(0, 255, 255), Recupero(255, 0, 0), Rosa(255, 192, 192), Pe
 }  // namespace
 
 PannelloStatiFiltro::PannelloStatiFiltro(QWidget* genitore, RigaFiltro& stati, const Aspetto& aspetto)
-    : QObject(genitore), stati_(stati), aspetto_(aspetto), griglia_(new QTableWidget(2, 7, genitore)),
-      livelli_(new QGridLayout) {
+    : QObject(genitore), stati_(stati), aspetto_(aspetto),
+      griglia_(new QTableWidget(aspetto.SoloPresenze ? 1 : 2, aspetto.SoloPresenze ? 6 : 7, genitore)),
+      livelli_(new QGridLayout), prima_(aspetto.SoloPresenze ? 0 : 1) {
     griglia_->setObjectName("MSFColFilRis");
+    const int righe = griglia_->rowCount(), titoli = aspetto_.SoloPresenze ? 0 : aspetto_.LarghezzaTitoli;
     PreparaGrigliaFissa(griglia_, 0, DaTwip(aspetto_.AltezzaRiga));
-    griglia_->setColumnWidth(0, DaTwip(aspetto_.LarghezzaTitoli));
-    for (int c = 1; c <= 6; ++c) griglia_->setColumnWidth(c, DaTwip(aspetto_.LarghezzaValori));
+    if (prima_ == 1) griglia_->setColumnWidth(0, DaTwip(titoli));
+    for (int c = prima_; c <= prima_ + 5; ++c) griglia_->setColumnWidth(c, DaTwip(aspetto_.LarghezzaValori));
     griglia_->setMouseTracking(true);
     griglia_->viewport()->setMouseTracking(true);
     griglia_->setTabKeyNavigation(false);
-    for (int r = 0; r < 2; ++r) {
-        CellaCentrata(griglia_, r, 0, r == 0 ? "Punti" : "Consecutivi")->setBackground(r == 0 ? Rosa : Pesca);
-        for (int v = 0; v <= 5; ++v) CellaCentrata(griglia_, r, v + 1, QString(" %1").arg(v));
+    for (int r = 0; r < righe; ++r) {
+        if (prima_ == 1)
+            CellaCentrata(griglia_, r, 0, r == 0 ? "Punti" : "Consecutivi")->setBackground(r == 0 ? Rosa : Pesca);
+        for (int v = 0; v <= 5; ++v) CellaCentrata(griglia_, r, v + prima_, QString(" %1").arg(v));
     }
-    griglia_->setFixedSize(DaTwip(aspetto_.LarghezzaTitoli + 6 * aspetto_.LarghezzaValori) + 2 * griglia_->frameWidth(),
-                           2 * DaTwip(aspetto_.AltezzaRiga) + 2 * griglia_->frameWidth());
+    griglia_->setFixedSize(DaTwip(titoli + 6 * aspetto_.LarghezzaValori) + 2 * griglia_->frameWidth(),
+                           righe * DaTwip(aspetto_.AltezzaRiga) + 2 * griglia_->frameWidth());
     griglia_->installEventFilter(this);
     griglia_->viewport()->installEventFilter(this);
-    griglia_->setCurrentCell(0, 1);
+    griglia_->setCurrentCell(0, prima_);
 
     QStringList voci;
     for (const std::string& v : VociLivelloEditori()) voci << QString::fromStdString(v);
     livelli_->setSpacing(0);
-    livelli_->setContentsMargins(DaTwip(aspetto_.LarghezzaTitoli) + griglia_->frameWidth(), 0, 0, 0);
-    for (int lato = 0; lato < 2; ++lato)
+    livelli_->setContentsMargins(DaTwip(titoli) + griglia_->frameWidth(), 0, 0, 0);
+    for (int lato = 0; lato < 2 && !aspetto_.SoloPresenze; ++lato)
         for (int v = 0; v <= 5; ++v) {
             auto* c = new QComboBox(genitore);
             c->setObjectName(QString(lato == 0 ? "CombRec_%1" : "CombRec2_%1").arg(v));
@@ -65,14 +68,15 @@ PannelloStatiFiltro::PannelloStatiFiltro(QWidget* genitore, RigaFiltro& stati, c
 }
 
 QComboBox* PannelloStatiFiltro::Livello(int lato, int valore) const {
+    if (aspetto_.SoloPresenze) return nullptr;
     return combRec_[static_cast<size_t>(lato)][static_cast<size_t>(valore)];
 }
 
 void PannelloStatiFiltro::Aggiorna() {
-    for (int lato = 0; lato < 2; ++lato)
+    for (int lato = 0; lato < griglia_->rowCount(); ++lato)
         for (int v = 0; v <= 5; ++v) {
             const uint8_t s = stati_.Stati(lato)[static_cast<size_t>(v)];
-            QTableWidgetItem* it = griglia_->item(lato, v + 1);
+            QTableWidgetItem* it = griglia_->item(lato, v + prima_);
             if (s == ValorePresenza)
                 it->setBackground(Presenza);
             else if (s == ValoreRecupero)
@@ -86,6 +90,7 @@ void PannelloStatiFiltro::Aggiorna() {
 
 void PannelloStatiFiltro::ImpostaCombo(int lato, int valore) {
     QComboBox* c = Livello(lato, valore);
+    if (!c) return;
     const QSignalBlocker b(c);
     const int l = stati_.Livelli[static_cast<size_t>(lato)][static_cast<size_t>(valore)];
     c->setCurrentIndex(stati_.Stati(lato)[static_cast<size_t>(valore)] == ValoreRecupero && l <= NumLivelli ? l : 0);
@@ -106,12 +111,14 @@ bool PannelloStatiFiltro::eventFilter(QObject* o, QEvent* e) {
     if (o == griglia_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
-        const auto a = AzioneDiTasto(t.isEmpty() ? 0 : t.at(0).unicode(), k->key() == Qt::Key_Backspace);
+        auto a = AzioneDiTasto(t.isEmpty() ? 0 : t.at(0).unicode(), k->key() == Qt::Key_Backspace);
         if (!a && t.isEmpty()) return false;  // the arrows move the cursor
+        if (aspetto_.TastoCommuta) a = AzioneConteggio::Commuta;
         const int riga = griglia_->currentRow(), colonna = griglia_->currentColumn();
-        if (a && colonna >= 1) Gesto(riga, colonna - 1, static_cast<int>(*a));
-        // Every key moves on one column, on column 0 too.
-        if (colonna < 6) griglia_->setCurrentCell(riga, colonna + 1);
+        if (a && colonna >= prima_) Gesto(riga, colonna - prima_, static_cast<int>(*a));
+        // Every key moves on one column, on column 0 too; a frame's row runs from 5 back to 0.
+        if (colonna < prima_ + 5) griglia_->setCurrentCell(riga, colonna + 1);
+        else if (aspetto_.SoloPresenze) griglia_->setCurrentCell(riga, 0);
         emit FineGesto();
         return true;
     }
@@ -125,8 +132,8 @@ bool PannelloStatiFiltro::eventFilter(QObject* o, QEvent* e) {
         if (!i.isValid()) return true;
         griglia_->setCurrentCell(i.row(), i.column());
         const Qt::MouseButtons b = m->buttons();
-        if (i.column() >= 1 && (b == Qt::LeftButton || b == Qt::RightButton)) {
-            const size_t v = static_cast<size_t>(i.column() - 1), l = static_cast<size_t>(i.row());
+        if (i.column() >= prima_ && (b == Qt::LeftButton || b == Qt::RightButton)) {
+            const size_t v = static_cast<size_t>(i.column() - prima_), l = static_cast<size_t>(i.row());
             int32_t livello = stati_.Livelli[l][v];
             if (TrascinaConteggio(stati_.Stati(i.row())[v], livello, b == Qt::LeftButton)) {
                 stati_.Livelli[l][v] = 0;
@@ -150,13 +157,13 @@ bool PannelloStatiFiltro::eventFilter(QObject* o, QEvent* e) {
     }
     case QEvent::MouseButtonRelease: {
         const QModelIndex i = griglia_->indexAt(m->position().toPoint());
-        if (!i.isValid() || i.column() == 0) {
+        if (!i.isValid() || i.column() < prima_) {
             dipinto_ = false;
             return true;
         }
         // The click that ends a painting drag toggles nothing.
         if (!dipinto_ && m->button() == Qt::LeftButton)
-            Gesto(i.row(), i.column() - 1, static_cast<int>(AzioneConteggio::Commuta));
+            Gesto(i.row(), i.column() - prima_, static_cast<int>(AzioneConteggio::Commuta));
         dipinto_ = false;
         emit FineGesto();
         return true;

@@ -25,6 +25,11 @@ public:
         int LarghezzaValori = 700;
         int AltezzaRiga = 420;
         bool Scuro = false;  // excluded values black with white digits
+        // An AND/OR frame's row: the presences alone (one row of six cells,
+        // no row name, no level lists), a key moving on from 5 back to 0.
+        bool SoloPresenze = false;
+        // With SoloPresenze: every key toggles the cell (the import windows).
+        bool TastoCommuta = false;
     };
     // `stati`: the row whose states the panel shows and edits (kept by the caller).
     PannelloStatiFiltro(QWidget* genitore, RigaFiltro& stati, const Aspetto& aspetto);
@@ -58,4 +63,5 @@ private:
     std::array<std::array<QComboBox*, 6>, 2> combRec_{};
     bool dipinto_ = false;  // a drag changed a cell: the release toggles nothing
     int rigaSotto_ = -1;
+    int prima_ = 1;  // the grid column of value 0
 };

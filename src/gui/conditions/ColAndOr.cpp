@@ -1,0 +1,793 @@
+#include "gui/conditions/ColAndOr.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+#include "core/conditions/ImportaColonneFiltro.h"
+#include "core/conditions/ProtocolloEditor.h"
+#include "core/conditions/QuadriAndOr.h"
+#include "core/development/AvanzamentoSviluppo.h"
+#include "core/system/FileQuadri.h"
+#include "core/system/GruppiCabala.h"
+#include "core/system/Pronostico.h"
+#include "gui/app/Geometria.h"
+#include "gui/app/Quintastella.h"
+#include "gui/conditions/ColFilUscite.h"
+#include "gui/conditions/ColonneFiltro.h"
+#include "gui/conditions/ColonneFiltroMatr.h"
+#include "gui/conditions/GestioneColFiltro.h"
+#include "gui/conditions/PannelliColonna.h"
+#include "gui/conditions/PannelloStatiFiltro.h"
+#include "gui/conditions/QuadranteNumeri.h"
+#include "gui/conditions/RegistroEditori.h"
+#include "gui/conditions/StrumentiIntervallo.h"
+#include "gui/system/GestioneSalva.h"
+#include "gui/system/GrigliaFissa.h"
+#include "gui/system/ImportaDaTesto.h"
+#include "gui/system/PannelloFrequenze.h"
+
+namespace {
+
+const QColor Ciano(0, 255, 255), RossoChiaro(255, 0, 0), Grigio(159, 159, 159), Bianco(255, 255, 255),
+    Giallo(255, 255, 0);
+
+constexpr int LarghezzaFinestra = 11190, AltezzaMinima = 8685;
+constexpr int LarghezzeGrande[3] = {500, 4400, 900};
+
+EditorCondizioni::Impostazione ImpostazioneQuadri() {
+    EditorCondizioni::Impostazione i;
+    i.CodiceFinestra = CalcoloColAndOr;
+    i.SlotPosizione = 11;
+    i.FormaCopia = EditorCondizioni::Forma::A;
+    i.AttivaGeneriVuoti = false;
+    i.CercaRecuperiSenzaLivello = false;
+    i.IndiceAnnulla = 4;
+    return i;
+}
+
+}  // namespace
+
+ColAndOr::ColAndOr(Quintastella& finestra, QWidget* parent)
+    : EditorCondizioni(finestra, ImpostazioneQuadri(), parent),
+      elenco_(std::make_unique<ElencoColonneFiltro>(NuovoElencoQuadro())) {
+    setObjectName("ColAndOr");
+    // The snapshot file is still written for whoever reads it; "Annulla"
+    // restores from the copy in memory, so no file failure can keep the edits.
+    SalvaQuadriAndOr(p_);
+    CostruisciFinestra();
+    pulsanti_[5]->setEnabled(p_.Sistema.TipoOrtogonale == 0);
+    MostraQuadro();
+    aperta_ = true;
+}
+
+ColAndOr::~ColAndOr() = default;
+
+QPushButton* ColAndOr::Pulsante(int indice, const QString& testo, const QString& suggerimento) {
+    auto* b = new QPushButton(testo, this);
+    b->setObjectName(QString("Cancella_%1").arg(indice));
+    b->setToolTip(suggerimento);
+    b->setAutoDefault(false);
+    b->setFixedHeight(DaTwip(360));
+    pulsanti_[static_cast<size_t>(indice)] = b;
+    return b;
+}
+
+void ColAndOr::CostruisciFinestra() {
+    // The grid of the frame's columns.
+    modello_ = new ModelloColonneFiltro(*elenco_, this, true);
+    grande_ = NuovaGrigliaElenco(this, modello_, std::vector<int>(LarghezzeGrande, LarghezzeGrande + 3));
+    grande_->setFixedWidth(DaTwip(500 + 4400 + 900) + grande_->verticalScrollBar()->sizeHint().width() + 4);
+    grande_->setStyleSheet("QTableView::item:selected { background-color: rgb(0,255,255); color: black; }");
+    grande_->installEventFilter(this);
+    connect(grande_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& attuale) {
+                if (!attuale.isValid()) return;
+                MostraColonnaCorrente();
+                Fine();
+            });
+
+    // The number board and the presence row of the row under the cursor.
+    quadrante_ = new QuadranteNumeri(this, 420, 300);
+    quadrante_->setObjectName("MSFQuadrante");
+    quadrante_->ImpostaPronostico(p_.Sistema.StatoNumeri);
+    connect(quadrante_, &QuadranteNumeri::Cambiato, this, [this] {
+        lavoro_.Numeri = quadrante_->Numeri();
+        texstati_->setText(QString::fromStdString(TestoConSegno(quadrante_->Conta())));
+        Modificato();
+        ScriviColonnaCorrente();
+    });
+    connect(quadrante_, &QuadranteNumeri::Gesto, this, [this](bool) {
+        MostraRigaCorrente();
+        Fine();
+    });
+    texstati_ = new QLabel(" 0", this);
+    texstati_->setObjectName("texstati");
+    texstati_->setAlignment(Qt::AlignCenter);
+    texstati_->setFrameShape(QFrame::Panel);
+    texstati_->setFrameShadow(QFrame::Sunken);
+    texstati_->setFixedWidth(DaTwip(600));
+    PannelloStatiFiltro::Aspetto aspetto;
+    aspetto = {0, 480, 360, false, true, false};
+    presenze_ = new PannelloStatiFiltro(this, lavoro_, aspetto);
+    connect(presenze_, &PannelloStatiFiltro::Cambiato, this, [this] {
+        Modificato();
+        ScriviColonnaCorrente();
+    });
+    connect(presenze_, &PannelloStatiFiltro::FineGesto, this, [this] {
+        MostraRigaCorrente();
+        Fine();
+    });
+    auto* framPresenze = new QGroupBox("Presenze:", this);
+    auto* lp = new QHBoxLayout(framPresenze);
+    lp->setContentsMargins(4, 2, 4, 2);
+    lp->addWidget(presenze_->Griglia());
+
+    combos_ = NuovaSceltaGruppi(this);
+    connect(combos_, &QComboBox::activated, this, [this](int) {
+        lavoro_.Numeri |= NumeriGruppoScelto(combos_);
+        quadrante_->ImpostaNumeri(lavoro_.Numeri);
+        texstati_->setText(QString::fromStdString(TestoConSegno(quadrante_->Conta())));
+        Modificato();
+        ScriviColonnaCorrente();
+        Fine();
+    });
+
+    // Logic and activation.
+    auto* framLogica = new QGroupBox("Logica del quadro:", this);
+    auto* ll = new QHBoxLayout(framLogica);
+    ll->setContentsMargins(4, 2, 4, 2);
+    for (int k = 0; k < 2; ++k) {
+        logica_[static_cast<size_t>(k)] = new QRadioButton(k == 0 ? "AND" : "OR", framLogica);
+        logica_[static_cast<size_t>(k)]->setObjectName(QString("Option1_%1").arg(k));
+        ll->addWidget(logica_[static_cast<size_t>(k)]);
+        connect(logica_[static_cast<size_t>(k)], &QRadioButton::clicked, this, [this] {
+            Modificato();
+            Fine();
+        });
+    }
+    checkCol_ = new QCheckBox("Attivazione", this);
+    checkCol_->setObjectName("CheckCol");
+    connect(checkCol_, &QCheckBox::clicked, this, [this](bool si) {
+        p_.Condizioni.QuadriAttivi[static_cast<size_t>(quadro_)] = si ? 1 : 0;
+        checkCol_->setEnabled(false);
+        ColoraElencoQuadri();
+        Modificato();
+        Fine();
+        checkCol_->setEnabled(true);
+    });
+    ll->addWidget(checkCol_);
+
+    // The two windows of the frame.
+    const char* nomiEtichette[4] = {"texstat11", "texstat22", "texstat1", "texstat2"};
+    QGroupBox* finestre[2] = {new QGroupBox("Colonne Indovinate:", this), new QGroupBox("Punti Tra:", this)};
+    for (int i = 0; i < 4; ++i) {
+        QGroupBox* g = finestre[i / 2];
+        auto* c = new QComboBox(g);
+        c->setObjectName(QString("Combo1_%1").arg(i));
+        c->setMaxVisibleItems(20);
+        c->setFixedWidth(DaTwip(800));
+        limiti_[static_cast<size_t>(i)] = c;
+        connect(c, &QComboBox::activated, this, [this, i](int indice) { SceltaLimite(i, indice); });
+        etichetteLimiti_[static_cast<size_t>(i)] = new QLabel(g);
+        etichetteLimiti_[static_cast<size_t>(i)]->setObjectName(nomiEtichette[i]);
+    }
+    for (int k = 0; k < 2; ++k) {
+        auto* lg = new QGridLayout(finestre[k]);
+        lg->setContentsMargins(4, 2, 4, 2);
+        lg->setVerticalSpacing(1);
+        for (int m = 0; m < 2; ++m) {
+            auto* etichetta = new QLabel(m == 0 ? "Min:" : "Max:", finestre[k]);
+            etichetta->setObjectName(QString("LabPiu_%1").arg(k == 0 ? 3 - m : 5 - m));
+            lg->addWidget(etichetta, m, 0);
+            lg->addWidget(limiti_[static_cast<size_t>(2 * k + m)], m, 1);
+            lg->addWidget(etichetteLimiti_[static_cast<size_t>(2 * k + m)], m, 2);
+        }
+    }
+
+    // "Quadri in OR da indovinare:" and the frame list.
+    // One row of cells in a frame box.
+    auto rigaDiCelle = [this](const char* nome, int celle, int larghezza, int altezza, const char* titolo,
+                              QTableWidget*& griglia) {
+        griglia = NuovaGrigliaCelle(this, nome, 1, celle);
+        for (int k = 0; k < celle; ++k) griglia->setColumnWidth(k, DaTwip(larghezza));
+        griglia->setRowHeight(0, DaTwip(altezza));
+        griglia->setFixedSize(celle * DaTwip(larghezza) + 2 * griglia->frameWidth(),
+                              DaTwip(altezza) + 2 * griglia->frameWidth());
+        griglia->setFocusPolicy(Qt::StrongFocus);
+        griglia->setMouseTracking(true);
+        griglia->viewport()->installEventFilter(this);
+        griglia->installEventFilter(this);
+        auto* cornice = new QGroupBox(titolo, this);
+        auto* l = new QHBoxLayout(cornice);
+        l->setContentsMargins(4, 2, 4, 2);
+        l->addWidget(griglia);
+        l->addStretch();
+        return cornice;
+    };
+    QGroupBox* framOr = rigaDiCelle("MSFQuadro", 21, 500, 380, "Quadri in OR da indovinare:", quadriInOr_);
+    for (int k = 0; k <= 20; ++k) quadriInOr_->item(0, k)->setText(QString::number(k));
+    QGroupBox* framElenco = rigaDiCelle("MSFlQuadri", NumQuadri, 525, 370, " quadro attivo:", elencoQuadri_);
+    for (int f = 1; f <= NumQuadri; ++f) elencoQuadri_->item(0, f - 1)->setText(QString(QChar('A' + f - 1)));
+
+    // The commands.
+    Pulsante(0, "Elimina", " Elimina la colonnina evidenziata ");
+    Pulsante(2, "Statist.", " Statistiche sulla colonna evidenziata ");
+    Pulsante(3, "Ricerca", "  Impostazione di ricerca dell'archivio  ");
+    Pulsante(5, "Sistema", "  Distribuzione ò previsioni sul sistema in corso  ");
+    Pulsante(6, "Apri", " Apri ");
+    Pulsante(7, "Salva", "Salva le colonne del quadro ");
+    Pulsante(8, "Frequenze", "  Frequenza Numeri  ");
+    Pulsante(9, "Per anno", " Analisi statistica per Anno  ");
+    Pulsante(12, "Punteggio", "  Modifica Punteggio  ");
+    Pulsante(13, "Elimina da..a", "Elimina colonne dalla alla..");
+    Pulsante(14, "Sostituisci", "  Sostituzione dei Segni  ");
+    pulsanti_[3]->hide();
+    for (QPushButton* b : PulsantiChiusura()->findChildren<QPushButton*>())
+        pulsanti_[b->text() == "OK" ? 1 : 4] = b;
+    pulsanti_[1]->setDefault(true);
+    connect(pulsanti_[0], &QPushButton::clicked, this, &ColAndOr::EliminaColonneSelezionate);
+    connect(pulsanti_[2], &QPushButton::clicked, this, [this] { MostraStatistiche(2); });
+    connect(pulsanti_[9], &QPushButton::clicked, this, [this] { MostraStatistiche(9); });
+    connect(pulsanti_[3], &QPushButton::clicked, this, &ColAndOr::RicercaArchivio);
+    connect(pulsanti_[5], &QPushButton::clicked, this, &ColAndOr::MostraDistribuzione);
+    connect(pulsanti_[6], &QPushButton::clicked, this, &ColAndOr::Importa);
+    connect(pulsanti_[7], &QPushButton::clicked, this, &ColAndOr::SalvaColonne);
+    connect(pulsanti_[8], &QPushButton::clicked, this, &ColAndOr::MostraFrequenze);
+    connect(pulsanti_[12], &QPushButton::clicked, this, &ColAndOr::ModificaPunteggio);
+    connect(pulsanti_[13], &QPushButton::clicked, this, &ColAndOr::EliminaIntervalloColonne);
+    connect(pulsanti_[14], &QPushButton::clicked, this, &ColAndOr::SostituisciNumeri);
+
+    auto* comandi = new QGridLayout;
+    comandi->setSpacing(2);
+    const int ordine[] = {0, 7, 6, 2, 9, 3, 8, 5, 12, 13, 14};
+    for (int k = 0; k < 11; ++k) {
+        QPushButton* b = pulsanti_[static_cast<size_t>(ordine[k])];
+        b->setFixedWidth(DaTwip(1180));
+        comandi->addWidget(b, k / 4, k % 4);
+    }
+
+    auto* numeri = new QHBoxLayout;
+    numeri->addWidget(new QLabel("Numeri:", this));
+    numeri->addWidget(texstati_);
+    numeri->addWidget(combos_, 1);
+    auto* limiti = new QHBoxLayout;
+    limiti->addWidget(finestre[0]);
+    limiti->addWidget(finestre[1]);
+    auto* destra = new QVBoxLayout;
+    destra->setSpacing(3);
+    destra->addWidget(quadrante_);
+    destra->addLayout(numeri);
+    auto* presenzeRiga = new QHBoxLayout;
+    presenzeRiga->addWidget(framPresenze);
+    presenzeRiga->addStretch();
+    destra->addLayout(presenzeRiga);
+    destra->addWidget(framLogica);
+    destra->addLayout(limiti);
+    destra->addLayout(comandi);
+    destra->addStretch();
+    destra->addWidget(Pannello());
+    destra->addWidget(PulsantiChiusura());
+    auto* alto = new QHBoxLayout;
+    alto->addWidget(grande_);
+    alto->addLayout(destra, 1);
+    auto* tutto = new QVBoxLayout(this);
+    tutto->setContentsMargins(4, 4, 4, 4);
+    tutto->addLayout(alto, 1);
+    tutto->addWidget(framOr);
+    tutto->addWidget(framElenco);
+
+    // The statistics panels float over the grid.
+    pannelli_ = new PannelliColonna(p_, this, "Framm");
+    pannelli_->Frequenze()->setObjectName("FramFrequenza");
+
+    // The OR counts: 20 may be toggled until an "OK" counts the OR frames.
+    ColoraQuadriInOr();
+    setMinimumSize(DaTwip(LarghezzaFinestra), DaTwip(AltezzaMinima));
+    setMaximumWidth(DaTwip(LarghezzaFinestra));
+    resize(DaTwip(LarghezzaFinestra), DaTwip(AltezzaMinima));
+}
+
+void ColAndOr::resizeEvent(QResizeEvent* e) {
+    if (e) EditorCondizioni::resizeEvent(e);
+    if (!pannelli_) return;
+    const QRect g = grande_->geometry();
+    const int larghezzaF = PannelloFrequenze::Larghezza();
+    PannelloFrequenze* frequenze = pannelli_->Frequenze();
+    frequenze->setGeometry(g.x() + 4, g.y() + 4, larghezzaF, std::max(60, g.height() - 8));
+    frequenze->Griglia()->setGeometry(6, 20, larghezzaF - 12, frequenze->height() - 26);
+    const int larghezzaFram = DaTwip(540 + 750 + 850 + 640 + 650 + 470) + 30;
+    QGroupBox* fram = pannelli_->Statistiche();
+    const int altezzaFram =
+        tipoStatistica_ == 2 ? pannelli_->Valori()->height() + 34 : std::max(60, g.height() - 8);
+    fram->setGeometry(g.x() + 4, tipoStatistica_ == 2 ? g.bottom() - altezzaFram - 4 : g.y() + 4,
+                      std::min(larghezzaFram, width() - 8), altezzaFram);
+    QGroupBox* sistema = pannelli_->Sistema();
+    const int larghezzaS =
+        std::max(DaTwip(450 + 850) + 30, sistema->fontMetrics().horizontalAdvance(sistema->title()) + 24);
+    sistema->setGeometry(g.right() - larghezzaS - 20, g.y() + 24, larghezzaS, pannelli_->Distribuzione()->height() + 34);
+}
+
+void ColAndOr::showEvent(QShowEvent* e) {
+    EditorCondizioni::showEvent(e);
+    resizeEvent(nullptr);
+    MostraRigaCorrente();
+}
+
+// ------------------------------------------------------------ the frame shown
+
+void ColAndOr::MostraQuadro() {
+    CompilaQuadro(*elenco_, p_.Condizioni, quadro_);
+    numRighe_ = std::clamp<int>(p_.Condizioni.NumColonneQuadri[static_cast<size_t>(quadro_)], 0, MaxColonneQuadro);
+    grande_->setUpdatesEnabled(false);
+    AggiornaTutto();
+    grande_->setUpdatesEnabled(true);
+    VaiARiga(std::max(numRighe_, 1));
+    // The top row: 1 up to row 25, else fifteen rows above the current one.
+    grande_->verticalScrollBar()->setValue(rigaCorrente_ < 26 ? 0 : rigaCorrente_ - 16);
+    MostraAttivazione();
+    {
+        const bool e = p_.Condizioni.LogicaQuadri[static_cast<size_t>(quadro_)] == 1;
+        logica_[0]->setChecked(e);
+        logica_[1]->setChecked(!e);
+    }
+    ColoraElencoQuadri();
+    AggiornaListe();
+}
+
+void ColAndOr::MostraAttivazione() {
+    uint8_t& attivo = p_.Condizioni.QuadriAttivi[static_cast<size_t>(quadro_)];
+    // A frame without columns is shown ticked, so that its first column counts at once.
+    if (attivo != 1 && !HaPresenze((*elenco_)[1])) attivo = 1;
+    QSignalBlocker b(checkCol_);
+    checkCol_->setChecked(attivo == 1);
+}
+
+void ColAndOr::ColoraElencoQuadri() {
+    const TabelleCondizioni& t = p_.Condizioni;
+    for (int f = 1; f <= NumQuadri; ++f) {
+        QTableWidgetItem* it = elencoQuadri_->item(0, f - 1);
+        const size_t i = static_cast<size_t>(f);
+        if (f == quadro_) it->setBackground(RossoChiaro);
+        else if (t.NumColonneQuadri[i] < 1) it->setBackground(QBrush());
+        else it->setBackground(t.QuadriAttivi[i] == 1 ? Grigio : Bianco);
+    }
+    setWindowTitle(QString::fromStdString(TitoloQuadro(quadro_)));
+}
+
+bool ColAndOr::Convalida() {
+    TabelleCondizioni& t = p_.Condizioni;
+    t.LogicaQuadri[static_cast<size_t>(quadro_)] = logica_[0]->isChecked() ? 1 : 0;
+    const EsitoConvalidaQuadro esito = ConvalidaQuadro(*elenco_, t, quadro_);
+    if (esito.Valida) return true;
+    VaiARiga(esito.Riga);
+    if (esito.Rifiuto) f_.Messaggi().Avviso(*esito.Rifiuto);
+    return false;
+}
+
+bool ColAndOr::CambiaQuadro(int quadro) {
+    if (quadro == quadro_ || quadro < 1 || quadro > NumQuadri) return true;
+    if (!Convalida()) return false;
+    quadro_ = quadro;
+    pannelli_->Nascondi();
+    MostraQuadro();
+    Fine();
+    elencoQuadri_->setFocus();
+    return true;
+}
+
+// ------------------------------------------------------------ OR counts
+
+void ColAndOr::ColoraQuadriInOr() {
+    for (int k = 0; k <= 20; ++k) {
+        QTableWidgetItem* it = quadriInOr_->item(0, k);
+        if (k > numQuadriInOr_) continue;
+        it->setBackground(p_.Condizioni.QuadriInOrDaIndovinare[static_cast<size_t>(k)] == 1 ? QBrush(Ciano)
+                                                                                                : QBrush());
+    }
+}
+
+void ColAndOr::CambiaQuadroInOr(int k) {
+    if (k < 0 || k > numQuadriInOr_) return;
+    uint8_t& v = p_.Condizioni.QuadriInOrDaIndovinare[static_cast<size_t>(k)];
+    v = v == 1 ? 0 : 1;
+    p_.Sistema.SistemaModificato = true;
+    quadriInOr_->item(0, k)->setBackground(v == 1 ? QBrush(Ciano) : QBrush());
+}
+
+// ------------------------------------------------------------ the two windows
+
+void ColAndOr::AggiornaListe() {
+    const LimitiQuadro l = AbbassaLimitiQuadro(p_.Condizioni, quadro_, ColonneConPresenze(*elenco_));
+    for (int i = 0; i < 4; ++i) {
+        QComboBox* c = limiti_[static_cast<size_t>(i)];
+        const int cima = i < 2 ? l.MaxIndovinate : l.MaxPunti;
+        QSignalBlocker b(c);
+        c->setUpdatesEnabled(false);
+        if (c->count() != cima + 1) {
+            c->clear();
+            QStringList voci;
+            for (int v = 0; v <= cima; ++v) voci << QString::number(v);
+            c->addItems(voci);
+        }
+        c->setCurrentIndex(std::clamp(LimiteQuadro(p_.Condizioni, quadro_, i), 0, cima));
+        c->setUpdatesEnabled(true);
+        etichetteLimiti_[static_cast<size_t>(i)]->setText(
+            i % 2 == 0 ? QString("Min= 0") : "Max=" + QString::fromStdString(TestoConSegno(cima)));
+    }
+}
+
+void ColAndOr::SceltaLimite(int lista, int valore) {
+    ScegliLimiteQuadro(p_.Condizioni, quadro_, lista, valore);
+    for (int i = 0; i < 4; ++i) {
+        QSignalBlocker b(limiti_[static_cast<size_t>(i)]);
+        limiti_[static_cast<size_t>(i)]->setCurrentIndex(LimiteQuadro(p_.Condizioni, quadro_, i));
+    }
+    Modificato();
+    Fine();
+}
+
+// ------------------------------------------------------------ the current row
+
+void ColAndOr::VaiARiga(int riga) {
+    riga = std::clamp(riga, 1, elenco_->Righe());
+    ImpostaRigaElenco(grande_, riga);
+    MostraColonnaCorrente();
+    MostraRigaCorrente();
+}
+
+void ColAndOr::MostraColonnaCorrente() {
+    const QModelIndex i = grande_->currentIndex();
+    rigaCorrente_ = i.isValid() ? i.row() + 1 : 1;
+    lavoro_ = (*elenco_)[rigaCorrente_];
+    quadrante_->ImpostaNumeri(lavoro_.Numeri);
+    presenze_->Aggiorna();
+    texstati_->setText(QString::fromStdString(TestoConSegno(quadrante_->Conta())));
+}
+
+void ColAndOr::ScriviColonnaCorrente() {
+    // A new column always lands on the first free row.
+    if (rigaCorrente_ > numRighe_ && numRighe_ < elenco_->Righe()) rigaCorrente_ = numRighe_ + 1;
+    RigaFiltro& r = (*elenco_)[rigaCorrente_];
+    r.Numeri = lavoro_.Numeri;
+    r.Punti = lavoro_.Punti;
+    if (numRighe_ < rigaCorrente_) numRighe_ = rigaCorrente_;
+    AggiornaAltezza(rigaCorrente_);
+    modello_->RigaCambiata(rigaCorrente_);
+    if (grande_->currentIndex().row() != rigaCorrente_ - 1) ImpostaRigaElenco(grande_, rigaCorrente_);
+    AggiornaListe();
+}
+
+void ColAndOr::MostraRigaCorrente() {
+    const int riga = rigaCorrente_ - 1;
+    const int primo = grande_->rowAt(0), ultimo = grande_->rowAt(grande_->viewport()->height() - 1);
+    if (primo >= 0 && riga >= primo && (ultimo < 0 || riga <= ultimo)) return;
+    // Beyond row 20 the current row shows as the eleventh visible one; the
+    // top never goes above row 1.
+    const int alto = primo > 20 ? std::max(riga - 10, 0) : riga;
+    grande_->scrollTo(modello_->index(alto, 1), QAbstractItemView::PositionAtTop);
+}
+
+void ColAndOr::AggiornaAltezza(int riga) { AltezzaRigaElenco(grande_, *elenco_, riga); }
+
+void ColAndOr::AggiornaTutto() { AltezzeElenco(grande_, modello_, *elenco_); }
+
+// ------------------------------------------------------------ refresh and recount
+
+void ColAndOr::Fine() {
+    if (!aperta_) return;
+    VerificaRicalcolo();
+    AggiornaPannelli();
+}
+
+void ColAndOr::AggiornaPannelli() {
+    if (!p_.RicalcoloInCorso && pannelli_->SistemaVisibile())
+        pannelli_->CalcolaDistribuzione(lavoro_.Numeri, 0);
+    if (pannelli_->StatisticheVisibili()) CalcolaStatistiche();
+}
+
+void ColAndOr::PrimaDelPasso() {
+    TabelleCondizioni& t = p_.Condizioni;
+    t.LogicaQuadri[static_cast<size_t>(quadro_)] = logica_[0]->isChecked() ? 1 : 0;
+    MemorizzaGriglia(*elenco_, numRighe_, t, quadro_);
+}
+
+bool ColAndOr::InputValidoRicalcolo() {
+    // Frames without columns sit out this run only.
+    TabelleCondizioni& t = p_.Condizioni;
+    attiviPrima_ = t.QuadriAttivi;
+    for (size_t f = 1; f <= NumQuadri; ++f)
+        if (t.NumColonneQuadri[f] == 0) t.QuadriAttivi[f] = 0;
+    return true;
+}
+
+void ColAndOr::DopoRicalcolo() {
+    // The flags back, the current frame's as its box shows now (a toggle
+    // made during the run survives).
+    p_.Condizioni.QuadriAttivi = attiviPrima_;
+    p_.Condizioni.QuadriAttivi[static_cast<size_t>(quadro_)] = checkCol_->isChecked() ? 1 : 0;
+}
+
+bool ColAndOr::InputValido() {
+    if (!Convalida()) return false;
+    const EsitoQuadriInOr inOr = ControllaQuadriInOr(p_.Condizioni);
+    if (!inOr.Rifiuto) return true;
+    NascondiPannelli();
+    numQuadriInOr_ = inOr.QuadriInOr;
+    ColoraQuadriInOr();
+    f_.Messaggi().Avviso(*inOr.Rifiuto);
+    for (int k = 0; k <= numQuadriInOr_; ++k) quadriInOr_->item(0, k)->setBackground(Giallo);
+    for (int k = numQuadriInOr_ + 1; k <= 20; ++k) quadriInOr_->item(0, k)->setBackground(QBrush());
+    quadriInOr_->setCurrentCell(0, 0);
+    quadriInOr_->setFocus();
+    return false;
+}
+
+void ColAndOr::RipristinaDallaCopia(const TabelleCondizioni& copia) { CopiaTabelleQuadri(copia, p_.Condizioni); }
+
+// "OK" always tells that the conditions changed.
+bool ColAndOr::CambiatoDallaCopia(const TabelleCondizioni&) { return true; }
+
+// ------------------------------------------------------------ commands
+
+std::pair<int, int> ColAndOr::Selezione() const { return SelezioneElenco(grande_, rigaCorrente_); }
+
+void ColAndOr::EliminaColonneSelezionate() {
+    const auto [alto, basso] = Selezione();
+    // Only "Sì" deletes: closing the question keeps the rows.
+    if (f_.Messaggi().Avviso(MessaggioEliminaColonneFiltro(alto, basso)) != RispostaSi) return;
+    numRighe_ = std::max(0, numRighe_ - elenco_->EliminaRighe(alto, basso));
+    AggiornaTutto();
+    VaiARiga(std::min(alto, elenco_->Righe()));
+    AggiornaListe();
+    Modificato();
+    Fine();
+}
+
+void ColAndOr::SalvaColonne() {
+    if ((*elenco_)[1].Vuota()) {
+        f_.Messaggi().Avviso(MessaggioColonneQuadroMancanti());
+        return;
+    }
+    const auto file = FileElencoDaSalvare(f_, ".car", this);
+    if (!file) return;
+    const std::string errore = SalvaFileCar(*file, *elenco_);
+    if (!errore.empty()) AvvisoSemplice(f_.Messaggi(), "Errore:", "Le colonne del quadro non sono state salvate:", errore);
+}
+
+void ColAndOr::MostraStatistiche(int tipo) {
+    tipoStatistica_ = tipo;
+    pulsanti_[3]->show();
+    pannelli_->Frequenze()->hide();
+    CalcolaStatistiche();
+    MostraRigaCorrente();
+}
+
+void ColAndOr::CalcolaStatistiche() {
+    pannelli_->CalcolaStatistiche(lavoro_.Numeri, 0, tipoStatistica_ == 2);
+    resizeEvent(nullptr);
+}
+
+void ColAndOr::RicercaArchivio() {
+    if (ricerca_) ricerca_();
+    CalcolaStatistiche();
+    MostraRigaCorrente();
+}
+
+void ColAndOr::MostraDistribuzione() {
+    const auto& v = p_.Varie;
+    if ((v.CalcoloImmediato != 0 && v.CalcoloReale >= 2) || v.ModoFinestraCondizioni != 0) {
+        pannelli_->Sistema()->show();
+        pannelli_->Sistema()->raise();
+        resizeEvent(nullptr);
+        AggiornaPannelli();
+        MostraRigaCorrente();
+    } else {
+        AvvisaSistemaNonSviluppato(f_);
+    }
+}
+
+void ColAndOr::MostraFrequenze() {
+    pulsanti_[3]->hide();
+    pannelli_->Statistiche()->hide();
+    pannelli_->Frequenze()->show();
+    pannelli_->Frequenze()->raise();
+    pannelli_->Frequenze()->Calcola();
+}
+
+void ColAndOr::NascondiPannelli() { pannelli_->Nascondi(); }
+
+// ------------------------------------------------------------ imports and list tools
+
+void ColAndOr::DopoImportazione(int ultima) {
+    AggiornaTutto();
+    if (ultima >= 1) {
+        numRighe_ = std::max(numRighe_, ultima);
+        VaiARiga(ultima);
+    } else {
+        MostraColonnaCorrente();
+    }
+    AggiornaListe();
+    Modificato();
+    Fine();
+}
+
+void ColAndOr::ImportaMatrice() {
+    GestioneColFiltro g(p_, f_.Messaggi(), ".car", this);
+    g.exec();
+    const std::optional<FonteFiltro> scelta = g.Scelta();
+    if (!scelta) return;
+    const EsitoAccoda esito =
+        AccodaFileCar(*elenco_, p_.Percorso("andor") / scelta->File, scelta->Nome + ".car", f_.Messaggi());
+    if (esito.Accodato && esito.Ultima > esito.Prima) DopoImportazione(esito.Ultima);
+}
+
+void ColAndOr::Importa() {
+    pulsanti_[6]->setEnabled(false);
+    DestinazioneQuadro destinazione(*elenco_);
+    switch (ColonneFiltroMatr::Chiedi({FonteColonne::Matrici, FonteColonne::Vincenti, FonteColonne::Sistemi,
+                                       FonteColonne::Testo},
+                                      this)) {
+    case FonteColonne::Matrici: ImportaMatrice(); break;
+    case FonteColonne::Vincenti: {
+        ColFilUscite w(p_, f_.Messaggi(), BersaglioQuadro(destinazione), ColFilUscite::Modo::Importa, 0, ricerca_,
+                       this);
+        w.exec();
+        if (w.Piene() >= 1) DopoImportazione(w.Piene());
+        break;
+    }
+    case FonteColonne::Sistemi: {
+        GestioneColFiltro g(p_, f_.Messaggi(), ".cna", this);
+        g.exec();
+        if (!g.Scelta()) break;
+        destinazione.FinestraSistemi = true;
+        ColFilUsciteSistem w(p_, f_.Messaggi(), BersaglioQuadro(destinazione), p_.Percorso("quv") / g.Scelta()->File,
+                             g.Scelta()->Nome, this);
+        w.exec();
+        if (w.Piene() >= 1) DopoImportazione(w.Piene());
+        break;
+    }
+    case FonteColonne::Testo: {
+        // A cancelled dialog says nothing.
+        const QString file = sceltaTesto_ ? sceltaTesto_() : ScegliFileColonne(this, true, "Apri ", {}, p_);
+        if (!file.isEmpty()) ImportaTesto(file.toStdString());
+        break;
+    }
+    default: break;
+    }
+    pulsanti_[6]->setEnabled(true);
+}
+
+void ColAndOr::ImportaTesto(const std::filesystem::path& file) {
+    const EsitoAccoda esito = AccodaTestoQuadro(*elenco_, file, f_.Messaggi());
+    if (!esito.Accodato || esito.Ultima <= esito.Prima) return;
+    // The new rows take their presences before the one refresh and recount.
+    DestinazioneQuadro destinazione(*elenco_);
+    destinazione.FinestraSistemi = true;
+    ColFilUsciteSistem w(p_, f_.Messaggi(), BersaglioQuadro(destinazione), esito.Prima, this);
+    w.exec();
+    DopoImportazione(esito.Ultima);
+}
+
+void ColAndOr::ModificaPunteggio() {
+    DestinazioneQuadro destinazione(*elenco_);
+    ColFilUscite w(p_, f_.Messaggi(), BersaglioQuadro(destinazione), ColFilUscite::Modo::CambiaPunteggio, numRighe_,
+                   {}, this);
+    w.exec();
+    if (w.Modificate()) DopoImportazione(0);
+}
+
+void ColAndOr::EliminaIntervalloColonne() {
+    DestinazioneQuadro destinazione(*elenco_);
+    ColonneFiltroElimona w(p_.Impostazioni, destinazione, numRighe_, this);
+    w.exec();
+    if (!w.Modificato()) return;
+    numRighe_ = std::max(0, numRighe_ - w.Eliminate());
+    AggiornaTutto();
+    VaiARiga(std::min(rigaCorrente_, std::max(numRighe_, 1)));
+    DopoImportazione(0);
+}
+
+void ColAndOr::SostituisciNumeri() {
+    DestinazioneQuadro destinazione(*elenco_);
+    ColonneFiltroCambia w(p_.Impostazioni, f_.Messaggi(), destinazione, numRighe_, this);
+    w.exec();
+    if (w.Modificato()) DopoImportazione(0);
+}
+
+// ------------------------------------------------------------ events
+
+void ColAndOr::mousePressEvent(QMouseEvent* e) {
+    // A click on the window itself closes the statistics panels.
+    NascondiPannelli();
+    EditorCondizioni::mousePressEvent(e);
+}
+
+bool ColAndOr::eventFilter(QObject* o, QEvent* e) {
+    if (!pannelli_) return EditorCondizioni::eventFilter(o, e);
+    if (o == grande_ && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        EliminaColonneSelezionate();
+        return true;
+    }
+    // The frame list: a click or a key switches to the frame of the current cell.
+    if (o == elencoQuadri_->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        const QModelIndex i = elencoQuadri_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (i.isValid()) {
+            elencoQuadri_->setCurrentCell(0, i.column());
+            if (CambiaQuadro(i.column() + 1)) VaiARiga(rigaCorrente_);
+        }
+        return true;
+    }
+    if (o == elencoQuadri_ && e->type() == QEvent::KeyRelease) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Return || k == Qt::Key_Space)
+            CambiaQuadro(elencoQuadri_->currentColumn() + 1);
+        return false;
+    }
+    // The OR counts: a click or a key toggles the current count, a drag paints.
+    if (o == quadriInOr_->viewport()) {
+        auto* m = dynamic_cast<QMouseEvent*>(e);
+        if (!m) return false;
+        const QModelIndex i = quadriInOr_->indexAt(m->position().toPoint());
+        if (e->type() == QEvent::MouseMove && i.isValid() &&
+            (m->buttons() == Qt::LeftButton || m->buttons() == Qt::RightButton)) {
+            quadriInOr_->setCurrentCell(0, i.column());
+            uint8_t& v = p_.Condizioni.QuadriInOrDaIndovinare[static_cast<size_t>(i.column())];
+            const uint8_t meta = m->buttons() == Qt::LeftButton ? 1 : 0;
+            if (v != meta) {
+                v = meta;
+                trascinaInOr_ = true;
+                quadriInOr_->item(0, i.column())->setBackground(meta ? QBrush(Ciano) : QBrush());
+                Modificato();
+            }
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            // The release that ends a painting drag toggles nothing.
+            if (!trascinaInOr_ && i.isValid() && m->button() == Qt::LeftButton) {
+                quadriInOr_->setCurrentCell(0, i.column());
+                CambiaQuadroInOr(i.column());
+                Modificato();
+            }
+            trascinaInOr_ = false;
+            Fine();
+            return true;
+        }
+        return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+    }
+    if (o == quadriInOr_ && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->text().isEmpty()) return false;  // the arrows move the cursor
+        CambiaQuadroInOr(quadriInOr_->currentColumn());
+        Modificato();
+        Fine();
+        return true;
+    }
+    return EditorCondizioni::eventFilter(o, e);
+}
+
+// ------------------------------------------------------------ hook-up
+
+void CollegaColAndOr(Quintastella& f) {
+    Registro(f).Registra("ColAndOr", [&f] {
+        ColAndOr e(f);
+        if (f.HaComando("MenuArchivio_7")) e.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });
+        e.exec();
+    });
+}
