@@ -101,6 +101,7 @@ DebuGG::DebuGG(Programma& p, Domande& domande, QWidget* parent) : QWidget(parent
     colonna_ = LeggiColonnaDebug(p_.Percorso(FileColonnaDebug));
     Colora();
     MostraValori();
+    setFixedWidth(DaTwip(4275));
     resize(DaTwip(4275), DaTwip(8580));
     setMinimumHeight(DaTwip(8580) - DaTwip(600));
 }

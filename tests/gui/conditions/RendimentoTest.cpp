@@ -138,3 +138,22 @@ TEST(RendimentoCondizione, SenzaArchivio) {
     ASSERT_GT(s.d.chieste.size(), chieste);
     EXPECT_EQ(s.d.chieste[chieste].Titolo, "Rendimento Condizioni:");
 }
+
+// The search button opens the search settings, then tests again.
+TEST(RendimentoCondizione, RicercaPoiDiNuovo) {
+    Finestra s;
+    QString ricerca;
+    QuandoModale([&](QWidget* w) {
+        EXPECT_EQ(Colonna(w, 1), QStringList({"2", "1", "4"}));
+        QuandoApreSopra(w, [&](QWidget* r) {
+            ricerca = r->objectName();
+            s.p.Condizioni.CondAttiva[CondSegniPari] = 0;
+            r->close();
+        });
+        w->findChild<QPushButton*>("Com")->click();
+        EXPECT_EQ(Colonna(w, 0), QStringList({"Segni Dispari", "Somma Totale"}));
+        w->close();
+    });
+    s.f.Esegui("ElabCondiz_4");
+    EXPECT_EQ(ricerca, "Ricerca");
+}
