@@ -3,6 +3,7 @@
 
 #include "core/app/Programma.h"
 #include "gui/app/Quintastella.h"
+#include "gui/ticketoffice/GestRidotti.h"
 #include "gui/ticketoffice/Quote.h"
 #include "screenshot/Foto.h"
 
@@ -27,6 +28,24 @@ void FotoQuote(ContestoFoto& c) {
     p.Varie.CostoColonna = costo;
 }
 
+void FotoGestRidotti(ContestoFoto& c) {
+    Programma& p = c.programma;
+    const auto prima = p.Sistema.StatoNumeri;
+    const std::string segnale = p.Stampa.SegnaleFinestre;
+    p.Sistema.StatoNumeri.fill(0);
+    for (int n : {3, 7, 11, 15, 18, 22, 26, 31, 34, 38, 42, 47}) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    {
+        GestRidotti w(p, c.principale.Messaggi(), &c.principale);
+        w.show();
+        QApplication::processEvents();
+        Salva(&w, "ricevitoria-gestridotti");
+        w.reject();
+    }
+    p.Sistema.StatoNumeri = prima;
+    p.Stampa.SegnaleFinestre = segnale;
+}
+
+static RegistraFoto r2("ricevitoria-gestridotti", FotoGestRidotti);
 static RegistraFoto r1("ricevitoria-quote", FotoQuote);
 
 }  // namespace

@@ -64,7 +64,7 @@ struct StatisticheRidotto {
 StatisticheRidotto LeggiStatisticheRidotto(const std::filesystem::path& cartellaProgramma, const std::string& nome);
 // The seven fields of a data line ("3w0w" gives "3", "0" and five empty ones).
 std::array<std::string, 7> CampiStatistiche(const std::string& riga);
-inline constexpr const char* SeparatoreStatistiche = "wwwwwww";
+inline constexpr const char* SeparatoreRecordStatistiche = "wwwwwww";
 // The group labels of the statistics grid: "Zero" .. "Cinque".
 inline constexpr std::array<const char*, 6> GruppiStatistiche = {"Zero", "Uno", "Due", "Tre", "Quattro", "Cinque"};
 

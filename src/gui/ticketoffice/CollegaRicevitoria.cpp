@@ -1,10 +1,49 @@
 #include "gui/ticketoffice/CollegaRicevitoria.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+
+#include "core/app/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/ticketoffice/CedolinaConDisegno.h"
+#include "gui/system/CollegaPronostico.h"
+#include "gui/system/Pronostico.h"
+#include "gui/ticketoffice/GestRidotti.h"
 #include "gui/ticketoffice/Quote.h"
 
+namespace {
+
+// "Ridotti Immediati": after "&Adatta al pronostico" ("1x") the forecast
+// window shows the design's forecast and counters, the reduced counter in
+// light cyan, "Condizioni Modificate:" hidden and the column commands on.
+void ApriRidottiImmediati(Quintastella& f) {
+    Programma& p = f.Stato();
+    {
+        GestRidotti w(p, f.Messaggi(), &f);
+        w.exec();
+    }
+    if (p.Stampa.SegnaleFinestre != "1x") return;
+    p.Stampa.SegnaleFinestre.clear();
+    if (Pronostico* pr = TrovaPronostico(f)) {
+        pr->ImpostaRielaborazione(false);
+        pr->MostraPronostico();
+        if (auto* l = pr->findChild<QLabel*>("Labba_3")) {
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::Window, QColor(128, 255, 255));
+            l->setAutoFillBackground(true);
+            l->setPalette(pal);
+        }
+    }
+    if (auto* l = f.findChild<QLabel*>("LabModifichato")) l->hide();
+    f.ScriviPannello(4, "Colonne finali = " + QString::number(p.Sistema.NumColonneFinali));
+    f.AbilitaComandiColonne();
+}
+
+}  // namespace
+
 void CollegaRicevitoria(Quintastella& f) {
+    f.RegistraComando("Ricevitori_0", [&f] { ApriRidottiImmediati(f); });
     // "Dividi in quote" and its toolbar twin "Quote".
     f.RegistraComando("MenuColVincenti_2", [&f] {
         Quote w(f.Stato(), f.Messaggi(), &f);

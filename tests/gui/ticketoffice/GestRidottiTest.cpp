@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+#include "gui/app/CartellaProgramma.h"
+#include "gui/system/CollegaPronostico.h"
+#include "gui/system/Pronostico.h"
+#include "support/FinestraProva.h"
+#include "support/QuandoModale.h"
+#include "support/RispostaFile.h"
+
+namespace {
+
+template <typename T = QWidget> T* Trova(QWidget* w, const QString& nome) {
+    T* x = w->findChild<T*>(nome);
+    EXPECT_NE(x, nullptr) << nome.toStdString();
+    return x;
+}
+
+// The main window with the numbers 1..12 in play and three columns of the
+// user's own in the store; the shipped names and a slip model.
+struct Banco : FinestraProva {
+    Banco() : FinestraProva(5000, 12) {
+        for (const char* f : {"nebu/nomir.rid", "ridotti/RidStat.txt", "nebu/FRANCIA.txx", "nebu/FRANCIA.txr"})
+            std::filesystem::copy_file(CartellaDatiInstallati() / f, c / f, std::filesystem::copy_options::overwrite_existing);
+        p.Varie.ModelloSchedina = 1;
+        p.Varie.NomeTaratura = "FRANCIA";
+        p.Varie.CostoColonna = 5000;
+        p.Varie.NumeroConcorso = 123;
+        SistemaCorrente& s = p.Sistema;
+        s.NomeSistema = "mio";
+        s.NumeroQuote = 2;
+        for (int r = 1; r <= 3; ++r)
+            for (int k = 1; k <= 5; ++k) s.Colonne(r, k) = static_cast<uint8_t>(r + k);
+        s.NumColonneInMemoria = s.NumColonneFinali = s.NumColonneCondizionate = 3;
+    }
+    void SistemaDiPrima() {
+        const SistemaCorrente& s = p.Sistema;
+        EXPECT_EQ(s.NomeSistema, "mio");
+        EXPECT_EQ(s.NumColonneInMemoria, 3);
+        EXPECT_EQ(s.NumColonneCondizionate, 3);
+        EXPECT_EQ(s.Colonne(3, 5), 8);
+        EXPECT_EQ(s.StatoNumeri[12], NumeroInGioco);
+        EXPECT_EQ(s.NumeroQuote, 2);
+    }
+};
+
+// Closes the window once it opens, again and again while it stays open (a
+// chart asked to close during its run only stops it).
+void ChiudiQuandoAperta(const QString& nome, bool& vista) {
+    QuandoAperta(nome, [&vista](QWidget* w) {
+        vista = true;
+        auto* timer = new QTimer(w);
+        QObject::connect(timer, &QTimer::timeout, w, [w] { qobject_cast<QDialog*>(w)->reject(); });
+        timer->start(20);
+    });
+}
+
+}  // namespace
+
+// Every listing and analysis button opens its window over the design and the
+// user's system comes back whole; a confirmed print appends the played record.
+TEST(GestRidotti, FinestreDelRidottoEStampaRegistrata) {
+    Banco t;
+    bool aperta = false;
+    QuandoAperta("GestRidotti", [&](QWidget* w) {
+        aperta = true;
+        EXPECT_EQ(Trova<QGroupBox>(w, "Frame1")->title(), "Pronostico    12 + 0 Fisse");
+        auto* elenco = Trova<QTableWidget>(w, "MSFGestioneS");
+        ASSERT_GT(elenco->rowCount(), 2);
+        EXPECT_EQ(elenco->item(0, 5)->text().left(7), "R5N12F0");
+        EXPECT_EQ(t.p.Stampa.SegnaleFinestre, "N12F0");
+        EXPECT_FALSE(Trova<QLabel>(w, "LabNumCol")->text().isEmpty());
+        auto* statistiche = Trova<QTableWidget>(w, "MSFlexGrid2");
+        EXPECT_EQ(statistiche->item(1, 0)->text(), "Uno");  // after the first separator
+        const char* finestre[] = {"Frm_P2", "Comfronto2", "Comfronto", "Confrontiamo", "Tortaa", "spoglio"};
+        for (int i = 0; i < 6; ++i) {
+            bool vista = false;
+            ChiudiQuandoAperta(finestre[i], vista);
+            Trova<QPushButton>(w, QString("ComTabulato_%1").arg(i))->click();
+            EXPECT_TRUE(vista) << finestre[i];
+            t.SistemaDiPrima();
+        }
+        // The print, confirmed: a played record of 7 + rows lines.
+        t.p.Stampa.StampanteCorrente = t.p.Impostazioni.StampanteSchedine = "PDF";
+        const std::string pdf = (t.c / "schedine.pdf").string();
+        bool stampa = false;
+        QuandoAperta("ImpostaStampa", [&](QWidget* s) {
+            stampa = true;
+            EXPECT_TRUE(std::filesystem::file_size(t.c / "giocate/cedolina.txt") > 0);
+            if (auto* solo = s->findChild<QAbstractButton*>("OpCedola_0")) solo->click();
+            t.d.risposte.push_back(RispostaSi);
+            RispondiFile(pdf);
+            Trova<QPushButton>(s, "PulsStampa_0")->click();
+            Trova<QPushButton>(s, "PulsanteGiu_1")->click();
+        });
+        Trova<QPushButton>(w, "CommApri_1")->click();
+        EXPECT_TRUE(stampa);
+        t.SistemaDiPrima();
+        std::string registro;
+        ASSERT_TRUE(LeggiByteFile(t.c / "giocate/c123.cna", registro));
+        const int righe = static_cast<int>(std::count(registro.begin(), registro.end(), '\n'));
+        EXPECT_EQ(righe, 7 + elenco->item(0, 6)->text().trimmed().toInt());
+        Trova<QPushButton>(w, "CommApri_2")->click();
+    });
+    t.f.Esegui("Ricevitori_0");
+    EXPECT_TRUE(aperta);
+    t.SistemaDiPrima();
+    EXPECT_EQ(t.c.Leggi("giocate/cedolina.txt"), "");  // emptied at closing
+    EXPECT_EQ(t.p.Stampa.SegnaleFinestre, "");
+}
+
+// "&Adatta al pronostico" on the first design: the forecast window and the
+// store show the design; the current system keeps its name.
+TEST(GestRidotti, AdattaAlPronostico) {
+    Banco t;
+    int righe = 0;
+    QuandoAperta("GestRidotti", [&](QWidget* w) {
+        auto* elenco = Trova<QTableWidget>(w, "MSFGestioneS");
+        righe = elenco->item(0, 6)->text().trimmed().toInt();
+        Trova<QScrollBar>(w, "HScrQuoteS")->setValue(4);
+        Trova<QPushButton>(w, "CommApri_0")->click();
+    });
+    t.f.Esegui("Ricevitori_0");
+    const SistemaCorrente& s = t.p.Sistema;
+    ASSERT_GT(righe, 0);
+    EXPECT_EQ(s.NumColonneInMemoria, righe);
+    EXPECT_EQ(s.NumColonneRidotte, righe);
+    EXPECT_EQ(s.NumColonneCondizionate, 0);
+    EXPECT_EQ(s.NomeSistema, "mio");
+    EXPECT_EQ(s.NumeroQuote, 4);
+    EXPECT_EQ(s.TipoOrtogonale, 0);
+    EXPECT_TRUE(s.SistemaModificato);
+    for (int r = 1; r <= righe; ++r)
+        for (int k = 1; k <= 5; ++k) {
+            EXPECT_GE(s.Colonne(r, k), 1);
+            EXPECT_LE(s.Colonne(r, k), 12);
+        }
+    Pronostico* pr = TrovaPronostico(t.f);
+    ASSERT_NE(pr, nullptr);
+    EXPECT_EQ(pr->Contatore(3).trimmed().toInt(), righe);
+    EXPECT_TRUE(t.f.VoceAbilitata("ColonneSistema_2"));
+}
+
+// The forecast grid's gestures, the random forecast and an incompatible design.
+TEST(GestRidotti, PronosticoELista) {
+    Banco t;
+    QuandoAperta("GestRidotti", [&](QWidget* w) {
+        auto* griglia = Trova<QTableWidget>(w, "MSFlexGrid3");
+        auto* elenco = Trova<QTableWidget>(w, "MSFGestioneS");
+        griglia->setFocus();
+        griglia->setCurrentCell(1, 2);  // 13
+        QTest::keyClick(griglia, Qt::Key_F);
+        EXPECT_EQ(griglia->currentRow() * 10 + griglia->currentColumn() + 1, 14);
+        EXPECT_EQ(Trova<QGroupBox>(w, "Frame1")->title(), "Pronostico    12 + 1 Fisse");
+        EXPECT_EQ(t.p.Stampa.SegnaleFinestre, "N12F1");
+        const QRect cella = griglia->visualItemRect(griglia->item(0, 0));
+        QTest::mouseClick(griglia->viewport(), Qt::RightButton, {}, cella.center());  // 1 in play: out
+        EXPECT_EQ(Trova<QGroupBox>(w, "Frame1")->title(), "Pronostico    11 + 1 Fisse");
+        Trova<QPushButton>(w, "CommCanc")->click();
+        EXPECT_EQ(elenco->rowCount(), 950);  // every name, commands off
+        EXPECT_FALSE(Trova<QPushButton>(w, "CommApri_0")->isEnabled());
+        auto* conta = Trova<QLineEdit>(w, "texNumComp");
+        QTest::keyClicks(conta, "75");
+        EXPECT_EQ(conta->text(), "50");
+        conta->clear();
+        QTest::keyClicks(conta, "8");
+        Trova<QPushButton>(w, "commComputer")->click();
+        EXPECT_EQ(Trova<QGroupBox>(w, "Frame1")->title(), "Pronostico    8 + 0 Fisse");
+        EXPECT_TRUE(Trova<QPushButton>(w, "CommApri_0")->isEnabled());
+        // Sorting by "Costo": most columns first, then fewest.
+        elenco->horizontalHeader()->sectionClicked(4);
+        const int primo = elenco->item(0, 4)->text().trimmed().toInt();
+        EXPECT_GE(primo, elenco->item(elenco->rowCount() - 1, 4)->text().trimmed().toInt());
+        EXPECT_EQ(Trova<QLabel>(w, "LabNumCol")->text().trimmed().toInt(), primo);
+        w->close();
+    });
+    t.f.Esegui("Ricevitori_0");
+    t.SistemaDiPrima();
+}
