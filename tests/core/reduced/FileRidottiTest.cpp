@@ -26,7 +26,8 @@ TEST(FileRidotti, OgniChiaveDelCaricatoreHaIlSuoFile) {
     for (const std::string& chiave : chiavi) attesi.insert(chiave + ".cna");
     for (const auto& voce : fs::directory_iterator(CartellaDati() / "ridotti")) {
         const std::string nome = voce.path().filename().string();
-        if (nome != ".gitkeep") {
+        // The ticket office's win statistics live beside the design files.
+        if (nome != ".gitkeep" && nome != "RidStat.txt") {
             EXPECT_TRUE(attesi.count(nome)) << "file in piu': " << nome;
         }
     }

@@ -335,12 +335,12 @@ TEST(FinestreFile, SalvaColNomeDalMenu) {
     EXPECT_EQ(p.Sistema.NomeSistema, "vincente");
     EXPECT_EQ(d.chieste.back().Righe[1], "Non e possibile salvare un sistema col nome ''archivio''");
 
-    // The forecast window offers no close box, and no button for a window
-    // that is not there yet.
+    // The forecast window offers no close box; its button 5 opens the
+    // ready-made designs window.
     auto* pronostico = principale.Area()->findChild<QWidget*>("Pronostico");
     ASSERT_NE(pronostico, nullptr);
     EXPECT_FALSE(pronostico->parentWidget()->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(pronostico->findChild<QPushButton*>("CalcSviluppo_5")->isEnabled());
+    EXPECT_TRUE(pronostico->findChild<QPushButton*>("CalcSviluppo_5")->isEnabled());
 
     // "Chiudi" of the number groups closes their frame too.
     principale.Esegui("Cadenze");
