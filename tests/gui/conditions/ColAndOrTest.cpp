@@ -279,3 +279,22 @@ TEST(ColAndOr, TestoEFileDelQuadro) {
     EXPECT_TRUE(w.d.chieste.empty());
     EXPECT_EQ(e.NumRighe(), 2);
 }
+
+// The current row brought into view: past row 20 it shows as the eleventh
+// visible row; a row near the top, reached from far below, shows from row 1.
+TEST(ColAndOr, RigaCorrenteInVista) {
+    Finestra w;
+    ElencoColonneFiltro quadro = NuovoElencoQuadro();
+    for (int r = 1; r <= 200; ++r) {
+        quadro[r].Numeri = uint64_t{1} << (r % 50 + 1);
+        quadro[r].Punti[1] = ValorePresenza;
+    }
+    ASSERT_TRUE(ConvalidaQuadro(quadro, w.p.Condizioni, 1).Valida);
+    ColAndOr e(w.f);
+    e.show();
+    QTableView* g = Grande(&e);
+    e.VaiARiga(150);
+    EXPECT_EQ(g->rowAt(0), 139);
+    e.VaiARiga(5);
+    EXPECT_EQ(g->rowAt(0), 0);
+}
