@@ -18,7 +18,7 @@ namespace {
 
 // Designs the catalogue does not hold yet: the gaps the search has left.
 const std::set<std::string> Mancanti = {
-    "RidottoO5N16G22", "RidottoO5N28G22", "RidottoO5N29G22", "RidottoO5N33G22", "RidottoO5N34G22",
+    "RidottoO5N28G22", "RidottoO5N29G22", "RidottoO5N33G22", "RidottoO5N34G22",
     "RidottoO5N48G22",
     "RidottoO5N39G24", "RidottoO5N50G24",
     "RidottoO5N19G33", "RidottoO5N25G33",
@@ -26,7 +26,7 @@ const std::set<std::string> Mancanti = {
     "RidottoO5N22G34", "RidottoO5N23G34", "RidottoO5N24G34", "RidottoO5N25G34", "RidottoO5N26G34",
     "RidottoO5N27G34", "RidottoO5N28G34", "RidottoO5N29G34", "RidottoO5N30G34", "RidottoO5N31G34",
     "RidottoO5N32G34", "RidottoO5N33G34",
-    "RidottoO5N10G44", "RidottoO5N13G44", "RidottoO5N14G44", "RidottoO5N15G44",
+    "RidottoO5N13G44", "RidottoO5N14G44", "RidottoO5N15G44",
     "RidottoR5N27G25", "RidottoR5N44G25", "RidottoR5N45G25", "RidottoR5N46G25", "RidottoR5N47G25",
     "RidottoR5N48G25", "RidottoR5N49G25", "RidottoR5N50G25",
     "RidottoR5N16G35", "RidottoR5N17G35", "RidottoR5N18G35", "RidottoR5N32G35", "RidottoR5N33G35",
@@ -225,7 +225,7 @@ TEST(CatalogoCinque, DueDiDue) {
     EXPECT_EQ(Coppie(d[43], 42, 43), 5);
     EXPECT_EQ(GradiIndici(d[44], 44)[9], 13);
     EXPECT_EQ(GradiIndici(d[46], 46)[46], 15);
-    PrimaEUltima("RidottoO5N%02dG22", {{32, {"1 2 171932", "2829303132"}}, {33, {"1 2 3 2732", "2628293132"}},
+    PrimaEUltima("RidottoO5N%02dG22", {{16, {"2 5 6 1316", "3 4 8 1116"}}, {32, {"1 2 171932", "2829303132"}}, {33, {"1 2 3 2732", "2628293132"}},
                                        {34, {"1 2 3 4 5", "2324263234"}},   {36, {"1 2 3 4 29", "3032333435"}},
                                        {37, {"1 2 3 4 29", "3334353637"}},  {47, {"1 2 3 6 46", "3941434445"}},
                                        {48, {"1 2 6 1330", "3033364648"}},  {49, {"1 2 414549", "3840444546"}}});
@@ -240,6 +240,11 @@ TEST(CatalogoCinque, DueDiDue) {
     }
     if (d.count(49)) {
         EXPECT_EQ(Coppie(d[49], 45, 46), 8);
+    }
+    if (d.count(16)) {
+        EXPECT_EQ(GradiIndici(d[16], 16)[8], 7);
+        EXPECT_EQ(Coppie(d[16], 6, 13), 5);
+        EXPECT_EQ(Coppie(d[16], 8, 11), 4);
     }
     // 32: within 1..24 the twelve pairs (1, 2), (3, 4) ... lie in two main rows.
     if (d.count(32)) {
@@ -441,6 +446,21 @@ TEST(CatalogoCinque, QuattroDiQuattro) {
               (std::vector<std::string>{"2 3 4 5 6", "2 3 4 7 8", "2 5 6 7 8"}));
     if (d.count(14)) {
         EXPECT_EQ(Testi("RidottoO5N14G44")[0], "1 2 3 4 7 ");
+    }
+    // 10 numbers: {3, 6, 7, 8} with each other index, and the exchanges
+    // 1-10, 2-4, 5-9, 6-8 map the design onto itself.
+    if (d.count(10)) {
+        EXPECT_EQ(Tra(Testi("RidottoO5N10G44"), {1, 2, 3, 51}),
+                  (std::vector<std::string>{"1 3 4 8 9", "1 2 4 6 8", "2 3 5 7 9", "1 4 7 8 10"}));
+        EXPECT_EQ(ConteggioSottoinsiemi(d[10], 4)({3, 6, 7, 8}), 6);
+        const int scambio[] = {0, 10, 4, 3, 2, 9, 8, 7, 6, 5, 1};
+        std::set<RigaIndici> righe(d[10].begin(), d[10].end()), immagini;
+        for (auto r : d[10]) {
+            for (auto& x : r) x = scambio[x];
+            std::sort(r.begin(), r.end());
+            immagini.insert(r);
+        }
+        EXPECT_EQ(immagini, righe);
     }
 }
 
