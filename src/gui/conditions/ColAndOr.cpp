@@ -385,8 +385,8 @@ bool ColAndOr::CambiaQuadro(int quadro) {
     if (quadro == quadro_ || quadro < 1 || quadro > NumQuadri) return true;
     if (!Convalida()) return false;
     quadro_ = quadro;
-    pannelli_->Nascondi();
     MostraQuadro();
+    // The panels shown stay, recomputed for the new frame's current column.
     Fine();
     elencoQuadri_->setFocus();
     return true;

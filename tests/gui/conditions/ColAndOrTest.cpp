@@ -120,9 +120,12 @@ TEST(ColAndOr, AnnullaRipristinaTuttiIQuadri) {
     ClicNumero(&e, 4);
     ClicPresenza(&e, 1);
     EXPECT_LT(w.p.Sistema.NumColonneFinali, 252);
+    e.MostraStatistiche(2);
     ClicQuadro(&e, 2);
     EXPECT_EQ(e.Quadro(), 2);
     EXPECT_EQ(e.windowTitle(), "Quadro  = B       colonne filtro AND OR");
+    // The statistics panel stays, now on frame B's column {7, 8}: no draw of the empty archive.
+    EXPECT_TRUE(e.findChild<QWidget*>("Framm")->isVisible());
     EXPECT_EQ(Testo(&e, 1, 1), " 7    8    ");
     EXPECT_FALSE(e.findChild<QCheckBox*>("CheckCol")->isChecked());
     e.findChild<QCheckBox*>("CheckCol")->click();
