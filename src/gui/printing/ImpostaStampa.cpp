@@ -1,4 +1,5 @@
 #include "gui/printing/ImpostaStampa.h"
+#include "gui/ticketoffice/InposCedolina.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,9 +86,11 @@ void ImpostaStampa::Costruisci() {
         connect(opCedola_[i], &QRadioButton::clicked, this, [this, i] { ScegliModo(i); });
     }
     pulsanteGiu_[0] = Figlio(new QPushButton("Anteprima e Stampa Cedolina", this), "PulsanteGiu_0", {230, 14, 230, 28});
-    // The decorated coupon window is not part of the program yet.
-    pulsanteGiu_[0]->setEnabled(false);
     pulsanteGiu_[0]->hide();
+    connect(pulsanteGiu_[0], &QPushButton::clicked, this, [this] {
+        ApriInposCedolina(p_, domande_, this, false);
+        SelezionaStampante(p_, p_.Impostazioni.StampanteSchedine);
+    });
 
     frames_[0] = Figlio(new QGroupBox(this), "Frames_0", {10, 126, 210, 96});
     for (int k : {5, 6}) {
@@ -287,13 +290,19 @@ void ImpostaStampa::StampaOAnteprima(int azione) {
     cPrinterPreview& r = finestra.Preview();
     if (azione == 2) {
         imp.StampanteTabulato = imp.StampanteSchedine;
-        if (opzioni_.ModoStampaSchedine == 2) ScegliModo(0);
+        const bool conDisegno = opzioni_.ModoStampaSchedine == 2;
+        if (conDisegno) ScegliModo(0);
         SelezionaStampante(p_, imp.StampanteSchedine);
         if (!ConfermaStampaSchedine(domande_, StampanteCorrente(p_).toStdString())) {
             imp.StampanteTabulato = tabulato;
             return;
         }
         if (p_.Stampa.SegnaleFinestre == "Cedolina") p_.Stampa.SegnaleFinestre = "Stampato";
+        if (conDisegno) {
+            // The decorated coupon first, straight on the coupon printer.
+            ApriInposCedolina(p_, domande_, this, true);
+            SelezionaStampante(p_, imp.StampanteSchedine);
+        }
         // Every recorded slip in one print job: a stopped run prints what it drew.
         if (Registra(r, azione)) r.PrintReport();
     } else if (Registra(r, azione) && !p_.Stampa.StampaAnnullata) {

@@ -31,7 +31,9 @@ void StampaFinestraCatturata(Programma& p, Domande& d, QWidget* finestra, const 
     m.Anteprima(o.Anteprima);
     p.Stampa.StampaInCorso = "In Stampa";
     for (QWidget* w : nascosti)
-        if (w && w->isVisible()) {
+        // Hidden only when shown: a window loaded but never shown (a direct
+        // print) still has its controls, which must not reach the page.
+        if (w && !w->isHidden()) {
             visibili.push_back(w);
             w->hide();
         }

@@ -9,6 +9,7 @@
 #include "gui/ticketoffice/CedolinaConDisegno.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
+#include "gui/ticketoffice/DatiClienti.h"
 #include "gui/ticketoffice/GestRidotti.h"
 #include "gui/ticketoffice/Quote.h"
 
@@ -44,6 +45,10 @@ void ApriRidottiImmediati(Quintastella& f) {
 
 void CollegaRicevitoria(Quintastella& f) {
     f.RegistraComando("Ricevitori_0", [&f] { ApriRidottiImmediati(f); });
+    f.RegistraComando("Ricevitori_4", [&f] {
+        DatiClienti w(f.Stato(), f.Messaggi(), &f);
+        w.exec();
+    });
     // "Dividi in quote" and its toolbar twin "Quote".
     f.RegistraComando("MenuColVincenti_2", [&f] {
         Quote w(f.Stato(), f.Messaggi(), &f);

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/app/Programma.h"
+#include "core/ticketoffice/Clienti.h"
+#include "support/FinestraProva.h"
+#include "support/QuandoModale.h"
+
+namespace {
+template <typename T = QWidget> T* Trova(QWidget* w, const QString& nome) {
+    T* x = w->findChild<T*>(nome);
+    EXPECT_NE(x, nullptr) << nome.toStdString();
+    return x;
+}
+QString Cella(QWidget* w, const char* griglia, int r, int c) {
+    const QTableWidgetItem* it = Trova<QTableWidget>(w, griglia)->item(r, c);
+    return it ? it->text() : QString();
+}
+}  // namespace
+
+// From the menu: edit a customer in place, delete one, save; put a customer on
+// the current system's sheet (asked twice for a twin); close with both changed.
+TEST(DatiClienti, ModificaEliminaSalvaEChiusura) {
+    FinestraProva t(100);
+    t.p.Sistema.NomeSistema = "prova";
+    t.c.Scrivi(FileClienti, "3\r\nRossi, Mario\r\n06 1\r\nVia Roma, 1\r\n\r\n1\r\nBianchi\r\n\r\n\r\n\r\n2\r\n\r\nx\r\n\r\n\r\n");
+    bool vista = false;
+    QuandoAperta("DatiClienti", [&](QWidget* w) {
+        vista = true;
+        auto* clienti = Trova<QTableWidget>(w, "MSFlNomiClienti");
+        ASSERT_EQ(clienti->rowCount(), 2);  // the record without a name dropped
+        EXPECT_EQ(Cella(w, "MSFlNomiClienti", 0, 0), "3");
+        EXPECT_EQ(Cella(w, "MSFlNomiClienti", 0, 1), "Rossi, Mario");
+        EXPECT_EQ(Trova<QComboBox>(w, "DataSchede")->currentText(), "prova.sse");
+        EXPECT_TRUE(std::filesystem::exists(t.c / "quv/prova.par"));
+        // In-place editing: a typed character opens the editor, Enter writes.
+        clienti->setFocus();
+        clienti->setCurrentCell(1, 2);
+        QTest::keyClick(clienti, Qt::Key_A);
+        auto* editore = Trova<QLineEdit>(w, "Text1");
+        EXPECT_TRUE(editore->isVisible());
+        editore->setText("055 7");
+        QTest::keyClick(editore, Qt::Key_Return);
+        EXPECT_EQ(Cella(w, "MSFlNomiClienti", 1, 2), "055 7");
+        // Onto the sheet twice: the second asks, "No" adds nothing.
+        clienti->setCurrentCell(0, 1);
+        Trova<QPushButton>(w, "ComInserisci")->click();
+        t.d.risposte.push_back(RispostaNo);
+        Trova<QPushButton>(w, "ComInserisci")->click();
+        EXPECT_EQ(t.d.chieste.back().Titolo, "Partecipante fià inserito:");
+        auto* scheda = Trova<QTableWidget>(w, "MSFlPartec");
+        EXPECT_EQ(scheda->rowCount(), 1);
+        EXPECT_EQ(Cella(w, "MSFlPartec", 0, 1), "Rossi, Mario");
+        // Delete the second customer.
+        clienti->setCurrentCell(1, 1);
+        t.d.risposte.push_back(RispostaSi);
+        Trova<QPushButton>(w, "ComPulsanti_1")->click();
+        EXPECT_EQ(t.d.chieste.back().Righe[2], "Eliminare la Riga N° =  1");  // the number as read
+        if (editore->isVisible()) QTest::keyClick(editore, Qt::Key_Escape);
+        EXPECT_EQ(clienti->rowCount(), 1);
+        // Close: the database question first, "Annulla" keeps the window.
+        t.d.risposte.push_back(RispostaAnnulla);
+        w->close();
+        EXPECT_TRUE(w->isVisible());
+        // Then "Sì" to both.
+        t.d.risposte.push_back(RispostaSi);
+        t.d.risposte.push_back(RispostaSi);
+        w->close();
+    });
+    t.f.Esegui("Ricevitori_4");
+    EXPECT_TRUE(vista);
+    const auto clienti = LeggiClienti(t.c.Percorso());
+    ASSERT_EQ(clienti.size(), 1u);
+    EXPECT_EQ(clienti[0][1], "Rossi, Mario");
+    EXPECT_EQ(clienti[0][3], "Via Roma, 1");
+    const auto scheda = LeggiScheda(t.c / "quv/prova.par");
+    ASSERT_EQ(scheda.size(), 1u);
+    EXPECT_EQ(scheda[0][0], "Rossi, Mario");
+    EXPECT_EQ(t.d.chieste.back().Titolo, "Scheda Modificata:");
+}
+
+// Sorting by a header, the only row deleted, and "No" at both close questions.
+TEST(DatiClienti, OrdinamentoEChiusuraSenzaSalvare) {
+    FinestraProva t(100);
+    t.c.Scrivi(FileClienti, "1\r\nZeta\r\n\r\n\r\n\r\n2\r\nAlfa\r\n\r\n\r\n\r\n");
+    QuandoAperta("DatiClienti", [&](QWidget* w) {
+        auto* clienti = Trova<QTableWidget>(w, "MSFlNomiClienti");
+        clienti->horizontalHeader()->sectionPressed(1);
+        EXPECT_EQ(Cella(w, "MSFlNomiClienti", 0, 1), "Alfa");
+        EXPECT_EQ(Cella(w, "MSFlNomiClienti", 0, 0), "2");  // numbers move with their rows
+        clienti->horizontalHeader()->sectionPressed(1);
+        EXPECT_EQ(Cella(w, "MSFlNomiClienti", 0, 1), "Zeta");
+        // With the header current a confirmed deletion removes no row.
+        t.d.risposte.push_back(RispostaSi);
+        Trova<QPushButton>(w, "ComPulsanti_1")->click();
+        EXPECT_EQ(clienti->rowCount(), 2);
+        t.d.risposte.push_back(RispostaNo);
+        w->close();
+    });
+    t.f.Esegui("Ricevitori_4");
+    EXPECT_EQ(t.c.Leggi(FileClienti), "1\r\nZeta\r\n\r\n\r\n\r\n2\r\nAlfa\r\n\r\n\r\n\r\n");  // untouched
+}

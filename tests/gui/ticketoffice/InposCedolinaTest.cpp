@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/app/Programma.h"
+#include "core/ticketoffice/Clienti.h"
+#include "core/ticketoffice/Immagini.h"
+#include "core/ticketoffice/TestoCedolina.h"
+#include "gui/app/CartellaProgramma.h"
+#include "gui/printing/ImpostaStampa.h"
+#include "gui/ticketoffice/InposCedolina.h"
+#include "support/FinestraProva.h"
+#include "support/QuandoModale.h"
+#include "support/RispostaFile.h"
+
+namespace {
+template <typename T = QWidget> T* Trova(QWidget* w, const QString& nome) {
+    T* x = w->findChild<T*>(nome);
+    EXPECT_NE(x, nullptr) << nome.toStdString();
+    return x;
+}
+
+// A coupon of 20 in play with 5 and 9 fixed, 8,00 in 3 shares, coupon 12;
+// the Natale pictures and a slip model.
+struct Cedola : FinestraProva {
+    Cedola() : FinestraProva(1000) {
+        namespace fs = std::filesystem;
+        fs::copy(CartellaDatiInstallati() / "immagini/Natale", c / "immagini/Natale", fs::copy_options::recursive);
+        for (const char* f : {"nebu/Na_line2.gif", "nebu/Na_line20.gif", "nebu/FRANCIA.txx", "nebu/FRANCIA.txr"})
+            fs::copy_file(CartellaDatiInstallati() / f, c / f, fs::copy_options::overwrite_existing);
+        c.Scrivi("immagini/Cartella.txt", "Natale\\\r\n");
+        fs::create_directories(c / "immagini/Calcio");
+        p.Varie.ModelloSchedina = 1;
+        p.Varie.NomeTaratura = "FRANCIA";
+        p.Varie.CostoColonna = 40000;
+        p.CopieStampa = 3;
+        std::array<int32_t, 51> stati{};
+        stati[5] = stati[9] = NumeroCapogioco;
+        stati[20] = NumeroInGioco;
+        ScriviTestoCedolina(c.Percorso(), CedolinaDi(stati, "Prova", "8,00", "17/12/2026", "12:00", 2, 0, 12, 3));
+        p.Stampa.SegnaleFinestre = "Cedolina";
+        for (int r = 1; r <= 2; ++r)
+            for (int k = 1; k <= 5; ++k) p.Sistema.Colonne(r, k) = static_cast<uint8_t>(r + k);
+        p.Sistema.NumColonneInMemoria = p.Sistema.NumColonneFinali = 2;
+        for (int n = 1; n <= 7; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    }
+};
+}  // namespace
+
+// From the slips window: "Con Disegno", "Anteprima e Stampa Cedolina", the
+// coupon's texts, a colour picked, a category switched, "Chiudi" saving.
+TEST(InposCedolina, DallaStampaSchedineColoriECategoria) {
+    Cedola t;
+    bool vista = false;
+    QuandoAperta("ImpostaStampa", [&](QWidget* s) {
+        Trova<QAbstractButton>(s, "OpCedola_2")->click();
+        QuandoAperta("InposCedolina", [&](QWidget* w) {
+            vista = true;
+            EXPECT_EQ(Trova<QLabel>(w, "LabCondCostoX")->text(), "€ 8,00");
+            EXPECT_EQ(Trova<QLabel>(w, "LabCostoX")->text(), "€  2,66");
+            EXPECT_EQ(Trova<QLabel>(w, "LabQuota2X")->text(), " 3");
+            EXPECT_EQ(Trova<QLabel>(w, "LabCondizX_2")->text(), "3 Numeri Con 2 Fisse");
+            EXPECT_EQ(Trova<QLabel>(w, "LabCondizX_7")->text(), "Nome Sistema = N12");
+            EXPECT_EQ(Trova<QLabel>(w, "LabSqadraProX_1")->text(), "--");
+            EXPECT_EQ(Trova<QLabel>(w, "LabSqadraProX_5")->palette().color(QPalette::Window), QColor(255, 255, 0));
+            EXPECT_EQ(Trova<QComboBox>(w, "List3")->currentText(), "Natale");
+            EXPECT_EQ(Trova<QComboBox>(w, "CombFoto")->count(), 4);
+            EXPECT_TRUE(Trova<QLabel>(w, "ImagCheVoglio")->isVisible());
+            // The colour panel: "Dati Sistema:" then a red cell.
+            Trova<QPushButton>(w, "ComChiudi_3")->click();
+            EXPECT_TRUE(Trova<QGroupBox>(w, "Frame1")->isVisible());
+            Trova<QAbstractButton>(w, "OptColora_4")->click();
+            auto* palette = Trova<QTableWidget>(w, "MSFlexColore");
+            palette->cellClicked(1, 2);
+            EXPECT_EQ(Trova<QLabel>(w, "LabCondizX_1")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            Trova<QLineEdit>(w, "TextPublicita_1")->setText("Tabacchi, giornali");
+            // Another category: Natale's choices are saved first.
+            auto* categorie = Trova<QComboBox>(w, "List3");
+            categorie->setCurrentIndex(0);
+            categorie->activated(0);
+            EXPECT_TRUE(std::filesystem::exists(t.c / "immagini/Natale/cartac.txt"));
+            Trova<QPushButton>(w, "ComChiudi_0")->click();
+        });
+        Trova<QPushButton>(s, "PulsanteGiu_0")->click();
+        Trova<QPushButton>(s, "PulsanteGiu_1")->click();
+    });
+    ApriImpostaStampa(t.p, t.d, &t.f);
+    EXPECT_TRUE(vista);
+    const ImpostazioniCedolina i = LeggiImpostazioniCedolina(t.c.Percorso());
+    EXPECT_EQ(i.Colori[3], 0x0000FF);
+    EXPECT_EQ(i.Pubblicita[1], "Tabacchi, giornali");
+    EXPECT_EQ(LeggiCartellaImmagini(t.c.Percorso()), "Calcio");
+}
+
+// The slips' print command with "Con Disegno": the coupon straight on the PDF
+// printer, one page, then the slips.
+TEST(InposCedolina, StampaDirettaDallaStampaSchedine) {
+    Cedola t;
+    t.p.Stampa.StampanteCorrente = t.p.Impostazioni.StampanteSchedine = t.p.Impostazioni.StampanteCedolina = "PDF";
+    const std::string cedola = (t.c / "cedola.pdf").string(), schedine = (t.c / "schedine.pdf").string();
+    QuandoAperta("ImpostaStampa", [&](QWidget* s) {
+        Trova<QAbstractButton>(s, "OpCedola_2")->click();
+        t.d.risposte.push_back(RispostaSi);
+        RispondiFile(cedola);
+        Trova<QPushButton>(s, "PulsStampa_0")->click();
+        Trova<QPushButton>(s, "PulsanteGiu_1")->click();
+    });
+    RispondiFile(schedine, 2);
+    ApriImpostaStampa(t.p, t.d, &t.f);
+    EXPECT_EQ(PaginePdf(cedola), 1);
+    EXPECT_EQ(t.p.Stampa.SegnaleFinestre, "Stampato");
+    EXPECT_TRUE(t.p.Stampa.StampaInCorso.empty());
+}
