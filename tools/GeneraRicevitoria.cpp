@@ -268,10 +268,17 @@ int main(int argc, char** argv) {
         ridotti[k] = std::move(r);
     }
 
-    // Names already shipped keep their place; new ones are appended.
+    // Names already shipped keep their place; new ones are appended.  A kept
+    // name takes the row count of its design as it is now: the design files
+    // shrink when a smaller design is found, and a stale count would make the
+    // window list a design the lookup no longer answers with that size.
     std::vector<std::string> nomi = LeggiNomiRidotti(data);
     std::map<std::string, bool> presenti;
-    for (const std::string& n : nomi) presenti[n.substr(0, 13)] = true;
+    for (std::string& n : nomi) {
+        presenti[n.substr(0, 13)] = true;
+        const auto it = ridotti.find(n.substr(0, 13));
+        if (it != ridotti.end()) n = it->first + " " + std::to_string(it->second.Colonne.size());
+    }
     for (const std::string& n : nuovi)
         if (!presenti[n.substr(0, 13)] && static_cast<int>(nomi.size()) < MaxNomiRidotti) nomi.push_back(n);
     ScrittoreTesto tn;
