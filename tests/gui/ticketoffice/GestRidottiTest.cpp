@@ -14,6 +14,7 @@
 
 #include "core/app/Programma.h"
 #include "core/app/TestoFile.h"
+#include "core/ticketoffice/RidottiImmediati.h"
 #include "gui/app/CartellaProgramma.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
@@ -170,7 +171,8 @@ TEST(GestRidotti, PronosticoELista) {
         QTest::mouseClick(griglia->viewport(), Qt::RightButton, {}, cella.center());  // 1 in play: out
         EXPECT_EQ(Trova<QGroupBox>(w, "Frame1")->title(), "Pronostico    11 + 1 Fisse");
         Trova<QPushButton>(w, "CommCanc")->click();
-        EXPECT_EQ(elenco->rowCount(), 950);  // every name, commands off
+        // every name of the shipped names file, commands off
+        EXPECT_EQ(elenco->rowCount(), static_cast<int>(LeggiNomiRidotti(t.c.Percorso()).size()));
         EXPECT_FALSE(Trova<QPushButton>(w, "CommApri_0")->isEnabled());
         auto* conta = Trova<QLineEdit>(w, "texNumComp");
         QTest::keyClicks(conta, "75");
