@@ -476,7 +476,6 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
         // A minimum height: a strut across the columns of an outer row.
         auto* esterno = new QHBoxLayout(this);
         esterno->setSizeConstraint(QLayout::SetFixedSize);
-        esterno->setContentsMargins(0, 0, 0, 0);
         if (d_.AltezzaMinima > 0) esterno->addStrut(DaTwip(d_.AltezzaMinima));
         esterno->addLayout(principale);
     }
