@@ -61,7 +61,76 @@ def dieci_quattro_di_quattro(secondi):
     return primi + [r for r in d if r not in primi and r != ultima] + [ultima]
 
 
-CASI = {'RidottoO5N16G22': sedici_due_di_due, 'RidottoO5N10G44': dieci_quattro_di_quattro}
+def riga(testo):
+    return tuple(int(testo[i:i + 2]) for i in range(0, 10, 2))
+
+
+def cinquanta_due_di_quattro(secondi):
+    """2 of 4 for 50 in 45 rows: the plane on 2..22 and, on 1 and 23..50, 24
+    rows holding every pair of a group of 16 and of a group of 13 (the SAT
+    picks the groups); 1 in six rows, so that the plane rows are rows 7 to 27."""
+    import GeneraCatalogoCinque as g
+
+    def gruppi(cnf, x, c):
+        a = {p: cnf.var() for p in range(1, 30)}
+        cnf.esatti(list(a.values()), 16)
+        for (p, q), v in c.items():
+            if v is not None:
+                cnf.add([a[p], a[q], v[0]])
+                cnf.add([-a[p], -a[q], v[0]])
+    # labels 1..29 stand for 1, 23..50 (i -> i + 21 past 1): the order is kept
+    d = cerca(29, 24, 2, 2, fisse={0: (1, 2, 23, 24, 25), 23: (19, 20, 23, 27, 29)}, grado={1: 6},
+              timeout=secondi, tutte_in_ordine=True, richiesti=set(), vincoli=gruppi)
+    if d is None:
+        return None
+    parte = [tuple(x if x == 1 else x + 21 for x in r) for r in d]
+    return sorted(parte + [tuple(r) for r in g.piano_cinquanta()])
+
+
+def trentanove_due_di_quattro(secondi):
+    """2 of 4 for 39 in 29 rows: three groups of 14, 14 and 11 numbers whose
+    pairs all lie in rows (the SAT picks the groups), the quoted rows 1, 21,
+    22 and 29, all in ascending order."""
+    def gruppi(cnf, x, c):
+        gg = [{p: cnf.var() for p in range(1, 40)} for _ in range(3)]
+        for p in range(1, 40):
+            cnf.esatti([a[p] for a in gg], 1)
+        for a, quanti in zip(gg, (14, 14, 11)):
+            cnf.esatti(list(a.values()), quanti)
+        cnf.add([gg[0][1]])
+        for (p, q), v in c.items():
+            if v is not None:
+                for a in gg:
+                    cnf.add([-a[p], -a[q], v[0]])
+    fisse = {0: riga('1 5 153738'), 20: riga('9 11123536'), 21: riga('1012262735'), 28: riga('2024253739')}
+    return cerca(39, 29, 2, 2, fisse=fisse, timeout=secondi, tutte_in_ordine=True, richiesti=set(), vincoli=gruppi)
+
+
+def ventinove_due_di_due(secondi):
+    """2 of 2 for 29 in 43 rows: rows 1 to 35 the 35 lines of the seven classes
+    of 1..15 (those of the design of 3 of 3 for 21) each with two numbers of
+    16..29, 16 and 23 in rows 1 to 5; rows 36 to 42 inside 16..29; row 43 fixed."""
+    import GeneraCatalogoCinque as g
+    terne = [t for linee, _ in g.CLASSI_21 for t in linee]
+
+    def struttura(cnf, x, c):
+        for r, t in enumerate(terne):
+            for p in range(1, 16):
+                cnf.add([x[r][p]] if p in t else [-x[r][p]])
+        for r in range(5):
+            cnf.add([x[r][16]])
+            cnf.add([x[r][23]])
+        for r in range(35, 42):
+            for p in range(1, 16):
+                cnf.add([-x[r][p]])
+    return cerca(29, 43, 2, 2, fisse={42: (1, 2, 24, 28, 29)}, timeout=secondi, ordina=False, vincoli=struttura,
+                 coppie={(16, 23): 5})
+
+
+CASI = {'RidottoO5N16G22': sedici_due_di_due, 'RidottoO5N10G44': dieci_quattro_di_quattro,
+        # still open: cadical gave no answer within ten minutes
+        'RidottoO5N50G24': cinquanta_due_di_quattro, 'RidottoO5N39G24': trentanove_due_di_quattro,
+        'RidottoO5N29G22': ventinove_due_di_due}
 
 if __name__ == '__main__':
     nome = sys.argv[1]

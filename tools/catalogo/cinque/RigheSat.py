@@ -7,8 +7,11 @@ fixed rows, exact tallies of chosen numbers and pairs, rows in a chosen order.
     from RigheSat import cerca
     cerca(n, b, t, m, fisse={0: (...), b - 1: (...)}, grado={8: 7}, coppie={(6, 13): 5})
 
-Rows not fixed are kept in increasing order (lexicographic on the membership
-vectors) to break the symmetry of the rows.  Run it with "nice -n 19".
+Rows not fixed are kept in ascending order to break the symmetry of the rows;
+with tutte_in_ordine the fixed rows too, for a design stored in ascending order.
+With m == t, richiesti limits the t-subsets that need a row; vincoli(cnf, x, c)
+adds clauses of its own over the memberships x[row][number] and the t-subsets'
+"lies in a row" literals c[T][0] (c[T] is None for a subset of a fixed row).  Run it with "nice -n 19".
 """
 import itertools
 import os
@@ -17,7 +20,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from CercaConSat import CNF
 
 
-def cerca(n, b, t, m, fisse=None, grado=None, coppie=None, timeout=600, ordina=True, k=5, esclusi_in=None):
+def cerca(n, b, t, m, fisse=None, grado=None, coppie=None, timeout=600, ordina=True, k=5, tutte_in_ordine=False,
+          richiesti=None, vincoli=None):
     fisse = fisse or {}
     cnf = CNF()
     x = [[cnf.var() for _ in range(n + 1)] for _ in range(b)]
@@ -50,7 +54,7 @@ def cerca(n, b, t, m, fisse=None, grado=None, coppie=None, timeout=600, ordina=T
         c[T] = (v, ys)
     if m == t:
         for T, v in c.items():
-            if v is not None:
+            if v is not None and (richiesti is None or T in richiesti):
                 cnf.add([v[0]])
     else:
         for M in itertools.combinations(range(1, n + 1), m):
@@ -68,7 +72,7 @@ def cerca(n, b, t, m, fisse=None, grado=None, coppie=None, timeout=600, ordina=T
             ys.append(y)
         cnf.esatti(ys, g)
     if ordina:
-        libere = [r for r in range(b) if r not in fisse]
+        libere = list(range(b)) if tutte_in_ordine else [r for r in range(b) if r not in fisse]
         for r1, r2 in zip(libere, libere[1:]):
             # row r1 before row r2: the first number where they differ is in r1 (lexicographic on sets)
             eq = None
@@ -87,6 +91,8 @@ def cerca(n, b, t, m, fisse=None, grado=None, coppie=None, timeout=600, ordina=T
                 cnf.add([e2, -a, -bb] + ([-eq] if eq is not None else []))
                 eq = e2
             cnf.add([-eq])
+    if vincoli:
+        vincoli(cnf, x, c)
     sys.stderr.write('vars %d clauses %d\n' % (cnf.n, len(cnf.cl)))
     val = cnf.solve(timeout)
     if val is None:
