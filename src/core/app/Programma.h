@@ -17,6 +17,7 @@
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/conditions/StatisticheSistema.h"
 #include "core/conditions/TabelleCondizioni.h"
+#include "core/crossword/Cruciverba.h"
 #include "core/printing/StatoStampa.h"
 #include "core/reduced/RicercaRidotti.h"
 #include "core/system/SistemaCorrente.h"
@@ -58,6 +59,8 @@ struct Programma {
     std::array<int32_t, 51> NumeriVincenti{};
     // The saved results of the analysis charts of the developed system.
     RisultatiAnalisi Analisi;
+    // The crossword schema being edited and what its line systems count.
+    StatoCruciverba Cruciverba;
 
     // Run state shared by the windows.
     bool SviluppoInCorso = false;

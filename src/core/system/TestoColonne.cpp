@@ -141,39 +141,47 @@ EsitoFile ImportaColonneTesto(Programma& p, Domande& d, const std::filesystem::p
         return esito;
     }
 
-    if (nuovoSistema) {
-        const bool annullato = SalvareIlFile(p, d, [&] {
-            const EsitoFile salvato = SalvaSistema(p);
-            MostraEsito(d, salvato);
-            return salvato.Riuscito;
-        });
-        if (annullato) {
-            esito.Annullato = true;
-            s.SviluppoEseguito = true;
-            return esito;
-        }
-        CeilFileSi(p);
-        AzzeraSistema(p);
-        s.ModoRielaborazione = 0;
+    if (nuovoSistema && PreparaSistemaColonnare(p, d)) {
+        esito.Annullato = true;
+        s.SviluppoEseguito = true;
+        return esito;
     }
 
     int32_t riga = s.NumColonneInMemoria;
     for (const auto& colonna : letto.Colonne) std::copy(colonna.begin(), colonna.end(), s.Colonne.Riga(++riga));
+    const EsitoFile salvato = ConcludiSistemaColonnare(p, riga, letto.Numeri);
+    esito.Riuscito = true;
+    esito.Avviso = salvato.Avviso;
+    return esito;
+}
+
+bool PreparaSistemaColonnare(Programma& p, Domande& d) {
+    const bool annullato = SalvareIlFile(p, d, [&] {
+        const EsitoFile salvato = SalvaSistema(p);
+        MostraEsito(d, salvato);
+        return salvato.Riuscito;
+    });
+    if (annullato) return true;
+    CeilFileSi(p);
+    AzzeraSistema(p);
+    p.Sistema.ModoRielaborazione = 0;
+    return false;
+}
+
+EsitoFile ConcludiSistemaColonnare(Programma& p, int32_t colonne, const std::array<bool, 51>& numeri) {
+    SistemaCorrente& s = p.Sistema;
     for (int n = 1; n <= 50; ++n)
-        if (letto.Numeri[static_cast<size_t>(n)]) s.StatoNumeri[n] = NumeroInGioco;
+        if (numeri[static_cast<size_t>(n)]) s.StatoNumeri[n] = NumeroInGioco;
     s.NumFisse = s.ContaNumeriFissi();
-    s.NumColonneInMemoria = riga;
-    s.NumColonneFinali = riga;
-    s.NumColonneRidotte = riga;
-    s.NumColonneCondizionate = riga;
-    s.ColonneDaRielaborare = riga;
+    s.NumColonneInMemoria = colonne;
+    s.NumColonneFinali = colonne;
+    s.NumColonneRidotte = colonne;
+    s.NumColonneCondizionate = colonne;
+    s.ColonneDaRielaborare = colonne;
     s.CodiceSistema = 5;
     s.ModoRielaborazione = 1;
     s.SistemaSviluppato = true;
     s.SviluppoEseguito = true;
     s.ColonneDaConservare = true;
-    const EsitoFile salvato = SalvaSistema(p);
-    esito.Riuscito = true;
-    esito.Avviso = salvato.Avviso;
-    return esito;
+    return SalvaSistema(p);
 }

@@ -46,3 +46,12 @@ std::optional<Messaggio> LeggiColonneDiTesto(std::string_view byte, int64_t post
 // successful import makes the system a column system to re-work
 // (ModoRielaborazione 1, CodiceSistema 5) and saves it.
 EsitoFile ImportaColonneTesto(Programma& p, Domande& d, const std::filesystem::path& percorso, bool nuovoSistema);
+
+// The two ends of loading columns that no development of the forecast gives
+// back as a column system.  Offers the current system for saving and empties
+// it; true when the user chose "Annulla" (nothing changed).
+bool PreparaSistemaColonnare(Programma& p, Domande& d);
+// After rows 1..colonne of the store were written: the numbers met go in
+// play, the counters and flags make a column system to re-work, and the
+// system is saved (SalvaSistema); returns the outcome of the save.
+EsitoFile ConcludiSistemaColonnare(Programma& p, int32_t colonne, const std::array<bool, 51>& numeri);

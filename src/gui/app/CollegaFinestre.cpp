@@ -15,6 +15,7 @@
 #include "gui/conditions/EditoreConteggi.h"
 #include "gui/conditions/EditoreGrigliaValori.h"
 #include "gui/conditions/EditoriIntervalli.h"
+#include "gui/crossword/CollegaCruciverba.h"
 #include "gui/development/CollegaSviluppo.h"
 #include "gui/statistics/FinestreStatistiche.h"
 #include "gui/printing/CollegaStampa.h"
@@ -45,6 +46,7 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaSceltaArchivio(finestra);
     CollegaRicevitoria(finestra);
     CollegaRendimento(finestra);
+    CollegaCruciverba(finestra);
 }
 
 void ApriFinestreIniziali(Quintastella& finestra) {

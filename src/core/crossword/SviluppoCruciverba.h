@@ -1,0 +1,61 @@
+// The development of a crossword schema: every line system, grid line after
+// grid line, into the column store of the current system, integrally
+// (C(L - f, 5 - f) columns holding its f fixed numbers) or by the design of
+// its guarantee (codes 1-3: reduced designs of five, 4 of 5, 3 of 5, 2 of 5;
+// codes 4-6: orthogonal designs of five, 4 of 4, 3 of 3, 2 of 2), and the
+// line list andor/nomecruc.s2k that tells which columns belong to which grid
+// line.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/app/Avanzamento.h"
+#include "core/app/Avvisi.h"
+#include "core/crossword/Cruciverba.h"
+
+struct Programma;
+
+// The design key of a line system of L numbers with f fixed ones developed
+// with `codice` 1..6 ("R5N07F1G45V01"); empty for the integral code 0.
+std::string CodiceSistemaLinea(int lunghezza, int fisse, int codice);
+// "Sistema Integrale", "Sistema Ridotto Garanzia 4 su 5 Numeri",
+// "Sistema Ortogonale Garanzia 2 su 2 Numeri" ...
+std::string TestoSistemaLinea(int codice);
+
+// Fills ColonneSistemaLinea (and the designs behind it) from the catalogue,
+// once a run: a line system with no design for its key counts integrally.
+void CompilaColonneSistemaLinea(Programma& p, StatoCruciverba& s);
+
+// The columns of one line system, each ascending; `integrale` tells whether
+// no design was used.
+std::vector<std::array<uint8_t, 5>> ColonneSistema(const StatoCruciverba& s, const SistemaLinea& sl, int codice,
+                                                   bool* integrale = nullptr);
+
+struct EsitoSviluppoSchema {
+    bool Riuscito = false;
+    bool Interrotto = false;
+    int32_t Colonne = 0;            // columns put in the store
+    int32_t Uguali = 0;             // equal columns removed
+    std::array<bool, 51> Numeri{};  // numbers of the schema
+    std::array<bool, 51> Fissi{};
+    std::optional<Messaggio> Avviso;
+};
+
+// Develops the schema into rows 1.. of the store (the caller has emptied the
+// system first) and writes the line list (atomically).  Refused with
+// "Memoria Insufficiente:" when the columns would not fit and with
+// "Cruciverba:" while a cell is empty or no line system exists.
+// `avanzamento` is told the line systems done of all and can stop the run.
+EsitoSviluppoSchema SviluppaSchema(Programma& p, StatoCruciverba& s, const Avanzamento& avanzamento = {});
+
+// The check before the development: the message that refuses it, if any.
+std::optional<Messaggio> SchemaNonSviluppabile(const Programma& p, const StatoCruciverba& s);
+
+// The development as the window Cruciverba3 runs it: the current system is
+// offered for saving ("Annulla" stops before anything changes) and emptied,
+// the schema developed into the store, and the result made a column system
+// named after the schema and saved.  A stopped run leaves the system empty.
+EsitoSviluppoSchema SviluppaSchemaNelSistema(Programma& p, Domande& d, const Avanzamento& avanzamento = {});

@@ -1,0 +1,55 @@
+#include "gui/crossword/CollegaCruciverba.h"
+
+#include "core/app/Programma.h"
+#include "core/printing/Cedolina.h"
+#include "gui/app/Quintastella.h"
+#include "gui/crossword/Cruciverba.h"
+#include "gui/crossword/Cruciverba3.h"
+#include "gui/printing/ImpostaStampa.h"
+#include "gui/system/CollegaFinestreFile.h"
+
+namespace {
+
+// The development window over `genitore`; true when the schema was developed.
+bool Sviluppa(Quintastella& f, QWidget* genitore) {
+    Cruciverba3 finestra(f.Stato(), f.Messaggi(), genitore);
+    const bool sviluppato = finestra.exec() == QDialog::Accepted;
+    MostraSistemaAperto(f);
+    return sviluppato;
+}
+
+SchemaCedolina SchemaPerCedolina(const StatoCruciverba& s) {
+    SchemaCedolina c;
+    c.Righe = s.RigheGriglia;
+    c.Colonne = s.ColonneGriglia;
+    for (int r = 0; r < s.RigheGriglia; ++r)
+        for (int k = 0; k < s.ColonneGriglia; ++k)
+            c.Caselle[static_cast<size_t>(r)][static_cast<size_t>(k)] = s.CaselleSchema[static_cast<size_t>(r)][static_cast<size_t>(k)];
+    c.DiagonaliPrincipali = s.DiagonaliPrincipali == 1;
+    c.DiagonaliSecondarie = s.DiagonaliSecondarie == 1;
+    c.Modo = s.ModoImpostazioneSchema;
+    for (int k = 0; k <= 5; ++k) c.Garanzie[static_cast<size_t>(k)] = s.GaranziaPerTipoLinea[static_cast<size_t>(k)];
+    c.NomeSchema = s.NomeSchema;
+    return c;
+}
+
+}  // namespace
+
+void ApriCruciverba(Quintastella& f) {
+    Programma& p = f.Stato();
+    Cruciverba* editore = nullptr;
+    Cruciverba::Azioni azioni;
+    azioni.Sviluppa = [&f, &editore] { return Sviluppa(f, editore); };
+    azioni.SistemaCambiato = [&f] { MostraSistemaAperto(f); };
+    azioni.StampaSchedine = [&f, &p, &editore] {
+        const SchemaCedolina schema = SchemaPerCedolina(p.Cruciverba);
+        ApriImpostaStampa(p, f.Messaggi(), editore, &schema);
+    };
+    Cruciverba finestra(p, f.Messaggi(), azioni, &f);
+    editore = &finestra;
+    finestra.exec();
+    editore = nullptr;
+    if (finestra.SviluppoRichiesto()) Sviluppa(f, &f);
+}
+
+void CollegaCruciverba(Quintastella& f) { f.RegistraComando("Condizioni_5", [&f] { ApriCruciverba(f); }); }
