@@ -29,9 +29,9 @@ std::unique_ptr<Programma> Prepara() {
     std::mt19937 g(1);
     for (int r = 0; r < 25; ++r)
         for (int c = 0; c < 25; ++c) s.CaselleSchema[r][c] = static_cast<int16_t>(g() % 50 + 1);
-    s.CaselleSchema[3][4] += CasellaFissa;
-    s.CaselleSchema[12][12] += CasellaFissa;
-    s.CaselleSchema[20][7] += CasellaFissa;
+    s.CaselleSchema[3][4] += SchemaFisso;
+    s.CaselleSchema[12][12] += SchemaFisso;
+    s.CaselleSchema[20][7] += SchemaFisso;
     s.DiagonaliPrincipali = s.DiagonaliSecondarie = 1;
     s.ModoImpostazioneSchema = ModoAvanzato;
     static const uint8_t Codici[] = {Garanzia4Su5, Garanzia3Su5, GaranziaIntegrale, Garanzia4Su4, Garanzia2Su5};

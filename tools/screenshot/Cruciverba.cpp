@@ -19,9 +19,9 @@ void SchemaDiProva(Programma& p) {
     NuovoSchema(s, 9, 9);
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c) s.CaselleSchema[r][c] = static_cast<int16_t>((r * 9 + c * 7) % 50 + 1);
-    s.CaselleSchema[2][2] += CasellaChiusa;
-    s.CaselleSchema[6][5] += CasellaChiusa;
-    s.CaselleSchema[4][4] += CasellaFissa;
+    s.CaselleSchema[2][2] += SchemaChiuso;
+    s.CaselleSchema[6][5] += SchemaChiuso;
+    s.CaselleSchema[4][4] += SchemaFisso;
     s.DiagonaliPrincipali = s.DiagonaliSecondarie = 1;
     s.ModoImpostazioneSchema = ModoNormale;
     s.GaranziaPerTipoLinea[TipoOrizzontale] = Garanzia3Su5;

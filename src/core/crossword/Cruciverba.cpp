@@ -9,8 +9,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Chiusa(int16_t v) { return v >= CasellaChiusa; }
-int NumeroCasella(int16_t v) { return v > 50 ? v - CasellaFissa : v; }
+bool Chiusa(int16_t v) { return v >= SchemaChiuso; }
+int NumeroCasella(int16_t v) { return v > 50 ? v - SchemaFisso : v; }
 
 LineaGriglia Linea(int blocco, int numero, int righe, int colonne) {
     LineaGriglia l;
@@ -121,7 +121,7 @@ int ContaCaselleFisse(const StatoCruciverba& s) {
     for (int r = 0; r < s.RigheGriglia; ++r)
         for (int c = 0; c < s.ColonneGriglia; ++c) {
             const int16_t v = s.CaselleSchema[r][c];
-            n += v > CasellaFissa && v < CasellaChiusa;
+            n += v > SchemaFisso && v < SchemaChiuso;
         }
     return n;
 }
@@ -264,8 +264,8 @@ std::optional<Messaggio> ApriSchema(const fs::path& cartella, const std::string&
         for (int r = 0; r < letto.RigheGriglia; ++r)
             for (int c = 0; c < letto.ColonneGriglia; ++c) {
                 const auto v = static_cast<int16_t>(l.Intero(0, 399));
-                const int n = v >= CasellaChiusa ? v - CasellaChiusa : v;
-                if ((n > 50 && n <= CasellaFissa) || n > CasellaFissa + 50) l.Errore("casella fuori dai valori ammessi");
+                const int n = v >= SchemaChiuso ? v - SchemaChiuso : v;
+                if ((n > 50 && n <= SchemaFisso) || n > SchemaFisso + 50) l.Errore("casella fuori dai valori ammessi");
                 letto.CaselleSchema[r][c] = v;
             }
         letto.DiagonaliPrincipali = static_cast<uint8_t>(l.Intero(0, 1));

@@ -32,8 +32,8 @@ inline constexpr int LatoMassimoCaselle = 45;  // size of the cell table
 inline constexpr int LatoMinimoGriglia = 5;
 inline constexpr int LatoMassimoGriglia = 25;
 inline constexpr int MaxFisseSchema = 3;
-inline constexpr int16_t CasellaFissa = 100;   // a fixed number is held as number + 100
-inline constexpr int16_t CasellaChiusa = 200;  // closing a cell adds 200 to what it held
+inline constexpr int16_t SchemaFisso = 100;   // a fixed number is held as number + 100
+inline constexpr int16_t SchemaChiuso = 200;  // closing a cell adds 200 to what it held
 inline constexpr const char* CartellaSchemi = "andor";
 inline constexpr const char* FileLineeCruciverba = "andor/nomecruc.s2k";
 

@@ -7,6 +7,7 @@
 #include "gui/crossword/Cruciverba3.h"
 #include "gui/printing/ImpostaStampa.h"
 #include "gui/system/CollegaFinestreFile.h"
+#include "gui/ticketoffice/Quote.h"
 
 namespace {
 
@@ -44,6 +45,15 @@ void ApriCruciverba(Quintastella& f) {
     azioni.StampaSchedine = [&f, &p, &editore] {
         const SchemaCedolina schema = SchemaPerCedolina(p.Cruciverba);
         ApriImpostaStampa(p, f.Messaggi(), editore, &schema);
+    };
+    // The shares window works on NumColonneRidotte: it gets the schema's
+    // columns for the time the window is open.
+    azioni.Quote = [&f, &p, &editore](int64_t colonne) {
+        const int32_t prima = p.Sistema.NumColonneRidotte;
+        p.Sistema.NumColonneRidotte = static_cast<int32_t>(colonne);
+        Quote finestra(p, f.Messaggi(), editore);
+        finestra.exec();
+        p.Sistema.NumColonneRidotte = prima;
     };
     Cruciverba finestra(p, f.Messaggi(), azioni, &f);
     editore = &finestra;

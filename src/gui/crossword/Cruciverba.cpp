@@ -261,12 +261,12 @@ void Cruciverba::MostraCasella(int r, int c) {
     }
     const bool prima = inScrittura_;
     inScrittura_ = true;
-    if (v >= CasellaChiusa) {
+    if (v >= SchemaChiuso) {
         it->setText({});
         it->setBackground(Chiusa);
         it->setFlags(it->flags() & ~Qt::ItemIsEditable);
     } else {
-        it->setText(v == 0 ? QString() : QString::number(v > 50 ? v - CasellaFissa : v));
+        it->setText(v == 0 ? QString() : QString::number(v > 50 ? v - SchemaFisso : v));
         it->setBackground(v > 50 ? QBrush(Giallo) : QBrush());
         it->setFlags(it->flags() | Qt::ItemIsEditable);
     }
@@ -341,9 +341,9 @@ bool Cruciverba::ScriviNumero(int r, int c, int numero) {
     StatoCruciverba& s = p_.Cruciverba;
     if (r < 0 || c < 0 || r >= s.RigheGriglia || c >= s.ColonneGriglia || numero < 0 || numero > 50) return false;
     int16_t& v = s.CaselleSchema[static_cast<size_t>(r)][static_cast<size_t>(c)];
-    if (v >= CasellaChiusa) return false;
+    if (v >= SchemaChiuso) return false;
     // A fixed cell keeps its fixing for the new number; an emptied one loses it.
-    v = static_cast<int16_t>(numero == 0 ? 0 : (v > 50 ? numero + CasellaFissa : numero));
+    v = static_cast<int16_t>(numero == 0 ? 0 : (v > 50 ? numero + SchemaFisso : numero));
     MostraCasella(r, c);
     Cambiato();
     return true;
@@ -353,14 +353,14 @@ void Cruciverba::FissaSelezione() {
     StatoCruciverba& s = p_.Cruciverba;
     for (QTableWidgetItem* it : griglia_->selectedItems()) {
         int16_t& v = s.CaselleSchema[static_cast<size_t>(it->row())][static_cast<size_t>(it->column())];
-        if (v > CasellaFissa && v < CasellaChiusa) {
-            v = static_cast<int16_t>(v - CasellaFissa);
+        if (v > SchemaFisso && v < SchemaChiuso) {
+            v = static_cast<int16_t>(v - SchemaFisso);
         } else if (v >= 1 && v <= 50) {
             if (ContaCaselleFisse(s) >= MaxFisseSchema) {
                 AvvisoSemplice(d_, "Cruciverba:", "Uno schema ha al massimo tre caselle fisse.");
                 break;
             }
-            v = static_cast<int16_t>(v + CasellaFissa);
+            v = static_cast<int16_t>(v + SchemaFisso);
         }
         MostraCasella(it->row(), it->column());
     }
@@ -371,7 +371,7 @@ void Cruciverba::ChiudiSelezione() {
     StatoCruciverba& s = p_.Cruciverba;
     for (QTableWidgetItem* it : griglia_->selectedItems()) {
         int16_t& v = s.CaselleSchema[static_cast<size_t>(it->row())][static_cast<size_t>(it->column())];
-        v = static_cast<int16_t>(v >= CasellaChiusa ? v - CasellaChiusa : v + CasellaChiusa);
+        v = static_cast<int16_t>(v >= SchemaChiuso ? v - SchemaChiuso : v + SchemaChiuso);
         MostraCasella(it->row(), it->column());
     }
     Cambiato();

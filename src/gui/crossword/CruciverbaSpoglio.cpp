@@ -191,11 +191,11 @@ void CruciverbaSpoglio::MostraSchema() {
         for (int c = 0; c < s.ColonneGriglia; ++c) {
             const int16_t v = s.CaselleSchema[static_cast<size_t>(r)][static_cast<size_t>(c)];
             QTableWidgetItem* it = schema_->item(r, c);
-            if (v >= CasellaChiusa) {
+            if (v >= SchemaChiuso) {
                 it->setBackground(Chiusa);
                 it->setText({});
             } else {
-                it->setText(QString::number(v > 50 ? v - CasellaFissa : v));
+                it->setText(QString::number(v > 50 ? v - SchemaFisso : v));
             }
         }
 }
@@ -217,8 +217,8 @@ void CruciverbaSpoglio::ColoraSchema() {
     for (int r = 0; r < s.RigheGriglia; ++r)
         for (int c = 0; c < s.ColonneGriglia; ++c) {
             const int16_t v = s.CaselleSchema[static_cast<size_t>(r)][static_cast<size_t>(c)];
-            if (v >= CasellaChiusa) continue;
-            const int n = v > 50 ? v - CasellaFissa : v;
+            if (v >= SchemaChiuso) continue;
+            const int n = v > 50 ? v - SchemaFisso : v;
             QTableWidgetItem* it = schema_->item(r, c);
             if (n >= 1 && n <= 50 && p_.NumeriVincenti[static_cast<size_t>(n)] == 1)
                 it->setBackground(Vincente);
@@ -270,8 +270,8 @@ void CruciverbaSpoglio::Evidenzia(int riga) {
     const StatoCruciverba& s = p_.Cruciverba;
     for (const auto& [rr, cc] : CelleLinea(s.RigheGriglia, s.ColonneGriglia, r.Blocco, r.Linea)) {
         const int16_t v = s.CaselleSchema[static_cast<size_t>(rr)][static_cast<size_t>(cc)];
-        if (v >= CasellaChiusa) continue;
-        const int n = v > 50 ? v - CasellaFissa : v;
+        if (v >= SchemaChiuso) continue;
+        const int n = v > 50 ? v - SchemaFisso : v;
         const bool vince = n >= 1 && n <= 50 && p_.NumeriVincenti[static_cast<size_t>(n)] == 1;
         schema_->item(rr, cc)->setBackground(vince ? VincenteLinea : r.Blocco <= 2 ? GrigioChiaro : GrigioScuro);
     }

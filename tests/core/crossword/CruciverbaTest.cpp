@@ -63,8 +63,8 @@ TEST(SchemaCruciverba, ContaSistemiDiLineaConChiuseFisseERipetuti) {
     StatoCruciverba& s = p->Cruciverba;
     CompilaColonneSistemaLinea(*p, s);
     Numera(s, 5, 6);
-    s.CaselleSchema[0][5] += CasellaChiusa;  // row 0 keeps a run of 5, column 5 one of 4
-    s.CaselleSchema[2][2] += CasellaFissa;   // 15 fixed
+    s.CaselleSchema[0][5] += SchemaChiuso;  // row 0 keeps a run of 5, column 5 one of 4
+    s.CaselleSchema[2][2] += SchemaFisso;   // 15 fixed
     s.CaselleSchema[4][0] = 26;              // 26 twice in row 4: five distinct numbers
     ContaSistemiSchema(s);
     EXPECT_EQ(s.ContaSistemiLinea[TipoVerticale][5][0], 4);
@@ -90,7 +90,7 @@ TEST(SchemaCruciverba, SviluppoScriveLElencoDelleLineeCheCopreLeColonne) {
     StatoCruciverba& s = p->Cruciverba;
     CompilaColonneSistemaLinea(*p, s);
     Numera(s, 5, 6);
-    s.CaselleSchema[0][5] += CasellaChiusa;
+    s.CaselleSchema[0][5] += SchemaChiuso;
     ContaSistemiSchema(s);
     const EsitoSviluppoSchema e = SviluppaSchema(*p, s);
     ASSERT_TRUE(e.Riuscito);
