@@ -81,7 +81,8 @@ Pronostico* ApriPronostico(Quintastella& f) {
             f.Esegui("MenuFile_2");
             return sostituzione.Avvenuta();
         };
-    a.RidottiImmediati = voce("Ricevitori_0");
+    a.RidottiImmediati =
+        f.HaComando("RidottiImmediatiPronostico") ? voce("RidottiImmediatiPronostico") : voce("Ricevitori_0");
     a.Cruciverba = voce("Condizioni_5");
     a.CondizioniSulSistema = voce("Condizioni_4");
     a.PronosticoStatistico = voce("Condizioni_2");

@@ -18,13 +18,14 @@ namespace {
 // "Ridotti Immediati": after "&Adatta al pronostico" ("1x") the forecast
 // window shows the design's forecast and counters, the reduced counter in
 // light cyan, "Condizioni Modificate:" hidden and the column commands on.
-void ApriRidottiImmediati(Quintastella& f) {
+// True when a design was adopted.
+bool ApriRidottiImmediati(Quintastella& f) {
     Programma& p = f.Stato();
     {
         GestRidotti w(p, f.Messaggi(), &f);
         w.exec();
     }
-    if (p.Stampa.SegnaleFinestre != "1x") return;
+    if (p.Stampa.SegnaleFinestre != "1x") return false;
     p.Stampa.SegnaleFinestre.clear();
     if (Pronostico* pr = TrovaPronostico(f)) {
         pr->ImpostaRielaborazione(false);
@@ -39,12 +40,20 @@ void ApriRidottiImmediati(Quintastella& f) {
     if (auto* l = f.findChild<QLabel*>("LabModifichato")) l->hide();
     f.ScriviPannello(4, "Colonne finali = " + QString::number(p.Sistema.NumColonneFinali));
     f.AbilitaComandiColonne();
+    return true;
 }
 
 }  // namespace
 
 void CollegaRicevitoria(Quintastella& f) {
     f.RegistraComando("Ricevitori_0", [&f] { ApriRidottiImmediati(f); });
+    // The forecast window's button 5 (F4): the same window; an adopted design
+    // also turns off the toolbar's "Solo Calcolo", as the design is already
+    // the system's columns.
+    f.RegistraComando("RidottiImmediatiPronostico", [&f] {
+        if (ApriRidottiImmediati(f))
+            if (QAction* a = f.PulsanteBarra(20)) a->setEnabled(false);
+    });
     f.RegistraComando("Ricevitori_4", [&f] {
         DatiClienti w(f.Stato(), f.Messaggi(), &f);
         w.exec();

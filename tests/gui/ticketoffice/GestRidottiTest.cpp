@@ -153,6 +153,13 @@ TEST(GestRidotti, AdattaAlPronostico) {
     ASSERT_NE(pr, nullptr);
     EXPECT_EQ(pr->Contatore(3).trimmed().toInt(), righe);
     EXPECT_TRUE(t.f.VoceAbilitata("ColonneSistema_2"));
+    EXPECT_TRUE(t.f.PulsanteBarra(20)->isEnabled());  // from the menu "Solo Calcolo" stays
+
+    // From the forecast window's button 5 an adopted design also turns it off.
+    QuandoAperta("GestRidotti", [&](QWidget* w) { Trova<QPushButton>(w, "CommApri_0")->click(); });
+    Trova<QPushButton>(pr, "CalcSviluppo_5")->click();
+    EXPECT_EQ(s.NumColonneInMemoria, righe);
+    EXPECT_FALSE(t.f.PulsanteBarra(20)->isEnabled());
 }
 
 // The forecast grid's gestures, the random forecast and an incompatible design.
