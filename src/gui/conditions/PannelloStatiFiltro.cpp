@@ -16,6 +16,10 @@ namespace {
 const QColor Presenza(0, 255, 255), Recupero(255, 0, 0), Rosa(255, 192, 192), Pesca(255, 224, 192);
 }  // namespace
 
+PannelloStatiFiltro::~PannelloStatiFiltro() {
+    if (livelli_ && !livelli_->parent()) delete livelli_.data();
+}
+
 PannelloStatiFiltro::PannelloStatiFiltro(QWidget* genitore, RigaFiltro& stati, const Aspetto& aspetto)
     : QObject(genitore), stati_(stati), aspetto_(aspetto),
       griglia_(new QTableWidget(aspetto.SoloPresenze ? 1 : 2, aspetto.SoloPresenze ? 6 : 7, genitore)),

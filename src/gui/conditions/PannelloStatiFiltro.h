@@ -8,12 +8,13 @@
 #pragma once
 
 #include <QObject>
+#include <QGridLayout>
+#include <QPointer>
 #include <array>
 
 #include "core/conditions/ElencoColonneFiltro.h"
 
 class QComboBox;
-class QGridLayout;
 class QTableWidget;
 class QWidget;
 
@@ -33,6 +34,7 @@ public:
     };
     // `stati`: the row whose states the panel shows and edits (kept by the caller).
     PannelloStatiFiltro(QWidget* genitore, RigaFiltro& stati, const Aspetto& aspetto);
+    ~PannelloStatiFiltro() override;
 
     QTableWidget* Griglia() const { return griglia_; }
     // The level lists, laid out under the value columns.
@@ -59,7 +61,9 @@ private:
     RigaFiltro& stati_;
     Aspetto aspetto_;
     QTableWidget* griglia_;
-    QGridLayout* livelli_;
+    // Owned by the layout the window puts it in; a presences-only panel's
+    // empty row of level lists may be put nowhere, and is then freed here.
+    QPointer<QGridLayout> livelli_;
     std::array<std::array<QComboBox*, 6>, 2> combRec_{};
     bool dipinto_ = false;  // a drag changed a cell: the release toggles nothing
     int rigaSotto_ = -1;
