@@ -1,6 +1,7 @@
 #include "core/app/Impostazioni.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/app/TestoFile.h"
 
@@ -108,7 +109,12 @@ int64_t ValoreMonetario(const std::string& testo) {
             peso /= 10;
         }
     }
-    const int64_t r = static_cast<int64_t>(std::llround(valore * 10000.0L));
+    // A figure too large for the type saturates instead of wrapping (a damaged
+    // file can hold any run of digits).
+    const long double scalato = valore * 10000.0L;
+    constexpr int64_t massimo = std::numeric_limits<int64_t>::max();
+    const int64_t r = scalato >= static_cast<long double>(massimo) ? massimo
+                                                                     : static_cast<int64_t>(std::llround(scalato));
     return negativo ? -r : r;
 }
 

@@ -140,3 +140,15 @@ TEST(ImpostazioniVarie, NomeDiTaraturaVuoto) {
     EXPECT_EQ(r.NomeTaratura, "");
     EXPECT_EQ(r.ModelloSchedina, 7);
 }
+
+TEST(ImpostazioniVarie, CifreMonetarie) {
+    const struct { const char* testo; int64_t atteso; } casi[] = {
+        {"12.5", 125000}, {" -0.0001", -1}, {"+3", 30000}, {"", 0}, {"abc", 0}, {"1.23456", 12346},
+        // a run of digits too long for the type saturates, with its sign
+        {"-1122222222222222222222222222222222222222", -std::numeric_limits<int64_t>::max()},
+        {"99999999999999999999", std::numeric_limits<int64_t>::max()},
+    };
+    for (const auto& c : casi) EXPECT_EQ(ValoreMonetario(c.testo), c.atteso) << c.testo;
+    EXPECT_EQ(TestoMonetario(125000), " 12.5");
+    EXPECT_EQ(TestoMonetario(-1), "-0.0001");
+}
