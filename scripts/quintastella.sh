@@ -3,9 +3,9 @@
 # every test ("prova").  Two more checks for CI and developers:
 # "sanitizzatori" builds every source again with AddressSanitizer and
 # UndefinedBehaviorSanitizer (folder build-san) and runs every test on it;
-# "fuzz [seconds]" builds the file readers' fuzz harnesses with clang (folder
+# "fuzz [seconds [seed]]" builds the file readers' fuzz harnesses with clang (folder
 # build-fuzz) and runs each for the given seconds (15 by default).
-# Usage: scripts/quintastella.sh avvia|prova|sanitizzatori|fuzz [seconds]
+# Usage: scripts/quintastella.sh avvia|prova|sanitizzatori|fuzz [seconds [seed]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -51,6 +51,9 @@ case "${1:-avvia}" in
       QT_QPA_PLATFORM=offscreen LC_ALL=C ctest --output-on-failure -j "$(nproc)" ;;
   fuzz)
     secondi="${2:-15}"
+    # A given seed repeats the same mutations (CI passes one, so a landing is
+    # not refused by a new input found by chance); without it each run differs.
+    seme=(); [ -n "${3:-}" ] && seme=(-seed="$3")
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQS_FUZZ=ON \
       -DCMAKE_CXX_COMPILER=clang++ >/dev/null
     cmake --build build-fuzz
@@ -60,7 +63,7 @@ case "${1:-avvia}" in
       corpus="build-fuzz/corpus/$nome"
       mkdir -p "$corpus"
       echo "== $nome ($secondi s)"
-      if ! "$harness" -max_total_time="$secondi" -max_len=70000 -timeout=10 -rss_limit_mb=4096 \
+      if ! "$harness" -max_total_time="$secondi" -max_len=70000 -timeout=10 -rss_limit_mb=4096 "${seme[@]}" \
            -print_final_stats=1 "$corpus" "tests/fuzz/semi/$nome" >"build-fuzz/$nome.log" 2>&1; then
         tail -40 "build-fuzz/$nome.log"; esito=1
       else
@@ -70,5 +73,5 @@ case "${1:-avvia}" in
     echo "fuzz: $([ $esito = 0 ] && echo "nessun guasto" || echo "GUASTI TROVATI")"
     exit $esito ;;
   *)
-    echo "uso: $0 avvia|prova|sanitizzatori|fuzz [secondi]" >&2; exit 2 ;;
+    echo "uso: $0 avvia|prova|sanitizzatori|fuzz [secondi [seme]]" >&2; exit 2 ;;
 esac
