@@ -58,7 +58,7 @@ void ModelloStatistiche::ImpostaRighe(const std::vector<RigaGriglia>& righe, int
     celle.reserve(righe.size());
     for (const RigaGriglia& r : righe) {
         std::vector<Cella> riga;
-        for (const std::string& t : r.Testi) riga.push_back({QString::fromStdString(t)});
+        for (const std::string& t : r.Testi) riga.push_back(Cella{QString::fromStdString(t), {}, false, {}});
         if (colonnaCiclo >= 0 && colonnaCiclo < static_cast<int>(riga.size())) {
             const int k = std::clamp(r.ClasseCiclo, 0, 2);
             riga[static_cast<size_t>(colonnaCiclo)].Colore = colori[k];

@@ -74,7 +74,7 @@ TEST(ColonnaVincente, RandomColumnTakesNumbersOfTheForecast) {
         EXPECT_EQ(ColonnaCasuale(*p, 3, false, g, m, e), 3);
         EXPECT_EQ(ContaVincenti(m), 3);
         for (int n = 1; n <= 50; ++n)
-            if (m[n] == 1) EXPECT_GE(p->Sistema.StatoNumeri[n], 1);
+            if (m[n] == 1) { EXPECT_GE(p->Sistema.StatoNumeri[n], 1); }
         EXPECT_EQ(ContaEuroVincenti(e), 2);
     }
     // Three fixed numbers with two asked: the fixed ones alone.

@@ -232,7 +232,7 @@ TEST_F(Rielaborazione, GaranziaCopreOgniCandidataAccettata) {
             EXPECT_EQ(p.Sistema.NumColonneFinali, int32_t(tenute.size()));
             EXPECT_EQ(p.Sistema.NumColonneRappresentate, int32_t(accettate.size()));
             EXPECT_EQ(t.ColonneRappresentate, TestoConSegno(int64_t(accettate.size())));
-            if (!accettate.empty()) EXPECT_FALSE(tenute.empty());
+            if (!accettate.empty()) { EXPECT_FALSE(tenute.empty()); }
             const int garanzia = 6 - tipo;
             for (const Colonna& a : accettate) {
                 const bool coperta =

@@ -253,7 +253,7 @@ TEST_F(ComandoSviluppo, OrtogonaleSenzaRidottoConCondizioniNonDuplica) {
         EXPECT_EQ(kept[0], (ColonnaSviluppo{1, 2, 3, 40, 45}));
         EXPECT_EQ(std::set<ColonnaSviluppo>(kept.begin(), kept.end()).size(), kept.size());
         EXPECT_EQ(p.Sistema.NumColonneFinali, static_cast<int32_t>(kept.size()));
-        if (tipo == 7) EXPECT_GT(kept.size(), 1u);  // the enumeration ran
+        if (tipo == 7) { EXPECT_GT(kept.size(), 1u); }  // the enumeration ran
     }
 }
 

@@ -48,7 +48,7 @@ std::map<int, std::vector<RigaIndici>> VerificaFamiglia(const Famiglia& f) {
             EXPECT_TRUE(esito.Valido) << nome << " over " << m << ": " << esito.Motivo;
         }
         EXPECT_EQ(RigheSuperflue(design, n, f.G1, f.G2), std::vector<int>{}) << nome;
-        if (f.Ordinata) EXPECT_TRUE(InOrdine(design, PrimaNumerica)) << nome;
+        if (f.Ordinata) { EXPECT_TRUE(InOrdine(design, PrimaNumerica)) << nome; }
         fatti[n] = design;
     }
     return fatti;

@@ -189,11 +189,11 @@ TEST(FileColonne, FileDiColonneGuastiSegnalati) {
         const EsitoFile e = LeggiSistema(*q, "base", 0);
         EXPECT_TRUE(e.Riuscito) << caso.nome;  // the system itself is loaded
         EXPECT_EQ(e.Avviso ? e.Avviso->Righe[0] : "", caso.avviso) << caso.nome;
-        if (*caso.righe) EXPECT_EQ(e.Avviso->Righe[2], caso.righe) << caso.nome;
+        if (*caso.righe) { EXPECT_EQ(e.Avviso->Righe[2], caso.righe) << caso.nome; }
         EXPECT_EQ(q->Condizioni.CondAttiva[111], 1) << caso.nome;
         EXPECT_EQ(q->Sistema.NumColonneInMemoria, caso.colonne) << caso.nome;
         EXPECT_EQ(q->Sistema.NumColonneFinali, caso.colonne) << caso.nome;
-        if (caso.colonne < 4) EXPECT_EQ(q->Sistema.NumColonneCondizionate, caso.colonne) << caso.nome;
+        if (caso.colonne < 4) { EXPECT_EQ(q->Sistema.NumColonneCondizionate, caso.colonne) << caso.nome; }
         EXPECT_TRUE(q->Sistema.SviluppoEseguito) << caso.nome;  // a load ends so, whole or not
         for (int32_t r = 1; r <= caso.colonne; ++r)
             EXPECT_TRUE(std::is_sorted(q->Sistema.Colonne.Riga(r), q->Sistema.Colonne.Riga(r) + 5)) << caso.nome;

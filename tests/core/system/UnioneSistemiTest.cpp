@@ -177,7 +177,7 @@ TEST(UnioneSistemi, RiduzioneOltreIlBloccoEILeColonneRicordate) {
         ASSERT_EQ(e.Fine, FineUnione::Completata);
         EXPECT_EQ(RigheProva(a.c, "quv/unito.cna"), atteso.righe) << soglia;
         EXPECT_EQ(e.Conteggi.Eliminate, atteso.eliminate);
-        if (soglia == 2) EXPECT_GT(atteso.unite, 2000);
+        if (soglia == 2) { EXPECT_GT(atteso.unite, 2000); }
     }
 }
 

@@ -98,7 +98,7 @@ TEST(Collegamento, TestiRifiutatiLascianoIlMaster) {
         ASSERT_FALSE(a.d.chieste.empty()) << caso.nome;
         EXPECT_EQ(a.d.chieste.back().Titolo, caso.titolo) << caso.nome;
         EXPECT_NE(a.Stato(f).toStdString().find("Archivio non scaricato."), std::string::npos) << caso.nome;
-        if (caso.titolo == "Aggiornamento archivio rifiutato:") EXPECT_FALSE(a.d.chieste.back().Righe[1].empty());
+        if (caso.titolo == "Aggiornamento archivio rifiutato:") { EXPECT_FALSE(a.d.chieste.back().Righe[1].empty()); }
         f.close();
         EXPECT_EQ(a.c.Leggi(FileArchivioColonneVincenti), a.master) << caso.nome;
         EXPECT_EQ(a.d.chieste.back().Titolo, caso.titolo) << caso.nome;  // no search settings opened

@@ -107,7 +107,7 @@ TEST(PronosticoPannelli, MusicaSenzaDispositivoMostraLElenco) {
     QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, elenco->visualRect(elenco->model()->index(1, 0)).center());
     QLabel* avviso = t.f->findChild<QLabel*>("LabMusica");
     EXPECT_FALSE(t.f->findChild<QWidget*>("Frame3") == nullptr);
-    if (!avviso->text().isEmpty()) EXPECT_TRUE(avviso->text().startsWith("Musica non disponibile"));
+    if (!avviso->text().isEmpty()) { EXPECT_TRUE(avviso->text().startsWith("Musica non disponibile")); }
     QTest::mouseClick(t.f->findChild<QPushButton*>("CloseMid"), Qt::LeftButton);
     EXPECT_FALSE(frame3->isVisible());
     EXPECT_EQ(t.f->height(), altezza);
