@@ -8,13 +8,25 @@
 //
 // The free rows are drawn from the labels; the fixed rows count toward the
 // tallies and are printed first.  Exit status 1 when no run reached a design.
+//
+//   qs_cerca_ridotti migliora=<file of rows> v=19 t=3 m=4 [parti="1 3 4|2 10|5 7"]
+//                    [forma=telaio|ciclo] [ulteriori=12] [secondi=60] [seme=1]
+//
+// shrinks a valid design instead (MiglioratoreRidotti.h) and prints the
+// smallest it reaches.  With three parts the rows keep their shape: in a
+// frame no row holds an index of each part; in a cycle a row holds three
+// indices of a part and one of the part after it, but for at most
+// `ulteriori` further rows.
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 
+#include "core/reduced/MiglioratoreRidotti.h"
 #include "core/reduced/RicercaLocaleRidotti.h"
 
 namespace {
@@ -45,12 +57,66 @@ std::vector<RigaIndici> Righe(const std::string& s) {
     return righe;
 }
 
+// The shape of a row over three parts: in a frame no row holds an index of
+// each part; in a cycle the rows of three of a part and one of the part after
+// it are free and every other row is counted.
+std::function<int(const int*, int)> FormaDelleParti(const std::vector<RigaIndici>& parti, bool ciclo) {
+    std::vector<int> parte(51, -1);
+    for (size_t p = 0; p < parti.size(); ++p)
+        for (int x : parti[p]) parte[x] = static_cast<int>(p);
+    return [parte, ciclo](const int* r, int k) {
+        std::array<int, 3> quante{};
+        for (int j = 0; j < k; ++j) {
+            if (parte[r[j]] < 0) return RigaVietata;
+            ++quante[parte[r[j]]];
+        }
+        if (!ciclo) return quante[0] && quante[1] && quante[2] ? RigaVietata : RigaLibera;
+        for (int p = 0; p < 3; ++p)
+            if (quante[p] == 3 && quante[(p + 1) % 3] == 1) return RigaLibera;
+        return RigaContata;
+    };
+}
+
+int Migliora(const std::string& file, int v, int k, int t, int m, const std::vector<RigaIndici>& parti, bool ciclo,
+             int ulteriori, const OpzioniRicercaLocale& o) {
+    std::vector<RigaIndici> righe;
+    std::FILE* f = std::fopen(file.c_str(), "r");
+    if (!f) {
+        std::fprintf(stderr, "non posso leggere %s\n", file.c_str());
+        return 2;
+    }
+    char linea[256];
+    while (std::fgets(linea, sizeof linea, f)) {
+        const auto r = Righe(linea);
+        if (!r.empty()) righe.push_back(r.front());
+    }
+    std::fclose(f);
+    OpzioniMiglioratore om;
+    om.Seme = o.Seme;
+    om.Secondi = o.Secondi;
+    if (parti.size() == 3) {
+        om.Forma = FormaDelleParti(parti, ciclo);
+        om.MassimoContate = ulteriori;
+    }
+    om.Progresso = [](size_t n, double s) { std::fprintf(stderr, "%zu righe dopo %.1f s\n", n, s); };
+    const auto fatte = MiglioraRidotto(righe, v, k, t, m, om);
+    if (!VerificaGaranzia(fatte, v, t, m).Valido) return 1;
+    for (const auto& r : fatte) {
+        for (size_t j = 0; j < r.size(); ++j) std::printf(j ? " %d" : "%d", r[j]);
+        std::printf("\n");
+    }
+    return fatte.size() < righe.size() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ProblemaCopertura p;
     OpzioniRicercaLocale o;
     int tentativi = 1;
+    std::string migliora, forma;
+    std::vector<RigaIndici> parti;
+    int v = 0, m = 0, ulteriori = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const auto uguale = a.find('=');
@@ -70,6 +136,12 @@ int main(int argc, char** argv) {
         } else if (chiave == "secondi") o.Secondi = std::atof(valore.c_str());
         else if (chiave == "seme") o.Seme = static_cast<uint32_t>(std::atoi(valore.c_str()));
         else if (chiave == "tentativi") tentativi = std::atoi(valore.c_str());
+        else if (chiave == "migliora") migliora = valore;
+        else if (chiave == "v") v = std::atoi(valore.c_str());
+        else if (chiave == "m") m = std::atoi(valore.c_str());
+        else if (chiave == "parti") parti = Righe(valore);
+        else if (chiave == "forma") forma = valore;
+        else if (chiave == "ulteriori") ulteriori = std::atoi(valore.c_str());
         else if (chiave == "temperatura") o.Temperatura = std::atof(valore.c_str());
         else if (chiave == "raffreddamento") o.Raffreddamento = std::atof(valore.c_str());
         else {
@@ -77,6 +149,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!migliora.empty()) return Migliora(migliora, v, p.K, p.T, m ? m : p.T, parti, forma == "ciclo", ulteriori, o);
     const double secondi = o.Secondi;
     for (int t = 0; t < tentativi; ++t) {
         o.Secondi = secondi / tentativi;

@@ -288,6 +288,10 @@ def cerca(caso, secondi):
         sp = {(6 * j + i + 1, 6 * j + i + 4): (2, 2) for j in range(3) for i in range(3)}
         sp.update({(19, 20): (0, 0), (19, 21): (0, 0), (20, 21): (0, 0)})
         return progetta(21, 4, 2, speciali=sp, perms=[ciclo_perm(3, 6)], timeout=secondi)
+    if caso.startswith('O4N31G22+'):  # symmetric under 2k <-> 2k+1, from {2,3,8,9}, {2,3} twice or more
+        sigma = {x: x + 1 if x % 2 == 0 else x - 1 for x in range(2, 32)}
+        return progetta(31, 4, 2, hi=2, speciali={(2, 3): (2, 4)}, fisse=[(2, 3, 8, 9)], perms=[sigma],
+                        escludi=lambda b: b == (2, 3, 8, 9), totale=78 + int(caso.split('+')[1]), timeout=secondi)
     if caso.startswith('R4N') and caso.endswith('G34'):
         n = int(caso[3:5])
         if n in TELAI:

@@ -227,6 +227,41 @@ def gruppi_sposta(base, gruppi, lato, passi):
     return righe
 
 
+def scambia_31(r):
+    """The exchange of every 2k with 2k + 1 that the design for 31 keeps."""
+    return tuple(sorted(x if x == 1 else x ^ 1 for x in r))
+
+
+def ordine_31(righe):
+    """The order the design for 32 is built on: {2, 3, 8, 9}, the other rows
+    that the exchange keeps, then each row with its image, first the one whose
+    smallest number other than 1 is even."""
+    righe = [tuple(sorted(r)) for r in righe]
+    pari = lambda r: min(x for x in r if x != 1) % 2 == 0
+    fisse = sorted(r for r in righe if scambia_31(r) == r and r != (2, 3, 8, 9))
+    coppie = []
+    for r in sorted(righe):
+        i = scambia_31(r)
+        if i != r and (pari(r), i) > (pari(i), r):
+            coppie += [r, i]
+    assert len(fisse) + len(coppie) + 1 == len(righe)
+    return [(2, 3, 8, 9)] + fisse + coppie
+
+
+def trentuno_ciclico():
+    """31 numbers from Z_30 and one more index: 1 stands for the index, and
+    the residue x for 2 + 2 (x mod 15) + (x mod 2), so that the shift by 15
+    exchanges 2k with 2k + 1.  The rows: {1, a, a + 10, a + 20} (10),
+    {x, x + 3, x + 15, x + 18} (15, the first {2, 3, 8, 9}) and the shifts of
+    {0, 1, 6, 14} and {0, 2, 7, 11} (60), 85 in all; every pair of residues
+    at a distance other than 15 lies in one row, at 15 in two."""
+    num = lambda x: 2 + 2 * (x % 15) + (x % 2)
+    righe = [(1,) + tuple(num(a + 10 * j) for j in range(3)) for a in range(10)]
+    righe += [tuple(num(x + d) for d in (0, 3, 15, 18)) for x in range(15)]
+    righe += [tuple(num(x + d) for d in b) for b in ((0, 1, 6, 14), (0, 2, 7, 11)) for x in range(30)]
+    return [tuple(sorted(r)) for r in righe]
+
+
 def due_di_due():
     d = {}
     d[4] = [(1, 2, 3, 4)]
@@ -300,7 +335,16 @@ def due_di_due():
     for n in (17, 18, 19, 20, 21, 22, 23, 24, 27, 31, 33, 34, 39, 43):
         r = cercato('RidottoO4N%02dG22' % n)
         if r:
-            d[n] = numerico(r) if n != 31 else r
+            d[n] = numerico(r) if n != 31 else ordine_31(r)
+    if 31 not in d:
+        d[31] = ordine_31(trentuno_ciclico())
+    if 24 not in d:
+        # The Steiner system on 25 less its last index: the eight rows that
+        # held it keep their triple, which takes the smallest index of the
+        # next triple (the first of the last), so every pair stays in a row.
+        terne = [tuple(x for x in r if x != 25) for r in d[25] if 25 in r]
+        d[24] = numerico([r for r in d[25] if 25 not in r] +
+                         [t + (terne[(i + 1) % len(terne)][0],) for i, t in enumerate(terne)])
     if 31 in d:
         t = [x for x in range(1, 32) if x not in (2, 3, 8, 9)]
         d[32] = [(2, 8, 9, 32), (3, 8, 9, 32)] + [tuple(t[i:i + 3]) + (32,) for i in range(0, 27, 3)] + d[31][1:]

@@ -22,7 +22,8 @@ void Ordina(int* a, int n) {
 
 class Ricerca {
 public:
-    Ricerca(int v, int k, int t, int m, uint32_t seme) : v_(v), k_(k), t_(t), m_(m), caso_(seme) {
+    Ricerca(int v, int k, int t, int m, uint32_t seme, const OpzioniMiglioratore& o)
+        : v_(v), k_(k), t_(t), m_(m), caso_(seme), forma_(o.Forma), massimoContate_(o.MassimoContate) {
         coperto_.assign(C(v, t), 0);
         soddisfatto_.assign(C(v, m), 0);
         posizione_.assign(C(v, m), -1);
@@ -35,6 +36,7 @@ public:
         Ordina(r.data(), k_);
         const auto id = static_cast<uint32_t>(righe_.size());
         righe_.push_back(r);
+        contate_ += Classe(r) == RigaContata;
         PerOgniSottoinsieme(r.data(), k_, t_, [&](const int* u) { Sali(u); });
         if (t_ >= 2) PerOgniSottoinsieme(r.data(), k_, t_ - 1, [&](const int* s) { indice_[Rango(s, t_ - 1)].push_back(id); });
     }
@@ -42,6 +44,7 @@ public:
     // Takes row i away; the last row takes its place.
     void Togli(size_t i) {
         const Riga r = righe_[i];
+        contate_ -= Classe(r) == RigaContata;
         PerOgniSottoinsieme(r.data(), k_, t_, [&](const int* u) { Scendi(u); });
         const auto ultimo = static_cast<uint32_t>(righe_.size() - 1);
         if (t_ >= 2) {
@@ -59,6 +62,7 @@ public:
     // Row i gives up the number `fuori` for `dentro` (not in the row).
     void Scambia(size_t i, int fuori, int dentro) {
         Riga& r = righe_[i];
+        contate_ -= Classe(r) == RigaContata;
         std::array<int, 5> altri{};
         int n = 0;
         for (int j = 0; j < k_; ++j)
@@ -68,6 +72,7 @@ public:
         for (int j = 0; j < k_; ++j)
             if (r[j] == fuori) r[j] = dentro;
         Ordina(r.data(), k_);
+        contate_ += Classe(r) == RigaContata;
         ConUno(altri.data(), n, t_ - 1, dentro, [&](const int* u) { Sali(u); });
         if (t_ >= 2)
             ConUno(altri.data(), n, t_ - 2, dentro, [&](const int* s) { indice_[Rango(s, t_ - 1)].push_back(static_cast<uint32_t>(i)); });
@@ -114,7 +119,24 @@ public:
             if (std::find(T.begin(), T.begin() + (t_ - 1), r[j]) == T.begin() + (t_ - 1)) candidati[n++] = r[j];
         if (n == 0) return false;
         mossa = {riga, candidati[Caso(static_cast<size_t>(n))], dentro};
+        if (forma_) {
+            Riga nuova = r;
+            for (int j = 0; j < k_; ++j)
+                if (nuova[j] == mossa.Fuori) nuova[j] = dentro;
+            Ordina(nuova.data(), k_);
+            const int c = Classe(nuova);
+            if (c == RigaVietata) return false;
+            if (c == RigaContata && Classe(r) != RigaContata && contate_ >= massimoContate_) return false;
+        }
         return true;
+    }
+
+    // The shape of a row (0-based indices inside), RigaLibera without a Forma.
+    int Classe(const Riga& r) const {
+        if (!forma_) return RigaLibera;
+        std::array<int, 5> a{};
+        for (int j = 0; j < k_; ++j) a[j] = r[j] + 1;
+        return forma_(a.data(), k_);
     }
 
     // How many t-subsets of row i no other row holds.
@@ -224,6 +246,8 @@ private:
 
     int v_, k_, t_, m_;
     std::mt19937_64 caso_;
+    std::function<int(const int*, int)> forma_;
+    int massimoContate_ = 0, contate_ = 0;           // rows of the counted shape: bound, now
     std::vector<Riga> righe_;
     std::vector<uint16_t> coperto_;             // rows holding each t-subset
     std::vector<uint8_t> soddisfatto_;          // t-subsets held, of each m-subset
@@ -239,13 +263,21 @@ std::vector<RigaIndici> MiglioraRidotto(const std::vector<RigaIndici>& righe, in
     if (v < 2 || v > 50 || k < 1 || k > 5 || k > v || t < 1 || t > 4 || t > k || m < t || m > 5 || m > v ||
         righe.empty() || !VerificaGaranzia(righe, v, t, m).Valido)
         return righe;
-    for (const RigaIndici& r : righe)
+    int contate = 0;
+    for (const RigaIndici& r : righe) {
         if (static_cast<int>(r.size()) != k) return righe;
+        if (opzioni.Forma) {
+            const int c = opzioni.Forma(r.data(), k);
+            if (c == RigaVietata) return righe;
+            contate += c == RigaContata;
+        }
+    }
+    if (opzioni.Forma && contate > opzioni.MassimoContate) return righe;
     const auto inizio = Orologio::now();
     const auto scadenza = inizio + std::chrono::milliseconds(static_cast<int64_t>(opzioni.Secondi * 1000));
     auto secondi = [&] { return std::chrono::duration<double>(Orologio::now() - inizio).count(); };
 
-    Ricerca r(v, k, t, m, opzioni.Seme);
+    Ricerca r(v, k, t, m, opzioni.Seme, opzioni);
     for (const RigaIndici& x : righe) {
         Riga b{};
         for (int j = 0; j < k; ++j) b[j] = x[j] - 1;

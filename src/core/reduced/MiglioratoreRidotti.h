@@ -28,10 +28,19 @@ struct OpzioniMiglioratore {
     int64_t PassiMassimi = 0;  // moves at most (0: only the time bounds the search)
     // Called with the rows of every smaller valid design as it is reached.
     std::function<void(size_t righe, double secondi)> Progresso;
+    // The shape the rows must keep (a catalogue design built on parts), or
+    // none: given the k indices of a row (1-based, ascending), RigaVietata
+    // for a row the search never makes, RigaLibera for one it makes freely,
+    // RigaContata for one of which the design holds at most MassimoContate.
+    std::function<int(const int* indici, int k)> Forma;
+    int MassimoContate = 0;
 };
 
+constexpr int RigaVietata = 0, RigaLibera = 1, RigaContata = 2;
+
 // Rows of 1-based indices, each ascending, the rows in ascending order.  A
-// design that does not meet its guarantee comes back unchanged; t <= 4, m <= 5,
+// design that does not meet its guarantee, or whose rows leave the shape of
+// `Forma`, comes back unchanged; t <= 4, m <= 5,
 // k <= 5, v <= 50.
 std::vector<RigaIndici> MiglioraRidotto(const std::vector<RigaIndici>& righe, int v, int k, int t, int m,
                                         const OpzioniMiglioratore& opzioni = {});

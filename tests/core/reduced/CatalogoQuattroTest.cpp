@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -17,14 +18,13 @@ namespace {
 
 // Designs the catalogue does not hold yet, and designs shipped with another
 // count than the one stated: the gaps the search has left.
-const std::set<std::string> Mancanti = {
-    "RidottoO4N24G22", "RidottoO4N31G22", "RidottoO4N32G22", "RidottoO4N33G22",
-    "RidottoO4N34G22", "RidottoO4N43G22", "RidottoO4N46G23",
-    "RidottoO4N48G23", "RidottoO4N49G23", "RidottoR4N15G34",
-    "RidottoR4N16G34", "RidottoR4N17G34", "RidottoR4N18G34", "RidottoR4N19G34", "RidottoR4N20G34",
-    "RidottoR4N22G34", "RidottoR4N24G34", "RidottoR4N26G34",
+const std::set<std::string> Mancanti = {"RidottoO4N43G22", "RidottoR4N22G34", "RidottoR4N24G34", "RidottoR4N26G34"};
+const std::map<std::string, int> ContiDiversi = {
+    {"RidottoO4N24G22", 49},  {"RidottoO4N31G22", 85},  {"RidottoO4N32G22", 95},  {"RidottoO4N33G22", 92},
+    {"RidottoO4N34G22", 97},  {"RidottoO4N46G23", 88},  {"RidottoO4N48G23", 98},  {"RidottoO4N49G23", 99},
+    {"RidottoR4N15G34", 55},  {"RidottoR4N16G34", 65},  {"RidottoR4N17G34", 81},  {"RidottoR4N18G34", 97},
+    {"RidottoR4N19G34", 114},
 };
-const std::map<std::string, int> ContiDiversi = {};
 
 struct Famiglia {
     const char* Modello;  // name of the design for n numbers
@@ -147,6 +147,27 @@ TEST(CatalogoQuattro, DueDiDue) {
     EXPECT_EQ(quarantacinque[166], "37384245");
     EXPECT_EQ(Testi("RidottoO4N46G22")[3], "1 114546");
     EXPECT_EQ(Testi("RidottoO4N47G22")[1], "1 3 7 47");
+    // 31 numbers: unchanged by the exchange of every 2k with 2k + 1, opening
+    // with {2, 3, 8, 9} and holding {2, 3} once more; 32 numbers are built on it.
+    if (d.count(31) && d.count(32)) {
+        const auto& t = d[31];
+        ASSERT_EQ(t[0], (RigaIndici{2, 3, 8, 9}));
+        std::set<RigaIndici> righe(t.begin(), t.end()), scambiate;
+        for (auto r : t) {
+            for (int& x : r)
+                if (x > 1) x = x % 2 ? x - 1 : x + 1;
+            std::sort(r.begin(), r.end());
+            scambiate.insert(r);
+        }
+        EXPECT_EQ(righe, scambiate);
+        EXPECT_GE(Coppie(t, 2, 3), 2);
+        const auto& u = d[32];
+        ASSERT_EQ(u.size(), t.size() + 10);
+        EXPECT_EQ(u[0], (RigaIndici{2, 8, 9, 32}));
+        EXPECT_EQ(u[2], (RigaIndici{1, 4, 5, 32}));
+        EXPECT_EQ(u[10], (RigaIndici{29, 30, 31, 32}));
+        EXPECT_TRUE(std::equal(t.begin() + 1, t.end(), u.begin() + 11));
+    }
     EXPECT_EQ(Testi("RidottoO4N50G22")[1], "1 2 4 9");
     EXPECT_EQ(Coppie(d[50], 47, 48), 3);
 }
@@ -346,6 +367,27 @@ TEST(CatalogoQuattro, TreDiQuattro) {
         const auto dodici = Testi("RidottoR4N12G34");
         EXPECT_NE(std::find(dodici.begin(), dodici.end(), "2 7 9 12"), dodici.end());
     }
+    // The cycles with further rows: three indices of a part with one of the
+    // part after it, but for at most as many further rows as stated.
+    const std::map<int, std::pair<std::vector<std::vector<int>>, int>> cicli = {
+        {20, {{{1, 2, 3, 4, 5, 6, 7}, {15, 16, 17, 18, 19, 20}, {8, 9, 10, 11, 12, 13, 14}}, 12}},
+        {22, {{{1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 11, 12, 13, 14, 15}, {16, 17, 18, 19, 20, 21, 22}}, 29}},
+        {24, {{{1, 2, 3, 5, 6, 7, 8, 10, 11}, {9, 12, 13, 14, 15, 17, 18, 20}, {4, 16, 19, 21, 22, 23, 24}}, 15}},
+        {26, {{{1, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 11, 12, 13, 14, 15, 16, 17, 18}, {19, 20, 21, 22, 23, 24, 25, 26}}, 26}}};
+    for (const auto& [n, ciclo] : cicli)
+        if (d.count(n)) {
+            const auto& [parti, ulteriori] = ciclo;
+            int fuori = 0;
+            for (const auto& r : d[n]) {
+                std::array<int, 3> quante{};
+                for (int x : r)
+                    for (size_t p = 0; p < 3; ++p) quante[p] += std::count(parti[p].begin(), parti[p].end(), x);
+                bool delCiclo = false;
+                for (size_t p = 0; p < 3; ++p) delCiclo |= quante[p] == 3 && quante[(p + 1) % 3] == 1;
+                fuori += !delCiclo;
+            }
+            EXPECT_LE(fuori, ulteriori) << n;
+        }
     // The three-part cycles: the rows of one index of the following part.
     const std::pair<const char*, std::vector<std::string>> righeDiUnIndice[] = {
         {"RidottoR4N21G34", {"1 2 5 14", "1 4 5 16", "1 5 8 12", "2 4 5 12", "2 5 8 16", "4 5 8 14", "5 121416"}},

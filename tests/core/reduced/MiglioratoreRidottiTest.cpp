@@ -75,3 +75,37 @@ TEST(MiglioratoreRidotti, MaiUnDisegnoNonValidoNePiuGrande) {
     const std::vector<RigaIndici> rotto = {{1, 2, 3}, {4, 5, 6}};
     EXPECT_EQ(MiglioraRidotto(rotto, 7, 3, 2, 2), rotto);
 }
+
+TEST(MiglioratoreRidotti, LeRigheTengonoLaForma) {
+    // 3 of 4 over 12 numbers in three parts of four: every row that holds no
+    // index of each part, a start the search must shrink without crossing.
+    auto parte = [](int x) { return (x - 1) / 4; };
+    auto attraversa = [&](const int* r, int k) {
+        bool viste[3] = {};
+        for (int j = 0; j < k; ++j) viste[parte(r[j])] = true;
+        return viste[0] && viste[1] && viste[2];
+    };
+    std::vector<RigaIndici> partenza;
+    for (const RigaIndici& r : Tutte(12, 4))
+        if (!attraversa(r.data(), 4)) partenza.push_back(r);
+    // Rows of four in one part are counted, at most two of them.
+    auto quattroInUna = [&](const int* r, int) { return parte(r[0]) == parte(r[3]); };
+    OpzioniMiglioratore o;
+    o.Secondi = 2;
+    o.Forma = [&](const int* r, int k) {
+        return attraversa(r, k) ? RigaVietata : quattroInUna(r, k) ? RigaContata : RigaLibera;
+    };
+    o.MassimoContate = 2;
+    // The start holds all three rows of four in one part: over the bound, so it comes back as it was.
+    EXPECT_EQ(MiglioraRidotto(partenza, 12, 4, 3, 4, o), partenza);
+    std::erase_if(partenza, [&](const RigaIndici& r) { return quattroInUna(r.data(), 4) && r[0] > 1; });
+    const auto righe = MiglioraRidotto(partenza, 12, 4, 3, 4, o);
+    EXPECT_LT(righe.size(), 40u);
+    EXPECT_TRUE(VerificaGaranzia(righe, 12, 3, 4).Valido);
+    int contate = 0;
+    for (const RigaIndici& r : righe) {
+        EXPECT_FALSE(attraversa(r.data(), 4));
+        contate += quattroInUna(r.data(), 4);
+    }
+    EXPECT_LE(contate, 2);
+}
