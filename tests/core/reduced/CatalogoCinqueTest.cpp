@@ -18,26 +18,25 @@ namespace {
 
 // Designs the catalogue does not hold yet: the gaps the search has left.
 const std::set<std::string> Mancanti = {
-    "RidottoO5N28G22", "RidottoO5N29G22", "RidottoO5N33G22", "RidottoO5N34G22",
-    "RidottoO5N48G22",
+    "RidottoO5N29G22", "RidottoO5N33G22", "RidottoO5N34G22", "RidottoO5N48G22",
     "RidottoO5N39G24", "RidottoO5N50G24",
     "RidottoO5N19G33", "RidottoO5N25G33",
     "RidottoO5N16G34", "RidottoO5N17G34", "RidottoO5N18G34", "RidottoO5N19G34", "RidottoO5N20G34",
     "RidottoO5N22G34", "RidottoO5N23G34", "RidottoO5N24G34", "RidottoO5N25G34", "RidottoO5N26G34",
     "RidottoO5N27G34", "RidottoO5N28G34", "RidottoO5N29G34", "RidottoO5N30G34", "RidottoO5N31G34",
     "RidottoO5N32G34", "RidottoO5N33G34",
-    "RidottoO5N13G44", "RidottoO5N14G44", "RidottoO5N15G44",
-    "RidottoR5N27G25", "RidottoR5N44G25", "RidottoR5N45G25", "RidottoR5N46G25", "RidottoR5N47G25",
-    "RidottoR5N48G25", "RidottoR5N49G25", "RidottoR5N50G25",
-    "RidottoR5N16G35", "RidottoR5N17G35", "RidottoR5N18G35", "RidottoR5N32G35", "RidottoR5N33G35",
-    "RidottoR5N36G35", "RidottoR5N38G35", "RidottoR5N41G35", "RidottoR5N42G35", "RidottoR5N15G35V08",
-    "RidottoR5N17G35V04",
-    "RidottoR5N13G45", "RidottoR5N14G45", "RidottoR5N15G45", "RidottoR5N16G45", "RidottoR5N17G45",
-    "RidottoR5N18G45", "RidottoR5N19G45",
+    "RidottoR5N44G25", "RidottoR5N45G25", "RidottoR5N46G25", "RidottoR5N47G25", "RidottoR5N48G25",
+    "RidottoR5N49G25", "RidottoR5N50G25",
+    "RidottoR5N16G35", "RidottoR5N17G35", "RidottoR5N18G35", "RidottoR5N36G35", "RidottoR5N38G35",
+    "RidottoR5N41G35", "RidottoR5N42G35",
+    "RidottoR5N17G45", "RidottoR5N18G45", "RidottoR5N19G45",
 };
 // Designs shipped with more rows than stated, where the search fell short.
 const std::map<std::string, int> ContiDiversi = {
-    {"RidottoO5N15G33", 57}, {"RidottoO5N16G33", 69}, {"RidottoO5N24G33", 233}};
+    {"RidottoO5N13G44", 162}, {"RidottoO5N14G44", 233}, {"RidottoO5N15G33", 57}, {"RidottoO5N15G44", 308},
+    {"RidottoO5N16G33", 69}, {"RidottoO5N24G33", 233}, {"RidottoO5N28G22", 42}, {"RidottoR5N13G45", 50},
+    {"RidottoR5N14G45", 75}, {"RidottoR5N15G45", 111}, {"RidottoR5N16G45", 152}, {"RidottoR5N32G35", 125},
+    {"RidottoR5N33G35", 137}};
 
 enum class Ordine { Nessuno, Numerico, Colex, Decrescente };
 

@@ -106,10 +106,11 @@ def trentanove_due_di_quattro(secondi):
     return cerca(39, 29, 2, 2, fisse=fisse, timeout=secondi, tutte_in_ordine=True, richiesti=set(), vincoli=gruppi)
 
 
-def ventinove_due_di_due(secondi):
+def ventinove_due_di_due(secondi, righe=43):
     """2 of 2 for 29 in 43 rows: rows 1 to 35 the 35 lines of the seven classes
     of 1..15 (those of the design of 3 of 3 for 21) each with two numbers of
-    16..29, 16 and 23 in rows 1 to 5; rows 36 to 42 inside 16..29; row 43 fixed."""
+    16..29, 16 and 23 in rows 1 to 5; rows 36 to 42 inside 16..29; row 43 fixed
+    (with more rows, the rows between 35 and the last inside 16..29)."""
     import GeneraCatalogoCinque as g
     terne = [t for linee, _ in g.CLASSI_21 for t in linee]
 
@@ -120,10 +121,10 @@ def ventinove_due_di_due(secondi):
         for r in range(5):
             cnf.add([x[r][16]])
             cnf.add([x[r][23]])
-        for r in range(35, 42):
+        for r in range(35, righe - 1):
             for p in range(1, 16):
                 cnf.add([-x[r][p]])
-    return cerca(29, 43, 2, 2, fisse={42: (1, 2, 24, 28, 29)}, timeout=secondi, ordina=False, vincoli=struttura,
+    return cerca(29, righe, 2, 2, fisse={righe - 1: (1, 2, 24, 28, 29)}, timeout=secondi, ordina=False, vincoli=struttura,
                  coppie={(16, 23): 5})
 
 

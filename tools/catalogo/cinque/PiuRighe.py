@@ -1,0 +1,358 @@
+#!/usr/bin/env python3
+"""The designs of five that no search has yet given at their stated count,
+made with as few rows as a short search reaches while every other fact the
+catalogue states of them holds: the classes or groups that give the
+guarantee, the quoted rows in their places, the order, no spare row.
+
+    TROVATI=DIR nice -n 19 python3 tools/catalogo/cinque/PiuRighe.py NOME RIGHE [SECONDI]
+
+NOME names the design, RIGHE the rows to try (the stated count and up); the
+result goes to DIR/<NOME>.txt in its stored order.  Further forms:
+
+    PiuRighe.py --ordina NOME FILE      a valid covering from any search (the
+                                        improver MiglioraRidotto.h started from
+                                        GeneraRidotto.h): spare rows out,
+                                        relabeled and sorted as the family asks
+    PiuRighe.py --diciannove FILE       the covering of 19 numbers as the design
+                                        of 3 of 3 for 19 and the part of 19 of
+                                        the two-part designs for 36, 38, 41, 42
+    PiuRighe.py --interlacciati         3 of 5 for 32 and 33 on the coverings
+                                        of 15 and 16 numbers the tables hold
+    PiuRighe.py --variante04            3 of 5 variant 04 for 17 numbers
+
+The SAT formulations run cadical (RigheSat.py), the local search
+qs_cerca_ridotti (Ricottura.py); tests/core/reduced/CatalogoCinqueTest.cpp
+names the rows shipped (ContiDiversi).
+"""
+import itertools
+import os
+import sys
+QUI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, QUI)
+sys.path.insert(0, os.path.join(QUI, '..'))
+from CasiSat import riga, salva, ventinove_due_di_due  # noqa: E402
+from RigheSat import cerca  # noqa: E402
+
+
+def ogni_numero(cnf, x, n, b):
+    for p in range(1, n + 1):
+        cnf.add([x[r][p] for r in range(b)])
+
+
+def classi(n, b, quante, gruppi=None):
+    """Clauses: the numbers fall into `quante` classes (or the given groups),
+    every pair of a class lies in a row, every number in some row."""
+    def vincoli(cnf, x, c):
+        ogni_numero(cnf, x, n, b)
+        if gruppi:
+            for gr in gruppi:
+                for p, q in itertools.combinations(sorted(gr), 2):
+                    if c[(p, q)] is not None:
+                        cnf.add([c[(p, q)][0]])
+            return
+        a = {p: [cnf.var() for _ in range(quante)] for p in range(1, n + 1)}
+        for p in range(1, n + 1):
+            cnf.esatti(a[p], 1)
+        cnf.add([a[1][0]])
+        for (p, q), v in c.items():
+            if v is None:
+                continue
+            for k in range(quante):
+                cnf.add([-a[p][k], -a[q][k], v[0]])
+    return vincoli
+
+
+# 2 of 5: at most four classes, each with every pair in a row.  First and
+# last rows as the catalogue quotes them; order lexicographic but for 27.
+DUE_DI_CINQUE = {
+    27: ('1719202426', '1 3 6 1024', False),
+    44: ('1 2 6 1934', '2122232731', True),
+    45: ('1 3 6 4145', '2433374245', True),
+    46: ('1 2 9 1112', '2429303136', True),
+    47: ('1 2 9 1213', '3739414647', True),
+    48: ('1 4 264246', '2124293040', True),
+    49: ('1 2 142021', '3739424748', True),
+    50: ('1 2 303747', '2234414450', True),
+}
+
+
+def due_di_cinque(n, b, secondi):
+    primo, ultimo, in_ordine = DUE_DI_CINQUE[n]
+    return cerca(n, b, 2, 2, fisse={0: riga(primo), b - 1: riga(ultimo)}, timeout=secondi,
+                 tutte_in_ordine=in_ordine, richiesti=set(), vincoli=classi(n, b, 4))
+
+
+# Designs of a plain covering: order and quoted rows (position from 0, -1 the
+# last row) that the relabeling puts in place.
+ORDINATI = {
+    **{'RidottoO5N%02dG34' % n: ('numerico', []) for n in list(range(16, 20)) + list(range(22, 33))},
+    'RidottoO5N20G34': ('numerico', [((1, 2, 3, 5, 8), 0), ((1, 4, 6, 7, 8), 6)]),
+    'RidottoO5N33G34': (None, []),
+    'RidottoO5N13G44': ('decrescente', []),
+    'RidottoO5N14G44': ('numerico', [((1, 2, 3, 4, 7), 0)]),
+    'RidottoO5N15G44': ('numerico', []),
+    'RidottoO5N25G33': ('numerico', []),
+    'RidottoR5N13G45': ('numerico', [((1, 2, 3, 8, 10), 0), ((9, 10, 11, 12, 13), -1)]),
+    'RidottoR5N14G45': (None, [((1, 3, 7, 11, 12), 0), ((2, 7, 8, 9, 11), -1)]),
+    'RidottoR5N15G45': (None, [((2, 8, 11, 12, 13), 0), ((1, 4, 7, 8, 13), -1)]),
+    'RidottoR5N16G45': ('numerico', [((1, 2, 3, 4, 12), 0), ((9, 10, 12, 13, 15), -1)]),
+    'RidottoR5N17G45': ('numerico', [((1, 2, 3, 4, 11), 0), ((10, 13, 14, 15, 16), -1)]),
+    'RidottoR5N18G45': ('numerico', [((1, 2, 3, 4, 6), 0), ((13, 14, 15, 16, 18), -1)]),
+    'RidottoR5N19G45': ('numerico', [((1, 2, 3, 5, 7), 0), ((14, 16, 17, 18, 19), -1)]),
+    'RidottoR5N16G35': (None, [((2, 3, 7, 9, 13), 0), ((1, 2, 5, 12, 13), -1)]),
+    'RidottoR5N17G35': ('numerico', [((1, 2, 4, 5, 14), 0), ((6, 7, 8, 12, 14), -1)]),
+    'RidottoR5N18G35': ('colex', [((1, 2, 3, 4, 8), 0), ((1, 14, 16, 17, 18), -1)]),
+}
+
+
+def garanzia(nome):
+    g1, g2 = int(nome[-2]), int(nome[-1])
+    return (g1, 5) if nome.startswith('RidottoR5') else (g1, g2)
+
+
+def superflue_via(righe, n, t, m, tenute=()):
+    """Drops spare rows one at a time (a row is spare when every m-subset it
+    meets in t numbers is met so by another row too), never a kept row."""
+    righe = list(righe)
+    while True:
+        conta = {}
+        chi = {}
+        for M in itertools.combinations(range(1, n + 1), m):
+            s = set(M)
+            colpite = [i for i, r in enumerate(righe) if len(s.intersection(r)) >= t]
+            if not colpite:
+                raise SystemExit('garanzia mancante')
+            if len(colpite) == 1:
+                chi[colpite[0]] = True
+        via = [i for i in range(len(righe)) if i not in chi and righe[i] not in tenute]
+        if not via:
+            return righe
+        del righe[via[-1]]
+
+
+def ordina_coperta(nome, file, seme=1, controllo=None):
+    """A valid design from a file (any labels, any order): spare rows dropped,
+    relabeled so the quoted rows stand in their places, in the family's order."""
+    from Rietichetta import rietichetta
+    n = int(nome[10:12])
+    t, m = garanzia(nome)
+    righe = [tuple(sorted(map(int, l.split()))) for l in open(file) if l.strip()]
+    righe = superflue_via(righe, n, t, m)
+    ordine, bersagli = ORDINATI[nome]
+    return rietichetta(righe, n, bersagli, ordine, seme=seme, controllo=controllo)
+
+
+# 2 of 2: the rows the catalogue quotes (first, second, last), fixed in the
+# local search with the pair tallies that keep them in place; the relabeling
+# of the other numbers then puts them first, second and last.
+DUE_DI_DUE = {
+    28: ([riga('1 2 3 6 26'), riga('1517222627')], [(2, 6), (2, 26), (6, 26)], 3),
+    33: ([riga('1 2 3 2732'), riga('1 2 4 7 17'), riga('2628293132'), riga('1 12283032'), riga('1 26272931'),
+          riga('1227283031')], [(1, 2)], 2),
+    34: ([riga('1 2 3 4 5'), riga('1 4 202232'), riga('2324263234')], [(1, 4)], 2),
+    48: ([riga('1 2 6 1330'), riga('1 3 174647'), riga('3033364648')], [(1, 2), (1, 3)], 1),
+}
+
+
+def due_di_due(n, b, secondi, seme=1):
+    from Ricottura import cerca as ricottura
+    from Rietichetta import rietichetta
+    fisse, coppie, volte = DUE_DI_DUE[n]
+    speciali = [(c, volte, volte) for c in coppie]
+    r = ricottura('1-%d' % n, b - len(fisse), fisse=fisse, speciali=speciali, secondi=secondi, seme=seme)
+    if r is None:
+        return None
+    tenuti = {x: x for f in fisse for x in f}
+    tenuti.update({x: x for c in coppie for x in c})
+    bersagli = [(fisse[0], 0), (fisse[1], -1)] if n == 28 else [(fisse[0], 0), (fisse[1], 1), (fisse[2], -1)]
+    return rietichetta(r, n, bersagli, 'numerico', seme=seme, fisse=tenuti, prove=50)
+
+
+# 2 of 4: the three groups of the catalogue, each with every pair in a row.
+GRUPPI_39 = [(1, 5, 6, 15, 20, 21, 24, 25, 29, 30, 32, 37, 38, 39), (3, 7, 8, 9, 10, 11, 12, 26, 27, 28, 31, 34, 35, 36),
+             (2, 4, 13, 14, 16, 17, 18, 19, 22, 23, 33)]
+GRUPPI_50 = [tuple(range(2, 23)), (1, 23, 24, 26, 27, 28, 29, 30, 34, 35, 36, 37, 38, 39, 42, 43),
+             (25, 31, 32, 33, 40, 41, 44, 45, 46, 47, 48, 49, 50)]
+
+
+def trentanove(b, secondi):
+    """Rows 1, 21, 22 and 29 as quoted, any further row after row 29; all in
+    ascending order."""
+    fisse = {0: riga('1 5 153738'), 20: riga('9 11123536'), 21: riga('1012262735'), 28: riga('2024253739')}
+    return cerca(39, b, 2, 2, fisse=fisse, timeout=secondi, tutte_in_ordine=True, richiesti=set(),
+                 vincoli=classi(39, b, 3, GRUPPI_39))
+
+
+def cinquanta(b, secondi):
+    """The plane on 2..22 as rows 7 to 27 (1 in six rows, all before it); on 1
+    and 23..50 the rest, with rows 1 and 45 as quoted, all in ascending order."""
+    import GeneraCatalogoCinque as g
+    su = {1: 1, **{i: i + 21 for i in range(2, 30)}}
+    giu = {v: k for k, v in su.items()}
+    gruppi = [tuple(giu[p] for p in gr) for gr in GRUPPI_50[1:]]
+    resto = b - 21
+    d = cerca(29, resto, 2, 2, fisse={0: tuple(giu[p] for p in riga('1 23444546')),
+                                      23: tuple(giu[p] for p in riga('4041444850'))},
+              grado={1: 6}, timeout=secondi, tutte_in_ordine=True, richiesti=set(), vincoli=classi(29, resto, 3, gruppi))
+    if d is None:
+        return None
+    return sorted([tuple(su[p] for p in r) for r in d] + [tuple(r) for r in g.piano_cinquanta()])
+
+
+def archivio(nome):
+    import GeneraCatalogoCinque as g
+    if not g.ARCHIVIO:
+        g.ARCHIVIO = g.leggi_tabelle_esistenti()
+    return [r if not isinstance(r, str) else g.leggi_riga(r) for r in g.ARCHIVIO[nome]]
+
+
+def su_etichette(righe, etichette):
+    """Compact labels 1..len onto the given labels (in ascending order, so the
+    lexicographic order of the rows is kept)."""
+    e = sorted(etichette)
+    return [tuple(e[x - 1] for x in r) for r in righe]
+
+
+def parte_con_estremi(righe, etichette, primo=None, ultimo=None, controllo=None, seme=1):
+    """A triple covering relabeled onto `etichette` with the given first and
+    last rows (rows of the whole design) in lexicographic order."""
+    from Rietichetta import rietichetta
+    e = sorted(etichette)
+    giu = {x: i + 1 for i, x in enumerate(e)}
+    bersagli = [(tuple(giu[x] for x in t), p) for t, p in ((primo, 0), (ultimo, -1)) if t]
+    d = rietichetta(righe, len(e), bersagli, 'numerico', seme=seme, prove=400, controllo=controllo)
+    return None if d is None else su_etichette(d, e)
+
+
+def due_parti(p19):
+    """The two-part designs of 3 of 5 that rest on the 19-number part (rows
+    in lexicographic order, first row 1 2 3 6 12, last 11 13 14 18 19) and
+    the designs of 32 and 33 numbers on the coverings of 15 and 16 numbers."""
+    import GeneraCatalogoCinque as g
+    esito = {'RidottoO5N19G33': p19}
+    s17 = g.s3517_ciclico()
+    esito['RidottoR5N36G35'] = g.numerico(s17 + [tuple(x + 17 for x in r) for r in p19])
+    esito['RidottoR5N38G35'] = g.numerico(p19 + [tuple(x + 19 for x in r) for r in p19])
+    d39 = archivio('RidottoR5N39G35')
+    d40 = archivio('RidottoR5N40G35')
+    esito['RidottoR5N41G35'] = g.numerico(p19 + [tuple(x + 2 for x in r) for r in d39 if r[0] >= 18])
+    esito['RidottoR5N42G35'] = g.numerico(p19 + [tuple(x + 2 for x in r) for r in d40 if r[0] >= 18])
+    return esito
+
+
+def interlacciati():
+    import GeneraCatalogoCinque as g
+    esito = {}
+    a32 = (3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 22, 25, 28, 31, 32)
+    b32 = [x for x in range(1, 33) if x not in a32]
+    s17 = su_etichette(g.diciassette(), a32)
+    if (22, 25, 28, 31, 32) in s17:
+        raise SystemExit('S(3,5,17) da rietichettare')
+    p15 = parte_con_estremi(archivio('RidottoO5N15G33'), b32, (1, 2, 14, 20, 23), (20, 23, 24, 27, 29))
+    if p15:
+        esito['RidottoR5N32G35'] = g.numerico(s17 + p15)
+    a33 = (2, 5, 6, 9, 12, 13, 17, 18, 19, 20, 21, 22, 23, 26, 28, 29, 32)
+    b33 = [x for x in range(1, 34) if x not in a33]
+    s17 = parte_con_estremi(g.diciassette(), a33, ultimo=(21, 22, 26, 28, 32))
+    alti = set(range(11, 17))
+    p16 = parte_con_estremi(archivio('RidottoO5N16G33'), b33, primo=(1, 3, 4, 15, 33),
+                            controllo=lambda d: not any(set(r) <= alti for r in d))
+    if s17 and p16:
+        esito['RidottoR5N33G35'] = g.numerico(s17 + p16)
+    return esito
+
+
+def variante_quattro(evitate=()):
+    """Variant 04 for 17 numbers, 48 rows: the quoted rows (1st, 2nd, 4th,
+    last), then rows chosen greedily, first so that every drawn five meets a
+    row in three numbers, then so that the most drawn fives meet one in four;
+    no row of the variant-01 design (`evitate`)."""
+    n = 17
+    cinquine = list(itertools.combinations(range(1, n + 1), 5))
+    maschera = {}
+    for i, c in enumerate(cinquine):
+        for k in (3, 4):
+            for s in itertools.combinations(c, k):
+                maschera[s] = maschera.get(s, 0) | (1 << i)
+
+    def colpite(r, k):
+        m = 0
+        for s in itertools.combinations(r, k):
+            m |= maschera[s]
+        return m
+    quotate = [riga('1 10111213'), riga('4 9 101417'), riga('2 11131416'), riga('3 4 9 1117')]
+    righe = list(quotate)
+    tre = 0
+    quattro = 0
+    for r in righe:
+        tre |= colpite(r, 3)
+        quattro |= colpite(r, 4)
+    tutte = (1 << len(cinquine)) - 1
+    candidati = [c for c in cinquine if c not in righe and c not in evitate]
+    m3 = {c: colpite(c, 3) for c in candidati}
+    m4 = {c: colpite(c, 4) for c in candidati}
+    while len(righe) < 48:
+        if tre != tutte:
+            migliore = max(candidati, key=lambda c: (bin(m3[c] & ~tre).count('1'), bin(m4[c] & ~quattro).count('1')))
+        else:
+            migliore = max(candidati, key=lambda c: bin(m4[c] & ~quattro).count('1'))
+        righe.append(migliore)
+        candidati.remove(migliore)
+        tre |= m3[migliore]
+        quattro |= m4[migliore]
+    if tre != tutte:
+        return None
+    altre = righe[4:]
+    return [quotate[0], quotate[1], altre[0], quotate[2]] + altre[1:] + [quotate[3]]
+
+
+def main():
+    if sys.argv[1] == '--variante04':
+        d = variante_quattro()
+        print('RidottoR5N17G35V04', 'niente' if d is None else len(d))
+        if d:
+            salva('RidottoR5N17G35V04', d)
+        return
+    if sys.argv[1] == '--interlacciati':
+        for nome, d in interlacciati().items():
+            print(nome, len(d))
+            salva(nome, d)
+        return
+    if sys.argv[1] == '--diciannove':
+        righe = [tuple(sorted(map(int, l.split()))) for l in open(sys.argv[2]) if l.strip()]
+        p19 = parte_con_estremi(righe, range(1, 20), (1, 2, 3, 6, 12), (11, 13, 14, 18, 19))
+        if p19 is None:
+            raise SystemExit('niente')
+        for nome, d in due_parti(p19).items():
+            print(nome, len(d))
+            salva(nome, d)
+        return
+    if sys.argv[1] == '--ordina':
+        nome, file = sys.argv[2], sys.argv[3]
+        d = ordina_coperta(nome, file)
+        print(nome, 'niente' if d is None else len(d), flush=True)
+        if d:
+            salva(nome, d)
+        return
+    nome, b = sys.argv[1], int(sys.argv[2])
+    secondi = int(sys.argv[3]) if len(sys.argv) > 3 else 600
+    n = int(nome[10:12])
+    if nome.startswith('RidottoR5') and nome.endswith('G25'):
+        d = due_di_cinque(n, b, secondi)
+    elif nome == 'RidottoO5N29G22':
+        d = ventinove_due_di_due(secondi, b)
+    elif nome.endswith('G22'):
+        d = due_di_due(n, b, secondi)
+    elif nome == 'RidottoO5N39G24':
+        d = trentanove(b, secondi)
+    elif nome == 'RidottoO5N50G24':
+        d = cinquanta(b, secondi)
+    else:
+        raise SystemExit('caso sconosciuto: ' + nome)
+    print(nome, b, 'niente' if d is None else len(d), flush=True)
+    if d:
+        salva(nome, d)
+
+
+if __name__ == '__main__':
+    main()

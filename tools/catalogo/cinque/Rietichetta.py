@@ -1,0 +1,111 @@
+"""Relabels a valid design so that the rows the catalogue quotes stand where it
+quotes them: each target row is the image of some row of the design, and under
+the design's order it takes its place (first, last or a given position).
+
+    from Rietichetta import rietichetta
+    d = rietichetta(righe, n, [((1, 2, 3, 5, 8), 0), ((1, 4, 6, 7, 8), 6)], 'numerico')
+
+Positions count from 0; -1 is the last row.  The order is 'numerico',
+'colex', 'decrescente' or None (no order: the target rows are put in their
+places and the others keep theirs).  The search draws source rows for the
+targets with the right meetings, maps them onto the targets, draws the other
+labels, then swaps free labels while that brings the targets nearer their
+places.  `fisse` maps labels that must stay where they are (a part of the
+design that other designs share).  Returns the design in its order, or None.
+"""
+import random
+
+CHIAVI = {
+    'numerico': lambda r: tuple(r),
+    'colex': lambda r: tuple(reversed(r)),
+    'decrescente': lambda r: tuple(-x for x in r),
+}
+
+
+def _immagine(righe, m):
+    return [tuple(sorted(m[x] for x in r)) for r in righe]
+
+
+def _costo(img, bersagli, chiave):
+    if chiave is None:
+        insieme = set(img)
+        return sum(t not in insieme for t, _ in bersagli)
+    chiavi = sorted(chiave(r) for r in img)
+    c = 0
+    for t, pos in bersagli:
+        k = chiave(t)
+        if t not in set(img):
+            c += len(img)
+            continue
+        rango = sum(1 for x in chiavi if x < k)
+        dove = pos if pos >= 0 else len(img) + pos
+        c += abs(rango - dove)
+    return c
+
+
+def _abbina(righe, bersagli, n, rng, fisse):
+    """A map sending some rows onto the target rows (None when the draw fails)."""
+    m = dict(fisse)
+    usati = set(m.values())
+    for t, _ in bersagli:
+        tset = set(t)
+        candidati = [r for r in righe if all((x not in m) or (m[x] in tset) for x in r)
+                     and sum(1 for x in r if x in m) == sum(1 for y in t if y in usati)]
+        rng.shuffle(candidati)
+        riuscito = False
+        for r in candidati[:20]:
+            liberi_t = [y for y in t if y not in usati]
+            liberi_r = [x for x in r if x not in m]
+            if len(liberi_t) != len(liberi_r):
+                continue
+            rng.shuffle(liberi_t)
+            for x, y in zip(liberi_r, liberi_t):
+                m[x] = y
+                usati.add(y)
+            riuscito = True
+            break
+        if not riuscito:
+            return None
+    resto_x = [x for x in range(1, n + 1) if x not in m]
+    resto_y = [y for y in range(1, n + 1) if y not in usati]
+    rng.shuffle(resto_y)
+    m.update(zip(resto_x, resto_y))
+    return m
+
+
+def rietichetta(righe, n, bersagli, ordine='numerico', seme=1, prove=400, passi=3000, fisse=None, controllo=None):
+    rng = random.Random(seme)
+    chiave = CHIAVI.get(ordine) if ordine else None
+    righe = [tuple(sorted(r)) for r in righe]
+    fisse = dict(fisse or {})
+    bloccati_y = {y for t, _ in bersagli for y in t} | set(fisse.values())
+    for _ in range(prove):
+        m = _abbina(righe, bersagli, n, rng, fisse)
+        if m is None:
+            continue
+        img = _immagine(righe, m)
+        c = _costo(img, bersagli, chiave)
+        liberi = [x for x in range(1, n + 1) if m[x] not in bloccati_y]
+        for _ in range(passi if c else 0):
+            a, b = rng.sample(liberi, 2)
+            m[a], m[b] = m[b], m[a]
+            img2 = _immagine(righe, m)
+            c2 = _costo(img2, bersagli, chiave)
+            if c2 <= c:
+                c, img = c2, img2
+                if c == 0:
+                    break
+            else:
+                m[a], m[b] = m[b], m[a]
+        if c == 0 and (controllo is None or controllo(img)):
+            return disponi(img, bersagli, ordine)
+    return None
+
+
+def disponi(img, bersagli, ordine):
+    if ordine:
+        return sorted(img, key=CHIAVI[ordine])
+    n = len(img)
+    posti = {(p if p >= 0 else n + p): t for t, p in bersagli}
+    resto = [r for r in img if r not in posti.values()]
+    return [posti[i] if i in posti else resto.pop(0) for i in range(n)]
