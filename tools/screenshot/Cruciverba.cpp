@@ -1,15 +1,22 @@
 // The crossword windows over a 9 x 9 sample schema: the editor, the
-// development window, the list of saved schemas and the check after a run.
+// development window, the list of saved schemas, the check after a run, the
+// coupon and the prospect's preview.
 #include <QApplication>
 #include <QElapsedTimer>
 
 #include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+#include "core/crossword/CedolinaCruciverba.h"
+#include "core/crossword/ProspettoCruciverba.h"
 #include "core/crossword/SviluppoCruciverba.h"
+#include "core/ticketoffice/Immagini.h"
 #include "gui/app/Quintastella.h"
 #include "gui/crossword/Cruciverba.h"
 #include "gui/crossword/Cruciverba3.h"
 #include "gui/crossword/CruciverbaApri.h"
+#include "gui/crossword/CruciverbaInformazioni.h"
 #include "gui/crossword/CruciverbaSpoglio.h"
+#include "gui/printing/AnteprimaPagine.h"
 #include "screenshot/Foto.h"
 
 namespace {
@@ -68,6 +75,41 @@ void Fotografa(ContestoFoto& c) {
         Salva(&finestra, "CruciverbaSpoglio");
     }
     p.NumeriVincenti.fill(0);
+
+    // The coupon in colours of the palette, in three shares, with two EuroNumeri.
+    const std::string nome = p.Sistema.NomeSistema;
+    const int32_t quote = p.Sistema.NumeroQuote;
+    const auto euro = p.Sistema.StatoEuroNumeri;
+    p.Sistema.NomeSistema = p.Cruciverba.NomeSchema;
+    p.Sistema.NumeroQuote = 3;
+    p.Sistema.StatoEuroNumeri.fill(0);
+    p.Sistema.StatoEuroNumeri[3] = p.Sistema.StatoEuroNumeri[7] = 1;
+    ColoriCedolina colori{};
+    colori[1] = 0xC0FFFF;   // the numbers in play
+    colori[3] = 0xFFC0C0;   // the schema's cells
+    colori[5] = 0x0000C0;   // the share's cost
+    colori[10] = 0xC0FFC0;  // the main diagonals
+    SalvaColoriCedolina(p.Cartella, colori);
+    // A category with pictures, for this picture only.
+    std::string cartella;
+    const bool cartellaScritta = LeggiByteFile(p.Percorso(FileCartellaImmagini), cartella);
+    ScriviCartellaImmagini(p.Cartella, "Natale");
+    {
+        CruciverbaInformazioni finestra(p, c.principale.Messaggi(), &c.principale);
+        finestra.show();
+        Salva(&finestra, "CruciverbaInformazioni");
+    }
+    {
+        AnteprimaPagine anteprima(p, c.principale.Messaggi(), false, &c.principale);
+        DisegnaProspettoCruciverba(anteprima.Preview(), p, p.Cruciverba, DatiProspettoSviluppato(p));
+        anteprima.show();
+        Salva(&anteprima, "AnteprimaProspetto");
+    }
+    if (cartellaScritta) ScriviFileAtomico(p.Percorso(FileCartellaImmagini), cartella);
+    else std::filesystem::remove(p.Percorso(FileCartellaImmagini));
+    p.Sistema.NomeSistema = nome;
+    p.Sistema.NumeroQuote = quote;
+    p.Sistema.StatoEuroNumeri = euro;
 }
 
 static RegistraFoto registra("cruciverba", Fotografa);

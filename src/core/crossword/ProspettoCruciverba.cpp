@@ -293,3 +293,15 @@ void DisegnaProspettoCruciverba(cPrinterPreview& r, const Programma& p, const St
     r.EndDoc();
     r.ShowReport();
 }
+
+DatiProspetto DatiProspettoSviluppato(Programma& p) {
+    DatiProspetto dati;
+    dati.Colonne = p.Sistema.NumColonneInMemoria;
+    CalcolaCostoSistema(p, dati.Colonne);
+    dati.CostoTesto = p.Sistema.CostoSistemaTesto;
+    const IndirizziProduttore indirizzi = LeggiIndirizzi(p.Cartella);
+    dati.Sito = indirizzi.Sito;
+    dati.Posta = indirizzi.Posta;
+    LeggiColoriSchema(p.Cartella, dati.ColoreNumeri, dati.ColoreDiagonali);
+    return dati;
+}

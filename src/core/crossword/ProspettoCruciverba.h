@@ -19,6 +19,9 @@ struct DatiProspetto {
     double ColoreNumeri = 0, ColoreDiagonali = 0;  // lines 3 and 11 of the coupon's colour file
 };
 
+// The data of the schema developed into the store: its columns and their
+// cost, the maker's addresses and the colours of the coupon's file.
+DatiProspetto DatiProspettoSviluppato(Programma& p);
 // Opens the document, draws every page and ends it.  Throws on an error
 // (the caller drops the document and tells the user).
 void DisegnaProspettoCruciverba(cPrinterPreview& r, const Programma& p, const StatoCruciverba& s, const DatiProspetto& d);

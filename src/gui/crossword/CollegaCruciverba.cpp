@@ -5,6 +5,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/crossword/Cruciverba.h"
 #include "gui/crossword/Cruciverba3.h"
+#include "gui/crossword/CruciverbaInformazioni.h"
 #include "gui/printing/ImpostaStampa.h"
 #include "gui/system/CollegaFinestreFile.h"
 #include "gui/ticketoffice/Quote.h"
@@ -54,6 +55,10 @@ void ApriCruciverba(Quintastella& f) {
         Quote finestra(p, f.Messaggi(), editore);
         finestra.exec();
         p.Sistema.NumColonneRidotte = prima;
+    };
+    azioni.Informazioni = [&f, &p, &editore] {
+        CruciverbaInformazioni finestra(p, f.Messaggi(), editore);
+        finestra.exec();
     };
     Cruciverba finestra(p, f.Messaggi(), azioni, &f);
     editore = &finestra;

@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include "core/app/EuroNumeri.h"
-#include "core/app/Produttore.h"
 #include "core/app/Programma.h"
 #include "core/crossword/CedolinaCruciverba.h"
 #include "core/crossword/ProspettoCruciverba.h"
@@ -459,14 +458,7 @@ void Cruciverba::AnteprimaProspetto() {
     StatoCruciverba& s = p_.Cruciverba;
     s.GaranziaPerTipoLinea[6] = 1;
     SelezionaStampante(p_, p_.Impostazioni.StampanteTabulato);
-    DatiProspetto dati;
-    dati.Colonne = p_.Sistema.NumColonneInMemoria;
-    CalcolaCostoSistema(p_, dati.Colonne);
-    dati.CostoTesto = p_.Sistema.CostoSistemaTesto;
-    const IndirizziProduttore indirizzi = LeggiIndirizzi(p_.Cartella);
-    dati.Sito = indirizzi.Sito;
-    dati.Posta = indirizzi.Posta;
-    LeggiColoriSchema(p_.Cartella, dati.ColoreNumeri, dati.ColoreDiagonali);
+    const DatiProspetto dati = DatiProspettoSviluppato(p_);
     p_.Stampa.StampaAnnullata = 0;
     {
         AnteprimaPagine finestra(p_, d_, false, this);

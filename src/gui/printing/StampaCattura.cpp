@@ -39,7 +39,10 @@ void StampaFinestraCatturata(Programma& p, Domande& d, QWidget* finestra, const 
         }
     if (o.PrimaDellaCattura) o.PrimaDellaCattura();
     QApplication::processEvents();
-    const QImage immagine = CatturaForm(finestra);
+    QImage immagine = CatturaForm(finestra);
+    // Monochrome is made here: the PDF file, and many a printer driver, would
+    // print a picture in its own colours whatever the colour mode says.
+    if (o.ModoColore == 1) immagine = immagine.convertToFormat(QImage::Format_Grayscale8);
     m.PrintPicture(o.X, o.Y, ImmagineStampabile(immagine));
     m.EndDoc();
 }

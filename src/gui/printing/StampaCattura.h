@@ -18,7 +18,7 @@ struct OpzioniCattura {
     float X = 2;           // mm from the paper's left edge
     float Y = 5;           // mm from the paper's top edge
     bool Anteprima = true; // false: straight on the printer, no preview
-    int ModoColore = 1;    // 1 monochrome, 2 colour
+    int ModoColore = 1;    // 1 monochrome (the picture printed in greys), 2 colour
     // Runs after the controls are hidden and before the picture is taken
     // (a window that wants to change something on the page only).
     std::function<void()> PrimaDellaCattura;

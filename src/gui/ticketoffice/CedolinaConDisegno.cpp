@@ -40,6 +40,7 @@
 #include "gui/printing/Stampanti.h"
 #include "gui/system/GestioneSalva.h"
 #include "gui/ticketoffice/CedolinaConDisApri.h"
+#include "gui/ticketoffice/TavolozzaColori.h"
 
 namespace {
 
@@ -307,28 +308,12 @@ void CedolinaConDisegno::CostruisciColori() {
         opzioniColore_->addButton(o, i);
     }
     connect(opzioniColore_, &QButtonGroup::idClicked, this, [this](int i) { elementoColore_ = i; });
-    palette_ = Figlio(new QTableWidget(8, 5, colori_), "MSFlexColore", QRect(142, 22, 5 * DaTwip(300) + 2, 8 * DaTwip(340) + 2));
-    palette_->horizontalHeader()->hide();
-    palette_->verticalHeader()->hide();
-    palette_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    palette_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    palette_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    palette_->setSelectionMode(QAbstractItemView::NoSelection);
     // Prepared with the picks switched off, as the palette fills its cells.
     elementoColore_ = 100;
-    for (int c = 0; c < 5; ++c) palette_->setColumnWidth(c, DaTwip(300));
-    for (int r = 0; r < 8; ++r) {
-        palette_->setRowHeight(r, DaTwip(340));
-        for (int c = 0; c < 5; ++c) {
-            auto* cella = new QTableWidgetItem;
-            cella->setBackground(ColoreQt(PalettePiramide[r][c]));
-            palette_->setItem(r, c, cella);
-        }
-    }
+    auto* tavolozza = new TavolozzaColori(PalettePiramide, DaTwip(300), DaTwip(340), true, colori_);
+    palette_ = Figlio(tavolozza, "MSFlexColore", QRect(142, 22, 5 * DaTwip(300) + 2, 8 * DaTwip(340) + 2));
     elementoColore_ = 0;
-    connect(palette_, &QTableWidget::cellClicked, this, &CedolinaConDisegno::ApplicaColore);
-    connect(palette_, &QTableWidget::currentCellChanged, this,
-            [this](int r, int c, int, int) { ApplicaColore(r, c); });
+    connect(tavolozza, &TavolozzaColori::Scelto, this, [this](int r, int c, int32_t) { ApplicaColore(r, c); });
     auto* chiudi = Figlio(new QPushButton("Chiudi", colori_), "ComChiudi_1", QRect(8, 22 + 20 * 11 + 6, 60, 24));
     chiudi->setAutoDefault(false);
     connect(chiudi, &QPushButton::clicked, this, [this] {

@@ -26,6 +26,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/printing/StampaCattura.h"
 #include "gui/printing/Stampanti.h"
+#include "gui/ticketoffice/TavolozzaColori.h"
 
 namespace {
 
@@ -89,6 +90,12 @@ InposCedolina::InposCedolina(Programma& p, Domande& d, QWidget* genitore) : QDia
     for (int i = 0; i < 3; ++i) pubblicita_[i]->setText(QString::fromStdString(colori_.Pubblicita[i]));
     ApplicaColori();
     SelezionaStampante(p_, p_.Impostazioni.StampanteCedolina);
+}
+
+InposCedolina::~InposCedolina() {
+    // A window destroyed while shown loses the focus afterwards, when its
+    // members are gone: the personal text must not be stored then.
+    QObject::disconnect(scritta_, nullptr, this, nullptr);
 }
 
 void InposCedolina::Costruisci() {
@@ -209,23 +216,9 @@ void InposCedolina::Costruisci() {
                                Tw(60, 240 + 240 * k, k == 2 ? 1700 : 1650, 240));
         connect(optColora_[k], &QRadioButton::clicked, this, [this, k] { elemento_ = k; });
     }
-    palette_ = Figlio(new QTableWidget(8, 5, pannello_), "MSFlexColore", Tw(1755, 240, 1515, 2750));
-    palette_->horizontalHeader()->hide();
-    palette_->verticalHeader()->hide();
-    palette_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    palette_->setSelectionMode(QAbstractItemView::NoSelection);
-    palette_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    palette_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int c = 0; c < 5; ++c) palette_->setColumnWidth(c, DaTwip(300) - 1);
-    for (int r = 0; r < 8; ++r) {
-        palette_->setRowHeight(r, DaTwip(340) - 1);
-        for (int c = 0; c < 5; ++c) {
-            auto* it = new QTableWidgetItem;
-            it->setBackground(ColoreQt(PaletteCedolina[r][c]));
-            palette_->setItem(r, c, it);
-        }
-    }
-    connect(palette_, &QTableWidget::cellClicked, this, [this](int r, int c) { ApplicaColore(r, c); });
+    auto* tavolozza = new TavolozzaColori(PaletteCedolina, DaTwip(300) - 1, DaTwip(340) - 1, false, pannello_);
+    palette_ = Figlio(tavolozza, "MSFlexColore", Tw(1755, 240, 1515, 2750));
+    connect(tavolozza, &TavolozzaColori::Scelto, this, [this](int r, int c, int32_t) { ApplicaColore(r, c); });
     chiudi_[2] = Figlio(new QPushButton("Chiudi", pannello_), "ComChiudi_2", Tw(120, 3120, 735, 270));
     connect(chiudi_[2], &QPushButton::clicked, this, [this] { pannello_->hide(); });
     pannello_->hide();

@@ -30,6 +30,7 @@ class InposCedolina : public QDialog {
     Q_OBJECT
 public:
     InposCedolina(Programma& p, Domande& d, QWidget* genitore = nullptr);
+    ~InposCedolina() override;
 
     // The print of the coupon (the print button): with the preview, or
     // straight on the current printer.

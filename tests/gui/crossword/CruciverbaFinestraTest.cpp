@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,12 +12,19 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/app/EuroNumeri.h"
 #include "core/app/Programma.h"
+#include "core/app/TestoFile.h"
+#include "core/crossword/CedolinaCruciverba.h"
 #include "core/crossword/SpoglioCruciverba.h"
+#include "core/ticketoffice/Immagini.h"
 #include "gui/crossword/Cruciverba.h"
 #include "gui/crossword/CruciverbaApri.h"
+#include "gui/crossword/CruciverbaInformazioni.h"
 #include "gui/crossword/CruciverbaSpoglio.h"
+#include "gui/app/CartellaProgramma.h"
 #include "gui/printing/AnteprimaPagine.h"
+#include "gui/statistics/AiutoStatistiche.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 
@@ -82,7 +93,10 @@ TEST(CruciverbaFinestra, SchemaSviluppatoControllatoStampatoDalMenu) {
 
     // The check with five marks, the prospect, the save under a name and the list.
     int righe = -1, pagine = -1;
-    QString totale;
+    QString totale, costoQuote;
+    p.Varie.CostoColonna = 10000;
+    p.Varie.CoppieEuroNumeri = 1;
+    p.Sistema.NumColonneRidotte = 7;
     aperta = false;
     QuandoAperta("Cruciverba", [&](QWidget* w) {
         aperta = true;
@@ -103,6 +117,13 @@ TEST(CruciverbaFinestra, SchemaSviluppatoControllatoStampatoDalMenu) {
             qobject_cast<QDialog*>(a)->reject();
         });
         Azione(w, "AnteprimaProspetto");
+        // "Quote" on the schema's own columns, whatever the system's count was.
+        QuandoAperta("Quote", [&](QWidget* q) {
+            costoQuote = Trova<QLabel>(q, "Labba_2")->text();
+            qobject_cast<QDialog*>(q)->reject();
+        });
+        Azione(w, "Quote");
+        EXPECT_EQ(p.Sistema.NumColonneRidotte, 7);
         QuandoAperta("GestioneSalva", [&](QWidget* g) {
             Trova<QLineEdit>(g, "TextNome")->setText("sette");
             Trova<QPushButton>(g, "CommChiudi_0")->click();
@@ -119,6 +140,19 @@ TEST(CruciverbaFinestra, SchemaSviluppatoControllatoStampatoDalMenu) {
     EXPECT_EQ(pagine, 1);
     EXPECT_EQ(s.NomeSchema, "sette");
     EXPECT_EQ(ElencaSchemi(p.Cartella), std::vector<std::string>{"sette"});
+    CalcolaCostoSistema(p, s.ColonneSchema);
+    EXPECT_EQ(costoQuote.toStdString(), p.Sistema.CostoSistemaTesto);
+    EXPECT_NE(s.ColonneSchema, 7);
+
+    // The participants' sheets offer the saved schema.
+    QStringList schede;
+    QuandoAperta("DatiClienti", [&](QWidget* w) {
+        auto* c = Trova<QComboBox>(w, "DataSchede");
+        for (int i = 0; i < c->count(); ++i) schede << c->itemText(i);
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    fp.f.Esegui("Ricevitori_4");
+    EXPECT_TRUE(schede.contains("sette.sck")) << schede.join(",").toStdString();
 }
 
 TEST(CruciverbaFinestra, SpoglioRifiutaUnElencoVecchioEApriSceglieLoSchema) {
@@ -139,4 +173,162 @@ TEST(CruciverbaFinestra, SpoglioRifiutaUnElencoVecchioEApriSceglieLoSchema) {
     CruciverbaApri apri(p, fp.d, &fp.f);
     Trova<QPushButton>(&apri, "CommApri")->click();
     EXPECT_EQ(apri.Scelto(), "uno");
+}
+
+// The coupon from the editor's "Cedolina": the schema's texts, a colour chosen
+// by a click and by the arrow keys, the diagonals' colour, the personal text,
+// the print to PDF from the preview and "OK" keeping colours and texts; a
+// second opening changed and closed by "Annulla" keeps nothing.
+TEST(CruciverbaFinestra, CedolinaColoriStampaOkEAnnulla) {
+    FinestraProva fp(20000);
+    Programma& p = fp.p;
+    namespace fs = std::filesystem;
+    fs::copy(CartellaDatiInstallati() / "immagini/Natale", fp.c / "immagini/Natale", fs::copy_options::recursive);
+    fp.c.Scrivi("immagini/Cartella.txt", "Natale\\\r\n");
+    p.Sistema.SistemaModificato = false;
+    p.Stampa.StampanteCorrente = "PDF";
+    p.Sistema.StatoEuroNumeri.fill(0);
+    StatoCruciverba& s = p.Cruciverba;
+    NuovoSchema(s, 5, 5);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c) s.CaselleSchema[r][c] = static_cast<int16_t>(r * 5 + c + 1);
+    s.CaselleSchema[0][0] += SchemaFisso;
+    s.CaselleSchema[0][4] += SchemaChiuso;
+    s.DiagonaliPrincipali = 1;
+    s.NomeSchema = "cinque";
+
+    // Developed first, then split in two shares.
+    QuandoAperta("Cruciverba", [&](QWidget* w) { Azione(w, "Sviluppa"); });
+    fp.f.Esegui("Condizioni_5");
+    ASSERT_EQ(p.Sistema.NomeSistema, "cinque");
+    p.Sistema.NumeroQuote = 2;
+
+    const std::string pdf = (fp.c / "cedolina.pdf").string();
+    bool vista = false;
+    QuandoAperta("Cruciverba", [&](QWidget* w) {
+        QuandoAperta("CruciverbaInformazioni", [&](QWidget* ced) {
+            vista = true;
+            EXPECT_EQ(ced->windowTitle(), "Cedolina Cruciverba:  cinque.sck");
+            EXPECT_EQ(Trova<QLabel>(ced, "Label1_6")->text(), " 5  X  5");
+            EXPECT_EQ(Trova<QLabel>(ced, "Label1_2")->text(), "Euronumeri =");
+            EXPECT_EQ(Trova<QLabel>(ced, "Label1_21")->text(), "2");
+            EXPECT_EQ(Trova<QLabel>(ced, "Label1_16")->text(), QString::number(p.Sistema.NumColonneInMemoria));
+            EXPECT_EQ(Trova<QGroupBox>(ced, "Frame1")->title(), "Numeri in Gioco 24");
+            EXPECT_EQ(Trova<QComboBox>(ced, "List3")->currentText(), "Natale");
+            auto* numeri = Trova<QTableWidget>(ced, "MsCasuale");
+            auto* schema = Trova<QTableWidget>(ced, "MsCruc");
+            EXPECT_EQ(numeri->item(4, 9)->text(), "-");
+            EXPECT_EQ(schema->item(0, 0)->text(), "1");
+            EXPECT_EQ(schema->item(0, 4)->text(), "");
+
+            // "Casella Numeri" red: a click two rows down, then the arrow key up.
+            Trova<QPushButton>(ced, "ComChiudi_3")->click();
+            EXPECT_TRUE(Trova<QGroupBox>(ced, "Frame7")->isVisible());
+            Trova<QAbstractButton>(ced, "OptColora_1")->click();
+            auto* palette = Trova<QTableWidget>(ced, "MSFlexColore");
+            palette->setFocus();
+            palette->setCurrentCell(2, 2);
+            EXPECT_EQ(numeri->item(0, 0)->background().color(), QColor(0xFF, 0x80, 0x00));
+            QTest::keyClick(palette, Qt::Key_Up);
+            EXPECT_EQ(numeri->item(0, 0)->background().color(), QColor(255, 0, 0));
+            EXPECT_EQ(numeri->item(4, 9)->background().color(), QColor(Qt::white));
+            // "Diagonali:" green: the square schema's diagonals, its closed corner black.
+            Trova<QAbstractButton>(ced, "OptColora_10")->click();
+            palette->cellClicked(4, 2);
+            EXPECT_EQ(schema->item(1, 1)->background().color(), QColor(0, 255, 0));
+            EXPECT_EQ(schema->item(3, 1)->background().color(), QColor(0, 255, 0));
+            EXPECT_EQ(schema->item(0, 1)->background().color(), QColor(Qt::white));
+            EXPECT_EQ(schema->item(0, 4)->background().color(), QColor(1, 0, 0));
+            Trova<QPushButton>(ced, "ComChiudi_2")->click();
+            EXPECT_FALSE(Trova<QGroupBox>(ced, "Frame7")->isVisible());
+            Trova<QLineEdit>(ced, "TexScritta")->setText("  Buone feste a tutti i giocatori del bar Sport  ");
+
+            // The print: the preview, then the PDF; the controls come back.
+            StampaDallAnteprima(pdf);
+            Trova<QPushButton>(ced, "ComStampa")->click();
+            EXPECT_TRUE(Trova<QPushButton>(ced, "ComChiudi_0")->isVisible());
+            Trova<QPushButton>(ced, "ComChiudi_0")->click();
+        });
+        Azione(w, "Informazioni");
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    fp.f.Esegui("Condizioni_5");
+    ASSERT_TRUE(vista);
+    EXPECT_EQ(PaginePdf(pdf), 1);
+    const ColoriCedolina colori = LeggiColoriCedolina(p.Cartella);
+    EXPECT_EQ(colori[1], 255);
+    EXPECT_EQ(colori[10], 0x00FF00);
+    const std::string salvati = fp.c.Leggi(FileColoriCedolina);
+    EXPECT_EQ(salvati, "0\r\n255\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n 65280\r\n");
+    FileImmagini immagini;
+    LeggiFileImmagini(fp.c / "immagini/Natale/cartac.txt", immagini);
+    EXPECT_EQ(immagini.Scritte[0], "Buone feste a tutti i giocatori del bar ");
+
+    // Changed, then "Annulla": the files stay as they were.
+    vista = false;
+    QuandoAperta("Cruciverba", [&](QWidget* w) {
+        QuandoAperta("CruciverbaInformazioni", [&](QWidget* ced) {
+            vista = true;
+            Trova<QAbstractButton>(ced, "OptColora_1")->click();
+            Trova<QTableWidget>(ced, "MSFlexColore")->cellClicked(0, 4);
+            Trova<QLineEdit>(ced, "TexScritta")->setText("Altro");
+            Trova<QPushButton>(ced, "ComChiudi_1")->click();
+        });
+        Azione(w, "Informazioni");
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    fp.f.Esegui("Condizioni_5");
+    ASSERT_TRUE(vista);
+    EXPECT_EQ(fp.c.Leggi(FileColoriCedolina), salvati);
+    LeggiFileImmagini(fp.c / "immagini/Natale/cartac.txt", immagini);
+    EXPECT_EQ(immagini.Scritte[0], "Buone feste a tutti i giocatori del bar ");
+
+    // Destroyed while shown with the focus in the personal text: the focus
+    // leaves after the window's own data is gone (a sanitizer build sees it).
+    {
+        CruciverbaInformazioni ced(p, fp.d, &fp.f);
+        ced.show();
+        ced.activateWindow();
+        Trova<QLineEdit>(&ced, "TexScritta")->setFocus();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(fp.c.Leggi(FileColoriCedolina), salvati);
+}
+
+// With no category in use, a switch leaves the chosen category's file as it
+// was and shows its texts; a start picture beyond the four pictures is drawn
+// at random, and "OK" writes the one drawn.
+TEST(CruciverbaFinestra, CedolinaCambioCategoriaSenzaCategoriaInUso) {
+    FinestraProva fp(1000);
+    Programma& p = fp.p;
+    namespace fs = std::filesystem;
+    fs::copy(CartellaDatiInstallati() / "immagini/Calcio", fp.c / "immagini/Calcio", fs::copy_options::recursive);
+    fs::remove(fp.c / FileCartellaImmagini);
+    FileImmagini calcio;
+    calcio.ImmagineScelta = 7;
+    calcio.OpzioneDisegno = 1;
+    calcio.Scritte[0] = "Forza ragazzi";
+    ScriviFileImmagini(fp.c / "immagini/Calcio/cartac.txt", calcio);
+    NuovoSchema(p.Cruciverba, 5, 5);
+
+    CruciverbaInformazioni ced(p, fp.d, &fp.f);
+    auto* categorie = Trova<QComboBox>(&ced, "List3");
+    EXPECT_EQ(categorie->currentIndex(), -1);
+    categorie->setCurrentIndex(0);
+    categorie->activated(0);
+    auto* foto = Trova<QComboBox>(&ced, "CombFoto");
+    ASSERT_EQ(foto->count(), 4);
+    const int scelta = foto->currentIndex();
+    EXPECT_GE(scelta, 0);
+    EXPECT_LT(scelta, 4);
+    foto->setCurrentIndex(0);
+    foto->activated(0);
+    EXPECT_EQ(Trova<QLineEdit>(&ced, "TexScritta")->text(), "Forza ragazzi");
+    Trova<QPushButton>(&ced, "ComChiudi_0")->click();
+    FileImmagini letto;
+    LeggiFileImmagini(fp.c / "immagini/Calcio/cartac.txt", letto);
+    EXPECT_EQ(letto.ImmagineScelta, scelta);
+    EXPECT_EQ(letto.OpzioneDisegno, 1);
+    EXPECT_EQ(letto.Scritte[0].substr(0, 13), "Forza ragazzi");
+    EXPECT_EQ(LeggiCartellaImmagini(p.Cartella), "Calcio");
 }
