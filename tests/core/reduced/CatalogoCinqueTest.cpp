@@ -18,25 +18,23 @@ namespace {
 
 // Designs the catalogue does not hold yet: the gaps the search has left.
 const std::set<std::string> Mancanti = {
-    "RidottoO5N29G22", "RidottoO5N33G22", "RidottoO5N34G22", "RidottoO5N48G22",
+    "RidottoO5N33G22", "RidottoO5N48G22",
     "RidottoO5N39G24", "RidottoO5N50G24",
-    "RidottoO5N19G33", "RidottoO5N25G33",
-    "RidottoO5N16G34", "RidottoO5N17G34", "RidottoO5N18G34", "RidottoO5N19G34", "RidottoO5N20G34",
-    "RidottoO5N22G34", "RidottoO5N23G34", "RidottoO5N24G34", "RidottoO5N25G34", "RidottoO5N26G34",
-    "RidottoO5N27G34", "RidottoO5N28G34", "RidottoO5N29G34", "RidottoO5N30G34", "RidottoO5N31G34",
-    "RidottoO5N32G34", "RidottoO5N33G34",
-    "RidottoR5N44G25", "RidottoR5N45G25", "RidottoR5N46G25", "RidottoR5N47G25", "RidottoR5N48G25",
-    "RidottoR5N49G25", "RidottoR5N50G25",
-    "RidottoR5N16G35", "RidottoR5N17G35", "RidottoR5N18G35", "RidottoR5N36G35", "RidottoR5N38G35",
-    "RidottoR5N41G35", "RidottoR5N42G35",
-    "RidottoR5N17G45", "RidottoR5N18G45", "RidottoR5N19G45",
 };
 // Designs shipped with more rows than stated, where the search fell short.
 const std::map<std::string, int> ContiDiversi = {
-    {"RidottoO5N13G44", 162}, {"RidottoO5N14G44", 233}, {"RidottoO5N15G33", 57}, {"RidottoO5N15G44", 308},
-    {"RidottoO5N16G33", 69}, {"RidottoO5N24G33", 233}, {"RidottoO5N28G22", 42}, {"RidottoR5N13G45", 50},
-    {"RidottoR5N14G45", 75}, {"RidottoR5N15G45", 111}, {"RidottoR5N16G45", 152}, {"RidottoR5N32G35", 125},
-    {"RidottoR5N33G35", 137}};
+    {"RidottoO5N14G44", 233}, {"RidottoO5N15G33", 57}, {"RidottoO5N15G44", 308}, {"RidottoO5N16G33", 69},
+    {"RidottoO5N16G34", 32}, {"RidottoO5N17G34", 40}, {"RidottoO5N18G34", 49}, {"RidottoO5N19G33", 119},
+    {"RidottoO5N19G34", 59}, {"RidottoO5N20G34", 71}, {"RidottoO5N22G34", 98}, {"RidottoO5N23G34", 114},
+    {"RidottoO5N24G33", 233}, {"RidottoO5N24G34", 132}, {"RidottoO5N25G33", 281}, {"RidottoO5N25G34", 151},
+    {"RidottoO5N26G34", 172}, {"RidottoO5N27G34", 196}, {"RidottoO5N28G22", 42}, {"RidottoO5N28G34", 221},
+    {"RidottoO5N29G22", 47}, {"RidottoO5N29G34", 247}, {"RidottoO5N30G34", 282}, {"RidottoO5N31G34", 312},
+    {"RidottoO5N32G34", 347}, {"RidottoO5N33G34", 384}, {"RidottoO5N34G22", 63}, {"RidottoR5N13G45", 50},
+    {"RidottoR5N14G45", 75}, {"RidottoR5N15G45", 111}, {"RidottoR5N16G45", 152}, {"RidottoR5N17G45", 206},
+    {"RidottoR5N18G35", 24}, {"RidottoR5N18G45", 269}, {"RidottoR5N19G45", 348}, {"RidottoR5N32G35", 125},
+    {"RidottoR5N33G35", 137}, {"RidottoR5N36G35", 187}, {"RidottoR5N38G35", 238}, {"RidottoR5N41G35", 291},
+    {"RidottoR5N42G35", 306}, {"RidottoR5N44G25", 28}, {"RidottoR5N45G25", 30}, {"RidottoR5N46G25", 31},
+    {"RidottoR5N47G25", 33}, {"RidottoR5N48G25", 34}, {"RidottoR5N49G25", 36}, {"RidottoR5N50G25", 37}};
 
 enum class Ordine { Nessuno, Numerico, Colex, Decrescente };
 
@@ -46,6 +44,7 @@ struct Famiglia {
     std::map<int, int> Righe;  // numbers -> rows stated
     std::function<Ordine(int)> OrdineDi = [](int) { return Ordine::Nessuno; };
     std::function<bool(int)> BlankFinale = [](int) { return false; };
+    std::set<std::string> ConBlank;  // single rows that keep the blank of their last cell
     bool SenzaSuperflue = false;  // the family states that no row can be left out
     const char* Variante = "";
 };
@@ -75,7 +74,7 @@ std::map<int, std::vector<RigaIndici>> VerificaFamiglia(const Famiglia& f) {
         const auto diverso = ContiDiversi.find(nome);
         EXPECT_EQ(static_cast<int>(testi.size()), diverso == ContiDiversi.end() ? righe : diverso->second) << nome;
         for (const auto& t : testi)
-            EXPECT_TRUE(FormaRigaValida(t, 5, f.BlankFinale(n))) << nome << " '" << t << "'";
+            EXPECT_TRUE(FormaRigaValida(t, 5, f.BlankFinale(n) || f.ConBlank.count(t))) << nome << " '" << t << "'";
         const auto design = Indici(testi);
         std::set<RigaIndici> diverse(design.begin(), design.end());
         EXPECT_EQ(diverse.size(), design.size()) << nome << ": a row twice";
@@ -412,6 +411,7 @@ TEST(CatalogoCinque, TreDiQuattro) {
                 {25, 121}, {26, 137}, {27, 151}, {28, 169}, {29, 188}, {30, 208}, {31, 235}, {32, 259}, {33, 284}}};
     f.OrdineDi = [](int n) { return n == 33 ? Ordine::Nessuno : Ordine::Numerico; };
     f.SenzaSuperflue = true;
+    f.ConBlank = {"1 2 3 5 8 ", "1 4 6 7 8 "};
     auto d = VerificaFamiglia(f);
     EXPECT_EQ(Testi("RidottoO5N07G34"), (std::vector<std::string>{"1 2 3 4 7", "1 4 5 6 7", "2 3 4 5 6"}));
     // None also holds every set of three.

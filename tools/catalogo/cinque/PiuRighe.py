@@ -76,6 +76,24 @@ DUE_DI_CINQUE = {
 }
 
 
+# Class sizes of the designs built from four designs of 2 of 2 (fewest rows).
+CLASSI_25 = {44: (11, 11, 11, 11), 45: (11, 11, 11, 12), 46: (11, 11, 11, 13), 47: (11, 11, 12, 13),
+             48: (11, 11, 13, 13), 49: (11, 12, 13, 13), 50: (11, 13, 13, 13)}
+
+
+def due_di_cinque_classi(n, seme=1):
+    """2 of 5 as four classes side by side, each carrying the design of 2 of 2
+    for its size; relabeled so that the quoted rows come first and last."""
+    from Rietichetta import rietichetta
+    righe, base = [], 0
+    for k in CLASSI_25[n]:
+        righe += [tuple(x + base for x in r) for r in archivio('RidottoO5N%02dG22' % k)]
+        base += k
+    primo, ultimo, in_ordine = DUE_DI_CINQUE[n]
+    return rietichetta(righe, n, [(riga(primo), 0), (riga(ultimo), -1)], 'numerico' if in_ordine else None,
+                       seme=seme, prove=2000)
+
+
 def due_di_cinque(n, b, secondi):
     primo, ultimo, in_ordine = DUE_DI_CINQUE[n]
     return cerca(n, b, 2, 2, fisse={0: riga(primo), b - 1: riga(ultimo)}, timeout=secondi,
@@ -147,8 +165,7 @@ def ordina_coperta(nome, file, seme=1, controllo=None):
 # of the other numbers then puts them first, second and last.
 DUE_DI_DUE = {
     28: ([riga('1 2 3 6 26'), riga('1517222627')], [(2, 6), (2, 26), (6, 26)], 3),
-    33: ([riga('1 2 3 2732'), riga('1 2 4 7 17'), riga('2628293132'), riga('1 12283032'), riga('1 26272931'),
-          riga('1227283031')], [(1, 2)], 2),
+    33: ([riga('1 2 3 2732'), riga('1 2 4 7 17'), riga('2628293132')], [(1, 2)], 2),
     34: ([riga('1 2 3 4 5'), riga('1 4 202232'), riga('2324263234')], [(1, 4)], 2),
     48: ([riga('1 2 6 1330'), riga('1 3 174647'), riga('3033364648')], [(1, 2), (1, 3)], 1),
 }
@@ -162,10 +179,27 @@ def due_di_due(n, b, secondi, seme=1):
     r = ricottura('1-%d' % n, b - len(fisse), fisse=fisse, speciali=speciali, secondi=secondi, seme=seme)
     if r is None:
         return None
+    salva('grezzo_RidottoO5N%02dG22' % n, r)
     tenuti = {x: x for f in fisse for x in f}
     tenuti.update({x: x for c in coppie for x in c})
     bersagli = [(fisse[0], 0), (fisse[1], -1)] if n == 28 else [(fisse[0], 0), (fisse[1], 1), (fisse[2], -1)]
     return rietichetta(r, n, bersagli, 'numerico', seme=seme, fisse=tenuti, prove=50)
+
+
+def ventinove_per_classi(secondi=60):
+    """2 of 2 for 29 without a SAT: each of the seven classes of lines of 1..15
+    takes one pair of 16..29 (the first 16 23), so rows 1 to 35 hold every
+    pair of 1..15, every pair across and the seven pairs; the local search
+    covers the other pairs of 16..29; the last row is "1 2 242829"."""
+    from Ricottura import cerca as ricottura
+    import GeneraCatalogoCinque as g
+    coppie = [(16, 23), (17, 18), (19, 20), (21, 22), (24, 25), (26, 27), (28, 29)]
+    righe = [g.ordina(linea + coppia) for (linee, _), coppia in zip(g.CLASSI_21, coppie) for linea in linee]
+    for resto in range(8, 14):
+        r = ricottura('16-29', resto, speciali=[(c, 0, 0) for c in coppie], secondi=secondi)
+        if r is not None:
+            return righe + r + [(1, 2, 24, 28, 29)]
+    return None
 
 
 # 2 of 4: the three groups of the catalogue, each with every pair in a row.
@@ -306,52 +340,45 @@ def variante_quattro(evitate=()):
     return [quotate[0], quotate[1], altre[0], quotate[2]] + altre[1:] + [quotate[3]]
 
 
+def diciannove(file):
+    righe = [tuple(sorted(map(int, l.split()))) for l in open(file) if l.strip()]
+    p19 = parte_con_estremi(righe, range(1, 20), (1, 2, 3, 6, 12), (11, 13, 14, 18, 19))
+    return {} if p19 is None else due_parti(p19)
+
+
+def per_nome(nome, b, secondi):
+    n = int(nome[10:12])
+    if nome.startswith('RidottoR5') and nome.endswith('G25'):
+        return due_di_cinque(n, b, secondi)
+    if nome == 'RidottoO5N29G22':
+        return ventinove_due_di_due(secondi, b)
+    if nome.endswith('G22'):
+        return due_di_due(n, b, secondi)
+    if nome == 'RidottoO5N39G24':
+        return trentanove(b, secondi)
+    if nome == 'RidottoO5N50G24':
+        return cinquanta(b, secondi)
+    raise SystemExit('caso sconosciuto: ' + nome)
+
+
 def main():
-    if sys.argv[1] == '--variante04':
-        d = variante_quattro()
-        print('RidottoR5N17G35V04', 'niente' if d is None else len(d))
-        if d:
-            salva('RidottoR5N17G35V04', d)
-        return
-    if sys.argv[1] == '--interlacciati':
-        for nome, d in interlacciati().items():
-            print(nome, len(d))
-            salva(nome, d)
-        return
-    if sys.argv[1] == '--diciannove':
-        righe = [tuple(sorted(map(int, l.split()))) for l in open(sys.argv[2]) if l.strip()]
-        p19 = parte_con_estremi(righe, range(1, 20), (1, 2, 3, 6, 12), (11, 13, 14, 18, 19))
-        if p19 is None:
-            raise SystemExit('niente')
-        for nome, d in due_parti(p19).items():
-            print(nome, len(d))
-            salva(nome, d)
-        return
-    if sys.argv[1] == '--ordina':
-        nome, file = sys.argv[2], sys.argv[3]
-        d = ordina_coperta(nome, file)
+    a = sys.argv[1:]
+    comandi = {
+        '--ventinove': lambda: {'RidottoO5N29G22': ventinove_per_classi()},
+        '--classi': lambda: {'RidottoR5N%02dG25' % n: due_di_cinque_classi(n) for n in map(int, a[1:])},
+        '--variante04': lambda: {'RidottoR5N17G35V04': variante_quattro()},
+        '--interlacciati': interlacciati,
+        '--diciannove': lambda: diciannove(a[1]),
+        '--ordina': lambda: {a[1]: ordina_coperta(a[1], a[2])},
+    }
+    if a[0] in comandi:
+        fatti = comandi[a[0]]()
+    else:
+        fatti = {a[0]: per_nome(a[0], int(a[1]), int(a[2]) if len(a) > 2 else 600)}
+    for nome, d in fatti.items():
         print(nome, 'niente' if d is None else len(d), flush=True)
         if d:
             salva(nome, d)
-        return
-    nome, b = sys.argv[1], int(sys.argv[2])
-    secondi = int(sys.argv[3]) if len(sys.argv) > 3 else 600
-    n = int(nome[10:12])
-    if nome.startswith('RidottoR5') and nome.endswith('G25'):
-        d = due_di_cinque(n, b, secondi)
-    elif nome == 'RidottoO5N29G22':
-        d = ventinove_due_di_due(secondi, b)
-    elif nome.endswith('G22'):
-        d = due_di_due(n, b, secondi)
-    elif nome == 'RidottoO5N39G24':
-        d = trentanove(b, secondi)
-    elif nome == 'RidottoO5N50G24':
-        d = cinquanta(b, secondi)
-    else:
-        raise SystemExit('caso sconosciuto: ' + nome)
-    print(nome, b, 'niente' if d is None else len(d), flush=True)
-    if d:
-        salva(nome, d)
 
 
 if __name__ == '__main__':
