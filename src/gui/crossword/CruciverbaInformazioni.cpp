@@ -396,6 +396,7 @@ void CruciverbaInformazioni::ElencaFotoCategoria() {
 void CruciverbaInformazioni::MostraFotoScelta() {
     if (fotoCorrente_ < 0 || fotoCorrente_ >= RigheImmagini) return;
     scritta_->setText(QString::fromStdString(Rifila(immagini_.Scritte[static_cast<size_t>(fotoCorrente_)])));
+    scritta_->setCursorPosition(0);
     const std::string nome = Rifila(immagini_.Nomi[static_cast<size_t>(fotoCorrente_)]);
     if (nome.empty()) return;
     const QPixmap figura(QString::fromStdString(p_.Percorso(CartellaCategoria(categoria_) + nome).string()));
@@ -471,6 +472,10 @@ void CruciverbaInformazioni::Conferma() {
 
 void CruciverbaInformazioni::StampaCedolina() {
     pannello_->hide();
+    // A text wider than its box is printed from its beginning.
+    TienScritta();
+    scritta_->setCursorPosition(0);
+    setFocus();  // no text cursor on the page
     scritta_->setFrame(false);
     frameImmagine_->setFlat(true);
     frameImmagine_->setStyleSheet("QGroupBox { border: none; }");

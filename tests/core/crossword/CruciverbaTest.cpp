@@ -5,6 +5,7 @@
 #include "core/app/AvvioUscita.h"
 #include "core/app/Programma.h"
 #include "core/crossword/CedolinaCruciverba.h"
+#include "core/ticketoffice/Immagini.h"
 #include "core/crossword/Cruciverba.h"
 #include "core/crossword/ProspettoCruciverba.h"
 #include "core/crossword/SpoglioCruciverba.h"
@@ -265,9 +266,11 @@ TEST(SchemaCruciverba, ColoriDellaCedolina) {
     EXPECT_EQ(colori, ColoriCedolina{});
     SalvaColoriCedolina(c.Percorso(), colori);
     EXPECT_EQ(c.Leggi(FileColoriCedolina), "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n 0\r\n");
-    colori[1] = 255;
+    // The palette's red (row 1, column 2) for the numbers' cells.
+    colori[1] = PaletteCedolina[1][2];
     colori[10] = 65280;
     SalvaColoriCedolina(c.Percorso(), colori);
+    EXPECT_EQ(c.Leggi(FileColoriCedolina).substr(0, 8), "0\r\n255\r\n");
     EXPECT_EQ(LeggiColoriCedolina(c.Percorso()), colori);
     // A short file repeats its last value; a NUL reads as a blank, text as 0.
     c.Scrivi(FileColoriCedolina, std::string("1\r\n\0 7x\r\nabc\r\n", 13) + "44\r\n");
