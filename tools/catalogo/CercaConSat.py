@@ -99,7 +99,9 @@ def orbite(blocks, perms):
         orbs.append(sorted(orb))
     return orbs
 
-def progetta(v,k,t,lo=1,hi=1,speciali=None,fisse=(),perms=(),escludi=None,totale=None,timeout=600,punti=None):
+def progetta(v,k,t,lo=1,hi=1,speciali=None,fisse=(),perms=(),escludi=None,totale=None,timeout=600,punti=None,
+             per_orbita=None):
+    """per_orbita: every orbit has that many blocks, so `totale` bounds the orbits."""
     punti=punti or list(range(1,v+1))
     speciali=speciali or {}
     blocks=[b for b in itertools.combinations(punti,k) if not (escludi and escludi(b))]
@@ -125,9 +127,12 @@ def progetta(v,k,t,lo=1,hi=1,speciali=None,fisse=(),perms=(),escludi=None,totale
         cnf.atleast(lits,l-f)
         if h is not None: cnf.atmost(lits,h-f)
     if totale is not None:
-        # weighted by orbit size
-        lits=[var[i] for i,o in enumerate(orbs) for _ in o]
-        cnf.atmost(lits,totale-len(fisse))
+        if per_orbita:
+            cnf.atmost(var,(totale-len(fisse))//per_orbita)
+        else:
+            # weighted by orbit size
+            lits=[var[i] for i,o in enumerate(orbs) for _ in o]
+            cnf.atmost(lits,totale-len(fisse))
     sys.stderr.write('vars %d clauses %d\n'%(cnf.n,len(cnf.cl)))
     val=cnf.solve(timeout)
     if val is None: return None
@@ -143,8 +148,9 @@ def controlla(righe,v,t):
 # --------------------------------------------------------------------------
 # Designs of four with guarantee 3 of 4.
 
-def risolvi(n, gruppi, fisse=(), timeout=600, vieta=()):
-    """gruppi: list of (candidates, count)."""
+def risolvi(n, gruppi, fisse=(), timeout=600, vieta=(), totale=None):
+    """gruppi: list of (candidates, count, or None for any count); at most
+    `totale` rows in all when given."""
     cnf=CNF()
     tv={}
     def T(t):
@@ -157,8 +163,11 @@ def risolvi(n, gruppi, fisse=(), timeout=600, vieta=()):
         for r in cand:
             x=cnf.var(); vs.append(x); rv.append((x,r))
             for t in itertools.combinations(r,3): contiene.setdefault(t,[]).append(x)
-        if k==1: cnf.add(vs); cnf.atmost(vs,1)
+        if k is None: pass
+        elif k==1: cnf.add(vs); cnf.atmost(vs,1)
         else: cnf.esatti(vs,k)
+    if totale is not None:
+        cnf.atmost([x for x,r in rv],totale-len(fisse))
     coperte=set()
     for r in fisse:
         for t in itertools.combinations(r,3): coperte.add(t)
@@ -263,10 +272,10 @@ def ciclo(n, parti, conti, ulteriori):
     return gruppi, ()
 
 
-def tre_di_quattro(n, gruppi, fisse, secondi):
+def tre_di_quattro(n, gruppi, fisse, secondi, totale=None):
     vieta = []
     for _ in range(6):
-        r = risolvi(n, gruppi, fisse, timeout=secondi, vieta=vieta)
+        r = risolvi(n, gruppi, fisse, timeout=secondi, vieta=vieta, totale=totale)
         if r is None or not superflue(r, n):
             return r
         vieta.append(set(r))
@@ -288,10 +297,37 @@ def cerca(caso, secondi):
         sp = {(6 * j + i + 1, 6 * j + i + 4): (2, 2) for j in range(3) for i in range(3)}
         sp.update({(19, 20): (0, 0), (19, 21): (0, 0), (20, 21): (0, 0)})
         return progetta(21, 4, 2, speciali=sp, perms=[ciclo_perm(3, 6)], timeout=secondi)
-    if caso.startswith('O4N31G22+'):  # symmetric under 2k <-> 2k+1, from {2,3,8,9}, {2,3} twice or more
+    if caso.startswith('O4N31G22c+'):
+        # Unchanged by 2k <-> 2k+1: the eight rows that the exchange keeps as
+        # the catalogue quotes them, every other row with its image, at most
+        # 78 + g rows in all (g even); each pair in at most two rows.
+        g = int(caso.split('+')[1])
         sigma = {x: x + 1 if x % 2 == 0 else x - 1 for x in range(2, 32)}
-        return progetta(31, 4, 2, hi=2, speciali={(2, 3): (2, 4)}, fisse=[(2, 3, 8, 9)], perms=[sigma],
-                        escludi=lambda b: b == (2, 3, 8, 9), totale=78 + int(caso.split('+')[1]), timeout=secondi)
+        fisse = [(2, 3, 8, 9), (2, 3, 10, 11), (4, 5, 12, 13), (6, 7, 14, 15), (16, 17, 18, 19), (20, 21, 22, 23),
+                 (24, 25, 26, 27), (28, 29, 30, 31)]
+        immagine = lambda b: tuple(sorted(sigma.get(x, x) for x in b))
+        return progetta(31, 4, 2, hi=2, speciali={(2, 3): (2, 4)}, fisse=fisse, perms=[sigma],
+                        escludi=lambda b: immagine(b) == b, totale=78 + g, per_orbita=2, timeout=secondi)
+    if caso.startswith('O4N31G22+'):
+        # Unchanged by 2k <-> 2k+1, from {2,3,8,9}, {2,3} twice or more, at
+        # most 78 + g rows; "+g/3" adds the shift of k by 5 (2k+i -> 2k+10+i
+        # mod 30 on 2..31), under which {2,3,8,9} has two images.
+        g, _, terzo = caso.split('+')[1].partition('/')
+        sigma = {x: x + 1 if x % 2 == 0 else x - 1 for x in range(2, 32)}
+        perms, fisse = [sigma], [(2, 3, 8, 9)]
+        if terzo:
+            tau = {x: 2 + 2 * (((x - 2) // 2 + 5) % 15) + x % 2 for x in range(2, 32)}
+            perms.append(tau)
+            for _ in range(2):
+                fisse.append(tuple(sorted(tau[x] for x in fisse[-1])))
+        return progetta(31, 4, 2, hi=2, speciali={(2, 3): (2, 4)}, fisse=fisse, perms=perms,
+                        escludi=lambda b: b in fisse, totale=78 + int(g), timeout=secondi)
+    if caso.startswith('R4N') and '+' in caso:
+        # A frame with `g` rows more than stated, of any kinds (no row across the parts).
+        n, g = int(caso[3:5]), int(caso.split('+')[1])
+        parti, n22, n31, n4, _ = TELAI[n]
+        gruppi, _ = telaio(n, parti, 0, 0, 0)
+        return tre_di_quattro(n, [(c, None) for c, _ in gruppi], (), secondi, totale=n22 + n31 + n4 + g)
     if caso.startswith('R4N') and caso.endswith('G34'):
         n = int(caso[3:5])
         if n in TELAI:

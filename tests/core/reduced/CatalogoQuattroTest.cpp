@@ -18,12 +18,10 @@ namespace {
 
 // Designs the catalogue does not hold yet, and designs shipped with another
 // count than the one stated: the gaps the search has left.
-const std::set<std::string> Mancanti = {"RidottoO4N43G22", "RidottoR4N22G34", "RidottoR4N24G34", "RidottoR4N26G34"};
+const std::set<std::string> Mancanti = {};
 const std::map<std::string, int> ContiDiversi = {
-    {"RidottoO4N24G22", 49},  {"RidottoO4N31G22", 85},  {"RidottoO4N32G22", 95},  {"RidottoO4N33G22", 92},
-    {"RidottoO4N34G22", 97},  {"RidottoO4N46G23", 88},  {"RidottoO4N48G23", 98},  {"RidottoO4N49G23", 99},
-    {"RidottoR4N15G34", 55},  {"RidottoR4N16G34", 65},  {"RidottoR4N17G34", 81},  {"RidottoR4N18G34", 97},
-    {"RidottoR4N19G34", 114},
+    {"RidottoO4N31G22", 85}, {"RidottoO4N32G22", 95}, {"RidottoO4N43G22", 154}, {"RidottoR4N15G34", 53},
+    {"RidottoR4N18G34", 94}, {"RidottoR4N19G34", 111}, {"RidottoR4N24G34", 232}, {"RidottoR4N26G34", 297},
 };
 
 struct Famiglia {
