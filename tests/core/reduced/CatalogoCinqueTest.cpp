@@ -18,8 +18,6 @@ namespace {
 
 // Designs the catalogue does not hold yet: the gaps the search has left.
 const std::set<std::string> Mancanti = {
-    "RidottoO5N33G22", "RidottoO5N48G22",
-    "RidottoO5N39G24", "RidottoO5N50G24",
 };
 // Designs shipped with more rows than stated, where the search fell short.
 const std::map<std::string, int> ContiDiversi = {
@@ -29,7 +27,8 @@ const std::map<std::string, int> ContiDiversi = {
     {"RidottoO5N24G33", 233}, {"RidottoO5N24G34", 132}, {"RidottoO5N25G33", 281}, {"RidottoO5N25G34", 151},
     {"RidottoO5N26G34", 172}, {"RidottoO5N27G34", 196}, {"RidottoO5N28G22", 42}, {"RidottoO5N28G34", 221},
     {"RidottoO5N29G22", 47}, {"RidottoO5N29G34", 247}, {"RidottoO5N30G34", 282}, {"RidottoO5N31G34", 312},
-    {"RidottoO5N32G34", 347}, {"RidottoO5N33G34", 384}, {"RidottoO5N34G22", 63}, {"RidottoR5N13G45", 50},
+    {"RidottoO5N32G34", 347}, {"RidottoO5N33G22", 58}, {"RidottoO5N33G34", 384}, {"RidottoO5N34G22", 63},
+    {"RidottoO5N39G24", 31}, {"RidottoO5N48G22", 121}, {"RidottoO5N50G24", 46}, {"RidottoR5N13G45", 50},
     {"RidottoR5N14G45", 75}, {"RidottoR5N15G45", 111}, {"RidottoR5N16G45", 152}, {"RidottoR5N17G45", 206},
     {"RidottoR5N18G35", 24}, {"RidottoR5N18G45", 269}, {"RidottoR5N19G45", 348}, {"RidottoR5N32G35", 125},
     {"RidottoR5N33G35", 137}, {"RidottoR5N36G35", 187}, {"RidottoR5N38G35", 238}, {"RidottoR5N41G35", 291},

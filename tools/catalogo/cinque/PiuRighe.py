@@ -120,6 +120,8 @@ ORDINATI = {
     'RidottoR5N16G35': (None, [((2, 3, 7, 9, 13), 0), ((1, 2, 5, 12, 13), -1)]),
     'RidottoR5N17G35': ('numerico', [((1, 2, 4, 5, 14), 0), ((6, 7, 8, 12, 14), -1)]),
     'RidottoR5N18G35': ('colex', [((1, 2, 3, 4, 8), 0), ((1, 14, 16, 17, 18), -1)]),
+    'RidottoO5N33G22': ('numerico', [(riga('1 2 3 2732'), 0), (riga('1 2 4 7 17'), 1), (riga('2628293132'), -1)]),
+    'RidottoO5N48G22': ('numerico', [(riga('1 2 6 1330'), 0), (riga('1 3 174647'), 1), (riga('3033364648'), -1)]),
 }
 
 
@@ -215,6 +217,42 @@ def trentanove(b, secondi):
     fisse = {0: riga('1 5 153738'), 20: riga('9 11123536'), 21: riga('1012262735'), 28: riga('2024253739')}
     return cerca(39, b, 2, 2, fisse=fisse, timeout=secondi, tutte_in_ordine=True, richiesti=set(),
                  vincoli=classi(39, b, 3, GRUPPI_39))
+
+
+def trentanove_per_gruppi(seme=1):
+    """Without a SAT: each group carries the design of 2 of 2 for its size,
+    relabeled within the groups so that the quoted rows stand at 1, 21, 22 and 29."""
+    from Rietichetta import rietichetta
+    righe = []
+    for gr in GRUPPI_39:
+        righe += su_etichette(archivio('RidottoO5N%02dG22' % len(gr)), gr)
+    bersagli = [(riga('1 5 153738'), 0), (riga('9 11123536'), 20), (riga('1012262735'), 21), (riga('2024253739'), 28)]
+    return rietichetta(righe, 39, bersagli, 'numerico', seme=seme, prove=2000, gruppi=GRUPPI_39)
+
+
+def cinquanta_per_gruppi(b, secondi=120, seme=1):
+    """Without a SAT: the plane on 2..22; on the other two groups the local
+    search with the quoted mixed row fixed and no pair across the groups
+    asked for; relabeled within the groups so that 1 (in six rows) comes
+    first, the plane stands at rows 7 to 27 and "4041444850" at row 45."""
+    from Ricottura import cerca as ricottura
+    from Rietichetta import rietichetta
+    import GeneraCatalogoCinque as g
+    g2, g3 = GRUPPI_50[1], GRUPPI_50[2]
+    mista = riga('1 23444546')
+    attraverso = [((a, c) if a < c else (c, a), 0, 1 << 20) for a in g2 for c in g3]
+    etichette = ','.join(map(str, sorted(g2 + g3)))
+    piano = g.piano_cinquanta()
+    for tentativo in range(4):
+        r = ricottura(etichette, b - 22, fisse=[mista], speciali=attraverso, secondi=secondi, seme=seme + tentativo)
+        if r is None:
+            continue
+        bersagli = [(mista, 0), (piano[0], 6), (piano[-1], 26), (riga('4041444850'), 44)]
+        d = rietichetta(r + piano, 50, bersagli, 'numerico', seme=seme, prove=300,
+                        fisse={x: x for x in range(2, 23)}, gruppi=[g2, g3])
+        if d:
+            return d
+    return None
 
 
 def cinquanta(b, secondi):
@@ -365,6 +403,8 @@ def main():
     a = sys.argv[1:]
     comandi = {
         '--ventinove': lambda: {'RidottoO5N29G22': ventinove_per_classi()},
+        '--trentanove': lambda: {'RidottoO5N39G24': trentanove_per_gruppi()},
+        '--cinquanta': lambda: {'RidottoO5N50G24': cinquanta_per_gruppi(int(a[1]))},
         '--classi': lambda: {'RidottoR5N%02dG25' % n: due_di_cinque_classi(n) for n in map(int, a[1:])},
         '--variante04': lambda: {'RidottoR5N17G35V04': variante_quattro()},
         '--interlacciati': interlacciati,

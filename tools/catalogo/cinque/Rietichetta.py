@@ -11,7 +11,8 @@ places and the others keep theirs).  The search draws source rows for the
 targets with the right meetings, maps them onto the targets, draws the other
 labels, then swaps free labels while that brings the targets nearer their
 places.  `fisse` maps labels that must stay where they are (a part of the
-design that other designs share).  Returns the design in its order, or None.
+design that other designs share); with `gruppi` (sets of labels) every label
+stays within its group.  Returns the design in its order, or None.
 """
 import random
 
@@ -43,7 +44,21 @@ def _costo(img, bersagli, chiave):
     return c
 
 
-def _abbina(righe, bersagli, n, rng, fisse):
+def _accoppia(xs, ys, gruppo, rng):
+    """A random bijection of xs onto ys that keeps every label in its group
+    (None when the groups do not match)."""
+    coppie = []
+    for g in set(gruppo.get(x, 0) for x in xs) | set(gruppo.get(y, 0) for y in ys):
+        gx = [x for x in xs if gruppo.get(x, 0) == g]
+        gy = [y for y in ys if gruppo.get(y, 0) == g]
+        if len(gx) != len(gy):
+            return None
+        rng.shuffle(gy)
+        coppie += zip(gx, gy)
+    return coppie
+
+
+def _abbina(righe, bersagli, n, rng, fisse, gruppo):
     """A map sending some rows onto the target rows (None when the draw fails)."""
     m = dict(fisse)
     usati = set(m.values())
@@ -54,33 +69,34 @@ def _abbina(righe, bersagli, n, rng, fisse):
         rng.shuffle(candidati)
         riuscito = False
         for r in candidati[:20]:
-            liberi_t = [y for y in t if y not in usati]
-            liberi_r = [x for x in r if x not in m]
-            if len(liberi_t) != len(liberi_r):
+            coppie = _accoppia([x for x in r if x not in m], [y for y in t if y not in usati], gruppo, rng)
+            if coppie is None:
                 continue
-            rng.shuffle(liberi_t)
-            for x, y in zip(liberi_r, liberi_t):
+            for x, y in coppie:
                 m[x] = y
                 usati.add(y)
             riuscito = True
             break
         if not riuscito:
             return None
-    resto_x = [x for x in range(1, n + 1) if x not in m]
-    resto_y = [y for y in range(1, n + 1) if y not in usati]
-    rng.shuffle(resto_y)
-    m.update(zip(resto_x, resto_y))
+    coppie = _accoppia([x for x in range(1, n + 1) if x not in m], [y for y in range(1, n + 1) if y not in usati],
+                       gruppo, rng)
+    if coppie is None:
+        return None
+    m.update(coppie)
     return m
 
 
-def rietichetta(righe, n, bersagli, ordine='numerico', seme=1, prove=400, passi=3000, fisse=None, controllo=None):
+def rietichetta(righe, n, bersagli, ordine='numerico', seme=1, prove=400, passi=3000, fisse=None, controllo=None,
+                gruppi=()):
     rng = random.Random(seme)
     chiave = CHIAVI.get(ordine) if ordine else None
     righe = [tuple(sorted(r)) for r in righe]
     fisse = dict(fisse or {})
     bloccati_y = {y for t, _ in bersagli for y in t} | set(fisse.values())
+    gruppo = {x: i + 1 for i, g in enumerate(gruppi) for x in g}
     for _ in range(prove):
-        m = _abbina(righe, bersagli, n, rng, fisse)
+        m = _abbina(righe, bersagli, n, rng, fisse, gruppo)
         if m is None:
             continue
         img = _immagine(righe, m)
@@ -88,6 +104,8 @@ def rietichetta(righe, n, bersagli, ordine='numerico', seme=1, prove=400, passi=
         liberi = [x for x in range(1, n + 1) if m[x] not in bloccati_y]
         for _ in range(passi if c else 0):
             a, b = rng.sample(liberi, 2)
+            if gruppo.get(a, 0) != gruppo.get(b, 0):
+                continue
             m[a], m[b] = m[b], m[a]
             img2 = _immagine(righe, m)
             c2 = _costo(img2, bersagli, chiave)
