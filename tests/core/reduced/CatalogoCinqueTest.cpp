@@ -21,7 +21,7 @@ const std::set<std::string> Mancanti = {
 };
 // Designs shipped with more rows than stated, where the search fell short.
 const std::map<std::string, int> ContiDiversi = {
-    {"RidottoO5N14G44", 233}, {"RidottoO5N15G33", 57}, {"RidottoO5N15G44", 308}, {"RidottoO5N16G33", 69},
+    {"RidottoO5N14G44", 233}, {"RidottoO5N15G33", 57}, {"RidottoO5N15G44", 302}, {"RidottoO5N16G33", 69},
     {"RidottoO5N16G34", 32}, {"RidottoO5N17G34", 40}, {"RidottoO5N18G34", 49}, {"RidottoO5N19G33", 119},
     {"RidottoO5N19G34", 59}, {"RidottoO5N20G34", 71}, {"RidottoO5N22G34", 98}, {"RidottoO5N23G34", 114},
     {"RidottoO5N24G33", 233}, {"RidottoO5N24G34", 132}, {"RidottoO5N25G33", 281}, {"RidottoO5N25G34", 151},

@@ -19,6 +19,10 @@ result goes to DIR/<NOME>.txt in its stored order.  Further forms:
     PiuRighe.py --interlacciati         3 of 5 for 32 and 33 on the coverings
                                         of 15 and 16 numbers the tables hold
     PiuRighe.py --variante04            3 of 5 variant 04 for 17 numbers
+    PiuRighe.py --classi N...           2 of 5 as four classes of 2 of 2
+    PiuRighe.py --ventinove             2 of 2 for 29 on the classes of lines
+    PiuRighe.py --trentanove            2 of 4 for 39 on its three groups
+    PiuRighe.py --cinquanta RIGHE       2 of 4 for 50: plane and local search
 
 The SAT formulations run cadical (RigheSat.py), the local search
 qs_cerca_ridotti (Ricottura.py); tests/core/reduced/CatalogoCinqueTest.cpp
