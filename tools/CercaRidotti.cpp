@@ -10,19 +10,19 @@
 // tallies and are printed first.  Exit status 1 when no run reached a design.
 //
 //   qs_cerca_ridotti migliora=<file of rows> v=19 t=3 m=4 [parti="1 3 4|2 10|5 7"]
-//                    [forma=telaio|ciclo] [ulteriori=12] [secondi=60] [seme=1]
+//                    [forma=telaio|ciclo] [ulteriori=12] [obiettivo=0] [secondi=60] [seme=1]
 //
 // shrinks a valid design instead (MiglioratoreRidotti.h) and prints the
-// smallest it reaches.  With three parts the rows keep their shape: in a
-// frame no row holds an index of each part; in a cycle a row holds three
-// indices of a part and one of the part after it, but for at most
-// `ulteriori` further rows.
+// smallest it reaches, or the first with `obiettivo` rows or fewer.  With
+// three parts the rows keep their shape: in a frame no row holds an index of
+// each part; in a cycle a row holds three indices of a part and one of the
+// part after it, but for at most `ulteriori` further rows.
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -78,7 +78,7 @@ std::function<int(const int*, int)> FormaDelleParti(const std::vector<RigaIndici
 }
 
 int Migliora(const std::string& file, int v, int k, int t, int m, const std::vector<RigaIndici>& parti, bool ciclo,
-             int ulteriori, const OpzioniRicercaLocale& o) {
+             int ulteriori, int obiettivo, const OpzioniRicercaLocale& o) {
     std::vector<RigaIndici> righe;
     std::FILE* f = std::fopen(file.c_str(), "r");
     if (!f) {
@@ -94,6 +94,7 @@ int Migliora(const std::string& file, int v, int k, int t, int m, const std::vec
     OpzioniMiglioratore om;
     om.Seme = o.Seme;
     om.Secondi = o.Secondi;
+    om.Obiettivo = static_cast<size_t>(obiettivo);
     if (parti.size() == 3) {
         om.Forma = FormaDelleParti(parti, ciclo);
         om.MassimoContate = ulteriori;
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
     int tentativi = 1;
     std::string migliora, forma;
     std::vector<RigaIndici> parti;
-    int v = 0, m = 0, ulteriori = 0;
+    int v = 0, m = 0, ulteriori = 0, obiettivo = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const auto uguale = a.find('=');
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
         else if (chiave == "parti") parti = Righe(valore);
         else if (chiave == "forma") forma = valore;
         else if (chiave == "ulteriori") ulteriori = std::atoi(valore.c_str());
+        else if (chiave == "obiettivo") obiettivo = std::atoi(valore.c_str());
         else if (chiave == "temperatura") o.Temperatura = std::atof(valore.c_str());
         else if (chiave == "raffreddamento") o.Raffreddamento = std::atof(valore.c_str());
         else {
@@ -149,7 +151,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!migliora.empty()) return Migliora(migliora, v, p.K, p.T, m ? m : p.T, parti, forma == "ciclo", ulteriori, o);
+    if (!migliora.empty())
+        return Migliora(migliora, v, p.K, p.T, m ? m : p.T, parti, forma == "ciclo", ulteriori, obiettivo, o);
     const double secondi = o.Secondi;
     for (int t = 0; t < tentativi; ++t) {
         o.Secondi = secondi / tentativi;

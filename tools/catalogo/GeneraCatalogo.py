@@ -924,6 +924,39 @@ def ciclo(parti, primi):
     return numerico(righe)
 
 
+def estremi_26(righe):
+    """The design for 26 renumbered inside its parts 1-9, 10-18 and 19-26 so
+    that it runs from "1 2 3 15" to "16171823": a triple T of 1-9 whose rows
+    all hold T with one index of 10-18, and a triple S of 10-18 that no other
+    row inside S and 19-26 meets but S with one index each.  T goes onto
+    1 2 3, S onto 16 17 18 and the one index of T's rows outside S onto 15;
+    the indices of 19-26 that go with S end at 23.  Unchanged when no such
+    triples exist."""
+    A, B, C = L((1, 9)), L((10, 18)), L((19, 26))
+    insiemi = [set(r) for r in righe]
+    for S in itertools.combinations(B, 3):
+        dentro = [r for r in insiemi if r <= set(S) | set(C)]
+        if not dentro or any(not set(S) <= r for r in dentro):
+            continue
+        cs = sorted(x for r in dentro for x in r - set(S))
+        if len(cs) > 5:
+            continue
+        for T in itertools.combinations(A, 3):
+            quarti = [x for r in insiemi if set(T) <= r for x in r - set(T)]
+            if not quarti or any(x not in B for x in quarti) or len(set(quarti) - set(S)) != 1:
+                continue
+            b15 = (set(quarti) - set(S)).pop()
+            mappa = dict(zip(T, (1, 2, 3)))
+            mappa.update(zip([x for x in A if x not in T], range(4, 10)))
+            mappa.update(zip(S, (16, 17, 18)))
+            mappa[b15] = 15
+            mappa.update(zip([x for x in B if x not in S and x != b15], range(10, 15)))
+            mappa.update(zip(cs, range(24 - len(cs), 24)))
+            mappa.update(zip([x for x in C if x not in cs], [y for y in range(19, 27) if y not in range(24 - len(cs), 24)]))
+            return numerico(tuple(mappa[x] for x in r) for r in righe)
+    return righe
+
+
 def tre_di_quattro():
     d = {n: [leggi_riga(r) for r in righe] for n, righe in ELENCATI_34.items()}
     d[21] = ciclo([L(1, 2, 4, 8, 12, 14, 16), L(5, 6, 11, 13, 17, 18, 21), L(3, 7, 9, 10, 15, 19, 20)],
@@ -937,7 +970,7 @@ def tre_di_quattro():
     for n in (12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26):
         r = cercato('RidottoR4N%02dG34' % n)
         if r:
-            d[n] = numerico(r)
+            d[n] = numerico(r) if n != 26 else estremi_26(r)
     return d
 
 

@@ -316,7 +316,7 @@ std::vector<RigaIndici> MiglioraRidotto(const std::vector<RigaIndici>& righe, in
     if (r.Righe() > 1) togliUna();
 
     // Below the bound of Schonheim no covering exists: reaching it ends the search.
-    const auto limite = m == t ? static_cast<size_t>(LimiteSchoenheim(v, k, t)) : size_t{1};
+    const auto limite = std::max(m == t ? static_cast<size_t>(LimiteSchoenheim(v, k, t)) : size_t{1}, opzioni.Obiettivo);
     while (r.Righe() > 0 && migliore.size() > limite) {
         if ((passi & 1023) == 0 && Orologio::now() >= scadenza) break;
         if (opzioni.PassiMassimi > 0 && passi >= opzioni.PassiMassimi) break;

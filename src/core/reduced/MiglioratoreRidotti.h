@@ -26,6 +26,7 @@ struct OpzioniMiglioratore {
     uint32_t Seme = 1;
     double Secondi = 60;       // time budget of one call
     int64_t PassiMassimi = 0;  // moves at most (0: only the time bounds the search)
+    size_t Obiettivo = 0;      // rows enough: a design this small ends the search
     // Called with the rows of every smaller valid design as it is reached.
     std::function<void(size_t righe, double secondi)> Progresso;
     // The shape the rows must keep (a catalogue design built on parts), or

@@ -20,8 +20,8 @@ namespace {
 // count than the one stated: the gaps the search has left.
 const std::set<std::string> Mancanti = {};
 const std::map<std::string, int> ContiDiversi = {
-    {"RidottoO4N31G22", 85}, {"RidottoO4N32G22", 95}, {"RidottoO4N43G22", 154}, {"RidottoR4N15G34", 53},
-    {"RidottoR4N18G34", 94}, {"RidottoR4N19G34", 111}, {"RidottoR4N24G34", 232}, {"RidottoR4N26G34", 297},
+    {"RidottoO4N31G22", 82}, {"RidottoO4N32G22", 92}, {"RidottoO4N43G22", 154}, {"RidottoR4N18G34", 94},
+    {"RidottoR4N19G34", 111}, {"RidottoR4N24G34", 232},
 };
 
 struct Famiglia {
@@ -213,6 +213,9 @@ TEST(CatalogoQuattro, DueDiTre) {
         {22, {1, 2, 4, 7, 8, 10, 13, 14, 15, 18}},
         {26, {1, 2, 4, 7, 8, 10, 13, 14, 15, 18, 24, 25, 26}},
         {32, {1, 2, 4, 7, 8, 10, 13, 14, 15, 18, 24, 25, 26, 27, 28, 29}},
+        {46, {1, 2, 3, 5, 6, 8, 9, 10, 14, 15, 17, 18, 20, 23, 25, 29, 30, 32, 35, 37, 39, 40, 41, 45}},
+        {48, {1, 3, 4, 5, 8, 9, 10, 12, 15, 17, 20, 22, 23, 26, 27, 28, 29, 30, 32, 34, 37, 39, 41, 44}},
+        {49, {1, 2, 3, 4, 6, 7, 9, 14, 17, 19, 22, 26, 28, 29, 30, 31, 32, 34, 37, 38, 40, 45, 46, 48, 49}},
         {50, {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 16, 19, 23, 28, 30, 31, 33, 35, 36, 39, 40, 42, 45, 49, 50}}};
     for (const auto& [n, a] : latoA) {
         std::vector<int> b;
@@ -334,6 +337,10 @@ TEST(CatalogoQuattro, TreDiQuattro) {
                [](int) { return true; }};
     auto d = VerificaFamiglia(f);
     EXPECT_EQ(Testi("RidottoR4N06G34"), (std::vector<std::string>{"1 2 5 6", "1 3 4 6", "2 3 4 6"}));
+    const auto ventisei = Testi("RidottoR4N26G34");
+    ASSERT_FALSE(ventisei.empty());
+    EXPECT_EQ(ventisei.front(), "1 2 3 15");
+    EXPECT_EQ(ventisei.back(), "16171823");
     // From 9 numbers on every pair stands in a row.
     for (const auto& [n, righe] : d)
         if (n >= 9) {
