@@ -43,7 +43,7 @@ struct Famiglia {
     std::map<int, int> Righe;  // numbers -> rows stated
     std::function<Ordine(int)> OrdineDi = [](int) { return Ordine::Nessuno; };
     std::function<bool(int)> BlankFinale = [](int) { return false; };
-    std::set<std::string> ConBlank;  // single rows that keep the blank of their last cell
+    std::set<std::string> ConBlank = {};  // single rows that keep the blank of their last cell
     bool SenzaSuperflue = false;  // the family states that no row can be left out
     const char* Variante = "";
 };
@@ -492,7 +492,7 @@ TEST(CatalogoCinque, DueDiCinque) {
     EXPECT_EQ(Testi("RidottoR5N09G25"), (std::vector<std::string>{"1 2 3 4 5", "1 6 7 8 9"}));
     EXPECT_TRUE(VerificaGaranzia(d[9], 9, 3, 5).Valido);
     for (const auto& [n, r] : d)
-        if (n != 9) EXPECT_FALSE(VerificaGaranzia(r, n, 3, 5).Valido) << n;
+        if (n != 9) { EXPECT_FALSE(VerificaGaranzia(r, n, 3, 5).Valido) << n; }
     // Numbers in no row.
     const std::map<int, std::vector<int>> fuori = {{10, {6}}, {11, {8, 9}}, {14, {14}}, {15, {2}}, {16, {10}}};
     for (const auto& [n, nessuna] : fuori) {
@@ -570,7 +570,7 @@ TEST(CatalogoCinque, TreDiCinque) {
         if (d.count(n)) DueParti(d[n], parte, n);
     // Parts that recur: 25 and 27 share rows 1 to 34; 28 is one part and the same raised by 14;
     // the 12-number part of 23 raised by 6 ends the design for 29.
-    if (d.count(25) && d.count(27)) EXPECT_TRUE(std::equal(d[25].begin(), d[25].begin() + 34, d[27].begin()));
+    if (d.count(25) && d.count(27)) { EXPECT_TRUE(std::equal(d[25].begin(), d[25].begin() + 34, d[27].begin())); }
     if (d.count(28)) {
         for (size_t i = 0; i < 43; ++i) {
             RigaIndici alzata = d[28][i];
