@@ -77,6 +77,12 @@ std::string Utf8ACp1252(std::string_view testo) {
     return out;
 }
 
+std::string Rifila(const std::string& testo) {
+    const auto a = testo.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return testo.substr(a, testo.find_last_not_of(' ') - a + 1);
+}
+
 std::string MinuscoloAscii(std::string_view testo) {
     std::string out(testo);
     for (char& c : out)

@@ -26,6 +26,8 @@ std::string Utf8ACp1252(std::string_view testo);
 
 // Lower-case of the ASCII letters only (file names of the program are ASCII).
 std::string MinuscoloAscii(std::string_view testo);
+// The text without its leading and trailing blanks.
+std::string Rifila(const std::string& testo);
 
 // Looks up `nome` in `cartella` without regard to case; returns the path of the
 // entry as it is on disk, or cartella/nome when nothing matches.

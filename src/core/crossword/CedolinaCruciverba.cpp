@@ -19,12 +19,6 @@ double ValoreIniziale(const std::string& riga) {
     return fine == inizio || !std::isfinite(v) ? 0.0 : v;
 }
 
-std::string Rifila(const std::string& t) {
-    const auto a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-
 }  // namespace
 
 std::string ConSpazio(int64_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }

@@ -43,12 +43,6 @@ std::vector<std::string> CaratteriTesto(const std::string& testo) {
     return c;
 }
 
-std::string Rifila(const std::string& testo) {
-    const auto a = testo.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return testo.substr(a, testo.find_last_not_of(' ') - a + 1);
-}
-
 std::string UnisciSpazi(std::string testo) {
     std::size_t i;
     while ((i = testo.find("  ")) != std::string::npos) testo.erase(i, 1);

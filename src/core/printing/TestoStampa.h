@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/app/TestoFile.h"  // Rifila
+
 // The lines of a text for the aligned prints: pieces between carriage returns
 // (a line feed after one belongs to it), each trimmed of blanks; a text with
 // no carriage return is one line, untrimmed.
@@ -13,7 +15,6 @@ std::vector<std::string> RigheTesto(const std::string& testo);
 std::vector<std::string> Paragrafi(const std::string& testo);
 // The characters of a text, one code point each.
 std::vector<std::string> CaratteriTesto(const std::string& testo);
-std::string Rifila(const std::string& testo);       // leading and trailing blanks removed
 std::string UnisciSpazi(std::string testo);          // runs of blanks made one
 std::vector<std::string> Parole(const std::string& testo);  // split at blanks (an empty text has none)
 // True when the first character is 0-9, A-Z or a-z.

@@ -1,18 +1,14 @@
 #include "core/ticketoffice/Immagini.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <random>
 #include <system_error>
 
 #include "core/app/TestoFile.h"
 
 namespace {
-
-std::string Rifila(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 std::string Campo(const std::string& s, size_t inizio, size_t larghezza) {
     std::string c = inizio < s.size() ? s.substr(inizio, larghezza) : std::string();
@@ -121,6 +117,20 @@ std::vector<std::string> ElencaImmaginiCartella(const std::filesystem::path& car
             immagini.push_back(nome);
     }
     return immagini;
+}
+
+std::vector<std::string> ElencaImmaginiInFile(const std::filesystem::path& cartella, FileImmagini& dati) {
+    const std::vector<std::string> nomi = ElencaImmaginiCartella(cartella);
+    for (size_t i = 0; i < nomi.size() && i < dati.Nomi.size(); ++i) {
+        dati.Nomi[i] = nomi[i];
+        dati.Nomi[i].resize(LunghezzaNomeImmagine, ' ');
+    }
+    return nomi;
+}
+
+int ImmagineACaso(int voci) {
+    static std::mt19937 caso(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return std::uniform_int_distribution<int>(0, std::max(0, voci - 1))(caso);
 }
 
 ImmagineAdattata AdattaImmagine(int32_t altezza, int32_t larghezza, const SoglieAdattamento& s) {

@@ -65,6 +65,11 @@ void ScriviFileImmagini(const std::filesystem::path& file, const FileImmagini& d
 // lower-case name ends in "gif" or "bmp" and is at most 20 characters long,
 // lower-cased.  A missing folder gives none.
 std::vector<std::string> ElencaImmaginiCartella(const std::filesystem::path& cartella);
+// The same listing, each name also stored, padded to 20 characters, in the
+// names of `dati` at its place (the rest of the names left as they are).
+std::vector<std::string> ElencaImmaginiInFile(const std::filesystem::path& cartella, FileImmagini& dati);
+// A picture of a list of `voci` chosen at random (0 for an empty list).
+int ImmagineACaso(int voci);
 
 // The bounds of the fitting, in twips.
 struct SoglieAdattamento {

@@ -12,9 +12,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
-#include <chrono>
 #include <cmath>
-#include <random>
 
 #include "core/app/Avvisi.h"
 #include "core/app/Programma.h"
@@ -52,17 +50,6 @@ void ColoreTesto(QWidget* w, const QColor& c) {
     pal.setColor(QPalette::WindowText, c);
     pal.setColor(QPalette::Text, c);
     w->setPalette(pal);
-}
-
-std::string Rifila(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
-std::mt19937& Caso() {
-    static std::mt19937 g(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return g;
 }
 
 QTableWidget* GrigliaCedolina(QWidget* genitore, const char* nome) {
@@ -381,13 +368,8 @@ void CruciverbaInformazioni::LeggiCartaCategoria() {
 
 void CruciverbaInformazioni::ElencaFotoCategoria() {
     foto_->clear();
-    const std::vector<std::string> nomi = ElencaImmaginiCartella(p_.Percorso(CartellaCategoria(categoria_)));
-    for (size_t i = 0; i < nomi.size() && i < static_cast<size_t>(RigheImmagini); ++i) {
-        foto_->addItem(QString::number(i));
-        std::string n = nomi[i];
-        n.resize(LunghezzaNomeImmagine, ' ');
-        immagini_.Nomi[i] = n;
-    }
+    const std::vector<std::string> nomi = ElencaImmaginiInFile(p_.Percorso(CartellaCategoria(categoria_)), immagini_);
+    for (size_t i = 0; i < nomi.size(); ++i) foto_->addItem(QString::number(i));
     if (nomi.empty()) foto_->addItem("0");
     fotoCorrente_ = 0;
     foto_->setCurrentIndex(0);
@@ -453,7 +435,7 @@ void CruciverbaInformazioni::CambiaCategoriaFoto(int voce) {
     MostraFotoScelta();
     const int voci = foto_->count();
     if (voci < immagini_.ImmagineScelta)
-        immagini_.ImmagineScelta = std::uniform_int_distribution<int>(0, std::max(0, voci - 1))(Caso());
+        immagini_.ImmagineScelta = ImmagineACaso(voci);
     SelezionaFoto(immagini_.ImmagineScelta);
 }
 

@@ -12,8 +12,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
-#include <chrono>
-#include <random>
 
 #include "core/app/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
@@ -54,16 +52,6 @@ int64_t ImportoItaliano(const std::string& testo) {
     for (char c : testo)
         if (c != '.') s += c == ',' ? '.' : c;
     return ValoreMonetario(s);
-}
-
-std::mt19937& Caso() {
-    static std::mt19937 g(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return g;
-}
-
-std::string Rifila(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 }  // namespace
@@ -341,13 +329,8 @@ void InposCedolina::LeggiImmaginiCategoria() {
 
 void InposCedolina::ElencaImmagini() {
     combFoto_->clear();
-    const auto nomi = ElencaImmaginiCartella(p_.Percorso(CartellaCategoria(categoria_)));
-    for (size_t i = 0; i < nomi.size(); ++i) {
-        combFoto_->addItem(QString::number(i));
-        std::string n = nomi[i];
-        n.resize(LunghezzaNomeImmagine, ' ');
-        immagini_.Nomi[i] = n;
-    }
+    const auto nomi = ElencaImmaginiInFile(p_.Percorso(CartellaCategoria(categoria_)), immagini_);
+    for (size_t i = 0; i < nomi.size(); ++i) combFoto_->addItem(QString::number(i));
     if (nomi.empty()) combFoto_->addItem("0");
     indice_ = 0;
     combFoto_->setCurrentIndex(0);
@@ -384,7 +367,7 @@ void InposCedolina::ScegliImmagineIniziale() {
             return;
         }
     } else {
-        immagini_.ImmagineScelta = std::uniform_int_distribution<int>(0, std::max(0, voci - 1))(Caso());
+        immagini_.ImmagineScelta = ImmagineACaso(voci);
         indice_ = immagini_.ImmagineScelta;
     }
     combFoto_->setCurrentIndex(indice_);
@@ -425,8 +408,7 @@ void InposCedolina::Chiudi() {
 void InposCedolina::StampaCedolinaDecorata(bool anteprima) {
     const bool cambia = immagini_.OpzioneDisegno == 0;
     if (cambia)
-        immagini_.ImmagineScelta =
-            std::uniform_int_distribution<int>(0, std::max(0, combFoto_->count() - 1))(Caso());
+        immagini_.ImmagineScelta = ImmagineACaso(combFoto_->count());
     OpzioniCattura o;
     o.X = 2;
     o.Y = 5;

@@ -79,6 +79,16 @@ TEST(Immagini, ElencoDelleImmaginiDiUnaCartella) {
     for (int i = 0; i < 160; ++i) c.Scrivi("immagini/Molte/a" + std::to_string(1000 + i) + ".txt", "x");
     c.Scrivi("immagini/Molte/z.gif", "x");
     EXPECT_TRUE(ElencaImmaginiCartella(c / "immagini/Molte").empty());
+    // The listing into a picture file pads each name and leaves the rest.
+    FileImmagini f;
+    f.Nomi[3] = "resta";
+    EXPECT_EQ(ElencaImmaginiInFile(c / "immagini/Varie", f).size(), 3u);
+    EXPECT_EQ(f.Nomi[1], "b.gif               ");
+    EXPECT_EQ(f.Nomi[3], "resta");
+    for (int voci : {0, 1, 5}) {
+        const int k = ImmagineACaso(voci);
+        EXPECT_TRUE(k >= 0 && k < std::max(1, voci)) << voci;
+    }
 }
 
 TEST(Immagini, AdattamentoFinisceSempre) {
