@@ -68,9 +68,11 @@ def verifica(righe, n, t, m):
     return len(c) == sum(1 for _ in itertools.combinations(range(n), m))
 
 
-def risolvi(candidati, aperti, secondi, avvio, tetto):
+def risolvi(candidati, aperti, secondi, avvio, tetto, pesi=None):
     """Rows of `candidati` (each a list of open-set indices), at most
-    `tetto`, meeting every open set."""
+    `tetto`, meeting every open set: their indices, or None when cbc found
+    no such choice within `secondi`.  `pesi` (one weight a candidate, all 1
+    by default) orders answers of the same size."""
     with tempfile.TemporaryDirectory() as d:
         lp = os.path.join(d, 'z.lp')
         sol = os.path.join(d, 'z.sol')
@@ -79,7 +81,9 @@ def risolvi(candidati, aperti, secondi, avvio, tetto):
             for s in c:
                 per[s].append(i)
         with open(lp, 'w') as f:
-            f.write('Minimize\n obj: ' + ' + '.join('x%d' % i for i in range(len(candidati))) + '\nSubject To\n')
+            f.write('Minimize\n obj: ' + ' + '.join(
+                'x%d' % i if pesi is None else '%.5f x%d' % (pesi[i], i)
+                for i in range(len(candidati))) + '\nSubject To\n')
             for s, l in enumerate(per):
                 f.write(' c%d: ' % s + ' + '.join('x%d' % i for i in l) + ' >= 1\n')
             f.write(' lim: ' + ' + '.join('x%d' % i for i in range(len(candidati))) + ' <= %d\n' % tetto)
@@ -89,9 +93,11 @@ def risolvi(candidati, aperti, secondi, avvio, tetto):
         if not os.path.exists(sol):
             return None
         righe = open(sol).read().splitlines()
-        if not righe or 'Infeasible' in righe[0] or 'infeasible' in righe[0]:
-            return None
-        if not (righe[0].startswith('Optimal') or 'Stopped' in righe[0]):
+        # cbc stopped by the clock writes "Stopped on time (no integer
+        # solution - continuous used)" with the relaxation's fractional values:
+        # that is no answer, only a stop after an integer point found is one.
+        testa = righe[0].lower() if righe else ''
+        if not (testa.startswith('optimal') or testa.startswith('stopped')) or 'no integer' in testa:
             return None
         scelti = []
         for l in righe[1:]:

@@ -26,11 +26,11 @@ more exactly when D is R or R with one number swapped, so each five meets 1 +
 """
 import os
 import random
-import subprocess
 import sys
-import tempfile
 import time
 from itertools import combinations
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ZonaIlp import risolvi  # noqa: E402
 
 
 def vicini(mask, n):
@@ -56,40 +56,15 @@ def a_riga(mask, n):
     return tuple(x + 1 for x in range(n) if mask >> x & 1)
 
 
-def copertura_cbc(aperti, candidati, copre, tetto, secondi, cartella, rng):
+def copertura_cbc(aperti, candidati, copre, tetto, secondi, rng):
     """Fewest candidates meeting every open drawn five, at most `tetto`; the
     chosen candidates, or None when cbc found none within its time."""
-    lp = os.path.join(cartella, 'zona.lp')
-    sol = os.path.join(cartella, 'zona.sol')
-    with open(lp, 'w') as f:
-        # Weights of 1 to 1.01: the fewest rows first, then a random one of the
-        # answers with that many, so that equal answers move the design on.
-        f.write('Minimize\n obj: ' + ' + '.join('%.5f x%d' % (1 + 0.01 * rng.random() / tetto, i)
-                                                for i in range(len(candidati))) + '\nSubject To\n')
-        per_aperto = {a: [] for a in aperti}
-        for i, c in enumerate(candidati):
-            for a in copre[c]:
-                per_aperto[a].append(i)
-        for j, a in enumerate(aperti):
-            f.write(' c%d: ' % j + ' + '.join('x%d' % i for i in per_aperto[a]) + ' >= 1\n')
-        f.write(' tetto: ' + ' + '.join('x%d' % i for i in range(len(candidati))) + ' <= %d\n' % tetto)
-        f.write('Binary\n' + '\n'.join(' x%d' % i for i in range(len(candidati))) + '\nEnd\n')
-    if os.path.exists(sol):
-        os.remove(sol)
-    subprocess.run(['cbc', lp, 'sec', str(secondi), 'solve', 'solu', sol],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    if not os.path.exists(sol):
-        return None
-    with open(sol) as f:
-        testa = f.readline()
-        if 'Infeasible' in testa or 'infeasible' in testa or 'no integer' in testa.lower():
-            return None
-        scelti = []
-        for linea in f:
-            p = linea.split()
-            if len(p) >= 3 and p[1].startswith('x') and float(p[2]) > 0.5:
-                scelti.append(candidati[int(p[1][1:])])
-    return scelti
+    indice = {a: j for j, a in enumerate(aperti)}
+    # Weights of 1 to 1.01: the fewest rows first, then a random one of the
+    # answers with that many, so that equal answers move the design on.
+    pesi = [1 + 0.01 * rng.random() / tetto for _ in candidati]
+    scelti = risolvi([[indice[a] for a in copre[c]] for c in candidati], len(aperti), secondi, None, tetto, pesi)
+    return None if scelti is None else [candidati[i] for i in scelti]
 
 
 def main():
@@ -107,7 +82,6 @@ def main():
         for d in vic[r]:
             conta[d] += 1
     assert all(conta.values()), 'the design does not meet every drawn five'
-    cartella = tempfile.mkdtemp(prefix='zona45_')
     inizio = time.time()
     passo = 0
     while time.time() - inizio < secondi:
@@ -132,7 +106,7 @@ def main():
         aperti_set = set(aperti)
         copre = {c: [d for d in vic[c] if d in aperti_set] for c in candidati}
         cand = sorted(candidati, key=lambda c: -len(copre[c]))
-        scelti = copertura_cbc(aperti, cand, copre, len(zona), cbc_s, cartella, rng)
+        scelti = copertura_cbc(aperti, cand, copre, len(zona), cbc_s, rng)
         if scelti is None:
             print('%5.0f s passo %d: zona %d, %d aperti, nessuna risposta' % (time.time() - inizio, passo, len(zona),
                                                                          len(aperti)), flush=True)
