@@ -63,7 +63,10 @@
 //   3 of 4 for 23, the quoted first three and last rows held (--fisse, with
 //   --dopo "1 3 4 16 19" --prima "15 16 17 19 21"), started from the design
 //   for 24 less its last number (UnNumeroMeno.py ... 24 1): "23 106 3 4 2 90"
-//   gave 105 rows, then its free rows "23 104 3 4 4 300" 103.
+//   gave 105 rows, then its free rows "23 104 3 4 4 300" 103.  Later 99:
+//   NoveEGruppi.py's three groups held, nothing quoted, 97 rows at once; that
+//   design relabeled for the quoted rows (VersoCitate.py, which records the
+//   seeds) and run with only the quoted rows held, from 99 rows.
 //   3 of 4 for 22 and 18 the same way from their shipped designs, quoted rows
 //   held: "22 85 3 4 1 90" 84 rows (26 s); "18 48 3 4 2 150" 48 (83 s).
 //   19 likewise from the shipped 55 rows (rows 5 to 54, then row 4, as

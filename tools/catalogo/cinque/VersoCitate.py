@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""A design found with nothing held, relabeled so that as few of its rows as
+possible break the bounds that quoted rows put on a design, as the start of
+a run that holds those rows (RicotturaFisse.cpp --fisse --inizio).
+
+    python3 tools/catalogo/cinque/VersoCitate.py FILE N CITATE SEME USCITA
+        --dopo "a b c d e" --prima "a b c d e" [--evita "a b c d"] [--pesanti FILE]
+
+CITATE holds the quoted rows (five numbers a line).  A row of FILE breaks
+the bounds when under the labels it does not sort strictly between --dopo
+and --prima, meets the --evita set in three or more, or is a quoted row.
+Random labelings improved by swaps of two labels (30 starts of 4000 swaps)
+keep the one with fewest such rows; a row of --pesanti (rows meant to be
+held in the first search, say NoveEGruppi.py's groups) counts ten.  The
+quoted rows go to USCITA.fisse, the other rows that keep the bounds to
+USCITA.inizio (rows of --pesanti first); the broken ones are left out, for
+the run to fill.
+
+3 of 4 for 23 (the first three and last quoted rows bind: the pair 1 2 in
+two rows only, and nothing after "15 16 17 19 21"): with NoveEGruppi.py's
+three groups held (FILE g3) and nothing quoted, "/tmp/ricottura 23 104 3 4
+2302 120 a --fisse g3 --scendi --t0 1.5 --t1 0.15 --giro 30000000" gives 97
+rows within a second, 96 two sets short; no labeling puts its quoted rows in
+place (every pair in three rows or more), and holding the quoted rows and
+relabeled groups together, free rows random, stops at 102.  Relabeled here
+(seed 1, 3 rows broken) and run with only the quoted rows held, the groups
+free ("23 100 3 4 2304 90 c --fisse CITATE --inizio USCITA.inizio --dopo '1
+3 4 16 19' --prima '15 16 17 19 21' --evita '3 4 16 19' --scendi --t0 1.0
+--t1 0.1 --giro 30000000") it met every set at 100 rows in 1.2 s, then one
+set short at 99.  The same chain per seed S (free run 20 s at seed S, this
+at seed S, held run 90 s at 99 rows): S = 2311 to 2320 left 3 to 16 sets
+open but 2313 (2 rows broken), 99 rows at 76 s, none spare, then one set
+short at 98 (the design shipped, after "PiuRighe.py --ordina
+RidottoO5N23G34").
+"""
+import argparse
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from CamminoDiRighe import leggi, scrivi  # noqa: E402
+
+
+def argomenti():
+    p = argparse.ArgumentParser()
+    for nome in ('file', 'n', 'citate', 'seme', 'uscita'):
+        p.add_argument(nome)
+    p.add_argument('--dopo', required=True)
+    p.add_argument('--prima', required=True)
+    p.add_argument('--evita', default='')
+    p.add_argument('--pesanti')
+    return p.parse_args()
+
+
+def main():
+    a = argomenti()
+    n, citate, seme, uscita = int(a.n), leggi(a.citate), int(a.seme), a.uscita
+    dopo = tuple(sorted(map(int, a.dopo.split())))
+    prima = tuple(sorted(map(int, a.prima.split())))
+    evita = set(map(int, a.evita.split()))
+    righe = leggi(a.file)
+    pesanti = set(leggi(a.pesanti)) if a.pesanti else set()
+
+    def rotta(s):
+        return not dopo < s < prima or len(evita & set(s)) >= 3 or s in citate
+
+    def immagine(r, e):
+        return tuple(sorted(e[x] for x in r))
+
+    def costo(e):
+        return sum((10 if r in pesanti else 1) for r in righe if rotta(immagine(r, e)))
+
+    rng = random.Random(seme)
+    migliore = None
+    for _ in range(30):
+        v = list(range(1, n + 1))
+        rng.shuffle(v)
+        e = dict(zip(range(1, n + 1), v))
+        c = costo(e)
+        for _ in range(4000):
+            a, b = rng.sample(range(1, n + 1), 2)
+            e[a], e[b] = e[b], e[a]
+            c2 = costo(e)
+            if c2 <= c:
+                c = c2
+            else:
+                e[a], e[b] = e[b], e[a]
+        if migliore is None or c < migliore[0]:
+            migliore = (c, dict(e))
+    c, e = migliore
+    immagini = sorted(immagine(r, e) for r in righe if r in pesanti) + [immagine(r, e) for r in righe if r not in pesanti]
+    inizio = [s for s in immagini if not rotta(s)]
+    scrivi(uscita + '.fisse', citate)
+    scrivi(uscita + '.inizio', inizio)
+    print('costo %d, righe rotte %d, inizio %d' % (c, len(righe) - len(inizio), len(inizio)))
+
+
+if __name__ == '__main__':
+    main()
