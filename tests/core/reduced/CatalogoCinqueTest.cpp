@@ -27,7 +27,7 @@ const std::map<std::string, int> ContiDiversi = {
     {"RidottoO5N17G34", 39},
     {"RidottoO5N18G34", 48},
     {"RidottoO5N20G34", 63},
-    {"RidottoO5N23G34", 99},
+    {"RidottoO5N23G34", 98},
     {"RidottoO5N24G34", 110},
     {"RidottoO5N27G34", 152},
     {"RidottoO5N28G22", 42},

@@ -51,7 +51,9 @@ met every set at 102 rows, none spare, at step 15 (seed 23316, 45 s at t0
 that set, so the quoted row stays the only one meeting it.  From those 102
 rows with --evita "3 4 16 19" added (seeds 23502 on), step 21 (seed 23522,
 45 s at t0 0.9, t1 0.12) met every set at 101 rows, none spare; the 15 steps
-after it at 100 stopped two to twelve sets short.
+after it at 100 stopped two to twelve sets short.  From a 99 of another
+start (VersoCitate.py) the same options, seeds 23601 on: step 53 (seed
+23653) met every set at 98 rows.
 
 28 numbers at 169 from the shipped 170 rows (so run by a shell loop of the
 same steps; the fifth number of the new row was picked at random there, 7):

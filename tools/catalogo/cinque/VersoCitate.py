@@ -31,7 +31,12 @@ set short at 99.  The same chain per seed S (free run 20 s at seed S, this
 at seed S, held run 90 s at 99 rows): S = 2311 to 2320 left 3 to 16 sets
 open but 2313 (2 rows broken), 99 rows at 76 s, none spare, then one set
 short at 98 (the design shipped, after "PiuRighe.py --ordina
-RidottoO5N23G34").
+RidottoO5N23G34").  From those 99 rows the walk of CamminoDiRighe.py
+("23 <the 99 rows> 23600 DIR 200 --fisse CITATE --dopo '1 3 4 16 19'
+--prima '15 16 17 19 21' --evita '3 4 16 19' --aperti 3") stopped one to
+three sets short for 52 steps; step 53 (seed 23653, 30 s at t0 1.0, t1
+0.15) met every set at 98 rows in 27 s, none spare, shipped.  The next 14
+steps at 97 stopped three or four short.
 """
 import argparse
 import os
