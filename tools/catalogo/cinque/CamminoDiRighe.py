@@ -11,6 +11,32 @@ the start so that the next cut leaves other rows and other sets open.
     g++ -O2 -march=native -std=c++20 -o /tmp/ricottura tools/catalogo/cinque/RicotturaFisse.cpp
     nice -n 19 python3 tools/catalogo/cinque/CamminoDiRighe.py /tmp/ricottura N FILE SEME0 CARTELLA [PASSI]
         [--fisse FILE] [--dopo "a b c d e"] [--prima "a b c d e"] [--aperti K] [--evita "a b c d"] [--svuota]
+        [--garanzia T/M] [--programma "t0,t1,s;t0,t1,s;..."] [--cpu]
+
+--garanzia T/M walks a design in which every M numbers meet a row in T or
+more (default 3/4; 4/5 for the designs of 4 of 5).  An open set is then
+closed by a row meeting it in T or more: for M below five the set and
+further numbers, for M = 5 the set itself or T of its numbers and others,
+of those the rows that meet most open sets.
+--programma replaces the cycle of temperatures and seconds below (for 4 of
+5 the short runs that gave its last rows ran at t0 0.7 to 0.9, t1 0.07).
+--cpu passes --cpu on to every run: its seconds count processor time, so
+that a walk on a crowded machine still gives each run its share of work.
+The defaults leave the walks for 3 of 4 exactly as they were.
+
+4 of 5 for 16 at 132, one row below the shipped 133 (a machine loaded 60
+to 80 deep: a niced run got 1 to 3 per cent of a core, so --cpu):
+"16 <the 133 rows> 16100 DIR --garanzia 4/5 --cpu --programma
+'0.9,0.07,20;0.8,0.07,20;0.7,0.07,20;1.0,0.1,20'" stopped four sets short
+in each of its first three runs, and those four were two pairs of fives
+sharing four numbers (once all four within six numbers, met by one row);
+--aperti 2 left them.  With "--aperti 4 --svuota" (seeds 16201 on) runs 1
+to 3 were four short again and each walked to another 133 (run 1's open
+sets inside 3 4 6 7 12 13, one row on them all); no 132 in the time left.
+Designs of 16 made of whole orbits of a permutation, as a set cover over
+the orbits solved by cbc (a throwaway script): under an 11-cycle and a
+5-cycle (order 55, 114 orbits) none of 132 rows or fewer exists, cbc
+proves it at once; under a 15-cycle (292 orbits) none found in 150 s.
 
 With --fisse the rows of that file are held in every run (passed on as they
 are, with --dopo and --prima): only the other rows of FILE are cut, and a row
@@ -141,38 +167,53 @@ def scrivi(file, righe):
         f.write(''.join(' '.join(map(str, r)) + '\n' for r in righe))
 
 
-def aperti(righe, n):
-    """The sets of four of 1..n that no row meets in three or more."""
+def aperti(righe, n, t=3, m=4):
+    """The sets of m of 1..n that no row meets in t or more."""
     fatti = set()
     for r in righe:
-        fatti |= coperti(r, n)
-    return [q for q in itertools.combinations(range(1, n + 1), 4) if q not in fatti]
+        fatti |= coperti(r, n, t, m)
+    return [q for q in itertools.combinations(range(1, n + 1), m) if q not in fatti]
 
 
-def chiudi(righe, n, rng, ammessa=lambda r: True):
-    """A state one or two sets short made valid: each open set with a fifth
-    number (one that ammessa allows; None when an open set has none)."""
+def righe_su(q, n, t):
+    """The fives that meet the set q in t or more numbers: q and further
+    numbers when q is smaller than a row, else t or more of q and others."""
+    fuori = [x for x in range(1, n + 1) if x not in q]
+    if len(q) < 5:
+        return [tuple(sorted(q + a)) for a in itertools.combinations(fuori, 5 - len(q))]
+    return sorted({tuple(sorted(d + a)) for k in range(t, 6)
+                   for d in itertools.combinations(q, k) for a in itertools.combinations(fuori, 5 - k)})
+
+
+def chiudi(righe, n, rng, ammessa=lambda r: True, t=3, m=4):
+    """A state one or two sets short made valid: each open set with a row
+    on it (one that ammessa allows; None when an open set has none)."""
     righe = set(righe)
-    for q in aperti(sorted(righe), n):
-        if not any(len(set(r) & set(q)) >= 3 for r in righe):
-            scelte = [r for r in (tuple(sorted(q + (x,))) for x in range(1, n + 1) if x not in q)
-                      if ammessa(r) and r not in righe]
+    tutti = aperti(sorted(righe), n, t, m)
+    for q in tutti:
+        if not any(len(set(r) & set(q)) >= t for r in righe):
+            scelte = [r for r in righe_su(q, n, t) if ammessa(r) and r not in righe]
+            if m == 5 and scelte:
+                # Open fives come in pairs that share four numbers: of the
+                # rows on this one, those meeting most open sets.
+                quanti = {r: sum(len(set(r) & set(p)) >= t for p in tutti) for r in scelte}
+                scelte = [r for r in scelte if quanti[r] == max(quanti.values())]
             if not scelte:
                 return None
             righe.add(rng.choice(scelte))
     return sorted(righe)
 
 
-def togli_superflue(righe, n, tenute, quante):
-    """Up to quante rows (none of tenute) dropped, each one whose every set of
-    four is met by another row too."""
+def togli_superflue(righe, n, tenute, quante, t=3, m=4):
+    """Up to quante rows (none of tenute) dropped, each one whose every set
+    it meets is met by another row too."""
     righe = list(righe)
     while quante > 0:
         conta = {}
         for r in righe:
-            for q in coperti(r, n):
+            for q in coperti(r, n, t, m):
                 conta[q] = conta.get(q, 0) + 1
-        via = next((r for r in righe if r not in tenute and all(conta[q] > 1 for q in coperti(r, n))), None)
+        via = next((r for r in righe if r not in tenute and all(conta[q] > 1 for q in coperti(r, n, t, m))), None)
         if via is None:
             break
         righe.remove(via)
@@ -180,43 +221,41 @@ def togli_superflue(righe, n, tenute, quante):
     return righe
 
 
-def coperti(r, n):
-    """The sets of four of 1..n that the row meets in three or more."""
-    fatti = set()
-    for t in itertools.combinations(r, 3):
-        for x in range(1, n + 1):
-            if x not in t:
-                fatti.add(tuple(sorted(t + (x,))))
-    return fatti
+def coperti(r, n, t=3, m=4):
+    """The sets of m of 1..n that the row meets in t or more."""
+    fuori = [x for x in range(1, n + 1) if x not in r]
+    return {tuple(sorted(d + a)) for k in range(t, min(len(r), m) + 1)
+            for d in itertools.combinations(r, k) for a in itertools.combinations(fuori, m - k)}
 
 
-def chiudi_svuotando(righe, n, ammessa=lambda r: True, tenute=()):
+def chiudi_svuotando(righe, n, ammessa=lambda r: True, tenute=(), t=3, m=4):
     """A state short of some sets made valid by one row that meets them all
     in three or more: of all such fives, the one after which some row of the
     state alone meets fewest sets.  A row then alone on none is spare and
     goes, so the design is one row smaller.  None when no five meets them all."""
     righe = sorted(set(righe))
-    insiemi = [coperti(r, n) for r in righe]
+    insiemi = [coperti(r, n, t, m) for r in righe]
     conta = {}
     for c in insiemi:
         for q in c:
             conta[q] = conta.get(q, 0) + 1
-    scoperti = [q for q in itertools.combinations(range(1, n + 1), 4) if q not in conta]
+    scoperti = [q for q in itertools.combinations(range(1, n + 1), m) if q not in conta]
     q0 = scoperti[0]
     candidati = set()
-    for t in itertools.combinations(q0, 3):
-        for a in itertools.combinations([x for x in range(1, n + 1) if x not in t], 2):
-            candidati.add(tuple(sorted(t + a)))
+    for d in itertools.combinations(q0, t):
+        for a in itertools.combinations([x for x in range(1, n + 1) if x not in d], 5 - t):
+            candidati.add(tuple(sorted(d + a)))
     candidati = sorted(c for c in candidati
-                       if ammessa(c) and c not in righe and all(len(set(c) & set(q)) >= 3 for q in scoperti))
+                       if ammessa(c) and c not in righe and all(len(set(c) & set(q)) >= t for q in scoperti))
     if not candidati:
         return None
     soli = [{q for q in c if conta[q] == 1} for c in insiemi]
     scelta = (1 << 30, -1, candidati[0])
     for c in candidati:
-        cc = coperti(c, n)
+        cc = coperti(c, n, t, m)
         for i, r in enumerate(righe):
-            if r not in tenute and len(set(c) & set(r)) >= 2:
+            # A set both rows meet in t holds 2t - m numbers of both.
+            if r not in tenute and len(set(c) & set(r)) >= 2 * t - m:
                 scelta = min(scelta, (len(soli[i] - cc), i, c))
     resto, i, c = scelta
     if resto == 0:
@@ -225,15 +264,15 @@ def chiudi_svuotando(righe, n, ammessa=lambda r: True, tenute=()):
 
 
 def opzioni(argv):
-    """Positional arguments and the --fisse/--dopo/--prima/--aperti/--evita values
-    (--svuota: True)."""
+    """Positional arguments and the --fisse/--dopo/--prima/--aperti/--evita/
+    --garanzia/--programma values (--svuota, --cpu: True)."""
     posizionali, valori = [], {}
     i = 0
     while i < len(argv):
-        if argv[i] == '--svuota':
+        if argv[i] in ('--svuota', '--cpu'):
             valori[argv[i]] = True
             i += 1
-        elif argv[i] in ('--fisse', '--dopo', '--prima', '--aperti', '--evita'):
+        elif argv[i] in ('--fisse', '--dopo', '--prima', '--aperti', '--evita', '--garanzia', '--programma'):
             valori[argv[i]] = argv[i + 1]
             i += 2
         else:
@@ -251,11 +290,16 @@ def main():
     dopo = tuple(sorted(map(int, valori['--dopo'].split()))) if '--dopo' in valori else None
     prima = tuple(sorted(map(int, valori['--prima'].split()))) if '--prima' in valori else None
     quanti = int(valori.get('--aperti', 2))
+    t, m = map(int, valori.get('--garanzia', '3/4').split('/'))
+    piano = [tuple(float(x) if j < 2 else int(x) for j, x in enumerate(p.split(',')))
+             for p in valori['--programma'].split(';')] if '--programma' in valori else PROGRAMMA
     passa = []
     evita = set(map(int, valori['--evita'].split())) if '--evita' in valori else None
     for k in ('--fisse', '--dopo', '--prima', '--evita'):
         if k in valori:
             passa += [k, valori[k]]
+    if '--cpu' in valori:
+        passa.append('--cpu')
 
     def ammessa(r):
         return (dopo is None or dopo < r) and (prima is None or r < prima) and r not in fisse and \
@@ -267,7 +311,7 @@ def main():
     for s in range(1, passi + 1):
         if os.path.exists(os.path.join(cartella, 'stop')):
             break
-        t0, t1, secondi = PROGRAMMA[s % len(PROGRAMMA)]
+        t0, t1, secondi = piano[s % len(piano)]
         i = (s * 71) % len(attuale)
         percorso = {k: os.path.join(cartella, '%s.%d' % (k, s)) for k in ('in', 'out', 'best', 'log', 'cammino')}
         scrivi(percorso['in'], attuale[:i] + attuale[i + 1:] + [attuale[i]])
@@ -275,15 +319,15 @@ def main():
             if os.path.exists(percorso[k]):
                 os.remove(percorso[k])
         with open(percorso['log'], 'w') as log:
-            subprocess.run([programma, str(n), str(scopo), '3', '4', str(seme0 + s), str(secondi), percorso['out'],
+            subprocess.run([programma, str(n), str(scopo), str(t), str(m), str(seme0 + s), str(secondi), percorso['out'],
                             '--inizio', percorso['in'], '--t0', str(t0), '--t1', str(t1), '--giro', '30000000',
                             '--migliore', percorso['best']] + passa, stdout=log, stderr=subprocess.STDOUT, check=False)
-        if os.path.exists(percorso['out']) and os.path.getsize(percorso['out']) and not aperti(leggi(percorso['out']), n):
+        if os.path.exists(percorso['out']) and os.path.getsize(percorso['out']) and not aperti(leggi(percorso['out']), n, t, m):
             # Spare free rows go; a held row left spare (the others meet all
             # its sets) cannot ship, and as a start it is a row wasted: the
             # walk stays where it was.  Otherwise it goes on one row lower.
-            trovate = togli_superflue(leggi(percorso['out']), n, set(fisse), len(attuale))
-            spare = len(togli_superflue(trovate, n, set(), 1)) < len(trovate)
+            trovate = togli_superflue(leggi(percorso['out']), n, set(fisse), len(attuale), t, m)
+            spare = len(togli_superflue(trovate, n, set(), 1, t, m)) < len(trovate)
             print('passo %d, seme %d: %d righe%s' % (s, seme0 + s, len(trovate), ', una tenuta superflua' if spare else ''),
                   flush=True)
             if not spare:
@@ -295,17 +339,17 @@ def main():
         if not os.path.exists(percorso['best']):
             continue
         stato = leggi(percorso['best'])
-        corti = len(aperti(stato, n))
+        corti = len(aperti(stato, n, t, m))
         if 0 < corti <= quanti:
-            prossimo = chiudi_svuotando(stato, n, ammessa, set(fisse)) if '--svuota' in valori else None
-            if prossimo and len(prossimo) == scopo and not aperti(prossimo, n):
+            prossimo = chiudi_svuotando(stato, n, ammessa, set(fisse), t, m) if '--svuota' in valori else None
+            if prossimo and len(prossimo) == scopo and not aperti(prossimo, n, t, m):
                 scrivi(os.path.join(cartella, 'trovato'), prossimo)
                 print('passo %d, seme %d: %d righe (una riga svuotata)' % (s, seme0 + s, scopo), flush=True)
                 return
             if prossimo is None:
-                prossimo = chiudi(stato, n, random.Random(seme0 + s), ammessa)
+                prossimo = chiudi(stato, n, random.Random(seme0 + s), ammessa, t, m)
             if prossimo and len(prossimo) > scopo + 1:
-                prossimo = togli_superflue(prossimo, n, set(fisse) | set(stato), len(prossimo) - scopo - 1)
+                prossimo = togli_superflue(prossimo, n, set(fisse) | set(stato), len(prossimo) - scopo - 1, t, m)
             if prossimo and len(prossimo) > scopo + 1:
                 # Two open sets that no one row meets: the state with a row on
                 # the first of them, one set short at the old count, is mended
@@ -317,12 +361,12 @@ def main():
                 if os.path.exists(cucito):
                     os.remove(cucito)
                 with open(percorso['log'], 'a') as log:
-                    subprocess.run([programma, str(n), str(scopo + 1), '3', '4', str(seme0 + s), str(CUCITURA), cucito,
+                    subprocess.run([programma, str(n), str(scopo + 1), str(t), str(m), str(seme0 + s), str(CUCITURA), cucito,
                                     '--inizio', percorso['in'] + 'c', '--t0', '0.5', '--t1', '0.05', '--giro',
                                     '10000000'] + passa, stdout=log, stderr=subprocess.STDOUT, check=False)
                 prossimo = leggi(cucito) if os.path.exists(cucito) and os.path.getsize(cucito) else None
-            if prossimo and len(prossimo) == scopo + 1 and not aperti(prossimo, n) and \
-                    len(togli_superflue(prossimo, n, set(prossimo) - set(fisse), 1)) == len(prossimo):
+            if prossimo and len(prossimo) == scopo + 1 and not aperti(prossimo, n, t, m) and \
+                    len(togli_superflue(prossimo, n, set(prossimo) - set(fisse), 1, t, m)) == len(prossimo):
                 attuale = sorted(set(prossimo) - set(fisse))
                 scrivi(percorso['cammino'], fisse + attuale)
         print('passo %d, seme %d, riga %d: %d aperti' % (s, seme0 + s, i + 1, corti), flush=True)

@@ -33,6 +33,10 @@
 //                    Untuned: on 3 of 4 for 30 at 212 rows, one set open,
 //                    K = 5000 to 100000 at --t0 0.05 to 0.3 let the open
 //                    count drift to 50-1000 within a minute
+//   --cpu            SECONDI (and the times printed) count the processor
+//                    time of this run, not the clock: on a machine loaded
+//                    far beyond its cores a niced run of 30 s got under one
+//                    second of work, and short runs so timed do nothing
 //   --migliore FILE  on each new least count of open M-sets (at most 20),
 //                    the design so far goes to FILE (one file, unlike
 //                    --quasi): the start of RighePerSat.py or RiscriviRighe.cpp
@@ -231,6 +235,7 @@
 #include <array>
 #include <bit>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -468,7 +473,7 @@ int main(int argc, char** argv) {
     double secondi = std::atof(argv[6]);
     std::string uscita = argv[7];
     std::vector<Riga> fisse, inizio;
-    bool haDopo = false, haPrima = false, scendi = false;
+    bool haDopo = false, haPrima = false, scendi = false, cpu = false;
     std::string fileMigliore;
     long ogniPeso = 0;
     Riga dopo{}, prima{};
@@ -491,6 +496,7 @@ int main(int argc, char** argv) {
         }
         else if (o == "--prima") prima = Leggi(val()), haPrima = true;
         else if (o == "--scendi") scendi = true;
+        else if (o == "--cpu") cpu = true;
         else if (o == "--migliore") fileMigliore = val();
         else if (o == "--pesi") ogniPeso = std::stol(val());
         else if (o == "--t0") t0 = std::stod(val());
@@ -597,7 +603,9 @@ int main(int argc, char** argv) {
         }
     };
     const auto avvio = std::chrono::steady_clock::now();
+    const std::clock_t avvioCpu = std::clock();
     auto trascorsi = [&]() {
+        if (cpu) return static_cast<double>(std::clock() - avvioCpu) / CLOCKS_PER_SEC;
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - avvio).count();
     };
     std::uniform_real_distribution<double> unif(0.0, 1.0);
