@@ -35,7 +35,7 @@ const std::map<std::string, int> ContiDiversi = {
     {"RidottoO5N30G34", 212},
     {"RidottoO5N31G34", 242},
     {"RidottoO5N32G34", 270},
-    {"RidottoO5N33G34", 302},
+    {"RidottoO5N33G34", 300},
     {"RidottoO5N48G22", 121},
     {"RidottoR5N16G45", 133},
     {"RidottoR5N17G45", 178},

@@ -146,7 +146,18 @@ stopped one set short 26 times, each a step of the walk (14 steps deep from
 (seeds 14001-14018) stopped three sets short at best, most often on the
 same three.  Holding a row on one of those sets (seeds 15001-15007) or
 weighting the sets that stay open (--pesi 1 to 10 million, seeds
-16001-16007) left more sets open, 3 to 15.
+16001-16007) left more sets open, 3 to 15.  Again from the shipped 302
+with --aperti 3 (seeds 40001-40009, a machine loaded 60 to 110 deep): four
+to nine sets short, no step.  From 32's 270 rows with 59 rows through 33
+chosen greedily (each the five that meets most open sets; 329 rows),
+RicotturaFisse.cpp --scendi (seed 3301, then 3302) came to 306 rows and
+stayed one set short at 305; the walk from those 306 rows, "33 <306 rows>
+41000 DIR --aperti 3", met every set at 305 (step 7), 304 (step 39), 303
+(44), 302 (47), 301 (49) and 300 (step 53, seed 41053, 30 s at t0 1.0, t1
+0.15), the design shipped (then "PiuRighe.py --ordina RidottoO5N33G34",
+quoted rows kept); the other steps one to fourteen sets short.  Once off
+the old design's basin the walk came down fast: cut from the crossing's
+designs rather than from the shipped rows.
 """
 import itertools
 import os
