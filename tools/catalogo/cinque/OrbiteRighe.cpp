@@ -25,6 +25,9 @@
 // drawn sets): "33 28 3/4/5 1 40 o11 --cicli 11,11,11" (308 rows) still left
 // 46 orbits open after 40 s on a loaded machine; OrbiteRicottura.cpp did no
 // better.
+// 4 of 5 for 18 under three cycles of six (1428 orbits of rows, all of
+// length six): "18 37 4/5/5 1 240 o666 --cicli 6,6,6" (222 rows) left 31
+// orbits open at 150 s (a machine loaded 75 deep), far from a design.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>

@@ -105,6 +105,27 @@
 //   runs one row below again: 18 227 -> 225, 19 291 -> 288, then both two
 //   sets short for the next runs.  17 from 18 less a number and 16 from 17
 //   less a number stalled above the shipped 178 and 133.
+//   Later, on a machine loaded 70 to 80 deep (nice 19: 13,000 to 20,000
+//   moves a second, so --giro 30000000 never cools within a short run;
+//   scale it to the moves a run makes, e.g. --giro 300000 to 500000):
+//   18 at 224 from the 225 rows, a walk of short runs (a random row cut,
+//   20 to 70 s, t0 0.5 to 1.15, seeds 18100-18129, 18300-18313 and
+//   18500-18535, --giro 30000000 then 350000 and 500000) stopped two sets
+//   short in 74 runs of 79 (four to six in the others), the two always
+//   sharing four numbers, so one row on both made another 225 to cut from
+//   (16 to 23 of the 225 rows changed along the walk); never one short.
+//   No two rows of such a state can be rewritten as two that meet every
+//   set (every pair out, every pair in: two states checked in full, 41
+//   with one of the pair near the open sets).  19 at 287 from the 288
+//   rows: two sets short too, but never two that one row meets (seeds
+//   19300-19313), so no walk; one state checked: no two-row rewrite.
+//   18 from 19's 288 rows less a number used 72 times (--senza 1, 2, 7:
+//   216 rows, 272 to 283 fives open, 39 to 43 rows of a greedy cover to
+//   close them), padded to 236, --scendi 200 to 300 s: 235 at best.  A
+//   design for N + 1 as one for N plus rows through the new number costs
+//   far more than the gaps to the catalogue's counts: the 4-sets no row
+//   holds (1583 for 17's 178 rows, 2048 for 18's 225) need 82 and 103 such
+//   rows by a greedy cover.
 //   3 of 4 for 28 from the shipped 172 rows, nothing held: the file's first
 //   171 rows (its last row left out) "28 171 3 4 21 270 --inizio <172 rows>
 //   --scendi --t0 0.7 --t1 0.07 --giro 20000000" gave 171 rows at 1 s and 170
