@@ -33,6 +33,38 @@ script with 4 groups, passed as --fisse; options --t0 1.5 --t1 0.15
   3 4 1 1500 ... --giro 100000000" stays at 26 open sets or more after
   200 s; the sets with one number in each of four groups, or a core number
   and three groups, want more rows than the groups save.
+What the 189 rows of 29 are (as shipped: core 1 2 3 9 10 11 12 27 28,
+groups 4 8 15 29 | 5 6 7 23 | 13 14 20 25 | 16 18 19 26 | 17 21 22 24):
+  - the 90 rows of the groups;
+  - 64 rows with one number of each group, each triple from three groups in
+    exactly one (an orthogonal array of strength 3 on five groups of four):
+    the sets of a core number and three groups leave no cheaper way;
+  - 10 rows for the core's 54 sets of four with no line and the 144 sets of
+    a pair on a line of the class that groups 1 and 5 both leave out with
+    one number of each of those groups;
+  - 25 rows for the 685 sets of the groups' 20 numbers with two groups of
+    two, three of one group and one more, or a whole group.
+  No rows serve two of these parts.  cbc proves the third part's 10 least
+  (candidates with any number of core numbers, 9 s; relaxation 8.57); the
+  relaxation of the last two parts together is 28.57.  The last part on its
+  own, as 20 numbers with the 64 array rows held (group g as 4g+1..4g+4):
+  at 24 rows RicotturaFisse.cpp "20 88 3 4 SEED 15 OUT --fisse <the 64>
+  --inizio <the 25 less one> --t0 0.4-1.2 --t1 0.1 --giro 2000000" stops
+  four sets short every time (seeds 3001, 3101-3107), and RigheSat.cerca
+  (cadical, the 64 held, 24 free rows) gives no answer in 900 s, nor with
+  each group's swap 1-2, 3-4 imposed (12 rows and their images, 600 s).
+  The first 154 rows held with 34 free: four or five sets short (seeds
+  2960-2962, 20 s); the 90 group rows held, walks of short runs at 188
+  (CamminoDiRighe.py, seeds 29101-29109): four short at every step, all
+  four sets of two groups of two.  So 188 on this frame wants a last part of 24 rows, or
+  a change in the groups' classes.
+20 at 62 from the shipped 63 (walks of short runs, seeds 20101-20104 and
+20201-20204; --giro 1000000 on a machine giving a run a tenth of a core):
+five sets short every time.  Two groups held with random free rows from
+66 (seeds 2101-2106, 40 s, --t0 1.5 --t1 0.15 --giro 4000000): 63 once,
+64 otherwise; a third group of three numbers (its pairs with three classes,
+45 rows held) not even 64; 19's 52 rows plus a number, or 21's 72 less its
+least used number 12, walked down with --scendi: 64 and more.
 """
 import sys
 

@@ -252,6 +252,15 @@
 //   the union of the rows of 20 best states one row below 27's design (203
 //   rows) finds 153 rows optimal, its linear relaxation 153 too: the states
 //   differ from the design only near the cut row.
+//   Crossings to 29 (a machine loaded 60 to 110 deep, 50,000 to 600,000
+//   moves a second): 28's 169 rows as --inizio, 29 added by the free rows,
+//   "29 215 3 4 2901 ... --scendi --t0 0.8 --t1 0.12" and "29 205 3 4 2911
+//   ... --t0 1.0 --t1 0.15" (--giro 30000000) both stop at 198 to 197 rows,
+//   one set short, within 4 min; 30's 212 rows less number 7
+//   (UnNumeroMeno.py --senza 7, 180 rows, 663 sets open) from 192 or 200
+//   rows the same: 197.  NoveEGruppi.py's 4 groups held (72 rows), random
+//   rows at 198, "--t0 1.5 --t1 0.15 --giro 20000000" (seed 2931): 16 sets
+//   short after 7 min; its 5 groups from 200 (seed 2951): four short.
 #include <algorithm>
 #include <array>
 #include <bit>
