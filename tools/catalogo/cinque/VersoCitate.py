@@ -35,8 +35,9 @@ RidottoO5N23G34").  From those 99 rows the walk of CamminoDiRighe.py
 ("23 <the 99 rows> 23600 DIR 200 --fisse CITATE --dopo '1 3 4 16 19'
 --prima '15 16 17 19 21' --evita '3 4 16 19' --aperti 3") stopped one to
 three sets short for 52 steps; step 53 (seed 23653, 30 s at t0 1.0, t1
-0.15) met every set at 98 rows in 27 s, none spare, shipped.  The next 14
-steps at 97 stopped three or four short.
+0.15) met every set at 98 rows in 27 s, none spare, shipped.  The next 45
+steps at 97 (seeds 23654 to 23698) stopped two to nine sets short, two in
+ten of them.
 """
 import argparse
 import os
