@@ -158,6 +158,13 @@ stayed one set short at 305; the walk from those 306 rows, "33 <306 rows>
 quoted rows kept); the other steps one to fourteen sets short.  Once off
 the old design's basin the walk came down fast: cut from the crossing's
 designs rather than from the shipped rows.
+31 numbers at 241 from the shipped 242 rows, nothing held: the walk never
+moved, no run came within two sets (nor, with --aperti 3, within three).
+On a machine loaded 60 to 110 deep, runs timed by the clock (seeds
+310001-310020) stopped 7 to 12 sets short; timed by CPU (--cpu: seeds
+311001-311010, 3 to 15 short, 3 once at 311005; 312001-312026 with
+--aperti 3, 4 to 16 short, mostly 6 to 8).  The shipped rows' basin again:
+a crossing from 32 (as for 33 above) is the next start to try.
 """
 import itertools
 import os
