@@ -30,9 +30,10 @@ to 80 deep: a niced run got 1 to 3 per cent of a core, so --cpu):
 '0.9,0.07,20;0.8,0.07,20;0.7,0.07,20;1.0,0.1,20'" stopped four sets short
 in each of its first three runs, and those four were two pairs of fives
 sharing four numbers (once all four within six numbers, met by one row);
---aperti 2 left them.  With "--aperti 4 --svuota" (seeds 16201 on) runs 1
-to 3 were four short again and each walked to another 133 (run 1's open
-sets inside 3 4 6 7 12 13, one row on them all); no 132 in the time left.
+--aperti 2 left them.  With "--aperti 4 --svuota" (seeds 16201 to 16232,
+stopped by the stop file) 27 of the 32 runs walked to another 133: runs
+1 to 23 four sets short but run 8 (six; run 1's open sets inside 3 4 6 7
+12 13, one row on them all), 24 to 32 three short; no 132.
 Designs of 16 made of whole orbits of a permutation, as a set cover over
 the orbits solved by cbc (a throwaway script): under an 11-cycle and a
 5-cycle (order 55, 114 orbits) none of 132 rows or fewer exists, cbc
