@@ -81,6 +81,11 @@ rows with --evita "3 4 16 19" added (seeds 23502 on), step 21 (seed 23522,
 after it at 100 stopped two to twelve sets short.  From a 99 of another
 start (VersoCitate.py) the same options, seeds 23601 on: step 53 (seed
 23653) met every set at 98 rows.
+27 numbers at 151 from the shipped 152 ("--aperti 3", seeds 27101-27110):
+every run stopped five sets short on the same five ({7, 11, 13, 22} and
+four more inside 7 11 13 18 20 21 22 24), one row that alone meets the
+fewest sets dropped again, so the walk never moved; holding that row
+(--fisse, 20 s runs, seeds 100-105) left 5 to 12 open.
 
 28 numbers at 169 from the shipped 170 rows (so run by a shell loop of the
 same steps; the fifth number of the new row was picked at random there, 7):

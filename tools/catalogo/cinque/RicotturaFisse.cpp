@@ -252,6 +252,11 @@
 //   the union of the rows of 20 best states one row below 27's design (203
 //   rows) finds 153 rows optimal, its linear relaxation 153 too: the states
 //   differ from the design only near the cut row.
+//   Later, 27 again: 28's 169 rows that leave out 27 (UnNumeroMeno.py --senza,
+//   142 rows) padded to 158, "27 158 3 4 2801 400 --scendi --t0 0.8 --t1 0.12
+//   --giro 30000000": 156 rows, then one set short (240 s); the four groups
+//   held, "27 157 3 4 2701 700 --fisse FILE --scendi --t0 1.5 --t1 0.15 --giro
+//   30000000": 153 at 205 s, then four short at 152 to 570 s.
 //   Crossings to 29 (a machine loaded 60 to 110 deep, 50,000 to 600,000
 //   moves a second): 28's 169 rows as --inizio, 29 added by the free rows,
 //   "29 215 3 4 2901 ... --scendi --t0 0.8 --t1 0.12" and "29 205 3 4 2911
