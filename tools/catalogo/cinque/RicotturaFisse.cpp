@@ -266,6 +266,13 @@
 //   rows the same: 197.  NoveEGruppi.py's 4 groups held (72 rows), random
 //   rows at 198, "--t0 1.5 --t1 0.15 --giro 20000000" (seed 2931): 16 sets
 //   short after 7 min; its 5 groups from 200 (seed 2951): four short.
+//   A crossing to 31 (a quiet machine, about 1.2 million moves a second):
+//   30's 212 rows plus 50 to 52 rows through 31 chosen greedily (each meets
+//   in two numbers the most triples of 1..30 that no row of 30 holds), so
+//   262 to 264 rows, each "31 <rows - 1> 3 4 SEED 1200 --inizio FILE --scendi
+//   --t0 0.8 --t1 0.12 --giro 20000000" (seeds 3101 to 3106): 246 to 248
+//   within 2 min, 244 by 8 to 18 min (seeds 3104, 3105, 3106), then one to
+//   seven sets short at 243; short of the shipped 242.
 #include <algorithm>
 #include <array>
 #include <bit>
