@@ -199,14 +199,20 @@ def aperti(righe, n, t=3, m=4):
     return [q for q in itertools.combinations(range(1, n + 1), m) if q not in fatti]
 
 
+def righe_con(q, n, t):
+    """Every five that meets the set q in t or more numbers, in order."""
+    fuori = [x for x in range(1, n + 1) if x not in q]
+    return sorted({tuple(sorted(d + a)) for k in range(t, min(len(q), 5) + 1)
+                   for d in itertools.combinations(q, k) for a in itertools.combinations(fuori, 5 - k)})
+
+
 def righe_su(q, n, t):
     """The fives that meet the set q in t or more numbers: q and further
     numbers when q is smaller than a row, else t or more of q and others."""
-    fuori = [x for x in range(1, n + 1) if x not in q]
     if len(q) < 5:
+        fuori = [x for x in range(1, n + 1) if x not in q]
         return [tuple(sorted(q + a)) for a in itertools.combinations(fuori, 5 - len(q))]
-    return sorted({tuple(sorted(d + a)) for k in range(t, 6)
-                   for d in itertools.combinations(q, k) for a in itertools.combinations(fuori, 5 - k)})
+    return righe_con(q, n, t)
 
 
 def chiudi(righe, n, rng, ammessa=lambda r: True, t=3, m=4):
@@ -264,13 +270,8 @@ def chiudi_svuotando(righe, n, ammessa=lambda r: True, tenute=(), t=3, m=4):
         for q in c:
             conta[q] = conta.get(q, 0) + 1
     scoperti = [q for q in itertools.combinations(range(1, n + 1), m) if q not in conta]
-    q0 = scoperti[0]
-    candidati = set()
-    for d in itertools.combinations(q0, t):
-        for a in itertools.combinations([x for x in range(1, n + 1) if x not in d], 5 - t):
-            candidati.add(tuple(sorted(d + a)))
-    candidati = sorted(c for c in candidati
-                       if ammessa(c) and c not in righe and all(len(set(c) & set(q)) >= t for q in scoperti))
+    candidati = [c for c in righe_con(scoperti[0], n, t)
+                 if ammessa(c) and c not in righe and all(len(set(c) & set(q)) >= t for q in scoperti)]
     if not candidati:
         return None
     soli = [{q for q in c if conta[q] == 1} for c in insiemi]
