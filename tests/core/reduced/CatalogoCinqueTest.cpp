@@ -38,7 +38,6 @@ const std::map<std::string, int> ContiDiversi = {
     {"RidottoO5N33G34", 300},
     {"RidottoO5N48G22", 121},
     {"RidottoR5N16G45", 133},
-    {"RidottoR5N17G45", 178},
     {"RidottoR5N18G45", 225},
     {"RidottoR5N19G45", 288},
 };

@@ -28,6 +28,15 @@
 // 4 of 5 for 18 under three cycles of six (1428 orbits of rows, all of
 // length six): "18 37 4/5/5 1 240 o666 --cicli 6,6,6" (222 rows) left 31
 // orbits open at 150 s (a machine loaded 75 deep), far from a design.
+// 4 of 5 for 17 under two cycles of seven (1..7, 8..14; 15 to 17 fixed: 884
+// orbits): "17 26 4/5/5 1 40 o77 --cicli 7,7" met every set at 26, 25 and 24
+// orbits (182, 175, 168 rows) within 0.2 s, where the free search had
+// stalled at 178; 23 orbits stayed five orbits short.  24 further seeds
+// (2-25, 2 s each) all gave 175 and 168 at once.  The 168 rows less their
+// spare rows are 165 (DividiRighe.py grew them back to the stated 175 with
+// no spare row).  In 15 s each, other cycles did worse: 8,8 176 rows; 14
+// 182; 16, 15, 13 192-195; 5,5,5 190; 6,6, 4,4,4,4, 3,3,3,3,3, 12, 11, 10,
+// 9 and 7,7,3 none (all with --corte).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
