@@ -37,7 +37,6 @@ const std::map<std::string, int> ContiDiversi = {
     {"RidottoO5N32G34", 270},
     {"RidottoO5N33G34", 300},
     {"RidottoO5N48G22", 121},
-    {"RidottoR5N16G45", 133},
     {"RidottoR5N18G45", 225},
     {"RidottoR5N19G45", 288},
 };

@@ -13,9 +13,10 @@ every drawn set R alone met, A at random among the rows meeting one of those
 sets, B among the rows meeting the rest of them.  A step is kept only when
 every drawn set is met and no row is spare; R is the row whose numbers stand
 in most rows of six drawn at random, so that the counts stay even.  With
---gradi every number stays in LO to HI rows, the fewest exactly LO (the
-start must have a number in LO rows): a stated range of rows per number is
-then met at its low end, and its high end where the splits reach it.
+--gradi no number goes above HI rows, and the fewest rows of a number never
+fall and never rise past LO: from a start whose fewest is LO the stated range
+of rows per number is met at its low end, from one below it the splits lift
+the fewest towards LO.
 Rows in numeric order to USCITA (then "PiuRighe.py --ordina NAME USCITA").
 
 4 of 5 for 17: OrbiteRighe.cpp "17 26 4/5/5 1 40 o77 --cicli 7,7" gave 168
@@ -23,6 +24,12 @@ rows (24 orbits) at 0.2 s, 7 of them spare; "o77.168 17 4/5 175 5 OUT
 --gradi 47 56" dropped them (165 rows, none spare) and split up to 175
 within a few seconds, every number in 47 to 56 rows: the design shipped.
 Seeds 1 to 4 and 6 stalled at 169 to 172 (no step left within the range).
+4 of 5 for 16: "o77.126 16 4/5 132 2 OUT --gradi 39 46" (OrbiteRighe.cpp's
+126 rows under 7,7, none spare) gave 132 rows in 39 to 46 each; then
+PiuRighe.ordina_coperta('RidottoR5N16G45', OUT, controllo=...) with the
+relabeling held to number 16 in 39 rows and number 1 in 46 (seed 1), the
+design shipped.  The 112 rows of 16 under 8,8 or 7,7 (every number in 35)
+admit no split at all, nor do the 120 and 128 less their spare rows.
 """
 import itertools
 import os
@@ -73,11 +80,12 @@ def main():
         c = conta(righe)
         return all(c.values()) and not any(all(c[q] > 1 for q in su(r)) for r in righe)
 
-    def nei_limiti(righe):
+    def nei_limiti(righe, prima):
+        # The fewest rows of a number never fall, nor rise past LO.
         if limiti is None:
             return True
         g = gradi(righe, n)
-        return min(g) == limiti[0] and max(g) <= limiti[1]
+        return min(min(gradi(prima, n)), limiti[0]) <= min(g) <= limiti[0] and max(g) <= limiti[1]
 
     righe = leggi(file)
     rng.shuffle(righe)
@@ -104,7 +112,7 @@ def main():
             rng.shuffle(scelte)
             for b in scelte[:SECONDE]:
                 nuove = sorted(presenti - {via} | {a, b})
-                if nei_limiti(nuove) and valida(nuove):
+                if nei_limiti(nuove, righe) and valida(nuove):
                     passo = nuove
                     break
             if passo:

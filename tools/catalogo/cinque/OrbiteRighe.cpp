@@ -37,6 +37,12 @@
 // no spare row).  In 15 s each, other cycles did worse: 8,8 176 rows; 14
 // 182; 16, 15, 13 192-195; 5,5,5 190; 6,6, 4,4,4,4, 3,3,3,3,3, 12, 11, 10,
 // 9 and 7,7,3 none (all with --corte).
+// 4 of 5 for 16 (stated 132, shipped 133): "16 30 4/5/5 1 10 o77 --cicli 7,7
+// --corte" met every set down to 16 orbits, 112 rows, and so did 8,8 (each
+// number in 35 rows, none spare); its 126 rows (none spare) gave the 132
+// shipped (DividiRighe.py).  5,5,5 140, 6,6 150, 15 135, 7,7,2 133.
+// 18 (shipped 225) and 19 (288), 12 to 15 s each with --corte: 18 best 231
+// (7,7,3), 243 (9,9), 255 (17); 19 best 324 (18), 333 (9,9).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
