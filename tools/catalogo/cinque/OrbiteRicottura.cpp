@@ -22,6 +22,12 @@
 // Of order three (eleven cycles of three), "33 104 3 4 1 240 o3 --cicli
 // 3,3,3,3,3,3,3,3,3,3,3 --t0 1.0 --t1 0.1 --giro 2000000 --scendi": 101
 // orbits open at 312 rows after 240 s, no closer.
+// 2 of 2 for 48 (T = M = 2) at 120 rows, 30 s each, seed 7, --t0 0.4 --t1
+// 0.08 --giro 20000000: cycles of 2, 4, 6, 8 and 12 left 8, 5, 2, 1 and 1
+// orbits open; two cycles of 24, "48 5 2 2 7 30 o24 --cicli 24,24", met
+// every pair in 0.1 s (every pair at most twice), where the free search
+// stalled one pair short.  That design walked down freely to 118
+// (CoperturaCoppie.cpp).
 #include <algorithm>
 #include <chrono>
 #include <cmath>

@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""A walk of short annealing runs for 2 of 2 (pair coverings by rows of
+five) at one row count below a pool of valid designs.
+
+    nice -n 19 python3 tools/catalogo/cinque/CamminoCoppie.py N RIGHE CARTELLA SEME RUNS SECONDI [opzioni di CoperturaCoppie]
+
+CARTELLA holds valid designs (*.txt, five numbers a line).  Each run takes
+one of them at random, shuffles its rows and runs CoperturaCoppie.cpp
+(compiled to $COPPIE, default /tmp/coppie) at RIGHE rows, so the rows past
+RIGHE are cut; t0 is drawn from 0.18 to 0.3 (t1 0.11, one cooling over half
+the run).  A run that meets every pair ends the walk (USCITA
+/tmp/coppie-N-RIGHE.txt).  A run that stops with its open pairs on five
+numbers or fewer gives, with one row on those numbers, another valid design
+one row up: it joins the pool as the next start.
+"""
+import glob
+import itertools
+import os
+import random
+import subprocess
+import sys
+
+
+def leggi(file):
+    return [tuple(sorted(map(int, l.split()))) for l in open(file) if l.strip()]
+
+
+def scrivi(file, righe):
+    with open(file, 'w') as f:
+        f.write(''.join(' '.join(map(str, r)) + '\n' for r in righe))
+
+
+def aperte(righe, n):
+    tenute = {p for r in righe for p in itertools.combinations(r, 2)}
+    return [p for p in itertools.combinations(range(1, n + 1), 2) if p not in tenute]
+
+
+def main():
+    n, righe, cartella, seme, runs, secondi = sys.argv[1:7]
+    n, righe, seme, runs, secondi = int(n), int(righe), int(seme), int(runs), float(secondi)
+    programma = os.environ.get('COPPIE', '/tmp/coppie')
+    base = '/tmp/coppie-%d-%d' % (n, righe)
+    rng = random.Random(seme)
+    for k in range(runs):
+        inizio = rng.choice(sorted(glob.glob(os.path.join(cartella, '*.txt'))))
+        partenza = leggi(inizio)
+        rng.shuffle(partenza)
+        scrivi(base + '-inizio.txt', partenza)
+        for f in glob.glob(base + '-quasi.*'):
+            os.remove(f)
+        t0 = rng.uniform(0.18, 0.3)
+        esito = subprocess.run([programma, str(n), str(righe), str(seme + k), str(secondi), base + '.txt',
+                                '--inizio', base + '-inizio.txt', '--t0', '%.3f' % t0, '--t1', '0.11',
+                                '--giro', str(int(secondi * 6.5e6)), '--quasi', base + '-quasi'] + sys.argv[7:],
+                               capture_output=True, text=True)
+        print(seme + k, os.path.basename(inizio), 't0 %.3f' % t0, esito.stderr.strip().splitlines()[-1], flush=True)
+        if esito.returncode == 0:
+            print('trovato:', base + '.txt', flush=True)
+            return
+        quasi = sorted(glob.glob(base + '-quasi.*'))
+        if not quasi:
+            continue
+        stato = leggi(quasi[0])
+        numeri = sorted({x for p in aperte(stato, n) for x in p})
+        if len(numeri) > 5:
+            continue
+        altri = [x for x in range(1, n + 1) if x not in numeri]
+        rng.shuffle(altri)
+        stato.append(tuple(sorted(numeri + altri[:5 - len(numeri)])))
+        assert not aperte(stato, n)
+        nuovo = os.path.join(cartella, 'c%d.txt' % (seme + k))
+        scrivi(nuovo, stato)
+        print('  un passo del cammino:', nuovo, flush=True)
+
+
+if __name__ == '__main__':
+    main()
