@@ -23,7 +23,7 @@ const std::set<std::string> Mancanti = {
 // One design a line, so that changes to separate designs do not meet.
 // clang-format off
 const std::map<std::string, int> ContiDiversi = {
-    {"RidottoO5N14G44", 232},
+    {"RidottoO5N14G44", 231},
     {"RidottoO5N17G34", 39},
     {"RidottoO5N18G34", 48},
     {"RidottoO5N20G34", 63},

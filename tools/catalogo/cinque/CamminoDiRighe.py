@@ -171,6 +171,16 @@ On a machine loaded 60 to 110 deep, runs timed by the clock (seeds
 311001-311010, 3 to 15 short, 3 once at 311005; 312001-312026 with
 --aperti 3, 4 to 16 short, mostly 6 to 8).  The shipped rows' basin again:
 a crossing from 32 (as for 33 above) is the next start to try.
+4 of 4 for 14 at 231 from the shipped 232 rows, nothing held: "14 <the 232
+rows> 14100 DIR 200 --garanzia 4/4 --cpu --aperti 3" (about 2 million moves
+a second) stopped one or two sets short in most steps, each open set on
+other numbers, so the walk moved every time; step 53 (seed 14153, 30 s at
+t0 1.0, t1 0.15) met every set at 15 s, the design shipped (then
+"PiuRighe.py --ordina RidottoO5N14G44").  On the shipped rows and the
+one-short states of that walk, no two or three rows can be rewritten as
+rows fewer (or, with an open set, as many that meet it), and the exact
+rebuild (cbc) of the rows holding three of five or six numbers is never
+smaller: the linear relaxation already equals the zone's rows.
 """
 import itertools
 import os
