@@ -30,7 +30,6 @@ const std::map<std::string, int> ContiDiversi = {
     {"RidottoO5N23G34", 98},
     {"RidottoO5N24G34", 110},
     {"RidottoO5N27G34", 152},
-    {"RidottoO5N28G22", 42},
     {"RidottoO5N29G34", 189},
     {"RidottoO5N30G34", 212},
     {"RidottoO5N31G34", 242},

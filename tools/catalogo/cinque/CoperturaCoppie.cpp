@@ -34,6 +34,13 @@
 // in its first (1.7 s): the design shipped, after "PiuRighe.py --ordina
 // RidottoO5N48G22".  About 13 million moves a second on a quiet core; at a
 // fixed temperature the open count sits near 3 at 0.15, 20 at 0.2, 110 at 0.4.
+// 2 of 2 for 28 from the 42 rows shipped before: "CamminoCoppie.py 28 41
+// <pool: the 42 rows> 5000 10 10" gave 41 in its first run (0.8 s); "28 40
+// <pool: the 41 rows> 6000 200 10": run 6000 two pairs short (a step of the
+// walk), run 6001 40 rows at 8.3 s, the stated count, shipped after
+// "PiuRighe.py --ordina RidottoO5N28G22" (quoted first and last rows in
+// place).  Nothing here holds pair tallies: in that design the pairs of 2, 6
+// and 26 lie in one row each, not three as in the 42 rows.
 #include <algorithm>
 #include <chrono>
 #include <cmath>

@@ -154,6 +154,7 @@ ORDINATI = {
     'RidottoR5N16G35': (None, [((2, 3, 7, 9, 13), 0), ((1, 2, 5, 12, 13), -1)]),
     'RidottoR5N17G35': ('numerico', [((1, 2, 4, 5, 14), 0), ((6, 7, 8, 12, 14), -1)]),
     'RidottoR5N18G35': ('colex', [((1, 2, 3, 4, 8), 0), ((1, 14, 16, 17, 18), -1)]),
+    'RidottoO5N28G22': ('numerico', [(riga('1 2 3 6 26'), 0), (riga('1517222627'), -1)]),
     'RidottoO5N33G22': ('numerico', [(riga('1 2 3 2732'), 0), (riga('1 2 4 7 17'), 1), (riga('2628293132'), -1)]),
     'RidottoO5N48G22': ('numerico', [(riga('1 2 6 1330'), 0), (riga('1 3 174647'), 1), (riga('3033364648'), -1)]),
     # 2 of 5 from ClassiDueDiCinque.cpp: the quoted first and last rows.

@@ -35,6 +35,8 @@ places instead of the selectors: A0 and B undecided after 240 s, A1 after
 matched pair (two to six rows their own images) undecided after 90 s.  So
 the shipped design keeps its 42 rows; a longer run, or cubes on the rows
 through the triple, is the next step.
+Later a free pair covering at 40 rows (CoperturaCoppie.cpp, no tallies held)
+came within seconds; it ships, with the pairs of the triple in one row each.
 """
 import itertools
 import json
