@@ -17,6 +17,14 @@ of its least used numbers (72 to 75 rows hold it) were most of a design for
 18: 216 to 219 rows with 272 to 357 drawn fives open; RicotturaFisse.cpp
 "--inizio USCITA --scendi" at 17 to 22 rows more (random ones) walked down
 to 229 and 227 rows within 240 s, where the shipped 18 had stalled at 234.
+3 of 4 for 24, where walks from the shipped 110 rows (quoted rows held or
+not, seeds 24001-24014, 24101-24108) stopped four sets short on the same few
+sets: 25's 121 rows less 11 (--senza 11, 99 rows, 412 sets open), "24 114 3
+4 2511 150 OUT --inizio <them> --scendi --t0 0.8 --t1 0.12 --giro 20000000
+--cpu" gave 110 rows at 0.9 s and 109 at 14.3 s, then five sets short at
+108; "PiuRighe.py --ordina RidottoO5N24G34" put the quoted rows in place at
+once, no spare row: shipped.  Less 3, 6, 9, 21 (seeds 2521-2524, 60 s):
+110 or 111 rows.
 """
 import random
 import sys
