@@ -36,7 +36,7 @@ const std::map<std::string, int> ContiDiversi = {
     {"RidottoO5N32G34", 270},
     {"RidottoO5N33G34", 300},
     {"RidottoO5N48G22", 118},
-    {"RidottoR5N18G45", 225},
+    {"RidottoR5N18G45", 223},
     {"RidottoR5N19G45", 288},
 };
 // clang-format on

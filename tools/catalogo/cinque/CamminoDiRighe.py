@@ -34,6 +34,10 @@ sharing four numbers (once all four within six numbers, met by one row);
 stopped by the stop file) 27 of the 32 runs walked to another 133: runs
 1 to 23 four sets short but run 8 (six; run 1's open sets inside 3 4 6 7
 12 13, one row on them all), 24 to 32 three short; no 132.
+4 of 5 for 18 from 224 rows of a crossing from 17 (UnNumeroPiu.py --garanzia 4/5):
+"18 <the 224 rows> 18400 DIR --garanzia 4/5 --cpu --aperti 3 --svuota
+--programma '0.9,0.07,20;0.8,0.07,20;0.7,0.07,20;1.0,0.1,20'" met every set
+at 223 at step 3 (seed 18403); at 222 the runs stopped one to five sets short.
 Designs of 16 made of whole orbits of a permutation, as a set cover over
 the orbits solved by cbc (a throwaway script): under an 11-cycle and a
 5-cycle (order 55, 114 orbits) none of 132 rows or fewer exists, cbc

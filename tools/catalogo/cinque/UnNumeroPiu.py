@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""A design of 3 of 4 for N numbers from one for N-1, as rows to start a walk
-down from (RicotturaFisse.cpp --inizio --scendi).
+"""A design of 3 of 4 (or 4 of 5) for N numbers from one for N-1, as rows to
+start a walk down from (RicotturaFisse.cpp --inizio --scendi).
 
-    python3 tools/catalogo/cinque/UnNumeroPiu.py FILE N SEME USCITA
+    python3 tools/catalogo/cinque/UnNumeroPiu.py FILE N SEME USCITA [--garanzia 4/5]
 
 FILE is a design of 3 of 4 for N-1 numbers.  With N added, the sets of four
 left open are the {a, b, c, N} whose triple {a, b, c} lies in no row.  A row
@@ -19,6 +19,17 @@ short at 215.  The walk from those 216 rows ("CamminoDiRighe.py ... 30
 <216 rows> 30001 DIR --aperti 3 --cpu", 41 steps, 20 min) moved at most
 steps (two to three sets short) but met every set at 215 in none: short of
 the shipped 212.
+
+--garanzia 4/5: the sets left open are the {Q, N} whose four Q lie in no
+row, and a row {N} + T meets one in four when T holds three of Q: the fours
+T are added greedily the same way (each the one closing most, ties drawn).
+4 of 5 for 18 from 17's 165 rows (OrbiteRighe.cpp's 168 less its spare
+rows: "DividiRighe.py o77.168 17 4/5 165 0 OUT"; 1603 fours open, seed 1:
+86 rows, 251 in all): "RicotturaFisse.cpp 18 245 4 5 1821 300 OUT --inizio
+<the 251 rows> --scendi --t0 0.8 --t1 0.07 --giro 30000000 --cpu" came to
+224 rows at 28 s (the shipped 225 had come from 19) and stayed one set
+short at 223; seeds 2 and 3 here (then 1823, 1824, 120 s) 224 as well.
+CamminoDiRighe.py from those 224 rows met every set at 223 (shipped).
 """
 import itertools
 import os
@@ -60,10 +71,34 @@ def aggiunte(righe, n, seme):
     return nuove
 
 
+def aggiunte_quattro(righe, n, seme):
+    """The rows through n that close every {Q, n} (Q four numbers) of a
+    4-of-5 design for n-1 numbers."""
+    rng = random.Random(seme)
+    quaterne = list(itertools.combinations(range(1, n), 4))
+
+    def vicine(t):
+        fuori = [x for x in range(1, n) if x not in t]
+        return [t] + [tuple(sorted(d + (a,))) for d in itertools.combinations(t, 3) for a in fuori]
+
+    tenute = {q for r in righe for q in itertools.combinations(r, 4)}
+    aperte = {q for q in quaterne if q not in tenute}
+    nuove = []
+    while aperte:
+        conta = {t: sum(q in aperte for q in vicine(t)) for t in quaterne}
+        meglio = max(conta.values())
+        t = rng.choice([t for t in quaterne if conta[t] == meglio])
+        nuove.append(t + (n,))
+        aperte -= set(vicine(t))
+    return nuove
+
+
 def main():
-    file, n, seme, uscita = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+    argv = sys.argv[1:]
+    quattro = '--garanzia' in argv and argv[argv.index('--garanzia') + 1] == '4/5'
+    file, n, seme, uscita = argv[0], int(argv[1]), int(argv[2]), argv[3]
     righe = leggi(file)
-    nuove = aggiunte(righe, n, seme)
+    nuove = (aggiunte_quattro if quattro else aggiunte)(righe, n, seme)
     scrivi(uscita, righe + nuove)
     print(len(nuove))
 
