@@ -28,7 +28,7 @@ const std::map<std::string, int> ContiDiversi = {
     {"RidottoO5N18G34", 48},
     {"RidottoO5N20G34", 63},
     {"RidottoO5N23G34", 98},
-    {"RidottoO5N24G34", 109},
+    {"RidottoO5N24G34", 108},
     {"RidottoO5N27G34", 152},
     {"RidottoO5N29G34", 189},
     {"RidottoO5N30G34", 212},
