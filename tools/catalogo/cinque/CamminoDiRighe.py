@@ -11,7 +11,7 @@ the start so that the next cut leaves other rows and other sets open.
     g++ -O2 -march=native -std=c++20 -o /tmp/ricottura tools/catalogo/cinque/RicotturaFisse.cpp
     nice -n 19 python3 tools/catalogo/cinque/CamminoDiRighe.py /tmp/ricottura N FILE SEME0 CARTELLA [PASSI]
         [--fisse FILE] [--dopo "a b c d e"] [--prima "a b c d e"] [--aperti K] [--evita "a b c d"] [--svuota]
-        [--garanzia T/M] [--programma "t0,t1,s;t0,t1,s;..."] [--cpu]
+        [--garanzia T/M] [--programma "t0,t1,s;t0,t1,s;..."] [--cpu] [--ricuci SECONDI]
 
 --garanzia T/M walks a design in which every M numbers meet a row in T or
 more (default 3/4; 4/5 for the designs of 4 of 5).  An open set is then
@@ -54,6 +54,14 @@ that need more rows than the one to spare lose first any row that another
 row makes spare; if still too many, the state with a row on its first open
 set is mended by a 10 s run at the old count (t0 0.5, t1 0.05, the step's
 seed; cucito.S), and the walk goes on from that.
+
+--ricuci SECONDI: the state with its rows on the open sets is mended by a
+run that keeps all of them and walks down (RicotturaFisse.cpp --scendi,
+t0 0.5, t1 0.05, SECONDI): the design at the old count is the next start
+(cucito.S.<rows>), and one at the count sought, if the run gets there, is a
+find like any other.  Without it the mending run gets only the first new
+row; on 33 at 299 four of five such runs stayed one set short for their 10 s
+and the walk never moved, with it two of the first nine steps moved.
 
 --svuota: before all that, the open sets may take one row that meets each
 of them in three or more: of all such fives (that --dopo, --prima and the
@@ -168,6 +176,21 @@ stayed one set short at 305; the walk from those 306 rows, "33 <306 rows>
 quoted rows kept); the other steps one to fourteen sets short.  Once off
 the old design's basin the walk came down fast: cut from the crossing's
 designs rather than from the shipped rows.
+At 299 from the 300 rows of step 69 ("--aperti 4 --svuota", seeds 42001-
+42007; a quieter machine, about a million moves a second): 3 to 5 short,
+most often on the same three sets, two of them through 4; fixed
+temperatures 0.3 to 0.6 (20 s) likewise 3 to 6, and --pesi 50000 to
+1000000 let the open count drift to 18 to 920.  A second crossing (the
+greedy rows through 33 drawn with another seed; --scendi seed 3303, t0
+0.7, t1 0.07, --giro 20000000, 600 s) stopped at 309 rows; from them
+"--aperti 3 --svuota" (seeds 43001 on) met every set at 308 down to 300
+(step 21), then 5 to 11 short at 299.  Rebuilding the rows through one
+number (the 300 rows less those holding 4, greedy rows through 4: 310)
+came down to 305 only (--scendi, 240 s).  From that walk's 302 rows,
+"--aperti 3 --svuota --ricuci 30" (seeds 47001 on) met every set at 301
+(step 2), 300 (step 17) and 299 (step 26, seed 47026, row 47 cut, 20 s
+at t0 1.2, t1 0.2), the design shipped (then "PiuRighe.py --ordina
+RidottoO5N33G34", quoted rows kept).
 31 numbers at 241 from the shipped 242 rows, nothing held: the walk never
 moved, no run came within two sets (nor, with --aperti 3, within three).
 On a machine loaded 60 to 110 deep, runs timed by the clock (seeds
@@ -311,7 +334,7 @@ def opzioni(argv):
         if argv[i] in ('--svuota', '--cpu'):
             valori[argv[i]] = True
             i += 1
-        elif argv[i] in ('--fisse', '--dopo', '--prima', '--aperti', '--evita', '--garanzia', '--programma'):
+        elif argv[i] in ('--fisse', '--dopo', '--prima', '--aperti', '--evita', '--garanzia', '--programma', '--ricuci'):
             valori[argv[i]] = argv[i + 1]
             i += 2
         else:
@@ -329,6 +352,7 @@ def main():
     dopo = tuple(sorted(map(int, valori['--dopo'].split()))) if '--dopo' in valori else None
     prima = tuple(sorted(map(int, valori['--prima'].split()))) if '--prima' in valori else None
     quanti = int(valori.get('--aperti', 2))
+    ricuci = int(valori.get('--ricuci', 0))
     t, m = map(int, valori.get('--garanzia', '3/4').split('/'))
     piano = [tuple(float(x) if j < 2 else int(x) for j, x in enumerate(p.split(',')))
              for p in valori['--programma'].split(';')] if '--programma' in valori else PROGRAMMA
@@ -399,10 +423,34 @@ def main():
                 scrivi(percorso['in'] + 'c', libere)
                 if os.path.exists(cucito):
                     os.remove(cucito)
-                with open(percorso['log'], 'a') as log:
-                    subprocess.run([programma, str(n), str(scopo + 1), str(t), str(m), str(seme0 + s), str(CUCITURA), cucito,
-                                    '--inizio', percorso['in'] + 'c', '--t0', '0.5', '--t1', '0.05', '--giro',
-                                    '10000000'] + passa, stdout=log, stderr=subprocess.STDOUT, check=False)
+                if ricuci:
+                    # Every new row kept, the run walks down from that valid
+                    # state (--scendi): to the old count as another design to
+                    # cut from, and on to the count sought if it can.
+                    scese = {k: '%s.%d' % (cucito, k) for k in (scopo, scopo + 1)}
+                    for f in scese.values():
+                        if os.path.exists(f):
+                            os.remove(f)
+                    with open(percorso['log'], 'a') as log:
+                        subprocess.run([programma, str(n), str(len(fisse) + len(libere)), str(t), str(m), str(seme0 + s),
+                                        str(ricuci), cucito, '--inizio', percorso['in'] + 'c', '--scendi', '--t0', '0.5',
+                                        '--t1', '0.05', '--giro', '10000000'] + passa,
+                                       stdout=log, stderr=subprocess.STDOUT, check=False)
+                    if os.path.exists(scese[scopo]) and not aperti(leggi(scese[scopo]), n, t, m):
+                        trovate = togli_superflue(leggi(scese[scopo]), n, set(fisse), len(attuale), t, m)
+                        if len(togli_superflue(trovate, n, set(), 1, t, m)) == len(trovate):
+                            scrivi(os.path.join(cartella, 'trovato'), trovate)
+                            scrivi(os.path.join(cartella, 'trovato.%d' % len(trovate)), trovate)
+                            print('passo %d, seme %d: %d righe (ricucendo)' % (s, seme0 + s, len(trovate)), flush=True)
+                            attuale = sorted(set(trovate) - set(fisse))
+                            scopo = len(trovate) - 1
+                            continue
+                    cucito = scese[scopo + 1]
+                else:
+                    with open(percorso['log'], 'a') as log:
+                        subprocess.run([programma, str(n), str(scopo + 1), str(t), str(m), str(seme0 + s), str(CUCITURA),
+                                        cucito, '--inizio', percorso['in'] + 'c', '--t0', '0.5', '--t1', '0.05', '--giro',
+                                        '10000000'] + passa, stdout=log, stderr=subprocess.STDOUT, check=False)
                 prossimo = leggi(cucito) if os.path.exists(cucito) and os.path.getsize(cucito) else None
             if prossimo and len(prossimo) == scopo + 1 and not aperti(prossimo, n, t, m) and \
                     len(togli_superflue(prossimo, n, set(prossimo) - set(fisse), 1, t, m)) == len(prossimo):
