@@ -9,7 +9,8 @@ one of them at random, shuffles its rows and runs CoperturaCoppie.cpp
 (compiled to $COPPIE, default /tmp/coppie) at RIGHE rows, so the rows past
 RIGHE are cut; t0 is drawn from 0.18 to 0.3 (t1 0.11, one cooling over half
 the run).  A run that meets every pair ends the walk (USCITA
-/tmp/coppie-N-RIGHE.txt).  A run that stops with its open pairs on five
+$PREFISSO-N-RIGHE.txt, PREFISSO by default /tmp/coppie; the run's other
+files share that start).  A run that stops with its open pairs on five
 numbers or fewer gives, with one row on those numbers, another valid design
 one row up: it joins the pool as the next start.
 """
@@ -39,7 +40,7 @@ def main():
     n, righe, cartella, seme, runs, secondi = sys.argv[1:7]
     n, righe, seme, runs, secondi = int(n), int(righe), int(seme), int(runs), float(secondi)
     programma = os.environ.get('COPPIE', '/tmp/coppie')
-    base = '/tmp/coppie-%d-%d' % (n, righe)
+    base = '%s-%d-%d' % (os.environ.get('PREFISSO', '/tmp/coppie'), n, righe)
     rng = random.Random(seme)
     for k in range(runs):
         inizio = rng.choice(sorted(glob.glob(os.path.join(cartella, '*.txt'))))

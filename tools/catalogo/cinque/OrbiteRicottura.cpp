@@ -27,7 +27,9 @@
 // orbits open; two cycles of 24, "48 5 2 2 7 30 o24 --cicli 24,24", met
 // every pair in 0.1 s (every pair at most twice), where the free search
 // stalled one pair short.  That design walked down freely to 118
-// (CoperturaCoppie.cpp).
+// (CoperturaCoppie.cpp).  Seeds 100 to 107 gave 120 rows too, but from seven
+// of the eight, five free runs of 10 s at 119 stayed short; 102's reached
+// 118 and stopped two pairs short at 117.
 #include <algorithm>
 #include <chrono>
 #include <cmath>

@@ -32,6 +32,10 @@ five with two or more of them) has a relaxation of 53.2, so 54 rows are not
 ruled out; cbc (read from free MPS: its LP reader took minutes over this
 size) spent 940 s on the relaxation of a loaded machine and found no
 integer point in the rest of its 1200 s.
+
+2 of 2 for 48 (T = M = 2) at 118 rows: "48 2 2 <the 118 rows> ... 601 420 5
+30", 100 zones of five numbers (6 to 11 rows, 132656 candidates, about 5 s
+each): none smaller.
 """
 import itertools
 import os
