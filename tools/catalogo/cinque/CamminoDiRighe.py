@@ -152,6 +152,20 @@ two short for 10 minutes; at 38 the walk stopped four to six short.
     rows or random: 250 to 700 sets open at 269 to 285 rows; orbits of a
     permutation of order 8 (four cycles of 8, OrbiteRighe.cpp) 73 orbits
     open at 272 rows, of order 2 (OrbiteRicottura.cpp) far too slow.
+  - a crossing from 31 (as for 33 below): 31's 242 rows plus 52 rows
+    through 32 chosen greedily (UnNumeroPiu.py's rule), walked down by
+    RicotturaFisse.cpp to 276 rows; from them "32 <276 rows> 42000 DIR
+    --aperti 3 --cpu" met every set at 275 (step 6), 274 (7), 273 (12), 272
+    (15) and 271 (28), then 4 to 11 sets short for steps 29 to 47.  From its
+    272 rows, seeds 43000 on: 271 at step 20, then 4 to 7 short.  From that
+    271, longer runs ("--aperti 5 --cpu --programma
+    '0.9,0.12,60;1.0,0.15,60;0.8,0.12,90;1.05,0.1,60'", seeds 44001-44047,
+    54 min) stopped two sets short in most steps (three to eight in the
+    rest) and walked, but never met every set at 270; the open pairs shared
+    a number (often 32, e.g. {3, 22, 26, 32} and {5, 7, 10, 32}), and one
+    row on both left no row spare (chiudi_svuotando on every such state of
+    the three walks).  The crossing came to 271 within 15 min of walking,
+    close to the shipped 270 but not below it.
 33 numbers: ten of the runs one row below the 303 rows shipped before
 (RicotturaFisse.cpp notes) stopped one set short; each such state with a
 row on its open set is another 303.  Runs of 20 or 30 s one row below those

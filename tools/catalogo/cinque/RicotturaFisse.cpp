@@ -273,6 +273,15 @@
 //   --t0 0.8 --t1 0.12 --giro 20000000" (seeds 3101 to 3106): 246 to 248
 //   within 2 min, 244 by 8 to 18 min (seeds 3104, 3105, 3106), then one to
 //   seven sets short at 243; short of the shipped 242.
+//   The same crossing to 32 (a machine loaded 2 to 8 deep, about 1.1 million
+//   moves a second): 31's 242 rows plus 52 to 54 rows through 32
+//   (UnNumeroPiu.py's greedy rule, six tie draws), "32 <rows - 1> 3 4 SEED
+//   900 --inizio FILE --scendi --t0 0.8 --t1 0.12 --giro 30000000 --cpu": seed
+//   3201 (294 rows) 276 at 80 s, then four sets short at 275 to 390 s; seed
+//   3202 (296 rows) 278 at 29 s, one or two short at 277 to 360 s.  33's 300
+//   rows less its least used number (UnNumeroMeno.py --senza 8, 260 rows,
+//   960 sets open) at 285 rows, seed 3251: 279 at 271 s.  The walks from
+//   the 276 rows are in CamminoDiRighe.py.
 #include <algorithm>
 #include <array>
 #include <bit>

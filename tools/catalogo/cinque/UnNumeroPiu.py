@@ -18,7 +18,9 @@ to 220 rows at 3 s, 219 at 34 s, 218 at 166 s, 216 at 376 s, then four sets
 short at 215.  The walk from those 216 rows ("CamminoDiRighe.py ... 30
 <216 rows> 30001 DIR --aperti 3 --cpu", 41 steps, 20 min) moved at most
 steps (two to three sets short) but met every set at 215 in none: short of
-the shipped 212.
+the shipped 212.  3 of 4 for 32 from 31's 242 rows: 52 to 54 rows added
+(six tie draws), walked down to 276 and by CamminoDiRighe.py to 271, short
+of the shipped 270 (both tools' notes).
 
 --garanzia 4/5: the sets left open are the {Q, N} whose four Q lie in no
 row, and a row {N} + T meets one in four when T holds three of Q: the fours
