@@ -37,7 +37,10 @@ stopped by the stop file) 27 of the 32 runs walked to another 133: runs
 4 of 5 for 18 from 224 rows of a crossing from 17 (UnNumeroPiu.py --garanzia 4/5):
 "18 <the 224 rows> 18400 DIR --garanzia 4/5 --cpu --aperti 3 --svuota
 --programma '0.9,0.07,20;0.8,0.07,20;0.7,0.07,20;1.0,0.1,20'" met every set
-at 223 at step 3 (seed 18403); at 222 the runs stopped one to five sets short.
+at 223 at step 3 (seed 18403); at 222 the runs stopped one to five sets short
+(steps 4-49, 20 of 46 one short).  From another crossing's 223 (UnNumeroPiu.py
+notes, seed 1836) the same options, seeds 18601-18678: 62 of 78 runs one set
+short, the walk moving all along, but no 222.
 Designs of 16 made of whole orbits of a permutation, as a set cover over
 the orbits solved by cbc (a throwaway script): under an 11-cycle and a
 5-cycle (order 55, 114 orbits) none of 132 rows or fewer exists, cbc

@@ -32,6 +32,12 @@ rows: "DividiRighe.py o77.168 17 4/5 165 0 OUT"; 1603 fours open, seed 1:
 224 rows at 28 s (the shipped 225 had come from 19) and stayed one set
 short at 223; seeds 2 and 3 here (then 1823, 1824, 120 s) 224 as well.
 CamminoDiRighe.py from those 224 rows met every set at 223 (shipped).
+From the other 24-orbit designs of 17 (OrbiteRighe.cpp seeds 2-9, 165 or
+168 rows once spare rows are out), seed 1 here and --scendi 120 s (seeds
+1832-1839): 223 six times, 224 and 225 once; one to seven sets short at 222.
+19 from the shipped 223 rows (seed 1: 102 rows, 325 in all), "19 315 4 5 1901
+600 ... --scendi": 296 rows at 97 s, then one set short at 295 (the shipped
+288 came from 18 less a number).
 """
 import itertools
 import os
