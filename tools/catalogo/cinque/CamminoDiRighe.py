@@ -225,6 +225,19 @@ one-short states of that walk, no two or three rows can be rewritten as
 rows fewer (or, with an open set, as many that meet it), and the exact
 rebuild (cbc) of the rows holding three of five or six numbers is never
 smaller: the linear relaxation already equals the zone's rows.
+24 numbers, nothing held, from the crossing's 109 rows (UnNumeroMeno.py
+notes): "24 <the 109 rows> 24200 DIR --aperti 3 --cpu --programma
+'0.8,0.12,15;1.0,0.15,15;1.2,0.2,10;0.9,0.12,20'" walked one or two sets
+short and met every set at 108 at step 10 (seed 24210, 10 s at t0 1.2, t1
+0.2); "PiuRighe.py --ordina RidottoO5N24G34" put the quoted rows in place,
+no spare row: shipped.  From the shipped 110 the walk had stopped four
+short in every step (seeds 24001-24014 with the quoted rows held, --dopo
+'1 2 6 11 24' --prima '13 14 18 19 20'; 24101-24108 free).  At 107 (the
+stated count) nothing in 40 min: the same walk's steps 11-86 two sets
+short (once three), each a move; from its step 86 with --svuota (seeds
+24301-24364) one to three short, one in 9 of 64; from that walk's step 64,
+--svuota and the default cycle of 20-45 s runs (seeds 24401-24444) one set
+short in 30 steps of 43, the rows on the open set never leaving one spare.
 """
 import itertools
 import os
