@@ -225,6 +225,13 @@ one-short states of that walk, no two or three rows can be rewritten as
 rows fewer (or, with an open set, as many that meet it), and the exact
 rebuild (cbc) of the rows holding three of five or six numbers is never
 smaller: the linear relaxation already equals the zone's rows.
+The same walk went on at 230 (steps 54 to 189, 70 min, load 8 to 11): one
+set short 6 times, two 52, three 57, four or more 21; it moved ten times
+(a row on each open set, or the 10 s mend at 231) and stood still from
+step 97 to 127 while the mends failed; no 230.  Designs of 14 made of
+whole orbits (cbc over the orbits, 30 to 120 s; OrbiteRicottura.cpp 60 s)
+came no lower: a 13-cycle with a fixed number 234 (18 orbits; 17 not
+decided), two 7-cycles 238, four 3-cycles 234 (77 orbits one short).
 24 numbers, nothing held, from the crossing's 109 rows (UnNumeroMeno.py
 notes): "24 <the 109 rows> 24200 DIR --aperti 3 --cpu --programma
 '0.8,0.12,15;1.0,0.15,15;1.2,0.2,10;0.9,0.12,20'" walked one or two sets
