@@ -207,7 +207,11 @@ came down to 305 only (--scendi, 240 s).  From that walk's 302 rows,
 "--aperti 3 --svuota --ricuci 30" (seeds 47001 on) met every set at 301
 (step 2), 300 (step 17) and 299 (step 26, seed 47026, row 47 cut, 20 s
 at t0 1.2, t1 0.2), the design shipped (then "PiuRighe.py --ordina
-RidottoO5N33G34", quoted rows kept).
+RidottoO5N33G34", quoted rows kept).  At 298 that walk (steps 27 to 40)
+stayed 4 to 8 short and never moved; from the 299 rows with "--aperti 6
+--svuota --ricuci 30" (seeds 48001-48047) the mending runs came back to
+299 in 26 steps of 47, and from step 18 on 24 of the 30 runs at 298 ended
+two sets short (the steps before, 3 to 11), but none met every set.
 31 numbers at 241 from the shipped 242 rows, nothing held: the walk never
 moved, no run came within two sets (nor, with --aperti 3, within three).
 On a machine loaded 60 to 110 deep, runs timed by the clock (seeds
