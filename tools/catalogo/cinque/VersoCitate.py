@@ -38,6 +38,12 @@ three sets short for 52 steps; step 53 (seed 23653, 30 s at t0 1.0, t1
 0.15) met every set at 98 rows in 27 s, none spare, shipped.  The next 45
 steps at 97 (seeds 23654 to 23698) stopped two to nine sets short, two in
 ten of them.
+The same chain for seeds 2321 to 2349 (free run 20 s with --cpu, this at
+the seed, held run "23 100 ... --scendi --t0 1.0 --t1 0.1" for 150 s of
+processor time): the free runs gave 97 rows (2327: 96), two or three rows
+broken each; the held runs met every set at 100 rows in 12 of 29 and at 99
+in two (2329, 2330), none lower: the relabeled free designs start far from
+a design that holds the quoted rows.
 """
 import argparse
 import os
