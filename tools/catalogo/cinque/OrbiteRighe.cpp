@@ -25,6 +25,15 @@
 // drawn sets): "33 28 3/4/5 1 40 o11 --cicli 11,11,11" (308 rows) still left
 // 46 orbits open after 40 s on a loaded machine; OrbiteRicottura.cpp did no
 // better.
+// 3 of 4, every cycle structure that leaves at most three numbers fixed,
+// seed 1, 8 to 15 s each with --corte, ORBITE from 1.25 times the shipped
+// count: far above the free designs for 27 to 32 (best 182, 232, 240, 270,
+// 320 rows for 27, 29, 30, 31, 32), near them for 17, 18 and 20 (40, 48,
+// 68 rows against 39, 48, 63).  18's 48 rows under cycles 16, 6,6,6 and
+// 8,8 (and 50 under 5,5,5) have no spare row; walks one row below from each
+// (CamminoDiRighe.py "--aperti 3 --svuota", seeds 1821749, 185752, 18729,
+// 1812492 on, 30 to 34 steps each) stopped one to six sets short at 47,
+// mostly three or four.
 // 4 of 5 for 18 under three cycles of six (1428 orbits of rows, all of
 // length six): "18 37 4/5/5 1 240 o666 --cicli 6,6,6" (222 rows) left 31
 // orbits open at 150 s (a machine loaded 75 deep), far from a design.
