@@ -15,25 +15,13 @@ numbers or fewer gives, with one row on those numbers, another valid design
 one row up: it joins the pool as the next start.
 """
 import glob
-import itertools
 import os
 import random
 import subprocess
 import sys
 
-
-def leggi(file):
-    return [tuple(sorted(map(int, l.split()))) for l in open(file) if l.strip()]
-
-
-def scrivi(file, righe):
-    with open(file, 'w') as f:
-        f.write(''.join(' '.join(map(str, r)) + '\n' for r in righe))
-
-
-def aperte(righe, n):
-    tenute = {p for r in righe for p in itertools.combinations(r, 2)}
-    return [p for p in itertools.combinations(range(1, n + 1), 2) if p not in tenute]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from CamminoDiRighe import aperti, leggi, scrivi  # noqa: E402
 
 
 def main():
@@ -62,13 +50,13 @@ def main():
         if not quasi:
             continue
         stato = leggi(quasi[0])
-        numeri = sorted({x for p in aperte(stato, n) for x in p})
+        numeri = sorted({x for p in aperti(stato, n, 2, 2) for x in p})
         if len(numeri) > 5:
             continue
         altri = [x for x in range(1, n + 1) if x not in numeri]
         rng.shuffle(altri)
         stato.append(tuple(sorted(numeri + altri[:5 - len(numeri)])))
-        assert not aperte(stato, n)
+        assert not aperti(stato, n, 2, 2)
         nuovo = os.path.join(cartella, 'c%d.txt' % (seme + k))
         scrivi(nuovo, stato)
         print('  un passo del cammino:', nuovo, flush=True)

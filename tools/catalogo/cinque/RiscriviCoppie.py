@@ -22,8 +22,11 @@ import random
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+QUI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, QUI)
+sys.path.insert(0, os.path.join(QUI, '..'))
 from CercaConSat import CNF  # noqa: E402
+from CamminoDiRighe import aperti, leggi, scrivi  # noqa: E402
 
 
 def conta(righe):
@@ -35,8 +38,7 @@ def conta(righe):
 
 
 def aperte(righe, n):
-    c = conta(righe)
-    return [p for p in itertools.combinations(range(1, n + 1), 2) if p not in c]
+    return aperti(righe, n, 2, 2)
 
 
 def riscrivi(righe, n, scelte, chiuse, secondi):
@@ -64,7 +66,7 @@ def main():
     n, file, k, secondi, seme, uscita = sys.argv[1:7]
     n, k, secondi = int(n), int(k), float(secondi)
     rng = random.Random(int(seme))
-    righe = [tuple(sorted(map(int, l.split()))) for l in open(file) if l.strip()]
+    righe = leggi(file)
     fine = time.time() + secondi
     passi = prove = 0
     while time.time() < fine:
@@ -101,9 +103,7 @@ def main():
     ap = aperte(righe, n)
     print('passi %d (al risolutore %d), aperte %d' % (passi, prove, len(ap)))
     if not ap:
-        with open(uscita, 'w') as f:
-            for r in righe:
-                f.write(' '.join(map(str, r)) + '\n')
+        scrivi(uscita, righe)
 
 
 if __name__ == '__main__':
