@@ -2,21 +2,36 @@
 // event loop.
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
+
+#include <cstring>
 
 #include "core/app/Programma.h"
 #include "gui/app/CartellaProgramma.h"
+#include "gui/app/IconaProgramma.h"
 #include "gui/app/Quintastella.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("quintastella");
     QApplication::setOrganizationName("");
-    QApplication::setApplicationVersion("1.0.0");
+    QApplication::setApplicationVersion(QS_VERSIONE);
+    QApplication::setDesktopFileName("it.quintastella.Quintastella");
+    QApplication::setWindowIcon(IconaProgramma());
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    // For developers and CI: start as usual, then close the main window as
+    // soon as it is shown (exit status 0 only if it was).
+    const bool avvioDiProva = argc > 1 && std::strcmp(argv[1], "--avvio-di-prova") == 0;
 
     Programma programma(PreparaCartellaProgramma());
     Quintastella finestra(programma);
     if (!finestra.Avvia()) return 1;
     finestra.show();
+    if (avvioDiProva) {
+        QTimer::singleShot(0, &finestra, [&finestra] {
+            if (!finestra.isVisible() || finestra.windowIcon().isNull()) QCoreApplication::exit(1);
+            else finestra.close();
+        });
+    }
     return app.exec();
 }

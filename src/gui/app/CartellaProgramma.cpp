@@ -11,11 +11,16 @@ fs::path CartellaUtente() {
     return fs::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
 }
 
-fs::path CartellaDatiInstallati() {
-    const fs::path accanto = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "data";
+fs::path CartellaDatiSpediti(const fs::path& cartellaProgramma) {
     std::error_code ec;
-    if (fs::is_directory(accanto, ec)) return accanto;
+    for (const fs::path& candidata : {cartellaProgramma / "data", cartellaProgramma / QS_DATI_INSTALLATI}) {
+        if (fs::is_directory(candidata, ec)) return candidata.lexically_normal();
+    }
     return fs::path(QS_DATI_SORGENTE);
+}
+
+fs::path CartellaDatiInstallati() {
+    return CartellaDatiSpediti(fs::path(QCoreApplication::applicationDirPath().toStdString()));
 }
 
 fs::path PreparaCartellaProgramma() {

@@ -5,7 +5,11 @@
 
 // The user's data folder (QStandardPaths::AppDataLocation, honouring XDG_DATA_HOME).
 std::filesystem::path CartellaUtente();
-// The data folder installed beside the program (or the source tree's, in a build).
+// The shipped data folder for a program in `cartellaProgramma`: data/ beside it
+// (a build), else the installed share/quintastella found from it, else the
+// source tree's.  The program only reads it.
+std::filesystem::path CartellaDatiSpediti(const std::filesystem::path& cartellaProgramma);
+// The shipped data folder of this program.
 std::filesystem::path CartellaDatiInstallati();
 // Program folder ready for use: missing folders and files copied from the shipped data.
 std::filesystem::path PreparaCartellaProgramma();
