@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, then starts the program ("avvia") or runs
-# every test ("prova").  Two more checks for CI and developers:
+# Installs what is missing, builds, then starts the program ("avvia"), runs
+# every test ("prova") or makes the Debian package build/quintastella_<version>_<arch>.deb
+# and checks it ("pacchetto": menu entry, software-centre description, lintian).
+# Two more checks for CI and developers:
 # "sanitizzatori" builds every source again with AddressSanitizer and
 # UndefinedBehaviorSanitizer (folder build-san) and runs every test on it;
 # "fuzz [seconds [seed]]" builds the file readers' fuzz harnesses with clang (folder
 # build-fuzz) and runs each for the given seconds (15 by default).
-# Usage: scripts/quintastella.sh avvia|prova|sanitizzatori|fuzz [seconds [seed]]
+# Usage: scripts/quintastella.sh avvia|prova|pacchetto|sanitizzatori|fuzz [seconds [seed]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACCHETTI=(g++ cmake ninja-build ccache pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev
+PACCHETTI=(g++ cmake ninja-build ccache pkg-config qt6-base-dev qt6-multimedia-dev
            libgl-dev libxlsxwriter-dev libfluidsynth-dev timgm6mb-soundfont libgtest-dev libgmock-dev
-           libbenchmark-dev xvfb xauth fonts-liberation2 poppler-utils qt6-translations-l10n)
+           libbenchmark-dev xvfb xauth fonts-liberation2 poppler-utils qt6-translations-l10n zlib1g-dev)
 # The fuzz harnesses need clang and its libFuzzer; only that check installs them.
 [ "${1:-avvia}" = fuzz ] && PACCHETTI+=(clang libclang-rt-dev)
+# The package's dependencies come from dpkg-shlibdeps, which CPack runs on the
+# binaries that file(1) finds; then the package's checkers.
+[ "${1:-avvia}" = pacchetto ] && PACCHETTI+=(dpkg-dev file lintian desktop-file-utils appstream)
 mancanti=()
 for p in "${PACCHETTI[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mancanti+=("$p")
@@ -31,7 +36,7 @@ fi
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 
 case "${1:-avvia}" in
-  avvia|prova)
+  avvia|prova|pacchetto)
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build ;;
 esac
@@ -42,6 +47,18 @@ case "${1:-avvia}" in
   prova)
     cd build
     QT_QPA_PLATFORM=offscreen LC_ALL=C ctest --output-on-failure -j "$(nproc)" ;;
+  pacchetto)
+    cd build
+    rm -f quintastella_*.deb
+    cpack -G DEB >/dev/null
+    pacchetto=(quintastella_*.deb)
+    contenuto="$(mktemp -d)"
+    trap 'rm -rf "$contenuto"' EXIT
+    dpkg-deb -x "${pacchetto[0]}" "$contenuto"
+    desktop-file-validate "$contenuto"/usr/share/applications/*.desktop
+    appstreamcli validate --no-net "$contenuto"/usr/share/metainfo/*.metainfo.xml
+    lintian --fail-on error "${pacchetto[0]}"
+    echo "pacchetto: build/${pacchetto[0]}" ;;
   sanitizzatori)
     cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQS_SANITIZZATORI=ON -DQS_BENCH=OFF >/dev/null
     cmake --build build-san
@@ -73,5 +90,5 @@ case "${1:-avvia}" in
     echo "fuzz: $([ $esito = 0 ] && echo "nessun guasto" || echo "GUASTI TROVATI")"
     exit $esito ;;
   *)
-    echo "uso: $0 avvia|prova|sanitizzatori|fuzz [secondi [seme]]" >&2; exit 2 ;;
+    echo "uso: $0 avvia|prova|pacchetto|sanitizzatori|fuzz [secondi [seme]]" >&2; exit 2 ;;
 esac
