@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("quintastella");
     QApplication::setOrganizationName("");
     QApplication::setApplicationVersion(QS_VERSIONE);
-    QApplication::setDesktopFileName("it.quintastella.Quintastella");
+    QApplication::setDesktopFileName(QS_ID);
     QApplication::setWindowIcon(IconaProgramma());
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     // For developers and CI: start as usual, then close the main window as
