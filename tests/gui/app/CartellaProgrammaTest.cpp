@@ -41,7 +41,7 @@ TEST(CartellaProgramma, CartellaSpeditaAccantoOSottoIlPrefisso) {
 }
 
 // The icon's pictures are linked into the program (qs_gui is a static library).
-TEST(CartellaProgramma, IconaNeiTreLati) {
+TEST(IconaProgramma, TreLatiCollegatiNelProgramma) {
     const QIcon icona = IconaProgramma();
     for (int lato : {48, 128, 256}) {
         EXPECT_TRUE(icona.availableSizes().contains(QSize(lato, lato))) << lato;
