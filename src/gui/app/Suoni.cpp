@@ -3,7 +3,11 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-SuoniProgramma::SuoniProgramma(QObject* parent) : QObject(parent) {}
+// The sounds are compiled into the static window library; nothing else refers
+// to them, so the linker would drop them unless they are registered here.
+static void RegistraSuoni() { Q_INIT_RESOURCE(Suoni); }
+
+SuoniProgramma::SuoniProgramma(QObject* parent) : QObject(parent) { RegistraSuoni(); }
 
 void SuoniProgramma::SuonaFineSviluppo(uint8_t sceltaSuonoFine) {
     if (sceltaSuonoFine == 1) Suona("Notify");

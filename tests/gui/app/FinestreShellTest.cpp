@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QTimer>
@@ -151,6 +152,8 @@ TEST(Dialoghi, UnDialogoDiFileAnnullatoLasciaIlPercorsoVuoto) {
 
 TEST(Suoni, IlSuonoDiFineSviluppoSegueLaSceltaEIlVolumeEQuelloDelProgramma) {
     SuoniProgramma s;
+    for (const char* nome : {"Notify", "Ding", "Recycle"})
+        EXPECT_TRUE(QFile::exists(QString(":/suoni/%1.wav").arg(nome))) << nome;
     s.SuonaFineSviluppo(1);
     EXPECT_EQ(s.UltimoSuono(), "Notify");
     s.SuonaFineSviluppo(0);
