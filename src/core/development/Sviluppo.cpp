@@ -87,14 +87,15 @@ int NumeriInGioco(const Programma& p) {
     return n;
 }
 
-// No condition id 0..150 and no frame 0..20 is enabled (ids 151..154 are not
-// looked at: they do not stop the orthogonal construction).
-bool NessunaCondizioneAttiva(const Programma& p) {
-    for (int id = 0; id <= 150; ++id)
-        if (p.Condizioni.CondAttiva[id] != 0) return false;
-    for (int f = 0; f <= NumQuadri; ++f)
-        if (p.Condizioni.QuadriAttivi[f] != 0) return false;
-    return true;
+// A condition (any id 0..200) or an AND/OR frame (1..20) in force: then
+// neither a ready design nor the orthogonal construction is the system, the
+// engine tests every column.
+bool CondizioneOQuadroInVigore(const Programma& p) {
+    for (int id = 0; id <= 200; ++id)
+        if (p.Condizioni.CondAttiva[id] == 1) return true;
+    for (int f = 1; f <= NumQuadri; ++f)
+        if (p.Condizioni.QuadriAttivi[f] == 1) return true;
+    return false;
 }
 
 // The statistics of columns that are already final.
@@ -116,10 +117,7 @@ void FiltraRidottoPronto(Programma& p) {
 // `inutilizzabile`: the set-up's design was found but cannot be used.
 bool SviluppaDaRidottoPronto(Programma& p, const OpzioniSviluppo& o, bool& inutilizzabile) {
     SistemaCorrente& s = p.Sistema;
-    for (int id = 0; id <= 150; ++id)
-        if (p.Condizioni.CondAttiva[id] > 0) return false;
-    for (int f = 0; f <= NumQuadri; ++f)
-        if (p.Condizioni.QuadriAttivi[f] > 0) return false;
+    if (CondizioneOQuadroInVigore(p)) return false;
     const int f = ContaStato(p, NumeroCapogioco);
     const int i = ContaStato(p, NumeroInGioco);
     p.Ridotti.NumFisseRidotto = f;
@@ -351,7 +349,7 @@ bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
         }
         if (s.CoperturaPercento < 100 && s.TipoSviluppo > 1 && p.InterrompiSviluppo == 0)
             fine = RiduciCopertura(p, o, riduzione).Testi;
-    } else if (NessunaCondizioneAttiva(p)) {
+    } else if (!CondizioneOQuadroInVigore(p)) {
         // Without conditions the orthogonal system is built directly; with
         // them the engine tests every column (the design first, if any).
         SviluppaOrtogonale(p, o);
