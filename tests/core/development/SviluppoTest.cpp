@@ -11,6 +11,7 @@
 #include "core/app/Programma.h"
 #include "core/development/RiduzioneCopertura.h"
 #include "core/development/Sviluppo.h"
+#include "core/system/Pronostico.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 
@@ -347,4 +348,50 @@ TEST_F(ComandoSviluppo, CondizioniSuOgniStrada) {
             if (caso >= 0) { EXPECT_EQ(p.Sistema.NumColonneCondizionate, ammesse); }
         }
     }
+}
+
+// Garanzia 2 on 1..20: the full design has 4 rows, the greedy cover of 97 %
+// would keep 5; with nothing in force the design is kept and the user told,
+// with a condition in force the reduction's rows stand.
+TEST_F(ComandoSviluppo, CoperturaNonSuperaIlRidottoCompleto) {
+    struct Caso {
+        bool somma;
+        int percento;
+        size_t righe;
+        bool detto;
+    };
+    for (const Caso& c : {Caso{false, 100, 4, false}, Caso{false, 97, 4, true}, Caso{false, 90, 4, false},
+                          Caso{true, 97, 5, false}, Caso{true, 90, 4, false}}) {
+        SCOPED_TRACE(std::to_string(c.percento) + (c.somma ? " con Somma" : ""));
+        p.Condizioni = TabelleCondizioni{};
+        if (c.somma) {
+            p.Condizioni.CondAttiva[CondSommaTotale] = 1;
+            p.Condizioni.StatiSomma[1].fill(ValorePresenza);
+        }
+        Pronostico(1, 20);
+        p.Sistema.TipoSviluppo = SviluppoGaranzia2;
+        p.Sistema.CodiceSistema = 2;
+        p.Sistema.CoperturaPercento = c.percento;
+        DomandeProva d;
+        opzioni.Messaggi = &d;
+        std::optional<TestiSviluppo> fine;
+        opzioni.MostraFine = [&](const TestiSviluppo& t) {
+            fine = t;
+            EXPECT_TRUE(d.chieste.empty());  // told after the end counters
+        };
+        ASSERT_TRUE(AvviaSviluppo(p, opzioni));
+        EXPECT_EQ(Colonne().size(), c.righe);
+        EXPECT_EQ(p.Sistema.NumColonneFinali, static_cast<int32_t>(c.righe));
+        ASSERT_TRUE(fine);
+        EXPECT_EQ(fine->ColonneFinali, "Colonne finali = " + TestoConSegno(static_cast<int64_t>(c.righe)));
+        ASSERT_EQ(d.chieste.size(), c.detto ? 1u : 0u);
+        if (!c.detto) continue;
+        EXPECT_EQ(p.Sistema.NumColonneCondizionate, 15504);
+        EXPECT_EQ(p.Sistema.NumColonneRappresentate, 15504);
+        EXPECT_EQ(fine->ColonneCondizionate, TestoConSegno(15504));
+        EXPECT_EQ(d.chieste[0].Titolo, "Copertura:");
+        EXPECT_EQ(d.chieste[0].Righe[0], "Il ridotto completo ha 4 colonne, quello al 97 % ne avrebbe 5:");
+        EXPECT_EQ(d.chieste[0].Righe[1], "sono state tenute le 4 colonne del ridotto completo.");
+    }
+    opzioni.MostraFine = {};
 }
