@@ -187,7 +187,7 @@ EstrazioniSpia EstrazioniSpiaDaRighe(const std::vector<std::string>& righe) {
         const std::string riga(SenzaSpaziEsterni(righe[i]));
         std::array<uint8_t, 5> n{};
         NumeriRiga(riga, n);
-        if (n[0] == 0) {
+        if (CampoSenzaNumero(Colonne(riga, ColonneNumeri[0], 2))) {
             // A line that begins before the numbers: they stand three columns on.
             NumeriRiga(ColonneDa(riga, 4), n);
             if (i == 0) e.PrimaData = std::string(Colonne(riga, ColonnaData + 3, 10));
