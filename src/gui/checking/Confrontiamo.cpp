@@ -57,6 +57,8 @@ QTableWidget* Elenco(QWidget* genitore, const char* nome, const QString& intesta
     g->verticalHeader()->setDefaultSectionSize(18);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // One column: a row wider than the grid scrolls by pixels, not by column.
+    g->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     return g;
 }
 

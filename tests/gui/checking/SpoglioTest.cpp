@@ -313,6 +313,8 @@ TEST(ConfrontiamoFinestra, WholeYearTotalsOfTheIntegralOfFifty) {
             const QString riga = anni->item(0, 0)->text();
             EXPECT_EQ(riga, "2007  77477400 14757600 1029600 23400 104");
             EXPECT_GE(anni->columnWidth(0), QFontMetrics(anni->font()).horizontalAdvance(riga));
+            QCoreApplication::processEvents();
+            EXPECT_GT(anni->horizontalScrollBar()->maximum(), 0);  // the rest of the row is reached
             vista = true;
             Clic(w, "esci_0");
         });
