@@ -97,6 +97,41 @@ struct Finestra {
 
 }  // namespace
 
+// 6,293 columns over 32 numbers are 1/32 of the C(32,5) outcomes, an exact
+// 3.125 %: the chart shows it rounded up, as the program's other decimals.
+TEST(ColonneSulVideo, TheChartRoundsAnExactHalfUp) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 10000);
+    DomandeProva d;
+    Quintastella f(p, d);
+    ASSERT_TRUE(f.Avvia());
+    f.show();
+    for (int n = 1; n <= 32; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    // Every 32nd column of the integral: no number common to all of them.
+    int32_t r = 0, i = 0;
+    for (int a = 1; a <= 32; ++a)
+        for (int b = a + 1; b <= 32; ++b)
+            for (int x = b + 1; x <= 32; ++x)
+                for (int y = x + 1; y <= 32; ++y)
+                    for (int z = y + 1; z <= 32; ++z) {
+                        if (i++ % 32 != 0) continue;
+                        uint8_t* k = p.Sistema.Colonne.Riga(++r);
+                        k[0] = uint8_t(a), k[1] = uint8_t(b), k[2] = uint8_t(x), k[3] = uint8_t(y), k[4] = uint8_t(z);
+                    }
+    ASSERT_EQ(r, 6293);
+    p.Sistema.NumColonneInMemoria = p.Sistema.NumColonneFinali = r;
+    p.Sistema.SistemaSviluppato = true;
+    f.AbilitaComandiColonne();
+    f.Esegui("ColonneSistema_1");
+    QApplication::processEvents();
+    ColonneSulVideo* w = nullptr;
+    for (QMdiSubWindow* s : f.Area()->subWindowList())
+        if (auto* x = qobject_cast<ColonneSulVideo*>(s->widget())) w = x;
+    ASSERT_NE(w, nullptr);
+    Tasto(w, 3);
+    EXPECT_EQ(Trova<GraficoVideo>(w, "GraficoVideo")->Etichetta(5), "003,13");
+}
+
 TEST(ColonneSulVideo, FromTheMenuAnIntegralOfSevenChartsAndTabulates) {
     CartellaProva c;
     Programma p(c.Percorso(), 1000);
