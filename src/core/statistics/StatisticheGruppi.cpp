@@ -153,8 +153,10 @@ EsitoSpie CalcolaNumeriSpia(const std::vector<std::array<uint8_t, 5>>& estrazion
             ++r.Spie[s].Uscite;
             for (int k = 1; k <= 5; ++k) {
                 if (!dopo[static_cast<size_t>(k - 1)] || b + k >= d) continue;
-                for (uint8_t x : estrazioni[static_cast<size_t>(b + k)])
-                    if (x >= 1 && x <= 50) ++seguaci[s][x];
+                // A number written twice in the later draw came out once.
+                std::array<int, 5> usciti{};
+                const int m = Distinti(estrazioni[static_cast<size_t>(b + k)], 50, usciti);
+                for (int j = 0; j < m; ++j) ++seguaci[s][static_cast<size_t>(usciti[static_cast<size_t>(j)])];
             }
         }
     }

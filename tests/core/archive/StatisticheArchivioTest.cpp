@@ -4,7 +4,9 @@
 #include "core/app/AvvioUscita.h"
 #include "core/app/Avvisi.h"
 #include "core/app/Programma.h"
+#include "core/archive/RigaArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
+#include "core/statistics/AnalisiCombinazioni.h"
 #include "core/statistics/StatisticheGruppi.h"
 #include "core/statistics/StatisticheNumeri.h"
 #include "support/CartellaProva.h"
@@ -215,6 +217,7 @@ TEST_F(Statistiche, OgniPassaggioContaLeRighe) {
     EXPECT_EQ(p.Archivio.UsciteNumeri[5], 1);
     EXPECT_EQ(p.Archivio.FrequenzaNumeri[5], 333300);  // 33,33 %
     EXPECT_EQ(CalcolaFrequenzeNumeri(LeggiEstrazioniStatistiche(p), ',')[4].Testi[1], " 1");
+    EXPECT_EQ(AnalizzaCombinazione(LeggiEstrazioniStatistiche(p), uint64_t{1} << 7, ',').Insieme[5], 1);
     InGioco({"05-05-05-05-0501022007", terza});
     Calcola();
     EXPECT_EQ(p.Archivio.UsciteNumeri[5], 1);
@@ -246,6 +249,12 @@ TEST_F(Statistiche, OgniPassaggioContaLeRighe) {
     const EstrazioniSpia spia = EstrazioniSpiaDaRighe({settantasette, "42-43-44-45-4601022007"});
     EXPECT_EQ(spia.Numeri[0], (std::array<uint8_t, 5>{0, 42, 41, 14, 32}));
     EXPECT_EQ(spia.PrimaData, "23-01-2001");
+    // The spy 42's followers: 05 written twice in the next draw came out once.
+    std::array<uint8_t, 5> doppio{};
+    NumeriRiga("05-05-07-09-1101022007", doppio);
+    const EsitoSpie seguaci = CalcolaNumeriSpia({spia.Numeri[0], doppio}, {true, false, false, false, false}, true);
+    EXPECT_EQ(seguaci.Spie[42].Numeri[0], 5);
+    EXPECT_EQ(seguaci.Spie[42].Conteggi[0], 1);
     // The newest line holds 42: a cycle of one draw is an exit, not a line passed over.
     const auto cicli = CalcolaCicliNumeri(EstrazioniDaRighe({"01-02-03-04-0501022007", settantasette}, 2), 1, false);
     EXPECT_EQ(cicli.Righe[41].Testi[3], "1");
