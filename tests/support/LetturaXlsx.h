@@ -17,6 +17,7 @@
 
 struct CellaLetta {
     QString Testo;   // the shared string, or the number as written
+    bool Numero = false;  // a number cell (not a string)
     QString Sfondo;  // ARGB of a solid fill ("FF00FFFF"), "" without one
     QString Font;
     double Punti = 0;
@@ -141,6 +142,7 @@ inline FoglioLetto LeggiXlsx(const std::string& file) {
         } else if (x.name() == u"v") {
             const QString v = x.readElementText();
             f.Celle[indirizzo].Testo = tipo == "s" ? stringhe.at(static_cast<size_t>(v.toInt())) : v;
+            f.Celle[indirizzo].Numero = tipo.isEmpty() || tipo == "n";
         }
     }
     return f;

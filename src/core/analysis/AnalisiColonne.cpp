@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 
 #include "core/app/Binomiali.h"
 #include "core/development/IndiceSottoinsiemi.h"
@@ -51,16 +50,22 @@ template <class F> bool PerOgniEsito(const std::vector<int>& base, const std::ve
     }
 }
 
-// `decimali` decimals, at least `interi` integer digits, the Italian comma;
-// the same whatever the locale of the process.
-std::string Formato(double valore, size_t interi, int decimali) {
-    char testo[64];
-    const auto fine = std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::fixed, decimali).ptr;
-    std::string s(testo, fine);
-    const size_t punto = s.find('.');
-    const size_t cifre = punto == std::string::npos ? s.size() : punto;
-    if (cifre < interi) s.insert(0, interi - cifre, '0');
-    std::replace(s.begin(), s.end(), '.', ',');
+// The share parte / totale in per cent with `decimali` decimals, an exact
+// half away from zero as the program's other decimals (5 of 32: 15,63), at
+// least `interi` integer digits, the Italian comma; the same whatever the
+// locale of the process.  Counted in whole numbers, so a tie is a tie.
+std::string Percentuale(int64_t parte, int64_t totale, size_t interi, int decimali) {
+    int64_t scala = 1;
+    for (int i = 0; i < decimali; ++i) scala *= 10;
+    const int64_t numeratore = parte * 100 * scala;
+    int64_t q = numeratore / totale;
+    if (2 * (numeratore % totale) >= totale) ++q;
+    std::string s = std::to_string(q / scala);
+    if (s.size() < interi) s.insert(0, interi - s.size(), '0');
+    if (decimali > 0) {
+        const std::string frazione = std::to_string(q % scala);
+        s += ',' + std::string(static_cast<size_t>(decimali) - frazione.size(), '0') + frazione;
+    }
     return s;
 }
 
@@ -131,7 +136,7 @@ bool CalcolaGraficoVincite(const SottoinsiemiColonne& indice, const std::vector<
 
 std::string PercentualeGrafico(int64_t parte, int64_t totale) {
     if (totale <= 0) return "000,00";
-    return Formato(static_cast<double>(parte) / (static_cast<double>(totale) / 100.0), 3, 2);
+    return Percentuale(parte, totale, 3, 2);
 }
 
 bool PuntiColonne(std::span<const Colonna5> colonne, const std::array<int32_t, 51>& vincenti,
@@ -220,8 +225,7 @@ std::vector<std::array<std::string, 7>> RigheVinciteGarantite(const VinciteGaran
             const int32_t mn = g.Min[static_cast<size_t>(j)], mx = g.Max[static_cast<size_t>(j)];
             r[static_cast<size_t>(7 - j)] = std::to_string(mn) + (mn != mx ? "-" + std::to_string(mx) : "");
         }
-        const double quota = v.Esiti > 0 ? static_cast<double>(g.Esiti) / (static_cast<double>(v.Esiti) / 100.0) : 0.0;
-        r[6] = Formato(quota, 2, 3);
+        r[6] = v.Esiti > 0 ? Percentuale(g.Esiti, v.Esiti, 2, 3) : "00,000";
         righe.push_back(r);
     }
     return righe;

@@ -9,6 +9,11 @@ std::string_view Colonne(std::string_view riga, int da, int larghezza) {
     return riga.substr(inizio, static_cast<size_t>(larghezza));
 }
 
+bool CampoSenzaNumero(std::string_view campo) {
+    const size_t i = campo.find_first_not_of(' ');
+    return i == std::string_view::npos || campo[i] < '0' || campo[i] > '9';
+}
+
 std::string_view ColonneDa(std::string_view riga, int da) {
     const size_t inizio = static_cast<size_t>(da - 1);
     if (da < 1 || inizio >= riga.size()) return {};

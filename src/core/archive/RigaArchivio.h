@@ -54,6 +54,10 @@ inline int32_t ValoreCampo(std::string_view riga, int da, int larghezza) {
     return ValoreCampo(Colonne(riga, da, larghezza));
 }
 
+// True when a field holds no digit after its leading blanks: no number at all
+// (a field such as "77" holds a number, though it belongs to no number 1..50).
+bool CampoSenzaNumero(std::string_view campo);
+
 // The key of a draw: its first 18 characters.
 inline std::string_view ChiaveEstrazione(std::string_view riga) { return Colonne(riga, 1, LunghezzaChiave); }
 

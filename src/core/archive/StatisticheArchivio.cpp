@@ -50,21 +50,8 @@ bool ArchivioF(Programma& p) {
     return ContaRigheFile(p.Percorso(FileArchivioInGioco), p.Archivio.ConcorsiInGioco);
 }
 
-bool ContaConcorsi(Programma& p) {
-    p.Archivio.ConcorsiInGioco = 0;
-    std::string byte;
-    if (!LeggiByteFile(p.Percorso(FileArchivioInGioco), byte)) return false;
-    LettoreTesto l(std::move(byte), FileArchivioInGioco);
-    try {
-        while (!l.FineAssoluta()) {
-            l.Testo();
-            ++p.Archivio.ConcorsiInGioco;
-        }
-    } catch (const ErroreLettura&) {
-        return false;
-    }
-    return true;
-}
+// The draw count is the line count, whatever a damaged line holds.
+bool ContaConcorsi(Programma& p) { return ArchivioF(p); }
 
 UltimeUscite::UltimeUscite() : ambo_(MaxCodiceAmbo + 1, 0) {}
 
@@ -158,15 +145,16 @@ bool RitardiVari(Programma& p) {
     for (int32_t i = 0; i < w; ++i) {
         const Numeri5& r = numeri[salta + static_cast<size_t>(i)];
         --k;
+        // Per draw: a number written twice in a line is one exit.
         std::array<bool, 51> presente{};
-        for (uint8_t x : r) {
+        for (uint8_t x : r) presente[x] = true;
+        for (int x = 0; x <= 50; ++x) {
+            if (!presente[x]) {
+                ++corsa[x];
+                continue;
+            }
             ++conta[x];
             attuale[x] = k;
-            presente[x] = true;
-        }
-        for (int x = 0; x <= 50; ++x)
-            if (!presente[x]) ++corsa[x];
-        for (uint8_t x : r) {
             massimo[x] = std::max(massimo[x], corsa[x]);
             corsa[x] = 0;
         }

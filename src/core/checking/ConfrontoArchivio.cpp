@@ -37,10 +37,11 @@ inline int32_t Rango(const uint8_t* c, unsigned scelta) {
     return r;
 }
 
-// Text left-justified in a field of w, cut to w.
+// Text left-justified in a field of at least w: a wider figure (the year
+// totals of a large system) is written whole.
 std::string Campo(const std::string& t, size_t w) {
-    std::string s = t.substr(0, w);
-    s.resize(w, ' ');
+    std::string s = t;
+    if (s.size() < w) s.resize(w, ' ');
     return s;
 }
 

@@ -174,11 +174,14 @@ std::vector<std::string> RighePaginaDebug(const ColonnaDebug& c, const std::arra
         if (c.Segni[static_cast<size_t>(x)] > 0) colonna += std::to_string(x) + " -";
     r.push_back(colonna);
     r.push_back("");
+    // Every value, in three columns of 28 rows; a blank keeps each value
+    // apart from a name that fills its field.
     const auto& nomi = NomiValoriDebug();
-    for (size_t i = 0; i < 25; ++i) {
+    constexpr size_t Righe = (NumValoriDebug + 2) / 3;
+    for (size_t i = 0; i < Righe; ++i) {
         std::string riga;
-        for (size_t k = 0; k < 3; ++k)
-            riga += Campo(nomi[i + 25 * k], 25) + Campo(std::to_string(valori[i + 25 * k]), 6);
+        for (size_t k = 0; k < 3 && i + Righe * k < NumValoriDebug; ++k)
+            riga += Campo(nomi[i + Righe * k], 25) + Campo(" " + std::to_string(valori[i + Righe * k]), 6);
         r.push_back(riga);
     }
     return r;

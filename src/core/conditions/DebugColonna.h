@@ -59,6 +59,7 @@ std::string SalvaEsportazioneDebug(const std::filesystem::path& file,
                                    const std::array<int64_t, NumValoriDebug>& valori);
 
 // The lines of the printed page "DEBUG": a blank line, the title, a blank
-// line, the column, a blank line, then rows 1..75 three to a line (name in
-// 25 characters, value in 6).
+// line, the column, a blank line, then all 82 rows in three columns of 28
+// lines (row i, i + 28, i + 56; name in 25 characters, then a blank and the
+// value in 6).
 std::vector<std::string> RighePaginaDebug(const ColonnaDebug& c, const std::array<int64_t, NumValoriDebug>& valori);

@@ -70,6 +70,7 @@ public:
         }
         Sbagliate.set(static_cast<size_t>(c.Id));
     }
+    bool RigheDopoErrore() const override { return false; }
     void Azzera() {
         Sbagliate.reset();
         FiltroPunti = FiltroConsecutivi = false;

@@ -1,6 +1,7 @@
 #include "core/conditions/SchedeCondizioni.h"
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 
 #include "core/app/TestoFile.h"
@@ -47,8 +48,12 @@ std::optional<Messaggio> LeggiScheda(const fs::path& programma, const std::strin
     if (!LeggiByteFile(FileScheda(programma, nome), byte)) return std::nullopt;
     LettoreTesto l(std::move(byte), nome + ".cne");
     try {
-        for (size_t k = 1; k <= NumInterruttori && !l.Fine(); ++k)
-            stato[k] = l.Intero(0, 255) >= 1 ? 1 : 0;  // above 1 reads 1
+        for (size_t k = 1; k <= NumInterruttori && !l.Fine(); ++k) {
+            // Above 1 reads 1; a number that is not a whole 0..255 ("1.5")
+            // leaves its switch on ("Attiva").
+            const double v = l.Decimale();
+            stato[k] = v >= 1 && v <= 255 && v == std::floor(v) ? 1 : 0;
+        }
     } catch (const ErroreLettura& e) {
         return NuovoMessaggio(ModoAvvisoOk, "Scheda danneggiata:",
                               {"La scheda " + nome + " non e stata letta tutta:",

@@ -239,8 +239,6 @@ ImpaginazioneFoglio FoglioStatisticheValori() {
     l.SfondoIntestazione = 0x00FFFF;
     l.LarghezzaColonne = 12;
     l.AltezzaRighe = 12;
-    // Every cell a text, as the grid shows it.
-    l.Numeri = false;
     return l;
 }
 

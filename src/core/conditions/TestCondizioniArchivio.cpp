@@ -43,6 +43,10 @@ bool EsitoRiga(ProvaColonna& p, int id, int64_t v, uint8_t stato, int livello, i
     return p.Esito(id, Valore32(v), senza ? uint8_t{ValorePresenza} : stato, livello, false);
 }
 
+// Whether the rows after this one are measured: not after a wrong row, unless
+// the caller wants every row.
+bool RigheSeguenti(const ProvaColonna& p, uint8_t stato) { return stato != ValoreEscluso || p.RigheDopoErrore(); }
+
 }  // namespace
 
 bool ProvaRitardiVari(ProvaColonna& p, const PassoProva& passo) {
@@ -52,6 +56,7 @@ bool ProvaRitardiVari(ProvaColonna& p, const PassoProva& passo) {
         const int64_t v = m.SommaRitardiVari(Misure(passo), r);
         const uint8_t stato = StatoRiga(t.IntervalliRitardiVari[r], v);
         if (!EsitoRiga(p, CondRitardiVariNumeri, v, stato, LivelloValido(t.LivelliRitardiVari[r]), r)) return false;
+        if (!RigheSeguenti(p, stato)) break;
     }
     return true;
 }
@@ -79,6 +84,7 @@ bool ProvaRitardoAmbi(ProvaColonna& p, const PassoProva& passo) {
     for (int r = 0; r <= 10; ++r) {
         const uint8_t stato = StatoRiga(t.IntervalliRitardoAmbo[r], v[r]);
         if (!EsitoRiga(p, CondRitardoAmbi, v[r], stato, LivelloValido(t.LivelliRitardoAmbo[r]), r)) return false;
+        if (!RigheSeguenti(p, stato)) break;
     }
     return true;
 }
@@ -135,6 +141,7 @@ bool ProvaPicchetto(ProvaColonna& p, const PassoProva& passo) {
                 livello = LivelloValido(t.LivelliPicchetto[riga.Riga][l + 1]);
             }
         if (!p.Esito(CondSommaPicchetto, Valore32(s), stato, livello, false)) return false;
+        if (!RigheSeguenti(p, stato)) break;
     }
     return true;
 }

@@ -2,11 +2,12 @@
 
 #include <cerrno>
 
+#include "core/app/Produttore.h"
 #include "core/system/Pronostico.h"
 
 GuastoSviluppo GuastoDaErrno(int e) { return {e, e == ENOSPC || e == EDQUOT}; }
 
-Messaggio MessaggioGuastoSviluppo(const GuastoSviluppo& g) {
+Messaggio MessaggioGuastoSviluppo(const GuastoSviluppo& g, const std::filesystem::path& cartella) {
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     if (g.DiscoPieno) {
@@ -15,6 +16,8 @@ Messaggio MessaggioGuastoSviluppo(const GuastoSviluppo& g) {
     } else {
         m.Titolo = "Errore:";
         m.Righe[0] = "Errore  imprevisto  N° = " + TestoConSegno(g.Numero);
+        const std::string posta = LeggiIndirizzi(cartella).Posta;
+        if (!posta.empty()) m.Righe[1] = "Mandare un E-Mail a   " + posta;
         m.Righe[2] = "con il numero dell'errore e Il nome";
         m.Righe[3] = "della finestra dove si e verificato grazie.";
     }

@@ -19,8 +19,9 @@ struct GuastoSviluppo {
 GuastoSviluppo GuastoDaErrno(int e);
 
 // The message of a failed run: "Disco pieno:" for a full disk, else "Errore:"
-// with the error number.
-Messaggio MessaggioGuastoSviluppo(const GuastoSviluppo& g);
+// with the error number and, when the program folder sets a support address
+// (`cartella`, LeggiIndirizzi), the line that asks to write to it.
+Messaggio MessaggioGuastoSviluppo(const GuastoSviluppo& g, const std::filesystem::path& cartella);
 
 // A work file of columns being written: one column per line, each number with
 // a leading and a trailing blank, CR LF.  Buffered; a failed write, flush or

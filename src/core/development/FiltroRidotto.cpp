@@ -37,7 +37,7 @@ void FiltraRidotto(Programma& p, const OpzioniSviluppo& o, std::span<const Colon
                 // Dropping the row would report a complete system that lacks it.
                 p.InterrompiSviluppo = 1;
                 p.StopRicalcolo = 200;
-                if (o.Messaggi) o.Messaggi->Avviso(MessaggioGuastoSviluppo({ErroreFuoriTabella, false}));
+                if (o.Messaggi) o.Messaggi->Avviso(MessaggioGuastoSviluppo({ErroreFuoriTabella, false}, p.Cartella));
                 return;
             }
             std::memcpy(s.Colonne.Riga(++s.NumColonneInMemoria), riga.data(), 5);

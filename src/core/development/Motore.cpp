@@ -331,7 +331,7 @@ void Motore::RapportoGuasto(const GuastoSviluppo& g) {
     p_.StopRicalcolo = 200;
     eccedenza_.Abbandona();
     SvuotaFileEccedenza(p_);
-    if (o_.Messaggi) o_.Messaggi->Avviso(MessaggioGuastoSviluppo(g));
+    if (o_.Messaggi) o_.Messaggi->Avviso(MessaggioGuastoSviluppo(g, p_.Cartella));
     p_.InterrompiSviluppo = 1;
     ConcludiSviluppo(p_, n_);
 }

@@ -166,6 +166,11 @@ class OsservatoreProva {
 public:
     virtual ~OsservatoreProva() = default;
     virtual void Cella(const CellaProva& cella) = 0;
+    // Whether a condition of several rows (78, 142, 143) still measures the
+    // rows after its first wrong one: the diagnosis shows every row; for the
+    // back-test, as for the development, the condition ends there and the
+    // later rows' recoveries count for no level.
+    virtual bool RigheDopoErrore() const { return true; }
 };
 
 // One filter column of an AND/OR frame: its numbers and the hit counts allowed
@@ -321,6 +326,9 @@ public:
     const ContestoProve& Contesto() const { return *contesto_; }
     const Programma& Prog() const { return *contesto_->Prog; }
     ModoValutazione Modo() const { return modo_; }
+    // After the first wrong row of a condition of several rows, whether the
+    // next rows are measured (see OsservatoreProva::RigheDopoErrore).
+    bool RigheDopoErrore() const { return !Osservatore || Osservatore->RigheDopoErrore(); }
 
     // The common protocol of a standard block on the cell of value `valore`.
     // Returns false when the column is dropped now.

@@ -202,11 +202,11 @@ EsitoRiduzione Riduzione::Esegui() {
         Concludi();
         Disegna();
     } catch (const GuastoSviluppo& g) {
-        Guasto(MessaggioGuastoSviluppo(g));
+        Guasto(MessaggioGuastoSviluppo(g, p_.Cartella));
     } catch (const ErroreColonne& e) {
         Guasto(MessaggioLettura(e));
     } catch (const std::bad_alloc&) {
-        Guasto(MessaggioGuastoSviluppo({ENOMEM, false}));
+        Guasto(MessaggioGuastoSviluppo({ENOMEM, false}, p_.Cartella));
     }
     return Fine();
 }

@@ -197,7 +197,7 @@ void Rielaborazione::Leggi() {
             m.Titolo = "Errore!";
             m.Righe[0] = "Il file delle colonne " + fileColonne_ + " e danneggiato:";
             m.Righe[1] = "la riga " + std::to_string(numeroRiga) + " non e una colonna di cinque numeri";
-            m.Righe[2] = "crescenti da 1 a 50.";
+            m.Righe[2] = "diversi da 1 a 50.";  // any order: the line is sorted when read
             m.Righe[3] = "Rielaborazione interrotta.";
             throw GuastoRielaborazione{m};
         }

@@ -87,14 +87,15 @@ int NumeriInGioco(const Programma& p) {
     return n;
 }
 
-// No condition id 0..150 and no frame 0..20 is enabled (ids 151..154 are not
-// looked at: they do not stop the orthogonal construction).
-bool NessunaCondizioneAttiva(const Programma& p) {
-    for (int id = 0; id <= 150; ++id)
-        if (p.Condizioni.CondAttiva[id] != 0) return false;
-    for (int f = 0; f <= NumQuadri; ++f)
-        if (p.Condizioni.QuadriAttivi[f] != 0) return false;
-    return true;
+// A condition (any id 0..200) or an AND/OR frame (1..20) in force: then
+// neither a ready design nor the orthogonal construction is the system, the
+// engine tests every column.
+bool CondizioneOQuadroInVigore(const Programma& p) {
+    for (int id = 0; id <= 200; ++id)
+        if (p.Condizioni.CondAttiva[id] == 1) return true;
+    for (int f = 1; f <= NumQuadri; ++f)
+        if (p.Condizioni.QuadriAttivi[f] == 1) return true;
+    return false;
 }
 
 // The statistics of columns that are already final.
@@ -111,30 +112,54 @@ void FiltraRidottoPronto(Programma& p) {
     }
 }
 
-// The ready-design shortcut: no condition and no frame in force, a guarantee
-// at full coverage, and a design in the catalogue: the design is the system.
-// `inutilizzabile`: the set-up's design was found but cannot be used.
-bool SviluppaDaRidottoPronto(Programma& p, const OpzioniSviluppo& o, bool& inutilizzabile) {
-    SistemaCorrente& s = p.Sistema;
-    for (int id = 0; id <= 150; ++id)
-        if (p.Condizioni.CondAttiva[id] > 0) return false;
-    for (int f = 0; f <= NumQuadri; ++f)
-        if (p.Condizioni.QuadriAttivi[f] > 0) return false;
+// The design of the set-up's guarantee key on the forecast, when there is a
+// usable one that fits the store.  `inutilizzabile`: the design was found
+// but cannot be used.
+bool RidottoCompleto(Programma& p, Domande* d, std::vector<ColonnaSviluppo>& colonne, bool* inutilizzabile) {
+    const SistemaCorrente& s = p.Sistema;
     const int f = ContaStato(p, NumeroCapogioco);
     const int i = ContaStato(p, NumeroInGioco);
     p.Ridotti.NumFisseRidotto = f;
     std::string codice(CodiceNessunRidottoR);
     if (f + i >= 6 && s.CodiceSistema > f)
         codice = "R5N" + DueCifre(i) + "F" + std::to_string(f) + "G" + std::to_string(s.CodiceSistema) + "5";
-    std::vector<ColonnaSviluppo> colonne;
-    if (!CercaRidotto(p, o.Messaggi, codice, false, 0, colonne, &inutilizzabile)) return false;
-    if (!s.Colonne.Allocata() || static_cast<int64_t>(colonne.size()) > s.Colonne.MaxColonne()) return false;
+    if (!CercaRidotto(p, d, codice, false, 0, colonne, inutilizzabile)) return false;
+    return s.Colonne.Allocata() && static_cast<int64_t>(colonne.size()) <= s.Colonne.MaxColonne();
+}
+
+// The design is the system, with the counters of a full-coverage run.
+void PoniRidottoCompleto(Programma& p, const OpzioniSviluppo& o, const std::vector<ColonnaSviluppo>& colonne) {
+    SistemaCorrente& s = p.Sistema;
+    const int i = ContaStato(p, NumeroInGioco);
     s.NumColonneCondizionate = static_cast<int32_t>(i >= 5 ? Combinazioni(i, 5) : 1);
     s.NumColonneRidotte = s.NumColonneInMemoria = static_cast<int32_t>(colonne.size());
     for (size_t r = 0; r < colonne.size(); ++r) std::memcpy(s.Colonne.Riga(static_cast<int32_t>(r) + 1), colonne[r].data(), 5);
     s.SviluppoEseguito = true;
     Prosegui(o.Progresso, s.NumColonneCondizionate, s.NumColonneCondizionate);
     ConcludiSviluppo(p, NumeriInGioco(p));
+    FiltraRidottoPronto(p);
+}
+
+// The ready-design shortcut: no condition and no frame in force, a guarantee
+// at full coverage, and a design in the catalogue: the design is the system.
+bool SviluppaDaRidottoPronto(Programma& p, const OpzioniSviluppo& o, bool& inutilizzabile) {
+    if (CondizioneOQuadroInVigore(p)) return false;
+    std::vector<ColonnaSviluppo> colonne;
+    if (!RidottoCompleto(p, o.Messaggi, colonne, &inutilizzabile)) return false;
+    PoniRidottoCompleto(p, o, colonne);
+    return true;
+}
+
+// After a coverage reduction with nothing in force: the greedy cover of a
+// share can keep more columns than the design that covers everything; then
+// the design is kept instead.  Only when every kept column is in memory.
+bool TieniRidottoCompletoSePiuPiccolo(Programma& p, const OpzioniSviluppo& o, int32_t& ridotte) {
+    const SistemaCorrente& s = p.Sistema;
+    if (CondizioneOQuadroInVigore(p) || p.InterrompiSviluppo != 0 || s.NumColonneFinali != s.NumColonneInMemoria) return false;
+    std::vector<ColonnaSviluppo> colonne;
+    if (!RidottoCompleto(p, nullptr, colonne, nullptr) || static_cast<int64_t>(colonne.size()) >= s.NumColonneFinali) return false;
+    ridotte = s.NumColonneFinali;
+    PoniRidottoCompleto(p, o, colonne);
     return true;
 }
 
@@ -256,10 +281,8 @@ void EseguiSviluppo(Programma& p, const OpzioniSviluppo& o) {
     p.InterrompiSviluppo = 0;
     bool inutilizzabile = false;
     if (s.TipoOrtogonale == 0 && s.CoperturaPercento == 100 && s.TipoSviluppo > 1 &&
-        SviluppaDaRidottoPronto(p, o, inutilizzabile)) {
-        FiltraRidottoPronto(p);
+        SviluppaDaRidottoPronto(p, o, inutilizzabile))
         return;
-    }
     bool preparato = false;
     int32_t righe = 0;
     // A guarantee below full coverage leaves every conditioned column, once,
@@ -339,6 +362,7 @@ bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
     // every column of the forecast unless it was stopped.
     auto fineMotore = [&p, n] { return TestiFineSviluppo(p, p.InterrompiSviluppo ? 0 : Combinazioni(n, 5)); };
     TestiSviluppo fine;
+    int32_t ridotte = 0;  // the reduction's kept columns when the full design replaced them
     if (s.TipoOrtogonale <= 0) {
         if (s.ModoRielaborazione == 0) {
             EseguiSviluppo(p, motore);
@@ -349,9 +373,11 @@ bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
             // The system is left as it was, and so are its counters.
             RielaborazioneAssente(p, o);
         }
-        if (s.CoperturaPercento < 100 && s.TipoSviluppo > 1 && p.InterrompiSviluppo == 0)
+        if (s.CoperturaPercento < 100 && s.TipoSviluppo > 1 && p.InterrompiSviluppo == 0) {
             fine = RiduciCopertura(p, o, riduzione).Testi;
-    } else if (NessunaCondizioneAttiva(p)) {
+            if (s.ModoRielaborazione == 0 && TieniRidottoCompletoSePiuPiccolo(p, motore, ridotte)) fine = fineMotore();
+        }
+    } else if (!CondizioneOQuadroInVigore(p)) {
         // Without conditions the orthogonal system is built directly; with
         // them the engine tests every column (the design first, if any).
         SviluppaOrtogonale(p, o);
@@ -363,5 +389,15 @@ bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
     if (p.Varie.MescolaColonne == 1) MescolaColonneSviluppate(p);
     p.SviluppoInCorso = false;
     if (o.MostraFine) o.MostraFine(fine);
+    if (ridotte > 0 && o.Messaggi) o.Messaggi->Avviso(MessaggioRidottoCompletoTenuto(s.NumColonneFinali, s.CoperturaPercento, ridotte));
     return true;
+}
+
+Messaggio MessaggioRidottoCompletoTenuto(int32_t righe, int percento, int32_t ridotte) {
+    Messaggio m;
+    m.Titolo = "Copertura:";
+    m.Righe[0] = "Il ridotto completo ha " + std::to_string(righe) + " colonne, quello al " + std::to_string(percento) +
+                 " % ne avrebbe " + std::to_string(ridotte) + ":";
+    m.Righe[1] = "sono state tenute le " + std::to_string(righe) + " colonne del ridotto completo.";
+    return m;
 }

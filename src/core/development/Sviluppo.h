@@ -10,11 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "core/app/Avvisi.h"
 #include "core/development/Motore.h"
 
 struct Programma;
 
 using ColonnaSviluppo = std::array<uint8_t, 5>;
+
+// Told after a coverage run with nothing in force whose reduction kept more
+// columns (`ridotte`) than the design of the same guarantee key (`righe`),
+// which is then the system: "Copertura:".
+Messaggio MessaggioRidottoCompletoTenuto(int32_t righe, int percento, int32_t ridotte);
 
 // Develops the current system.  False, changing nothing, when fewer than five
 // numbers are in play or fixed.  The caller locks and unlocks its windows

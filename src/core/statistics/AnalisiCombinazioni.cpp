@@ -24,8 +24,8 @@ EsitoAnalisi AnalizzaCombinazione(const EstrazioniStatistiche& e, uint64_t scelt
         ++gap;
         if (std::popcount(e.Maschere[i] & scelti) < j) continue;
         const auto numero = static_cast<int32_t>(i + 1);
-        for (uint8_t n : e.Numeri[i])
-            if (n >= 1 && n <= 50) ++r.Insieme[n];
+        // The draw's mask holds each number once, however often the line writes it.
+        for (uint64_t m = e.Maschere[i] & ~uint64_t{1}; m; m &= m - 1) ++r.Insieme[static_cast<size_t>(std::countr_zero(m))];
         const std::string& riga = e.Righe[i];
         r.Uscite.push_back({TestoConSegno(numero), std::string(Colonne(riga, 19, 10)), std::string(Colonne(riga, 1, 14)),
                             std::to_string(gap)});

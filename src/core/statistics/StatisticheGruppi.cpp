@@ -153,8 +153,10 @@ EsitoSpie CalcolaNumeriSpia(const std::vector<std::array<uint8_t, 5>>& estrazion
             ++r.Spie[s].Uscite;
             for (int k = 1; k <= 5; ++k) {
                 if (!dopo[static_cast<size_t>(k - 1)] || b + k >= d) continue;
-                for (uint8_t x : estrazioni[static_cast<size_t>(b + k)])
-                    if (x >= 1 && x <= 50) ++seguaci[s][x];
+                // A number written twice in the later draw came out once.
+                std::array<int, 5> usciti{};
+                const int m = Distinti(estrazioni[static_cast<size_t>(b + k)], 50, usciti);
+                for (int j = 0; j < m; ++j) ++seguaci[s][static_cast<size_t>(usciti[static_cast<size_t>(j)])];
             }
         }
     }
@@ -187,7 +189,7 @@ EstrazioniSpia EstrazioniSpiaDaRighe(const std::vector<std::string>& righe) {
         const std::string riga(SenzaSpaziEsterni(righe[i]));
         std::array<uint8_t, 5> n{};
         NumeriRiga(riga, n);
-        if (n[0] == 0) {
+        if (CampoSenzaNumero(Colonne(riga, ColonneNumeri[0], 2))) {
             // A line that begins before the numbers: they stand three columns on.
             NumeriRiga(ColonneDa(riga, 4), n);
             if (i == 0) e.PrimaData = std::string(Colonne(riga, ColonnaData + 3, 10));

@@ -169,7 +169,7 @@ EsitoCicli CalcolaCicliNumeri(const EstrazioniStatistiche& e, int32_t lunghezza,
     // A line whose first field holds no number is passed over.
     std::vector<uint64_t> valide;
     for (size_t i = 0; i < quante; ++i)
-        if (e.Numeri[e.Numeri.size() - 1 - i][0] != 0) valide.push_back(recenti[i]);
+        if (!CampoSenzaNumero(Colonne(e.Righe[e.Righe.size() - 1 - i], ColonneNumeri[0], 2))) valide.push_back(recenti[i]);
     for (int n = 1; n <= 50; ++n) {
         const auto c = ConteggiCicli(EsitiCicli(valide, n, r.Lunghezza), freddi);
         r.Righe.push_back({{TestoConSegno(n), std::to_string(c[0]), std::to_string(c[1]), std::to_string(c[2]),

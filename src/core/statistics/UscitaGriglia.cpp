@@ -152,7 +152,7 @@ FoglioDescritto DescriviFoglio(const ImpaginazioneFoglio& l, const GrigliaTesti&
             cella.Stile = r == 0 ? si : sd;
             cella.Testo = Cella(g, r, l.Colonne[c]);
             const bool testo = std::find(l.ColonneTesto.begin(), l.ColonneTesto.end(), l.Colonne[c]) != l.ColonneTesto.end();
-            if (l.Numeri && r > 0 && !testo) cella.Numero = LeggiNumero(cella.Testo, separatore, cella.Decimali);
+            if (r > 0 && !testo) cella.Numero = LeggiNumero(cella.Testo, separatore, cella.Decimali);
         }
     f.LarghezzeColonne.assign(colonne, 0);
     for (size_t c = 1; c < colonne; ++c) f.LarghezzeColonne[c] = l.LarghezzaColonne;

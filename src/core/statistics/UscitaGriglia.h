@@ -95,8 +95,6 @@ struct ImpaginazioneFoglio {
     double LarghezzaColonne = 8;
     double AltezzaRighe = 12;
     int RigheBlocco = 0;
-    // Cells that read as numbers are written as numbers (false: every cell a text).
-    bool Numeri = true;
     // Grid columns always written as texts (labels such as "07,23").
     std::vector<int> ColonneTesto;
 };
@@ -124,7 +122,8 @@ struct FoglioDescritto {
     std::vector<double> LarghezzeColonne;
     std::vector<double> AltezzeRighe;
 };
-// The sheet of a grid.  A cell text that is a plain number (blanks around,
-// an optional minus, digits, at most one `separatore` before decimals) is
-// written as that number, shown with as many decimals.
+// The sheet of a grid, one rule for every grid: a data cell whose text is a
+// plain number (blanks around, an optional minus, digits, at most one
+// `separatore` before decimals) is written as that number, shown with as many
+// decimals; labels, rules ("--------") and the headings stay texts.
 FoglioDescritto DescriviFoglio(const ImpaginazioneFoglio& l, const GrigliaTesti& g, char separatore);

@@ -206,7 +206,6 @@ void Comfronto2::EsportaExcel() {
     ImpaginazioneFoglio l;
     l.Colonne = {0, 1, 2, 3, 4, 5, 6};
     l.LarghezzaColonne = 12;
-    l.Numeri = false;  // the cells keep the grid's texts
     EsportaGrigliaExcel(p_, d_, this, l, TestiDistribuzione(righe_, true), ',');
 }
 

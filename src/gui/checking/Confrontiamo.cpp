@@ -1,9 +1,12 @@
 #include "gui/checking/Confrontiamo.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -54,7 +57,21 @@ QTableWidget* Elenco(QWidget* genitore, const char* nome, const QString& intesta
     g->verticalHeader()->setDefaultSectionSize(18);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // One column: a row wider than the grid scrolls by pixels, not by column.
+    g->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     return g;
+}
+
+// The list's one column as wide as its widest row, at least the grid's:
+// whole figures stay whole, a scroll bar shows them.
+void AdattaAllaRigaPiuLarga(QTableWidget* g) {
+    const QFontMetrics fm(g->font());
+    int larghezza = 0;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (const QTableWidgetItem* it = g->item(r, 0)) larghezza = std::max(larghezza, fm.horizontalAdvance(it->text()));
+    larghezza += 2 * g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 8;
+    g->horizontalHeader()->setStretchLastSection(larghezza <= g->viewport()->width());
+    if (larghezza > g->viewport()->width()) g->setColumnWidth(0, larghezza);
 }
 
 }  // namespace
@@ -223,6 +240,7 @@ bool Confrontiamo::Ridisegna(bool forza) {
         elenco_->setItem(static_cast<int>(elencoMostrato_), 0, new QTableWidgetItem(QString::fromStdString(r.Elenco[elencoMostrato_])));
     anni_->setRowCount(static_cast<int>(r.Anni.size()));
     for (size_t i = 0; i < r.Anni.size(); ++i) anni_->setItem(static_cast<int>(i), 0, new QTableWidgetItem(QString::fromStdString(r.Anni[i])));
+    AdattaAllaRigaPiuLarga(anni_);
     if (osservatore_) osservatore_();
     QCoreApplication::processEvents();
     return stato_ == 1;

@@ -169,6 +169,10 @@ TEST(AnalisiColonne, TableTextsAndPercentages) {
     EXPECT_EQ(PercentualeGrafico(r.PerPunti[5], r.Esaminati), "100,00");
     EXPECT_EQ(PercentualeGrafico(r.PerPunti[0], r.Esaminati), "000,00");
     EXPECT_EQ(PercentualeGrafico(21, 400), "005,25");
+    // An exact half goes up, as every other decimal of the program.
+    for (const auto& [parte, atteso] : {std::pair{5, "015,63"}, {1, "003,13"}, {3, "009,38"}, {31, "096,88"}, {32, "100,00"}})
+        EXPECT_EQ(PercentualeGrafico(parte, 32), atteso) << parte;
+    EXPECT_EQ(PercentualeGrafico(2, 3), "066,67");
     // With all five numbers common nothing is examined.
     ASSERT_TRUE(CalcolaGraficoVincite(SottoinsiemiColonne(std::vector<Colonna5>{{1, 2, 3, 4, 5}}), {1, 2, 3, 4, 5, 6},
                                       {1, 2, 3, 4, 5}, r));

@@ -4,7 +4,11 @@
 #include "core/app/AvvioUscita.h"
 #include "core/app/Avvisi.h"
 #include "core/app/Programma.h"
+#include "core/archive/RigaArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
+#include "core/statistics/AnalisiCombinazioni.h"
+#include "core/statistics/StatisticheGruppi.h"
+#include "core/statistics/StatisticheNumeri.h"
 #include "support/CartellaProva.h"
 
 namespace {
@@ -197,4 +201,62 @@ TEST(AvvioArchivio, LAvvioCalcolaLeStatistiche) {
     EXPECT_EQ(p.Archivio.RitardiAmbata[1], 1);
     EXPECT_EQ(p.Archivio.RitardiAmbi[CodiceAmbo(10, 20)], 2);
     EXPECT_EQ(p.Archivio.UsciteNumeri[50], 1);
+}
+
+// Damaged lines keep their place and the draw count is the line count, in the
+// start-up tables and in the statistics windows alike: a number written twice
+// in a draw is one exit; a comma or a quote in a line splits nothing; a first
+// field of 77 holds a number (of no 1..50), so the line keeps its layout and
+// its draw.
+TEST_F(Statistiche, OgniPassaggioContaLeRighe) {
+    const std::string terza = "10-20-30-40-5001022007";
+    InGioco({"05-05-07-09-1101022007", "01-02-03-04-0601022007", terza});
+    ContaConcorsi(p);
+    Calcola();
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 3);
+    EXPECT_EQ(p.Archivio.UsciteNumeri[5], 1);
+    EXPECT_EQ(p.Archivio.FrequenzaNumeri[5], 333300);  // 33,33 %
+    EXPECT_EQ(CalcolaFrequenzeNumeri(LeggiEstrazioniStatistiche(p), ',')[4].Testi[1], " 1");
+    EXPECT_EQ(AnalizzaCombinazione(LeggiEstrazioniStatistiche(p), uint64_t{1} << 7, ',').Insieme[5], 1);
+    InGioco({"05-05-05-05-0501022007", terza});
+    Calcola();
+    EXPECT_EQ(p.Archivio.UsciteNumeri[5], 1);
+    EXPECT_EQ(p.Archivio.FrequenzaNumeri[5], 500000);
+
+    // The same figures as with a clean third line.
+    InGioco({"05-06-07-09-1101022007", "01-02-03-04-0601022007", terza});
+    ContaConcorsi(p);
+    Calcola();
+    const auto pulite = CalcolaFrequenzeNumeri(LeggiEstrazioniStatistiche(p), ',');
+    const auto uscite = p.Archivio.FrequenzaNumeri;
+    for (const std::string& danneggiata : {std::string("10,20-30-40-5001022007"), std::string("\"10-20-30-40-5001022007")}) {
+        SCOPED_TRACE(danneggiata);
+        InGioco({"05-06-07-09-1101022007", "01-02-03-04-0601022007", danneggiata});
+        ASSERT_TRUE(ContaConcorsi(p));
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 3);
+        Calcola();
+        const auto righe = CalcolaFrequenzeNumeri(LeggiEstrazioniStatistiche(p), ',');
+        for (int n = 1; n <= 4; ++n) {
+            EXPECT_EQ(p.Archivio.FrequenzaNumeri[static_cast<size_t>(n)], uscite[static_cast<size_t>(n)]);
+            EXPECT_EQ(righe[static_cast<size_t>(n - 1)].Testi, pulite[static_cast<size_t>(n - 1)].Testi);
+        }
+        InGioco({"05-06-07-09-1101022007", "01-02-03-04-0601022007", danneggiata, terza});
+        ContaConcorsi(p);
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 4);
+    }
+
+    const std::string settantasette = "77-42-41-14-32010523-01-2001";
+    const EstrazioniSpia spia = EstrazioniSpiaDaRighe({settantasette, "42-43-44-45-4601022007"});
+    EXPECT_EQ(spia.Numeri[0], (std::array<uint8_t, 5>{0, 42, 41, 14, 32}));
+    EXPECT_EQ(spia.PrimaData, "23-01-2001");
+    // The spy 42's followers: 05 written twice in the next draw came out once.
+    std::array<uint8_t, 5> doppio{};
+    NumeriRiga("05-05-07-09-1101022007", doppio);
+    const EsitoSpie seguaci = CalcolaNumeriSpia({spia.Numeri[0], doppio}, {true, false, false, false, false}, true);
+    EXPECT_EQ(seguaci.Spie[42].Numeri[0], 5);
+    EXPECT_EQ(seguaci.Spie[42].Conteggi[0], 1);
+    // The newest line holds 42: a cycle of one draw is an exit, not a line passed over.
+    const auto cicli = CalcolaCicliNumeri(EstrazioniDaRighe({"01-02-03-04-0501022007", settantasette}, 2), 1, false);
+    EXPECT_EQ(cicli.Righe[41].Testi[3], "1");
+    EXPECT_EQ(cicli.Righe[9].Testi[3], "0");
 }

@@ -76,6 +76,21 @@ TEST(ConfrontoArchivio, ListingYearsAndFigures) {
     EXPECT_EQ(r.Figure[0].Usciti, 3);
 }
 
+TEST(ConfrontoArchivio, YearTotalsOfTheIntegralOfFiftyStandWhole) {
+    CartellaProva c;
+    auto p = ProgrammaSpoglio(c, 2'118'760);
+    std::string archivio;
+    for (int i = 0; i < 104; ++i) archivio += Riga("01-02-03-04-05", "0511", "02-01-2007") + "\r\n";
+    c.Scrivi("nebu/archivio2.cna", archivio);
+    p->Archivio.ConcorsiInGioco = 104;
+    MettiColonne(c, *p, ColonneDi(50));
+    RisultatoConfronto r;
+    ASSERT_TRUE(ConfrontaConArchivio(*p, r).Completo);
+    // 104 draws of 5·C(45,4), 10·C(45,3), 10·C(45,2), 5·45 and 1 columns.
+    EXPECT_EQ(r.Anni, std::vector<std::string>{"2007  77477400 14757600 1029600 23400 104"});
+    EXPECT_EQ(r.Elenco[0], "0       744975  141900 9900    225  1  01-02-03-04-05 05 11 [ 02-01-2007 ]");
+}
+
 TEST(ConfrontoArchivio, SystemWithoutColumns) {
     CartellaProva c;
     auto p = ProgrammaSpoglio(c, 10);

@@ -108,18 +108,27 @@ TEST(DebugColonna, EsportazioneEPagina) {
     EXPECT_EQ(testo.substr(45 * 31, 45), "Unit\xe0 Differenti" + std::string(19, ' ') + "4       \r\n");
 
     const std::vector<std::string> pagina = RighePaginaDebug(c, v);
-    ASSERT_EQ(pagina.size(), 30u);
+    ASSERT_EQ(pagina.size(), 33u);
     EXPECT_EQ(pagina[1], std::string(35, ' ') + "DEBUG");
     EXPECT_EQ(pagina[3], std::string(24, ' ') + "-3 -17 -25 -33 -48 -");
-    EXPECT_EQ(pagina[5].substr(0, 31), "Segni Pari               1     ");
-    EXPECT_NE(pagina[26].find("Resto Diviso 9"), std::string::npos);
-    // Rows 1..75 only: the page ends with "Distanza tra caselle 1 4".
+    EXPECT_EQ(pagina[5].substr(0, 31), "Segni Pari                1    ");
+    // Every one of the 82 rows, each value after a blank even when the name
+    // fills its 25 characters.
     std::string tutto;
     for (const std::string& r : pagina) tutto += r + "\n";
-    EXPECT_NE(tutto.find("Distanza tra caselle 1 4"), std::string::npos);
-    EXPECT_EQ(tutto.find("Distanza tra caselle 1 5"), std::string::npos);
+    const auto& nomi = NomiValoriDebug();
+    for (size_t r = 0; r < NumValoriDebug; ++r) {
+        std::string nome(nomi[r]);
+        while (nome.size() > 25 || (nome.size() > 0 && (static_cast<unsigned char>(nome.back()) & 0xC0) == 0xC0)) nome.pop_back();
+        EXPECT_NE(tutto.find(nome), std::string::npos) << nome;
+    }
+    EXPECT_NE(pagina[30].find("Distanza tra caselle 4 5"), std::string::npos);
+    const size_t unitaDecine = static_cast<size_t>(std::find(nomi.begin(), nomi.end(), "Somma Unita+Decine Differenti") - nomi.begin());
+    ASSERT_LT(unitaDecine, NumValoriDebug);
+    EXPECT_NE(tutto.find("Somma Unita+Decine Differ " + std::to_string(v[unitaDecine])), std::string::npos);
     auto caratteri = [](const std::string& r) {
         return std::count_if(r.begin(), r.end(), [](char b) { return (static_cast<unsigned char>(b) & 0xC0) != 0x80; });
     };
-    for (size_t i = 5; i < 30; ++i) EXPECT_EQ(caratteri(pagina[i]), 93) << i;
+    for (size_t i = 5; i < 31; ++i) EXPECT_EQ(caratteri(pagina[i]), 93) << i;
+    for (size_t i = 31; i < 33; ++i) EXPECT_EQ(caratteri(pagina[i]), 62) << i;
 }

@@ -396,3 +396,41 @@ TEST_F(Rendimenti, VinteComeLoSviluppo) {
     EXPECT_GT(vinte, 50);
     EXPECT_GT(perse, 50);
 }
+
+// A condition of several rows ends at its first wrong row: the recovery of a
+// later row counts for no level.  Row 0 holds no draw, row 1 recovers every
+// draw at level A, which allows none ("Somma Totale" admits all and puts
+// level A in use).
+TEST_F(Rendimenti, RigheDopoLaPrimaSbagliataNonRecuperano) {
+    Archivio({{1, 2, 3, 4, 5}, {10, 20, 30, 40, 50}, {7, 11, 19, 28, 36}, {40, 41, 42, 43, 44}});
+    for (int id : {CondRitardiVariNumeri, CondRitardoAmbi, CondSommaPicchetto}) {
+        SCOPED_TRACE(id);
+        t.AzzeraPerNuovoSistema();
+        t.CondAttiva[CondSommaTotale] = 1;
+        t.StatiSomma[1].fill(ValorePresenza);
+        t.LivelliCondizioni[11] = 1;
+        t.LivelliMin[1] = t.LivelliMax[1] = 0;
+        t.CondAttiva[static_cast<size_t>(id)] = 1;
+        constexpr int32_t Lontano = 2'000'000'000;
+        if (id == CondRitardiVariNumeri) {
+            t.IntervalliRitardiVari[0][1] = t.IntervalliRitardiVari[0][2] = int64_t{Lontano} * 1000;
+            t.IntervalliRitardiVari[1][8] = int64_t{Lontano} * 1000;
+            t.LivelliRitardiVari[1] = 1;
+        } else if (id == CondRitardoAmbi) {
+            t.IntervalliRitardoAmbo[0][1] = t.IntervalliRitardoAmbo[0][2] = Lontano;
+            t.IntervalliRitardoAmbo[1][8] = Lontano;
+            t.LivelliRitardoAmbo[1] = 1;
+        } else {
+            t.NumRighePicchetto = 2;
+            for (int r = 1; r <= 2; ++r) t.NumeriRighePicchetto[r].fill(1);
+            t.IntervalliPicchetto[1][0] = t.IntervalliPicchetto[1][5] = Lontano;
+            t.IntervalliPicchetto[2][15] = Lontano;
+            t.LivelliPicchetto[2][1] = 1;
+        }
+        const Rendimento r = CalcolaRendimento(p);
+        ASSERT_EQ(r.ConcorsiAnalizzati, 4);
+        ASSERT_NE(Riga(r, "Livelli A ", CondLivelli), nullptr);
+        EXPECT_EQ(Riga(r, "Livelli A ", CondLivelli)->Sbagliata, 0);
+        EXPECT_EQ(Sbagliata(id), 4);
+    }
+}

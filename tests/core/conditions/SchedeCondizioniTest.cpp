@@ -39,6 +39,11 @@ TEST(SchedeCondizioni, ReadingByItems) {
     EXPECT_FALSE(LeggiScheda(c.Percorso(), "cinque", s));
     EXPECT_EQ(s[2], 1);
 
+    // An item that is not a whole number 0..255 leaves its switch at 0; the next items are read.
+    c.Scrivi("giocate/mezzi.cne", " 1.5 \r\n 256 \r\n -1 \r\n 1 \r\n 2.0 \r\n");
+    EXPECT_FALSE(LeggiScheda(c.Percorso(), "mezzi", s));
+    EXPECT_EQ((std::array<uint8_t, 5>{s[1], s[2], s[3], s[4], s[5]}), (std::array<uint8_t, 5>{0, 0, 0, 1, 1}));
+
     // A missing sheet: every group on.
     s.fill(1);
     EXPECT_FALSE(LeggiScheda(c.Percorso(), "nessuna", s));

@@ -256,6 +256,15 @@ TEST_F(Filtro, MemoriaPienaFermaIlFiltro) {
     ASSERT_EQ(domande.messaggi.size(), 1u);
     EXPECT_EQ(domande.messaggi[0].Titolo, "Errore:");
     EXPECT_EQ(domande.messaggi[0].Righe[0], "Errore  imprevisto  N° =  9");
+    EXPECT_EQ(domande.messaggi[0].Righe[1], "");  // no support address set
+
+    // With an address, line 2 asks to write to it, as the re-working's.
+    cartella.Scrivi("nebu/sito.txt", "https://esempio.it\r\nposta@esempio.it\r\n");
+    domande.messaggi.clear();
+    Filtra(righe);
+    ASSERT_EQ(domande.messaggi.size(), 1u);
+    EXPECT_EQ(domande.messaggi[0].Righe[1], "Mandare un E-Mail a   posta@esempio.it");
+    EXPECT_EQ(domande.messaggi[0].Righe[2], "con il numero dell'errore e Il nome");
 }
 
 // The archive and weight-table conditions are tested on design rows like

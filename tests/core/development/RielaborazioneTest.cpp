@@ -349,14 +349,15 @@ TEST_F(Rielaborazione, RigaGuastaFermaLaCorsa) {
         Rielabora();
         ASSERT_EQ(domande.messaggi.size(), 1u) << testo;
         EXPECT_NE(domande.messaggi[0].Righe[0].find("quv/prova.cna"), std::string::npos);
-        EXPECT_EQ(domande.messaggi[0].Righe[1].rfind("la riga " + std::to_string(riga) + " ", 0), 0u) << testo;
+        EXPECT_EQ(domande.messaggi[0].Righe[1], "la riga " + std::to_string(riga) + " non e una colonna di cinque numeri") << testo;
+        EXPECT_EQ(domande.messaggi[0].Righe[2], "diversi da 1 a 50.");  // a line in any order is read
         EXPECT_EQ(p.InterrompiSviluppo, 1);
         EXPECT_EQ(p.Sistema.NumColonneInMemoria, 0);
         EXPECT_EQ(p.Sistema.NumColonneCondizionate, 0);
         EXPECT_EQ(cartella.Leggi("quv/quv.quv"), "");
     }
     domande.messaggi.clear();
-    cartella.Scrivi("quv/prova.cna", "\r\n 1  2  3  4  5\n  \n\n 6  7  8  9  10");  // LF alone, no last line end
+    cartella.Scrivi("quv/prova.cna", "\r\n 1  2  3  4  5\n  \n\n 10  9  8  7  6");  // LF alone, no last line end, descending
     Rielabora();
     EXPECT_TRUE(domande.messaggi.empty());
     EXPECT_EQ(p.Sistema.NumColonneFinali, 2);

@@ -11,6 +11,7 @@
 #include "core/app/Programma.h"
 #include "core/development/RiduzioneCopertura.h"
 #include "core/development/Sviluppo.h"
+#include "core/system/Pronostico.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 
@@ -186,7 +187,6 @@ TEST_F(ComandoSviluppo, SceltaDelLavoro) {
     p.Sistema.TipoOrtogonale = 2;
     p.Sistema.CodiceSistema = 3;
     p.Sistema.TipoSviluppo = SviluppoGaranzia3;
-    p.Condizioni.CondAttiva[152] = 1;  // above 150: not looked at
     p.Sistema.ModoRielaborazione = 1;  // not looked at by an orthogonal set-up
     DomandeProva d;
     opzioni.Messaggi = &d;
@@ -196,15 +196,15 @@ TEST_F(ComandoSviluppo, SceltaDelLavoro) {
     EXPECT_TRUE(d.chieste.empty());
 
     p.Sistema.ModoRielaborazione = 0;
-    p.Condizioni.QuadriAttivi[0] = 1;  // any frame flag sends the run to the engine
+    p.Condizioni.QuadriAttivi[1] = 1;  // a frame in force sends the run to the engine
+    p.Condizioni.LogicaQuadri[1] = 1;  // an AND frame of no column that every column meets
     p.Sistema.TipoOrtogonale = 1;
     p.Sistema.CoperturaPercento = 50;  // and no coverage reduction follows an orthogonal set-up
     ASSERT_TRUE(AvviaSviluppo(p, opzioni));
     EXPECT_GT(p.Sistema.NumColonneCondizionate, 0);
     EXPECT_FALSE(std::filesystem::exists(cartella / FileRiduzione));
 
-    p.Condizioni.QuadriAttivi[0] = 0;
-    p.Condizioni.CondAttiva[152] = 0;
+    p.Condizioni.QuadriAttivi[1] = 0;
     p.Sistema.TipoOrtogonale = 0;
     p.Sistema.TipoSviluppo = SviluppoGaranzia4;
     p.Sistema.CodiceSistema = 2;
@@ -287,4 +287,111 @@ TEST_F(ComandoSviluppo, RidottoDanneggiatoDettoUnaVolta) {
     ASSERT_EQ(d.chieste.size(), 1u);
     EXPECT_EQ(d.chieste[0].Titolo, "Ridotto danneggiato:");
     EXPECT_GT(p.Sistema.NumColonneFinali, 0);
+}
+
+// Whatever road a run takes (a guarantee's ready design, an orthogonal
+// construction), a condition or a frame in force is tested on every kept
+// column: each of the ten pair distances alone, no condition, one frame.
+TEST_F(ComandoSviluppo, CondizioniSuOgniStrada) {
+    static constexpr int coppie[10][2] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
+    struct Impianto {
+        const char* nome;
+        int ultimo, ortogonale, tipoSviluppo, codice;
+    };
+    static constexpr Impianto impianti[] = {{"Garanzia 4 su 1..20", 20, 0, SviluppoGaranzia4, 4},
+                                            {"Ortogonale 1 su 1..12", 12, 1, SviluppoGaranzia2, 4},
+                                            {"Ortogonale 2 su 1..12", 12, 2, SviluppoGaranzia3, 3}};
+    // -1 nothing in force, 0 the frame, 1..10 the pair distance id 144 + k.
+    for (const Impianto& im : impianti) {
+        for (int caso = -1; caso <= 10; ++caso) {
+            SCOPED_TRACE(std::string(im.nome) + " caso " + std::to_string(caso));
+            p.Condizioni = TabelleCondizioni{};
+            p.Sistema.StatoNumeri.fill(NumeroEscluso);
+            Pronostico(1, im.ultimo);
+            p.Sistema.TipoOrtogonale = im.ortogonale;
+            p.Sistema.TipoSviluppo = im.tipoSviluppo;
+            p.Sistema.CodiceSistema = im.codice;
+            TabelleCondizioni& t = p.Condizioni;
+            if (caso == 0) {
+                // One AND frame: at most one number of 1..5.
+                t.QuadriAttivi[1] = 1;
+                t.LogicaQuadri[1] = 1;
+                t.NumColonneQuadri[1] = 1;
+                t.NumeriQuadro[1].assign(2, RigaNumeri{});
+                for (int x = 1; x <= 5; ++x) t.NumeriQuadro[1][1][x] = 1;
+                t.PresenzeQuadri[1][1][0] = t.PresenzeQuadri[1][1][1] = 1;
+                t.IndovinateMin[1] = t.IndovinateMax[1] = 1;
+                t.PuntiTraMax[1] = 5;
+            } else if (caso > 0) {
+                t.CondAttiva[144 + caso] = 1;
+                for (int v = 1; v <= 3; ++v) t.StatiDistanzaTraNumeri[caso][v] = ValorePresenza;
+            }
+            auto passa = [&](const ColonnaSviluppo& c) {
+                if (caso == 0) return std::count_if(c.begin(), c.end(), [](uint8_t x) { return x <= 5; }) <= 1;
+                if (caso < 0) return true;
+                const int d = c[coppie[caso - 1][1]] - c[coppie[caso - 1][0]];
+                return d >= 1 && d <= 3;
+            };
+            int32_t ammesse = 0;
+            for (int a = 1; a <= im.ultimo; ++a)
+                for (int b = a + 1; b <= im.ultimo; ++b)
+                    for (int c = b + 1; c <= im.ultimo; ++c)
+                        for (int d = c + 1; d <= im.ultimo; ++d)
+                            for (int e = d + 1; e <= im.ultimo; ++e)
+                                ammesse += passa(ColonnaSviluppo{uint8_t(a), uint8_t(b), uint8_t(c), uint8_t(d), uint8_t(e)});
+            ASSERT_TRUE(AvviaSviluppo(p, opzioni));
+            const auto kept = Colonne();
+            EXPECT_EQ(kept.empty(), ammesse == 0);
+            EXPECT_EQ(std::count_if(kept.begin(), kept.end(), passa), static_cast<long>(kept.size()));
+            EXPECT_EQ(std::set<ColonnaSviluppo>(kept.begin(), kept.end()).size(), kept.size());
+            EXPECT_EQ(p.Sistema.NumColonneFinali, static_cast<int32_t>(kept.size()));
+            if (caso >= 0) { EXPECT_EQ(p.Sistema.NumColonneCondizionate, ammesse); }
+        }
+    }
+}
+
+// Garanzia 2 on 1..20: the full design has 4 rows, the greedy cover of 97 %
+// would keep 5; with nothing in force the design is kept and the user told,
+// with a condition in force the reduction's rows stand.
+TEST_F(ComandoSviluppo, CoperturaNonSuperaIlRidottoCompleto) {
+    struct Caso {
+        bool somma;
+        int percento;
+        size_t righe;
+        bool detto;
+    };
+    for (const Caso& c : {Caso{false, 100, 4, false}, Caso{false, 97, 4, true}, Caso{false, 90, 4, false},
+                          Caso{true, 97, 5, false}, Caso{true, 90, 4, false}}) {
+        SCOPED_TRACE(std::to_string(c.percento) + (c.somma ? " con Somma" : ""));
+        p.Condizioni = TabelleCondizioni{};
+        if (c.somma) {
+            p.Condizioni.CondAttiva[CondSommaTotale] = 1;
+            p.Condizioni.StatiSomma[1].fill(ValorePresenza);
+        }
+        Pronostico(1, 20);
+        p.Sistema.TipoSviluppo = SviluppoGaranzia2;
+        p.Sistema.CodiceSistema = 2;
+        p.Sistema.CoperturaPercento = c.percento;
+        DomandeProva d;
+        opzioni.Messaggi = &d;
+        std::optional<TestiSviluppo> fine;
+        opzioni.MostraFine = [&](const TestiSviluppo& t) {
+            fine = t;
+            EXPECT_TRUE(d.chieste.empty());  // told after the end counters
+        };
+        ASSERT_TRUE(AvviaSviluppo(p, opzioni));
+        EXPECT_EQ(Colonne().size(), c.righe);
+        EXPECT_EQ(p.Sistema.NumColonneFinali, static_cast<int32_t>(c.righe));
+        ASSERT_TRUE(fine);
+        EXPECT_EQ(fine->ColonneFinali, "Colonne finali = " + TestoConSegno(static_cast<int64_t>(c.righe)));
+        ASSERT_EQ(d.chieste.size(), c.detto ? 1u : 0u);
+        if (!c.detto) continue;
+        EXPECT_EQ(p.Sistema.NumColonneCondizionate, 15504);
+        EXPECT_EQ(p.Sistema.NumColonneRappresentate, 15504);
+        EXPECT_EQ(fine->ColonneCondizionate, TestoConSegno(15504));
+        EXPECT_EQ(d.chieste[0].Titolo, "Copertura:");
+        EXPECT_EQ(d.chieste[0].Righe[0], "Il ridotto completo ha 4 colonne, quello al 97 % ne avrebbe 5:");
+        EXPECT_EQ(d.chieste[0].Righe[1], "sono state tenute le 4 colonne del ridotto completo.");
+    }
+    opzioni.MostraFine = {};
 }

@@ -157,7 +157,7 @@ TEST(RicercaRidotti, RigheDegliIndici) {
         {"O5N04F2G44V01", {"1 2 3", "1 2 4", "1 3 4"}},
         {"O3N10F0G25V01", {"1 2 3", "4 5 6", "7 8 9"}},
         {"O3N25F2G22V01", {"1 2 3"}},
-        {"O4N04F1G33V01", {"1 2 3 4"}},
+        {"O4N04F1G33V01", {"1 2 3", "1 2 4", "1 3 4"}},
         {"O4N10F3G22V01", {"1 2 3 4"}},
         {"O2N00F0G11V01", {"4  6", "4  5"}},
     };
@@ -185,7 +185,8 @@ TEST(RicercaRidotti, CompletamentoDellaChiaveECatene) {
         }
     // With three fixed numbers the one row of four names three fixed and two in play.
     EXPECT_EQ(Righe(r.Cerca("O4N10F3G22V01", true, 3)), std::vector<std::string>{"1 2 3 4 5 "});
-    EXPECT_EQ(Righe(r.Cerca("O4N04F1G33V01", true, 1)), std::vector<std::string>{"1 2 3 4 5 "});
+    // Rows of four behind one fixed number: the fifth cell repeats the fixed index.
+    EXPECT_EQ(Righe(r.Cerca("O4N04F1G33V01", true, 1)), (std::vector<std::string>{"1 2 3 4 1 ", "1 2 3 5 1 ", "1 2 4 5 1 "}));
 
     // An O key that only the R chain knows ends in its R form.
     auto t = r.Cerca("O5N14F0G15", true);
@@ -377,11 +378,11 @@ TEST(RidottiIncorporati, OgniChiaveHaLaSuaGaranzia) {
             RigheRidotto righe(1);
             int32_t n = 0;
             ASSERT_TRUE(ScriviRidottoIncorporato(risposta->Ridotto, righe, n));
-            // The columns take the first 5 - f cells of each row.
+            // A row of k cells holds the f fixed numbers first, then k - f cells of the design.
             std::vector<RigaIndici> design;
             for (int i = 1; i <= n; ++i) {
                 RigaIndici r;
-                for (int j = 1; j <= 5 - c->F; ++j)
+                for (int j = 1; j <= c->K - c->F; ++j)
                     if (int v = ValoreCella(righe[i], j); v > 0) r.push_back(v);
                 design.push_back(r);
             }

@@ -157,6 +157,12 @@ TEST(UscitaGriglia, SheetOfTheLadder) {
     EXPECT_EQ(d.Celle[1][1].Numero, 12.5);
     EXPECT_EQ(d.Celle[1][1].Decimali, 2);
     EXPECT_FALSE(d.Celle[2][1].Numero);
-    l.Numeri = false;
-    EXPECT_FALSE(DescriviFoglio(l, g, ',').Celle[1][1].Numero);
+    // Every grid by the same rule: padded counts and long decimals are numbers, rules texts.
+    const FoglioDescritto e = DescriviFoglio(l, {{"a", "b"}, {" 126", "100,000"}, {"--------", "0,07"}}, ',');
+    EXPECT_EQ(e.Celle[1][0].Numero, 126.0);
+    EXPECT_EQ(e.Celle[1][1].Numero, 100.0);
+    EXPECT_EQ(e.Celle[1][1].Decimali, 3);
+    EXPECT_FALSE(e.Celle[2][0].Numero);
+    EXPECT_EQ(e.Celle[2][0].Testo, "--------");
+    EXPECT_EQ(e.Celle[2][1].Numero, 0.07);
 }

@@ -203,7 +203,10 @@ TEST(AnalisiFinestre, StampeDiUnaPaginaEdEsportazioniDaiTasti) {
         EXPECT_FALSE(foglio.Celle[cella].Testo.isEmpty()) << cella;
     }
     EXPECT_EQ(foglio.Celle["A2"].Testo, "Uno");
-    EXPECT_EQ(foglio.Celle["G2"].Testo, "100,000");
+    EXPECT_FALSE(foglio.Celle["A2"].Numero);
+    // The figures are numbers a spreadsheet computes with.
+    EXPECT_TRUE(foglio.Celle["G2"].Numero);
+    EXPECT_EQ(foglio.Celle["G2"].Testo, "100");
     EXPECT_EQ(PaginePdf((w.c / "distribuzione.pdf").string()), 1);
 
     // The chart and the number distribution print a picture of the window.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -281,6 +282,40 @@ TEST(ConfrontiamoFinestra, RunsOnOpeningAndFromTheMenu) {
             ASSERT_NE(statistiche->item(6, 1), nullptr);
             EXPECT_EQ(statistiche->item(6, 1)->text(), " 0");
             EXPECT_EQ(Trova(w, "esci_0")->text(), "Chiudi");
+            Clic(w, "esci_0");
+        });
+    });
+    f.Esegui("ColonneSistema_6");
+    EXPECT_TRUE(vista);
+}
+
+// The integral of fifty against 104 draws of one year: the year grid holds
+// the whole totals and is as wide as its row.
+TEST(ConfrontiamoFinestra, WholeYearTotalsOfTheIntegralOfFifty) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 2'118'760);
+    DomandeProva d;
+    Quintastella f(p, d);
+    ASSERT_TRUE(f.Avvia());
+    std::string archivio;
+    for (int i = 0; i < 104; ++i) archivio += "01-02-03-04-050511" + std::string(i % 2 ? "09" : "02") + "-01-2007\r\n";
+    c.Scrivi("nebu/archivio2.cna", archivio);
+    p.Archivio.ConcorsiInGioco = 104;
+    Sviluppa(p, 50);
+    f.AbilitaComandiColonne();
+    bool vista = false;
+    QuandoModale([&](QWidget* w) {
+        auto* cf = qobject_cast<Confrontiamo*>(w);
+        ASSERT_NE(cf, nullptr);
+        QuandoFinito(cf, [&, w] {
+            auto* anni = Trova<QTableWidget>(w, "MSFlexGrid1");
+            ASSERT_EQ(anni->rowCount(), 1);
+            const QString riga = anni->item(0, 0)->text();
+            EXPECT_EQ(riga, "2007  77477400 14757600 1029600 23400 104");
+            EXPECT_GE(anni->columnWidth(0), QFontMetrics(anni->font()).horizontalAdvance(riga));
+            QCoreApplication::processEvents();
+            EXPECT_GT(anni->horizontalScrollBar()->maximum(), 0);  // the rest of the row is reached
+            vista = true;
             Clic(w, "esci_0");
         });
     });

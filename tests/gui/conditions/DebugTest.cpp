@@ -84,8 +84,11 @@ TEST(DebuGG, SegniTastiMouseEsportazioneStampaEFile) {
     const QString pagina = TestoPdf(pdf);
     EXPECT_TRUE(pagina.contains("DEBUG"));
     EXPECT_TRUE(pagina.contains("-1 -2 -3 -4 -5 -"));
-    EXPECT_TRUE(pagina.contains("Distanza tra caselle 1 4"));
-    EXPECT_FALSE(pagina.contains("Distanza tra caselle 1 5"));
+    // All 82 values are on the page (the PDF's text folds runs of blanks).
+    const QString piana = pagina.simplified();
+    for (const auto& nome : NomiValoriDebug())
+        EXPECT_TRUE(piana.contains(QString::fromUtf8(nome.data(), static_cast<int>(nome.size())).left(25).simplified())) << nome;
+    EXPECT_TRUE(pagina.contains("Distanza tra caselle 4 5"));
 
     // A click on a marked number unmarks it and empties the values.
     const QPoint tre = g->visualItemRect(g->item(0, 2)).center();

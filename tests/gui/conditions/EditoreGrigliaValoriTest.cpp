@@ -213,7 +213,10 @@ TEST(EditoreGrigliaValori, EsportazioniDelPannello) {
         EXPECT_TRUE(f.Celle.contains(QString(QChar('A' + k)) + "242"));
     }
     EXPECT_EQ(f.Celle["B2"].Testo, "15");
-    EXPECT_EQ(f.Celle["D2"].Testo, "2,00");
+    // The figures are numbers a spreadsheet computes with.
+    EXPECT_TRUE(f.Celle["B2"].Numero);
+    EXPECT_TRUE(f.Celle["D2"].Numero);
+    EXPECT_EQ(f.Celle["D2"].Testo, "2");
     EXPECT_EQ(f.Celle["C2"].Punti, 8);
     EXPECT_FALSE(f.Celle.contains("A243"));
 

@@ -30,6 +30,26 @@ struct UscitaGrigliaQt : ::testing::Test {
 
 }  // namespace
 
+// A figure is stored as the number its text says: "0,07" as 0.07, not as the
+// sixteen digits of the nearest binary value.
+TEST_F(UscitaGrigliaQt, WorkbookNumbersAsTheirTextSays) {
+    const std::string file = (c / "numeri.xlsx").string();
+    ImpaginazioneFoglio l;
+    l.Colonne = {0, 1, 2, 3};
+    const GrigliaTesti g{{"a", "b", "c", "d"}, {"0,07", " 126", "100,000", "-2,5"}, {"1,1", "x", "0,3", "--------"}};
+    ASSERT_EQ(ScriviFoglioXlsx(DescriviFoglio(l, g, ','), file), "");
+    const FoglioLetto f = LeggiXlsx(file);
+    const std::pair<const char*, const char*> attese[] = {{"A2", "0.07"}, {"B2", "126"}, {"C2", "100"},
+                                                          {"D2", "-2.5"}, {"A3", "1.1"}, {"C3", "0.3"}};
+    for (const auto& [cella, testo] : attese) {
+        EXPECT_TRUE(f.Celle[cella].Numero) << cella;
+        EXPECT_EQ(f.Celle[cella].Testo, testo) << cella;
+    }
+    EXPECT_EQ(f.Celle["B3"].Testo, "x");
+    EXPECT_EQ(f.Celle["D3"].Testo, "--------");
+    EXPECT_EQ(f.Celle["A1"].Testo, "a");
+}
+
 TEST_F(UscitaGrigliaQt, WorkbookOfFortyLadderRowsReadBack) {
     const std::string file = (c / "scala.xlsx").string();
     ASSERT_EQ(ScriviFoglioXlsx(DescriviFoglio(FoglioStatistica(GrigliaStatistica::Ritardi), ScalaProva(40), ','), file),

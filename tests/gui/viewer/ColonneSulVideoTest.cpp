@@ -21,6 +21,7 @@
 #include "gui/viewer/GraficoVideo.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 
 namespace fs = std::filesystem;
@@ -95,7 +96,43 @@ struct Finestra {
     }
 };
 
+// "Colonne sul video" opened from its menu item: the viewer's child window.
+ColonneSulVideo* ApriDalMenu(Quintastella& f) {
+    f.Esegui("ColonneSistema_1");
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ColonneSulVideo* w = nullptr;
+    for (QMdiSubWindow* s : f.Area()->subWindowList())
+        if (auto* x = qobject_cast<ColonneSulVideo*>(s->widget())) w = x;
+    return w;
+}
+
 }  // namespace
+
+// 6,293 columns over 32 numbers are 1/32 of the C(32,5) outcomes, an exact
+// 3.125 %: the chart shows it rounded up, as the program's other decimals.
+TEST(ColonneSulVideo, TheChartRoundsAnExactHalfUp) {
+    FinestraProva s(10000, 32);
+    // Every 32nd column of the integral: no number common to all of them.
+    int32_t r = 0, i = 0;
+    for (int a = 1; a <= 32; ++a)
+        for (int b = a + 1; b <= 32; ++b)
+            for (int x = b + 1; x <= 32; ++x)
+                for (int y = x + 1; y <= 32; ++y)
+                    for (int z = y + 1; z <= 32; ++z) {
+                        if (i++ % 32 != 0) continue;
+                        uint8_t* k = s.p.Sistema.Colonne.Riga(++r);
+                        k[0] = uint8_t(a), k[1] = uint8_t(b), k[2] = uint8_t(x), k[3] = uint8_t(y), k[4] = uint8_t(z);
+                    }
+    ASSERT_EQ(r, 6293);
+    s.p.Sistema.NumColonneInMemoria = s.p.Sistema.NumColonneFinali = r;
+    s.p.Sistema.SistemaSviluppato = true;
+    s.f.AbilitaComandiColonne();
+    ColonneSulVideo* w = ApriDalMenu(s.f);
+    ASSERT_NE(w, nullptr);
+    Tasto(w, 3);
+    EXPECT_EQ(Trova<GraficoVideo>(w, "GraficoVideo")->Etichetta(5), "003,13");
+}
 
 TEST(ColonneSulVideo, FromTheMenuAnIntegralOfSevenChartsAndTabulates) {
     CartellaProva c;
@@ -109,12 +146,7 @@ TEST(ColonneSulVideo, FromTheMenuAnIntegralOfSevenChartsAndTabulates) {
     f.Servizi.AvviaSviluppo();
     ASSERT_EQ(p.Sistema.NumColonneFinali, 21);
     ASSERT_TRUE(f.Azione("ColonneSistema_1")->isEnabled());
-    f.Esegui("ColonneSistema_1");
-    QApplication::processEvents();
-    QApplication::processEvents();
-    ColonneSulVideo* w = nullptr;
-    for (QMdiSubWindow* s : f.Area()->subWindowList())
-        if (auto* x = qobject_cast<ColonneSulVideo*>(s->widget())) w = x;
+    ColonneSulVideo* w = ApriDalMenu(f);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Righe(w), 21);
     EXPECT_EQ(Griglia(w)->model()->headerData(1, Qt::Horizontal).toString(), "Numero colonne = 21");

@@ -136,11 +136,13 @@ std::optional<RispostaIndice> IndiceOrtogonaleQuattro(std::string_view chiave) {
             case 322:  // F3 G22
                 return Tra(nn, 4, 25) ? unaRiga : std::nullopt;
             case 222: return Tra(nn, 5, 25) ? unaRiga : std::nullopt;
-            case 122:
-            case 133: return nn == 4 ? unaRiga : std::nullopt;
-            // With two fixed numbers the row of four keeps three places: one
-            // row would leave the fourth number out.
-            case 233: return nn == 4 ? Ridotto("RidottoO3N04G11") : std::nullopt;
+            // Behind one fixed number the row of four keeps three places for
+            // the four numbers: every one of them in a row, or every pair;
+            // behind two fixed numbers, two places for every one of them.
+            // One row of four would leave numbers past its cells.
+            case 122: return nn == 4 ? Ridotto("RidottoO3N04G11") : std::nullopt;
+            case 133: return nn == 4 ? Ridotto("RidottoO3N04G22") : std::nullopt;
+            case 233: return nn == 4 ? Ridotto("RidottoO2N04G11") : std::nullopt;
             case 22:
                 if (nn == 4) return unaRiga;
                 return Tra(nn, 5, 50) ? Ridotto(Nome('O', 4, nn, 2, 2)) : std::nullopt;
@@ -180,7 +182,8 @@ std::optional<RispostaIndice> IndiceOrtogonaleTre(std::string_view chiave) {
     // The old answer, the one row of three, leaves the fourth number without
     // the fixed one; two rows of two meet the guarantee.
     if (chiave == "O3N04F1G22V01") return Ridotto("RidottoO2N04G11");
-    if (chiave == "O3N03F1G22V01") return Ridotto("RidottoO3N03G22");
+    // Behind the fixed number the row of three keeps two places for three numbers.
+    if (chiave == "O3N03F1G22V01") return Ridotto("RidottoO2N03G11");
     const auto c = LeggiCodice(chiave);
     if (!c || c->Tipo != 'O' || c->Variante != 1) return std::nullopt;
     const int nn = c->NN;

@@ -1,13 +1,14 @@
 // The small designs that stand beside the indexes: the one-row designs of each
 // row length, the designs given whole with the indexes, and two designs of our
-// own for keys whose old answer did not meet their guarantee.
+// own for keys whose old answer did not meet their guarantee.  A key's row of
+// k cells holds its f fixed numbers first, then k - f cells of the design.
 #include <array>
 
 #include "core/reduced/catalogue/RidottiIncorporati.h"
 
 namespace {
 
-constexpr std::array<RidottoIncorporato, 11> Ridotti = {{
+constexpr std::array<RidottoIncorporato, 12> Ridotti = {{
     // One row: every key whose guarantee one row already gives.
     {"RidottoR1N01G01", "1 2 3 4 5"},
     {"RidottoR2N02G12", "1 2"},
@@ -24,10 +25,14 @@ constexpr std::array<RidottoIncorporato, 11> Ridotti = {{
     // Every one of four numbers in a row of two: with the fixed number in
     // front, each of the four shares a column with it.
     {"RidottoO2N04G11", "1 2 |3 4 "},
-    // The same with two fixed numbers (three places left) and with one fixed
-    // number over five (four places left): one row cannot hold them all.
+    // The same with rows of three over four (a row of four behind one fixed
+    // number) and with one fixed number over five (four places left): one row
+    // cannot hold them all.
     {"RidottoO3N04G11", "1 2 3 |2 3 4 "},
     {"RidottoO4N05G11", "1 2 3 4 |2 3 4 5 "},
+    // Every one of three numbers in a row of two: a row of three behind one
+    // fixed number.
+    {"RidottoO2N03G11", "1 2 |2 3 "},
 }};
 
 }  // namespace
