@@ -34,15 +34,7 @@ ControlloCopia ControllaByte(const std::string& byte) {
     }
     // The lines as the file holds them, one byte a character (Windows-1252):
     // the first line's length is counted in characters, "€" or "à" as one.
-    std::vector<std::string> righe;
-    for (size_t inizio = 0; inizio < byte.size();) {
-        size_t fine = byte.find('\n', inizio);
-        if (fine == std::string::npos) fine = byte.size();
-        std::string riga = byte.substr(inizio, fine - inizio);
-        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
-        righe.push_back(std::move(riga));
-        inizio = fine + 1;
-    }
+    std::vector<std::string> righe = RigheGrezze(byte);
     while (!righe.empty() && SenzaSpaziEsterni(righe.back()).empty()) righe.pop_back();
     c.Esito = CopiaNonValida;
     if (righe.empty() || SenzaSpaziEsterni(righe.front()).size() != LunghezzaPrimaRigaArchivio) {

@@ -501,6 +501,7 @@ bool Quintastella::Avvia(const std::function<bool(int32_t)>& prova) {
     // Damaged lines of the archive were skipped while its statistics were
     // built; the user hears of them once the program is ready.
     if (p_.Archivio.Anomalie.Totale > 0) domande_.Avviso(MessaggioAnomalie(p_.Archivio.Anomalie));
+    if (Messaggio m; MessaggioImpostazioniErrate(p_.VarieErrate, m)) domande_.Avviso(m);
     return true;
 }
 
