@@ -1,3 +1,4 @@
+#include "core/archive/SelezioneArchivio.h"
 #include "core/archive/CopiaArchivio.h"
 
 #include <vector>
@@ -67,10 +68,12 @@ ControlloCopia RipristinaArchivio(const Programma& p, const fs::path& cartella) 
     // The bytes checked are the bytes written: the file cannot change between.
     ControlloCopia c = ControllaByte(byte);
     if (c.Esito != CopiaValida) return c;
+    const int32_t concorsiPrima = ConcorsiMaster(p);
     try {
         ScriviFileAtomico(p.Percorso(FileArchivioColonneVincenti), byte);
     } catch (const ErroreScrittura& e) {
         return {CopiaNonRiuscita, e.what()};
     }
+    ArchivioMasterSostituito(p, concorsiPrima);
     return c;
 }

@@ -52,6 +52,15 @@ std::string LeggiImpostazioniRicerca(const std::filesystem::path& cartella, int3
 // Writes the 37 lines of nebu/Ricerca.txt.  Returns "" or the reason.
 std::string SalvaImpostazioniRicerca(const std::filesystem::path& cartella, const ImpostazioniRicerca& imp);
 
+// Every writer of the master archive (the editor's save, the download's merge,
+// the restore of a copy) calls this once the new master is in place, with the
+// master's line count from before: the system file's copy of the archive
+// (ConvertiArchivioInSistema) follows, and a saved range that ended on the
+// last draw ends on the new last draw, so a growing master is not cut off.
+void ArchivioMasterSostituito(const Programma& p, int32_t concorsiPrima);
+// The master's line count now (0 when it cannot be read).
+int32_t ConcorsiMaster(const Programma& p);
+
 // The master archive, line by line, for the window's range and live count.
 bool LeggiArchivioMaster(const Programma& p, std::vector<std::string>& righe);
 // The draws the window's range reaches (its top, M): the master's lines, at
@@ -100,5 +109,5 @@ std::string ConfermaRicerca(Programma& p, const std::vector<std::string>& master
 std::string ApriEChiudiRicerca(Programma& p, const std::string& nome);
 // The closing, whatever its cause: an empty working archive, or one left
 // behind by a change of the master (archivioModificato), is rebuilt from all
-// draws; then RitardiNumeri.
+// draws, and the archive statistics with it; then RitardiNumeri.
 void ChiudiRicerca(Programma& p, bool archivioModificato);
