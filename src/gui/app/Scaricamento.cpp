@@ -8,7 +8,32 @@
 int ErroreRispostaTroppoLunga() { return QNetworkReply::UnknownContentError; }
 int ErroreTempoScaduto() { return QNetworkReply::TimeoutError; }
 
-std::optional<QByteArray> ScaricaIndirizzo(const QString& indirizzo, qint64 massimo, int& errore, int attesaSecondi) {
+namespace {
+
+// The failure of a reply told in words.
+std::string Causa(const QNetworkReply& r) {
+    const QVariant stato = r.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (stato.isValid() && stato.toInt() >= 400) {
+        const QString motivo = r.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
+        return "risposta HTTP " + std::to_string(stato.toInt()) + (motivo.isEmpty() ? "" : " " + motivo.toStdString()) + ".";
+    }
+    switch (r.error()) {
+    case QNetworkReply::ConnectionRefusedError: return "connessione rifiutata (il sito non accetta collegamenti).";
+    case QNetworkReply::HostNotFoundError: return "sito non trovato (nome sconosciuto).";
+    case QNetworkReply::RemoteHostClosedError: return "il sito ha chiuso la connessione.";
+    case QNetworkReply::TimeoutError: return "il sito non ha risposto in tempo.";
+    case QNetworkReply::SslHandshakeFailedError: return "connessione sicura non riuscita.";
+    case QNetworkReply::ProtocolUnknownError: return "indirizzo non valido (protocollo sconosciuto).";
+    default: break;
+    }
+    const QString testo = r.errorString().trimmed();
+    return testo.isEmpty() ? "errore di rete." : testo.toStdString() + ".";
+}
+
+}  // namespace
+
+std::optional<QByteArray> ScaricaIndirizzo(const QString& indirizzo, qint64 massimo, int& errore, int attesaSecondi,
+                                           std::string* causa) {
     QNetworkAccessManager rete;
     QNetworkRequest richiesta{QUrl(indirizzo)};
     richiesta.setTransferTimeout(attesaSecondi * 1000);
@@ -32,19 +57,25 @@ std::optional<QByteArray> ScaricaIndirizzo(const QString& indirizzo, qint64 mass
     QObject::connect(risposta, &QNetworkReply::finished, &attesa, &QEventLoop::quit);
     if (!risposta->isFinished()) attesa.exec(QEventLoop::ExcludeUserInputEvents);
     std::optional<QByteArray> byte;
+    std::string perche;
     if (troppoLunga) {
         errore = ErroreRispostaTroppoLunga();
+        perche = "la risposta supera la dimensione ammessa.";
     } else if (scaduto) {
         errore = ErroreTempoScaduto();
+        perche = "il sito non ha risposto in tempo.";
     } else if (risposta->error() != QNetworkReply::NoError) {
         errore = risposta->error();
+        perche = Causa(*risposta);
     } else {
         byte = risposta->readAll();
         if (byte->size() > massimo) {
             errore = ErroreRispostaTroppoLunga();
+            perche = "la risposta supera la dimensione ammessa.";
             byte.reset();
         }
     }
+    if (causa) *causa = perche;
     risposta->deleteLater();
     return byte;
 }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <string>
 
 // Seconds a fetch may take in all before it counts as failed.
 inline constexpr int AttesaScaricamento = 20;
@@ -14,6 +15,8 @@ inline constexpr int AttesaScaricamento = 20;
 int ErroreRispostaTroppoLunga();
 int ErroreTempoScaduto();
 
-// Fetches `indirizzo`; the bytes, or nothing with the error number in `errore`.
+// Fetches `indirizzo`; the bytes, or nothing with the error number in
+// `errore` and, when `causa` is given, the cause in words ("connessione
+// rifiutata", "risposta HTTP 404 Not Found", ...).
 std::optional<QByteArray> ScaricaIndirizzo(const QString& indirizzo, qint64 massimo, int& errore,
-                                           int attesaSecondi = AttesaScaricamento);
+                                           int attesaSecondi = AttesaScaricamento, std::string* causa = nullptr);

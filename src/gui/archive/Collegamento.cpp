@@ -82,6 +82,10 @@ Collegamento::Collegamento(Programma& p, Domande& d, QWidget* proprietario)
     connect(home, &EtichettaCliccabile::Cliccata, this, [this] {
         if (!sito_.isEmpty()) ApriDocumento(this, sito_);
     });
+    if (sito_.isEmpty()) {
+        home->setEnabled(false);
+        home->setToolTip("Nessun sito impostato: l'indirizzo va nella prima riga del file nebu\\sito.txt.");
+    }
     auto* chiudi = new QPushButton("Chiudi", this);
     chiudi->setObjectName("Command1_1");
     chiudi->setAutoDefault(false);
@@ -112,7 +116,9 @@ Collegamento::Collegamento(Programma& p, Domande& d, QWidget* proprietario)
     aperta_ = true;
     cornice_->show();
     if (sito_.isEmpty()) {
-        stato_->setText("Aggiornamento tramite Internet non disponibile:\nnessun sito da cui scaricare è impostato.");
+        stato_->setText("Aggiornamento tramite Internet non disponibile:\nnessun sito da cui scaricare è impostato.\n"
+                        "L'indirizzo del sito va scritto nella prima riga del file nebu\\sito.txt della cartella dei dati:\n" +
+                        QString::fromStdString((p_.Cartella / "nebu" / "sito.txt").make_preferred().string()));
         scarica_->setEnabled(false);
         archivio_->setEnabled(false);
         programma_->setEnabled(false);
@@ -129,7 +135,9 @@ void Collegamento::Scarica() {
     esito_ = EsitoAggiornamento{};
     cornice_->setEnabled(false);
     const bool archivio = archivio_->isChecked(), programma = programma_->isChecked();
-    ScaricaVersione();
+    // The version text is always fetched (its third line is the site's news);
+    // its failure is told only when the check was asked for.
+    ScaricaVersione(programma);
     if (archivio) ScaricaArchivio();
     const std::string informazione = LeggiVersione(p_);
     if (!informazione.empty()) {
@@ -142,46 +150,42 @@ void Collegamento::Scarica() {
     cornice_->setEnabled(true);
 }
 
-void Collegamento::ScaricaVersione() {
-    stato_->setText("Controllo per nuovo aggiornamento del Programma Quintastella in corso...");
+std::optional<std::string> Collegamento::ScaricaFile(const char* percorso, size_t massimo, const char* file,
+                                                     std::array<std::string, 4>& guasto) {
+    const std::string indirizzo = IndirizzoSito(sito_.toStdString(), percorso);
     int errore = 0;
+    std::string causa;
     for (int tentativo = 0; tentativo < 2; ++tentativo) {
-        const auto byte = ScaricaIndirizzo(QString::fromStdString(IndirizzoSito(sito_.toStdString(), PercorsoVersione)),
-                                           static_cast<qint64>(MassimoTestoVersione), errore);
+        const auto byte =
+            ScaricaIndirizzo(QString::fromStdString(indirizzo), static_cast<qint64>(massimo), errore, AttesaScaricamento, &causa);
         if (!byte) continue;
         try {
-            ScriviFileAtomico(p_.Percorso(FileVersioneScaricata), std::string_view(byte->constData(), byte->size()));
-            return;
-        } catch (const ErroreScrittura&) {
+            ScriviFileAtomico(p_.Percorso(file), std::string_view(byte->constData(), byte->size()));
+            return std::nullopt;
+        } catch (const ErroreScrittura& e) {
             errore = -1;
+            causa = e.what();
         }
     }
-    MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento fallito",
-           {"Non e stato possibile controllare se ci", "sono aggiornamenti disponibili:", "Errore N°= " + NumeroErrore(errore), ""});
+    // Where it was tried and why it failed, in words.
+    guasto[1] = "Indirizzo: " + indirizzo;
+    guasto[2] = "Causa: " + causa;
+    guasto[3] = "Errore N°= " + NumeroErrore(errore);
+    return causa;
+}
+
+void Collegamento::ScaricaVersione(bool avvisa) {
+    stato_->setText("Controllo per nuovo aggiornamento del Programma Quintastella in corso...");
+    std::array<std::string, 4> righe{"Non e stato possibile controllare se ci sono aggiornamenti:"};
+    if (ScaricaFile(PercorsoVersione, MassimoTestoVersione, FileVersioneScaricata, righe) && avvisa)
+        MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento fallito", righe);
 }
 
 void Collegamento::ScaricaArchivio() {
     stato_->setText("Aggiornamento dell'archivio (Colonne vincenti) in corso...  Attendere.!");
-    int errore = 0;
-    bool scaricato = false;
-    for (int tentativo = 0; tentativo < 2 && !scaricato; ++tentativo) {
-        const auto byte = ScaricaIndirizzo(QString::fromStdString(IndirizzoSito(sito_.toStdString(), PercorsoArchivio)),
-                                           static_cast<qint64>(MassimoTestoScaricato), errore);
-        if (!byte) continue;
-        try {
-            ScriviFileAtomico(p_.Percorso(FileArchivioScaricato), std::string_view(byte->constData(), byte->size()));
-            scaricato = true;
-        } catch (const ErroreScrittura&) {
-            errore = -1;
-        }
-    }
-    if (!scaricato) {
-        const std::string causa = errore == ErroreRispostaTroppoLunga() ? "la risposta supera la dimensione ammessa."
-                                  : errore == ErroreTempoScaduto()       ? "il sito non ha risposto in tempo."
-                                                                         : "";
-        MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento archivio fallito.",
-               {"Non e stato possibile effettuare", "l'aggiornamento dell'archivio",
-                "(Colonne vincenti), Errore N°= " + NumeroErrore(errore), causa});
+    std::array<std::string, 4> righe{"Non e stato possibile aggiornare l'archivio (Colonne vincenti):"};
+    if (ScaricaFile(PercorsoArchivio, MassimoTestoScaricato, FileArchivioScaricato, righe)) {
+        MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento archivio fallito.", righe);
         return;
     }
     esito_ = UnisciAggiornamento(p_, chiaveLocale_);

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 #include <QString>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "core/archive/AggiornamentoArchivio.h"
@@ -37,7 +39,11 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
 
 private:
-    void ScaricaVersione();
+    // Fetches a text of the site into `file` (two tries); on failure fills
+    // lines 2..4 of `guasto` with the address, the cause and the error number.
+    std::optional<std::string> ScaricaFile(const char* percorso, size_t massimo, const char* file,
+                                           std::array<std::string, 4>& guasto);
+    void ScaricaVersione(bool avvisa);
     void ScaricaArchivio();
     void AbilitaScarica();
 
