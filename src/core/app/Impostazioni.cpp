@@ -186,12 +186,16 @@ RigheImpostazioniErrate LeggiImpostazioniVarie(const fs::path& cartella, Imposta
     RigheImpostazioniErrate errate;
     std::string byte;
     if (!LeggiByteFile(cartella / "nebu/varie.csv", byte)) {
-        // No file yet (the first start): the defaults, and nothing to report.
+        // No file yet (the first start): the values the set-up dialog shows,
+        // the slip model among them, so that the slip panels and calibration
+        // read at start-up are those of the model the dialog names; nothing
+        // to report.
         v.NumeroConcorso = 1;
         v.CostoColonna = 5000;
         v.ModoFinestraCondizioni = 0;
         v.SalvaColonneConSistema = 0;
         v.CalcoloReale = 0;
+        if (v.ModelloSchedina < 1 || v.ModelloSchedina > 10) v.ModelloSchedina = 1;
         return errate;
     }
     const std::vector<std::string> righe = RigheGrezze(byte, 12);

@@ -75,8 +75,8 @@ struct RigheImpostazioniErrate {
 // nebu/varie.csv, each of lines 1..12 on its own: a bad or missing line gives
 // its item the default (cost 0.50, contest 1, the condition-window mode, the
 // column saving and the real count 0; the others keep their value) and is
-// returned; every good line is kept.  No file gives the defaults, reported as
-// nothing.
+// returned; every good line is kept.  No file gives the defaults (slip model
+// 1 as well), reported as nothing.
 RigheImpostazioniErrate LeggiImpostazioniVarie(const std::filesystem::path& cartella, ImpostazioniVarie& v);
 // The start-up message naming the file and its bad lines; false when none.
 struct Messaggio;

@@ -45,7 +45,9 @@ std::string LeggiImpostazioniRicerca(const fs::path& cartella, int32_t concorsiM
                    std::to_string(e.Riga) + ": " + e.Motivo + ").";
         }
     }
-    letta.Da = std::clamp(letta.Da, 0, std::max(concorsiMaster, 0));
+    // From 0 means from the first draw: the range shows it as 1, so that its
+    // label (To - From + 1) counts the draws it holds.
+    letta.Da = std::clamp(letta.Da, std::min(1, std::max(concorsiMaster, 0)), std::max(concorsiMaster, 0));
     letta.A = std::clamp(letta.A, 0, std::max(concorsiMaster, 0));
     imp = letta;
     return "";

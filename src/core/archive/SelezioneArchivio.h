@@ -44,8 +44,9 @@ struct ImpostazioniRicerca {
 
 // Reads nebu/Ricerca.txt over `imp`, item by item in file order, up to the end
 // of the file: a short file sets only the items it holds.  Without the file,
-// every box is ticked, the range is 0..concorsiMaster and all draws are
-// chosen.  Da and A are bounded to 0..concorsiMaster.  A damaged file leaves
+// every box is ticked, the range is 1..concorsiMaster and all draws are
+// chosen.  Da is bounded to 1..concorsiMaster (a stored 0, from the first
+// draw, reads 1), A to 0..concorsiMaster.  A damaged file leaves
 // `imp` as it was and returns the reason; otherwise "".
 std::string LeggiImpostazioniRicerca(const std::filesystem::path& cartella, int32_t concorsiMaster,
                                      ImpostazioniRicerca& imp);

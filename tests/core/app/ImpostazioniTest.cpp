@@ -68,7 +68,7 @@ TEST(ImpostazioniVarie, ValoriPredefinitiSenzaFile) {
     const RigheImpostazioniErrate e = LeggiImpostazioniVarie(c.Percorso(), v);
     EXPECT_EQ(v.NumeroConcorso, 1);
     EXPECT_EQ(v.CostoColonna, 5000);
-    EXPECT_EQ(v.ModelloSchedina, 0);
+    EXPECT_EQ(v.ModelloSchedina, 1);  // the model the set-up dialog shows
     Messaggio m;
     EXPECT_FALSE(MessaggioImpostazioniErrate(e, m));  // the first start has no file: nothing to tell
 }

@@ -209,7 +209,7 @@ TEST(ImpostazioniRicerca, FileMancanteCortoODanneggiato) {
     ImpostazioniRicerca imp;
     EXPECT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 120, imp), "");
     EXPECT_TRUE(imp.TuttiIConcorsi);
-    EXPECT_EQ(imp.Da, 0);
+    EXPECT_EQ(imp.Da, 1);  // from the first draw
     EXPECT_EQ(imp.A, 120);
     EXPECT_TRUE(imp.Giorni[7]);
 
