@@ -26,18 +26,31 @@ QWidget* Cornice(QWidget* finestra) {
 
 // Centres a window over its owner when it is first shown, once its size is
 // known: a top-level window over the window that owns it (or the active one),
-// wholly on its screen; a child of the MDI area within the area.
+// wholly on its screen; a child of the MDI area within the area.  A window
+// that its opener placed meanwhile keeps that place.
 class CentraAllaPrimaApertura : public QObject {
 public:
-    explicit CentraAllaPrimaApertura(QWidget* finestra) : QObject(finestra) { finestra->installEventFilter(this); }
+    explicit CentraAllaPrimaApertura(QWidget* finestra) : QObject(finestra), cornice_(Cornice(finestra)) {
+        // From here on a move means the opener placed the window itself (the
+        // dialogs' own centring clears the mark again).
+        Cornice(finestra)->setAttribute(Qt::WA_Moved, false);
+        finestra->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Show) {
-            CentraSulProprietario(static_cast<QWidget*>(o));
+            auto* finestra = static_cast<QWidget*>(o);
+            // A frame of its own given since (a child of the MDI area) is no placing.
+            const QWidget* cornice = Cornice(finestra);
+            if (cornice != cornice_ || !cornice->testAttribute(Qt::WA_Moved)) CentraSulProprietario(finestra);
+            finestra->removeEventFilter(this);
             deleteLater();
         }
         return false;
     }
+
+private:
+    const QWidget* cornice_;
 };
 
 }  // namespace

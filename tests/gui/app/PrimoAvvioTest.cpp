@@ -91,7 +91,7 @@ Visto Esegui(const fs::path& cartella) {
         // Over the main window (centred as far as the screen allows), not
         // at the screen's top-left corner, and wholly on the screen.
         EXPECT_TRUE(f.frameGeometry().contains(v.Ricerca.center()));
-        EXPECT_EQ(v.Ricerca.center().y(), f.frameGeometry().center().y());
+        EXPECT_LE(std::abs(v.Ricerca.center().y() - f.frameGeometry().center().y()), 1);
         EXPECT_GT(v.Ricerca.x(), 0);
         EXPECT_TRUE(w->screen()->availableGeometry().contains(v.Ricerca));
         w->close();

@@ -1,0 +1,112 @@
+// Where windows open: a window with no kept position opens centred over its
+// owner, wholly on the screen; a kept one keeps the position rule; the
+// forecast and the conditions overview start side by side, and the forecast
+// stays the active window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+#include "core/app/Programma.h"
+#include "gui/app/Geometria.h"
+#include "gui/app/Quintastella.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
+
+namespace {
+
+struct Avviato {
+    CartellaProva c;
+    Programma p{c.Percorso(), 1000};
+    DomandeProva d;
+    Quintastella f{p, d};
+    Avviato() {
+        EXPECT_TRUE(f.Avvia());
+        f.show();
+        QApplication::processEvents();
+    }
+    QMdiSubWindow* Cornice(const char* nome) {
+        QWidget* w = f.Area()->findChild<QWidget*>(nome);
+        return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+    }
+    QString Attiva() {
+        QMdiSubWindow* s = f.Area()->activeSubWindow();
+        return s && s->widget() ? s->widget()->objectName() : QString();
+    }
+};
+
+}  // namespace
+
+TEST(PosizioniFinestre, SenzaPosizioneSopraIlProprietarioConPosizioneLaRegola) {
+    Avviato a;
+    QWidget* principale = &a.f;
+    // A dialog over the main window, then one opened by it: each over its owner.
+    QDialog primo(principale);
+    primo.resize(300, 200);
+    PrendiPosizione(&primo, a.p.Impostazioni, 71);
+    primo.show();
+    EXPECT_LE(std::abs(primo.frameGeometry().center().y() - principale->frameGeometry().center().y()), 1);
+    EXPECT_TRUE(primo.screen()->availableGeometry().contains(primo.frameGeometry()));
+    QDialog secondo(&primo);
+    secondo.resize(100, 60);
+    PrendiPosizione(&secondo, a.p.Impostazioni, 95);
+    secondo.show();
+    EXPECT_LE((secondo.frameGeometry().center() - primo.frameGeometry().center()).manhattanLength(), 2);
+    // A kept position is used as it stands.
+    a.p.Impostazioni.PosizioniFinestre[89] = 1500;
+    a.p.Impostazioni.PosizioniFinestre[90] = 750;
+    QDialog tenuto(principale);
+    PrendiPosizione(&tenuto, a.p.Impostazioni, 89);
+    tenuto.show();
+    EXPECT_EQ(tenuto.pos(), QPoint(100, 50));
+    // A child of the main window's area: centred within the area.
+    auto* figlio = new QWidget;
+    figlio->setObjectName("Figlio");
+    figlio->resize(200, 100);
+    a.f.MostraFiglia(figlio);
+    PrendiPosizione(figlio, a.p.Impostazioni, 83);
+    QMdiSubWindow* cornice = a.Cornice("Figlio");
+    ASSERT_NE(cornice, nullptr);
+    const QPoint scarto = cornice->geometry().center() - a.f.Area()->viewport()->rect().center();
+    EXPECT_LE(scarto.manhattanLength(), 2) << scarto.x() << " " << scarto.y();
+}
+
+TEST(PosizioniFinestre, PronosticoECondizioniAffiancatiEIlPronosticoRestaAttivo) {
+    Avviato a;
+    QMdiSubWindow* pronostico = a.Cornice("Pronostico");
+    QMdiSubWindow* condizioni = a.Cornice("CondizioniInGioco");
+    ASSERT_TRUE(pronostico && condizioni);
+    EXPECT_EQ(pronostico->pos(), QPoint(0, 0));
+    EXPECT_FALSE(pronostico->geometry().intersects(condizioni->geometry()));
+    EXPECT_EQ(condizioni->y(), 0);
+    EXPECT_EQ(a.Attiva(), "Pronostico");
+
+    for (int n = 1; n <= 7; ++n) a.p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    a.f.Servizi.AvviaSviluppo();
+    QApplication::processEvents();
+    EXPECT_EQ(a.Attiva(), "Pronostico");
+
+    // A child window that closes gives the activation back to the forecast,
+    // not to the first child opened.
+    auto* figlio = new QWidget;
+    figlio->setObjectName("Figlio");
+    figlio->setAttribute(Qt::WA_DeleteOnClose);
+    a.f.MostraFiglia(figlio);
+    EXPECT_EQ(a.Attiva(), "Figlio");
+    a.Cornice("Figlio")->close();
+    QApplication::processEvents();
+    EXPECT_EQ(a.Attiva(), "Pronostico");
+
+    // The main window loses the focus to a dialog; when it is back, the window
+    // system may pick another child: the forecast is active again.
+    QEvent perde(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&a.f, &perde);
+    a.f.Area()->setActiveSubWindow(condizioni);
+    QEvent torna(QEvent::WindowActivate);
+    QApplication::sendEvent(&a.f, &torna);
+    QApplication::processEvents();
+    EXPECT_EQ(a.Attiva(), "Pronostico");
+}
