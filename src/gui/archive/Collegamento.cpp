@@ -77,7 +77,8 @@ Collegamento::Collegamento(Programma& p, Domande& d, QWidget* proprietario)
     home->setObjectName("Label3");
     home->setCursor(Qt::PointingHandCursor);
     QPalette ph = home->palette();
-    ph.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    // Blue while it works; disabled it takes the greyed text of the style.
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) ph.setColor(g, QPalette::WindowText, QColor(0, 0, 192));
     home->setPalette(ph);
     connect(home, &EtichettaCliccabile::Cliccata, this, [this] {
         if (!sito_.isEmpty()) ApriDocumento(this, sito_);

@@ -13,6 +13,9 @@
 #include "core/app/Programma.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
+#include "gui/system/CollegaPronostico.h"
+#include "gui/system/Pronostico.h"
+#include "gui/system/Sviluppatore.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 
@@ -55,6 +58,13 @@ TEST(PosizioniFinestre, SenzaPosizioneSopraIlProprietarioConPosizioneLaRegola) {
     PrendiPosizione(&secondo, a.p.Impostazioni, 95);
     secondo.show();
     EXPECT_LE((secondo.frameGeometry().center() - primo.frameGeometry().center()).manhattanLength(), 2);
+    // "Imposta sistema:", opened by the forecast inside the main window.
+    Sviluppatore imposta(a.p, a.d, TrovaPronostico(a.f));
+    imposta.show();
+    EXPECT_LE(std::abs(imposta.frameGeometry().center().y() - principale->frameGeometry().center().y()), 1);
+    EXPECT_GT(imposta.x(), 0);
+    EXPECT_TRUE(imposta.screen()->availableGeometry().contains(imposta.frameGeometry()));
+    imposta.reject();
     // A kept position is used as it stands.
     a.p.Impostazioni.PosizioniFinestre[89] = 1500;
     a.p.Impostazioni.PosizioniFinestre[90] = 750;
