@@ -5,6 +5,8 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include "core/app/TestoFile.h"
+
 int ErroreRispostaTroppoLunga() { return QNetworkReply::UnknownContentError; }
 int ErroreTempoScaduto() { return QNetworkReply::TimeoutError; }
 
@@ -78,4 +80,25 @@ std::optional<QByteArray> ScaricaIndirizzo(const QString& indirizzo, qint64 mass
     if (causa) *causa = perche;
     risposta->deleteLater();
     return byte;
+}
+
+bool ScaricaInFile(const std::string& indirizzo, qint64 massimo, const std::filesystem::path& file,
+                   std::array<std::string, 4>& guasto, int attesaSecondi) {
+    int errore = 0;
+    std::string causa;
+    for (int tentativo = 0; tentativo < 2; ++tentativo) {
+        const auto byte = ScaricaIndirizzo(QString::fromStdString(indirizzo), massimo, errore, attesaSecondi, &causa);
+        if (!byte) continue;
+        try {
+            ScriviFileAtomico(file, std::string_view(byte->constData(), byte->size()));
+            return true;
+        } catch (const ErroreScrittura& e) {
+            errore = -1;
+            causa = e.what();
+        }
+    }
+    guasto[1] = "Indirizzo: " + indirizzo;
+    guasto[2] = "Causa: " + causa;
+    guasto[3] = "Errore N°= " + std::string(errore < 0 ? "" : " ") + std::to_string(errore);
+    return false;
 }

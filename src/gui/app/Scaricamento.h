@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <array>
+#include <filesystem>
 #include <QString>
 #include <optional>
 #include <string>
@@ -20,3 +22,10 @@ int ErroreTempoScaduto();
 // rifiutata", "risposta HTTP 404 Not Found", ...).
 std::optional<QByteArray> ScaricaIndirizzo(const QString& indirizzo, qint64 massimo, int& errore,
                                            int attesaSecondi = AttesaScaricamento, std::string* causa = nullptr);
+
+// Fetches `indirizzo` into `file` (written aside, then renamed), trying twice.
+// True when the file holds the answer; otherwise lines 2..4 of `guasto` get
+// the address tried, the cause in words and the error number, for the box
+// that reports the failure (line 1 is the caller's).
+bool ScaricaInFile(const std::string& indirizzo, qint64 massimo, const std::filesystem::path& file,
+                   std::array<std::string, 4>& guasto, int attesaSecondi = AttesaScaricamento);

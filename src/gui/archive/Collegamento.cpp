@@ -25,9 +25,6 @@ namespace {
 constexpr int SlotPosizione = 75;
 constexpr const char* PercorsoArchivio = "archivi/prelquint2/archivio.txt";
 
-
-std::string NumeroErrore(int errore) { return (errore < 0 ? "" : " ") + std::to_string(errore); }
-
 }  // namespace
 
 Collegamento::Collegamento(Programma& p, Domande& d, QWidget* proprietario)
@@ -151,41 +148,20 @@ void Collegamento::Scarica() {
     cornice_->setEnabled(true);
 }
 
-std::optional<std::string> Collegamento::ScaricaFile(const char* percorso, size_t massimo, const char* file,
-                                                     std::array<std::string, 4>& guasto) {
-    const std::string indirizzo = IndirizzoSito(sito_.toStdString(), percorso);
-    int errore = 0;
-    std::string causa;
-    for (int tentativo = 0; tentativo < 2; ++tentativo) {
-        const auto byte =
-            ScaricaIndirizzo(QString::fromStdString(indirizzo), static_cast<qint64>(massimo), errore, AttesaScaricamento, &causa);
-        if (!byte) continue;
-        try {
-            ScriviFileAtomico(p_.Percorso(file), std::string_view(byte->constData(), byte->size()));
-            return std::nullopt;
-        } catch (const ErroreScrittura& e) {
-            errore = -1;
-            causa = e.what();
-        }
-    }
-    // Where it was tried and why it failed, in words.
-    guasto[1] = "Indirizzo: " + indirizzo;
-    guasto[2] = "Causa: " + causa;
-    guasto[3] = "Errore N°= " + NumeroErrore(errore);
-    return causa;
-}
-
 void Collegamento::ScaricaVersione(bool avvisa) {
     stato_->setText("Controllo per nuovo aggiornamento del Programma Quintastella in corso...");
     std::array<std::string, 4> righe{"Non e stato possibile controllare se ci sono aggiornamenti:"};
-    if (ScaricaFile(PercorsoVersione, MassimoTestoVersione, FileVersioneScaricata, righe) && avvisa)
+    const bool scaricato = ScaricaInFile(IndirizzoSito(sito_.toStdString(), PercorsoVersione),
+                                         static_cast<qint64>(MassimoTestoVersione), p_.Percorso(FileVersioneScaricata), righe);
+    if (!scaricato && avvisa)
         MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento fallito", righe);
 }
 
 void Collegamento::ScaricaArchivio() {
     stato_->setText("Aggiornamento dell'archivio (Colonne vincenti) in corso...  Attendere.!");
     std::array<std::string, 4> righe{"Non e stato possibile aggiornare l'archivio (Colonne vincenti):"};
-    if (ScaricaFile(PercorsoArchivio, MassimoTestoScaricato, FileArchivioScaricato, righe)) {
+    if (!ScaricaInFile(IndirizzoSito(sito_.toStdString(), PercorsoArchivio), static_cast<qint64>(MassimoTestoScaricato),
+                       p_.Percorso(FileArchivioScaricato), righe)) {
         MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento archivio fallito.", righe);
         return;
     }

@@ -7,8 +7,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <array>
-#include <optional>
 #include <string>
 
 #include "core/archive/AggiornamentoArchivio.h"
@@ -39,10 +37,6 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
 
 private:
-    // Fetches a text of the site into `file` (two tries); on failure fills
-    // lines 2..4 of `guasto` with the address, the cause and the error number.
-    std::optional<std::string> ScaricaFile(const char* percorso, size_t massimo, const char* file,
-                                           std::array<std::string, 4>& guasto);
     void ScaricaVersione(bool avvisa);
     void ScaricaArchivio();
     void AbilitaScarica();
