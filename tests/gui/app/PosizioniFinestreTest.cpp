@@ -18,6 +18,7 @@
 #include "gui/system/Sviluppatore.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/QuandoModale.h"
 
 namespace {
 
@@ -119,4 +120,37 @@ TEST(PosizioniFinestre, PronosticoECondizioniAffiancatiEIlPronosticoRestaAttivo)
     QApplication::sendEvent(&a.f, &torna);
     QApplication::processEvents();
     EXPECT_EQ(a.Attiva(), "Pronostico");
+}
+
+// The windows of the menu on a fresh folder: each over the main window, not at
+// the screen's corner, and wholly on the screen.
+TEST(PosizioniFinestre, LeFinestreDeiMenuSiApronoSopraLaFinestraPrincipale) {
+    Avviato a;
+    const char* comandi[] = {"MenuArchivio_1", "MenuArchivio_7", "MenuFile_2", "MenuFile_5",
+                             "CondProgramma_4"};
+    for (const char* comando : comandi) {
+        QString nome;
+        QRect dove;
+        QRect schermo;
+        QuandoModale([&](QWidget* w) {
+            nome = w->objectName();
+            dove = w->frameGeometry();
+            schermo = w->screen()->availableGeometry();
+            w->close();
+        });
+        a.f.Esegui(comando);
+        ASSERT_FALSE(nome.isEmpty()) << comando;
+        const QRect principale = a.f.frameGeometry();
+        const std::string cosa = std::string(comando) + " " + nome.toStdString();
+        EXPECT_TRUE(principale.contains(dove.center())) << cosa;
+        EXPECT_LE(std::abs(dove.center().y() - principale.center().y()), 1) << cosa;
+        // Wholly on the screen when it fits (the offscreen screen is 800 wide);
+        // a wider window starts at the screen's left edge.
+        if (dove.width() <= schermo.width()) {
+            EXPECT_GT(dove.x(), 0) << cosa;
+            EXPECT_TRUE(schermo.contains(dove)) << cosa;
+        } else {
+            EXPECT_EQ(dove.x(), schermo.x()) << cosa;
+        }
+    }
 }
