@@ -41,7 +41,7 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     LeggiImpostazioni(p.Cartella, p.Impostazioni);
     p.Condizioni.SchemiPredefiniti();
     CeilFileSi(p);
-    LeggiImpostazioniVarie(p.Cartella, p.Varie);
+    p.VarieErrate = LeggiImpostazioniVarie(p.Cartella, p.Varie);
     ScegliModelloSchedina(p);
     p.Tabelle.LettereLivello();
     p.Tabelle.CompilaTabellaIntegrali();

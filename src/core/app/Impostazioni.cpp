@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/app/Avvisi.h"
 #include "core/app/TestoFile.h"
 
 namespace fs = std::filesystem;
@@ -128,48 +129,130 @@ std::string TestoMonetario(int64_t decimillesimi) {
     return s;
 }
 
-void LeggiImpostazioniVarie(const fs::path& cartella, ImpostazioniVarie& v) {
-    std::string byte;
+namespace {
+
+// Whether a cost text holds a figure at all: after blanks and a sign, a digit
+// or a point followed by a digit ("abc" and an empty line do not).
+bool HaCifra(const std::string& testo) {
+    size_t i = testo.find_first_not_of(" \t");
+    if (i == std::string::npos) return false;
+    if (testo[i] == '-' || testo[i] == '+') ++i;
+    if (i < testo.size() && testo[i] == '.') ++i;
+    return i < testo.size() && testo[i] >= '0' && testo[i] <= '9';
+}
+
+// One line of the file, read on its own: a number item must be the whole line
+// (blanks aside) and fit its target; a text item is the line up to a comma.
+template <typename T> bool NumeroDiRiga(const std::string& riga, T& destinazione) {
+    LettoreTesto in(riga, "nebu/varie.csv");
+    if (in.Fine()) return false;
     try {
-        if (!LeggiByteFile(cartella / "nebu/varie.csv", byte)) throw ErroreLettura("nebu/varie.csv", 0, "file mancante");
-        LettoreTesto in(byte, "nebu/varie.csv");
-        std::string costo;
-        bool completo = true;
-        // Items 1..8 must all be there, else the reading ends without step 4.
-        // Before a text item only the end of the bytes is the end of the
-        // file: an empty line is an empty text, not a line to skip.
-        if (in.FineAssoluta()) return;
-        costo = in.Testo();
-        int32_t* interi[] = {&v.ModoFinestraCondizioni, &v.SalvaColonneConSistema};
-        for (int32_t* p : interi) {
-            if (in.Fine()) return;
-            in.Leggi(*p);
-        }
-        if (in.Fine()) return;
-        in.Leggi(v.AvvisaFineCalcolo);
-        if (in.Fine()) return;
-        in.Leggi(v.SceltaSuonoFine);
-        if (in.Fine()) return;
-        in.Leggi(v.NumeroConcorso);
-        if (in.Fine()) return;
-        in.Leggi(v.MescolaColonne);
-        if (in.Fine()) return;
-        in.Leggi(v.CalcoloReale);
-        // Items 9..12 may be missing; the conversions below still follow.
-        if (completo && !in.Fine()) in.Leggi(v.CalcoloImmediato); else completo = false;
-        if (completo && !in.FineAssoluta()) in.Testo(); else completo = false;
-        if (completo && !in.FineAssoluta()) v.NomeTaratura = in.Testo(); else completo = false;
-        if (completo && !in.Fine()) in.Leggi(v.ModelloSchedina);
-        if (v.ModelloSchedina == 0) v.ModelloSchedina = 1;
-        v.CostoColonna = ValoreMonetario(costo);
-        if (v.CostoColonna == 0) v.CostoColonna = 20000;
+        const T valore = in.Numero<T>();
+        if (!in.Fine()) return false;
+        destinazione = valore;
+        return true;
     } catch (const ErroreLettura&) {
+        return false;
+    }
+}
+
+std::string TestoDiRiga(const std::string& riga) {
+    if (riga.find_first_not_of(" \t") == std::string::npos) return "";
+    LettoreTesto in(riga, "nebu/varie.csv");
+    return in.Testo();
+}
+
+// "1, 6" or "9-12": line numbers in order, runs of three or more joined.
+std::string ElencoRighe(const std::vector<int>& righe) {
+    std::string t;
+    for (size_t i = 0; i < righe.size();) {
+        size_t j = i;
+        while (j + 1 < righe.size() && righe[j + 1] == righe[j] + 1) ++j;
+        if (!t.empty()) t += ", ";
+        t += std::to_string(righe[i]);
+        if (j >= i + 2) {
+            t += "-" + std::to_string(righe[j]);
+            i = j + 1;
+        } else {
+            ++i;
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+RigheImpostazioniErrate LeggiImpostazioniVarie(const fs::path& cartella, ImpostazioniVarie& v) {
+    RigheImpostazioniErrate errate;
+    std::string byte;
+    if (!LeggiByteFile(cartella / "nebu/varie.csv", byte)) {
+        // No file yet (the first start): the values the set-up dialog shows,
+        // the slip model among them, so that the slip panels and calibration
+        // read at start-up are those of the model the dialog names; nothing
+        // to report.
         v.NumeroConcorso = 1;
         v.CostoColonna = 5000;
         v.ModoFinestraCondizioni = 0;
         v.SalvaColonneConSistema = 0;
         v.CalcoloReale = 0;
+        if (v.ModelloSchedina < 1 || v.ModelloSchedina > 10) v.ModelloSchedina = 1;
+        return errate;
     }
+    const std::vector<std::string> righe = RigheGrezze(byte, 12);
+    // Each line is read on its own: a line that is missing or holds no value
+    // for its item gives that item its default and is reported; the good
+    // lines around it are kept, so the exit writes back what the user had.
+    auto riga = [&](int n) -> const std::string* {
+        return static_cast<size_t>(n) <= righe.size() ? &righe[static_cast<size_t>(n) - 1] : nullptr;
+    };
+    auto errata = [&](int n) {
+        if (static_cast<size_t>(n) <= righe.size()) errate.Errate.push_back(n); else errate.Mancanti.push_back(n);
+    };
+    auto numero = [&](int n, auto& destinazione, auto predefinito) {
+        const std::string* r = riga(n);
+        if (r && NumeroDiRiga(*r, destinazione)) return;
+        destinazione = predefinito;
+        errata(n);
+    };
+    auto numeroSenzaPredefinito = [&](int n, auto& destinazione) { numero(n, destinazione, destinazione); };
+
+    const std::string* costo = riga(1);
+    const std::string testoCosto = costo ? TestoDiRiga(*costo) : "";
+    if (costo && HaCifra(testoCosto)) {
+        v.CostoColonna = ValoreMonetario(testoCosto);
+        if (v.CostoColonna == 0) v.CostoColonna = 20000;
+    } else {
+        v.CostoColonna = 5000;
+        errata(1);
+    }
+    numero(2, v.ModoFinestraCondizioni, 0);
+    numero(3, v.SalvaColonneConSistema, 0);
+    numeroSenzaPredefinito(4, v.AvvisaFineCalcolo);
+    numeroSenzaPredefinito(5, v.SceltaSuonoFine);
+    numero(6, v.NumeroConcorso, 1);
+    numeroSenzaPredefinito(7, v.MescolaColonne);
+    numero(8, v.CalcoloReale, uint8_t{0});
+    numeroSenzaPredefinito(9, v.CalcoloImmediato);
+    if (!riga(10)) errata(10);  // a filler: any text will do
+    if (const std::string* r = riga(11)) v.NomeTaratura = TestoDiRiga(*r); else errata(11);
+    numeroSenzaPredefinito(12, v.ModelloSchedina);
+    if (v.ModelloSchedina == 0) v.ModelloSchedina = 1;
+    return errate;
+}
+
+bool MessaggioImpostazioniErrate(const RigheImpostazioniErrate& e, Messaggio& m) {
+    if (e.Errate.empty() && e.Mancanti.empty()) return false;
+    m = Messaggio{};
+    m.Modo = ModoAvvisoOk;
+    m.Titolo = "Impostazioni danneggiate:";
+    m.Righe[0] = "File nebu/varie.csv";
+    std::string righe;
+    if (!e.Errate.empty()) righe = "righe errate " + ElencoRighe(e.Errate);
+    if (!e.Mancanti.empty()) righe += (righe.empty() ? "righe mancanti " : ", mancanti ") + ElencoRighe(e.Mancanti);
+    righe[0] = 'R';
+    m.Righe[1] = righe + ": valori iniziali.";
+    if (e.Errate.size() + e.Mancanti.size() < 12) m.Righe[2] = "Le altre righe sono state lette.";
+    return true;
 }
 
 std::string SalvaImpostazioniVarie(const fs::path& cartella, const ImpostazioniVarie& v, const std::string& concorsoTesto) {

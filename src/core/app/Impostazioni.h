@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 struct ImpostazioniShell {
     // Two slots per window (Left, Top in twips); slots 21 and 22 hold options.
@@ -64,8 +65,22 @@ std::string SalvaImpostazioni(const std::filesystem::path& cartella, Impostazion
 // Calibration values 9..12 of nebu/<nomeTaratura>.txx.
 void LeggiTaratura(const std::filesystem::path& cartella, const std::string& nomeTaratura, ImpostazioniShell& imp);
 
-// nebu/varie.csv.
-void LeggiImpostazioniVarie(const std::filesystem::path& cartella, ImpostazioniVarie& v);
+// Lines of nebu/varie.csv that could not be read: present but holding no
+// value for their item, or missing at the end of a short file.
+struct RigheImpostazioniErrate {
+    std::vector<int> Errate;
+    std::vector<int> Mancanti;
+};
+
+// nebu/varie.csv, each of lines 1..12 on its own: a bad or missing line gives
+// its item the default (cost 0.50, contest 1, the condition-window mode, the
+// column saving and the real count 0; the others keep their value) and is
+// returned; every good line is kept.  No file gives the defaults (slip model
+// 1 as well), reported as nothing.
+RigheImpostazioniErrate LeggiImpostazioniVarie(const std::filesystem::path& cartella, ImpostazioniVarie& v);
+// The start-up message naming the file and its bad lines; false when none.
+struct Messaggio;
+bool MessaggioImpostazioniErrate(const RigheImpostazioniErrate& e, Messaggio& m);
 // Writes the seventeen lines; `concorsoTesto` replaces line 6 when not empty
 // (the set-up dialog writes the text of its contest box).  Returns the Italian
 // text of the failure, empty when the file was written.

@@ -44,6 +44,8 @@ struct Programma {
     TabelleFisse Tabelle;
     ImpostazioniShell Impostazioni;
     ImpostazioniVarie Varie;
+    // Lines of nebu/varie.csv the start-up could not read (told once the program is ready).
+    RigheImpostazioniErrate VarieErrate;
     SistemaCorrente Sistema;
     TabelleCondizioni Condizioni;
     StatisticheSistema Statistiche;

@@ -77,6 +77,19 @@ std::string Utf8ACp1252(std::string_view testo) {
     return out;
 }
 
+std::vector<std::string> RigheGrezze(std::string_view byte, size_t max) {
+    std::vector<std::string> righe;
+    for (size_t inizio = 0; inizio < byte.size() && righe.size() < max;) {
+        size_t fine = byte.find('\n', inizio);
+        if (fine == std::string_view::npos) fine = byte.size();
+        std::string riga(byte.substr(inizio, fine - inizio));
+        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+        righe.push_back(std::move(riga));
+        inizio = fine + 1;
+    }
+    return righe;
+}
+
 std::string Rifila(const std::string& testo) {
     const auto a = testo.find_first_not_of(' ');
     if (a == std::string::npos) return {};

@@ -29,6 +29,11 @@ std::string MinuscoloAscii(std::string_view testo);
 // The text without its leading and trailing blanks.
 std::string Rifila(const std::string& testo);
 
+// The lines of a file's bytes as they stand (Windows-1252, one byte a
+// character), their CR LF or LF ends removed, at most `max` of them.  A last
+// line without a line end counts.
+std::vector<std::string> RigheGrezze(std::string_view byte, size_t max = std::numeric_limits<size_t>::max());
+
 // Looks up `nome` in `cartella` without regard to case; returns the path of the
 // entry as it is on disk, or cartella/nome when nothing matches.
 std::filesystem::path TrovaSenzaMaiuscole(const std::filesystem::path& cartella, const std::string& nome);

@@ -1,3 +1,4 @@
+#include "core/archive/SelezioneArchivio.h"
 #include "core/archive/AggiornamentoArchivio.h"
 
 #include <system_error>
@@ -143,11 +144,12 @@ std::string CopiaAggiornamento(const Programma& p) {
     std::string byte;
     if (!LeggiByteFile(p.Percorso(FileArchivioCopia), byte))
         return "Impossibile leggere la copia " + std::string(FileArchivioCopia) + ": archivio non aggiornato.";
+    const int32_t concorsiPrima = ConcorsiMaster(p);
     try {
         ScriviFileAtomico(p.Percorso(FileArchivioColonneVincenti), byte);
     } catch (const ErroreScrittura& e) {
         return e.what();
     }
-    ConvertiArchivioInSistema(p);
+    ArchivioMasterSostituito(p, concorsiPrima);
     return "";
 }

@@ -65,6 +65,6 @@ std::string LeggiVersione(const Programma& p);
 void EliminaFileScaricati(const Programma& p);
 
 // Closing: puts nebu/archivio.cnn in place of the master (atomically), then
-// ConvertiArchivioInSistema.  Returns "" or the reason (the master is then
+// ArchivioMasterSostituito.  Returns "" or the reason (the master is then
 // as it was).
 std::string CopiaAggiornamento(const Programma& p);

@@ -1,3 +1,4 @@
+#include "core/archive/SelezioneArchivio.h"
 #include "core/archive/CopiaArchivio.h"
 
 #include <vector>
@@ -34,15 +35,7 @@ ControlloCopia ControllaByte(const std::string& byte) {
     }
     // The lines as the file holds them, one byte a character (Windows-1252):
     // the first line's length is counted in characters, "€" or "à" as one.
-    std::vector<std::string> righe;
-    for (size_t inizio = 0; inizio < byte.size();) {
-        size_t fine = byte.find('\n', inizio);
-        if (fine == std::string::npos) fine = byte.size();
-        std::string riga = byte.substr(inizio, fine - inizio);
-        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
-        righe.push_back(std::move(riga));
-        inizio = fine + 1;
-    }
+    std::vector<std::string> righe = RigheGrezze(byte);
     while (!righe.empty() && SenzaSpaziEsterni(righe.back()).empty()) righe.pop_back();
     c.Esito = CopiaNonValida;
     if (righe.empty() || SenzaSpaziEsterni(righe.front()).size() != LunghezzaPrimaRigaArchivio) {
@@ -75,10 +68,12 @@ ControlloCopia RipristinaArchivio(const Programma& p, const fs::path& cartella) 
     // The bytes checked are the bytes written: the file cannot change between.
     ControlloCopia c = ControllaByte(byte);
     if (c.Esito != CopiaValida) return c;
+    const int32_t concorsiPrima = ConcorsiMaster(p);
     try {
         ScriviFileAtomico(p.Percorso(FileArchivioColonneVincenti), byte);
     } catch (const ErroreScrittura& e) {
         return {CopiaNonRiuscita, e.what()};
     }
+    ArchivioMasterSostituito(p, concorsiPrima);
     return c;
 }

@@ -1,3 +1,4 @@
+#include "core/archive/SelezioneArchivio.h"
 #include "core/archive/EditorArchivio.h"
 
 #include <algorithm>
@@ -316,6 +317,7 @@ std::vector<std::string> RigheSalvate(const ArchivioEditor& a) {
 }
 
 std::string SalvaArchivio(const Programma& p, const ArchivioEditor& a) {
+    const int32_t concorsiPrima = ConcorsiMaster(p);
     std::vector<std::string> righe;
     if (a.RighePrima > 0) {
         std::vector<std::string> master;
@@ -336,7 +338,7 @@ std::string SalvaArchivio(const Programma& p, const ArchivioEditor& a) {
     std::error_code ec;
     fs::rename(copia, p.Percorso(FileArchivioColonneVincenti), ec);
     if (ec) return "Impossibile sostituire l'archivio " + std::string(FileArchivioColonneVincenti) + ": " + ec.message() + ".";
-    ConvertiArchivioInSistema(p);
+    ArchivioMasterSostituito(p, concorsiPrima);
     return "";
 }
 

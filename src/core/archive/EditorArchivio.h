@@ -89,7 +89,7 @@ std::vector<std::string> RigheSalvate(const ArchivioEditor& a);
 // Writes the master: the lines before the grid copied from the master as it
 // is now, then the rows; the whole goes to nebu/archivio.cnn and then takes
 // the master's name in one step, so the master is never missing or partial.
-// Then ConvertiArchivioInSistema.  Returns "" or the reason (the master is
+// Then ArchivioMasterSostituito.  Returns "" or the reason (the master is
 // then as it was).
 std::string SalvaArchivio(const Programma& p, const ArchivioEditor& a);
 

@@ -45,7 +45,9 @@ std::string LeggiImpostazioniRicerca(const fs::path& cartella, int32_t concorsiM
                    std::to_string(e.Riga) + ": " + e.Motivo + ").";
         }
     }
-    letta.Da = std::clamp(letta.Da, 0, std::max(concorsiMaster, 0));
+    // From 0 means from the first draw: the range shows it as 1, so that its
+    // label (To - From + 1) counts the draws it holds.
+    letta.Da = std::clamp(letta.Da, std::min(1, std::max(concorsiMaster, 0)), std::max(concorsiMaster, 0));
     letta.A = std::clamp(letta.A, 0, std::max(concorsiMaster, 0));
     imp = letta;
     return "";
@@ -66,6 +68,25 @@ std::string SalvaImpostazioniRicerca(const fs::path& cartella, const Impostazion
         return e.what();
     }
     return "";
+}
+
+int32_t ConcorsiMaster(const Programma& p) {
+    int32_t n = 0;
+    ContaRigheFile(p.Percorso(FileArchivioColonneVincenti), n);
+    return n;
+}
+
+void ArchivioMasterSostituito(const Programma& p, int32_t concorsiPrima) {
+    ConvertiArchivioInSistema(p);
+    const int32_t fineDiPrima = ConcorsiNellIntervallo(static_cast<size_t>(std::max(concorsiPrima, 0)));
+    if (fineDiPrima <= 0 || !fs::exists(p.Percorso(FileImpostazioniRicerca))) return;
+    ImpostazioniRicerca imp;
+    if (!LeggiImpostazioniRicerca(p.Cartella, fineDiPrima, imp).empty() || imp.A != fineDiPrima) return;
+    const int32_t fineOra = ConcorsiNellIntervallo(static_cast<size_t>(ConcorsiMaster(p)));
+    if (fineOra == fineDiPrima) return;
+    imp.A = fineOra;
+    imp.Da = std::min(imp.Da, fineOra);
+    SalvaImpostazioniRicerca(p.Cartella, imp);
 }
 
 bool LeggiArchivioMaster(const Programma& p, std::vector<std::string>& righe) {
@@ -170,7 +191,12 @@ std::string ApriArchivioPersonale(Programma& p, const std::string& nome) {
 }
 
 void ChiudiRicerca(Programma& p, bool archivioModificato) {
-    if (p.Archivio.ConcorsiInGioco == 0 || archivioModificato) CopiaTuttiIConcorsi(p);
+    // The statistics follow a working archive rebuilt here: after a change of
+    // the master they would otherwise stay those of the old draws.
+    if (p.Archivio.ConcorsiInGioco == 0 || archivioModificato) {
+        CopiaTuttiIConcorsi(p);
+        CalcolaStatisticheArchivio(p);
+    }
     CalcolaRitardiNumeri(p);
 }
 

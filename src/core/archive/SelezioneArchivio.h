@@ -44,13 +44,23 @@ struct ImpostazioniRicerca {
 
 // Reads nebu/Ricerca.txt over `imp`, item by item in file order, up to the end
 // of the file: a short file sets only the items it holds.  Without the file,
-// every box is ticked, the range is 0..concorsiMaster and all draws are
-// chosen.  Da and A are bounded to 0..concorsiMaster.  A damaged file leaves
+// every box is ticked, the range is 1..concorsiMaster and all draws are
+// chosen.  Da is bounded to 1..concorsiMaster (a stored 0, from the first
+// draw, reads 1), A to 0..concorsiMaster.  A damaged file leaves
 // `imp` as it was and returns the reason; otherwise "".
 std::string LeggiImpostazioniRicerca(const std::filesystem::path& cartella, int32_t concorsiMaster,
                                      ImpostazioniRicerca& imp);
 // Writes the 37 lines of nebu/Ricerca.txt.  Returns "" or the reason.
 std::string SalvaImpostazioniRicerca(const std::filesystem::path& cartella, const ImpostazioniRicerca& imp);
+
+// Every writer of the master archive (the editor's save, the download's merge,
+// the restore of a copy) calls this once the new master is in place, with the
+// master's line count from before: the system file's copy of the archive
+// (ConvertiArchivioInSistema) follows, and a saved range that ended on the
+// last draw ends on the new last draw, so a growing master is not cut off.
+void ArchivioMasterSostituito(const Programma& p, int32_t concorsiPrima);
+// The master's line count now (0 when it cannot be read).
+int32_t ConcorsiMaster(const Programma& p);
 
 // The master archive, line by line, for the window's range and live count.
 bool LeggiArchivioMaster(const Programma& p, std::vector<std::string>& righe);
@@ -100,5 +110,5 @@ std::string ConfermaRicerca(Programma& p, const std::vector<std::string>& master
 std::string ApriEChiudiRicerca(Programma& p, const std::string& nome);
 // The closing, whatever its cause: an empty working archive, or one left
 // behind by a change of the master (archivioModificato), is rebuilt from all
-// draws; then RitardiNumeri.
+// draws, and the archive statistics with it; then RitardiNumeri.
 void ChiudiRicerca(Programma& p, bool archivioModificato);

@@ -30,7 +30,8 @@ fs::path FileFormaTaratura(const fs::path& cartella, const std::string& nome) {
 fs::path FileOpzioniStampa(const fs::path& cartella) { return TrovaSenzaMaiuscole(cartella / "nebu", "variestampa.txt"); }
 
 std::string LeggiValoriTaratura(const fs::path& cartella, const std::string& nome, ValoriTaratura& v,
-                                ImpostazioniShell& pannelli) {
+                                ImpostazioniShell& pannelli, bool* letta) {
+    if (letta) *letta = false;
     std::string byte;
     if (!Apri(FileValoriTaratura(cartella, nome), byte)) return {};
     LettoreTesto in(byte, nome + ".txx");
@@ -45,6 +46,7 @@ std::string LeggiValoriTaratura(const fs::path& cartella, const std::string& nom
             *x = in.Numero<int32_t>();
         }
         v = letti;
+        if (letta) *letta = true;
         int32_t riga2[4];
         for (int32_t& x : riga2) {
             if (in.Fine()) return {};

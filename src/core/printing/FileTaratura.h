@@ -63,8 +63,10 @@ std::filesystem::path FileOpzioniStampa(const std::filesystem::path& cartella);
 // of line 2 are each taken only when complete.  An item that is no number
 // ends the reading: the values read before it stay, and the result is the
 // Italian description of the fault (empty when the file was sound or short).
+// `letta`, when given, tells whether line 1 was taken: a calibration never
+// read must not be written back (it would be a file of zeros).
 std::string LeggiValoriTaratura(const std::filesystem::path& cartella, const std::string& nome, ValoriTaratura& v,
-                                ImpostazioniShell& pannelli);
+                                ImpostazioniShell& pannelli, bool* letta = nullptr);
 std::string LeggiOpzioniStampa(const std::filesystem::path& cartella, OpzioniStampaSchedine& o);
 // The editor's reader of the .txr: the cell states pair by pair (a file cut
 // short keeps the states it does not reach), then, when all 256 pairs were

@@ -189,6 +189,8 @@ EsitoImpostazione ApplicaImpostazione(Programma& p, const CopieImpostazione& c) 
     if (c.ModelloSchedina != v.ModelloSchedina) {
         v.ModelloSchedina = c.ModelloSchedina;
         ScegliModelloSchedina(p);
+        // The spoglio and the slip count take the panels of the model now chosen.
+        LeggiTaratura(p.Cartella, v.NomeTaratura, p.Impostazioni);
     }
     if (cambiato || opzioni) {
         e.Errore = SalvaImpostazioniVarie(p.Cartella, v, c.Concorso);

@@ -119,9 +119,20 @@ std::string RigaStampaClienti(const std::string& nome, const std::string& telefo
     return "    " + Larghezza(nome, 29) + Larghezza(telefono, 19) + Larghezza(indirizzo, 29);
 }
 
-ImpostazioniCedolina LeggiImpostazioniCedolina(const std::filesystem::path& cartella) {
+ImpostazioniCedolina ImpostazioniCedolinaIniziali() {
+    // Colour values with red in the low byte, all from the coupon's palette.
+    constexpr int32_t Blu = 0x800000, Azzurro = 0xFFC0C0, Marrone = 0x404080, Rosso = 0x0000C0, Verde = 0x008000,
+                      Nero = 0x000001, Viola = 0x800080;
     ImpostazioniCedolina r;
+    r.Colori = {Blu, Azzurro, Marrone, Blu, Rosso, Blu, Blu, Nero, Verde, Rosso, Verde, Viola, Marrone};
+    r.Pubblicita = {"Spazio Pubblicitario:", "", ""};
+    return r;
+}
+
+ImpostazioniCedolina LeggiImpostazioniCedolina(const std::filesystem::path& cartella) {
     const std::vector<std::string> righe = Righe(cartella / FileImpostazioniCedolina);
+    if (righe.empty()) return ImpostazioniCedolinaIniziali();
+    ImpostazioniCedolina r;
     std::string ultima;
     auto riga = [&](size_t i) -> std::string {
         if (i < righe.size()) ultima = righe[i];

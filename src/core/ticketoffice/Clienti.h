@@ -58,7 +58,10 @@ struct ImpostazioniCedolina {
     bool NessunNumeroInGioco = false;
     std::array<std::string, 3> Pubblicita;
 };
-// A missing file gives every colour 0 and empty lines; in a short file each
+// The values of a coupon never set (those of the shipped file): dark text on
+// light cells, every element readable on the white coupon.
+ImpostazioniCedolina ImpostazioniCedolinaIniziali();
+// A missing or empty file gives the initial values; in a short file each
 // missing line takes the value of the last line read.
 ImpostazioniCedolina LeggiImpostazioniCedolina(const std::filesystem::path& cartellaProgramma);
 // Throws ErroreScrittura.

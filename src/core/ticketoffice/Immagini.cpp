@@ -35,7 +35,7 @@ bool CategoriaValida(const std::string& categoria) {
 
 std::string LeggiCartellaImmagini(const std::filesystem::path& cartellaProgramma) {
     std::string byte;
-    if (!LeggiByteFile(cartellaProgramma / FileCartellaImmagini, byte)) return {};
+    if (!LeggiByteFile(cartellaProgramma / FileCartellaImmagini, byte)) return CategoriaImmaginiIniziale;
     std::string riga;
     try {
         LettoreTesto l(std::move(byte), FileCartellaImmagini);

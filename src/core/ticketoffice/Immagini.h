@@ -27,8 +27,12 @@ inline constexpr int LunghezzaScrittaImmagine = 40;
 // Relative path of the file of the category in use.
 inline constexpr const char* FileCartellaImmagini = "immagini/Cartella.txt";
 
-// The category of immagini/Cartella.txt ("Natale\" gives "Natale"); empty when
-// the file is missing or empty, or when its text does not name one folder
+// The category a coupon starts with when none was ever chosen (that of the
+// shipped immagini/Cartella.txt).
+inline constexpr const char* CategoriaImmaginiIniziale = "Varie";
+// The category of immagini/Cartella.txt ("Natale\" gives "Natale");
+// CategoriaImmaginiIniziale when the file is missing; empty when it is
+// empty, or when its text does not name one folder
 // right under immagini/ (a separator inside, "." or ".."), so that a file
 // edited by hand cannot send the coupon's reads and writes elsewhere.
 std::string LeggiCartellaImmagini(const std::filesystem::path& cartellaProgramma);

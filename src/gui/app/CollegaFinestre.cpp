@@ -2,6 +2,9 @@
 // keep the windows' code in your own folder.
 #include "gui/app/CollegaFinestre.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include "gui/analysis/CollegaAnalisi.h"
 #include "gui/app/Quintastella.h"
 #include "gui/archive/CollegaArchivio.h"
@@ -49,9 +52,35 @@ void CollegaComandi(Quintastella& finestra) {
     CollegaCruciverba(finestra);
 }
 
+namespace {
+
+// Slots of the conditions overview's kept position.
+constexpr int SlotCondizioniInGioco = 41;
+
+QMdiSubWindow* Cornice(Quintastella& f, const char* nome) {
+    QWidget* w = f.Area() ? f.Area()->findChild<QWidget*>(nome) : nullptr;
+    return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+}
+
+// With no kept position the overview opens beside the forecast, at its top,
+// so that it covers none of the forecast's number grid; the forecast stays
+// the active window.
+void AffiancaCondizioni(Quintastella& f) {
+    const auto& pos = f.Stato().Impostazioni.PosizioniFinestre;
+    if (pos[SlotCondizioniInGioco] != 0 || pos[SlotCondizioniInGioco + 1] != 0) return;
+    QMdiSubWindow* pronostico = Cornice(f, "Pronostico");
+    QMdiSubWindow* condizioni = Cornice(f, "CondizioniInGioco");
+    if (!pronostico || !condizioni) return;
+    condizioni->move(pronostico->geometry().right() + 1, pronostico->y());
+    f.Area()->setActiveSubWindow(pronostico);
+}
+
+}  // namespace
+
 void ApriFinestreIniziali(Quintastella& finestra) {
     ApriFinestreCondizioni(finestra);
     // The forecast window Pronostico (objectName "Pronostico": CapitoloNome
     //    writes its caption, the development sequences switch its "Frame1").
     ApriPronostico(finestra);
+    AffiancaCondizioni(finestra);
 }

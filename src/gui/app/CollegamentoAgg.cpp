@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QNetworkReply>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -96,39 +95,22 @@ void CollegamentoAgg::closeEvent(QCloseEvent* evento) {
     QDialog::closeEvent(evento);
 }
 
-std::optional<QByteArray> CollegamentoAgg::Scarica(int& errore) {
-    return ScaricaIndirizzo(QString::fromStdString(IndirizzoSito(sito_.toStdString(), PercorsoVersione)),
-                            static_cast<qint64>(MassimoTestoVersione), errore, AttesaMassima);
-}
-
 void CollegamentoAgg::Controlla() {
     controllato_ = true;
     versione_.clear();
     if (!sito_.isEmpty()) {
-        int errore = 0;
-        bool riuscito = false;
-        for (int tentativo = 0; tentativo < 2 && !riuscito; ++tentativo) {
-            stato_->setText("Controllo per nuovo aggiornamento del Programma Quintastella in corso...");
-            stato_->repaint();
-            const std::optional<QByteArray> byte = Scarica(errore);
-            if (!byte) continue;
-            try {
-                ScriviFileAtomico(p_.Percorso(FileVersione), std::string_view(byte->constData(), byte->size()));
-                riuscito = true;
-            } catch (const ErroreScrittura&) {
-                errore = QNetworkReply::UnknownNetworkError;
-            }
-        }
-        if (riuscito) {
+        stato_->setText("Controllo per nuovo aggiornamento del Programma Quintastella in corso...");
+        stato_->repaint();
+        Messaggio m;
+        m.Modo = ModoAvvisoOk;
+        m.Titolo = "Aggiornamento fallito:";
+        m.Righe[0] = "Non e stato possibile controllare se ci sono aggiornamenti:";
+        if (ScaricaInFile(IndirizzoSito(sito_.toStdString(), PercorsoVersione), static_cast<qint64>(MassimoTestoVersione),
+                          p_.Percorso(FileVersione), m.Righe, AttesaMassima)) {
             std::string letti;
             if (LeggiByteFile(p_.Percorso(FileVersione), letti))
                 versione_ = QString::fromStdString(Cp1252AUtf8(PrimoItemVersione(letti)));
         } else {
-            Messaggio m;
-            m.Modo = ModoAvvisoOk;
-            m.Titolo = "Aggiornamento fallito:";
-            m.Righe = {"Non e stato possibile controllare se ci", "sono aggiornamenti disponibili:",
-                       "Errore N°= " + std::string(errore < 0 ? "" : " ") + std::to_string(errore), ""};
             domande_.Avviso(m);
         }
     }

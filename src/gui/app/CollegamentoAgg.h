@@ -7,7 +7,6 @@
 
 #include <QDialog>
 #include <QByteArray>
-#include <optional>
 
 #include "gui/app/Scaricamento.h"
 
@@ -37,7 +36,6 @@ protected:
 
 private:
     // One attempt: the bytes, or the error number of the failure.
-    std::optional<QByteArray> Scarica(int& errore);
     void Mostra();
 
     Programma& p_;

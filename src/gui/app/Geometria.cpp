@@ -1,5 +1,9 @@
 #include "gui/app/Geometria.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
 
@@ -20,13 +24,77 @@ QWidget* Cornice(QWidget* finestra) {
     return (p && p->inherits("QMdiSubWindow")) ? p : finestra;
 }
 
+// Centres a window over its owner when it is first shown, once its size is
+// known: a top-level window over the window that owns it (or the active one),
+// wholly on its screen; a child of the MDI area within the area.  A window
+// that its opener placed meanwhile keeps that place.
+class CentraAllaPrimaApertura : public QObject {
+public:
+    explicit CentraAllaPrimaApertura(QWidget* finestra) : QObject(finestra), cornice_(Cornice(finestra)) {
+        // From here on a move means the opener placed the window itself (the
+        // dialogs' own centring clears the mark again).
+        Cornice(finestra)->setAttribute(Qt::WA_Moved, false);
+        finestra->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            auto* finestra = static_cast<QWidget*>(o);
+            // A frame of its own given since (a child of the MDI area) is no placing.
+            const QWidget* cornice = Cornice(finestra);
+            if (cornice != cornice_ || !cornice->testAttribute(Qt::WA_Moved)) CentraSulProprietario(finestra);
+            finestra->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    const QWidget* cornice_;
+};
+
 }  // namespace
+
+void CentraSulProprietario(QWidget* finestra) {
+    QWidget* cornice = Cornice(finestra);
+    if (auto* sotto = qobject_cast<QMdiSubWindow*>(cornice)) {
+        QWidget* area = sotto->mdiArea() ? sotto->mdiArea()->viewport() : sotto->parentWidget();
+        if (!area) return;
+        const QSize d = sotto->size();
+        const int x = std::max(0, (area->width() - d.width()) / 2);
+        const int y = std::max(0, (area->height() - d.height()) / 2);
+        sotto->move(x, y);
+        return;
+    }
+    QWidget* proprietario = finestra->parentWidget() ? finestra->parentWidget()->window() : QApplication::activeWindow();
+    if (proprietario == finestra) proprietario = nullptr;
+    const QScreen* schermo = proprietario ? proprietario->screen() : finestra->screen();
+    if (!schermo) schermo = QGuiApplication::primaryScreen();
+    if (!schermo) return;
+    const QRect utile = schermo->availableGeometry();
+    const QRect sopra = proprietario && proprietario->isVisible() ? proprietario->frameGeometry() : utile;
+    const QSize d = finestra->frameGeometry().size();
+    QPoint angolo = sopra.center() - QPoint(d.width() / 2, d.height() / 2);
+    // Wholly on the screen: the right and bottom edges first, then the top-left
+    // corner, which wins for a window larger than the screen.
+    angolo.setX(std::max(utile.left(), std::min(angolo.x(), utile.right() + 1 - d.width())));
+    angolo.setY(std::max(utile.top(), std::min(angolo.y(), utile.bottom() + 1 - d.height())));
+    finestra->move(angolo);
+}
 
 void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot) {
     if (slot < 1 || slot + 1 >= static_cast<int>(imp.PosizioniFinestre.size())) return;
     const QSize schermo = SchermoTwip(finestra);
     const int32_t left = imp.PosizioniFinestre[slot];
     const int32_t top = imp.PosizioniFinestre[slot + 1];
+    // Both slots 0: no position was ever kept; the window opens over its owner.
+    if (left == 0 && top == 0) {
+        if (finestra->isVisible())
+            CentraSulProprietario(finestra);
+        else
+            new CentraAllaPrimaApertura(finestra);
+        return;
+    }
     if (PosizioneValida(left, top, schermo.width(), schermo.height()))
         Cornice(finestra)->move(DaTwip(left), DaTwip(top));
 }

@@ -12,7 +12,11 @@ constexpr int DaTwip(int twip) { return (twip * 2 + 15) / 30; }  // nearest pixe
 constexpr int32_t ATwip(int pixel) { return pixel * 15; }
 
 // Moves `finestra` to the position kept in slots `slot`, `slot` + 1 (Left,
-// Top in twips) when the rule allows it; otherwise it keeps its own.
+// Top in twips) when the rule allows it; otherwise it keeps its own.  Both
+// slots 0 (no position kept yet): the window opens centred over its owner.
 void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot);
+// Centres a window over the window that owns it (a child of the MDI area
+// within the area), wholly on the screen.
+void CentraSulProprietario(QWidget* finestra);
 // Stores the position of `finestra` in its two slots when the rule allows it.
 void SalvaPosizione(const QWidget* finestra, ImpostazioniShell& imp, int slot);

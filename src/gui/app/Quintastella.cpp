@@ -82,6 +82,9 @@ void Quintastella::Costruisci() {
     sfondo_ = std::make_unique<APartenza>(*this);
     setWindowIcon(QIcon(ImmagineProgramma(64)));
     area_->setObjectName("AreaMdi");
+    // A child window that closes gives the activation back to the one active
+    // before it, not to the first one opened.
+    area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(area_);
     CostruisciMenu();
     CostruisciBarra();
@@ -501,7 +504,20 @@ bool Quintastella::Avvia(const std::function<bool(int32_t)>& prova) {
     // Damaged lines of the archive were skipped while its statistics were
     // built; the user hears of them once the program is ready.
     if (p_.Archivio.Anomalie.Totale > 0) domande_.Avviso(MessaggioAnomalie(p_.Archivio.Anomalie));
+    if (Messaggio m; MessaggioImpostazioniErrate(p_.VarieErrate, m)) domande_.Avviso(m);
     return true;
+}
+
+bool Quintastella::event(QEvent* evento) {
+    if (evento->type() == QEvent::WindowDeactivate) {
+        attivaPrima_ = area_->activeSubWindow();
+    } else if (evento->type() == QEvent::WindowActivate && attivaPrima_) {
+        // After the window system's own pick, which may be another child.
+        QTimer::singleShot(0, this, [this, attiva = attivaPrima_] {
+            if (attiva && attiva->isVisible() && area_->activeSubWindow() != attiva) area_->setActiveSubWindow(attiva);
+        });
+    }
+    return QMainWindow::event(evento);
 }
 
 void Quintastella::closeEvent(QCloseEvent* evento) {

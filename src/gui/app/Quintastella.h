@@ -17,6 +17,8 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -136,8 +138,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    bool event(QEvent* evento) override;
 
 private:
+    // The child window active when the main window lost the focus to another
+    // window (a dialog, an editor, a file dialog): active again when the main
+    // window is, whatever child the window system would pick.
+    QPointer<QMdiSubWindow> attivaPrima_;
+
     void Costruisci();
     void CostruisciMenu();
     void CostruisciBarra();

@@ -25,9 +25,6 @@ namespace {
 constexpr int SlotPosizione = 75;
 constexpr const char* PercorsoArchivio = "archivi/prelquint2/archivio.txt";
 
-
-std::string NumeroErrore(int errore) { return (errore < 0 ? "" : " ") + std::to_string(errore); }
-
 }  // namespace
 
 Collegamento::Collegamento(Programma& p, Domande& d, QWidget* proprietario)
@@ -77,11 +74,16 @@ Collegamento::Collegamento(Programma& p, Domande& d, QWidget* proprietario)
     home->setObjectName("Label3");
     home->setCursor(Qt::PointingHandCursor);
     QPalette ph = home->palette();
-    ph.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    // Blue while it works; disabled it takes the greyed text of the style.
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) ph.setColor(g, QPalette::WindowText, QColor(0, 0, 192));
     home->setPalette(ph);
     connect(home, &EtichettaCliccabile::Cliccata, this, [this] {
         if (!sito_.isEmpty()) ApriDocumento(this, sito_);
     });
+    if (sito_.isEmpty()) {
+        home->setEnabled(false);
+        home->setToolTip("Nessun sito impostato: l'indirizzo va nella prima riga del file nebu\\sito.txt.");
+    }
     auto* chiudi = new QPushButton("Chiudi", this);
     chiudi->setObjectName("Command1_1");
     chiudi->setAutoDefault(false);
@@ -112,7 +114,9 @@ Collegamento::Collegamento(Programma& p, Domande& d, QWidget* proprietario)
     aperta_ = true;
     cornice_->show();
     if (sito_.isEmpty()) {
-        stato_->setText("Aggiornamento tramite Internet non disponibile:\nnessun sito da cui scaricare è impostato.");
+        stato_->setText("Aggiornamento tramite Internet non disponibile:\nnessun sito da cui scaricare è impostato.\n"
+                        "L'indirizzo del sito va scritto nella prima riga del file nebu\\sito.txt della cartella dei dati:\n" +
+                        QString::fromStdString((p_.Cartella / "nebu" / "sito.txt").make_preferred().string()));
         scarica_->setEnabled(false);
         archivio_->setEnabled(false);
         programma_->setEnabled(false);
@@ -129,7 +133,9 @@ void Collegamento::Scarica() {
     esito_ = EsitoAggiornamento{};
     cornice_->setEnabled(false);
     const bool archivio = archivio_->isChecked(), programma = programma_->isChecked();
-    ScaricaVersione();
+    // The version text is always fetched (its third line is the site's news);
+    // its failure is told only when the check was asked for.
+    ScaricaVersione(programma);
     if (archivio) ScaricaArchivio();
     const std::string informazione = LeggiVersione(p_);
     if (!informazione.empty()) {
@@ -142,46 +148,21 @@ void Collegamento::Scarica() {
     cornice_->setEnabled(true);
 }
 
-void Collegamento::ScaricaVersione() {
+void Collegamento::ScaricaVersione(bool avvisa) {
     stato_->setText("Controllo per nuovo aggiornamento del Programma Quintastella in corso...");
-    int errore = 0;
-    for (int tentativo = 0; tentativo < 2; ++tentativo) {
-        const auto byte = ScaricaIndirizzo(QString::fromStdString(IndirizzoSito(sito_.toStdString(), PercorsoVersione)),
-                                           static_cast<qint64>(MassimoTestoVersione), errore);
-        if (!byte) continue;
-        try {
-            ScriviFileAtomico(p_.Percorso(FileVersioneScaricata), std::string_view(byte->constData(), byte->size()));
-            return;
-        } catch (const ErroreScrittura&) {
-            errore = -1;
-        }
-    }
-    MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento fallito",
-           {"Non e stato possibile controllare se ci", "sono aggiornamenti disponibili:", "Errore N°= " + NumeroErrore(errore), ""});
+    std::array<std::string, 4> righe{"Non e stato possibile controllare se ci sono aggiornamenti:"};
+    const bool scaricato = ScaricaInFile(IndirizzoSito(sito_.toStdString(), PercorsoVersione),
+                                         static_cast<qint64>(MassimoTestoVersione), p_.Percorso(FileVersioneScaricata), righe);
+    if (!scaricato && avvisa)
+        MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento fallito", righe);
 }
 
 void Collegamento::ScaricaArchivio() {
     stato_->setText("Aggiornamento dell'archivio (Colonne vincenti) in corso...  Attendere.!");
-    int errore = 0;
-    bool scaricato = false;
-    for (int tentativo = 0; tentativo < 2 && !scaricato; ++tentativo) {
-        const auto byte = ScaricaIndirizzo(QString::fromStdString(IndirizzoSito(sito_.toStdString(), PercorsoArchivio)),
-                                           static_cast<qint64>(MassimoTestoScaricato), errore);
-        if (!byte) continue;
-        try {
-            ScriviFileAtomico(p_.Percorso(FileArchivioScaricato), std::string_view(byte->constData(), byte->size()));
-            scaricato = true;
-        } catch (const ErroreScrittura&) {
-            errore = -1;
-        }
-    }
-    if (!scaricato) {
-        const std::string causa = errore == ErroreRispostaTroppoLunga() ? "la risposta supera la dimensione ammessa."
-                                  : errore == ErroreTempoScaduto()       ? "il sito non ha risposto in tempo."
-                                                                         : "";
-        MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento archivio fallito.",
-               {"Non e stato possibile effettuare", "l'aggiornamento dell'archivio",
-                "(Colonne vincenti), Errore N°= " + NumeroErrore(errore), causa});
+    std::array<std::string, 4> righe{"Non e stato possibile aggiornare l'archivio (Colonne vincenti):"};
+    if (!ScaricaInFile(IndirizzoSito(sito_.toStdString(), PercorsoArchivio), static_cast<qint64>(MassimoTestoScaricato),
+                       p_.Percorso(FileArchivioScaricato), righe)) {
+        MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento archivio fallito.", righe);
         return;
     }
     esito_ = UnisciAggiornamento(p_, chiaveLocale_);

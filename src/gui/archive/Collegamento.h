@@ -37,7 +37,7 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
 
 private:
-    void ScaricaVersione();
+    void ScaricaVersione(bool avvisa);
     void ScaricaArchivio();
     void AbilitaScarica();
 

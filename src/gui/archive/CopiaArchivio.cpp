@@ -11,7 +11,9 @@
 #include "gui/archive/MessaggiArchivio.h"
 #include "core/app/Programma.h"
 #include "core/archive/CopiaArchivio.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "gui/app/Geometria.h"
+#include "gui/archive/Ricerca.h"
 
 namespace {
 
@@ -100,7 +102,7 @@ void CopiaArchivio::Copia() {
     }
     const ControlloCopia esito = RipristinaArchivio(p_, cartella);
     switch (esito.Esito) {
-    case CopiaVuota: return;  // nothing to restore; the window stays open
+    case CopiaVuota:  // nothing to restore; the window stays open
     case CopiaNonValida:
         MostraAvviso(domande_, ModoAvvisoOk, "Errore:", {"Ripristino non effettuato:", esito.Motivo, "", ""});
         return;
@@ -116,6 +118,10 @@ void CopiaArchivio::Copia() {
                 "Archivio.cna",
             ""});
     accept();
+    // The working archive, its count and every statistic follow the restored
+    // master, as after the editor's save.
+    ContaConcorsi(p_);
+    ApriRicerca(p_, domande_, parentWidget(), true);
 }
 
 void ApriCopiaArchivio(Programma& p, Domande& d, bool backup, QWidget* proprietario) {

@@ -219,6 +219,7 @@ void Ricerca::CaricaImpostazioni() {
     const std::string errore = LeggiImpostazioniRicerca(p_.Cartella, m_, imp);
     if (!errore.empty()) {
         imp = ImpostazioniRicerca();
+        imp.Da = std::min(1, m_);
         imp.A = m_;
     }
     for (int m = 1; m <= 12; ++m) mesi_[m]->setChecked(imp.Mesi[m]);
@@ -267,7 +268,8 @@ void Ricerca::AggiornaConteggio() {
 
 void Ricerca::AggiornaIntervallo() {
     if (caricamento_) return;
-    const int32_t da = Valore(0), a = Valore(1);
+    // A typed 0 means from the first draw, and the label counts from there.
+    const int32_t da = std::max(Valore(0), std::min(1, m_)), a = Valore(1);
     for (int e = 0; e < 2; ++e) {
         const ConcorsoNellAnno c = PosizioneNellAnno(master_, e == 0 ? da : a);
         estrazioni_[e]->setText(QString::fromStdString(c.Anno) + "  Concorso  " + ConSpazio(c.Posizione));

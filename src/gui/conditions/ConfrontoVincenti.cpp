@@ -171,6 +171,11 @@ void CondizUguVerticale::ImpostaIntervallo(bool apertura) {
     imp.UltimaColonnaConfronto = concorsi;
     if (apertura) {
         intervallo_->Imposta(0, concorsi);
+        // No range kept yet (the first start): the whole working archive.
+        if (imp.ColonnaStatDa == 0 && imp.ColonnaStatA == 0) {
+            intervallo_->Mostra(std::min(1, concorsi), concorsi);
+            return;
+        }
         intervallo_->Mostra(imp.ColonnaStatDa <= concorsi ? std::max(imp.ColonnaStatDa, 0) : 0,
                             std::clamp(imp.ColonnaStatA, 0, concorsi));
         return;

@@ -164,7 +164,7 @@ void ImpostaStampa::Costruisci() {
 void ImpostaStampa::LeggiImpostazioniStampa() {
     std::string errore = LeggiOpzioniStampa(p_.Cartella, opzioni_);
     const std::string nome = NomeTaraturaInUso(p_);
-    const std::string erroreTaratura = LeggiValoriTaratura(p_.Cartella, nome, taratura_, p_.Impostazioni);
+    const std::string erroreTaratura = LeggiValoriTaratura(p_.Cartella, nome, taratura_, p_.Impostazioni, &taraturaLetta_);
     if (errore.empty()) errore = erroreTaratura;
     if (!errore.empty())
         domande_.Avviso(NuovoMessaggio(ModoAvvisoOk, "File manomesso o inesistente:",
@@ -181,7 +181,9 @@ void ImpostaStampa::LeggiImpostazioniStampa() {
 bool ImpostaStampa::SalvaImpostazioniStampa() {
     try {
         ScriviOpzioniStampa(p_.Cartella, opzioni_);
-        ScriviValoriTaratura(p_.Cartella, NomeTaraturaInUso(p_), taratura_, p_.Impostazioni);
+        // A calibration never read is never written: a missing file stays
+        // missing instead of becoming one of zeros.
+        if (taraturaLetta_) ScriviValoriTaratura(p_.Cartella, NomeTaraturaInUso(p_), taratura_, p_.Impostazioni);
     } catch (const ErroreScrittura& e) {
         domande_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore:", {"", "Impostazioni di stampa non salvate:", e.what(), ""}));
         return false;

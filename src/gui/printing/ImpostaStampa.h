@@ -68,6 +68,7 @@ private:
     bool clessidra_ = false;  // the busy pointer is on
     OpzioniStampaSchedine opzioni_;
     ValoriTaratura taratura_;
+    bool taraturaLetta_ = false;  // the calibration file gave its values
     ConteggioSchedine conto_;
 
     QGroupBox* frames_[9] = {};

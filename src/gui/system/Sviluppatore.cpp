@@ -17,8 +17,12 @@
 
 #include "core/app/Impostazioni.h"
 #include "core/app/Programma.h"
+#include "gui/app/Geometria.h"
 
 namespace {
+
+// Slots of the window's kept position.
+constexpr int SlotPosizione = 29;
 
 template <typename T>
 T* Figlio(T* w, const QString& nome, const QRect& r) {
@@ -38,11 +42,7 @@ Sviluppatore::Sviluppatore(Programma& programma, Domande& domande, QWidget* pare
     setWindowTitle("Imposta sistema:");
     setFixedSize(600, 400);
     Costruisci();
-    const auto& pos = p_.Impostazioni.PosizioniFinestre;
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QSize t = s->size() * 15;
-        if (PosizioneValida(pos[29], pos[30], t.width(), t.height())) move(pos[29] / 15, pos[30] / 15);
-    }
+    PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
     c_ = ApriImpostazione(p_);
     MostraCopie();
     caricamento_ = false;
@@ -320,14 +320,7 @@ bool Sviluppatore::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Sviluppatore::done(int r) {
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QSize t = s->size() * 15;
-        const QPoint q = pos() * 15;
-        if (PosizioneValida(q.x(), q.y(), t.width(), t.height())) {
-            p_.Impostazioni.PosizioniFinestre[29] = q.x();
-            p_.Impostazioni.PosizioniFinestre[30] = q.y();
-        }
-    }
+    SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
     if (r == QDialog::Accepted) {
         esito_ = ApplicaImpostazione(p_, c_);
         applicato_ = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/app/Avvisi.h"
 #include "core/app/Impostazioni.h"
 #include "support/CartellaProva.h"
 
@@ -64,40 +65,78 @@ TEST(Impostazioni, RegolaDellaPosizione) {
 TEST(ImpostazioniVarie, ValoriPredefinitiSenzaFile) {
     CartellaProva c;
     ImpostazioniVarie v;
-    LeggiImpostazioniVarie(c.Percorso(), v);
+    const RigheImpostazioniErrate e = LeggiImpostazioniVarie(c.Percorso(), v);
     EXPECT_EQ(v.NumeroConcorso, 1);
     EXPECT_EQ(v.CostoColonna, 5000);
-    EXPECT_EQ(v.ModelloSchedina, 0);
-
-    c.Scrivi("nebu/varie.csv", "");
-    ImpostazioniVarie vuoto;
-    LeggiImpostazioniVarie(c.Percorso(), vuoto);
-    EXPECT_EQ(vuoto.NumeroConcorso, 0);  // an empty file changes nothing
+    EXPECT_EQ(v.ModelloSchedina, 1);  // the model the set-up dialog shows
+    Messaggio m;
+    EXPECT_FALSE(MessaggioImpostazioniErrate(e, m));  // the first start has no file: nothing to tell
 }
 
-TEST(ImpostazioniVarie, FileCortiEValoriErrati) {
+// A damaged file: every line is read on its own, a bad one gives only its
+// item the default, and the good lines around it are kept.
+TEST(ImpostazioniVarie, OgniRigaPerConto) {
     CartellaProva c;
-    c.Scrivi("nebu/varie.csv", " 1.5\r\n 3 \r\n 1 \r\n 1 \r\n 2 \r\n");
-    ImpostazioniVarie cinque;
-    LeggiImpostazioniVarie(c.Percorso(), cinque);
-    EXPECT_EQ(cinque.ModoFinestraCondizioni, 3);
-    EXPECT_EQ(cinque.SceltaSuonoFine, 2);
-    EXPECT_EQ(cinque.CostoColonna, 0);  // five lines: not converted
+    // "abc" as the cost, a contest too large for its item, cut after line 8.
+    c.Scrivi("nebu/varie.csv", "abc\r\n 3 \r\n 1 \r\n 1 \r\n 2 \r\n 99999999999 \r\n 1 \r\n 1 \r\n");
+    ImpostazioniVarie v;
+    const RigheImpostazioniErrate e = LeggiImpostazioniVarie(c.Percorso(), v);
+    EXPECT_EQ(v.CostoColonna, 5000);
+    EXPECT_EQ(v.ModoFinestraCondizioni, 3);
+    EXPECT_EQ(v.SalvaColonneConSistema, 1);
+    EXPECT_EQ(v.AvvisaFineCalcolo, 1);
+    EXPECT_EQ(v.SceltaSuonoFine, 2);
+    EXPECT_EQ(v.NumeroConcorso, 1);
+    EXPECT_EQ(v.MescolaColonne, 1);
+    EXPECT_EQ(v.CalcoloReale, 1);
+    EXPECT_EQ(v.ModelloSchedina, 1);
+    EXPECT_EQ(e.Errate, (std::vector<int>{1, 6}));
+    EXPECT_EQ(e.Mancanti, (std::vector<int>{9, 10, 11, 12}));
+    Messaggio m;
+    ASSERT_TRUE(MessaggioImpostazioniErrate(e, m));
+    EXPECT_EQ(m.Titolo, "Impostazioni danneggiate:");
+    EXPECT_EQ(m.Righe[0], "File nebu/varie.csv");
+    EXPECT_EQ(m.Righe[1], "Righe errate 1, 6, mancanti 9-12: valori iniziali.");
+    EXPECT_EQ(m.Righe[2], "Le altre righe sono state lette.");
+    // The exit writes back the good lines: the columns are still saved with the system.
+    ASSERT_EQ(SalvaImpostazioniVarie(c.Percorso(), v), "");
+    EXPECT_EQ(c.Leggi("nebu/varie.csv").substr(0, 17), " 0.5\r\n 3 \r\n 1 \r\n ");
+}
 
-    c.Scrivi("nebu/varie.csv", " 0\r\n 3 \r\n 1 \r\n 1 \r\n 2 \r\n 12\r\n 0 \r\n 1 \r\n");
-    ImpostazioniVarie otto;
-    LeggiImpostazioniVarie(c.Percorso(), otto);
-    EXPECT_EQ(otto.CostoColonna, 20000);  // 0 becomes 2.00
-    EXPECT_EQ(otto.NumeroConcorso, 12);
-    EXPECT_EQ(otto.ModelloSchedina, 1);
-
-    c.Scrivi("nebu/varie.csv", " 1\r\n 3 \r\n 1 \r\n 300 \r\n");
-    ImpostazioniVarie errato;
-    LeggiImpostazioniVarie(c.Percorso(), errato);
-    EXPECT_EQ(errato.ModoFinestraCondizioni, 0);
-    EXPECT_EQ(errato.SalvaColonneConSistema, 0);
-    EXPECT_EQ(errato.CostoColonna, 5000);
-    EXPECT_EQ(errato.NumeroConcorso, 1);
+TEST(ImpostazioniVarie, RigheErrateEConversioni) {
+    const struct {
+        const char* file;
+        int64_t costo;
+        int32_t modo, concorso;
+        uint8_t avvisa;
+        int16_t modello;
+        std::vector<int> errate, mancanti;
+    } casi[] = {
+        // a cost of 0 becomes 2.00, a slip model of 0 becomes 1
+        {" 0\r\n 3 \r\n 1 \r\n 1 \r\n 2 \r\n 12\r\n 0 \r\n 1 \r\n 0 \r\n0\r\nUK\r\n 0 \r\n", 20000, 3, 12, 1, 1,
+         {}, {}},
+        // a byte item of 300 keeps its value; the lines after it are still read
+        {" 1\r\n 3 \r\n 1 \r\n 300 \r\n 2 \r\n 7 \r\n 0 \r\n 0 \r\n 0 \r\n0\r\nUK\r\n 8 \r\n", 10000, 3, 7, 0, 8,
+         {4}, {}},
+        // a number line with more after it, an empty number line
+        {" 2.5\r\n 3, 4 \r\n\r\n 1 \r\n 2 \r\n 7 \r\n", 25000, 0, 7, 1, 1, {2, 3}, {7, 8, 9, 10, 11, 12}},
+        // an empty file: every item its default
+        {"", 5000, 0, 1, 0, 1, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    };
+    for (const auto& k : casi) {
+        CartellaProva c;
+        c.Scrivi("nebu/varie.csv", k.file);
+        ImpostazioniVarie v;
+        v.ModoFinestraCondizioni = 9;
+        const RigheImpostazioniErrate e = LeggiImpostazioniVarie(c.Percorso(), v);
+        EXPECT_EQ(v.CostoColonna, k.costo) << k.file;
+        EXPECT_EQ(v.ModoFinestraCondizioni, k.modo) << k.file;
+        EXPECT_EQ(v.NumeroConcorso, k.concorso) << k.file;
+        EXPECT_EQ(v.AvvisaFineCalcolo, k.avvisa) << k.file;
+        EXPECT_EQ(v.ModelloSchedina, k.modello) << k.file;
+        EXPECT_EQ(e.Errate, k.errate) << k.file;
+        EXPECT_EQ(e.Mancanti, k.mancanti) << k.file;
+    }
 }
 
 TEST(ImpostazioniVarie, AndataERitorno) {

@@ -6,6 +6,9 @@
 #include "support/SupportoArchivio.h"
 #include "core/app/Programma.h"
 #include "core/app/TestoFile.h"
+#include "core/archive/AggiornamentoArchivio.h"
+#include "core/archive/CopiaArchivio.h"
+#include "core/archive/EditorArchivio.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/SelezioneArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
@@ -133,10 +136,59 @@ TEST_F(SelezioneProva, OkConIntervalloVuotoRicostruisceTutto) {
 
 TEST_F(SelezioneProva, ChiusuraDopoLaModificaDellArchivio) {
     ASSERT_EQ(SelezionaConcorsi(p, master, Selezione(1, 10)), "");
+    CalcolaStatisticheArchivio(p);
+    const auto dieci = p.Archivio.RitardiAmbata;
     ChiudiRicerca(p, false);  // "Annulla": the selection stays
     EXPECT_EQ(p.Archivio.ConcorsiInGioco, 10);
     ChiudiRicerca(p, true);  // the archive editor changed the master
     EXPECT_EQ(p.Archivio.ConcorsiInGioco, 70);
+    // The statistics are those of the 70 draws now held, not of the 10 before.
+    const auto dopo = p.Archivio.RitardiAmbata;
+    CalcolaStatisticheArchivio(p);
+    EXPECT_EQ(dopo, p.Archivio.RitardiAmbata);
+    EXPECT_NE(dieci, p.Archivio.RitardiAmbata);
+}
+
+// Every writer of the master moves a saved range that ended on the last draw
+// to the new last draw; a range that ended before it stays.
+TEST_F(SelezioneProva, LaFineDellIntervalloSegueIlMasterCheCresce) {
+    std::vector<std::string> nuovo = master;
+    nuovo.push_back(RigaMasterProva({1, 2, 3, 4, 5}, "11-03-2024"));
+    nuovo.push_back(RigaMasterProva({6, 7, 8, 9, 10}, "12-03-2024"));
+    const struct {
+        const char* nome;
+        std::string (*scrivi)(CartellaProva&, Programma&, const std::vector<std::string>&);
+    } scrittori[] = {
+        {"editor", [](CartellaProva&, Programma& p, const std::vector<std::string>& righe) {
+             ArchivioEditor a = CaricaArchivioEditor(p);
+             for (size_t i = a.Righe.size(); i < righe.size(); ++i) a.Righe.push_back(CaricaArchivioEditor(std::vector<std::string>{righe[i]}).Righe[0]);
+             return SalvaArchivio(p, a);
+         }},
+        {"scaricamento", [](CartellaProva& c, Programma& p, const std::vector<std::string>& righe) {
+             c.Scrivi(FileArchivioCopia, FileDaRighe(righe));
+             return CopiaAggiornamento(p);
+         }},
+        {"ripristino", [](CartellaProva& c, Programma& p, const std::vector<std::string>& righe) {
+             c.Scrivi("copie/archivio.cna", FileDaRighe(righe));
+             return RipristinaArchivio(p, c / "copie").Motivo;
+         }},
+    };
+    for (const auto& w : scrittori) {
+        for (const int32_t a : {70, 60}) {
+            SCOPED_TRACE(std::string(w.nome) + " A " + std::to_string(a));
+            c.Scrivi("nebu/archivio.cna", FileDaRighe(master));
+            ASSERT_EQ(SalvaImpostazioniRicerca(c.Percorso(), Selezione(1, a)), "");
+            ASSERT_EQ(w.scrivi(c, p, nuovo), "");
+            ImpostazioniRicerca letta;
+            ASSERT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 72, letta), "");
+            EXPECT_EQ(letta.A, a == 70 ? 72 : 60);
+            EXPECT_EQ(letta.Da, 1);
+            EXPECT_FALSE(letta.TuttiIConcorsi);
+            const std::string file = c.Leggi(FileImpostazioniRicerca);
+            EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 37);
+            EXPECT_EQ(c.Leggi("quv/archivio.cna").size(), 72u * 17);  // the system copy follows too
+        }
+    }
 }
 
 TEST_F(SelezioneProva, ArchivioPersonaleComeArchivioInGioco) {
@@ -157,7 +209,7 @@ TEST(ImpostazioniRicerca, FileMancanteCortoODanneggiato) {
     ImpostazioniRicerca imp;
     EXPECT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 120, imp), "");
     EXPECT_TRUE(imp.TuttiIConcorsi);
-    EXPECT_EQ(imp.Da, 0);
+    EXPECT_EQ(imp.Da, 1);  // from the first draw
     EXPECT_EQ(imp.A, 120);
     EXPECT_TRUE(imp.Giorni[7]);
 

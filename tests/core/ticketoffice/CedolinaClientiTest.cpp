@@ -92,9 +92,10 @@ TEST(Clienti, RigheStampate) {
 
 TEST(Clienti, ImpostazioniDellaCedolinaAndataERitorno) {
     CartellaProva c;
-    ImpostazioniCedolina vuota = LeggiImpostazioniCedolina(c.Percorso());
-    EXPECT_EQ(vuota.Colori[5], 0);
-    EXPECT_EQ(vuota.Pubblicita[0], "");
+    // No file: the initial values, not black on black.
+    const ImpostazioniCedolina iniziali = LeggiImpostazioniCedolina(c.Percorso());
+    EXPECT_EQ(iniziali.Colori, ImpostazioniCedolinaIniziali().Colori);
+    EXPECT_EQ(iniziali.Pubblicita[0], "Spazio Pubblicitario:");
     ImpostazioniCedolina i;
     for (int k = 0; k < 13; ++k) i.Colori[k] = 0x10000 * k + 5;
     i.Pubblicita = {"Spazio Pubblicitario:", "Tabacchi, giornali", "\"Bar\" Sport"};

@@ -3,7 +3,11 @@
 
 #include <map>
 
+#include "support/CartellaProva.h"
+
+#include "core/app/TestoFile.h"
 #include "core/reduced/RicercaRidotti.h"
+#include "core/ticketoffice/Clienti.h"
 #include "core/system/SistemaCorrente.h"
 #include "core/ticketoffice/Immagini.h"
 #include "core/ticketoffice/RidottiImmediati.h"
@@ -62,4 +66,25 @@ TEST(DatiRicevitoria, ImmaginiInOgniCategoria) {
     }
     for (const char* f : {"nebu/Na_line2.gif", "nebu/Na_line20.gif", "nebu/Ln_snail3.gif"})
         EXPECT_TRUE(std::filesystem::exists(Dati / f)) << f;
+}
+
+// The coupon's shipped settings are a file of the program's own making, and a
+// missing one gives the same values; every coloured element stands out from
+// its light background (no text colour above a third of full brightness).
+TEST(DatiRicevitoria, ImpostazioniDellaCedolinaSpediteComeLeScriveIlProgramma) {
+    CartellaProva c;
+    SalvaImpostazioniCedolina(c.Percorso(), ImpostazioniCedolinaIniziali());
+    std::string spedito;
+    ASSERT_TRUE(LeggiByteFile(Dati / FileImpostazioniCedolina, spedito));
+    EXPECT_EQ(spedito, c.Leggi(FileImpostazioniCedolina));
+    auto luminosita = [](int32_t colore) { return (colore & 0xFF) + (colore >> 8 & 0xFF) + (colore >> 16 & 0xFF); };
+    const auto& colori = ImpostazioniCedolinaIniziali().Colori;
+    EXPECT_GE(luminosita(colori[1]), 3 * 0xC0);  // the cells of the numbers in play
+    for (size_t k = 0; k < colori.size(); ++k)
+        if (k != 1) EXPECT_LE(luminosita(colori[k]), 0x100) << "riga " << k + 1;
+    EXPECT_EQ(LeggiCartellaImmagini(Dati), CategoriaImmaginiIniziale);
+    ScriviCartellaImmagini(c.Percorso(), CategoriaImmaginiIniziale);
+    std::string cartella;
+    ASSERT_TRUE(LeggiByteFile(Dati / FileCartellaImmagini, cartella));
+    EXPECT_EQ(cartella, c.Leggi(FileCartellaImmagini));
 }

@@ -23,7 +23,7 @@ TEST(Immagini, CartellaDellaCategoriaSoloSeNominaUnaCartellaSottoImmagini) {
         EXPECT_EQ(LeggiCartellaImmagini(c.Percorso()), k.attesa) << k.riga;
     }
     std::filesystem::remove(c / FileCartellaImmagini);
-    EXPECT_EQ(LeggiCartellaImmagini(c.Percorso()), "");
+    EXPECT_EQ(LeggiCartellaImmagini(c.Percorso()), "Varie");  // never chosen: the shipped category
     ScriviCartellaImmagini(c.Percorso(), "Vincite");
     EXPECT_EQ(c.Leggi(FileCartellaImmagini), "Vincite\\\r\n");
     EXPECT_EQ(CartellaCategoria("Vincite"), "immagini/Vincite/");

@@ -64,6 +64,22 @@ TEST(Quintastella, LAvvioDiceQualiRigheDellArchivioSonoDanneggiate) {
     EXPECT_TRUE(f.isEnabled());
 }
 
+// A damaged set-up settings file is told once at start, naming its bad
+// lines; its good lines survive the exit's rewrite.
+TEST(Quintastella, LAvvioDiceQualiRigheDelleImpostazioniSonoErrate) {
+    Ambiente a;
+    a.c.Scrivi("nebu/varie.csv", "abc\r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 99999999999 \r\n 0 \r\n 0 \r\n");
+    Quintastella f(a.p, a.d);
+    ASSERT_TRUE(f.Avvia());
+    ASSERT_EQ(a.d.chieste.size(), 1u);
+    EXPECT_EQ(a.d.chieste[0].Titolo, "Impostazioni danneggiate:");
+    EXPECT_EQ(a.d.chieste[0].Righe[1], "Righe errate 1, 6, mancanti 9-12: valori iniziali.");
+    EXPECT_EQ(a.d.chieste[0].Righe[2], "Le altre righe sono state lette.");
+    f.show();
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(a.c.Leggi("nebu/varie.csv").substr(0, 21), " 0.5\r\n 0 \r\n 1 \r\n 0 \r\n");
+}
+
 TEST(Quintastella, LaMemoriaInsufficienteMostraPocaMemoriaENonScriveNulla) {
     Ambiente a;
     a.p.MaxColonneRichiesto = 2'120'000;

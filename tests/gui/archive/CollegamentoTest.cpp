@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QTcpServer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -105,24 +107,54 @@ TEST(Collegamento, TestiRifiutatiLascianoIlMaster) {
     }
 }
 
+// A site that refuses or answers 404: one box per failure, naming the address
+// tried and the cause in words; the version check only when it was asked for.
 TEST(Collegamento, SitoIrraggiungibileONonImpostato) {
-    {
+    QTcpServer chiuso;  // a port of this machine that nobody listens on any more
+    ASSERT_TRUE(chiuso.listen(QHostAddress::LocalHost, 0));
+    const std::string rifiuta = "http://127.0.0.1:" + std::to_string(chiuso.serverPort());
+    chiuso.close();
+    ServerProva assente{"Pagina non trovata", "404 Not Found"};
+    struct Caso {
+        std::string sito;
+        bool versione;
+        std::vector<std::string> titoli;
+        std::string causa;
+    } casi[] = {
+        {rifiuta, false, {"Aggiornamento archivio fallito."}, "Causa: connessione rifiutata"},
+        {rifiuta, true, {"Aggiornamento fallito", "Aggiornamento archivio fallito."}, "Causa: connessione rifiutata"},
+        {assente.Sito(), false, {"Aggiornamento archivio fallito."}, "Causa: risposta HTTP 404 Not Found."},
+    };
+    for (const Caso& k : casi) {
         Ambiente a;
-        a.c.Scrivi("nebu/sito.txt", "http://127.0.0.1:1\r\n");
+        a.c.Scrivi("nebu/sito.txt", k.sito + "\r\n");
         Collegamento f(a.p, a.d);
         f.show();
+        if (k.versione) f.findChild<QCheckBox*>("CheckMarb_1")->setChecked(true);
         f.Scarica();
-        ASSERT_EQ(a.d.chieste.size(), 2u);  // the version text, then the archive
-        EXPECT_EQ(a.d.chieste[0].Titolo, "Aggiornamento fallito");
-        EXPECT_EQ(a.d.chieste[1].Titolo, "Aggiornamento archivio fallito.");
+        ASSERT_EQ(a.d.chieste.size(), k.titoli.size()) << k.sito;
+        for (size_t i = 0; i < k.titoli.size(); ++i) {
+            const Messaggio& m = a.d.chieste[i];
+            EXPECT_EQ(m.Titolo, k.titoli[i]);
+            EXPECT_EQ(m.Righe[1].rfind("Indirizzo: " + k.sito + "/archivi/prelquint2/", 0), 0u) << m.Righe[1];
+            EXPECT_EQ(m.Righe[2].rfind(k.causa, 0), 0u) << m.Righe[2];
+            EXPECT_EQ(m.Righe[3].rfind("Errore N°= ", 0), 0u) << m.Righe[3];
+        }
         f.close();
         EXPECT_EQ(a.c.Leggi(FileArchivioColonneVincenti), a.master);
     }
+    // No site: the window says where the address goes, and "Home Page" is off.
     Ambiente senza(false);
     Collegamento g(senza.p, senza.d);
     g.show();
     EXPECT_FALSE(g.findChild<QPushButton*>("Command2")->isEnabled());
-    EXPECT_NE(senza.Stato(g).toStdString().find("non disponibile"), std::string::npos);
+    const std::string stato = senza.Stato(g).toStdString();
+    EXPECT_NE(stato.find("nessun sito da cui scaricare è impostato."), std::string::npos) << stato;
+    EXPECT_NE(stato.find("prima riga del file nebu\\sito.txt della cartella dei dati"), std::string::npos) << stato;
+    EXPECT_NE(stato.find((senza.c / "nebu").string()), std::string::npos) << stato;
+    QWidget* home = g.findChild<QWidget*>("Label3");
+    EXPECT_FALSE(home->isEnabled());
+    EXPECT_NE(home->toolTip().indexOf("nebu\\sito.txt"), -1);
 }
 
 TEST(Collegamento, NessunaChiusuraDuranteloScaricamento) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
+#include "core/app/AvvioUscita.h"
 #include "core/app/Programma.h"
 #include "core/archive/FileArchivio.h"
+#include "core/archive/SelezioneArchivio.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "gui/app/Quintastella.h"
 #include "gui/archive/CopiaArchivio.h"
 #include "support/CartellaProva.h"
@@ -83,15 +87,53 @@ TEST(CopiaArchivio, RipristinoSoloDiUnArchivioDelProgramma) {
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(c.Leggi(FileArchivioColonneVincenti), master);
     }
-    // An empty copy does nothing.
-    const size_t chieste = d.chieste.size();
+    // An empty copy is refused with its reason.
     c.Scrivi("copia/archivio.cna", "");
     QTest::mouseClick(Copia(f), Qt::LeftButton);
-    EXPECT_EQ(d.chieste.size(), chieste);
-    // A good copy replaces the master.
-    c.Scrivi("copia/archivio.cna", FileDaRighe(buona));
-    QTest::mouseClick(Copia(f), Qt::LeftButton);
+    EXPECT_EQ(d.chieste.back().Righe[0], "Ripristino non effettuato:");
+    EXPECT_EQ(d.chieste.back().Righe[1], "Il file è vuoto.");
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(c.Leggi(FileArchivioColonneVincenti), master);
+}
+
+// A restored master is followed as after the editor's save: the search
+// settings open with the range's end moved to the new last draw, and the
+// working archive, its system copy and the statistics are those of the copy.
+TEST(CopiaArchivio, DopoIlRipristinoLArchivioInGiocoSegueLaCopia) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 100);
+    DomandeProva d;
+    c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(ArchivioProva(20)));
+    std::vector<std::string> inGioco;
+    for (const std::string& r : ArchivioProva(20)) inGioco.push_back(r.substr(0, 28));
+    c.Scrivi(FileArchivioInGioco, FileDaRighe(inGioco));
+    ImpostazioniRicerca imp;
+    imp.TuttiIConcorsi = false;
+    imp.Da = 1;
+    imp.A = 20;
+    ASSERT_EQ(SalvaImpostazioniRicerca(c.Percorso(), imp), "");
+    ASSERT_TRUE(AvviaProgramma(p));
+    ASSERT_EQ(p.Archivio.ConcorsiInGioco, 20);
+    c.Scrivi("copia/archivio.cna", FileDaRighe(ArchivioProva(30)));
+    Quintastella principale(p, d);
+    QString fineIntervallo;
+    QuandoModale([&](QWidget* w) {
+        auto* f = qobject_cast<CopiaArchivio*>(w);
+        ASSERT_NE(f, nullptr);
+        f->ImpostaCartella(Percorso(c, "copia"));
+        QuandoAperta("Ricerca", [&](QWidget* r) {
+            fineIntervallo = r->findChild<QLineEdit*>("TextColUsc_1")->text();
+            QTest::mouseClick(r->findChild<QPushButton*>("Cancella_0"), Qt::LeftButton);
+        });
+        QTest::mouseClick(Copia(*f), Qt::LeftButton);
+    });
+    principale.Esegui("MenuArchivio_5");
     EXPECT_EQ(d.chieste.back().Titolo, "Ripristico:");
-    EXPECT_EQ(c.Leggi(FileArchivioColonneVincenti), FileDaRighe(buona));
-    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(fineIntervallo, "30");
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 30);
+    EXPECT_EQ(c.Leggi(FileArchivioInGioco).size(), 30u * 30);
+    EXPECT_EQ(c.Leggi(FileColonneArchivio).size(), 30u * 17);
+    const auto ambata = p.Archivio.RitardiAmbata;
+    CalcolaStatisticheArchivio(p);
+    EXPECT_EQ(ambata, p.Archivio.RitardiAmbata);
 }

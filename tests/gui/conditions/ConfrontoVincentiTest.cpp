@@ -159,9 +159,15 @@ TEST(ConfrontoVincenti, IntervalloGrigliaEPannello) {
     QLineEdit* a = Figlio<QLineEdit>(&e, "TextColUsc2_1");
     QScrollBar* barraA = Figlio<QScrollBar>(&e, "Scrol1_1");
     QTableWidget* vincenti = Figlio<QTableWidget>(&e, "MSFlCVincenti");
-    EXPECT_EQ(da->text(), "0");
+    // No range kept yet: the whole working archive, the last three draws shown.
+    EXPECT_EQ(da->text(), "1");
+    EXPECT_EQ(a->text(), "5");
     EXPECT_EQ(barraA->maximum(), 5);
     EXPECT_EQ(Figlio<QGroupBox>(&e, "Frame5")->title(), "Confronta colonne vincenti N°: 2");
+    EXPECT_EQ(vincenti->item(0, 4)->text(), "09");  // draws 3..5
+    EXPECT_EQ(vincenti->item(2, 4)->text(), "40");
+    QTest::keyClick(a, Qt::Key_Backspace);
+    QTest::keyClick(da, Qt::Key_Backspace);
     EXPECT_EQ(vincenti->item(0, 0)->text(), "01");  // "A:" 0: the first three draws
     EXPECT_EQ(vincenti->item(2, 4)->text(), "09");
 

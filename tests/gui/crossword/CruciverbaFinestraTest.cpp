@@ -303,7 +303,7 @@ TEST(CruciverbaFinestra, CedolinaCambioCategoriaSenzaCategoriaInUso) {
     Programma& p = fp.p;
     namespace fs = std::filesystem;
     fs::copy(CartellaDatiInstallati() / "immagini/Calcio", fp.c / "immagini/Calcio", fs::copy_options::recursive);
-    fs::remove(fp.c / FileCartellaImmagini);
+    fp.c.Scrivi(FileCartellaImmagini, "\r\n");  // an empty line: no category in use
     FileImmagini calcio;
     calcio.ImmagineScelta = 7;
     calcio.OpzioneDisegno = 1;
