@@ -703,6 +703,7 @@ void ColonneFiltro::SostituisciNumeri() {
 }
 
 void ColonneFiltro::SommaPuntiUguali() {
+    if (!AperturaPermessa(p_)) return;
     // The tables describe the list on screen while the limits are edited.
     if (const int buco = CopiaGrigliaInTabelle(*elenco_, p_.Condizioni)) {
         modello_->TutteCambiate();

@@ -177,7 +177,7 @@ void CondizioniInGioco::Clic(int riga, int colonna, int pulsante, const QPoint& 
     if (!cella) return;
     griglia_->setCurrentCell(riga, colonna);
     if (pulsante == 1) {
-        if (!p_.RicalcoloInCorso) ApriFormCella(riga, colonna);
+        ApriFormCella(riga, colonna);
     } else if (pulsante == 2) {
         if (cella->Menu) ClicDestro(*cella, dove);
         else if (cella->Interruttore >= 0 && InterruttoreDiretto(p_.Condizioni, cella->Interruttore))

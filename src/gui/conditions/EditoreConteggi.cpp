@@ -254,6 +254,7 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
                 }
             }
             caselle_.push_back(b);
+            CasellaAttivazione(d_.Righe[static_cast<size_t>(k)].Id, b);
         }
     if (d_.ElencoGeneri) {
         const int righe = static_cast<int>(std::max(d_.VociElenco.size(), d_.Righe.size()));

@@ -115,6 +115,7 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
             AggiornaPannello();
         });
         caselle_.push_back(c);
+        CasellaAttivazione(d_.Generi[static_cast<size_t>(g)].Id, c);
         colonnaCaselle->addWidget(c);
     }
     colonnaCaselle->addStretch();

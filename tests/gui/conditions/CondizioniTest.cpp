@@ -132,6 +132,17 @@ TEST(EditorCondizioni, OKDuranteLoSviluppoRifiutatoIlSecondoChiude) {
     EXPECT_TRUE(w.p.Sistema.SistemaModificato);
 }
 
+// A run this window did not start does not hold it open.
+TEST(EditorCondizioni, UnRicalcoloAltruiNonTrattieneLaChiusura) {
+    Finestra w(1000, 10);
+    EditorProva e(w.f);
+    e.show();
+    w.p.RicalcoloInCorso = true;
+    Pulsante(&e, "Cancella_1")->click();
+    w.p.RicalcoloInCorso = false;
+    EXPECT_FALSE(e.isVisible());
+}
+
 TEST(EditorCondizioni, AnnullaDopoIlRicalcoloRipristinaEAzzera) {
     Finestra w(1000, 10);
     w.p.Varie.CalcoloImmediato = 1;
@@ -244,6 +255,35 @@ TEST(CondizioniInGioco, MenuBaricentroCommutaERisviluppaUnaVolta) {
     // A group none of whose conditions has a value shows no menu.
     w.Clic(5, 0, Qt::RightButton);
     EXPECT_EQ(w.sviluppi, 1);
+}
+
+// Enter and Space open the current cell's editor, but not while the
+// window's own recount develops (the editor would hold the suspended run).
+TEST(CondizioniInGioco, InvioDuranteIlRicalcoloNonApre) {
+    Finestra w(1000, 10);
+    w.p.Varie.CalcoloImmediato = 1;
+    w.p.Condizioni.StatiBaricentro[2][20] = ValorePresenza;
+    w.p.Condizioni.CondAttiva[CondBaricentroPari] = 1;
+    const CellaOverview* somma = nullptr;
+    for (const CellaOverview& c : CelleOverview())
+        if (QString(c.Finestra) == "CondizioneDue") somma = &c;
+    ASSERT_TRUE(somma);
+    int aperture = 0;
+    Registro(w.f).Registra("CondizioneDue", [&] { ++aperture; });
+    auto sviluppo = w.f.Servizi.AvviaSviluppo;
+    w.f.Servizi.AvviaSviluppo = [&] {
+        w.Griglia()->setCurrentCell(somma->Riga, somma->Colonna);
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Space}) QTest::keyClick(w.Griglia(), k);
+        sviluppo();
+    };
+    QuandoMenu([](QMenu* m) { VoceMenu(m, "BaCentroo_2")->trigger(); });
+    w.Clic(0, 0, Qt::RightButton);
+    w.f.Servizi.AvviaSviluppo = sviluppo;
+    EXPECT_EQ(w.sviluppi, 1);
+    EXPECT_EQ(aperture, 0);
+    w.Griglia()->setCurrentCell(somma->Riga, somma->Colonna);
+    QTest::keyClick(w.Griglia(), Qt::Key_Return);
+    EXPECT_EQ(aperture, 1);
 }
 
 TEST(CondizioniInGioco, DidascaliaPresenzaCifra) {
