@@ -83,10 +83,13 @@ DescrizioneTabellaConteggi TabellaSchemi(bool sequele) {
     x.NomeGriglia = "MSFColFilRis";
     x.Didascalie = false;
     x.Schemi = sequele ? SchemiTabella::Sequele : SchemiTabella::PariDispari;
-    x.LarghezzaMedia = 5;
+    x.LarghezzaMedia = sequele ? 6 : 5;
     x.ColonnaPercento = true;
-    if (sequele) x.Statistica = [](const Programma&, const TabelleCondizioni& t) { return StatisticaSequele(t.SchemiSequele); };
-    else x.Statistica = [](const Programma&, const TabelleCondizioni& t) { return StatisticaPariDispari(t.SchemiPariDispari); };
+    x.Statistica = [sequele](const Programma&, const TabelleCondizioni& t) {
+        DescrizioneStatistica d = sequele ? StatisticaSequele(t.SchemiSequele) : StatisticaPariDispari(t.SchemiPariDispari);
+        d.ValoreConUguale = true;
+        return d;
+    };
     return x;
 }
 
@@ -116,7 +119,11 @@ const DescrizioneTabellaConteggi& TabellaCondizioniUno() {
         x.CodiceFinestra = CalcoloSequele1;
         x.SlotPosizione = 3;
         for (int r = 1; r <= NumRigheConteggio; ++r) x.Righe.push_back({IdRigaConteggio(r), DidascaliaRigaConteggio(r)});
-        x.Statistica = [](const Programma& p, const TabelleCondizioni&) { return StatisticaConteggio(p.Sistema.StatoNumeri); };
+        x.Statistica = [](const Programma& p, const TabelleCondizioni&) {
+            DescrizioneStatistica d = StatisticaConteggio(p.Sistema.StatoNumeri);
+            d.ValoreConUguale = true;
+            return d;
+        };
         return x;
     }();
     return d;
@@ -842,6 +849,8 @@ void EditoreConteggi::CalcolaAnnuale() {
     } else if (auto* lab = findChild<QLabel*>("LabSeg")) {
         const std::string segni = d_.Schemi == SchemiTabella::Sequele ? SegniSequela(Schema(riga)) : SegniSchema(Schema(riga));
         lab->setText(QString::fromStdString(segni).trimmed());
+        // The sequence editor's per-value frame shows the marks last counted.
+        if (d_.Schemi == SchemiTabella::Sequele) pannello_->setTitle(QString::fromStdString(segni));
     }
     if (etichetta_) etichetta_->setText(QString::fromStdString(TitoloGenere(genere)));
     statistica_ = StatisticaCorrente();  // the forecast or the patterns may have changed

@@ -156,3 +156,35 @@ TEST(EditoreConteggi, PannelloETabellaAnnuale) {
     Griglia(&e)->setCurrentCell(11, 1);
     EXPECT_EQ(e.findChild<QWidget*>("Frame1")->property("title").toString(), "Gemelli");
 }
+
+// The count panels of "Condizioni uno:", "Pari e dispari:" and "Sequele pari
+// dispari" read "0 =".."5 =" under "Val."; the sequence editor's per-value
+// frame takes the marks counted, and its "Media" cells are six characters
+// wide: 101 and 100 draws of five odd numbers, the sequence "D" five times in
+// each, average 100,50.
+TEST(EditoreConteggi, PannelliDeiConteggiEMediaDelleSequele) {
+    for (const DescrizioneTabellaConteggi* d : {&TabellaCondizioniUno(), &TabellaPariDispari(), &TabellaSequele()}) {
+        Finestra w(10);
+        std::vector<std::string> righe;
+        for (int i = 0; i < 201; ++i) righe.push_back(RigaProva({1, 3, 5, 7, 9}, i < 101 ? "01-01-2019" : "01-01-2020"));
+        w.c.Scrivi(FileArchivioInGioco, FileDaRighe(righe));
+        w.p.Archivio.ConcorsiInGioco = 201;
+        EditoreConteggi e(w.f, *d);
+        e.show();
+        const bool sequele = d == &TabellaSequele();
+        if (sequele) {
+            QTableWidget* schemi = e.findChild<QTableWidget*>("MSFColFil");
+            schemi->setCurrentCell(0, 1);
+            QTest::keyClick(schemi, 'd');
+        }
+        Pulsante(&e, "Cancella_2")->click();
+        auto* g = e.findChild<QTableView*>("MSFlexGrid2");
+        for (int v = 0; v <= 5; ++v) EXPECT_EQ(g->model()->index(v, 1).data().toString(), QString("%1 =").arg(v)) << d->Finestra;
+        if (!sequele) continue;
+        EXPECT_EQ(e.findChild<QWidget*>("Frame1")->property("title").toString(), "D -  -  -  - ");
+        QTableWidget* anni = e.findChild<QTableWidget*>("MSFlexGrid1");
+        ASSERT_EQ(anni->rowCount(), 3);
+        EXPECT_EQ(anni->item(2, 0)->text(), "Media");
+        EXPECT_EQ(anni->item(2, 6)->text(), "100,50");
+    }
+}
