@@ -516,8 +516,10 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
 }
 
 void EditoreConteggi::ApriPannelloSeSviluppato() {
-    if (p_.Sistema.TipoOrtogonale == 0 && p_.Varie.ModoFinestraCondizioni >= 1 && p_.Sistema.NumColonneInMemoria >= 1)
+    if (p_.Sistema.TipoOrtogonale == 0 && p_.Varie.ModoFinestraCondizioni >= 1 && p_.Sistema.NumColonneInMemoria >= 1) {
+        distribuzioneInVista_ = true;
         MostraStatistiche(true);
+    }
 }
 
 bool EditoreConteggi::PannelloAperto() const { return !pannello_->isHidden(); }
@@ -785,7 +787,10 @@ void EditoreConteggi::RigaCorrente(int riga) {
 void EditoreConteggi::AggiornaPannello() {
     if (pannello_->isHidden() || bloccoPannello_) return;
     CalcolaAnnuale();
-    pannello_->MostraDistribuzione(Genere(RigaAttuale()) + 1);
+    const int genere = Genere(RigaAttuale()) + 1;
+    if (genereInPannello_ >= 0 && genere != genereInPannello_) distribuzioneInVista_ = true;
+    genereInPannello_ = genere;
+    if (distribuzioneInVista_) pannello_->MostraDistribuzione(genere);
 }
 
 void EditoreConteggi::MostraGenere(int genere) {
@@ -950,6 +955,7 @@ void EditoreConteggi::DopoRicalcolo() {
     if (elenco_) elenco_->setEnabled(true);
     for (size_t k = 0; k < caselle_.size(); ++k)  // the boxes hold what the user set
         caselle_[k]->setChecked(Tabelle().CondAttiva[static_cast<size_t>(d_.Righe[k].Id)] == 1);
+    distribuzioneInVista_ = true;
     if (!pannello_->isHidden()) pannello_->MostraDistribuzione(Genere(RigaAttuale()) + 1);
 }
 

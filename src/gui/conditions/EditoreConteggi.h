@@ -254,6 +254,11 @@ private:
     int primaColonna_ = 1;            // the grid column of count 0
     int genereMostrato_ = 0;          // with a kind list
     bool bloccoPannello_ = false;     // no refresh while a reset works
+    // "Distr.Sistema" is filled: the panel opened on a developed system, the
+    // kind shown changed or a recount ended (opened by hand with nothing
+    // developed it stays empty until then).
+    bool distribuzioneInVista_ = false;
+    int genereInPannello_ = -1;       // the kind the panel last showed
     QTableWidget* elenco_ = nullptr;  // MSFlexGrid5
     std::vector<class QCheckBox*> caselle_;
     int modo_ = 0;                    // entry mode shared by the two grids
