@@ -62,6 +62,7 @@ void GrigliaCondizioni::keyPressEvent(QKeyEvent* e) {
 
 CondizioniInGioco::CondizioniInGioco(Quintastella& finestra, QWidget* parent)
     : QWidget(parent), f_(finestra), p_(finestra.Stato()) {
+    p_.Registra(this);
     setObjectName("CondizioniInGioco");
     setWindowTitle("Condizioni:");
     setFixedSize(DaTwip(4005), DaTwip(7530 - 400));
@@ -123,6 +124,8 @@ CondizioniInGioco::CondizioniInGioco(Quintastella& finestra, QWidget* parent)
     AggiornaCelle();
     AggiornaStatoCondizioni();
 }
+
+CondizioniInGioco::~CondizioniInGioco() { p_.Rimuovi(this); }
 
 void CondizioniInGioco::AggiornaCelle() {
     RegistroEditori& r = Registro(f_);

@@ -522,11 +522,13 @@ void CollegaEditoriGriglia(Quintastella& f) {
         Registro(f).Registra(QString::fromStdString(d->Finestra), [&f, d] {
             EditoreGrigliaValori e(f, *d);
             if (f.HaComando("MenuArchivio_7")) e.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });
-            // The frequency table of the 50 numbers into the forecast (source 2).
-            e.ImpostaEsportaPronostico([&f] {
-                f.Stato().ParametroComune = 2;
-                Registro(f).Apri("StatEsportaPronostico", TipoInvariato);
-            });
+            // The frequency table of the 50 numbers into the forecast (source
+            // 2): a button of "Somma" and "Casella" only.
+            if (d == &EditoreSomma() || d == &EditoreCasella())
+                e.ImpostaEsportaPronostico([&f] {
+                    f.Stato().ParametroComune = 2;
+                    Registro(f).Apri("StatEsportaPronostico", TipoInvariato);
+                });
             e.exec();
         });
 }

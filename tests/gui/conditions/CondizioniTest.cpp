@@ -18,6 +18,7 @@
 #include "core/app/Programma.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "core/development/AvanzamentoSviluppo.h"
+#include "core/system/Azzeramenti.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/EditorCondizioni.h"
@@ -190,6 +191,23 @@ TEST(EditorCondizioni, CalcoloRealeEImmediatoNonMostranoCondizioniModificate) {
         Pulsante(&e, "Cancella_1")->click();
         EXPECT_EQ(etichetta->isVisibleTo(w.Overview()), reale == 0);
         EXPECT_EQ(w.p.Sistema.CondizioniModificate, reale == 0);
+    }
+}
+
+// "Condizioni Modificate:" goes with the result it qualifies: a dropped
+// result and a new system hide it.
+TEST(EditorCondizioni, CondizioniModificateSparisconoColRisultato) {
+    for (void (*azzera)(Programma&) : {&AzzeraSviluppo, &AzzeraSistema}) {
+        Finestra w(1000, 10);
+        w.f.Servizi.AvviaSviluppo();
+        QLabel* etichetta = w.Overview()->findChild<QLabel*>("LabModifichato");
+        EditorProva e(w.f);
+        e.show();
+        e.Segna(2, ValorePresenza);
+        Pulsante(&e, "Cancella_1")->click();
+        ASSERT_TRUE(etichetta->isVisibleTo(w.Overview()));
+        azzera(w.p);
+        EXPECT_FALSE(etichetta->isVisibleTo(w.Overview()));
     }
 }
 
@@ -394,7 +412,12 @@ TEST(Video, ConteggiVuotiPoiDopoLoSviluppo) {
     EXPECT_EQ(v->findChild<QLabel*>("Label5")->text(), "Col.Elaborate = 252");
     v->ScegliFamiglia(0);
     EXPECT_EQ(v->findChild<QLabel*>("Label3")->text().size(), 203);
-    EXPECT_EQ(v->findChild<QTableWidget*>("MSFlex_0")->item(0, 0)->text(), "1 = 126");
+    numeri = v->findChild<QTableWidget*>("MSFlex_0");
+    EXPECT_EQ(numeri->item(0, 0)->text(), "1 = 126");
+    // All ten rows in sight: 10, 20, .. 50 with no scroll bar.
+    for (int c = 0; c < 5; ++c)
+        EXPECT_TRUE(numeri->viewport()->rect().contains(numeri->visualItemRect(numeri->item(9, c)))) << c;
+    EXPECT_FALSE(numeri->verticalScrollBar()->isVisible());
     v->ScegliFamiglia(3);
     v->findChild<QScrollBar*>("Scrol")->setValue(65);
     EXPECT_EQ(v->findChild<QTableWidget*>("MSFlex_33")->item(24, 6)->text(), " 240 =  -");

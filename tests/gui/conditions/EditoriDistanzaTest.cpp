@@ -115,3 +115,29 @@ TEST(EditoriDistanza, BaricentroPariCinquantaECoppiaIniziale) {
 }
 
 }  // namespace
+
+// "Pronostico" among the "Per Statistiche:" buttons belongs to "Somma" and
+// "Casella" alone.
+TEST(EditoriDistanza, PronosticoSoloInSommaECasella) {
+    struct Caso {
+        const char* voce;
+        bool pronostico;
+    };
+    for (const Caso c : {Caso{"CondProgramma_28", true}, Caso{"CondProgramma_2", true}, Caso{"CondProgramma_11", false},
+                         Caso{"CondProgramma_1", false}, Caso{"CondProgramma_30", false},
+                         Caso{"CondProgramma_29", false}, Caso{"CondProgramma_19", false}}) {
+        Finestra w(10);
+        bool aperta = false;
+        QuandoModale([&](QWidget* e) {
+            aperta = true;
+            Pulsante(e, "Cancella_2")->click();
+            auto* b = Pulsante(e, "ComandiF_1");
+            ASSERT_TRUE(b) << c.voce;
+            EXPECT_EQ(b->isVisible(), c.pronostico) << c.voce;
+            EXPECT_TRUE(Pulsante(e, "ComandiF_3")->isVisible()) << c.voce;
+            Pulsante(e, "Cancella_0")->click();
+        });
+        w.f.Esegui(c.voce);
+        EXPECT_TRUE(aperta) << c.voce;
+    }
+}
