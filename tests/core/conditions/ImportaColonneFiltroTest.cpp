@@ -161,7 +161,8 @@ std::string FileSistema(int n) {
 // the chosen states; the row texts of the grid as they come out.
 TEST(ImportaSistema, RigheDelSistemaConGliStati) {
     CartellaProva c;
-    c.Scrivi("quv/prova.cna", " 5  12 23 34 45\r\n 1  2  3  4  5 \r\n10 20 30 40 50\r\n");
+    // Commas separate as blanks do.
+    c.Scrivi("quv/prova.cna", "5,12,23,34,45\r\n 1  2  3  4  5 \r\n10, 20 ,30,40,50\r\n");
     const auto file = c / "quv/prova.cna";
     Lista l;
     // Punti 3, 4, 5 admitted, Punti 2 a recovery at level C, Consecutivi 1 admitted.
@@ -201,6 +202,8 @@ TEST(ImportaSistema, RigaErrataRifiutaTutto) {
         {"77", " 1  2  3  4 77\r\n"},
         {"not a number", " 1  2  x  4  5\r\n"},
         {"repeated", " 1  1  2  3  4\r\n"},
+        {"a point", " 1. 2  3  4  5\r\n"},
+        {"four numbers and commas", "1,2,3,4,\r\n"},
     };
     for (const Caso& k : casi) {
         CartellaProva c;
@@ -212,6 +215,7 @@ TEST(ImportaSistema, RigaErrataRifiutaTutto) {
         EXPECT_EQ(l.e.UltimaPiena(), 0) << k.nome;
         ASSERT_EQ(l.domande.chieste.size(), 1u) << k.nome;
         EXPECT_EQ(l.domande.chieste[0].Righe[1], "Riga 2 di rotto.cna non valida:") << k.nome;
+        EXPECT_EQ(l.domande.chieste[0].Righe[2], "servono cinque numeri diversi da 1 a 50.") << k.nome;
         // A range that avoids the line is imported.
         EXPECT_EQ(ImportaSistema(l.d, c / "quv/rotto.cna", "rotto", 3, 3, l.domande).Piene, 1) << k.nome;
     }
