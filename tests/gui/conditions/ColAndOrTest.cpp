@@ -3,9 +3,11 @@
 // the winning columns imported into a frame.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -50,6 +52,16 @@ void Scegli(QWidget* w, const QString& nome, int valore) {
     ASSERT_TRUE(c);
     c->setCurrentIndex(valore);
     emit c->activated(valore);
+}
+
+// Types `valore` into a range field and leaves it (the pair is coupled then).
+void DigitaCampo(QWidget* w, const QString& nome, int valore) {
+    auto* t = w->findChild<QLineEdit*>(nome);
+    ASSERT_TRUE(t);
+    t->selectAll();
+    QTest::keyClicks(t, QString::number(valore));
+    QFocusEvent fuori(QEvent::FocusOut);
+    QApplication::sendEvent(t, &fuori);
 }
 
 struct Finestra : FinestraProva {
@@ -211,7 +223,7 @@ TEST(ColAndOr, ImportaVincentiNelQuadro) {
         EXPECT_FALSE(u->findChild<QComboBox*>("CombRec_0"));
         auto* g = u->findChild<QTableWidget*>("MSFColFilRis");
         EXPECT_EQ(g->columnCount(), 6);
-        Scegli(u, "TextColUsc_1", 3);
+        DigitaCampo(u, "TextColUsc_1", 3);
         u->findChild<QPushButton*>("Command1_0")->click();
         EXPECT_TRUE(u->isVisible());  // no presence chosen
         g->setCurrentCell(0, 5);

@@ -3,11 +3,12 @@
 // a range rewritten, each followed by the live count of the engine.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -35,11 +36,14 @@ QString Testo(QWidget* e, int riga, int colonna) {
     return m->data(m->index(riga - 1, colonna)).toString();
 }
 
+// Types `valore` into a range field and leaves it (the pair is coupled then).
 void Scegli(QWidget* w, const char* nome, int valore) {
-    auto* c = w->findChild<QComboBox*>(nome);
-    ASSERT_TRUE(c);
-    c->setCurrentIndex(valore);
-    emit c->activated(valore);
+    auto* t = w->findChild<QLineEdit*>(nome);
+    ASSERT_TRUE(t);
+    t->selectAll();
+    QTest::keyClicks(t, QString::number(valore));
+    QFocusEvent fuori(QEvent::FocusOut);
+    QApplication::sendEvent(t, &fuori);
 }
 
 // Clicks the presence cell of a value (lato 0 points, 1 consecutive).
@@ -403,26 +407,36 @@ TEST(ColonneFiltroUguali, LimitiEConteggioDalVivo) {
     EXPECT_EQ(w.p.Sistema.NumColonneFinali, 0);
 }
 
-// The keys of the range fields: the keypad's "+" stops at 1,000 even in a
-// longer list, its "-" at 1, Space gives 0; a step drags A along with Da.
+// The range fields are texts with scroll bars over 0..N: typing and the bar
+// reach every row; the keypad's "+" stops at 1,000 even in a longer list, its
+// "-" at 1, Space gives 0; leaving a field couples the pair.
 TEST(CampiDaA, TastierinoESpazio) {
     Finestra w;
     ElencoColonneFiltro e;
     DestinazioneFiltro d(e);
     ColonneFiltroElimona el(w.p.Impostazioni, d, 1200);
-    auto* da = el.findChild<QComboBox*>("TextColUsc_0");
-    auto* a = el.findChild<QComboBox*>("TextColUsc_1");
+    auto* da = el.findChild<QLineEdit*>("TextColUsc_0");
+    auto* a = el.findChild<QLineEdit*>("TextColUsc_1");
+    auto* barraA = el.findChild<QScrollBar*>("Scrol1_1");
+    ASSERT_TRUE(da && a && barraA);
+    EXPECT_EQ(da->text(), "0");
+    EXPECT_EQ(barraA->maximum(), 1200);
+    barraA->setValue(1100);
+    EXPECT_EQ(a->text(), "1100");
+    Scegli(&el, "TextColUsc_1", 5000);  // above N: N
+    EXPECT_EQ(a->text(), "1200");
     Scegli(&el, "TextColUsc_0", 999);
     QTest::keyClick(da, Qt::Key_Plus, Qt::KeypadModifier);
-    EXPECT_EQ(da->currentText(), "1000");
-    EXPECT_EQ(a->currentText(), "1000");
+    EXPECT_EQ(da->text(), "1000");
     QTest::keyClick(da, Qt::Key_Plus, Qt::KeypadModifier);
-    EXPECT_EQ(da->currentText(), "1000");
-    Scegli(&el, "TextColUsc_1", 1200);
+    EXPECT_EQ(da->text(), "1000");
     QTest::keyClick(a, Qt::Key_Space);
-    EXPECT_EQ(a->currentText(), "0");
-    EXPECT_EQ(da->currentText(), "0");
+    EXPECT_EQ(a->text(), "0");
+    QFocusEvent fuori(QEvent::FocusOut);
+    QApplication::sendEvent(a, &fuori);
+    EXPECT_EQ(da->text(), "0");  // A left below Da lowers Da
     Scegli(&el, "TextColUsc_0", 1);
     QTest::keyClick(da, Qt::Key_Minus, Qt::KeypadModifier);
-    EXPECT_EQ(da->currentText(), "1");
+    EXPECT_EQ(da->text(), "1");
+    EXPECT_EQ(a->text(), "1");  // Da left above A raises A
 }
