@@ -21,6 +21,7 @@
 #include "gui/conditions/ColAndOr.h"
 #include "gui/conditions/GestioneColFiltro.h"
 #include "gui/conditions/QuadranteNumeri.h"
+#include "support/DigitaCampo.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 #include "support/SupportoArchivio.h"
@@ -52,16 +53,6 @@ void Scegli(QWidget* w, const QString& nome, int valore) {
     ASSERT_TRUE(c);
     c->setCurrentIndex(valore);
     emit c->activated(valore);
-}
-
-// Types `valore` into a range field and leaves it (the pair is coupled then).
-void DigitaCampo(QWidget* w, const QString& nome, int valore) {
-    auto* t = w->findChild<QLineEdit*>(nome);
-    ASSERT_TRUE(t);
-    t->selectAll();
-    QTest::keyClicks(t, QString::number(valore));
-    QFocusEvent fuori(QEvent::FocusOut);
-    QApplication::sendEvent(t, &fuori);
 }
 
 struct Finestra : FinestraProva {

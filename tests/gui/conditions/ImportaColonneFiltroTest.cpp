@@ -23,6 +23,7 @@
 #include "gui/conditions/ColonneFiltroMatr.h"
 #include "gui/conditions/ColonneFiltroUguali.h"
 #include "gui/conditions/StrumentiIntervallo.h"
+#include "support/DigitaCampo.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 #include "support/SupportoArchivio.h"
@@ -34,16 +35,6 @@ QPushButton* Pulsante(QWidget* e, const QString& nome) { return e->findChild<QPu
 QString Testo(QWidget* e, int riga, int colonna) {
     QAbstractItemModel* m = e->findChild<QTableView*>("MSFGrande")->model();
     return m->data(m->index(riga - 1, colonna)).toString();
-}
-
-// Types `valore` into a range field and leaves it (the pair is coupled then).
-void Scegli(QWidget* w, const char* nome, int valore) {
-    auto* t = w->findChild<QLineEdit*>(nome);
-    ASSERT_TRUE(t);
-    t->selectAll();
-    QTest::keyClicks(t, QString::number(valore));
-    QFocusEvent fuori(QEvent::FocusOut);
-    QApplication::sendEvent(t, &fuori);
 }
 
 // Clicks the presence cell of a value (lato 0 points, 1 consecutive).
@@ -135,7 +126,7 @@ TEST(ColFilUscite, ImportaVincentiEModificaPunteggi) {
         EXPECT_EQ(u->windowTitle(), "Importazione colonne vincenti:");
         EXPECT_EQ(u->findChild<QLabel*>("Label1_3")->text(), "6");
         EXPECT_TRUE(Pulsante(u, "Command1_3")->isVisibleTo(u));
-        Scegli(u, "TextColUsc_1", 5);
+        DigitaCampo(u, "TextColUsc_1", 5);
         Pulsante(u, "Command1_0")->click();
         stava = u->isVisible();
         // Punti 3 by a click, 4 and 5 by keys: a key acts on the current cell
@@ -167,8 +158,8 @@ TEST(ColFilUscite, ImportaVincentiEModificaPunteggi) {
         EXPECT_EQ(u->windowTitle(), "Modifica Punteggi");
         EXPECT_EQ(u->findChild<QLabel*>("Label1_3")->text(), "5");
         EXPECT_FALSE(Pulsante(u, "Command1_3")->isVisibleTo(u));
-        Scegli(u, "TextColUsc_0", 2);
-        Scegli(u, "TextColUsc_1", 3);
+        DigitaCampo(u, "TextColUsc_0", 2);
+        DigitaCampo(u, "TextColUsc_1", 3);
         for (int v = 2; v <= 5; ++v) ClicValore(u, 0, v);
         Pulsante(u, "Command1_0")->click();
     });
@@ -189,7 +180,7 @@ TEST(ColFilUscite, ImportaVincentiEModificaPunteggi) {
         Pulsante(m, "Command1_0")->click();
     });
     QuandoAperta("ColFilUscite", [](QWidget* u) {
-        Scegli(u, "TextColUsc_1", 6);
+        DigitaCampo(u, "TextColUsc_1", 6);
         ClicValore(u, 0, 5);
         Pulsante(u, "Command1_1")->click();
     });
@@ -200,8 +191,8 @@ TEST(ColFilUscite, ImportaVincentiEModificaPunteggi) {
     // Rows 4..5 deleted: three filter columns are left.
     QuandoModale([](QWidget* u) {
         EXPECT_EQ(u->windowTitle(), "Elimina Colonne:");
-        Scegli(u, "TextColUsc_0", 4);
-        Scegli(u, "TextColUsc_1", 5);
+        DigitaCampo(u, "TextColUsc_0", 4);
+        DigitaCampo(u, "TextColUsc_1", 5);
         Pulsante(u, "Command1_0")->click();
     });
     Pulsante(&e, "Cancella_13")->click();
@@ -253,8 +244,8 @@ TEST(ColFilUsciteSistem, SistemaSalvatoEFileDiTesto) {
         EXPECT_EQ(u->windowTitle(), "Importa Sistemi:");
         EXPECT_EQ(u->findChild<QLabel*>("Label1_3")->text(), " 4");
         // Lines 2..3 with Punti 3, 4, 5.
-        Scegli(u, "TextColUsc_0", 2);
-        Scegli(u, "TextColUsc_1", 3);
+        DigitaCampo(u, "TextColUsc_0", 2);
+        DigitaCampo(u, "TextColUsc_1", 3);
         for (int v = 3; v <= 5; ++v) ClicValore(u, 0, v);
         Pulsante(u, "Command1_0")->click();
     });
@@ -305,7 +296,7 @@ TEST(ColFilUsciteSistem, SistemaSalvatoEFileDiTesto) {
         Pulsante(g, "CommApri")->click();
     });
     QuandoAperta("ColFilUsciteSistem", [&aperta](QWidget* u) {
-        Scegli(u, "TextColUsc_1", 2);
+        DigitaCampo(u, "TextColUsc_1", 2);
         ClicValore(u, 0, 5);
         Pulsante(u, "Command1_0")->click();
         aperta = u->isVisible();
@@ -423,9 +414,9 @@ TEST(CampiDaA, TastierinoESpazio) {
     EXPECT_EQ(barraA->maximum(), 1200);
     barraA->setValue(1100);
     EXPECT_EQ(a->text(), "1100");
-    Scegli(&el, "TextColUsc_1", 5000);  // above N: N
+    DigitaCampo(&el, "TextColUsc_1", 5000);  // above N: N
     EXPECT_EQ(a->text(), "1200");
-    Scegli(&el, "TextColUsc_0", 999);
+    DigitaCampo(&el, "TextColUsc_0", 999);
     QTest::keyClick(da, Qt::Key_Plus, Qt::KeypadModifier);
     EXPECT_EQ(da->text(), "1000");
     QTest::keyClick(da, Qt::Key_Plus, Qt::KeypadModifier);
@@ -435,7 +426,7 @@ TEST(CampiDaA, TastierinoESpazio) {
     QFocusEvent fuori(QEvent::FocusOut);
     QApplication::sendEvent(a, &fuori);
     EXPECT_EQ(da->text(), "0");  // A left below Da lowers Da
-    Scegli(&el, "TextColUsc_0", 1);
+    DigitaCampo(&el, "TextColUsc_0", 1);
     QTest::keyClick(da, Qt::Key_Minus, Qt::KeypadModifier);
     EXPECT_EQ(da->text(), "1");
     EXPECT_EQ(a->text(), "1");  // Da left above A raises A
