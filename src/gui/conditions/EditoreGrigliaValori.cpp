@@ -25,7 +25,7 @@
 namespace {
 
 const QColor Ciano(0, 255, 255), Rosso(255, 0, 0), Bianco(255, 255, 255), Nero(0, 0, 0), Grigio(110, 110, 110),
-    Pesca(255, 224, 192), Rosa(255, 192, 192), Chiaro(128, 255, 255);
+    Pesca(255, 224, 192), Rosa(255, 192, 192), Chiaro(128, 255, 255), GrigioChiaro(224, 224, 224);
 
 // Rows and columns sized so the cells fill `larghezza` x `altezza` pixels.
 void Dimensiona(QTableWidget* g, int larghezza, int altezza) {
@@ -295,7 +295,10 @@ void EditoreGrigliaValori::Colora() {
             }
             it->setText(QString::number(v));
             switch (ColoreDiValore(stati, v, limiti_)) {
-            case ColoreValore::Nero: it->setBackground(Nero); it->setForeground(Grigio); break;
+            case ColoreValore::Nero:
+                it->setBackground(d_.FuoriPortataGrigio ? GrigioChiaro : Nero);
+                it->setForeground(d_.FuoriPortataGrigio ? Nero : Grigio);
+                break;
             case ColoreValore::Bianco: it->setBackground(Bianco); it->setForeground(Nero); break;
             case ColoreValore::Presenza: it->setBackground(Ciano); it->setForeground(Nero); break;
             case ColoreValore::Recupero: it->setBackground(Rosso); it->setForeground(Nero); break;

@@ -141,3 +141,34 @@ TEST(EditoriDistanza, PronosticoSoloInSommaECasella) {
         EXPECT_TRUE(aperta) << c.voce;
     }
 }
+
+// An excluded value out of reach of 1..10: light grey with black digits in the
+// distance, centre and pair-distance editors (the digit-sum one too, though
+// its fixed range leaves no value out of reach), black in "Somma" and "Casella".
+TEST(EditoriDistanza, ValoriFuoriPortata) {
+    struct Caso {
+        const DescrizioneEditoreGriglia* d;
+        bool grigio;
+    };
+    for (const Caso c : {Caso{&EditoreDistanza(), true}, Caso{&EditoreBaricentro(), true},
+                         Caso{&EditoreDistanzaTraNumeri(), true},
+                         Caso{&EditoreSomma(), false}, Caso{&EditoreCasella(), false}}) {
+        Finestra w(10);
+        EditoreGrigliaValori e(w.f, *c.d);
+        QTableWidget* g = Griglia(&e, "MSFlexGrid2");
+        int neri = 0, grigi = 0;
+        for (int r = 1; r < g->rowCount(); ++r)
+            for (int k = 1; k < g->columnCount(); ++k) {
+                const QTableWidgetItem* it = g->item(r, k);
+                if (!it || it->text().isEmpty()) continue;
+                const QColor sfondo = it->background().color();
+                if (sfondo == QColor(0, 0, 0)) ++neri;
+                if (sfondo == QColor(224, 224, 224)) {
+                    ++grigi;
+                    EXPECT_EQ(it->foreground().color(), QColor(0, 0, 0)) << c.d->Titolo;
+                }
+            }
+        EXPECT_EQ(neri > 0, !c.grigio) << c.d->Titolo;
+        EXPECT_EQ(grigi > 0, c.grigio) << c.d->Titolo;
+    }
+}
