@@ -164,6 +164,7 @@ const DescrizioneEditoreGriglia& EditoreDistanzaTraNumeri() {
         x.Finestra = "Condizioni4";
         x.Titolo = "Distanza Tra Numeri";
         x.FuoriPortataGrigio = true;
+        x.SenzaRicalcoloOrtogonale = true;
         x.CodiceFinestra = 144;  // CalcoloCondizioni4
         const FormaGrigliaValori forma{5, 10, 1, 50, 0};
         for (int p = 1; p <= 10; ++p) {

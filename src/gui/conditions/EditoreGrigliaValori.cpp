@@ -202,6 +202,8 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
     sotto->addStretch();
     auto* azioni = new QHBoxLayout;
     azioni->addWidget(Pannello(), 1, Qt::AlignTop);
+    // Under an orthogonal type this editor neither recounts nor shows the recount panel.
+    if (d_.SenzaRicalcoloOrtogonale && p_.Sistema.TipoOrtogonale != 0) Pannello()->hide();
     azioni->addWidget(analisi);
     azioni->addWidget(azzera);
     azioni->addWidget(PulsantiChiusura());

@@ -172,3 +172,29 @@ TEST(EditoriDistanza, ValoriFuoriPortata) {
         EXPECT_EQ(grigi > 0, c.grigio) << c.d->Titolo;
     }
 }
+
+// Under an orthogonal type "Distanza Tra Numeri" shows no recount panel and
+// develops nothing at an edit; "Distanza" keeps its live recount.
+TEST(EditoriDistanza, DistanzaTraNumeriSenzaRicalcoloOrtogonale) {
+    for (const bool traNumeri : {true, false}) {
+        Finestra w(10);
+        w.p.Sistema.TipoOrtogonale = 1;
+        w.p.Varie.CalcoloImmediato = 1;
+        int sviluppi = 0;
+        const auto sviluppo = w.f.Servizi.AvviaSviluppo;
+        w.f.Servizi.AvviaSviluppo = [&] {
+            ++sviluppi;
+            sviluppo();
+        };
+        bool aperta = false;
+        QuandoModale([&](QWidget* e) {
+            aperta = true;
+            EXPECT_EQ(e->findChild<QWidget*>("FramSviluppo")->isVisible(), !traNumeri);
+            Clic(e, 1, 4);
+            Pulsante(e, "Cancella_0")->click();
+        });
+        w.f.Esegui(traNumeri ? "CondProgramma_29" : "CondProgramma_11");
+        EXPECT_TRUE(aperta);
+        EXPECT_EQ(sviluppi, traNumeri ? 0 : 1);
+    }
+}
