@@ -255,6 +255,7 @@ bool EditorCondizioni::Chiusura() {
         if (ricalcoloEseguito_) AzzeraSviluppo(p_);
         if (f_.Servizi.AggiornaStatoCondizioni) f_.Servizi.AggiornaStatoCondizioni();
         chiusa_ = true;
+        DopoChiusura();
         return true;
     }
     if (!InputValido()) return false;
@@ -266,5 +267,6 @@ bool EditorCondizioni::Chiusura() {
     if (segnala) SegnalaCondizioniModificate(f_);
     else if (f_.Servizi.AggiornaStatoCondizioni) f_.Servizi.AggiornaStatoCondizioni();
     chiusa_ = true;
+    DopoChiusura();
     return true;
 }

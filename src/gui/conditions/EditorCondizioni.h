@@ -134,6 +134,8 @@ protected:
     // Form A at "OK": whether the tables differ from the backup (by default,
     // the kinds' values, levels and in-force flags).
     virtual bool CambiatoDallaCopia(const TabelleCondizioni& copia);
+    // The window has accepted to close ("OK" or "Annulla" done).
+    virtual void DopoChiusura() {}
 
     void closeEvent(QCloseEvent* e) override;
     void reject() override;

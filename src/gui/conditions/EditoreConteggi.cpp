@@ -24,6 +24,7 @@
 #include "core/conditions/Livellazione.h"
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/development/AvanzamentoSviluppo.h"
+#include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditoriCifre.h"
@@ -118,6 +119,8 @@ const DescrizioneTabellaConteggi& TabellaCondizioniUno() {
         x.Titolo = TitoloCondizioniUno();
         x.CodiceFinestra = CalcoloSequele1;
         x.SlotPosizione = 3;
+        x.ConfrontaOgniAttivazione = true;
+        x.CursoreSuSviluppa = true;
         for (int r = 1; r <= NumRigheConteggio; ++r) x.Righe.push_back({IdRigaConteggio(r), DidascaliaRigaConteggio(r)});
         x.Statistica = [](const Programma& p, const TabelleCondizioni&) {
             DescrizioneStatistica d = StatisticaConteggio(p.Sistema.StatoNumeri);
@@ -768,6 +771,17 @@ void EditoreConteggi::Compatta(bool allaConferma) {
         ColoraAttiva(r, true);
     }
     DisegnaSchemi();
+}
+
+bool EditoreConteggi::CambiatoDallaCopia(const TabelleCondizioni& copia) {
+    if (d_.ConfrontaOgniAttivazione)
+        for (const RigaTabellaConteggi& r : d_.Righe)
+            if (p_.Condizioni.CondAttiva[static_cast<size_t>(r.Id)] != copia.CondAttiva[static_cast<size_t>(r.Id)]) return true;
+    return EditorCondizioni::CambiatoDallaCopia(copia);
+}
+
+void EditoreConteggi::DopoChiusura() {
+    if (d_.CursoreSuSviluppa) PortaCursoreSviluppa(f_);
 }
 
 void EditoreConteggi::PrimaDelPasso() {

@@ -70,6 +70,11 @@ struct DescrizioneTabellaConteggi {
     bool ColonnaPercento = false;  // the "%" column of the panel
     // Frame1 takes the caption of the kind shown (else its fixed title).
     bool TitoloDalGenere = false;
+    // "OK" reports a change when any row's in-force flag differs from the
+    // backup, an empty row's too (the frame compares only rows with a value).
+    bool ConfrontaOgniAttivazione = false;
+    // Closing puts the mouse pointer on the forecast window's develop button.
+    bool CursoreSuSviluppa = false;
 
     // ---- The options of the shape editors' frame.
     AttivazioneTabella Attivazione = AttivazioneTabella::Colonna;
@@ -168,6 +173,8 @@ protected:
 
     bool InputValidoRicalcolo() override;
     void NormalizzaEditore(TabelleCondizioni& t) override;
+    bool CambiatoDallaCopia(const TabelleCondizioni& copia) override;
+    void DopoChiusura() override;
     void MostraRecuperoSenzaLivello(int genere, int valore) override;
     void FuocoLivello(int genere, int valore) override;
     void DopoRicalcolo() override;

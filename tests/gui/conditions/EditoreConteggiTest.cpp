@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCursor>
 #include <QHeaderView>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -10,6 +12,7 @@
 
 #include "core/app/Programma.h"
 #include "core/archive/FileArchivio.h"
+#include "core/conditions/CondizioniConteggio.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditoreConteggi.h"
 #include "support/CartellaProva.h"
@@ -187,4 +190,27 @@ TEST(EditoreConteggi, PannelliDeiConteggiEMediaDelleSequele) {
         EXPECT_EQ(anni->item(2, 0)->text(), "Media");
         EXPECT_EQ(anni->item(2, 6)->text(), "100,50");
     }
+}
+
+// "Condizioni uno:" from its menu item: a row in force with no value (as a
+// loaded file may hold it) is switched off at "OK", and that is a change of
+// the system; closing puts the pointer on the develop button.
+TEST(EditoreConteggi, CondizioniUnoSegnalaUnaRigaVuotaSpenta) {
+    Finestra w(10);
+    const size_t id = static_cast<size_t>(IdRigaConteggio(1));
+    w.p.Condizioni.CondAttiva[id] = 1;
+    w.p.Sistema.SistemaModificato = false;
+    QCursor::setPos(0, 0);
+    bool aperta = false;
+    QuandoModale([&](QWidget* e) {
+        aperta = e->objectName() == "Sequele1";
+        Pulsante(e, "Cancella_1")->click();
+    });
+    w.f.Esegui("Condizioni_8");
+    ASSERT_TRUE(aperta);
+    EXPECT_EQ(w.p.Condizioni.CondAttiva[id], 0);
+    EXPECT_TRUE(w.p.Sistema.SistemaModificato);
+    QWidget* sviluppa = w.f.Area()->findChild<QWidget*>("Pronostico")->findChild<QWidget*>("CalcSviluppo_0");
+    ASSERT_TRUE(sviluppa);
+    EXPECT_EQ(QCursor::pos(), sviluppa->mapToGlobal(QPoint(sviluppa->width() / 2, sviluppa->height() / 2)));
 }
