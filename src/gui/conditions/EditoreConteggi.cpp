@@ -730,7 +730,7 @@ void EditoreConteggi::CasellaSchema(int riga, int colonna) {
             Messaggio m;
             m.Modo = ModoAvvisoOk;
             m.Titolo = "Informazione";
-            for (size_t i = 0; i < 3; ++i) m.Righe[i] = RigheSequelaProgressiva[i];
+            for (size_t i = 0; i < 3; ++i) m.Righe[i + 1] = RigheSequelaProgressiva[i];  // line 1 empty
             f_.Messaggi().Avviso(m);
             return;
         }
@@ -1083,7 +1083,10 @@ bool EditoreConteggi::FiltroGriglia(int g, QObject* o, QEvent* e) {
         if (griglie_.size() > 1) RigaCorrente(riga);  // the panel follows the grid under the pointer
         const Qt::MouseButtons b = m->buttons();
         const int v = i.column() - primaColonna_;
+        // A move over the counts leaves the pattern grid's "F" to cycle: 0
+        // without a stroke, 10 for a stroke that changed a cell.
         if (i.column() < primaColonna_ || i.column() == ColonnaAttiva() || (b != Qt::LeftButton && b != Qt::RightButton)) {
+            if (schemi_) modo_ = 0;
             Fine();
             if (!d_.DipintoFinoAlClic) dipinto_ = false;
             return true;
@@ -1092,6 +1095,7 @@ bool EditoreConteggi::FiltroGriglia(int g, QObject* o, QEvent* e) {
         bool cambiato = false;
         SuCella(riga, v, [&](uint8_t& s, int32_t& l) { cambiato = TrascinaConteggio(s, l, b == Qt::LeftButton); });
         if (cambiato) {
+            if (schemi_) modo_ = 10;
             dipinto_ = true;
             ImpostaCombo(riga, v);
             Colora(riga);
