@@ -430,4 +430,10 @@ TEST(CampiDaA, TastierinoESpazio) {
     QTest::keyClick(da, Qt::Key_Minus, Qt::KeypadModifier);
     EXPECT_EQ(da->text(), "1");
     EXPECT_EQ(a->text(), "1");  // Da left above A raises A
+
+    // "Sostituzione di Segni:" opens with A, bar and box, at N.
+    ColonneFiltroCambia cambia(w.p.Impostazioni, w.d, d, 1200);
+    EXPECT_EQ(cambia.findChild<QLineEdit*>("TextColUsc_0")->text(), "0");
+    EXPECT_EQ(cambia.findChild<QLineEdit*>("TextColUsc_1")->text(), "1200");
+    EXPECT_EQ(cambia.findChild<QScrollBar*>("Scrol1_1")->value(), 1200);
 }
