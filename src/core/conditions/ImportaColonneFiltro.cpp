@@ -34,6 +34,7 @@ void DestinazioneFiltro::ScriviStati(int riga) {
     const uint64_t numeri = r.Numeri;
     r = StatiDaApplicare(Stati);
     r.Numeri = numeri;
+    r.SpazioIniziale = true;
 }
 
 Casella CasellaPresenzeMancanti() {

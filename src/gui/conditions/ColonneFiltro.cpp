@@ -431,6 +431,7 @@ void ColonneFiltro::ScriviColonnaCorrente() {
         rigaCorrente_ = (*elenco_)[ultimaRiga_].Vuota() ? ultimaRiga_ : ultimaRiga_ + 1;
     RigaFiltro& r = (*elenco_)[rigaCorrente_];
     const auto testi = r.TestoLivelli;
+    lavoro_.SpazioIniziale = false;  // the editor writes no leading blank
     r = lavoro_;
     for (int lato = 0; lato < 2; ++lato)
         r.TestoLivelli[static_cast<size_t>(lato)] =

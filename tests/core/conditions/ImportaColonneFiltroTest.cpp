@@ -78,9 +78,11 @@ TEST(ImportaVincenti, AccodaLeEstrazioniConGliStatiScelti) {
     // Line 3 of the archive: 3 4 5 6 8.
     EXPECT_EQ(TestoColonnaFiltro(e[2], 1), " 3    4    5    6    8    ");
     EXPECT_EQ(TestoColonnaFiltro(e[2], 2), "345");
-    EXPECT_EQ(TestoColonnaFiltro(e[2], 3), "");
+    // Columns 3, 5 and 6 of an imported row start with a blank.
+    EXPECT_EQ(TestoColonnaFiltro(e[2], 3), " ");
     EXPECT_EQ(TestoColonnaFiltro(e[2], 4), "------------");
-    EXPECT_EQ(TestoColonnaFiltro(e[2], 6), "2");
+    EXPECT_EQ(TestoColonnaFiltro(e[2], 5), " ");
+    EXPECT_EQ(TestoColonnaFiltro(e[2], 6), " 2");
     EXPECT_EQ(TestoColonnaFiltro(e[2], 7), "----B ------");
     EXPECT_EQ(e[1].Numeri, Insieme({40, 41}));  // the row before untouched
 
@@ -177,7 +179,7 @@ TEST(ImportaSistema, RigheDelSistemaConGliStati) {
     EXPECT_EQ(ImportaSistema(l.d, file, "prova", 0, 2, l.domande).Piene, 3);
     EXPECT_EQ(TestoColonnaFiltro(l.e[2], 1), " 5    12  23  34  45  ");
     EXPECT_EQ(TestoColonnaFiltro(l.e[3], 1), " 1    2    3    4    5    ");
-    const char* attesi[8] = {nullptr, nullptr, "345", "2", "----C ------", "1", "", "------------"};
+    const char* attesi[8] = {nullptr, nullptr, "345", " 2", "----C ------", " 1", " ", "------------"};
     for (int col = 2; col <= 7; ++col) EXPECT_EQ(TestoColonnaFiltro(l.e[3], col), attesi[col]) << col;
     EXPECT_EQ(l.e[1].Numeri, Insieme({7}));
 
@@ -265,7 +267,7 @@ TEST(ModificaPunteggi, RiscriveGliStatiETieneINumeri) {
     for (int r : {1, 2}) {
         EXPECT_EQ(e[r].Numeri, Insieme({r, r + 10}));
         EXPECT_EQ(TestoColonnaFiltro(e[r], 2), "345");
-        EXPECT_EQ(TestoColonnaFiltro(e[r], 6), "2");  // every state rewritten, old ones gone
+        EXPECT_EQ(TestoColonnaFiltro(e[r], 6), " 2");  // every state rewritten, old ones gone
         EXPECT_EQ(e[r].Livelli[1][1], 0);
     }
     EXPECT_EQ(TestoColonnaFiltro(e[3], 2), "0");

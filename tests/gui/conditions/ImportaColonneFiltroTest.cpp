@@ -217,6 +217,16 @@ TEST(ColFilUscite, ImportaVincentiEModificaPunteggi) {
     const int32_t attese = Attese(filtri);
     EXPECT_EQ(w.p.Sistema.NumColonneFinali, attese);
 
+    // The rows the windows wrote show columns 3, 5 and 6 after a blank; the
+    // editor's own writing of a row has none (a value toggled twice).
+    EXPECT_EQ(Testo(&e, 3, 5), " ");
+    e.VaiARiga(3);
+    ClicValore(&e, 1, 2);
+    ClicValore(&e, 1, 2);
+    EXPECT_EQ(Testo(&e, 3, 5), "");
+    EXPECT_EQ(Testo(&e, 2, 5), " ");
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, attese);
+
     // "OK" of the editor keeps the columns in the tables.
     e.PremiOK();
     EXPECT_EQ(w.p.Condizioni.NumColonneFiltro, 4);  // with the trailing empty column
