@@ -39,6 +39,17 @@ void EditoriDistanza(ContestoFoto& c) {
         Salva(&e, QString::fromStdString(x.d.Finestra));
         e.PremiAnnulla();
     }
+    // "Distanza" with 1..10 in play: the values out of reach in their grey.
+    for (int x = 1; x <= 50; ++x) p.Sistema.StatoNumeri[x] = x <= 10 ? NumeroInGioco : NumeroEscluso;
+    if (f.Servizi.AvviaSviluppo) f.Servizi.AvviaSviluppo();
+    {
+        p.Editori.TipoCondizione = 1;
+        EditoreGrigliaValori e(f, EditoreDistanza());
+        e.show();
+        e.MostraStatistiche(true);
+        Salva(&e, "CondizioniTre_1_10");
+        e.PremiAnnulla();
+    }
     p.Varie.CalcoloImmediato = 0;
     p.Condizioni.AzzeraPerNuovoSistema();
 }

@@ -27,6 +27,7 @@ void EditoriGriglia(ContestoFoto& c) {
     {
         p.Editori.TipoCondizione = 1;
         EditoreGrigliaValori e(f, EditoreSomma());
+        e.ImpostaEsportaPronostico([] {});  // as its menu item opens it
         e.show();
         e.MostraStatistiche(true);
         Salva(&e, "CondizioneDue");

@@ -197,6 +197,7 @@ DescrizioneStatistica StatisticaDecineUnitaDiff() {
 
 DescrizioneStatistica StatisticaPosizioneCifra() {
     DescrizioneStatistica d = Pannello(9);
+    d.UscitiSenzaBlank = true;
     d.Misure = [](const std::vector<NumeriEstrazione>& estrazioni, int genere) {
         const int codice = 87 + std::clamp(genere, 1, 10);
         return Misura(estrazioni, [codice](const ColonnaNumeri& c) { return CifraPosizione(c, codice); });

@@ -84,6 +84,7 @@ const DescrizioneEditoreGriglia& EditoreDistanza() {
         DescrizioneEditoreGriglia x;
         x.Finestra = "CondizioniTre";
         x.Titolo = "Distanza";
+        x.FuoriPortataGrigio = true;
         x.CodiceFinestra = 7;  // CalcoloCondizioniTre
         const FormaGrigliaValori forma{5, 10, 1, 50, 0};
         x.Generi = {{"Distanza estrema", CondDistanzaEstrema, forma},
@@ -108,6 +109,7 @@ const DescrizioneEditoreGriglia& EditoreBaricentro() {
         DescrizioneEditoreGriglia x;
         x.Finestra = "CondBaricentro";
         x.Titolo = "Baricentro";
+        x.FuoriPortataGrigio = true;
         x.CodiceFinestra = 3;  // CalcoloCondBaricentro
         // Totale can't be 0, Dispari can't be 50: those values keep their
         // place in the table but get no cell.  Pari's 50 has a cell of its own.
@@ -133,6 +135,7 @@ const DescrizioneEditoreGriglia& EditoreSommaDecUnita() {
         DescrizioneEditoreGriglia x;
         x.Finestra = "CondDecUnita";
         x.Titolo = "Somma Decine e Unit\xc3\xa0:";
+        x.FuoriPortataGrigio = true;
         x.CodiceFinestra = 9;  // CalcoloCondDecUnita
         const FormaGrigliaValori forma{4, 15, 0, 59, 0};
         x.Generi = {{"Somma Decine", CondSommaDecina, forma},
@@ -160,6 +163,8 @@ const DescrizioneEditoreGriglia& EditoreDistanzaTraNumeri() {
         DescrizioneEditoreGriglia x;
         x.Finestra = "Condizioni4";
         x.Titolo = "Distanza Tra Numeri";
+        x.FuoriPortataGrigio = true;
+        x.SenzaRicalcoloOrtogonale = true;
         x.CodiceFinestra = 144;  // CalcoloCondizioni4
         const FormaGrigliaValori forma{5, 10, 1, 50, 0};
         for (int p = 1; p <= 10; ++p) {

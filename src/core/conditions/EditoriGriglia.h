@@ -35,6 +35,10 @@ struct DescrizioneEditoreGriglia {
     int PrimoCodice = 1;
     // Whether the window offers "SB" and "TC" (ranges that never skip a value need not).
     bool SceltaLimiti = true;
+    // An excluded value out of reach: light grey with black digits rather than black.
+    bool FuoriPortataGrigio = false;
+    // No live recount (and no recount panel) while the system has an orthogonal type.
+    bool SenzaRicalcoloOrtogonale = false;
     // The whole state row of kind `genere` (1-based), every cell of the table.
     std::function<VistaStati(TabelleCondizioni&, int genere)> Stati;
     // Whether Stati gives 32-bit states (as the system file keeps them).

@@ -146,13 +146,14 @@ std::string TestoLivelli(const RigaValori& livelli) {
 }
 
 std::string TestoColonnaFiltro(const RigaFiltro& r, int colonna) {
+    const std::string spazio = r.SpazioIniziale ? " " : "";
     switch (colonna) {
     case 1: return TestoNumeriFiltro(r.Numeri);
     case 2: return CifreStato(r.Punti, ValorePresenza);
-    case 3: return CifreStato(r.Punti, ValoreRecupero);
+    case 3: return spazio + CifreStato(r.Punti, ValoreRecupero);
     case 4: return r.TestoLivelli[0] ? TestoLivelli(r.Livelli[0]) : std::string();
-    case 5: return CifreStato(r.Consecutivi, ValorePresenza);
-    case 6: return CifreStato(r.Consecutivi, ValoreRecupero);
+    case 5: return spazio + CifreStato(r.Consecutivi, ValorePresenza);
+    case 6: return spazio + CifreStato(r.Consecutivi, ValoreRecupero);
     case 7: return r.TestoLivelli[1] ? TestoLivelli(r.Livelli[1]) : std::string();
     default: return {};
     }

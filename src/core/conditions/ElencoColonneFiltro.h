@@ -39,6 +39,9 @@ struct RigaFiltro {
     // empty: a row read from the tables shows it, a row never given a
     // recovery on that side does not.  It travels into the .cac file.
     std::array<bool, 2> TestoLivelli{};
+    // Whether the texts of columns 3, 5 and 6 start with a blank, as the
+    // import windows write them; the editor's own writing of a row has none.
+    bool SpazioIniziale = false;
 
     bool Vuota() const { return Numeri == 0; }
     const RigaValori& Stati(int lato) const { return lato == 0 ? Punti : Consecutivi; }

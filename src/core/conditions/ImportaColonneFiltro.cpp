@@ -34,6 +34,7 @@ void DestinazioneFiltro::ScriviStati(int riga) {
     const uint64_t numeri = r.Numeri;
     r = StatiDaApplicare(Stati);
     r.Numeri = numeri;
+    r.SpazioIniziale = true;
 }
 
 Casella CasellaPresenzeMancanti() {
@@ -165,10 +166,10 @@ EsitoImportazione ImportaSistema(ElencoDestinazione& e, const std::filesystem::p
         }
         if (n < i.Prima) continue;
         uint8_t numeri[5];
-        if (!LeggiRigaColonna(riga, numeri)) {
+        if (!LeggiRigaColonna(riga, numeri, true)) {
             d.Avviso(MessaggioSistemaIllegibile(e.TitoloAvvisi(),
                                                 "Riga" + TestoConSegno(n) + " di " + nomeFile + " non valida:",
-                                                "servono cinque numeri crescenti da 1 a 50."));
+                                                "servono cinque numeri diversi da 1 a 50."));
             esito.Rifiutata = true;
             return esito;
         }

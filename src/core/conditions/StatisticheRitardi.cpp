@@ -37,7 +37,10 @@ std::vector<std::array<int32_t, 10>> RitardiAmbiEstrazioni(const std::vector<Num
 std::vector<int32_t> MisureRitardoAmbataArchivio(const std::vector<NumeriEstrazione>& estrazioni, int /*genere*/) {
     const auto ritardi = RitardiAmbataEstrazioni(estrazioni);
     std::vector<int32_t> m(estrazioni.size(), -1);
-    for (size_t j = 0; j < estrazioni.size(); ++j) {
+    // The first draw has no draws before it to be measured by: it counts in
+    // the delays, not in the runs.
+    if (!m.empty()) m[0] = MisuraSoloConteggio;
+    for (size_t j = 1; j < estrazioni.size(); ++j) {
         if (!ColonnaValida(EstrazioneOrdinata(estrazioni[j]))) continue;
         int32_t s = 0;
         for (int32_t d : ritardi[j]) s += d;
@@ -50,8 +53,12 @@ std::vector<int32_t> MisureRitardoAmboArchivio(const std::vector<NumeriEstrazion
     std::vector<int32_t> m(estrazioni.size(), -1);
     if (coppia < 1 || coppia > 10) return m;
     const auto ritardi = RitardiAmbiEstrazioni(estrazioni);
-    for (size_t j = 0; j < estrazioni.size(); ++j)
-        if (ColonnaValida(EstrazioneOrdinata(estrazioni[j]))) m[j] = ritardi[j][static_cast<size_t>(coppia - 1)];
+    for (size_t j = 0; j < estrazioni.size(); ++j) {
+        if (!ColonnaValida(EstrazioneOrdinata(estrazioni[j]))) continue;
+        m[j] = ritardi[j][static_cast<size_t>(coppia - 1)];
+        // A delay beyond the panel's last value moves nothing.
+        if (m[j] > MassimoRitardoAmboPannello) m[j] = MisuraIgnorata;
+    }
     return m;
 }
 
@@ -90,7 +97,7 @@ const DescrizioneStatistica& StatisticaRitardoAmbata() {
 
 const DescrizioneStatistica& StatisticaRitardoAmbo() {
     static const DescrizioneStatistica d = [] {
-        DescrizioneStatistica x = DescrizionePannello(1, 1200, "%Uscit");
+        DescrizioneStatistica x = DescrizionePannello(1, MassimoRitardoAmboPannello, "%Uscit");
         x.Finestra = FinestraStatistiche;
         x.Misure = MisureRitardoAmboArchivio;
         x.Distribuzione = [](const StatisticheSistema& s, int coppia, int32_t v) -> int64_t {

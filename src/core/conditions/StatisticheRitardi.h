@@ -26,9 +26,14 @@ std::vector<std::array<int32_t, 10>> RitardiAmbiEstrazioni(const std::vector<Num
 
 // The delay sum of each draw; -1 (counted for no value, keeping its place)
 // for a draw that is not five different numbers 1..50 and for one whose five
-// delays are all 0 (a line repeating the one before, and the first draw).
+// delays are all 0 (a line repeating the one before); the first draw, which
+// no earlier draw measures, is MisuraSoloConteggio (in the delays, in no run).
 std::vector<int32_t> MisureRitardoAmbataArchivio(const std::vector<NumeriEstrazione>& estrazioni, int genere);
-// The delay of pair `coppia` (1..10) of each draw; -1 for a damaged draw.
+// The last value of the pair-delay panel: a draw whose delay is beyond it
+// moves nothing in the panel.
+inline constexpr int32_t MassimoRitardoAmboPannello = 1200;
+// The delay of pair `coppia` (1..10) of each draw; -1 for a damaged draw,
+// MisuraIgnorata for a delay above MassimoRitardoAmboPannello.
 std::vector<int32_t> MisureRitardoAmboArchivio(const std::vector<NumeriEstrazione>& estrazioni, int coppia);
 
 // The panels: values 0..210 ("Distr.Sistema" from DistribuzioneRitardoAmbata)

@@ -50,6 +50,7 @@ std::vector<RigaStatistica> StatisticheValoriDi(const DescrizioneStatistica& d,
         const FiguraArchivio& x = f[static_cast<size_t>(v - d.Minimo)];
         RigaStatistica& r = righe.emplace_back(TestiFigura(v, x, concorsi));
         if (d.ValoreConUguale) r.Testi[ColValore] += " =";
+        if (d.UscitiSenzaBlank && r.Testi[ColUsciti].starts_with(' ')) r.Testi[ColUsciti].erase(0, 1);
         if (d.PercentoIntero && x.Usciti > 0 && concorsi > 0)
             r.Testi[ColPercento] = TestoDecimale2(static_cast<double>(x.Usciti) * 100.0 / static_cast<double>(concorsi),
                                                   SeparatoreStatistiche);

@@ -47,6 +47,7 @@ struct DescrizioneStatistica {
     bool DistribuzioneConSegno = true;  // the "Distr.Sistema" counts with their leading blank
     int AltezzaRiga = 230;              // twips
     bool ValoreConUguale = false;       // "Val." reads "0 =" rather than the bare value
+    bool UscitiSenzaBlank = false;      // "Usciti" without its leading blank
     bool PercentoIntero = false;        // "%" in its whole "###0.00" form, not cut to four characters
     // The measure of each draw (oldest first) for kind `genere`.
     std::function<std::vector<int32_t>(const std::vector<NumeriEstrazione>& estrazioni, int genere)> Misure;

@@ -67,9 +67,34 @@ std::array<FiguraArchivio, 6> StatistichePronostico(const std::vector<NumeriEstr
 std::vector<FiguraArchivio> FigureMisura(std::span<const int32_t> misure, int32_t concorsi, int32_t minimo,
                                          int32_t massimo) {
     const size_t quante = massimo >= minimo ? static_cast<size_t>(int64_t{massimo} - minimo + 1) : 0;
-    return Figure(quante, misure.size(), concorsi, [&](size_t i, auto segna) {
-        if (misure[i] >= minimo && misure[i] <= massimo) segna(static_cast<size_t>(int64_t{misure[i]} - minimo));
-    });
+    if (std::none_of(misure.begin(), misure.end(),
+                     [](int32_t x) { return x == MisuraSoloConteggio || x == MisuraIgnorata; }))
+        return Figure(quante, misure.size(), concorsi, [&](size_t i, auto segna) {
+            if (misure[i] >= minimo && misure[i] <= massimo) segna(static_cast<size_t>(int64_t{misure[i]} - minimo));
+        });
+    // The draws that keep their place are numbered; a run of a value leaves
+    // out the count-only draws that fell in it.
+    std::vector<ConteggioUscite> c(quante);
+    std::vector<int32_t> soliAllUltima(quante, 0);
+    int32_t numero = 0, soli = 0;
+    for (const int32_t x : misure) {
+        if (x == MisuraIgnorata) continue;
+        ++numero;
+        if (x == MisuraSoloConteggio) {
+            ++soli;
+            continue;
+        }
+        if (x < minimo || x > massimo) continue;
+        const auto k = static_cast<size_t>(int64_t{x} - minimo);
+        ConteggioUscite& u = c[k];
+        u.RitMax = std::max(u.RitMax, numero - u.Ultima - 1 - (soli - soliAllUltima[k]));
+        ++u.Usciti;
+        u.Ultima = numero;
+        soliAllUltima[k] = soli;
+    }
+    std::vector<FiguraArchivio> f(quante);
+    for (size_t k = 0; k < quante; ++k) CopiaMisure(f[k], ChiudiMisure(c[k], concorsi));
+    return f;
 }
 
 std::vector<FiguraArchivio> FigureValori(const std::vector<int32_t>& valori, size_t quanti) {

@@ -41,8 +41,13 @@ std::array<FiguraArchivio, 6> StatistichePronostico(const std::vector<NumeriEstr
 // counts for none but keeps its draw's place.  `concorsi` is the draw count
 // the delays are counted down from (ConcorsiInGioco; when the sequence is
 // shorter every delay is larger by the missing draws).
+// Two measures mark draws that are no value: MisuraSoloConteggio keeps its
+// place in the delays' count but ages no run (a draw that cannot be measured
+// yet); MisuraIgnorata moves nothing, as if the draw were not there.
 std::vector<FiguraArchivio> FigureMisura(std::span<const int32_t> misure, int32_t concorsi, int32_t minimo,
                                          int32_t massimo);
+inline constexpr int32_t MisuraSoloConteggio = -2000000001;
+inline constexpr int32_t MisuraIgnorata = -2000000002;
 // Figures of each value 0..quanti-1 over a sequence of draws holding one
 // value each, oldest first; the draw count is the sequence's length.
 std::vector<FiguraArchivio> FigureValori(const std::vector<int32_t>& valori, size_t quanti);

@@ -133,10 +133,14 @@ void ScriviRigaColonna(const uint8_t* numeri, char* uscita) {
 namespace {
 
 // The five numbers of a line as they stand; false when it does not hold five.
+// `Virgole`: a comma separates as a blank does (a parameter of the template,
+// so that the reading of a system's store pays nothing for it).
+template <bool Virgole = false>
 bool LeggiCinqueNumeri(std::string_view riga, uint8_t* numeri) {
+    const auto separa = [](char c) { return Blank(c) || (Virgole && c == ','); };
     size_t i = 0;
     for (int k = 0; k < 5; ++k) {
-        while (i < riga.size() && Blank(riga[i])) ++i;
+        while (i < riga.size() && separa(riga[i])) ++i;
         if (i >= riga.size() || riga[i] < '0' || riga[i] > '9') return false;
         int valore = 0;
         while (i < riga.size() && riga[i] >= '0' && riga[i] <= '9') {
@@ -144,11 +148,11 @@ bool LeggiCinqueNumeri(std::string_view riga, uint8_t* numeri) {
             if (valore > 50) return false;  // leading zeros are harmless
             ++i;
         }
-        if (i < riga.size() && !Blank(riga[i])) return false;
+        if (i < riga.size() && !separa(riga[i])) return false;
         if (valore < 1) return false;
         numeri[k] = static_cast<uint8_t>(valore);
     }
-    while (i < riga.size() && Blank(riga[i])) ++i;
+    while (i < riga.size() && separa(riga[i])) ++i;
     return i == riga.size();
 }
 
@@ -159,8 +163,8 @@ bool LeggiRigaInOrdine(std::string_view riga, uint8_t* numeri) {
 
 }  // namespace
 
-bool LeggiRigaColonna(std::string_view riga, uint8_t* numeri) {
-    if (!LeggiCinqueNumeri(riga, numeri)) return false;
+bool LeggiRigaColonna(std::string_view riga, uint8_t* numeri, bool virgole) {
+    if (!(virgole ? LeggiCinqueNumeri<true>(riga, numeri) : LeggiCinqueNumeri(riga, numeri))) return false;
     // Five different numbers in any order are a column: the store keeps it sorted.
     std::sort(numeri, numeri + 5);
     return std::adjacent_find(numeri, numeri + 5) == numeri + 5;

@@ -41,9 +41,10 @@ constexpr int64_t PassoAvanzamentoColonne = 1000;
 
 // The 15 characters of a store row as the column file holds it (no line end).
 void ScriviRigaColonna(const uint8_t* numeri, char* uscita);
-// Five ascending numbers 1..50 separated by blanks (blanks at both ends
-// allowed, nothing else); false when the line is not such a column.
-bool LeggiRigaColonna(std::string_view riga, uint8_t* numeri);
+// Five different numbers 1..50 separated by blanks (blanks at both ends
+// allowed, nothing else), returned ascending; false when the line is not such
+// a column.  `virgole`: commas separate too (the imports of a system's lines).
+bool LeggiRigaColonna(std::string_view riga, uint8_t* numeri, bool virgole = false);
 
 // Writes the column file of the current system to a temporary file beside
 // quv/<NomeSistema>.cna and returns its path in `provvisorio`; nothing on disk

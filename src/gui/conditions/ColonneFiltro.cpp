@@ -431,6 +431,7 @@ void ColonneFiltro::ScriviColonnaCorrente() {
         rigaCorrente_ = (*elenco_)[ultimaRiga_].Vuota() ? ultimaRiga_ : ultimaRiga_ + 1;
     RigaFiltro& r = (*elenco_)[rigaCorrente_];
     const auto testi = r.TestoLivelli;
+    lavoro_.SpazioIniziale = false;  // the editor writes no leading blank
     r = lavoro_;
     for (int lato = 0; lato < 2; ++lato)
         r.TestoLivelli[static_cast<size_t>(lato)] =
@@ -703,6 +704,7 @@ void ColonneFiltro::SostituisciNumeri() {
 }
 
 void ColonneFiltro::SommaPuntiUguali() {
+    if (!AperturaPermessa(p_)) return;
     // The tables describe the list on screen while the limits are edited.
     if (const int buco = CopiaGrigliaInTabelle(*elenco_, p_.Condizioni)) {
         modello_->TutteCambiate();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -174,6 +175,7 @@ void ColonneFiltroUguali::Azzera(int lato) {
 void ColonneFiltroUguali::Ricalcola() {
     if (!calcolo_) return;
     ricalcolato_ = true;
+    const QScopedValueRollback<bool> proprio(ricalcoloProprio_, true);
     RicalcoloFinestra(
         f_, CalcoloColonneFiltroUguali, pannello_,
         [this] {
@@ -204,10 +206,11 @@ void ColonneFiltroUguali::PremiAnnulla() {
     if (Chiusura()) QDialog::done(Rejected);
 }
 
-// A close asked during a run stops it and is refused; the user closes again.
+// A close asked during this window's run stops it and is refused; the user
+// closes again.
 bool ColonneFiltroUguali::Chiusura() {
     if (chiusa_) return true;
-    if (p_.RicalcoloInCorso) {
+    if (ricalcoloProprio_ && p_.RicalcoloInCorso) {
         p_.StopRicalcolo = StopRicalcoloUtente;
         p_.InterrompiSviluppo = 1;
         return false;

@@ -58,6 +58,7 @@ private:
     std::array<std::array<QLineEdit*, 6>, 4> caselle_{};
     bool calcolo_ = false;
     bool ricalcolato_ = false;
+    bool ricalcoloProprio_ = false;  // this window's live recount is running
     bool confermati_ = false;
     bool chiusa_ = false;
 };

@@ -62,6 +62,7 @@ void GrigliaCondizioni::keyPressEvent(QKeyEvent* e) {
 
 CondizioniInGioco::CondizioniInGioco(Quintastella& finestra, QWidget* parent)
     : QWidget(parent), f_(finestra), p_(finestra.Stato()) {
+    p_.Registra(this);
     setObjectName("CondizioniInGioco");
     setWindowTitle("Condizioni:");
     setFixedSize(DaTwip(4005), DaTwip(7530 - 400));
@@ -124,6 +125,8 @@ CondizioniInGioco::CondizioniInGioco(Quintastella& finestra, QWidget* parent)
     AggiornaStatoCondizioni();
 }
 
+CondizioniInGioco::~CondizioniInGioco() { p_.Rimuovi(this); }
+
 void CondizioniInGioco::AggiornaCelle() {
     RegistroEditori& r = Registro(f_);
     for (const CellaOverview& c : CelleOverview()) {
@@ -177,7 +180,7 @@ void CondizioniInGioco::Clic(int riga, int colonna, int pulsante, const QPoint& 
     if (!cella) return;
     griglia_->setCurrentCell(riga, colonna);
     if (pulsante == 1) {
-        if (!p_.RicalcoloInCorso) ApriFormCella(riga, colonna);
+        ApriFormCella(riga, colonna);
     } else if (pulsante == 2) {
         if (cella->Menu) ClicDestro(*cella, dove);
         else if (cella->Interruttore >= 0 && InterruttoreDiretto(p_.Condizioni, cella->Interruttore))

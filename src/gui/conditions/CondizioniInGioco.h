@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include "core/app/Programma.h"
+
 class QLabel;
 class QMenu;
 class Quintastella;
@@ -31,10 +33,15 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-class CondizioniInGioco : public QWidget {
+class CondizioniInGioco : public QWidget, public AscoltatoreSistema {
     Q_OBJECT
 public:
     explicit CondizioniInGioco(Quintastella& finestra, QWidget* parent = nullptr);
+    ~CondizioniInGioco() override;
+
+    // A dropped result or a new system leaves no changed conditions to show.
+    void SviluppoAzzerato() override { MostraModificate(false); }
+    void SistemaAzzerato() override { MostraModificate(false); }
 
     // AggiornaStatoCondizioni: the cells' colours and the ticks of "&Condizioni".
     void AggiornaStatoCondizioni();

@@ -1,11 +1,22 @@
 #include "gui/conditions/EditorCellaGriglia.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
 
 #include "core/conditions/Picchetto.h"
+
+bool ChiaveSoloApertura(int tasto) {
+    return tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Space || tasto == Qt::Key_Escape;
+}
+
+QString TestoSenzaSelezione(const QLineEdit* box) {
+    QString t = box->text();
+    if (box->hasSelectedText()) t.remove(box->selectionStart(), box->selectionLength());
+    return t;
+}
 
 EditorCellaGriglia::EditorCellaGriglia(QTableWidget* griglia, const QString& nomeBox,
                                        std::function<bool(int, int)> modificabile)
@@ -42,9 +53,8 @@ void EditorCellaGriglia::Apri() {
     box_->setGeometry(griglia_->visualRect(griglia_->model()->index(r, c)));
     box_->show();
     box_->setFocus(Qt::OtherFocusReason);
-    // The caret at the start, nothing selected.
-    box_->deselect();
-    box_->setCursorPosition(0);
+    // The text selected: what is typed next replaces it.
+    box_->selectAll();
     apertura_ = false;
 }
 
@@ -102,7 +112,7 @@ bool EditorCellaGriglia::TastoBox(QKeyEvent* e) {
         return false;
     }
     // One comma at most; every other character is discarded.
-    if (ch == ',' && !box_->text().contains(',')) return false;
+    if (ch == ',' && !TestoSenzaSelezione(box_).contains(',')) return false;
     return true;
 }
 
@@ -112,6 +122,9 @@ bool EditorCellaGriglia::eventFilter(QObject* oggetto, QEvent* evento) {
         // Any character opens the box; the arrow keys only move the current cell.
         if (!e->text().isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             Apri();
+            // The opening key is the first one typed into the box (the box's
+            // own filter takes or discards it); Enter, Space and Escape only open.
+            if (aperto_ && !ChiaveSoloApertura(e->key())) QCoreApplication::sendEvent(box_, e);
             return true;
         }
     } else if (oggetto == box_) {

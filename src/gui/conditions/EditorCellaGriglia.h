@@ -1,7 +1,8 @@
 // The in-grid number editor of the weight tables and of the ranges of the
 // weighted-sum condition: a text box laid over the current cell of a grid.
-// Any character typed on the grid opens it over an editable cell (the
-// character itself is not entered); it takes digits and one comma, at most
+// Any character typed on the grid opens it over an editable cell with the
+// cell's text selected, and is the first key typed into it (Enter, Space and
+// Escape only open it); it takes digits and one comma, at most
 // seven characters; every change of its text is committed to the cell at
 // once (normalised, an integer part above 10000 turned into 9999), Enter or
 // Space commit and close it, Escape closes it and undoes nothing.
@@ -13,6 +14,12 @@
 
 class QLineEdit;
 class QTableWidget;
+
+// The keys that open an in-grid number box without being typed into it.
+bool ChiaveSoloApertura(int tasto);
+// The box's text as a key typed now leaves it apart from that key: the
+// selection, which the key replaces, taken out.
+QString TestoSenzaSelezione(const QLineEdit* box);
 
 class EditorCellaGriglia : public QObject {
     Q_OBJECT

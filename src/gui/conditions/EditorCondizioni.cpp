@@ -1,5 +1,6 @@
 #include "gui/conditions/EditorCondizioni.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -8,6 +9,7 @@
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "core/app/Programma.h"
@@ -161,25 +163,31 @@ bool EditorCondizioni::CambiatoDallaCopia(const TabelleCondizioni& copia) {
 void EditorCondizioni::VerificaRicalcolo() {
     if (!ricalcoloDovuto_ || !pannello_->isVisible()) return;
     ricalcoloDovuto_ = false;
-    // The in-force flags as the user set them: a kind left empty is out of
-    // force for each development (so it rejects nothing) and back after it.
-    std::vector<uint8_t> caselle;
+    // A kind left empty is out of force for each development (so it rejects
+    // nothing); after it the flags are what the boxes show, also when a box
+    // changed while the development ran.  A kind without a box gets back the
+    // flag it had before the development.
+    std::vector<uint8_t> prima;
+    const QScopedValueRollback<bool> proprio(ricalcoloProprio_, true);
     RicalcoloFinestra(
         f_, imp_.CodiceFinestra, pannello_,
-        [this, &caselle] {
+        [this, &prima] {
             PrimaDelPasso();
             if (lavoro_) p_.Condizioni = lavoro_->Tabelle();
-            caselle.clear();
-            for (const GenereCondizione& g : imp_.Generi) caselle.push_back(p_.Condizioni.CondAttiva[g.Id]);
+            prima.clear();
+            for (const GenereCondizione& g : imp_.Generi) prima.push_back(p_.Condizioni.CondAttiva[g.Id]);
             DisattivaGeneriVuoti(p_.Condizioni, imp_.Generi);
             if (!InputValidoRicalcolo()) return false;
             ricalcoloEseguito_ = true;
             return true;
         },
-        [this, &caselle] {
-            if (!lavoro_)
-                for (size_t i = 0; i < imp_.Generi.size() && i < caselle.size(); ++i)
-                    p_.Condizioni.CondAttiva[imp_.Generi[i].Id] = caselle[i];
+        [this, &prima] {
+            if (!lavoro_) {
+                for (size_t i = 0; i < imp_.Generi.size() && i < prima.size(); ++i)
+                    p_.Condizioni.CondAttiva[imp_.Generi[i].Id] = prima[i];
+                for (const auto& [id, casella] : caselleAttivazione_)
+                    p_.Condizioni.CondAttiva[static_cast<size_t>(id)] = casella->isChecked() ? 1 : 0;
+            }
             DopoRicalcolo();
         });
 }
@@ -233,7 +241,9 @@ bool EditorCondizioni::ControllaRecuperi() {
 }
 
 bool EditorCondizioni::Chiusura() {
-    if (p_.RicalcoloInCorso) {
+    // Only this window's own recount holds it open: a run started elsewhere
+    // is not this window's to stop.
+    if (ricalcoloProprio_ && p_.RicalcoloInCorso) {
         p_.StopRicalcolo = StopRicalcoloUtente;
         p_.InterrompiSviluppo = 1;
         return false;
@@ -245,6 +255,7 @@ bool EditorCondizioni::Chiusura() {
         if (ricalcoloEseguito_) AzzeraSviluppo(p_);
         if (f_.Servizi.AggiornaStatoCondizioni) f_.Servizi.AggiornaStatoCondizioni();
         chiusa_ = true;
+        DopoChiusura();
         return true;
     }
     if (!InputValido()) return false;
@@ -256,5 +267,6 @@ bool EditorCondizioni::Chiusura() {
     if (segnala) SegnalaCondizioniModificate(f_);
     else if (f_.Servizi.AggiornaStatoCondizioni) f_.Servizi.AggiornaStatoCondizioni();
     chiusa_ = true;
+    DopoChiusura();
     return true;
 }

@@ -10,10 +10,12 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/conditions/ProtocolloEditor.h"
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -121,6 +123,9 @@ protected:
     // working copy goes to the tables (an editor writes its own working
     // state, compacts...).
     virtual void PrimaDelPasso() {}
+    // The "Attivazione" box of kind `id`: after each development of the live
+    // recount (forms A and C) the kind's in-force flag is the box's state.
+    void CasellaAttivazione(int id, QCheckBox* casella) { caselleAttivazione_.emplace_back(id, casella); }
     // Called after each development of the live recount (to refresh the statistics).
     virtual void DopoRicalcolo() {}
     // Forms A and B at "Annulla": puts back what the editor edits from the
@@ -129,6 +134,8 @@ protected:
     // Form A at "OK": whether the tables differ from the backup (by default,
     // the kinds' values, levels and in-force flags).
     virtual bool CambiatoDallaCopia(const TabelleCondizioni& copia);
+    // The window has accepted to close ("OK" or "Annulla" done).
+    virtual void DopoChiusura() {}
 
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
@@ -149,5 +156,7 @@ private:
     bool confermaOK_ = false;
     bool ricalcoloDovuto_ = false;
     bool ricalcoloEseguito_ = false;
+    bool ricalcoloProprio_ = false;  // this window's live recount is running
     bool chiusa_ = false;
+    std::vector<std::pair<int, QCheckBox*>> caselleAttivazione_;
 };

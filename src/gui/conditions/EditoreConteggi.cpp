@@ -24,6 +24,7 @@
 #include "core/conditions/Livellazione.h"
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/development/AvanzamentoSviluppo.h"
+#include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditoriCifre.h"
@@ -83,10 +84,13 @@ DescrizioneTabellaConteggi TabellaSchemi(bool sequele) {
     x.NomeGriglia = "MSFColFilRis";
     x.Didascalie = false;
     x.Schemi = sequele ? SchemiTabella::Sequele : SchemiTabella::PariDispari;
-    x.LarghezzaMedia = 5;
+    x.LarghezzaMedia = sequele ? 6 : 5;
     x.ColonnaPercento = true;
-    if (sequele) x.Statistica = [](const Programma&, const TabelleCondizioni& t) { return StatisticaSequele(t.SchemiSequele); };
-    else x.Statistica = [](const Programma&, const TabelleCondizioni& t) { return StatisticaPariDispari(t.SchemiPariDispari); };
+    x.Statistica = [sequele](const Programma&, const TabelleCondizioni& t) {
+        DescrizioneStatistica d = sequele ? StatisticaSequele(t.SchemiSequele) : StatisticaPariDispari(t.SchemiPariDispari);
+        d.ValoreConUguale = true;
+        return d;
+    };
     return x;
 }
 
@@ -115,8 +119,14 @@ const DescrizioneTabellaConteggi& TabellaCondizioniUno() {
         x.Titolo = TitoloCondizioniUno();
         x.CodiceFinestra = CalcoloSequele1;
         x.SlotPosizione = 3;
+        x.ConfrontaOgniAttivazione = true;
+        x.CursoreSuSviluppa = true;
         for (int r = 1; r <= NumRigheConteggio; ++r) x.Righe.push_back({IdRigaConteggio(r), DidascaliaRigaConteggio(r)});
-        x.Statistica = [](const Programma& p, const TabelleCondizioni&) { return StatisticaConteggio(p.Sistema.StatoNumeri); };
+        x.Statistica = [](const Programma& p, const TabelleCondizioni&) {
+            DescrizioneStatistica d = StatisticaConteggio(p.Sistema.StatoNumeri);
+            d.ValoreConUguale = true;
+            return d;
+        };
         return x;
     }();
     return d;
@@ -254,6 +264,7 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
                 }
             }
             caselle_.push_back(b);
+            CasellaAttivazione(d_.Righe[static_cast<size_t>(k)].Id, b);
         }
     if (d_.ElencoGeneri) {
         const int righe = static_cast<int>(std::max(d_.VociElenco.size(), d_.Righe.size()));
@@ -508,8 +519,10 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
 }
 
 void EditoreConteggi::ApriPannelloSeSviluppato() {
-    if (p_.Sistema.TipoOrtogonale == 0 && p_.Varie.ModoFinestraCondizioni >= 1 && p_.Sistema.NumColonneInMemoria >= 1)
+    if (p_.Sistema.TipoOrtogonale == 0 && p_.Varie.ModoFinestraCondizioni >= 1 && p_.Sistema.NumColonneInMemoria >= 1) {
+        distribuzioneInVista_ = true;
         MostraStatistiche(true);
+    }
 }
 
 bool EditoreConteggi::PannelloAperto() const { return !pannello_->isHidden(); }
@@ -717,7 +730,7 @@ void EditoreConteggi::CasellaSchema(int riga, int colonna) {
             Messaggio m;
             m.Modo = ModoAvvisoOk;
             m.Titolo = "Informazione";
-            for (size_t i = 0; i < 3; ++i) m.Righe[i] = RigheSequelaProgressiva[i];
+            for (size_t i = 0; i < 3; ++i) m.Righe[i + 1] = RigheSequelaProgressiva[i];  // line 1 empty
             f_.Messaggi().Avviso(m);
             return;
         }
@@ -760,6 +773,17 @@ void EditoreConteggi::Compatta(bool allaConferma) {
     DisegnaSchemi();
 }
 
+bool EditoreConteggi::CambiatoDallaCopia(const TabelleCondizioni& copia) {
+    if (d_.ConfrontaOgniAttivazione)
+        for (const RigaTabellaConteggi& r : d_.Righe)
+            if (p_.Condizioni.CondAttiva[static_cast<size_t>(r.Id)] != copia.CondAttiva[static_cast<size_t>(r.Id)]) return true;
+    return EditorCondizioni::CambiatoDallaCopia(copia);
+}
+
+void EditoreConteggi::DopoChiusura() {
+    if (d_.CursoreSuSviluppa) PortaCursoreSviluppa(f_);
+}
+
 void EditoreConteggi::PrimaDelPasso() {
     if (elenco_) elenco_->setEnabled(false);  // the kind shown stays while a pass runs
     if (!schemi_) return;
@@ -777,7 +801,10 @@ void EditoreConteggi::RigaCorrente(int riga) {
 void EditoreConteggi::AggiornaPannello() {
     if (pannello_->isHidden() || bloccoPannello_) return;
     CalcolaAnnuale();
-    pannello_->MostraDistribuzione(Genere(RigaAttuale()) + 1);
+    const int genere = Genere(RigaAttuale()) + 1;
+    if (genereInPannello_ >= 0 && genere != genereInPannello_) distribuzioneInVista_ = true;
+    genereInPannello_ = genere;
+    if (distribuzioneInVista_) pannello_->MostraDistribuzione(genere);
 }
 
 void EditoreConteggi::MostraGenere(int genere) {
@@ -841,6 +868,8 @@ void EditoreConteggi::CalcolaAnnuale() {
     } else if (auto* lab = findChild<QLabel*>("LabSeg")) {
         const std::string segni = d_.Schemi == SchemiTabella::Sequele ? SegniSequela(Schema(riga)) : SegniSchema(Schema(riga));
         lab->setText(QString::fromStdString(segni).trimmed());
+        // The sequence editor's per-value frame shows the marks last counted.
+        if (d_.Schemi == SchemiTabella::Sequele) pannello_->setTitle(QString::fromStdString(segni));
     }
     if (etichetta_) etichetta_->setText(QString::fromStdString(TitoloGenere(genere)));
     statistica_ = StatisticaCorrente();  // the forecast or the patterns may have changed
@@ -940,6 +969,7 @@ void EditoreConteggi::DopoRicalcolo() {
     if (elenco_) elenco_->setEnabled(true);
     for (size_t k = 0; k < caselle_.size(); ++k)  // the boxes hold what the user set
         caselle_[k]->setChecked(Tabelle().CondAttiva[static_cast<size_t>(d_.Righe[k].Id)] == 1);
+    distribuzioneInVista_ = true;
     if (!pannello_->isHidden()) pannello_->MostraDistribuzione(Genere(RigaAttuale()) + 1);
 }
 
@@ -1053,7 +1083,10 @@ bool EditoreConteggi::FiltroGriglia(int g, QObject* o, QEvent* e) {
         if (griglie_.size() > 1) RigaCorrente(riga);  // the panel follows the grid under the pointer
         const Qt::MouseButtons b = m->buttons();
         const int v = i.column() - primaColonna_;
+        // A move over the counts leaves the pattern grid's "F" to cycle: 0
+        // without a stroke, 10 for a stroke that changed a cell.
         if (i.column() < primaColonna_ || i.column() == ColonnaAttiva() || (b != Qt::LeftButton && b != Qt::RightButton)) {
+            if (schemi_) modo_ = 0;
             Fine();
             if (!d_.DipintoFinoAlClic) dipinto_ = false;
             return true;
@@ -1062,6 +1095,7 @@ bool EditoreConteggi::FiltroGriglia(int g, QObject* o, QEvent* e) {
         bool cambiato = false;
         SuCella(riga, v, [&](uint8_t& s, int32_t& l) { cambiato = TrascinaConteggio(s, l, b == Qt::LeftButton); });
         if (cambiato) {
+            if (schemi_) modo_ = 10;
             dipinto_ = true;
             ImpostaCombo(riga, v);
             Colora(riga);

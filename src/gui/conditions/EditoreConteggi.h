@@ -70,6 +70,11 @@ struct DescrizioneTabellaConteggi {
     bool ColonnaPercento = false;  // the "%" column of the panel
     // Frame1 takes the caption of the kind shown (else its fixed title).
     bool TitoloDalGenere = false;
+    // "OK" reports a change when any row's in-force flag differs from the
+    // backup, an empty row's too (the frame compares only rows with a value).
+    bool ConfrontaOgniAttivazione = false;
+    // Closing puts the mouse pointer on the forecast window's develop button.
+    bool CursoreSuSviluppa = false;
 
     // ---- The options of the shape editors' frame.
     AttivazioneTabella Attivazione = AttivazioneTabella::Colonna;
@@ -168,6 +173,8 @@ protected:
 
     bool InputValidoRicalcolo() override;
     void NormalizzaEditore(TabelleCondizioni& t) override;
+    bool CambiatoDallaCopia(const TabelleCondizioni& copia) override;
+    void DopoChiusura() override;
     void MostraRecuperoSenzaLivello(int genere, int valore) override;
     void FuocoLivello(int genere, int valore) override;
     void DopoRicalcolo() override;
@@ -254,6 +261,11 @@ private:
     int primaColonna_ = 1;            // the grid column of count 0
     int genereMostrato_ = 0;          // with a kind list
     bool bloccoPannello_ = false;     // no refresh while a reset works
+    // "Distr.Sistema" is filled: the panel opened on a developed system, the
+    // kind shown changed or a recount ended (opened by hand with nothing
+    // developed it stays empty until then).
+    bool distribuzioneInVista_ = false;
+    int genereInPannello_ = -1;       // the kind the panel last showed
     QTableWidget* elenco_ = nullptr;  // MSFlexGrid5
     std::vector<class QCheckBox*> caselle_;
     int modo_ = 0;                    // entry mode shared by the two grids

@@ -25,7 +25,7 @@
 namespace {
 
 const QColor Ciano(0, 255, 255), Rosso(255, 0, 0), Bianco(255, 255, 255), Nero(0, 0, 0), Grigio(110, 110, 110),
-    Pesca(255, 224, 192), Rosa(255, 192, 192), Chiaro(128, 255, 255);
+    Pesca(255, 224, 192), Rosa(255, 192, 192), Chiaro(128, 255, 255), GrigioChiaro(224, 224, 224);
 
 // Rows and columns sized so the cells fill `larghezza` x `altezza` pixels.
 void Dimensiona(QTableWidget* g, int larghezza, int altezza) {
@@ -115,6 +115,7 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
             AggiornaPannello();
         });
         caselle_.push_back(c);
+        CasellaAttivazione(d_.Generi[static_cast<size_t>(g)].Id, c);
         colonnaCaselle->addWidget(c);
     }
     colonnaCaselle->addStretch();
@@ -201,6 +202,8 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
     sotto->addStretch();
     auto* azioni = new QHBoxLayout;
     azioni->addWidget(Pannello(), 1, Qt::AlignTop);
+    // Under an orthogonal type this editor neither recounts nor shows the recount panel.
+    if (d_.SenzaRicalcoloOrtogonale && p_.Sistema.TipoOrtogonale != 0) Pannello()->hide();
     azioni->addWidget(analisi);
     azioni->addWidget(azzera);
     azioni->addWidget(PulsantiChiusura());
@@ -294,7 +297,10 @@ void EditoreGrigliaValori::Colora() {
             }
             it->setText(QString::number(v));
             switch (ColoreDiValore(stati, v, limiti_)) {
-            case ColoreValore::Nero: it->setBackground(Nero); it->setForeground(Grigio); break;
+            case ColoreValore::Nero:
+                it->setBackground(d_.FuoriPortataGrigio ? GrigioChiaro : Nero);
+                it->setForeground(d_.FuoriPortataGrigio ? Nero : Grigio);
+                break;
             case ColoreValore::Bianco: it->setBackground(Bianco); it->setForeground(Nero); break;
             case ColoreValore::Presenza: it->setBackground(Ciano); it->setForeground(Nero); break;
             case ColoreValore::Recupero: it->setBackground(Rosso); it->setForeground(Nero); break;
@@ -521,11 +527,13 @@ void CollegaEditoriGriglia(Quintastella& f) {
         Registro(f).Registra(QString::fromStdString(d->Finestra), [&f, d] {
             EditoreGrigliaValori e(f, *d);
             if (f.HaComando("MenuArchivio_7")) e.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });
-            // The frequency table of the 50 numbers into the forecast (source 2).
-            e.ImpostaEsportaPronostico([&f] {
-                f.Stato().ParametroComune = 2;
-                Registro(f).Apri("StatEsportaPronostico", TipoInvariato);
-            });
+            // The frequency table of the 50 numbers into the forecast (source
+            // 2): a button of "Somma" and "Casella" only.
+            if (d == &EditoreSomma() || d == &EditoreCasella())
+                e.ImpostaEsportaPronostico([&f] {
+                    f.Stato().ParametroComune = 2;
+                    Registro(f).Apri("StatEsportaPronostico", TipoInvariato);
+                });
             e.exec();
         });
 }

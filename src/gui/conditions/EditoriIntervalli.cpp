@@ -62,6 +62,7 @@ EditoreIntervalli::EditoreIntervalli(Quintastella& finestra, int id, int codice,
     attivazione_ = new QCheckBox("Attivazione", comandi_);
     attivazione_->setObjectName("CheckCol");
     attivazione_->setChecked(Tabelle().CondAttiva[static_cast<size_t>(id_)] == 1);
+    CasellaAttivazione(id_, attivazione_);
     connect(attivazione_, &QCheckBox::toggled, this, [this](bool v) {
         Tabelle().CondAttiva[static_cast<size_t>(id_)] = v ? 1 : 0;
         Modificato();

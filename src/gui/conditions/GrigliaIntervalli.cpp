@@ -1,6 +1,7 @@
 #include "gui/conditions/GrigliaIntervalli.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 
 #include "core/conditions/TabelleCondizioni.h"
 #include "gui/app/Geometria.h"
+#include "gui/conditions/EditorCellaGriglia.h"
 
 namespace {
 
@@ -148,9 +150,9 @@ void GrigliaIntervalli::ApriEditorCella() {
     caricamento_ = true;
     testo_->setText(griglia_->item(r, c)->text());
     caricamento_ = false;
-    testo_->setCursorPosition(0);
     testo_->show();
     testo_->setFocus();
+    testo_->selectAll();  // what is typed next replaces it
 }
 
 void GrigliaIntervalli::Conferma() {
@@ -174,9 +176,12 @@ void GrigliaIntervalli::VaiARiga(int riga) { griglia_->setCurrentCell(riga + 1, 
 
 bool GrigliaIntervalli::eventFilter(QObject* o, QEvent* e) {
     if (o == griglia_ && e->type() == QEvent::KeyPress) {
-        // A character key opens the box on the current cell; the arrows move.
-        if (!static_cast<QKeyEvent*>(e)->text().isEmpty()) {
+        // A character key opens the box on the current cell and is the first
+        // key typed into it; the arrows move.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!k->text().isEmpty()) {
             ApriEditorCella();
+            if (testo_->isVisible() && !ChiaveSoloApertura(k->key())) QCoreApplication::sendEvent(testo_, k);
             return true;
         }
         return false;
@@ -193,7 +198,7 @@ bool GrigliaIntervalli::eventFilter(QObject* o, QEvent* e) {
         else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) tasto = '\r';
         else if (k->text().size() == 1 && k->text()[0].unicode() < 128) tasto = static_cast<char>(k->text()[0].unicode());
         else if (k->text().isEmpty()) return false;  // arrows, Delete: the box's own
-        switch (FiltraTasto(f_, riga_ - 1, testo_->text().toStdString(), tasto)) {
+        switch (FiltraTasto(f_, riga_ - 1, TestoSenzaSelezione(testo_).toStdString(), tasto)) {
         case EsitoTasto::Rifiutato: return true;
         case EsitoTasto::Chiudi: ChiudiCasella(true); return true;
         case EsitoTasto::Accettato: return false;

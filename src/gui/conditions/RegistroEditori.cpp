@@ -17,6 +17,7 @@ bool RegistroEditori::Apri(const QString& finestra, int tipo) {
     const auto it = apri_.constFind(finestra);
     if (it == apri_.constEnd()) return false;
     Programma& p = f_.Stato();
+    if (!AperturaPermessa(p)) return false;
     p.StopRicalcolo = 0;
     if (tipo != TipoInvariato) p.Editori.TipoCondizione = tipo;
     // A copy: the window may register or replace commands while it is open.
@@ -30,6 +31,8 @@ bool RegistroEditori::ApriPerId(int id) {
     if (!e) return false;
     return Apri(QString::fromLatin1(e->Finestra.data(), static_cast<int>(e->Finestra.size())), e->Tipo);
 }
+
+bool AperturaPermessa(const Programma& p) { return !p.SviluppoInCorso && !p.RicalcoloInCorso; }
 
 RegistroEditori& Registro(Quintastella& finestra) {
     if (auto* r = finestra.findChild<RegistroEditori*>("RegistroEditori", Qt::FindDirectChildrenOnly)) return *r;

@@ -12,6 +12,7 @@
 #include <functional>
 
 class Quintastella;
+struct Programma;
 
 class RegistroEditori : public QObject {
     Q_OBJECT
@@ -24,7 +25,9 @@ public:
     bool Presente(const QString& finestra) const { return apri_.contains(finestra); }
 
     // StopRicalcolo = 0, TipoCondizione = `tipo` (unless TipoInvariato), then
-    // the window.  False when none is registered.
+    // the window.  False when none is registered, and while a development or
+    // a live recount runs: a window opened then would hold the suspended run
+    // until it closed, and could not close while the run it suspends counts.
     bool Apri(const QString& finestra, int tipo);
     // The editor of condition `id` (or of a pseudo-id), on the kind of that id.
     bool ApriPerId(int id);
@@ -36,6 +39,9 @@ private:
     Quintastella& f_;
     QHash<QString, std::function<void()>> apri_;
 };
+
+// Whether a window may open now: no development and no live recount running.
+bool AperturaPermessa(const Programma& p);
 
 // The main window's registry (created at the first call).
 RegistroEditori& Registro(Quintastella& finestra);

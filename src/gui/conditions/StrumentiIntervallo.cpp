@@ -1,6 +1,6 @@
 #include "gui/conditions/StrumentiIntervallo.h"
 
-#include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <array>
 
 #include "core/app/Avvisi.h"
 #include "core/app/Impostazioni.h"
@@ -20,58 +22,53 @@ namespace {
 // The list and import windows of the filter columns share one position.
 constexpr int SlotStrumentiElenco = 13;
 
-// The keys of a range field beyond the list's own: the keypad's "+" steps up
-// by one while below 1,000 (the scroll through a long list is left to the
-// list itself), its "-" down while above 1, and Space sets 0.  A step is a
-// choice of the user's, with the chooser's Da/A rule.
+// The keypad's "+" steps a range field up by one while below 1,000, its "-"
+// down while above 1; the field's scroll bar takes the value (the typed text,
+// Space and the bar itself are the chooser's).
 class TastiDaA : public QObject {
 public:
-    using QObject::QObject;
+    TastiDaA(QLineEdit* testo, QScrollBar* barra) : QObject(testo), barra_(barra) {}
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* c = qobject_cast<QComboBox*>(o);
-        if (!c || e->type() != QEvent::KeyPress) return false;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
         const auto* k = static_cast<QKeyEvent*>(e);
-        const bool tastierino = (k->modifiers() & Qt::KeypadModifier) != 0;
-        const int v = c->currentData().toInt();
-        int nuovo = v;
-        if (tastierino && k->key() == Qt::Key_Plus) nuovo = v < 1000 ? v + 1 : v;
-        else if (tastierino && k->key() == Qt::Key_Minus) nuovo = v > 1 ? v - 1 : v;
-        else if (k->key() == Qt::Key_Space) nuovo = 0;
-        else return false;
-        const int i = c->findData(nuovo);
-        if (i >= 0 && i != c->currentIndex()) {
-            c->setCurrentIndex(i);
-            emit c->activated(i);
-        }
+        if (!(k->modifiers() & Qt::KeypadModifier) || (k->key() != Qt::Key_Plus && k->key() != Qt::Key_Minus)) return false;
+        const int v = barra_->value();
+        if (k->key() == Qt::Key_Plus && v < 1000) barra_->setValue(v + 1);
+        if (k->key() == Qt::Key_Minus && v > 1) barra_->setValue(v - 1);
         return true;
     }
+
+private:
+    QScrollBar* barra_;
 };
 }  // namespace
 
 SceltaDaA* CampiDaA(QGroupBox* cornice, QObject* proprietario) {
-    auto* da = new QComboBox(cornice);
-    da->setObjectName("TextColUsc_0");
-    auto* a = new QComboBox(cornice);
-    a->setObjectName("TextColUsc_1");
-    auto* tasti = new TastiDaA(cornice);
-    for (QComboBox* c : {da, a}) {
-        c->setMaxVisibleItems(20);
-        c->setMinimumWidth(DaTwip(1100));
-        c->installEventFilter(tasti);
+    auto* griglia = new QGridLayout(cornice);
+    std::array<QLineEdit*, 2> testi{};
+    std::array<QScrollBar*, 2> barre{};
+    for (int i = 0; i < 2; ++i) {
+        auto* etichetta = new QLabel(i == 0 ? "Da:" : "A:", cornice);
+        etichetta->setObjectName(QString("Label1_%1").arg(i));
+        auto* t = new QLineEdit(cornice);
+        t->setObjectName(QString("TextColUsc_%1").arg(i));
+        t->setFixedWidth(DaTwip(1100));
+        auto* b = new QScrollBar(Qt::Horizontal, cornice);
+        b->setObjectName(QString("Scrol1_%1").arg(i));
+        b->setRange(0, 0);
+        b->setMinimumWidth(DaTwip(1800));
+        griglia->addWidget(etichetta, i, 0);
+        griglia->addWidget(t, i, 1);
+        griglia->addWidget(b, i, 2);
+        testi[static_cast<size_t>(i)] = t;
+        barre[static_cast<size_t>(i)] = b;
     }
-    auto* li = new QHBoxLayout(cornice);
-    auto* lda = new QLabel("Da:", cornice);
-    lda->setObjectName("Label1_0");
-    auto* la = new QLabel("A:", cornice);
-    la->setObjectName("Label1_1");
-    li->addWidget(lda);
-    li->addWidget(da, 1);
-    li->addSpacing(8);
-    li->addWidget(la);
-    li->addWidget(a, 1);
-    return new SceltaDaA(da, a, false, proprietario);
+    auto* scelta = new SceltaDaA(testi[0], barre[0], testi[1], barre[1], proprietario);
+    // Installed after the chooser's filter, so that it runs first and takes the keypad.
+    for (size_t i = 0; i < 2; ++i) testi[i]->installEventFilter(new TastiDaA(testi[i], barre[i]));
+    return scelta;
 }
 
 FinestraIntervallo::FinestraIntervallo(ImpostazioniShell& imp, int righe, int capienza, const QString& titolo,

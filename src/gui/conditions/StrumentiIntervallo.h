@@ -16,9 +16,10 @@ class Domande;
 class SceltaDaA;
 struct ImpostazioniShell;
 
-// The fields "Da:" and "A:" (TextColUsc_0, TextColUsc_1) laid out in a
-// frame, over the one range chooser; the keypad's "+" and "-" step a field
-// by one (up to 1,000, down to 1) and Space sets it to 0.
+// The fields "Da:" and "A:" (TextColUsc_0, TextColUsc_1, each with its scroll
+// bar Scrol1_0, Scrol1_1) laid out in a frame, over the one range chooser;
+// the keypad's "+" and "-" step a field by one (up to 1,000, down to 1) and
+// Space sets it to 0.
 SceltaDaA* CampiDaA(QGroupBox* cornice, QObject* proprietario);
 
 // The frame with the range "Da:" / "A:" over 0..N and the two buttons.

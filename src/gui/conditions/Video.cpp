@@ -394,7 +394,11 @@ void Video::DisegnaDistribuzioneMisura() {
     const int m = std::clamp(misuraMostrata_, 0, 24);
     const auto& conteggi = p_.Statistiche.DistribuzioneMisureSistema[m];
     QTableWidget* numeri = msflex_[0];
-    for (int r = 0; r < 10; ++r) numeri->setRowHeight(r, DaTwip(200));
+    // The ten rows in sight, no scroll bar: the rows share the grid's height.
+    numeri->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    numeri->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int altezzaRiga = std::min(DaTwip(200), (numeri->height() - 2 * numeri->frameWidth()) / 10);
+    for (int r = 0; r < 10; ++r) numeri->setRowHeight(r, altezzaRiga);
     for (int c = 0; c <= 5; ++c) numeri->setColumnWidth(c, DaTwip(1750));
     label_[2]->setText(QString());
     label_[2]->show();

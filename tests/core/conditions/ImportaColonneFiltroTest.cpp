@@ -78,9 +78,11 @@ TEST(ImportaVincenti, AccodaLeEstrazioniConGliStatiScelti) {
     // Line 3 of the archive: 3 4 5 6 8.
     EXPECT_EQ(TestoColonnaFiltro(e[2], 1), " 3    4    5    6    8    ");
     EXPECT_EQ(TestoColonnaFiltro(e[2], 2), "345");
-    EXPECT_EQ(TestoColonnaFiltro(e[2], 3), "");
+    // Columns 3, 5 and 6 of an imported row start with a blank.
+    EXPECT_EQ(TestoColonnaFiltro(e[2], 3), " ");
     EXPECT_EQ(TestoColonnaFiltro(e[2], 4), "------------");
-    EXPECT_EQ(TestoColonnaFiltro(e[2], 6), "2");
+    EXPECT_EQ(TestoColonnaFiltro(e[2], 5), " ");
+    EXPECT_EQ(TestoColonnaFiltro(e[2], 6), " 2");
     EXPECT_EQ(TestoColonnaFiltro(e[2], 7), "----B ------");
     EXPECT_EQ(e[1].Numeri, Insieme({40, 41}));  // the row before untouched
 
@@ -161,7 +163,8 @@ std::string FileSistema(int n) {
 // the chosen states; the row texts of the grid as they come out.
 TEST(ImportaSistema, RigheDelSistemaConGliStati) {
     CartellaProva c;
-    c.Scrivi("quv/prova.cna", " 5  12 23 34 45\r\n 1  2  3  4  5 \r\n10 20 30 40 50\r\n");
+    // Commas separate as blanks do.
+    c.Scrivi("quv/prova.cna", "5,12,23,34,45\r\n 1  2  3  4  5 \r\n10, 20 ,30,40,50\r\n");
     const auto file = c / "quv/prova.cna";
     Lista l;
     // Punti 3, 4, 5 admitted, Punti 2 a recovery at level C, Consecutivi 1 admitted.
@@ -176,7 +179,7 @@ TEST(ImportaSistema, RigheDelSistemaConGliStati) {
     EXPECT_EQ(ImportaSistema(l.d, file, "prova", 0, 2, l.domande).Piene, 3);
     EXPECT_EQ(TestoColonnaFiltro(l.e[2], 1), " 5    12  23  34  45  ");
     EXPECT_EQ(TestoColonnaFiltro(l.e[3], 1), " 1    2    3    4    5    ");
-    const char* attesi[8] = {nullptr, nullptr, "345", "2", "----C ------", "1", "", "------------"};
+    const char* attesi[8] = {nullptr, nullptr, "345", " 2", "----C ------", " 1", " ", "------------"};
     for (int col = 2; col <= 7; ++col) EXPECT_EQ(TestoColonnaFiltro(l.e[3], col), attesi[col]) << col;
     EXPECT_EQ(l.e[1].Numeri, Insieme({7}));
 
@@ -201,6 +204,8 @@ TEST(ImportaSistema, RigaErrataRifiutaTutto) {
         {"77", " 1  2  3  4 77\r\n"},
         {"not a number", " 1  2  x  4  5\r\n"},
         {"repeated", " 1  1  2  3  4\r\n"},
+        {"a point", " 1. 2  3  4  5\r\n"},
+        {"four numbers and commas", "1,2,3,4,\r\n"},
     };
     for (const Caso& k : casi) {
         CartellaProva c;
@@ -212,6 +217,7 @@ TEST(ImportaSistema, RigaErrataRifiutaTutto) {
         EXPECT_EQ(l.e.UltimaPiena(), 0) << k.nome;
         ASSERT_EQ(l.domande.chieste.size(), 1u) << k.nome;
         EXPECT_EQ(l.domande.chieste[0].Righe[1], "Riga 2 di rotto.cna non valida:") << k.nome;
+        EXPECT_EQ(l.domande.chieste[0].Righe[2], "servono cinque numeri diversi da 1 a 50.") << k.nome;
         // A range that avoids the line is imported.
         EXPECT_EQ(ImportaSistema(l.d, c / "quv/rotto.cna", "rotto", 3, 3, l.domande).Piene, 1) << k.nome;
     }
@@ -261,7 +267,7 @@ TEST(ModificaPunteggi, RiscriveGliStatiETieneINumeri) {
     for (int r : {1, 2}) {
         EXPECT_EQ(e[r].Numeri, Insieme({r, r + 10}));
         EXPECT_EQ(TestoColonnaFiltro(e[r], 2), "345");
-        EXPECT_EQ(TestoColonnaFiltro(e[r], 6), "2");  // every state rewritten, old ones gone
+        EXPECT_EQ(TestoColonnaFiltro(e[r], 6), " 2");  // every state rewritten, old ones gone
         EXPECT_EQ(e[r].Livelli[1][1], 0);
     }
     EXPECT_EQ(TestoColonnaFiltro(e[3], 2), "0");

@@ -219,3 +219,27 @@ TEST_F(Gruppi, StatisticheSullArchivio) {
     EXPECT_EQ(s.Concorsi, 0);
     EXPECT_EQ(TestoQuota(0, 0, 5), "0,00 ");
 }
+
+// A condition in force that admits no value rejects nothing in a
+// development, so in a link's statistics it fails no draw: the rows are the
+// link's without it.
+TEST_F(Gruppi, UnaCondizioneSenzaValoriNonFallisceNelLink) {
+    t.CondAttiva[CondCasella1] = 1;
+    t.StatiCasella[1][12] = ValorePresenza;
+    t.CondAttiva[2] = 1;  // in force, every value excluded
+    c.Scrivi("nebu/archivio2.cna", FileDaRighe({RigaProva({12, 20, 30, 40, 45}), RigaProva({1, 13, 14, 15, 16}),
+                                                RigaProva({5, 12, 30, 40, 45})}));
+    GruppiCondizioni l(t, TipoGruppi::Link);
+    l.Metti(1, CondCasella1);
+    l.Ricostruisci();
+    const StatisticheGruppo senza = CalcolaStatisticheGruppo(p, TipoGruppi::Link, 1);
+    EXPECT_EQ(senza.Righe[0], 1);
+    EXPECT_EQ(senza.Righe[1], 2);
+    GruppiCondizioni l2(t, TipoGruppi::Link);
+    l2.Metti(1, 2);
+    l2.Ricostruisci();
+    ASSERT_EQ(t.LinkDellaCondizione[2], 1);
+    ASSERT_EQ(t.LinkDellaCondizione[CondCasella1], 1);
+    const StatisticheGruppo con = CalcolaStatisticheGruppo(p, TipoGruppi::Link, 1);
+    EXPECT_EQ(con.Righe, senza.Righe);
+}

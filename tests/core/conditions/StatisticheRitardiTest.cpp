@@ -3,13 +3,16 @@
 // labels, and the running sums of "Ritardi Vari".
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "core/app/Programma.h"
+#include "core/archive/FileArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/Misure.h"
 #include "core/conditions/StatisticheRitardi.h"
 #include "core/conditions/TestCondizioni.h"
+#include "core/system/Pronostico.h"
 #include "support/CartellaProva.h"
 #include "support/SupportoArchivio.h"
 
@@ -65,8 +68,8 @@ TEST_F(Archivio, OgniEstrazioneMisurataComeLaCondizioneSulleEstrazioniPrecedenti
 }
 
 TEST(StatisticheRitardi, MisureDelleEstrazioni) {
-    // The first draw and the repeated line count for no value; 14 = 0 + 2 + 4 + 4 + 4.
-    EXPECT_EQ(MisureRitardoAmbataArchivio(Piccolo, 1), (std::vector<int32_t>{-1, 5, 5, -1, 14}));
+    // The first draw counts in the delays alone, the repeated line for no value; 14 = 0 + 2 + 4 + 4 + 4.
+    EXPECT_EQ(MisureRitardoAmbataArchivio(Piccolo, 1), (std::vector<int32_t>{MisuraSoloConteggio, 5, 5, -1, 14}));
     // Pair 1-2: never together over 1 draw, 2 draws back, then (1, 2) of the
     // draw just before counts as the draws before it, (1, 6) never.
     EXPECT_EQ(MisureRitardoAmboArchivio(Piccolo, 1), (std::vector<int32_t>{0, 1, 1, 3, 4}));
@@ -89,11 +92,11 @@ TEST_F(Archivio, PannelloRitardoAmbataEEtichette) {
     EXPECT_EQ(cinque.Testi[ColUsciti], " 2");
     EXPECT_EQ(cinque.Testi[ColFrequenza], "2,50");
     EXPECT_EQ(cinque.Testi[ColRitardo], " 2");
-    EXPECT_EQ(cinque.Testi[ColRitMax], " 1");
+    EXPECT_EQ(cinque.Testi[ColRitMax], " 0");  // the first draw, never measured, ages no run
     EXPECT_EQ(cinque.Testi[ColPercento], "40,0");
     EXPECT_EQ((*righe)[0].Testi[ColUsciti], " 0");  // the repeated line
     EXPECT_EQ((*righe)[0].Testi[ColRitardo], " 5");
-    EXPECT_EQ((*righe)[14].Testi[ColRitMax], " 4");
+    EXPECT_EQ((*righe)[14].Testi[ColRitMax], " 3");
     EXPECT_EQ(TestoDistribuzione(d, p.Statistiche, 1, 5), "7");
 
     const auto u = CalcolaUltimaEstrazione(p, d);
@@ -161,4 +164,85 @@ TEST_F(Archivio, RitardiVariSuSeimiladuecentoEstrazioni) {
     const ValoriRitardiVari v = RitardiVariDellArchivio(p.Archivio);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(r->back().Somme[static_cast<size_t>(k)], SommaRitardiVari(col, v[static_cast<size_t>(k)])) << k;
     EXPECT_EQ(r->front().Testi[1], RigaProva({draws[1200][0], draws[1200][1], draws[1200][2], draws[1200][3], draws[1200][4]}).substr(0, 14));
+}
+
+namespace {
+
+struct Conteggio {
+    std::vector<int64_t> U;
+    std::vector<int32_t> R, M;
+};
+
+// The panel figures counted draw by draw, apart from the shared pass: a
+// countdown from N drops at every draw that keeps its place and gives the
+// value's delay at its exit (so a value of the newest draw has delay 0);
+// draw 1, never measured, drops the countdown and ages the runs only where
+// `primaInvecchia` (the pairs; in the delay sums it ages none); a damaged or
+// repeated line (measure -1) keeps its place; a draw whose value lies outside
+// the panel's range (a pair delay above 1200) moves nothing.
+Conteggio ContaAMano(const std::vector<int32_t>& misure, int32_t n, int32_t minimo, int32_t massimo, bool primaInvecchia) {
+    const size_t k = static_cast<size_t>(massimo - minimo + 1);
+    Conteggio c{std::vector<int64_t>(k, 0), std::vector<int32_t>(k, 0), std::vector<int32_t>(k, 0)};
+    std::vector<int32_t> a(k, 0);
+    int32_t t = n;
+    for (size_t j = 0; j < misure.size(); ++j) {
+        const int32_t s = misure[j];
+        if (j == 0) {
+            --t;
+            if (primaInvecchia)
+                for (int32_t& x : a) ++x;
+            continue;
+        }
+        if (s == -1) {
+            --t;
+            for (int32_t& x : a) ++x;
+            continue;
+        }
+        if (s < minimo || s > massimo) continue;
+        const size_t v = static_cast<size_t>(s - minimo);
+        ++c.U[v];
+        c.R[v] = --t;
+        for (size_t e = 0; e < k; ++e)
+            if (e != v) ++a[e];
+        c.M[v] = std::max(c.M[v], a[v]);
+        a[v] = 0;
+    }
+    for (size_t v = 0; v < k; ++v)
+        if (c.U[v] == 0) c.R[v] = n;
+    return c;
+}
+
+void Confronta(const DescrizioneStatistica& d, const std::vector<NumeriEstrazione>& draws, int genere, bool primaInvecchia,
+               const std::string& nome) {
+    const int32_t n = static_cast<int32_t>(draws.size());
+    const Conteggio atteso = ContaAMano(d.Misure(draws, genere), n, d.Minimo, d.Massimo, primaInvecchia);
+    const auto righe = StatisticheValoriDi(d, draws, n, genere);
+    int diversi = 0;
+    for (int32_t v = d.Minimo; v <= d.Massimo; ++v) {
+        const size_t i = static_cast<size_t>(v - d.Minimo);
+        const auto& t = righe[i].Testi;
+        const bool uguale = t[ColUsciti] == TestoConSegno(atteso.U[i]) && t[ColRitardo] == TestoConSegno(atteso.R[i]) &&
+                            t[ColRitMax] == TestoConSegno(atteso.M[i]);
+        if (!uguale && ++diversi <= 3)
+            ADD_FAILURE() << nome << " value " << v << ": " << t[ColUsciti] << t[ColRitardo] << t[ColRitMax] << " for "
+                          << atteso.U[i] << " " << atteso.R[i] << " " << atteso.M[i];
+    }
+    EXPECT_EQ(diversi, 0) << nome;
+}
+
+}  // namespace
+
+// Counted independently over the shipped archive and a 6,200-draw one: the
+// "Ritardo Somma Ambata" rows and the "Ritardo Ambi" rows of every pair.
+TEST(StatisticheRitardi, ContiIndipendentiDeiDuePannelli) {
+    std::vector<NumeriEstrazione> spedito;
+    ASSERT_TRUE(LeggiNumeriArchivio(std::filesystem::path(QS_DATI_SORGENTE) / "nebu/archivio2.cna", spedito));
+    ASSERT_EQ(spedito.size(), 2000u);
+    std::vector<NumeriEstrazione> lungo = Casuali(11, 6200, 50);
+    for (const std::vector<NumeriEstrazione>* draws : {&spedito, &lungo}) {
+        const std::string nome = draws == &spedito ? "shipped" : "6200";
+        Confronta(StatisticaRitardoAmbata(), *draws, 1, false, nome + " ambata");
+        for (int coppia = 1; coppia <= 10; ++coppia)
+            Confronta(StatisticaRitardoAmbo(), *draws, coppia, true, nome + " pair " + std::to_string(coppia));
+    }
 }

@@ -3,9 +3,11 @@
 // the winning columns imported into a frame.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -19,6 +21,7 @@
 #include "gui/conditions/ColAndOr.h"
 #include "gui/conditions/GestioneColFiltro.h"
 #include "gui/conditions/QuadranteNumeri.h"
+#include "support/DigitaCampo.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 #include "support/SupportoArchivio.h"
@@ -211,7 +214,7 @@ TEST(ColAndOr, ImportaVincentiNelQuadro) {
         EXPECT_FALSE(u->findChild<QComboBox*>("CombRec_0"));
         auto* g = u->findChild<QTableWidget*>("MSFColFilRis");
         EXPECT_EQ(g->columnCount(), 6);
-        Scegli(u, "TextColUsc_1", 3);
+        DigitaCampo(u, "TextColUsc_1", 3);
         u->findChild<QPushButton*>("Command1_0")->click();
         EXPECT_TRUE(u->isVisible());  // no presence chosen
         g->setCurrentCell(0, 5);

@@ -18,6 +18,7 @@
 #include "core/app/Programma.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "core/development/AvanzamentoSviluppo.h"
+#include "core/system/Azzeramenti.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/EditorCondizioni.h"
@@ -132,6 +133,17 @@ TEST(EditorCondizioni, OKDuranteLoSviluppoRifiutatoIlSecondoChiude) {
     EXPECT_TRUE(w.p.Sistema.SistemaModificato);
 }
 
+// A run this window did not start does not hold it open.
+TEST(EditorCondizioni, UnRicalcoloAltruiNonTrattieneLaChiusura) {
+    Finestra w(1000, 10);
+    EditorProva e(w.f);
+    e.show();
+    w.p.RicalcoloInCorso = true;
+    Pulsante(&e, "Cancella_1")->click();
+    w.p.RicalcoloInCorso = false;
+    EXPECT_FALSE(e.isVisible());
+}
+
 TEST(EditorCondizioni, AnnullaDopoIlRicalcoloRipristinaEAzzera) {
     Finestra w(1000, 10);
     w.p.Varie.CalcoloImmediato = 1;
@@ -179,6 +191,23 @@ TEST(EditorCondizioni, CalcoloRealeEImmediatoNonMostranoCondizioniModificate) {
         Pulsante(&e, "Cancella_1")->click();
         EXPECT_EQ(etichetta->isVisibleTo(w.Overview()), reale == 0);
         EXPECT_EQ(w.p.Sistema.CondizioniModificate, reale == 0);
+    }
+}
+
+// "Condizioni Modificate:" goes with the result it qualifies: a dropped
+// result and a new system hide it.
+TEST(EditorCondizioni, CondizioniModificateSparisconoColRisultato) {
+    for (void (*azzera)(Programma&) : {&AzzeraSviluppo, &AzzeraSistema}) {
+        Finestra w(1000, 10);
+        w.f.Servizi.AvviaSviluppo();
+        QLabel* etichetta = w.Overview()->findChild<QLabel*>("LabModifichato");
+        EditorProva e(w.f);
+        e.show();
+        e.Segna(2, ValorePresenza);
+        Pulsante(&e, "Cancella_1")->click();
+        ASSERT_TRUE(etichetta->isVisibleTo(w.Overview()));
+        azzera(w.p);
+        EXPECT_FALSE(etichetta->isVisibleTo(w.Overview()));
     }
 }
 
@@ -244,6 +273,35 @@ TEST(CondizioniInGioco, MenuBaricentroCommutaERisviluppaUnaVolta) {
     // A group none of whose conditions has a value shows no menu.
     w.Clic(5, 0, Qt::RightButton);
     EXPECT_EQ(w.sviluppi, 1);
+}
+
+// Enter and Space open the current cell's editor, but not while the
+// window's own recount develops (the editor would hold the suspended run).
+TEST(CondizioniInGioco, InvioDuranteIlRicalcoloNonApre) {
+    Finestra w(1000, 10);
+    w.p.Varie.CalcoloImmediato = 1;
+    w.p.Condizioni.StatiBaricentro[2][20] = ValorePresenza;
+    w.p.Condizioni.CondAttiva[CondBaricentroPari] = 1;
+    const CellaOverview* somma = nullptr;
+    for (const CellaOverview& c : CelleOverview())
+        if (QString(c.Finestra) == "CondizioneDue") somma = &c;
+    ASSERT_TRUE(somma);
+    int aperture = 0;
+    Registro(w.f).Registra("CondizioneDue", [&] { ++aperture; });
+    auto sviluppo = w.f.Servizi.AvviaSviluppo;
+    w.f.Servizi.AvviaSviluppo = [&] {
+        w.Griglia()->setCurrentCell(somma->Riga, somma->Colonna);
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Space}) QTest::keyClick(w.Griglia(), k);
+        sviluppo();
+    };
+    QuandoMenu([](QMenu* m) { VoceMenu(m, "BaCentroo_2")->trigger(); });
+    w.Clic(0, 0, Qt::RightButton);
+    w.f.Servizi.AvviaSviluppo = sviluppo;
+    EXPECT_EQ(w.sviluppi, 1);
+    EXPECT_EQ(aperture, 0);
+    w.Griglia()->setCurrentCell(somma->Riga, somma->Colonna);
+    QTest::keyClick(w.Griglia(), Qt::Key_Return);
+    EXPECT_EQ(aperture, 1);
 }
 
 TEST(CondizioniInGioco, DidascaliaPresenzaCifra) {
@@ -354,7 +412,12 @@ TEST(Video, ConteggiVuotiPoiDopoLoSviluppo) {
     EXPECT_EQ(v->findChild<QLabel*>("Label5")->text(), "Col.Elaborate = 252");
     v->ScegliFamiglia(0);
     EXPECT_EQ(v->findChild<QLabel*>("Label3")->text().size(), 203);
-    EXPECT_EQ(v->findChild<QTableWidget*>("MSFlex_0")->item(0, 0)->text(), "1 = 126");
+    numeri = v->findChild<QTableWidget*>("MSFlex_0");
+    EXPECT_EQ(numeri->item(0, 0)->text(), "1 = 126");
+    // All ten rows in sight: 10, 20, .. 50 with no scroll bar.
+    for (int c = 0; c < 5; ++c)
+        EXPECT_TRUE(numeri->viewport()->rect().contains(numeri->visualItemRect(numeri->item(9, c)))) << c;
+    EXPECT_FALSE(numeri->verticalScrollBar()->isVisible());
     v->ScegliFamiglia(3);
     v->findChild<QScrollBar*>("Scrol")->setValue(65);
     EXPECT_EQ(v->findChild<QTableWidget*>("MSFlex_33")->item(24, 6)->text(), " 240 =  -");

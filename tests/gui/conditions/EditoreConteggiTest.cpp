@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCursor>
 #include <QHeaderView>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -10,6 +12,7 @@
 
 #include "core/app/Programma.h"
 #include "core/archive/FileArchivio.h"
+#include "core/conditions/CondizioniConteggio.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditoreConteggi.h"
 #include "support/CartellaProva.h"
@@ -155,4 +158,59 @@ TEST(EditoreConteggi, PannelloETabellaAnnuale) {
     // Another row: the panel follows, its caption the row's.
     Griglia(&e)->setCurrentCell(11, 1);
     EXPECT_EQ(e.findChild<QWidget*>("Frame1")->property("title").toString(), "Gemelli");
+}
+
+// The count panels of "Condizioni uno:", "Pari e dispari:" and "Sequele pari
+// dispari" read "0 =".."5 =" under "Val."; the sequence editor's per-value
+// frame takes the marks counted, and its "Media" cells are six characters
+// wide: 101 and 100 draws of five odd numbers, the sequence "D" five times in
+// each, average 100,50.
+TEST(EditoreConteggi, PannelliDeiConteggiEMediaDelleSequele) {
+    for (const DescrizioneTabellaConteggi* d : {&TabellaCondizioniUno(), &TabellaPariDispari(), &TabellaSequele()}) {
+        Finestra w(10);
+        std::vector<std::string> righe;
+        for (int i = 0; i < 201; ++i) righe.push_back(RigaProva({1, 3, 5, 7, 9}, i < 101 ? "01-01-2019" : "01-01-2020"));
+        w.c.Scrivi(FileArchivioInGioco, FileDaRighe(righe));
+        w.p.Archivio.ConcorsiInGioco = 201;
+        EditoreConteggi e(w.f, *d);
+        e.show();
+        const bool sequele = d == &TabellaSequele();
+        if (sequele) {
+            QTableWidget* schemi = e.findChild<QTableWidget*>("MSFColFil");
+            schemi->setCurrentCell(0, 1);
+            QTest::keyClick(schemi, 'd');
+        }
+        Pulsante(&e, "Cancella_2")->click();
+        auto* g = e.findChild<QTableView*>("MSFlexGrid2");
+        for (int v = 0; v <= 5; ++v) EXPECT_EQ(g->model()->index(v, 1).data().toString(), QString("%1 =").arg(v)) << d->Finestra;
+        if (!sequele) continue;
+        EXPECT_EQ(e.findChild<QWidget*>("Frame1")->property("title").toString(), "D -  -  -  - ");
+        QTableWidget* anni = e.findChild<QTableWidget*>("MSFlexGrid1");
+        ASSERT_EQ(anni->rowCount(), 3);
+        EXPECT_EQ(anni->item(2, 0)->text(), "Media");
+        EXPECT_EQ(anni->item(2, 6)->text(), "100,50");
+    }
+}
+
+// "Condizioni uno:" from its menu item: a row in force with no value (as a
+// loaded file may hold it) is switched off at "OK", and that is a change of
+// the system; closing puts the pointer on the develop button.
+TEST(EditoreConteggi, CondizioniUnoSegnalaUnaRigaVuotaSpenta) {
+    Finestra w(10);
+    const size_t id = static_cast<size_t>(IdRigaConteggio(1));
+    w.p.Condizioni.CondAttiva[id] = 1;
+    w.p.Sistema.SistemaModificato = false;
+    QCursor::setPos(0, 0);
+    bool aperta = false;
+    QuandoModale([&](QWidget* e) {
+        aperta = e->objectName() == "Sequele1";
+        Pulsante(e, "Cancella_1")->click();
+    });
+    w.f.Esegui("Condizioni_8");
+    ASSERT_TRUE(aperta);
+    EXPECT_EQ(w.p.Condizioni.CondAttiva[id], 0);
+    EXPECT_TRUE(w.p.Sistema.SistemaModificato);
+    QWidget* sviluppa = w.f.Area()->findChild<QWidget*>("Pronostico")->findChild<QWidget*>("CalcSviluppo_0");
+    ASSERT_TRUE(sviluppa);
+    EXPECT_EQ(QCursor::pos(), sviluppa->mapToGlobal(QPoint(sviluppa->width() / 2, sviluppa->height() / 2)));
 }

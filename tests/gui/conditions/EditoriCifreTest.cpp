@@ -324,11 +324,12 @@ TEST(EditoriCifre, PosizioneCifraGeneriEPannello) {
     auto testo = [valori](int r, int c) { return valori->model()->index(r, c).data().toString(); };
     Muovi(Griglia(&e, "MSFColFilRis_0"), 0, 4);
     EXPECT_EQ(etichetta->text(), "1°  Numero - Decina");
-    EXPECT_EQ(testo(0, 2), " 1");  // " 3": tens digit 0
+    EXPECT_EQ(testo(0, 2), "1");  // " 3": tens digit 0; no leading blank in this panel
     EXPECT_EQ(testo(0, 1), "0");
     Muovi(Griglia(&e, "MSFColFilRis_1"), 0, 4);
     EXPECT_EQ(etichetta->text(), "2°  Numero - Decina");
-    EXPECT_EQ(testo(1, 2), " 1");  // 15
+    EXPECT_EQ(testo(1, 2), "1");  // 15
+    EXPECT_EQ(testo(2, 2), "0");
     Muovi(Griglia(&e, "MSFColFilRis_4"), 1, 4);
     EXPECT_EQ(etichetta->text(), "5°  Numero - Unita");
     ScegliLivello(&e, "CombRec_13", 2);
@@ -356,6 +357,8 @@ TEST(EditoriCifre, PannelloRestiDivisoreDue) {
     auto* valori = e.findChild<QTableView*>("MSFlexGrid2");
     auto testo = [valori](int r, int c) { return valori->model()->index(r, c).data().toString(); };
     EXPECT_EQ(e.findChild<QGroupBox*>("Frame1")->title(), "Diviso 2");
+    // Opened by hand with nothing developed: no distribution until the kind changes.
+    for (int r = 0; r <= 8; ++r) EXPECT_EQ(testo(r, 0), "") << r;
     EXPECT_EQ(testo(0, 2), " 2");  // sums 15, 16, 18
     EXPECT_EQ(testo(1, 2), " 1");
     for (int r = 2; r <= 8; ++r) {

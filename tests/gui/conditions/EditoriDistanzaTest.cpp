@@ -115,3 +115,86 @@ TEST(EditoriDistanza, BaricentroPariCinquantaECoppiaIniziale) {
 }
 
 }  // namespace
+
+// "Pronostico" among the "Per Statistiche:" buttons belongs to "Somma" and
+// "Casella" alone.
+TEST(EditoriDistanza, PronosticoSoloInSommaECasella) {
+    struct Caso {
+        const char* voce;
+        bool pronostico;
+    };
+    for (const Caso c : {Caso{"CondProgramma_28", true}, Caso{"CondProgramma_2", true}, Caso{"CondProgramma_11", false},
+                         Caso{"CondProgramma_1", false}, Caso{"CondProgramma_30", false},
+                         Caso{"CondProgramma_29", false}, Caso{"CondProgramma_19", false}}) {
+        Finestra w(10);
+        bool aperta = false;
+        QuandoModale([&](QWidget* e) {
+            aperta = true;
+            Pulsante(e, "Cancella_2")->click();
+            auto* b = Pulsante(e, "ComandiF_1");
+            ASSERT_TRUE(b) << c.voce;
+            EXPECT_EQ(b->isVisible(), c.pronostico) << c.voce;
+            EXPECT_TRUE(Pulsante(e, "ComandiF_3")->isVisible()) << c.voce;
+            Pulsante(e, "Cancella_0")->click();
+        });
+        w.f.Esegui(c.voce);
+        EXPECT_TRUE(aperta) << c.voce;
+    }
+}
+
+// An excluded value out of reach of 1..10: light grey with black digits in the
+// distance, centre and pair-distance editors (the digit-sum one too, though
+// its fixed range leaves no value out of reach), black in "Somma" and "Casella".
+TEST(EditoriDistanza, ValoriFuoriPortata) {
+    struct Caso {
+        const DescrizioneEditoreGriglia* d;
+        bool grigio;
+    };
+    for (const Caso c : {Caso{&EditoreDistanza(), true}, Caso{&EditoreBaricentro(), true},
+                         Caso{&EditoreDistanzaTraNumeri(), true},
+                         Caso{&EditoreSomma(), false}, Caso{&EditoreCasella(), false}}) {
+        Finestra w(10);
+        EditoreGrigliaValori e(w.f, *c.d);
+        QTableWidget* g = Griglia(&e, "MSFlexGrid2");
+        int neri = 0, grigi = 0;
+        for (int r = 1; r < g->rowCount(); ++r)
+            for (int k = 1; k < g->columnCount(); ++k) {
+                const QTableWidgetItem* it = g->item(r, k);
+                if (!it || it->text().isEmpty()) continue;
+                const QColor sfondo = it->background().color();
+                if (sfondo == QColor(0, 0, 0)) ++neri;
+                if (sfondo == QColor(224, 224, 224)) {
+                    ++grigi;
+                    EXPECT_EQ(it->foreground().color(), QColor(0, 0, 0)) << c.d->Titolo;
+                }
+            }
+        EXPECT_EQ(neri > 0, !c.grigio) << c.d->Titolo;
+        EXPECT_EQ(grigi > 0, c.grigio) << c.d->Titolo;
+    }
+}
+
+// Under an orthogonal type "Distanza Tra Numeri" shows no recount panel and
+// develops nothing at an edit; "Distanza" keeps its live recount.
+TEST(EditoriDistanza, DistanzaTraNumeriSenzaRicalcoloOrtogonale) {
+    for (const bool traNumeri : {true, false}) {
+        Finestra w(10);
+        w.p.Sistema.TipoOrtogonale = 1;
+        w.p.Varie.CalcoloImmediato = 1;
+        int sviluppi = 0;
+        const auto sviluppo = w.f.Servizi.AvviaSviluppo;
+        w.f.Servizi.AvviaSviluppo = [&] {
+            ++sviluppi;
+            sviluppo();
+        };
+        bool aperta = false;
+        QuandoModale([&](QWidget* e) {
+            aperta = true;
+            EXPECT_EQ(e->findChild<QWidget*>("FramSviluppo")->isVisible(), !traNumeri);
+            Clic(e, 1, 4);
+            Pulsante(e, "Cancella_0")->click();
+        });
+        w.f.Esegui(traNumeri ? "CondProgramma_29" : "CondProgramma_11");
+        EXPECT_TRUE(aperta);
+        EXPECT_EQ(sviluppi, traNumeri ? 0 : 1);
+    }
+}

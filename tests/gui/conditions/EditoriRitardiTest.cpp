@@ -103,6 +103,36 @@ TEST(EditoriRitardi, DalMenuConRicalcoloImmediato) {
     }
 }
 
+// The bounds typed in the grid keep every key: the key that opens the box is
+// its first character and replaces the cell's text; Escape keeps what the
+// keys wrote.  "Usciti" takes whole numbers, "Frequenza" a comma.
+TEST(EditoriRitardi, IlPrimoTastoDigitatoResta) {
+    struct Caso {
+        int riga;  // grid row
+        const char* tasti;
+        Qt::Key fine;
+        int64_t min;  // ten-thousandths
+    };
+    Finestra w(0);
+    CondRitardiVari e(w.f);
+    e.show();
+    auto* g = e.findChild<QTableWidget*>("MSFPunti");
+    auto* box = e.findChild<QLineEdit*>("Text1");
+    for (const Caso c : {Caso{1, "10", Qt::Key_Return, 100000}, Caso{1, "15", Qt::Key_Return, 150000},
+                         Caso{2, "12,5", Qt::Key_Return, 125000}, Caso{2, ",5", Qt::Key_Return, 5000},
+                         Caso{1, "100001", Qt::Key_Return, 999990000}, Caso{1, "7", Qt::Key_Escape, 70000}}) {
+        g->setFocus();
+        g->setCurrentCell(c.riga, 1);
+        const QString tasti = c.tasti;
+        QTest::keyClicks(g, tasti.left(1));
+        ASSERT_TRUE(box->isVisible());
+        QTest::keyClicks(box, tasti.mid(1));
+        QTest::keyClick(box, c.fine);
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_EQ(w.p.Condizioni.IntervalliRitardiVari[static_cast<size_t>(c.riga - 1)][1], c.min) << c.tasti;
+    }
+}
+
 // OK writes the tables and always reports; Annulla after a recount restores
 // them and drops the result; a Min alone is refused at closing, naming its row.
 TEST(EditoriRitardi, ChiusureDeiDueEditoriAIntervalli) {

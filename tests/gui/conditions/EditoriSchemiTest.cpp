@@ -3,7 +3,9 @@
 // the recount protocol, used from the menu and by condition id.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -98,7 +100,9 @@ TEST(EditoriSchemi, CaselleDelleSequele) {
     Clic(s, 0, 3);
     ASSERT_EQ(w.d.chieste.size(), 1u);
     EXPECT_EQ(w.d.chieste[0].Titolo, "Informazione");
-    EXPECT_EQ(w.d.chieste[0].Righe[2], "prima casella a sinistra:");
+    EXPECT_EQ(w.d.chieste[0].Righe[0], "");
+    EXPECT_EQ(w.d.chieste[0].Righe[1], "Le Sequele vanno inserite");
+    EXPECT_EQ(w.d.chieste[0].Righe[3], "prima casella a sinistra:");
     EXPECT_EQ(Testi(s, 0), "_ _ _ _ _");
     Tasti(s, 0, 1, "tf");
     EXPECT_EQ(Testi(s, 0), "PD PD _ _ _");
@@ -174,4 +178,27 @@ TEST(EditoriSchemi, AnnullaDopoIlRicalcoloRipristinaEAbbandonaIlRisultato) {
     EXPECT_EQ(w.p.Condizioni.SchemiPariDispari[1][1], 2);
     EXPECT_EQ(w.p.Condizioni.StatiValori[51][5], ValoreEscluso);
     EXPECT_EQ(w.p.Sistema.NumColonneInMemoria, 0);
+}
+
+// The counts grid leaves its mode to the pattern grid's "F": a key's mode
+// holds until the pointer moves over the counts, which leaves "F" to cycle
+// (a move with no button, or a stroke that changes a cell).
+TEST(EditoriSchemi, UnMovimentoSuiConteggiLasciaCiclareF) {
+    FinestraProva w(1000, 10);
+    EditoreConteggi e(w.f, TabellaPariDispari());
+    e.show();
+    QTableWidget* s = Schemi(&e);
+    QTableWidget* c = Conteggi(&e);
+    Tasti(c, 0, 0, "+");  // admit mode: "F" gives "P" on an unset position
+    Tasti(s, 0, 1, "f");
+    EXPECT_EQ(Testi(s, 0), "P _ _ _ _");
+    QTest::mouseMove(c->viewport(), c->visualItemRect(c->item(1, 2)).center());
+    Tasti(s, 0, 2, "f");  // cycles: unset gives "D"
+    EXPECT_EQ(Testi(s, 0), "P D _ _ _");
+    Tasti(c, 0, 0, "+");
+    const QPoint cella = c->visualItemRect(c->item(2, 3)).center();
+    QMouseEvent tratto(QEvent::MouseMove, cella, c->viewport()->mapToGlobal(cella), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(c->viewport(), &tratto);
+    Tasti(s, 0, 3, "f");
+    EXPECT_EQ(Testi(s, 0), "P D D _ _");
 }

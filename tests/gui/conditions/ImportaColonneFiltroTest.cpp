@@ -3,11 +3,12 @@
 // a range rewritten, each followed by the live count of the engine.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "gui/conditions/ColonneFiltroMatr.h"
 #include "gui/conditions/ColonneFiltroUguali.h"
 #include "gui/conditions/StrumentiIntervallo.h"
+#include "support/DigitaCampo.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 #include "support/SupportoArchivio.h"
@@ -33,13 +35,6 @@ QPushButton* Pulsante(QWidget* e, const QString& nome) { return e->findChild<QPu
 QString Testo(QWidget* e, int riga, int colonna) {
     QAbstractItemModel* m = e->findChild<QTableView*>("MSFGrande")->model();
     return m->data(m->index(riga - 1, colonna)).toString();
-}
-
-void Scegli(QWidget* w, const char* nome, int valore) {
-    auto* c = w->findChild<QComboBox*>(nome);
-    ASSERT_TRUE(c);
-    c->setCurrentIndex(valore);
-    emit c->activated(valore);
 }
 
 // Clicks the presence cell of a value (lato 0 points, 1 consecutive).
@@ -131,7 +126,7 @@ TEST(ColFilUscite, ImportaVincentiEModificaPunteggi) {
         EXPECT_EQ(u->windowTitle(), "Importazione colonne vincenti:");
         EXPECT_EQ(u->findChild<QLabel*>("Label1_3")->text(), "6");
         EXPECT_TRUE(Pulsante(u, "Command1_3")->isVisibleTo(u));
-        Scegli(u, "TextColUsc_1", 5);
+        DigitaCampo(u, "TextColUsc_1", 5);
         Pulsante(u, "Command1_0")->click();
         stava = u->isVisible();
         // Punti 3 by a click, 4 and 5 by keys: a key acts on the current cell
@@ -163,8 +158,8 @@ TEST(ColFilUscite, ImportaVincentiEModificaPunteggi) {
         EXPECT_EQ(u->windowTitle(), "Modifica Punteggi");
         EXPECT_EQ(u->findChild<QLabel*>("Label1_3")->text(), "5");
         EXPECT_FALSE(Pulsante(u, "Command1_3")->isVisibleTo(u));
-        Scegli(u, "TextColUsc_0", 2);
-        Scegli(u, "TextColUsc_1", 3);
+        DigitaCampo(u, "TextColUsc_0", 2);
+        DigitaCampo(u, "TextColUsc_1", 3);
         for (int v = 2; v <= 5; ++v) ClicValore(u, 0, v);
         Pulsante(u, "Command1_0")->click();
     });
@@ -185,7 +180,7 @@ TEST(ColFilUscite, ImportaVincentiEModificaPunteggi) {
         Pulsante(m, "Command1_0")->click();
     });
     QuandoAperta("ColFilUscite", [](QWidget* u) {
-        Scegli(u, "TextColUsc_1", 6);
+        DigitaCampo(u, "TextColUsc_1", 6);
         ClicValore(u, 0, 5);
         Pulsante(u, "Command1_1")->click();
     });
@@ -196,8 +191,8 @@ TEST(ColFilUscite, ImportaVincentiEModificaPunteggi) {
     // Rows 4..5 deleted: three filter columns are left.
     QuandoModale([](QWidget* u) {
         EXPECT_EQ(u->windowTitle(), "Elimina Colonne:");
-        Scegli(u, "TextColUsc_0", 4);
-        Scegli(u, "TextColUsc_1", 5);
+        DigitaCampo(u, "TextColUsc_0", 4);
+        DigitaCampo(u, "TextColUsc_1", 5);
         Pulsante(u, "Command1_0")->click();
     });
     Pulsante(&e, "Cancella_13")->click();
@@ -220,6 +215,16 @@ TEST(ColFilUscite, ImportaVincentiEModificaPunteggi) {
     filtri[0].first = Maschera({1, 2, 3, 4, 9});
     filtri[2].first = Maschera({1, 2, 3, 7, 9});
     const int32_t attese = Attese(filtri);
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, attese);
+
+    // The rows the windows wrote show columns 3, 5 and 6 after a blank; the
+    // editor's own writing of a row has none (a value toggled twice).
+    EXPECT_EQ(Testo(&e, 3, 5), " ");
+    e.VaiARiga(3);
+    ClicValore(&e, 1, 2);
+    ClicValore(&e, 1, 2);
+    EXPECT_EQ(Testo(&e, 3, 5), "");
+    EXPECT_EQ(Testo(&e, 2, 5), " ");
     EXPECT_EQ(w.p.Sistema.NumColonneFinali, attese);
 
     // "OK" of the editor keeps the columns in the tables.
@@ -249,8 +254,8 @@ TEST(ColFilUsciteSistem, SistemaSalvatoEFileDiTesto) {
         EXPECT_EQ(u->windowTitle(), "Importa Sistemi:");
         EXPECT_EQ(u->findChild<QLabel*>("Label1_3")->text(), " 4");
         // Lines 2..3 with Punti 3, 4, 5.
-        Scegli(u, "TextColUsc_0", 2);
-        Scegli(u, "TextColUsc_1", 3);
+        DigitaCampo(u, "TextColUsc_0", 2);
+        DigitaCampo(u, "TextColUsc_1", 3);
         for (int v = 3; v <= 5; ++v) ClicValore(u, 0, v);
         Pulsante(u, "Command1_0")->click();
     });
@@ -301,7 +306,7 @@ TEST(ColFilUsciteSistem, SistemaSalvatoEFileDiTesto) {
         Pulsante(g, "CommApri")->click();
     });
     QuandoAperta("ColFilUsciteSistem", [&aperta](QWidget* u) {
-        Scegli(u, "TextColUsc_1", 2);
+        DigitaCampo(u, "TextColUsc_1", 2);
         ClicValore(u, 0, 5);
         Pulsante(u, "Command1_0")->click();
         aperta = u->isVisible();
@@ -403,26 +408,42 @@ TEST(ColonneFiltroUguali, LimitiEConteggioDalVivo) {
     EXPECT_EQ(w.p.Sistema.NumColonneFinali, 0);
 }
 
-// The keys of the range fields: the keypad's "+" stops at 1,000 even in a
-// longer list, its "-" at 1, Space gives 0; a step drags A along with Da.
+// The range fields are texts with scroll bars over 0..N: typing and the bar
+// reach every row; the keypad's "+" stops at 1,000 even in a longer list, its
+// "-" at 1, Space gives 0; leaving a field couples the pair.
 TEST(CampiDaA, TastierinoESpazio) {
     Finestra w;
     ElencoColonneFiltro e;
     DestinazioneFiltro d(e);
     ColonneFiltroElimona el(w.p.Impostazioni, d, 1200);
-    auto* da = el.findChild<QComboBox*>("TextColUsc_0");
-    auto* a = el.findChild<QComboBox*>("TextColUsc_1");
-    Scegli(&el, "TextColUsc_0", 999);
+    auto* da = el.findChild<QLineEdit*>("TextColUsc_0");
+    auto* a = el.findChild<QLineEdit*>("TextColUsc_1");
+    auto* barraA = el.findChild<QScrollBar*>("Scrol1_1");
+    ASSERT_TRUE(da && a && barraA);
+    EXPECT_EQ(da->text(), "0");
+    EXPECT_EQ(barraA->maximum(), 1200);
+    barraA->setValue(1100);
+    EXPECT_EQ(a->text(), "1100");
+    DigitaCampo(&el, "TextColUsc_1", 5000);  // above N: N
+    EXPECT_EQ(a->text(), "1200");
+    DigitaCampo(&el, "TextColUsc_0", 999);
     QTest::keyClick(da, Qt::Key_Plus, Qt::KeypadModifier);
-    EXPECT_EQ(da->currentText(), "1000");
-    EXPECT_EQ(a->currentText(), "1000");
+    EXPECT_EQ(da->text(), "1000");
     QTest::keyClick(da, Qt::Key_Plus, Qt::KeypadModifier);
-    EXPECT_EQ(da->currentText(), "1000");
-    Scegli(&el, "TextColUsc_1", 1200);
+    EXPECT_EQ(da->text(), "1000");
     QTest::keyClick(a, Qt::Key_Space);
-    EXPECT_EQ(a->currentText(), "0");
-    EXPECT_EQ(da->currentText(), "0");
-    Scegli(&el, "TextColUsc_0", 1);
+    EXPECT_EQ(a->text(), "0");
+    QFocusEvent fuori(QEvent::FocusOut);
+    QApplication::sendEvent(a, &fuori);
+    EXPECT_EQ(da->text(), "0");  // A left below Da lowers Da
+    DigitaCampo(&el, "TextColUsc_0", 1);
     QTest::keyClick(da, Qt::Key_Minus, Qt::KeypadModifier);
-    EXPECT_EQ(da->currentText(), "1");
+    EXPECT_EQ(da->text(), "1");
+    EXPECT_EQ(a->text(), "1");  // Da left above A raises A
+
+    // "Sostituzione di Segni:" opens with A, bar and box, at N.
+    ColonneFiltroCambia cambia(w.p.Impostazioni, w.d, d, 1200);
+    EXPECT_EQ(cambia.findChild<QLineEdit*>("TextColUsc_0")->text(), "0");
+    EXPECT_EQ(cambia.findChild<QLineEdit*>("TextColUsc_1")->text(), "1200");
+    EXPECT_EQ(cambia.findChild<QScrollBar*>("Scrol1_1")->value(), 1200);
 }

@@ -41,7 +41,7 @@ void ClicCella(QTableWidget* g, int r, int c, Qt::MouseButton b = Qt::LeftButton
 }
 
 // Types `testo` into the cell (r, c) of a grid with the in-grid editor: a
-// first key opens the box (and is not entered), then the text, then Enter.
+// letter opens the box (and is discarded), then the text, then Enter.
 void Digita(QWidget* finestra, QTableWidget* g, int r, int c, const QString& testo) {
     g->setFocus();
     g->setCurrentCell(r, c);
@@ -71,18 +71,18 @@ TEST(PicchettoS, DigitazioneSchedeEOKDalMenu) {
         EXPECT_EQ(Cella(g, 0, 1), "0");
         EXPECT_EQ(g->currentRow(), 0);
         EXPECT_EQ(g->currentColumn(), 1);
-        // The key that opens the box is not entered; the caret stands at the start.
+        // The key that opens the box is its first character, in place of the cell's text.
         g->setFocus();
         QTest::keyClick(g, Qt::Key_7);
         auto* box = Trova<QLineEdit>(m, "Text1");
         ASSERT_TRUE(box->isVisible());
-        EXPECT_EQ(box->text(), "0");
-        EXPECT_EQ(box->cursorPosition(), 0);
-        QTest::keyClicks(box, "12");  // "120"
-        EXPECT_EQ(Cella(g, 0, 1), "120");
+        EXPECT_EQ(box->text(), "7");
+        EXPECT_EQ(Cella(g, 0, 1), "7");
+        QTest::keyClicks(box, "12");
+        EXPECT_EQ(Cella(g, 0, 1), "712");
         QTest::keyClick(box, Qt::Key_Escape);  // undoes nothing
         EXPECT_FALSE(box->isVisible());
-        EXPECT_EQ(Cella(g, 0, 1), "120");
+        EXPECT_EQ(Cella(g, 0, 1), "712");
         Digita(m, g, 0, 1, "12,345");
         EXPECT_EQ(Cella(g, 0, 1), "12,34");
         Digita(m, g, 1, 1, "1,2,-.3");  // a second comma, a minus and a point refused
@@ -441,4 +441,44 @@ TEST(PicchettoS, UnaScritturaFallitaEDetta) {
     ASSERT_FALSE(w.d.chieste.empty());
     EXPECT_EQ(w.d.chieste.back().Titolo, "Picchetto non salvato:");
     EXPECT_EQ(w.c.Leggi("picchetto"), "non una cartella");
+}
+
+// The ranges typed in MSFPunti keep every key typed: the key that opens the
+// box is its first character and replaces the cell's text, a click opens it
+// with the text selected; Escape keeps what the keys wrote.
+TEST(PicchettoSomma, IlPrimoTastoDigitatoResta) {
+    struct Caso {
+        const char* tasti;
+        Qt::Key fine;
+        int32_t min;  // hundredths
+    };
+    for (const bool clic : {false, true})
+        for (const Caso c : {Caso{"15", Qt::Key_Return, 1500}, Caso{"10", Qt::Key_Return, 1000},
+                             Caso{"12,5", Qt::Key_Return, 1250}, Caso{",5", Qt::Key_Return, 50},
+                             Caso{"100001", Qt::Key_Return, 999900}, Caso{"7", Qt::Key_Escape, 700}}) {
+            Finestra w(10);
+            TabelleCondizioni& t = w.p.Condizioni;
+            t.NumRighePicchetto = 1;
+            for (int x = 1; x <= 10; ++x) t.NumeriRighePicchetto[1][x] = 1;
+            PicchettoSomma e(w.f);
+            e.show();
+            auto* punti = Trova<QTableWidget>(&e, "MSFPunti");
+            auto* box = Trova<QLineEdit>(&e, "Text1");
+            ASSERT_EQ(punti->item(1, 1)->text(), "0");
+            punti->setFocus();
+            punti->setCurrentCell(1, 1);
+            const QString tasti = c.tasti;
+            if (clic) {
+                ClicCella(punti, 1, 1);
+                ASSERT_TRUE(box->isVisible());
+                QTest::keyClicks(box, tasti);
+            } else {
+                QTest::keyClicks(punti, tasti.left(1));
+                ASSERT_TRUE(box->isVisible());
+                QTest::keyClicks(box, tasti.mid(1));
+            }
+            QTest::keyClick(box, c.fine);
+            EXPECT_FALSE(box->isVisible());
+            EXPECT_EQ(t.IntervalliPicchetto[1][0], c.min) << c.tasti << (clic ? " clic" : " tasto");
+        }
 }

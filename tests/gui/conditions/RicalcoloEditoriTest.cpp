@@ -1,0 +1,138 @@
+// The editors' shared frame during their own live recount, one family at a
+// time from its menu item: nothing opens while the run counts, a close is
+// refused until it ends, and the "Attivazione" box clicked meanwhile is what
+// holds after the run.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "core/app/Programma.h"
+#include "core/conditions/TabelleCondizioni.h"
+#include "gui/app/Quintastella.h"
+#include "gui/conditions/EditorCondizioni.h"
+#include "gui/conditions/RegistroEditori.h"
+#include "support/FinestraProva.h"
+#include "support/QuandoModale.h"
+
+namespace {
+
+struct Caso {
+    const char* voce;
+    const char* finestra;
+    const char* casella;  // its "Attivazione" box, when it has one
+    std::function<int(const Programma&)> inVigore;
+    std::function<void(TabelleCondizioni&)> prepara = {};
+};
+
+int Attiva(const Programma& p, int id) { return p.Condizioni.CondAttiva[static_cast<size_t>(id)]; }
+
+// The run's deliveries, once the window's own recount is developing.
+struct Durante {
+    bool inCorso = false;
+    int aperture = 0;
+    bool rimastaAperta = false;
+};
+
+// A change in the window: a typed limit in the equal-points window, the
+// frame's own change signal in the editors.
+void Cambia(QWidget* e) {
+    if (auto* ed = qobject_cast<EditorCondizioni*>(e)) {
+        ed->Modificato();
+        ed->VerificaRicalcolo();
+        return;
+    }
+    QLineEdit* limite = e->findChild<QLineEdit*>();
+    ASSERT_TRUE(limite);
+    limite->setFocus();
+    limite->selectAll();
+    QTest::keyClicks(limite, "1");
+}
+
+void Prova(FinestraProva& w, const Caso& c, QWidget* e, Durante& d) {
+    auto* casella = c.casella ? e->findChild<QCheckBox*>(c.casella) : nullptr;
+    if (c.casella) {
+        ASSERT_TRUE(casella) << c.finestra;
+        if (!casella->isChecked()) casella->click();
+        ASSERT_TRUE(casella->isChecked()) << c.finestra;
+    }
+    const auto sviluppo = w.f.Servizi.AvviaSviluppo;
+    bool consegnato = false;
+    w.f.Servizi.AvviaSviluppo = [&, sviluppo] {
+        if (!consegnato) {
+            consegnato = true;
+            d.inCorso = w.p.RicalcoloInCorso;
+            Registro(w.f).Apri("Prova", 0);
+            if (casella) casella->click();
+            e->close();
+            d.rimastaAperta = e->isVisible();
+        }
+        sviluppo();
+    };
+    Cambia(e);
+    w.f.Servizi.AvviaSviluppo = sviluppo;
+    EXPECT_TRUE(consegnato) << c.finestra;
+    EXPECT_FALSE(w.p.RicalcoloInCorso) << c.finestra;
+    EXPECT_TRUE(e->isVisible()) << c.finestra;
+    if (casella) {
+        EXPECT_FALSE(casella->isChecked()) << c.finestra;
+        if (c.inVigore) EXPECT_EQ(c.inVigore(w.p), 0) << c.finestra;  // what the box shows, not what was before the run
+    }
+    static_cast<QDialog*>(e)->reject();
+    EXPECT_FALSE(e->isVisible()) << c.finestra;
+}
+
+}  // namespace
+
+TEST(RicalcoloEditori, DuranteIlProprioRicalcoloNienteSiApreLaChiusuraAspettaLaCasellaVale) {
+    const Caso casi[] = {
+        {"CondProgramma_28", "CondizioneDue", "CheckCol_1", [](const Programma& p) { return Attiva(p, CondSommaPari); }},
+        {"CondProgramma_13", "CondizSola", "CheckCol", [](const Programma& p) { return Attiva(p, CondGemelli); }},
+        {"CondProgramma_35", "CondRitardiVari", "CheckCol",
+         [](const Programma& p) { return Attiva(p, CondRitardiVariNumeri); }},
+        // Its flag follows the box before each development, not after one.
+        {"CondProgramma_34", "PicchettoSomma", "CheckCol", {},
+         [](TabelleCondizioni& t) {  // one plain-sum row over 1..10, sums 15..30
+             t.NumRighePicchetto = 1;
+             for (int x = 1; x <= 10; ++x) t.NumeriRighePicchetto[1][x] = 1;
+             t.IntervalliPicchetto[1][0] = 1500;
+             t.IntervalliPicchetto[1][5] = 3000;
+         }},
+        {"CondProgramma_44", "livellazione", nullptr, {}},
+        {"CondProgramma_3", "ColonneFiltro", "CheckCol", [](const Programma& p) { return Attiva(p, CondColonneFiltro); }},
+        {"CondProgramma_24", "ColAndOr", "CheckCol", [](const Programma& p) { return int(p.Condizioni.QuadriAttivi[1]); }},
+        {"CondProgramma_41", "Links", nullptr, {}},
+        {"CondProgramma_3", "ColonneFiltroUguali", nullptr, {}},
+    };
+    for (const Caso& c : casi) {
+        FinestraProva w(1000, 10);
+        w.p.Varie.CalcoloImmediato = 1;
+        if (c.prepara) c.prepara(w.p.Condizioni);
+        Durante d;
+        Registro(w.f).Registra("Prova", [&d] { ++d.aperture; });
+        bool aperta = false;
+        const bool uguali = QString(c.finestra) == "ColonneFiltroUguali";
+        QuandoAperta(uguali ? "ColonneFiltro" : c.finestra, [&](QWidget* e) {
+            if (!uguali) {
+                aperta = true;
+                Prova(w, c, e, d);
+                return;
+            }
+            QuandoAperta(c.finestra, [&](QWidget* u) {
+                aperta = true;
+                Prova(w, c, u, d);
+            });
+            e->findChild<QPushButton*>("Cancella_16")->click();
+            static_cast<QDialog*>(e)->reject();
+        });
+        w.f.Esegui(c.voce);
+        ASSERT_TRUE(aperta) << c.finestra;
+        EXPECT_TRUE(d.inCorso) << c.finestra;
+        EXPECT_EQ(d.aperture, 0) << c.finestra;
+        EXPECT_TRUE(d.rimastaAperta) << c.finestra;
+    }
+}
