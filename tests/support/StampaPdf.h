@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <algorithm>
 #include <string>
 
 #include "support/RispostaFile.h"
@@ -13,4 +14,19 @@ inline QImage PrimaPaginaPdf(const std::string& file) {
     QProcess::execute("pdftoppm", {"-r", "254", "-gray", "-f", "1", "-l", "1", "-singlefile",
                                    QString::fromStdString(file), base});
     return QImage(base + ".pgm");
+}
+
+// The distance in mm from the nearest edge of the sheet to the nearest ink
+// of a page read by PrimaPaginaPdf (-1 for a blank page).
+inline double MargineInchiostro(const QImage& pagina) {
+    int minimo = -1;
+    for (int y = 0; y < pagina.height(); ++y) {
+        const uchar* riga = pagina.constScanLine(y);
+        for (int x = 0; x < pagina.width(); ++x) {
+            if (riga[x] >= 128) continue;
+            const int d = std::min({x, y, pagina.width() - 1 - x, pagina.height() - 1 - y});
+            if (minimo < 0 || d < minimo) minimo = d;
+        }
+    }
+    return minimo < 0 ? -1 : minimo / 10.0;
 }

@@ -221,7 +221,9 @@ bool ContaSchedine(Programma& p, Domande& d, ConteggioSchedine& c) {
 void ApriDocumentoSchedine(cPrinterPreview& r) {
     r.Orientation(1);
     r.StartDoc();
-    r.ScaleMode(0, 0, 20000, 28700);
+    // Hundredths of a millimetre from the printable corner on every printer,
+    // so a calibration marks the same slip whatever the printer's margins.
+    r.ScaleModeMm(0, 0, 20000, 28700, 200, 287);
     r.FontName("Courier New");
     r.FontSize(14);
     r.ForeColor(0);

@@ -39,6 +39,8 @@ protected:
         const MisureStampante& m = r_.Misure();
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
+        // The page shows what prints: nothing in the printer's margins.
+        p.setClipRect(QRectF(m.OffsetXMm * scala, m.OffsetYMm * scala, m.LarghezzaMm * scala, m.AltezzaMm * scala));
         DisegnatoreQt d(p, scala * 25.4 / m.DpiX, QPointF(m.OffsetXMm * scala, m.OffsetYMm * scala));
         RiproduciPagina(r_.Pagina(r_.Page()), d);
     }

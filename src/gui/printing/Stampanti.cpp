@@ -45,6 +45,15 @@ QPageLayout::Orientation OrientamentoQt(const Programma& p) {
     return p.Stampa.Impostazioni.Orientamento == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+// The PDF printer keeps the margins of a real printer, so that nothing drawn
+// at the printable area's edge lands on the edge of the sheet.
+constexpr double MarginePdfMm = 5;
+
+QPageLayout LayoutPdf(const Programma& p) {
+    return QPageLayout(PaginaCorrente(p), OrientamentoQt(p),
+                       QMarginsF(MarginePdfMm, MarginePdfMm, MarginePdfMm, MarginePdfMm), QPageLayout::Millimeter);
+}
+
 Qt::PenStyle StileQt(int32_t stile) {
     switch (stile) {
     case 1: return Qt::DashLine;
@@ -385,7 +394,7 @@ QPainter* LavoroStampa::Pittore() {
         dpi_ = RisoluzioneQualita(p_.Stampa.Impostazioni.Qualita);
         pdf->setResolution(static_cast<int>(dpi_));
         pdf->setCreator("Quintastella");
-        pdf->setPageLayout(QPageLayout(PaginaCorrente(p_), OrientamentoQt(p_), QMarginsF(0, 0, 0, 0)));
+        pdf->setPageLayout(LayoutPdf(p_));
         pdf_ = std::move(pdf);
         if (!pittore_.begin(pdf_.get())) SollevaErrore(ErroreStampante);
     } else {
@@ -426,22 +435,10 @@ StampanteQt::StampanteQt(Programma& p, QWidget* proprietario)
 
 StampanteQt::~StampanteQt() = default;
 
-MisureStampante StampanteQt::MisureCorrenti() const {
+MisureStampante MisureLayout(const QPageLayout& layout, double dpi) {
     MisureStampante m;
-    const QString nome = StampanteCorrente(p_);
-    QRectF carta, stampabile;
-    double dpi = RisoluzioneQualita(p_.Stampa.Impostazioni.Qualita);
-    if (nome == StampantePdf) {
-        const QPageLayout layout(PaginaCorrente(p_), OrientamentoQt(p_), QMarginsF(0, 0, 0, 0));
-        carta = stampabile = layout.fullRect(QPageLayout::Millimeter);
-    } else {
-        QPrinter stampante(QPrinter::HighResolution);
-        ConfiguraQPrinter(p_, stampante, nome);
-        const QPageLayout layout = stampante.pageLayout();
-        carta = layout.fullRect(QPageLayout::Millimeter);
-        stampabile = layout.paintRect(QPageLayout::Millimeter);
-        dpi = stampante.resolution();
-    }
+    const QRectF carta = layout.fullRect(QPageLayout::Millimeter);
+    const QRectF stampabile = layout.paintRect(QPageLayout::Millimeter);
     m.CartaLarghezzaMm = static_cast<float>(carta.width());
     m.CartaAltezzaMm = static_cast<float>(carta.height());
     m.LarghezzaMm = static_cast<float>(stampabile.width());
@@ -452,6 +449,14 @@ MisureStampante StampanteQt::MisureCorrenti() const {
     m.LarghezzaPixel = static_cast<int32_t>(std::lround(stampabile.width() / 25.4 * dpi));
     m.AltezzaPixel = static_cast<int32_t>(std::lround(stampabile.height() / 25.4 * dpi));
     return m;
+}
+
+MisureStampante StampanteQt::MisureCorrenti() const {
+    const QString nome = StampanteCorrente(p_);
+    if (nome == StampantePdf) return MisureLayout(LayoutPdf(p_), RisoluzioneQualita(p_.Stampa.Impostazioni.Qualita));
+    QPrinter stampante(QPrinter::HighResolution);
+    ConfiguraQPrinter(p_, stampante, nome);
+    return MisureLayout(stampante.pageLayout(), stampante.resolution());
 }
 
 void StampanteQt::AggiornaGeometria() {
@@ -581,8 +586,13 @@ bool PagineNelLavoro(LavoroStampa& lavoro, const cPrinterPreview& documento, con
         if (!pittore) return false;  // no file chosen: nothing printed
         if (!prima) lavoro.NuovaPagina();
         prima = false;
-        DisegnatoreQt disegnatore(*pittore, lavoro.Dpi() / documento.Misure().DpiX, QPointF(0, 0));
+        const MisureStampante& m = documento.Misure();
+        const double scala = lavoro.Dpi() / m.DpiX;
+        // Nothing lands in the margins, on a PDF file as on a printer.
+        pittore->setClipRect(QRectF(0, 0, m.LarghezzaPixel * scala, m.AltezzaPixel * scala));
+        DisegnatoreQt disegnatore(*pittore, scala, QPointF(0, 0));
         RiproduciPagina(documento.Pagina(n), disegnatore);
+        pittore->setClipping(false);
     }
     return true;
 }

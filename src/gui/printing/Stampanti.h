@@ -14,6 +14,7 @@
 #include "core/printing/cPrinterPreview.h"
 #include "core/printing/DideVazer.h"
 
+class QPageLayout;
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
@@ -201,6 +202,9 @@ private:
 // Returns the copies sent (0 when no file was chosen); throws ErroreStampa.
 int32_t StampaCopie(Programma& p, QWidget* proprietario, const cPrinterPreview& documento, int32_t copie,
                     const std::function<bool(int32_t)>& primaDellaCopia);
+
+// The measures of a sheet and its margins at `dpi` printer pixels an inch.
+MisureStampante MisureLayout(const QPageLayout& layout, double dpi);
 
 // A QPrinter set up as the current printer with the program's settings.
 void ConfiguraQPrinter(const Programma& p, QPrinter& stampante, const QString& nome);

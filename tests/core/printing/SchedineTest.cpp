@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "core/app/EuroNumeri.h"
@@ -325,6 +326,65 @@ TEST(SchedineSpedite, EveryShippedLayoutFitsItsSlip) {
             for (size_t j = i + 1; j < marche.size(); ++j) {
                 const auto& n = marche[j];
                 EXPECT_FALSE(m[0] < n[2] && n[0] < m[2] && m[1] < n[3] && n[1] < m[3]) << m[0] << " " << m[1];
+            }
+        }
+    }
+}
+
+// A printer of A4 paper with even margins at 600 dots an inch.
+struct StampanteMargini : StampanteSchedine {
+    explicit StampanteMargini(float margine) : Margine(margine) {}
+    float Margine;
+    MisureStampante Misure() override {
+        MisureStampante m;
+        m.CartaLarghezzaMm = 210;
+        m.CartaAltezzaMm = 297;
+        m.LarghezzaMm = 210 - 2 * Margine;
+        m.AltezzaMm = 297 - 2 * Margine;
+        m.DpiX = m.DpiY = 600;
+        m.OffsetXMm = m.OffsetYMm = Margine;
+        m.LarghezzaPixel = static_cast<int32_t>(std::lround(m.LarghezzaMm / 25.4 * 600));
+        m.AltezzaPixel = static_cast<int32_t>(std::lround(m.AltezzaMm / 25.4 * 600));
+        return m;
+    }
+};
+
+TEST(SchedineSpedite, ASlipUnitIsAHundredthOfAMillimetreOnEveryPrinter) {
+    const std::filesystem::path dati = QS_DATI_SORGENTE;
+    // Model 9 has no shipped calibration: the editor's defaults on model 1's panel.
+    const std::pair<int, const char*> modelli[] = {{1, "FRANCIA"}, {8, "UK"}, {9, "FRANCIA"}};
+    for (const float margine : {5.0f, 3.4f, 6.35f}) {
+        for (const auto& [modello, nome] : modelli) {
+            SCOPED_TRACE(std::to_string(margine) + " mm, model " + std::to_string(modello));
+            Programma p(dati, 10);
+            p.Varie.ModelloSchedina = 1;
+            ScegliModelloSchedina(p);
+            DatiSchedina d;
+            ASSERT_EQ(LeggiValoriTaratura(dati, nome, d.Taratura, p.Impostazioni), "");
+            p.Varie.ModelloSchedina = static_cast<int16_t>(modello);
+            if (modello == 9) ValoriPredefinitiTaratura(9, d.Taratura, p.Impostazioni);
+            TabellaColonneSchedina t;
+            for (auto& riga : t) riga.fill(1);
+            CaselleEuroNumeri euro;
+            euro.fill(1);
+            d.PannelliUsati = 1;
+            DomandeProva domande;
+            StampanteSchedine unita;
+            StampanteMargini stampante(margine);
+            cPrinterPreview inUnita(unita, domande, p.Stampa), suCarta(stampante, domande, p.Stampa);
+            for (cPrinterPreview* rec : {&inUnita, &suCarta}) {
+                ApriDocumentoSchedine(*rec);
+                DisegnaPannelloSchedina(p, *rec, t, euro, d);
+                rec->EndDoc();
+            }
+            const auto attese = Marche(Riproduci(inUnita, 1)), marche = Marche(Riproduci(suCarta, 1));
+            ASSERT_EQ(marche.size(), attese.size());
+            ASSERT_GT(marche.size(), 50u);
+            const double mmPixel = 25.4 / 600;
+            for (size_t i = 0; i < marche.size(); ++i) {
+                for (int k = 0; k < 4; ++k) EXPECT_NEAR(marche[i][k] * mmPixel, attese[i][k] / 100.0, 0.05) << i;
+                EXPECT_NEAR((marche[i][2] - marche[i][0]) * mmPixel, 2.1, 0.1);
+                EXPECT_NEAR((marche[i][3] - marche[i][1]) * mmPixel, 2.1, 0.1);
             }
         }
     }

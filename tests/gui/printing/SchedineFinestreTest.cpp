@@ -59,12 +59,25 @@ void Sviluppa(Programma& p, int n) {
 }
 
 // The centre of a mark of model 1 (calibration after "Reset") in mm on the
-// PDF printer, whose printable area is the whole A4 sheet.
+// PDF printer: a slip unit is 1/100 mm from the corner of its printable area,
+// 5 mm in from the sheet's edges.
 QPointF CentroMarca(int pannello, int numero) {
     const int colonna = (numero - 1) / 10, riga = (numero - 1) % 10;
     const double x = 1100 + (pannello - 1) * (400 * 5 + 770) + colonna * 400 + 105;
     const double y = 3150 + riga * 389 + 105;
-    return {x * 210 / 20000, y * 297 / 28700};
+    return {5 + x / 100, 5 + y / 100};
+}
+
+// Width and height in mm of the dark run through a point of a page at 10 pixels a mm.
+QSizeF MisuraMarca(const QImage& pagina, QPointF mm) {
+    const int cx = qRound(mm.x() * 10), cy = qRound(mm.y() * 10);
+    auto scuro = [&](int x, int y) { return qGray(pagina.pixel(x, y)) < 128; };
+    int l = cx, r = cx, t = cy, b = cy;
+    while (l > 0 && scuro(l - 1, cy)) --l;
+    while (r + 1 < pagina.width() && scuro(r + 1, cy)) ++r;
+    while (t > 0 && scuro(cx, t - 1)) --t;
+    while (b + 1 < pagina.height() && scuro(cx, b + 1)) ++b;
+    return {(r - l + 1) / 10.0, (b - t + 1) / 10.0};
 }
 
 }  // namespace
@@ -120,6 +133,10 @@ TEST(SchedineFinestre, F8PreviewAndPdfPrintOfTheSlipsOfTenNumbers) {
         EXPECT_TRUE(scuro(CentroMarca(pannello, 4 + pannello))) << pannello;
         EXPECT_FALSE(scuro(CentroMarca(pannello, 10))) << pannello;
     }
+    // True to size: a mark of 210 x 210 units is 2.10 mm square.
+    const QSizeF marca = MisuraMarca(pagina, CentroMarca(5, 1));
+    EXPECT_NEAR(marca.width(), 2.1, 0.1);
+    EXPECT_NEAR(marca.height(), 2.1, 0.1);
     // "Chiudi" kept the options.
     EXPECT_TRUE(std::filesystem::exists(c / "nebu/variestampa.txt"));
 }
