@@ -61,6 +61,7 @@ void cPrinterPreview::SegnalaErroreStampante() {
 void cPrinterPreview::StartDoc() {
     if (docOpen_) return;
     docOpen_ = true;
+    stato_.StampaAnnullata = false;  // a new document starts clean
     try {
         orientamento_ = stampante_.Orientamento();
         misure_ = stampante_.Misure();

@@ -288,8 +288,10 @@ void ImpostaStampa::StampaOAnteprima(int azione) {
     if (scroll_[5]->value() > scroll_[6]->value()) scroll_[6]->setValue(scroll_[5]->value());
     AnteprimaPagine finestra(p_, domande_, false, this);
     cPrinterPreview& r = finestra.Preview();
+    // Slips print on the slip printer, from the preview too (the preview makes
+    // the listing printer current when it opens); restored at the end.
+    imp.StampanteTabulato = imp.StampanteSchedine;
     if (azione == 2) {
-        imp.StampanteTabulato = imp.StampanteSchedine;
         const bool conDisegno = opzioni_.ModoStampaSchedine == 2;
         if (conDisegno) ScegliModo(0);
         SelezionaStampante(p_, imp.StampanteSchedine);

@@ -449,10 +449,16 @@ void PannelloCreazone::ProvaStampa(bool stampa) {
     r.ShowReport();
     // Models 1 to 8 have their own panels: the window now shows them.
     MostraValoriTaratura();
-    if (stampa)
+    if (stampa) {
         r.PrintReport();
-    else
+    } else {
+        // The preview prints the test slip on the slip printer too.
+        ImpostazioniShell& pannelli = p_.Impostazioni;
+        const std::string tabulato = pannelli.StampanteTabulato;
+        pannelli.StampanteTabulato = pannelli.StampanteSchedine;
         finestra.exec();
+        pannelli.StampanteTabulato = tabulato;
+    }
 }
 
 bool PannelloCreazone::Salva() {

@@ -376,6 +376,7 @@ LavoroStampa::~LavoroStampa() {
 
 QPainter* LavoroStampa::Pittore() {
     if (pittore_.isActive()) return &pittore_;
+    if (fallito_) SollevaErrore(ErroreStampante);
     if (annullato_) return nullptr;
     const QString nome = StampanteCorrente(p_);
     if (nome == StampantePdf) {
@@ -389,18 +390,27 @@ QPainter* LavoroStampa::Pittore() {
             return nullptr;
         }
         auto file = std::make_unique<QSaveFile>(file_);
-        if (!file->open(QIODevice::WriteOnly)) SollevaErrore(ErroreStampante);
+        if (!file->open(QIODevice::WriteOnly)) {
+            annullato_ = fallito_ = true;  // the job is over: no second dialog
+            SollevaErrore(ErroreStampante);
+        }
         auto pdf = std::make_unique<PdfSuFile>(std::move(file));
         dpi_ = RisoluzioneQualita(p_.Stampa.Impostazioni.Qualita);
         pdf->setResolution(static_cast<int>(dpi_));
         pdf->setCreator("Quintastella");
         pdf->setPageLayout(LayoutPdf(p_));
         pdf_ = std::move(pdf);
-        if (!pittore_.begin(pdf_.get())) SollevaErrore(ErroreStampante);
+        if (!pittore_.begin(pdf_.get())) {
+            fallito_ = true;
+            SollevaErrore(ErroreStampante);
+        }
     } else {
         stampante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         ConfiguraQPrinter(p_, *stampante_, nome);
-        if (!stampante_->isValid() || !pittore_.begin(stampante_.get())) SollevaErrore(ErroreStampante);
+        if (!stampante_->isValid() || !pittore_.begin(stampante_.get())) {
+            fallito_ = true;
+            SollevaErrore(ErroreStampante);
+        }
         dpi_ = stampante_->resolution();
     }
     return &pittore_;

@@ -138,6 +138,7 @@ public:
     void Abbandona();
     double Dpi() const { return dpi_; }
     bool Iniziato() const { return pittore_.isActive(); }
+    bool Fallito() const { return fallito_; }
 
 private:
     Programma& p_;
@@ -147,6 +148,7 @@ private:
     QPainter pittore_;
     QString file_;
     bool annullato_ = false;
+    bool fallito_ = false;  // the printer or the file could not be opened
     double dpi_ = 600;
 };
 
@@ -160,6 +162,7 @@ public:
     void NuovaPagina() override;
     void FineDocumento() override;
     void AbbandonaDocumento() override;
+    bool LavoroNonAperto() const override { return lavoro_ && lavoro_->Fallito(); }
     float OffsetFisicoX() const override;
     float OffsetFisicoY() const override;
     int16_t FormatoCarta() const override;

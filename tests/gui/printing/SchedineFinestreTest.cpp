@@ -98,9 +98,11 @@ TEST(SchedineFinestre, F8PreviewAndPdfPrintOfTheSlipsOfTenNumbers) {
     f.Servizi.AvviaSviluppo();
     ASSERT_EQ(p.Sistema.NumColonneInMemoria, 252);
     p.Stampa.StampanteCorrente = p.Impostazioni.StampanteSchedine = "PDF";
+    p.Impostazioni.StampanteTabulato = "Tabulati";
     const std::string pdf = (c / "schedine.pdf").string();
 
     int pagineAnteprima = 0;
+    std::string stampanteAnteprima;
     bool aperta = false;
     QuandoAperta("ImpostaStampa", [&](QWidget* w) {
         aperta = true;
@@ -109,9 +111,11 @@ TEST(SchedineFinestre, F8PreviewAndPdfPrintOfTheSlipsOfTenNumbers) {
         EXPECT_TRUE(Trova<QRadioButton>(w, "OpCedola_2")->isEnabled());  // the coupon data were written
         QuandoAperta("frm_PrinterPreview", [&](QWidget* anteprima) {
             pagineAnteprima = Trova<QLineEdit>(anteprima, "Text1")->text().toInt();
+            stampanteAnteprima = p.Impostazioni.StampanteTabulato;  // what the preview prints on
             qobject_cast<QDialog*>(anteprima)->reject();
         });
         Clic(w, "PulsStampa_1");
+        EXPECT_EQ(p.Impostazioni.StampanteTabulato, "Tabulati");
         d.risposte.push_back(RispostaSi);
         RispondiFile(pdf);
         Clic(w, "PulsStampa_0");
@@ -120,6 +124,7 @@ TEST(SchedineFinestre, F8PreviewAndPdfPrintOfTheSlipsOfTenNumbers) {
     QTest::keyRelease(TrovaPronostico(f), Qt::Key_F8);
     EXPECT_TRUE(aperta);
     EXPECT_EQ(pagineAnteprima, 51);
+    EXPECT_EQ(stampanteAnteprima, "PDF");  // the slip printer
     ASSERT_FALSE(d.chieste.empty());
     EXPECT_EQ(d.chieste.back().Titolo, "Stampante in corso... PDF");
     EXPECT_EQ(p.Stampa.SegnaleFinestre, "Stampato");
@@ -237,12 +242,17 @@ TEST(SchedineFinestre, CalibrationEditorResetSaveReopenTestSlipAndUnsavedClose) 
         EXPECT_FALSE(w.Modificata());
         // The test slip: every number of the five panels, preview of one page.
         int pagine = 0;
+        std::string stampante;
+        p.Impostazioni.StampanteTabulato = "Tabulati";
         QuandoAperta("frm_PrinterPreview", [&](QWidget* a) {
             pagine = Trova<QLineEdit>(a, "Text1")->text().toInt();
+            stampante = p.Impostazioni.StampanteTabulato;  // what the preview prints on: the slip printer
             qobject_cast<QDialog*>(a)->reject();
         });
         Clic(&w, "CommOkAnn_5");
         EXPECT_EQ(pagine, 1);
+        EXPECT_EQ(stampante, "PDF");
+        EXPECT_EQ(p.Impostazioni.StampanteTabulato, "Tabulati");
         Clic(&w, "CommOkAnn_1");  // nothing pending: closes without asking
         EXPECT_TRUE(d.chieste.empty());
     }

@@ -25,6 +25,7 @@
 #include "gui/printing/Cattura.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/F_SelPagine.h"
+#include "gui/printing/Montepremi.h"
 #include "gui/printing/ProprietaStampante.h"
 #include "gui/printing/Stampanti.h"
 #include "support/CartellaProva.h"
@@ -87,6 +88,55 @@ TEST_F(Stampa, ReportOfTheCommandEngineOnThePdfPrinterThreePagesTitleInItsBox) {
     EXPECT_TRUE(QRectF(29, 39, larghezza + 2, altezza + 2).contains(scuro)) << scuro.x() << " " << scuro.y();
     EXPECT_GT(scuro.width(), larghezza / 2);
     EXPECT_TRUE(domande.caselle.empty());
+}
+
+// Answers every file dialog with `percorso` and counts them, until destroyed.
+struct ContaDialoghiFile {
+    explicit ContaDialoghiFile(const std::string& percorso) {
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this, percorso] {
+            auto* d = DialogoFileSenzaRisposta();
+            auto* nome = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!nome) return;
+            SegnaRisposto(d);
+            ++aperti;
+            nome->setText(QString::fromStdString(percorso));
+            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        });
+        timer.start(10);
+    }
+    QTimer timer;
+    int aperti = 0;
+};
+
+TEST_F(Stampa, AFileThatCannotBeWrittenEndsTheJobOnceAndTheNextDocumentStartsClean) {
+    const std::string file = Pdf("manca/pagina.pdf");
+    MotoreReport report(p, domande, nullptr);
+    DideVazer& m = report.Motore();
+    m.Anteprima(true);
+    for (int i = 1; i <= 23; ++i) m.PrintLeft(20, 10.0f * i, "Riga " + std::to_string(i));
+    int dialoghi = -1;
+    report.Ospite().Preparata = [&](F_Anteprima& f) {
+        ContaDialoghiFile conta(file);
+        Premi(&f, "PaginaCorrente");
+        dialoghi = conta.aperti;
+        QTimer::singleShot(0, &f, [&f] { f.reject(); });
+    };
+    m.EndDoc();
+    EXPECT_EQ(dialoghi, 1);
+    ASSERT_EQ(domande.caselle.size(), 1u);
+    EXPECT_NE(domande.caselle[0].Testo.find("Errore numero: 482"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(p.Stampa.StampaAnnullata);
+
+    // The flag left by the failure does not hide the next document: the poster shows at once.
+    bool vista = false;
+    QuandoAperta("frm_PrinterPreview", [&](QWidget* w) {
+        vista = true;
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    Montepremi poster(p, domande);
+    poster.Anteprima();
+    EXPECT_TRUE(vista);
 }
 
 TEST_F(Stampa, PageRecorderWindowShowsAndPrintsItsThreePages) {
