@@ -303,8 +303,12 @@ void PannelloCreazone::Carica() {
 }
 
 void PannelloCreazone::MostraValoriTaratura() {
-    ImpostazioniShell& imp = p_.Impostazioni;
-    ControllaValoriTaratura(v_, imp, consumo_);
+    ControllaValoriTaratura(v_, p_.Impostazioni, consumo_);
+    MostraValori();
+}
+
+void PannelloCreazone::MostraValori() {
+    const ImpostazioniShell& imp = p_.Impostazioni;
     const bool prima = caricamento_;
     caricamento_ = true;
     if (imp.PannelliOrizzontali >= 1 && imp.PannelliOrizzontali <= 12) optPannelli_[imp.PannelliOrizzontali]->setChecked(true);
@@ -411,7 +415,9 @@ void PannelloCreazone::Freccia(int croce, int direzione) {
         const int64_t nuovo = cala ? std::max<int64_t>(v.minimo, int64_t(*valore) - v.passo) : int64_t(*valore) + v.passo;
         *valore = static_cast<int32_t>(std::clamp<int64_t>(nuovo, INT32_MIN, INT32_MAX));
     }
-    MostraValoriTaratura();
+    // An arrow moves its value by the step alone: the range checks belong to
+    // the load, "Reset" and the orientation options.
+    MostraValori();
     AggiornaAnteprima();
 }
 

@@ -58,6 +58,7 @@ private:
     void Costruisci();
     void Carica();
     void MostraValoriTaratura();
+    void MostraValori();  // shows the values as they stand
     void ColoraCaselle();
     void NumeraCaselle();
     void InvertiCasella(int riga, int colonna);

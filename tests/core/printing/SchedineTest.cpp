@@ -114,9 +114,14 @@ TEST_F(Schedine, ShortAndDamagedCalibrationFiles) {
     EXPECT_EQ(v.MarcatoreX, 8);
     EXPECT_EQ(pannelli.PannelliOrizzontali, 9);
 
+    // Each number read sets its value: five numbers, five values; an unreadable
+    // item ends the reading with its message.
+    c.Scrivi("nebu/Prova.txx", " 11  12  13  14  15 \r\n");
+    EXPECT_EQ(LeggiValoriTaratura(c.Percorso(), "Prova", v, pannelli), "");
+    EXPECT_EQ(v, (ValoriTaratura{11, 12, 13, 14, 15, 6, 7, 8}));
     c.Scrivi("nebu/Prova.txx", " 1  2  x  4 \r\n");
     EXPECT_NE(LeggiValoriTaratura(c.Percorso(), "Prova", v, pannelli), "");
-    EXPECT_EQ(v.PosizioneStampaY, -1000);  // an incomplete line changes nothing
+    EXPECT_EQ(v, (ValoriTaratura{1, 2, 13, 14, 15, 6, 7, 8}));
 
     FormaTaratura f;
     f.NumeriNellaScheda = 7;

@@ -301,6 +301,41 @@ TEST(SchedineFinestre, CalibrationEditorResetSaveReopenTestSlipAndUnsavedClose) 
     }
 }
 
+TEST(SchedineFinestre, CalibrationArrowsMoveByTheirStepWithoutTheLoadChecks) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 10);
+    DomandeProva d;
+    p.Varie.ModelloSchedina = 9;
+    p.Varie.NomeTaratura = "PERSONAL1";
+    // Values at the edges of the load's ranges: position -995, numbers 4000 across, mark 1 high, panels 5000 down.
+    ValoriTaratura v{-995, 0, 4000, 400, 1, 1000, 1, 210};
+    ImpostazioniShell pannelli;
+    pannelli.PannelliOrizzontali = 3;
+    pannelli.PannelliVerticali = 2;
+    pannelli.DistanzaPannelliOrizzontale = 1;
+    pannelli.DistanzaPannelliVerticale = 5000;
+    ScriviValoriTaratura(c.Percorso(), "PERSONAL1", v, pannelli);
+    struct Caso {
+        const char* freccia;
+        const char* etichetta;
+        const char* atteso;
+    } casi[] = {
+        {"ComSpazAB_5", "LabFinestre_5", "0"},       // mark height 1, up: no floor
+        {"ComSpazAB_4", "LabFinestre_3", "4001"},    // numbers across 4000, right
+        {"ComSpazAB_13", "LabFinestre_8", "5010"},   // panels down 5000, down
+        {"ComPosStampa_1", "LabFinestre_2", "-1000"},  // position -995, up: the floor
+        {"ComSpazAB_14", "LabFinestre_7", "1"},      // panels across 1, left: the floor
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.freccia);
+        PannelloCreazone w(p, d);
+        w.show();
+        Clic(&w, "CommOkAnn_2");
+        Clic(&w, k.freccia);
+        EXPECT_EQ(Trova<QLabel>(&w, k.etichetta)->text(), k.atteso);
+    }
+}
+
 TEST(SchedineFinestre, CalibrationChooserListsOpensAndDeletes) {
     CartellaProva c;
     Programma p(c.Percorso(), 10);
@@ -326,9 +361,31 @@ TEST(SchedineFinestre, CalibrationChooserListsOpensAndDeletes) {
         EXPECT_FALSE(std::filesystem::exists(c / "nebu/FRANCIA.txx"));
         EXPECT_FALSE(std::filesystem::exists(c / "nebu/FRANCIA.txr"));
         ASSERT_EQ(g->rowCount(), 1);
-        Clic(&w, "CommApri");
+        QTest::keyClick(g, Qt::Key_Down);  // any key but Delete opens the current entry
     }
     EXPECT_EQ(p.PercorsoScelto, "uk.txx");
+    // The last row stays: its delete takes the files and leaves the name; a
+    // second delete asks again and empties the row.
+    c.Scrivi("nebu/uk.txr", "");
+    p.PercorsoScelto = ".txx";
+    {
+        GestionePanello w(p, d);
+        auto* g = Trova<QTableWidget>(&w, "MSFGestioneS");
+        w.show();
+        d.risposte = {RispostaSi};
+        Clic(&w, "CommGestione");
+        EXPECT_FALSE(std::filesystem::exists(c / "nebu/uk.TXX"));
+        EXPECT_FALSE(std::filesystem::exists(c / "nebu/uk.txr"));
+        ASSERT_EQ(g->rowCount(), 1);
+        EXPECT_EQ(g->item(0, 1)->text(), "uk");
+        const std::size_t chieste = d.chieste.size();
+        d.risposte = {RispostaSi};
+        Clic(&w, "CommGestione");
+        EXPECT_EQ(d.chieste.size(), chieste + 1);
+        ASSERT_EQ(g->rowCount(), 1);
+        EXPECT_EQ(g->item(0, 1)->text(), "");
+        Clic(&w, "CommApriEsci");
+    }
     c.Scrivi("quv/prova.cna", "");
     p.PercorsoScelto = "";
     {
