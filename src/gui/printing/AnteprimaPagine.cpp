@@ -89,7 +89,8 @@ AnteprimaPagine::AnteprimaPagine(Programma& p, Domande& domande, bool tabulato, 
         {"Chiudi", "  Chiudi Finestra  ", QStyle::SP_DialogCloseButton, !tabulato},
     };
     for (const Pulsante& b : pulsanti) {
-        QAction* a = bar_->addAction(style()->standardIcon(b.icona), QString(b.chiave));
+        // A button without a tool tip shows none: its action has no text to fall back on.
+        QAction* a = bar_->addAction(style()->standardIcon(b.icona), *b.suggerimento ? QString(b.chiave) : QString());
         a->setObjectName(b.chiave);
         a->setToolTip(b.suggerimento);
         const QString chiave = b.chiave;

@@ -198,10 +198,11 @@ void ImpostaStampa::MostraConteggio() {
     scroll_[5]->setValue(1);
     textboxx_[5]->setText(ConSegno(scroll_[5]->value()));
     textboxx_[6]->setText(ConSegno(scroll_[6]->value()));
-    conteggio_->setText(QString("Colonne: %1\nSchedine: %2 (%3 colonne a schedina)")
+    conteggio_->setText(QString("Colonne: %1\nSchedine: %2 (%3 %4 a schedina)")
                             .arg(conto_.ColonneDaStampare)
                             .arg(conto_.NumeroSchedine)
-                            .arg(conto_.ColonnePerSchedina));
+                            .arg(conto_.ColonnePerSchedina)
+                            .arg(conto_.ColonnePerSchedina == 1 ? "colonna" : "colonne"));
 }
 
 void ImpostaStampa::ScegliModo(int modo) {

@@ -174,6 +174,7 @@ TEST(SchedineFinestre, PrintWindowRefusalsModesAndRange) {
         ImpostaStampa w(p, d);
         ASSERT_TRUE(w.Aperta());
         EXPECT_EQ(w.Conteggio().NumeroSchedine, 10);
+        EXPECT_EQ(Trova<QLabel>(&w, "LabConteggio")->text(), "Colonne: 56\nSchedine: 10 (6 colonne a schedina)");
         // A saved "Con Disegno" without coupon data comes up as "Con Cedolina".
         EXPECT_EQ(w.ModoStampa(), 1);
         EXPECT_FALSE(Trova<QRadioButton>(&w, "OpCedola_2")->isEnabled());
@@ -196,8 +197,11 @@ TEST(SchedineFinestre, PrintWindowRefusalsModesAndRange) {
     }
     EXPECT_EQ(c.Leggi("nebu/variestampa.txt"), " 1  2  0  1 \r\n");
     p.Stampa.SegnaleFinestre = "Piramide";
+    p.Impostazioni.PannelliOrizzontali = p.Impostazioni.PannelliVerticali = 1;
+    ScriviValoriTaratura(c.Percorso(), "PERSONAL1", {}, p.Impostazioni);
     {
         ImpostaStampa w(p, d);
+        EXPECT_EQ(Trova<QLabel>(&w, "LabConteggio")->text(), "Colonne: 56\nSchedine: 56 (1 colonna a schedina)");
         EXPECT_EQ(w.ModoStampa(), 0);
         EXPECT_FALSE(Trova<QRadioButton>(&w, "OpCedola_2")->isEnabled());
     }

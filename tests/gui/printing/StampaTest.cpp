@@ -158,6 +158,9 @@ TEST_F(Stampa, PageRecorderWindowShowsAndPrintsItsThreePages) {
     finestra.show();
     auto testo = [&](const char* n) { return finestra.findChild<QLineEdit*>(n)->text(); };
     EXPECT_EQ(testo("Text1"), "3");
+    // The page and zoom arrows have no tool tip.
+    for (const char* chiave : {"PaginaMeno", "PaginaPiu", "ZoomMeno", "ZoomPiu"})
+        EXPECT_EQ(finestra.findChild<QAction*>(chiave)->toolTip(), "") << chiave;
     EXPECT_EQ(testo("Text2"), "1");
     Premi(&finestra, "PaginaMeno");
     EXPECT_EQ(testo("Text2"), "1");
