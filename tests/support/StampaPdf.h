@@ -30,3 +30,20 @@ inline double MargineInchiostro(const QImage& pagina) {
     }
     return minimo < 0 ? -1 : minimo / 10.0;
 }
+
+// The lowest resolution (pixels an inch across) of the pictures on the pages
+// of a PDF; 0 when it holds none.
+inline int RisoluzioneImmaginiPdf(const std::string& file) {
+    QProcess elenco;
+    elenco.start("pdfimages", {"-list", QString::fromStdString(file)});
+    elenco.waitForFinished();
+    int minimo = 0;
+    const QList<QByteArray> righe = elenco.readAllStandardOutput().split('\n');
+    for (int i = 2; i < righe.size(); ++i) {
+        const QList<QByteArray> campi = righe[i].simplified().split(' ');
+        if (campi.size() < 14) continue;
+        const int ppi = campi[12].toInt();
+        if (minimo == 0 || ppi < minimo) minimo = ppi;
+    }
+    return minimo;
+}

@@ -361,11 +361,34 @@ TEST_F(Stampa, CaptureAndComboLookup) {
     finestra.resize(400, 120);
     finestra.setStyleSheet("background: rgb(10, 200, 10)");
     finestra.show();
+    // Text typed and selected, with the focus and its caret in the box.
+    auto* testo = new QLineEdit("Auguri, Mario!", &finestra);
+    testo->setGeometry(10, 10, 200, 30);
+    testo->show();
+    testo->setStyleSheet("background: white; color: black; selection-background-color: rgb(200, 0, 200)");
+    finestra.activateWindow();
+    testo->setFocus();
+    testo->selectAll();
+    QApplication::processEvents();
     const QImage img = CatturaForm(&finestra);
-    EXPECT_EQ(img.width(), 400);
-    EXPECT_EQ(img.height(), 120);
-    EXPECT_GT(qGreen(img.pixel(200, 60)), 150);
+    // The size on screen, at four device pixels a screen pixel: 384 dots an inch on paper.
+    EXPECT_EQ(img.deviceIndependentSize().toSize(), QSize(400, 120));
+    EXPECT_EQ(img.width(), 1600);
+    EXPECT_GT(qGreen(img.pixel(800, 240)), 150);
     EXPECT_NEAR(ImmagineStampabile(img)->LarghezzaMm(), 400 * 25.4 / 96, 0.5);
+    EXPECT_GE(ImmagineStampabile(img)->Dpi, 300);
+    // The text prints without its selection; the box keeps it afterwards.
+    int selezionati = 0, scritti = 0;
+    for (int y = 40; y < 160; ++y)
+        for (int x = 40; x < 840; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 60 && c.blue() > 150) ++selezionati;
+            if (qGray(c.rgb()) < 80) ++scritti;
+        }
+    EXPECT_EQ(selezionati, 0);
+    EXPECT_GT(scritti, 100);
+    EXPECT_EQ(testo->selectedText(), "Auguri, Mario!");
+    EXPECT_TRUE(testo->hasFocus());
 
     QComboBox combo;
     for (int i = 0; i <= 48; ++i) combo.addItem(QString("%1 %").arg(10 + 5 * i));
