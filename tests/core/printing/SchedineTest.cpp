@@ -505,6 +505,30 @@ TEST_F(Schedine, CrosswordPageShowsTheSchema) {
 
 // ---- editor ------------------------------------------------------------------
 
+TEST(EditorTaratura, MarkPictureInTwipsAtTheCalibrationsPitches) {
+    // A panel of five columns of ten numbers, the values of model 1 after "Reset".
+    TabellaFormaPannello forma{};
+    for (int n = 1; n <= 50; ++n) forma[(n - 1) % 10 + 1][(n - 1) / 10 + 1] = n;
+    ValoriTaratura v{3150, 1100, 400, 389, 210, 1000, 1, 200};
+    ImpostazioniShell pannelli;
+    pannelli.PannelliOrizzontali = 5;
+    pannelli.PannelliVerticali = 1;
+    pannelli.DistanzaPannelliOrizzontale = 770;
+    pannelli.DistanzaPannelliVerticale = 400;
+    auto marche = MarcheAnteprimaTaratura(v, pannelli, forma, 5, 10);
+    ASSERT_EQ(marche.size(), 250u);  // numbers only: no EuroNumeri
+    EXPECT_EQ(marche[0], (MarcaAnteprima{1100, 3150, 200, 210}));
+    EXPECT_EQ(marche[1], (MarcaAnteprima{1500, 3150, 200, 210}));    // next cell across: DistanzaNumeriX
+    EXPECT_EQ(marche[5], (MarcaAnteprima{1100, 3539, 200, 210}));    // next cell row: DistanzaNumeriY
+    EXPECT_EQ(marche[50], (MarcaAnteprima{3870, 3150, 200, 210}));   // panel 2: 5 x 400 + 770 across
+    // Three rows of five panels hold 750 marks: the picture shows the first 600.
+    pannelli.PannelliVerticali = 3;
+    marche = MarcheAnteprimaTaratura(v, pannelli, forma, 5, 10);
+    ASSERT_EQ(marche.size(), MarcheAnteprima);
+    EXPECT_EQ(marche[250], (MarcaAnteprima{1100, 3150 + 10 * 389 + 400, 200, 210}));
+    EXPECT_EQ(marche.back().Alto, 3150 + 2 * (10 * 389 + 400) + 9 * 389);
+}
+
 TEST(EditorTaratura, NumberingShapeChecksAndReset) {
     TabellaStatoCaselle stato{};
     stato[0][1] = CasellaBloccata;
