@@ -34,6 +34,8 @@ struct StatoStampa {
     // The printer every printout goes to, by device name ("" = the default one).
     std::string StampanteCorrente;
     ImpostazioniStampante Impostazioni;
+    // The folder the last PDF file was saved in ("" = none yet): the next save starts there.
+    std::string CartellaPdf;
 };
 
 // The name of the built-in printer that writes a PDF file.

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
+#include <optional>
 
 #include "core/app/Produttore.h"
 #include "core/app/Programma.h"
@@ -301,6 +302,9 @@ void ImpostaStampa::StampaOAnteprima(int azione) {
             return;
         }
         if (p_.Stampa.SegnaleFinestre == "Cedolina") p_.Stampa.SegnaleFinestre = "Stampato";
+        // Coupon and slips both on the PDF printer make one file, the coupon first.
+        std::optional<PdfUnico> unico;
+        if (conDisegno) unico.emplace();
         if (conDisegno) {
             // The decorated coupon first, straight on the coupon printer.
             ApriInposCedolina(p_, domande_, this, true);

@@ -1,6 +1,7 @@
 #include "gui/printing/Stampanti.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -366,74 +367,157 @@ struct PdfSuFile : QPdfWriter {
     explicit PdfSuFile(std::unique_ptr<QSaveFile> file) : QPdfWriter(file.get()), File(std::move(file)) {}
     std::unique_ptr<QSaveFile> File;
 };
+
+// The one file of a PdfUnico scope.
+struct PdfCondiviso {
+    std::unique_ptr<QPagedPaintDevice> Pdf;
+    QPainter Pittore;
+    double Dpi = 600;
+    bool Annullato = false, Fallito = false;
+};
+PdfCondiviso* pdfCondiviso = nullptr;
+
+// Asks for the PDF file and opens it on `pittore`; false when no file was
+// chosen.  Throws ErroreStampa (with `fallito` set) when it cannot be written.
+bool ApriFilePdf(Programma& p, QWidget* proprietario, std::unique_ptr<QPagedPaintDevice>& dispositivo,
+                 QPainter& pittore, double& dpi, bool& fallito) {
+    const std::string precedente = p.PercorsoScelto;
+    const QString cartella =
+        p.Stampa.CartellaPdf.empty() ? QDir::homePath() : QString::fromStdString(p.Stampa.CartellaPdf);
+    ScegliFile(p, proprietario, 2, "Salva la stampa in PDF", "Stampa.pdf", "File PDF (*.pdf)", cartella, "pdf");
+    const QString file = QString::fromStdString(p.PercorsoScelto);
+    p.PercorsoScelto = precedente;
+    if (file.isEmpty()) return false;
+    p.Stampa.CartellaPdf = QFileInfo(file).absolutePath().toStdString();
+    auto salvato = std::make_unique<QSaveFile>(file);
+    if (!salvato->open(QIODevice::WriteOnly)) {
+        fallito = true;  // the job is over: no second dialog
+        SollevaErrore(ErroreStampante);
+    }
+    auto pdf = std::make_unique<PdfSuFile>(std::move(salvato));
+    dpi = RisoluzioneQualita(p.Stampa.Impostazioni.Qualita);
+    pdf->setResolution(static_cast<int>(dpi));
+    pdf->setCreator("Quintastella");
+    pdf->setPageLayout(LayoutPdf(p));
+    dispositivo = std::move(pdf);
+    if (!pittore.begin(dispositivo.get())) {
+        fallito = true;
+        SollevaErrore(ErroreStampante);
+    }
+    return true;
+}
+
+// Ends the painter and writes the file aside into place; false when it failed.
+bool ChiudiFilePdf(QPainter& pittore, QPagedPaintDevice* dispositivo) {
+    if (!pittore.isActive()) return true;
+    pittore.end();
+    auto* pdf = dynamic_cast<PdfSuFile*>(dispositivo);
+    return !pdf || pdf->File->commit();
+}
+
+void AbbandonaFilePdf(QPainter& pittore, QPagedPaintDevice* dispositivo) {
+    if (pittore.isActive()) pittore.end();
+    if (auto* pdf = dynamic_cast<PdfSuFile*>(dispositivo)) pdf->File->cancelWriting();
+}
 }  // namespace
+
+PdfUnico::PdfUnico() {
+    if (!pdfCondiviso) pdfCondiviso = new PdfCondiviso;
+}
+
+PdfUnico::~PdfUnico() {
+    if (!pdfCondiviso) return;
+    std::unique_ptr<PdfCondiviso> c(pdfCondiviso);
+    pdfCondiviso = nullptr;
+    if (c->Fallito)
+        AbbandonaFilePdf(c->Pittore, c->Pdf.get());
+    else
+        ChiudiFilePdf(c->Pittore, c->Pdf.get());
+}
 
 LavoroStampa::LavoroStampa(Programma& p, QWidget* proprietario) : p_(p), proprietario_(proprietario) {}
 
 LavoroStampa::~LavoroStampa() {
-    if (pittore_.isActive()) Abbandona();
+    if (Iniziato()) Abbandona();
+}
+
+QPainter* LavoroStampa::ApriPdf() {
+    if (PdfCondiviso* c = pdfCondiviso) {
+        // One file for every job of the scope: this job starts on a page of its own.
+        if (c->Fallito) fallito_ = true;
+        if (fallito_) SollevaErrore(ErroreStampante);
+        if (c->Annullato) {
+            annullato_ = true;
+            return nullptr;
+        }
+        if (c->Pittore.isActive()) {
+            if (!c->Pdf->newPage()) {
+                c->Fallito = fallito_ = true;
+                SollevaErrore(ErroreStampante);
+            }
+        } else {
+            try {
+                if (!ApriFilePdf(p_, proprietario_, c->Pdf, c->Pittore, c->Dpi, c->Fallito)) {
+                    c->Annullato = annullato_ = true;
+                    return nullptr;
+                }
+            } catch (const ErroreStampa&) {
+                fallito_ = true;
+                throw;
+            }
+        }
+        dpi_ = c->Dpi;
+        condiviso_ = &c->Pittore;
+        return condiviso_;
+    }
+    if (!ApriFilePdf(p_, proprietario_, pdf_, pittore_, dpi_, fallito_)) {
+        annullato_ = true;
+        return nullptr;
+    }
+    return &pittore_;
 }
 
 QPainter* LavoroStampa::Pittore() {
+    if (condiviso_) return condiviso_;
     if (pittore_.isActive()) return &pittore_;
     if (fallito_) SollevaErrore(ErroreStampante);
     if (annullato_) return nullptr;
     const QString nome = StampanteCorrente(p_);
-    if (nome == StampantePdf) {
-        const std::string precedente = p_.PercorsoScelto;
-        ScegliFile(p_, proprietario_, 2, "Salva la stampa in PDF", "Stampa.pdf", "File PDF (*.pdf)",
-                   QDir::homePath(), "pdf");
-        file_ = QString::fromStdString(p_.PercorsoScelto);
-        p_.PercorsoScelto = precedente;
-        if (file_.isEmpty()) {
-            annullato_ = true;
-            return nullptr;
-        }
-        auto file = std::make_unique<QSaveFile>(file_);
-        if (!file->open(QIODevice::WriteOnly)) {
-            annullato_ = fallito_ = true;  // the job is over: no second dialog
-            SollevaErrore(ErroreStampante);
-        }
-        auto pdf = std::make_unique<PdfSuFile>(std::move(file));
-        dpi_ = RisoluzioneQualita(p_.Stampa.Impostazioni.Qualita);
-        pdf->setResolution(static_cast<int>(dpi_));
-        pdf->setCreator("Quintastella");
-        pdf->setPageLayout(LayoutPdf(p_));
-        pdf_ = std::move(pdf);
-        if (!pittore_.begin(pdf_.get())) {
-            fallito_ = true;
-            SollevaErrore(ErroreStampante);
-        }
-    } else {
-        stampante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        ConfiguraQPrinter(p_, *stampante_, nome);
-        if (!stampante_->isValid() || !pittore_.begin(stampante_.get())) {
-            fallito_ = true;
-            SollevaErrore(ErroreStampante);
-        }
-        dpi_ = stampante_->resolution();
+    if (nome == StampantePdf) return ApriPdf();
+    stampante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    ConfiguraQPrinter(p_, *stampante_, nome);
+    if (!stampante_->isValid() || !pittore_.begin(stampante_.get())) {
+        fallito_ = true;
+        SollevaErrore(ErroreStampante);
     }
+    dpi_ = stampante_->resolution();
     return &pittore_;
 }
 
 void LavoroStampa::NuovaPagina() {
     if (!Pittore()) return;
-    const bool fatto = pdf_ ? pdf_->newPage() : stampante_->newPage();
-    if (!fatto) SollevaErrore(ErroreStampante);
+    QPagedPaintDevice* dispositivo = condiviso_ ? pdfCondiviso->Pdf.get() : pdf_ ? pdf_.get() : stampante_.get();
+    if (!dispositivo->newPage()) SollevaErrore(ErroreStampante);
 }
 
 void LavoroStampa::Fine() {
-    if (!pittore_.isActive()) return;
-    pittore_.end();
-    if (auto* pdf = dynamic_cast<PdfSuFile*>(pdf_.get())) {
-        if (!pdf->File->commit()) SollevaErrore(ErroreStampante);
+    // A job of a PdfUnico scope ends with the scope's file.
+    if (condiviso_) {
+        condiviso_ = nullptr;
+        return;
     }
+    if (!ChiudiFilePdf(pittore_, pdf_.get())) SollevaErrore(ErroreStampante);
 }
 
 void LavoroStampa::Abbandona() {
+    if (condiviso_) {
+        // The whole file goes: a PDF of a job cut short is no printout.
+        condiviso_ = nullptr;
+        if (pdfCondiviso) pdfCondiviso->Fallito = true;
+        return;
+    }
     if (stampante_) stampante_->abort();
-    if (pittore_.isActive()) pittore_.end();
-    if (auto* pdf = dynamic_cast<PdfSuFile*>(pdf_.get())) pdf->File->cancelWriting();
+    AbbandonaFilePdf(pittore_, pdf_.get());
 }
 
 // ---- the printer object -----------------------------------------------------

@@ -124,6 +124,18 @@ private:
     QPointF origine_;
 };
 
+// While one lives, every print job on the PDF printer goes into one file:
+// the file is asked for once, each job after the first starts on a new page,
+// and the file is written when the scope ends (jobs on other printers stay
+// jobs of their own).
+class PdfUnico {
+public:
+    PdfUnico();
+    ~PdfUnico();
+    PdfUnico(const PdfUnico&) = delete;
+    PdfUnico& operator=(const PdfUnico&) = delete;
+};
+
 // One print job on the current printer: a sheet per page; the PDF printer
 // asks for the file first (a cancel leaves the job empty: nothing printed).
 class LavoroStampa {
@@ -137,15 +149,17 @@ public:
     void Fine();
     void Abbandona();
     double Dpi() const { return dpi_; }
-    bool Iniziato() const { return pittore_.isActive(); }
+    bool Iniziato() const { return condiviso_ || pittore_.isActive(); }
     bool Fallito() const { return fallito_; }
 
 private:
+    QPainter* ApriPdf();
     Programma& p_;
     QWidget* proprietario_;
     std::unique_ptr<QPrinter> stampante_;
     std::unique_ptr<QPagedPaintDevice> pdf_;
     QPainter pittore_;
+    QPainter* condiviso_ = nullptr;  // the painter of the PdfUnico file this job writes into
     QString file_;
     bool annullato_ = false;
     bool fallito_ = false;  // the printer or the file could not be opened

@@ -90,24 +90,6 @@ TEST_F(Stampa, ReportOfTheCommandEngineOnThePdfPrinterThreePagesTitleInItsBox) {
     EXPECT_TRUE(domande.caselle.empty());
 }
 
-// Answers every file dialog with `percorso` and counts them, until destroyed.
-struct ContaDialoghiFile {
-    explicit ContaDialoghiFile(const std::string& percorso) {
-        QObject::connect(&timer, &QTimer::timeout, &timer, [this, percorso] {
-            auto* d = DialogoFileSenzaRisposta();
-            auto* nome = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
-            if (!nome) return;
-            SegnaRisposto(d);
-            ++aperti;
-            nome->setText(QString::fromStdString(percorso));
-            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
-        });
-        timer.start(10);
-    }
-    QTimer timer;
-    int aperti = 0;
-};
-
 TEST_F(Stampa, AFileThatCannotBeWrittenEndsTheJobOnceAndTheNextDocumentStartsClean) {
     const std::string file = Pdf("manca/pagina.pdf");
     MotoreReport report(p, domande, nullptr);
@@ -118,7 +100,7 @@ TEST_F(Stampa, AFileThatCannotBeWrittenEndsTheJobOnceAndTheNextDocumentStartsCle
     report.Ospite().Preparata = [&](F_Anteprima& f) {
         ContaDialoghiFile conta(file);
         Premi(&f, "PaginaCorrente");
-        dialoghi = conta.aperti;
+        dialoghi = conta.Aperti();
         QTimer::singleShot(0, &f, [&f] { f.reject(); });
     };
     m.EndDoc();

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <filesystem>
 
 #include "core/app/Programma.h"
 #include "core/ticketoffice/Clienti.h"
@@ -99,23 +101,39 @@ TEST(InposCedolina, DallaStampaSchedineColoriECategoria) {
     EXPECT_EQ(LeggiCartellaImmagini(t.c.Percorso()), "Calcio");
 }
 
-// The slips' print command with "Con Disegno": the coupon straight on the PDF
-// printer, one page, then the slips.
+// The slips' print command with "Con Disegno", coupon and slips on the PDF
+// printer: one file, asked once, the coupon on page 1, then the slips; the
+// next PDF is asked in the folder where this one went.
 TEST(InposCedolina, StampaDirettaDallaStampaSchedine) {
     Cedola t;
     t.p.Stampa.StampanteCorrente = t.p.Impostazioni.StampanteSchedine = t.p.Impostazioni.StampanteCedolina = "PDF";
-    const std::string cedola = (t.c / "cedola.pdf").string(), schedine = (t.c / "schedine.pdf").string();
+    std::filesystem::create_directories(t.c / "stampe");
+    const std::string unico = (t.c / "stampe/cedola.pdf").string();
+    int dialoghi = 0, pagineSchedine = 0;
+    std::vector<std::string> cartelle;
     QuandoAperta("ImpostaStampa", [&](QWidget* s) {
         Trova<QAbstractButton>(s, "OpCedola_2")->click();
+        {
+            ContaDialoghiFile conta(unico);
+            t.d.risposte.push_back(RispostaSi);
+            Trova<QPushButton>(s, "PulsStampa_0")->click();
+            dialoghi = conta.Aperti();
+        }
+        pagineSchedine = s->findChild<QScrollBar*>("HScrollOrizz_6")->value();
+        // A second print (of the slips alone) asks where the first PDF went.
+        const std::string altro = (t.c / "schedine.pdf").string();
+        ContaDialoghiFile ancora(altro);
         t.d.risposte.push_back(RispostaSi);
         Trova<QPushButton>(s, "PulsStampa_0")->click();
+        cartelle = ancora.cartelle;
         Trova<QPushButton>(s, "PulsanteGiu_1")->click();
     });
-    // The coupon's file is asked first, then the slips' one.
-    RispondiFile({cedola, schedine});
     ApriImpostaStampa(t.p, t.d, &t.f);
-    EXPECT_EQ(PaginePdf(cedola), 1);
-    EXPECT_GE(PaginePdf(schedine), 1);
+    EXPECT_EQ(dialoghi, 1);
+    ASSERT_GE(pagineSchedine, 1);
+    EXPECT_EQ(PaginePdf(unico), 1 + pagineSchedine);
+    ASSERT_EQ(cartelle.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(cartelle[0]), std::filesystem::canonical(t.c / "stampe"));
     EXPECT_EQ(t.p.Stampa.SegnaleFinestre, "Stampato");
     EXPECT_TRUE(t.p.Stampa.StampaInCorso.empty());
 }
