@@ -36,6 +36,10 @@ struct LogBrush {
     int32_t Color = 0xFFFFFF;
 };
 
+// A text background colour that paints nothing: the text stands on what is
+// drawn under it.
+inline constexpr int32_t SfondoTrasparente = -1;
+
 // The drawing state of the page: what a page starts with and what each
 // operation draws with.
 struct StatoPagina {

@@ -314,9 +314,11 @@ void DisegnatoreQt::TestoRiquadro(int32_t l, int32_t t, int32_t r, int32_t b, co
     p_.setFont(font);
     p_.setPen(ColoreQt(s.ColoreTesto));
     const QRectF riquadro = QRectF(P(l, t), P(r, b)).normalized();
-    // Text stands on an opaque background of the background colour.
-    const QRectF occupato = p_.boundingRect(riquadro, flag, QString::fromStdString(testo.Testo));
-    p_.fillRect((testo.Formato & 256) ? occupato : occupato.intersected(riquadro), ColoreQt(s.ColoreSfondo));
+    // Text stands on an opaque background of the background colour, unless it is transparent.
+    if (s.ColoreSfondo != SfondoTrasparente) {
+        const QRectF occupato = p_.boundingRect(riquadro, flag, QString::fromStdString(testo.Testo));
+        p_.fillRect((testo.Formato & 256) ? occupato : occupato.intersected(riquadro), ColoreQt(s.ColoreSfondo));
+    }
     if (s.Font.Escapement != 0) {
         p_.translate(riquadro.topLeft());
         p_.rotate(-s.Font.Escapement / 10.0);
@@ -345,7 +347,8 @@ void DisegnatoreQt::TestoPunto(int32_t x, int32_t y, const std::string& testo, c
     p_.setFont(font);
     p_.translate(P(x, y));
     if (s.Font.Escapement != 0) p_.rotate(-s.Font.Escapement / 10.0);
-    p_.fillRect(QRectF(dx, dy - fm.ascent(), larghezza, fm.height()), ColoreQt(s.ColoreSfondo));
+    if (s.ColoreSfondo != SfondoTrasparente)
+        p_.fillRect(QRectF(dx, dy - fm.ascent(), larghezza, fm.height()), ColoreQt(s.ColoreSfondo));
     p_.setPen(ColoreQt(s.ColoreTesto));
     p_.drawText(QPointF(dx, dy), t);
     p_.restore();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -501,6 +502,58 @@ TEST_F(Schedine, CrosswordPageShowsTheSchema) {
     EXPECT_EQ(pagina.rettangoli.size(), 49u + 1);
     EXPECT_EQ(pagina.rettangoli[3 * 7 + 3].Colore, 0x80FFFF);  // closed, but on a main diagonal
     EXPECT_EQ(pagina.linee.size(), 44u);
+}
+
+// A printer whose digits are as wide as a bold face's: six tenths of the cell height.
+struct StampanteCifreLarghe : StampanteSchedine {
+    MetricheFont Metriche(const LogFont& f) override { return {f.Height * 6 / 10, f.Height, 0}; }
+};
+
+TEST_F(Schedine, CouponPageTextsAreTransparentAndCrosswordNumbersFitTheirCells) {
+    // The forecast's coupon page: no text paints a background over another.
+    ModelloUno();
+    Colonne(12);
+    p.Sistema.StatoEuroNumeri[3] = p.Sistema.StatoEuroNumeri[9] = 1;
+    ApriDocumentoSchedine(r);
+    DisegnaCedolina(p, r, 1, 0);
+    r.EndDoc();
+    const PaginaSchedina cedola = Riproduci(r, 1);
+    ASSERT_FALSE(cedola.testi.empty());
+    for (const Disegnato& t : cedola.testi) EXPECT_EQ(t.Sfondo, SfondoTrasparente) << t.Testo;
+    // The crossword's 7 x 7 grid of two-digit numbers, upright and turned.
+    SchemaCedolina s;
+    s.Righe = s.Colonne = 7;
+    for (int rr = 0; rr < 7; ++rr)
+        for (int cc = 0; cc < 7; ++cc) s.Caselle[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)] = 40 + rr + cc;
+    s.NomeSchema = "schema";
+    for (const int orientamento : {0, 1}) {
+        SCOPED_TRACE(orientamento);
+        StampanteCifreLarghe larghe;
+        cPrinterPreview rec(larghe, domande, p.Stampa);
+        ApriDocumentoSchedine(rec);
+        DisegnaCedolina(p, rec, 1, orientamento, &s);
+        rec.EndDoc();
+        const PaginaSchedina pagina = Riproduci(rec, 1);
+        int numeri = 0;
+        for (const Disegnato& t : pagina.testi) {
+            if (t.Testo.size() != 2 || !std::isdigit(static_cast<unsigned char>(t.Testo[0]))) continue;
+            ++numeri;
+            EXPECT_EQ(t.Sfondo, SfondoTrasparente);
+            // Its cell: the rectangle whose corner holds the text's start.
+            const Disegnato* cella = nullptr;
+            for (const Disegnato& k : pagina.rettangoli)
+                if (std::min(k.L, k.R) <= t.L && t.L < std::max(k.L, k.R) && std::min(k.T, k.B) <= t.T &&
+                    t.T <= std::max(k.T, k.B))
+                    cella = &k;
+            ASSERT_NE(cella, nullptr) << t.Testo;
+            const int32_t larghezza = 2 * (t.Font.Height * 6 / 10);
+            if (orientamento == 0)
+                EXPECT_LE(t.L + larghezza, std::max(cella->L, cella->R)) << t.Testo;
+            else
+                EXPECT_LE(larghezza, t.T - std::min(cella->T, cella->B)) << t.Testo;
+        }
+        EXPECT_EQ(numeri, 49);
+    }
 }
 
 // ---- editor ------------------------------------------------------------------
