@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,11 @@ TEST(InposCedolina, DallaStampaSchedineColoriECategoria) {
             EXPECT_EQ(Trova<QLabel>(w, "LabQuota2X")->text(), " 3");
             EXPECT_EQ(Trova<QLabel>(w, "LabCondizX_2")->text(), "3 Numeri Con 2 Fisse");
             EXPECT_EQ(Trova<QLabel>(w, "LabCondizX_7")->text(), "Nome Sistema = N12");
+            // The EuroNumeri line shows whole, its commas' tails too.
+            auto* euro = Trova<QLabel>(w, "LabCondizX_10");
+            EXPECT_LE(euro->geometry().bottom(), euro->parentWidget()->height() - 1);
+            EXPECT_LE(euro->height(), euro->parentWidget()->height() - euro->y());
+            EXPECT_LE(QFontMetrics(euro->font()).height(), euro->height());
             EXPECT_EQ(Trova<QLabel>(w, "LabSqadraProX_1")->text(), "--");
             EXPECT_EQ(Trova<QLabel>(w, "LabSqadraProX_5")->palette().color(QPalette::Window), QColor(255, 255, 0));
             EXPECT_EQ(Trova<QComboBox>(w, "List3")->currentText(), "Natale");
