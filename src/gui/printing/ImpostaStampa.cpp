@@ -116,7 +116,7 @@ void ImpostaStampa::Costruisci() {
     auto* proprieta = Figlio(new QPushButton("Propietà.", frames_[2]), "ComPropieta", {10, 58, 100, 28});
     connect(proprieta, &QPushButton::clicked, this, [this] {
         const QString nome = QString::fromStdString(p_.Impostazioni.StampanteSchedine).trimmed();
-        if (!nome.isEmpty()) ApriProprietaStampante(p_, this, nome.toStdString());
+        if (!nome.isEmpty()) ApriProprietaStampante(p_, domande_, this, nome.toStdString());
     });
 
     frames_[3] = Figlio(new QGroupBox(this), "Frames_3", {230, 50, 230, 70});

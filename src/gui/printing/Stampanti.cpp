@@ -42,6 +42,13 @@ QPageSize PaginaCorrente(const Programma& p) {
     return pagina;
 }
 
+// The page set-up the user kept for that printer, if any.
+const PaginaStampante* PaginaTenuta(const Programma& p, const QString& nome) {
+    if (!p.Stampa.Pagine) p.Stampa.Pagine = LeggiPagineStampanti(p.Cartella);
+    const auto it = p.Stampa.Pagine->find(nome.toStdString());
+    return it == p.Stampa.Pagine->end() ? nullptr : &it->second;
+}
+
 QPageLayout::Orientation OrientamentoQt(const Programma& p) {
     return p.Stampa.Impostazioni.Orientamento == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
@@ -51,8 +58,34 @@ QPageLayout::Orientation OrientamentoQt(const Programma& p) {
 constexpr double MarginePdfMm = 5;
 
 QPageLayout LayoutPdf(const Programma& p) {
-    return QPageLayout(PaginaCorrente(p), OrientamentoQt(p),
-                       QMarginsF(MarginePdfMm, MarginePdfMm, MarginePdfMm, MarginePdfMm), QPageLayout::Millimeter);
+    QPageLayout layout(PaginaCorrente(p), OrientamentoQt(p),
+                       QMarginsF(MarginePdfMm, MarginePdfMm, MarginePdfMm, MarginePdfMm), QPageLayout::Millimeter,
+                       QMarginsF(MarginePdfMm, MarginePdfMm, MarginePdfMm, MarginePdfMm));
+    if (const PaginaStampante* tenuta = PaginaTenuta(p, StampantePdf)) {
+        QPageSize carta;
+        if (PaginaDaCodice(tenuta->FormatoCarta, carta)) layout.setPageSize(carta, layout.minimumMargins());
+        layout.setMargins(QMarginsF(std::max(MarginePdfMm, tenuta->Sinistra), std::max(MarginePdfMm, tenuta->Alto),
+                                    std::max(MarginePdfMm, tenuta->Destra), std::max(MarginePdfMm, tenuta->Basso)));
+    }
+    return layout;
+}
+
+// The paper code of a Qt page size (0 when the printers' codes have none).
+int16_t CodiceDaPagina(const QPageSize& pagina) {
+    for (const int16_t codice : {1, 3, 5, 7, 8, 9, 11, 13, 70}) {
+        QPageSize q;
+        if (PaginaDaCodice(codice, q) && q.id() == pagina.id()) return codice;
+    }
+    return 0;
+}
+
+// Margins in mm kept within the printable area of `layout` (its minimum margins).
+QMarginsF MarginiPermessi(const QPageLayout& layout, const QMarginsF& voluti) {
+    QPageLayout mm = layout;
+    mm.setUnits(QPageLayout::Millimeter);
+    const QMarginsF minimi = mm.minimumMargins();
+    return {std::max(minimi.left(), voluti.left()), std::max(minimi.top(), voluti.top()),
+            std::max(minimi.right(), voluti.right()), std::max(minimi.bottom(), voluti.bottom())};
 }
 
 Qt::PenStyle StileQt(int32_t stile) {
@@ -134,6 +167,40 @@ void ConfiguraQPrinter(const Programma& p, QPrinter& stampante, const QString& n
     stampante.setPageOrientation(OrientamentoQt(p));
     stampante.setCopyCount(std::max<int>(1, imp.Copie));
     stampante.setColorMode(imp.ModoColore == 2 ? QPrinter::Color : QPrinter::GrayScale);
+    if (nome == StampantePdf) {
+        stampante.setPageLayout(LayoutPdf(p));
+    } else if (const PaginaStampante* tenuta = PaginaTenuta(p, nome)) {
+        QPageSize carta;
+        if (PaginaDaCodice(tenuta->FormatoCarta, carta)) stampante.setPageSize(carta);
+        stampante.setPageMargins(MarginiPermessi(stampante.pageLayout(), QMarginsF(tenuta->Sinistra, tenuta->Alto,
+                                                                                   tenuta->Destra, tenuta->Basso)),
+                                 QPageLayout::Millimeter);
+    }
+}
+
+bool TieniPaginaStampante(Programma& p, const QString& nome, const QPageLayout& layout) {
+    PaginaStampante pagina;
+    const int16_t codice = CodiceDaPagina(layout.pageSize());
+    pagina.FormatoCarta = codice != 0 ? codice : p.Stampa.Impostazioni.FormatoCarta;
+    // Never inside the printer's unprintable area (the PDF printer's is its 5 mm).
+    QPageLayout mm = layout;
+    mm.setUnits(QPageLayout::Millimeter);
+    QMarginsF margini = MarginiPermessi(mm, mm.margins());
+    if (nome == StampantePdf)
+        margini = QMarginsF(std::max(MarginePdfMm, margini.left()), std::max(MarginePdfMm, margini.top()),
+                            std::max(MarginePdfMm, margini.right()), std::max(MarginePdfMm, margini.bottom()));
+    pagina.Sinistra = margini.left();
+    pagina.Alto = margini.top();
+    pagina.Destra = margini.right();
+    pagina.Basso = margini.bottom();
+    if (!p.Stampa.Pagine) p.Stampa.Pagine = LeggiPagineStampanti(p.Cartella);
+    (*p.Stampa.Pagine)[nome.toStdString()] = pagina;
+    try {
+        ScriviPagineStampanti(p.Cartella, *p.Stampa.Pagine);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }
 
 // ---- painter surface ----------------------------------------------------

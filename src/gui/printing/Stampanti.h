@@ -223,5 +223,10 @@ int32_t StampaCopie(Programma& p, QWidget* proprietario, const cPrinterPreview& 
 // The measures of a sheet and its margins at `dpi` printer pixels an inch.
 MisureStampante MisureLayout(const QPageLayout& layout, double dpi);
 
-// A QPrinter set up as the current printer with the program's settings.
+// A QPrinter set up as the current printer with the program's settings and
+// the page set-up kept for that printer.
 void ConfiguraQPrinter(const Programma& p, QPrinter& stampante, const QString& nome);
+// Keeps the paper and margins of `layout` for that printer's next printouts,
+// in memory and in nebu/pagine.txt (false when the file could not be written);
+// margins inside the printer's unprintable area are brought out to it.
+bool TieniPaginaStampante(Programma& p, const QString& nome, const QPageLayout& layout);

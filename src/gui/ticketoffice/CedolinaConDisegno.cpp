@@ -351,7 +351,7 @@ void CedolinaConDisegno::CostruisciLaterale() {
     proprieta->setAutoDefault(false);
     connect(proprieta, &QPushButton::clicked, this, [this] {
         const std::string nome = p_.Impostazioni.StampanteTabulato;
-        if (nome.find_first_not_of(' ') != std::string::npos) ApriProprietaStampante(p_, this, nome);
+        if (nome.find_first_not_of(' ') != std::string::npos) ApriProprietaStampante(p_, d_, this, nome);
     });
 
     auto* titoloFoto = Figlio(new QLabel("Immagine:", laterale_), "LabelFoto", QRect(4, 196, 180, 20));

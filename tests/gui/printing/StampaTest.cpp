@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QToolBar>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "core/app/Programma.h"
 #include "gui/app/DomandeQt.h"
@@ -330,12 +332,40 @@ TEST_F(Stampa, PrinterChoiceByNameAndThePropertiesDialog) {
         modo = w->windowModality();
         static_cast<QDialog*>(w)->reject();
     });
-    ApriProprietaStampante(p, &proprietario, "   ");
-    ApriProprietaStampante(p, &proprietario, "Nessuna stampante");
+    ApriProprietaStampante(p, domande, &proprietario, "   ");
+    ApriProprietaStampante(p, domande, &proprietario, "Nessuna stampante");
     EXPECT_TRUE(aperto.isEmpty());
-    ApriProprietaStampante(p, &proprietario, " PDF ");
+    ApriProprietaStampante(p, domande, &proprietario, " PDF ");
     EXPECT_EQ(aperto, "ProprietaStampante");
     EXPECT_NE(modo, Qt::NonModal);
+    EXPECT_FALSE(std::filesystem::exists(c / "nebu/pagine.txt"));  // cancelled: nothing kept
+
+    // A 10 mm top margin confirmed with OK: the next printouts start 5 mm lower
+    // than on the 5 mm of the PDF printer, after a restart too; a 1 mm left
+    // margin stays out of the unprintable 5 mm.
+    QuandoModale([&](QWidget* w) {
+        auto* unita = w->findChild<QComboBox*>("unitCombo");
+        ASSERT_NE(unita, nullptr);
+        for (int i = 0; i < unita->count(); ++i)
+            if (unita->itemText(i).contains("mm")) unita->setCurrentIndex(i);
+        auto* alto = w->findChild<QDoubleSpinBox*>("topMargin");
+        auto* sinistra = w->findChild<QDoubleSpinBox*>("leftMargin");
+        ASSERT_TRUE(alto && sinistra);
+        alto->setValue(10);
+        sinistra->setValue(1);
+        static_cast<QDialog*>(w)->accept();
+    });
+    ApriProprietaStampante(p, domande, &proprietario, "PDF");
+    for (Programma* q : {&p, std::make_unique<Programma>(c.Percorso(), 10).release()}) {
+        std::unique_ptr<Programma> riavviato(q == &p ? nullptr : q);
+        q->Stampa.StampanteCorrente = StampantePdf;
+        StampanteQt stampante(*q, nullptr);
+        const MisureStampante m = stampante.MisureCorrenti();
+        EXPECT_NEAR(m.OffsetYMm, 10, 0.01);
+        EXPECT_NEAR(m.OffsetXMm, 5, 0.01);
+        EXPECT_NEAR(m.AltezzaMm, 297 - 10 - 5, 0.01);
+    }
+    EXPECT_TRUE(domande.chieste.empty());
 }
 
 TEST_F(Stampa, CaptureAndComboLookup) {
