@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -267,4 +268,23 @@ TEST_F(Tabulati, PosterPreviewSaveAndCancel) {
     ASSERT_EQ(w.d.chieste.size(), chieste + 1);
     EXPECT_EQ(w.d.chieste.back().Righe[0], "Il prospetto montepremi non e stato salvato:");
     (void)p;
+}
+
+// "Imposta stampa": a printer chosen in it opens that printer's page set-up.
+TEST_F(Tabulati, PrintSetUpOpensThePageSetUpOfThePrinterChosen) {
+    QAction* voce = w.f.Azione("MenuStampa_4");
+    ASSERT_NE(voce, nullptr);
+    QString impostazione;
+    QuandoAperta("ImpostaStampante", [&](QWidget* f) {
+        auto* stampanti = Trova<QComboBox>(f, "Combo1");
+        EXPECT_TRUE(stampanti->findText("PDF") >= 0);
+        stampanti->setCurrentText("PDF");
+        QuandoAperta("ProprietaStampante", [&](QWidget* d) {
+            impostazione = d->objectName();
+            qobject_cast<QDialog*>(d)->reject();
+        });
+        Trova(f, "ImpostaPagina")->click();
+    });
+    voce->trigger();
+    EXPECT_EQ(impostazione, "ProprietaStampante");
 }
