@@ -81,3 +81,23 @@ inline void AnnullaFile() {
     });
     timer->start(10);
 }
+
+// Answers every file dialog with `percorso` while it lives, counting them and
+// noting the folder each one opened in.
+struct ContaDialoghiFile {
+    explicit ContaDialoghiFile(const std::string& percorso) {
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this, percorso] {
+            auto* d = DialogoFileSenzaRisposta();
+            auto* nome = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!nome) return;
+            SegnaRisposto(d);
+            cartelle.push_back(d->directory().absolutePath().toStdString());
+            nome->setText(QString::fromStdString(percorso));
+            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        });
+        timer.start(10);
+    }
+    int Aperti() const { return static_cast<int>(cartelle.size()); }
+    QTimer timer;
+    std::vector<std::string> cartelle;
+};

@@ -6,7 +6,9 @@
 #include "core/printing/cPrinterPreview.h"
 
 struct StampanteDecimi : StampantePagine {
+    bool Guasta = false;  // the printer cannot be measured
     MisureStampante Misure() override {
+        if (Guasta) SollevaErrore(ErroreStampante);
         MisureStampante m;
         m.LarghezzaMm = 210;
         m.AltezzaMm = 297;

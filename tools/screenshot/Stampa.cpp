@@ -1,7 +1,10 @@
 // Pictures of the print previews, over a sample report of each engine.
+#include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 #include "core/app/Programma.h"
+#include "gui/app/Dialoghi.h"
 #include "gui/app/Quintastella.h"
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/printing/F_Anteprima.h"
@@ -86,6 +89,14 @@ void FotografaStampa(ContestoFoto& c) {
         Salva(&finestra, tabulato ? "Frm_P2" : "frm_PrinterPreview");
         finestra.hide();
     }
+    // "Imposta stampa": the choice of the printer, closed before its page set-up.
+    QTimer::singleShot(0, &c.principale, [] {
+        if (auto* scelta = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            Salva(scelta, "ImpostaStampante");
+            scelta->reject();
+        }
+    });
+    ImpostaStampante(p, d, &c.principale);
 }
 
 static RegistraFoto registra("stampa", FotografaStampa);

@@ -271,7 +271,13 @@ void GrigliaCruciverba(cPrinterPreview& r, const SchemaCedolina& s, bool ruotata
         const Cella k = GeometriaCella(s, rr, cc, ruotata);
         r.DrawRect(true, static_cast<int16_t>(Arrotonda(k.X1)), static_cast<int16_t>(Arrotonda(k.Y1)),
                    static_cast<int16_t>(Arrotonda(k.X2)), static_cast<int16_t>(Arrotonda(k.Y2)), std::nullopt, fondo);
-        if (!testo.empty()) r.DrawText(Arrotonda(k.Tx), Arrotonda(k.Ty), 20000, 28700, testo, 256, 0, fondo);
+        if (testo.empty()) return;
+        // The number fits its cell: a smaller size where the grid's one would run over the edge.
+        const double spazio = ruotata ? k.Ty - std::min(k.Y1, k.Y2) : std::max(k.X1, k.X2) - k.Tx;
+        int16_t punti = static_cast<int16_t>(FontGrigliaCruciverba(R, C));
+        while (punti > 4 && r.TextWidth(testo) > spazio) r.FontSize(--punti);
+        r.DrawText(Arrotonda(k.Tx), Arrotonda(k.Ty), 20000, 28700, testo, 256, 0);
+        if (punti != FontGrigliaCruciverba(R, C)) r.FontSize(static_cast<int16_t>(FontGrigliaCruciverba(R, C)));
     };
     // Across the page first in the upright layout, up it in the turned one.
     if (ruotata) {
@@ -350,6 +356,9 @@ bool DisegnaCedolina(Programma& p, cPrinterPreview& r, int32_t modo, int32_t ori
     if (modo != 1) return false;
     const ValoriCedolina v = Calcola(p);
     const bool ruotata = orientamento == 1 && p.Varie.ModelloSchedina == 1;
+    // The page's texts stand on what is under them: none hides another's
+    // descenders, none hides a fill.
+    r.backColor(SfondoTrasparente);
     if (schema) {
         IntestazioneCruciverba(r, p, v, *schema, ruotata);
         GrigliaCruciverba(r, *schema, ruotata);
@@ -361,5 +370,6 @@ bool DisegnaCedolina(Programma& p, cPrinterPreview& r, int32_t modo, int32_t ori
     r.FontName("Courier New");
     r.FontAngle(0);
     r.FontSize(14);
+    r.backColor(0xFFFFFF);
     return true;
 }

@@ -70,16 +70,35 @@ void DideVazer::CalcolaAreaNonStampabile() {
 
 template <typename F>
 void DideVazer::Protetto(F&& f) {
+    // A job that its printer or its file failed is over: nothing more goes to it.
+    if (lavoroFallito_) return;
     try {
         f();
     } catch (const ErroreStampa& e) {
-        SegnalaErroreStampa(e.Numero);
+        Fallimento(e.Numero);
     } catch (const std::exception&) {
-        SegnalaErroreStampa(ErroreStampante);
+        Fallimento(ErroreStampante);
     }
 }
 
-void DideVazer::SegnalaErroreStampa(int numero) {
+void DideVazer::Fallimento(int numero) {
+    if (dispositivo_ != &stampante_ || !stampante_.LavoroNonAperto()) return SegnalaErroreStampa(numero);
+    // The printer or its file could not be opened: the job is abandoned and told once.
+    lavoroFallito_ = true;
+    try {
+        stampante_.AbbandonaDocumento();
+    } catch (const std::exception&) {
+    }
+    SegnalaErroreStampa(numero, true);
+}
+
+bool DideVazer::ChiudiLavoroFallito() {
+    const bool fallito = lavoroFallito_;
+    lavoroFallito_ = false;
+    return fallito;
+}
+
+void DideVazer::SegnalaErroreStampa(int numero, bool ultimo) {
     if (numero == 0) return;
     // A failure of the printer or of its file stops the print run in progress.
     stato_.StampaAnnullata = true;
@@ -90,6 +109,7 @@ void DideVazer::SegnalaErroreStampa(int numero) {
     c.Testo = "Errore nella routine di stampa\nErrore numero: " + std::to_string(numero) + "\n" +
               DescrizioneErrore(numero);
     domande_.MostraCasella(c);
+    if (ultimo) return;  // nothing further can fail in this job
     Casella altri;
     altri.Icona = IconaCasella::Domanda;
     altri.Pulsanti = PulsantiCasella::SiNo;
@@ -131,6 +151,7 @@ StatoInizialePagina DideVazer::StatoAttuale() const {
 void DideVazer::Anteprima(bool registra) {
     Protetto([&] {
         if (registra) {
+            stato_.StampaAnnullata = false;  // a new document starts clean
             pagine_.clear();
             paginaCorrente_.emplace();
             paginaCorrente_->Iniziale = StatoAttuale();
@@ -162,7 +183,7 @@ void DideVazer::NewPage() {
 void DideVazer::EndDoc() {
     erroriNascosti_ = false;
     if (!inRegistrazione_) {
-        Protetto([&] { stampante_.FineDocumento(); });
+        if (!ChiudiLavoroFallito()) Protetto([&] { stampante_.FineDocumento(); });
         return;
     }
     if (paginaCorrente_) {
@@ -176,7 +197,7 @@ void DideVazer::EndDoc() {
 }
 
 void DideVazer::KillDoc() {
-    Protetto([&] { stampante_.AbbandonaDocumento(); });
+    if (!ChiudiLavoroFallito()) Protetto([&] { stampante_.AbbandonaDocumento(); });
 }
 
 void DideVazer::NuovoFoglio() {
@@ -184,7 +205,7 @@ void DideVazer::NuovoFoglio() {
 }
 
 void DideVazer::FineStampa() {
-    Protetto([&] { stampante_.FineDocumento(); });
+    if (!ChiudiLavoroFallito()) Protetto([&] { stampante_.FineDocumento(); });
 }
 
 int16_t DideVazer::Page() const {

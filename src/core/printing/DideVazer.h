@@ -180,7 +180,7 @@ public:
 private:
     template <typename... T>
     bool AggiungiComando(ComandoStampa codice, T&&... parametri);
-    void SegnalaErroreStampa(int numero);
+    void SegnalaErroreStampa(int numero, bool ultimo = false);
     void CalcolaAreaNonStampabile();
     StatoInizialePagina StatoAttuale() const;
     void ApplicaStatoIniziale(const StatoInizialePagina& s, int32_t zoom);
@@ -192,6 +192,9 @@ private:
     void TracciaLineaGriglia(float x1, float y1, float x2, float y2);
     template <typename F>
     void Protetto(F&& f);
+    void Fallimento(int numero);
+    // Ends the bookkeeping of a failed job: true when the job had failed.
+    bool ChiudiLavoroFallito();
 
     StampanteMotore& stampante_;
     Domande& domande_;
@@ -206,6 +209,7 @@ private:
     bool inRegistrazione_ = false;
     bool documentoAnteprima_ = false;
     bool erroriNascosti_ = false;
+    bool lavoroFallito_ = false;  // the printer or its file failed: the job was abandoned
 };
 
 // The scaled value v * p / 100 when it is at least 1, else v itself.

@@ -105,6 +105,9 @@ public:
     virtual void NuovaPagina() = 0;
     virtual void FineDocumento() = 0;
     virtual void AbbandonaDocumento() = 0;
+    // True once the printer or its file could not be opened for the document
+    // being drawn: nothing more can go to it.
+    virtual bool LavoroNonAperto() const { return false; }
     // Physical offset of the printable area from the paper's corner, mm (>= 0).
     virtual float OffsetFisicoX() const = 0;
     virtual float OffsetFisicoY() const = 0;

@@ -104,3 +104,27 @@ void EliminaTaratura(const fs::path& cartella, const std::string& nome) {
         if (fs::is_regular_file(file, ec)) fs::remove(file, ec);
     }
 }
+
+std::vector<MarcaAnteprima> MarcheAnteprimaTaratura(const ValoriTaratura& v, const ImpostazioniShell& pannelli,
+                                                    const TabellaFormaPannello& forma, int32_t colonne,
+                                                    int32_t righe) {
+    std::vector<MarcaAnteprima> marche;
+    const int32_t righeForma = std::min<int32_t>(righe, static_cast<int32_t>(forma.size()) - 1);
+    const int32_t colonneForma = std::min<int32_t>(colonne, static_cast<int32_t>(forma[0].size()) - 1);
+    const int64_t passoX = v.DistanzaNumeriX, passoY = v.DistanzaNumeriY;
+    for (int32_t i = 1; i <= pannelli.PannelliVerticali; ++i)
+        for (int32_t p = 1; p <= pannelli.PannelliOrizzontali; ++p)
+            for (int32_t r = 1; r <= righeForma; ++r)
+                for (int32_t c = 1; c <= colonneForma; ++c) {
+                    if (forma[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] <= 0) continue;
+                    if (marche.size() == MarcheAnteprima) return marche;
+                    const int64_t x = v.PosizioneStampaX + (p - 1) * (passoX * colonne + pannelli.DistanzaPannelliOrizzontale) +
+                                      (c - 1) * passoX;
+                    const int64_t y = v.PosizioneStampaY + (r - 1) * passoY +
+                                      (i - 1) * (passoY * righe + pannelli.DistanzaPannelliVerticale);
+                    marche.push_back({static_cast<int32_t>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX)),
+                                      static_cast<int32_t>(std::clamp<int64_t>(y, INT32_MIN, INT32_MAX)), v.MarcatoreX,
+                                      v.MarcatoreY});
+                }
+    return marche;
+}

@@ -39,6 +39,19 @@ inline constexpr int32_t MassimoCommentoY = 15000;
 // cell pitches and panel gaps; an unknown model keeps those.
 void ValoriPredefinitiTaratura(int modello, ValoriTaratura& v, ImpostazioniShell& pannelli);
 
+// The editor's mark picture: every numbered cell of every panel as one mark,
+// the values taken as twips of the picture one to one, the cell pitches the
+// calibration's own, no EuroNumeri; at most `MarcheAnteprima` marks, in the
+// order panel row, panel, cell row, cell column.
+struct MarcaAnteprima {
+    int32_t Sinistra, Alto, Larghezza, Altezza;
+    bool operator==(const MarcaAnteprima&) const = default;
+};
+inline constexpr std::size_t MarcheAnteprima = 600;
+std::vector<MarcaAnteprima> MarcheAnteprimaTaratura(const ValoriTaratura& v, const ImpostazioniShell& pannelli,
+                                                    const TabellaFormaPannello& forma, int32_t colonne,
+                                                    int32_t righe);
+
 // The calibrations saved in nebu/: the names of the .txx files (the
 // extension compared without regard to case), as they are on disk, in
 // alphabetical order.

@@ -36,26 +36,26 @@ std::string LeggiValoriTaratura(const fs::path& cartella, const std::string& nom
     if (!Apri(FileValoriTaratura(cartella, nome), byte)) return {};
     LettoreTesto in(byte, nome + ".txx");
     try {
-        if (in.Fine()) return {};
-        ValoriTaratura letti;
-        int32_t* riga1[] = {&letti.PosizioneStampaY,   &letti.PosizioneStampaX,   &letti.DistanzaNumeriX,
-                            &letti.DistanzaNumeriY,    &letti.MarcatoreY,         &letti.PosizioneCommentoX,
-                            &letti.PosizioneCommentoY, &letti.MarcatoreX};
-        for (int32_t* x : riga1) {
+        // Every number read takes its place: a short file sets what it holds,
+        // the values after its end stay as they were.
+        int32_t* voci[] = {&v.PosizioneStampaY,
+                           &v.PosizioneStampaX,
+                           &v.DistanzaNumeriX,
+                           &v.DistanzaNumeriY,
+                           &v.MarcatoreY,
+                           &v.PosizioneCommentoX,
+                           &v.PosizioneCommentoY,
+                           &v.MarcatoreX,
+                           &pannelli.DistanzaPannelliOrizzontale,
+                           &pannelli.DistanzaPannelliVerticale,
+                           &pannelli.PannelliOrizzontali,
+                           &pannelli.PannelliVerticali};
+        for (int32_t* x : voci) {
             if (in.Fine()) return {};
             *x = in.Numero<int32_t>();
+            // Something was read, so the calibration may be written back.
+            if (letta) *letta = true;
         }
-        v = letti;
-        if (letta) *letta = true;
-        int32_t riga2[4];
-        for (int32_t& x : riga2) {
-            if (in.Fine()) return {};
-            x = in.Numero<int32_t>();
-        }
-        pannelli.DistanzaPannelliOrizzontale = riga2[0];
-        pannelli.DistanzaPannelliVerticale = riga2[1];
-        pannelli.PannelliOrizzontali = riga2[2];
-        pannelli.PannelliVerticali = riga2[3];
     } catch (const ErroreLettura& e) {
         return Descrizione(e);
     }

@@ -59,11 +59,11 @@ std::filesystem::path FileFormaTaratura(const std::filesystem::path& cartella, c
 std::filesystem::path FileOpzioniStampa(const std::filesystem::path& cartella);
 
 // Readers.  A missing file changes nothing and reports nothing.  A short file
-// gives what it holds: the eight values of line 1 and the four panel values
-// of line 2 are each taken only when complete.  An item that is no number
-// ends the reading: the values read before it stay, and the result is the
-// Italian description of the fault (empty when the file was sound or short).
-// `letta`, when given, tells whether line 1 was taken: a calibration never
+// gives what it holds: every number read takes its place, the values after
+// the file's end stay as they were.  An item that is no number ends the
+// reading: the values read before it stay, and the result is the Italian
+// description of the fault (empty when the file was sound or short).
+// `letta`, when given, tells whether any value was taken: a calibration never
 // read must not be written back (it would be a file of zeros).
 std::string LeggiValoriTaratura(const std::filesystem::path& cartella, const std::string& nome, ValoriTaratura& v,
                                 ImpostazioniShell& pannelli, bool* letta = nullptr);

@@ -5,6 +5,8 @@
 
 #include "core/app/EuroNumeri.h"
 #include "core/app/Programma.h"
+#include "core/printing/Tabulato.h"
+#include "core/printing/TestoStampa.h"
 #include "core/printing/cPrinterPreview.h"
 
 namespace {
@@ -221,7 +223,9 @@ bool ContaSchedine(Programma& p, Domande& d, ConteggioSchedine& c) {
 void ApriDocumentoSchedine(cPrinterPreview& r) {
     r.Orientation(1);
     r.StartDoc();
-    r.ScaleMode(0, 0, 20000, 28700);
+    // Hundredths of a millimetre from the printable corner on every printer,
+    // so a calibration marks the same slip whatever the printer's margins.
+    r.ScaleModeMm(0, 0, 20000, 28700, 200, 287);
     r.FontName("Courier New");
     r.FontSize(14);
     r.ForeColor(0);
@@ -294,28 +298,20 @@ void SegnalaErroreStampa(Domande& d, int numero, const std::string& indirizzo) {
                       "Per stampare le schedine è necessario che la stampante\n"
                       "in uso sia in grado di stampare elementi di grafica.";
         } else {
-            c.Testo = "     Esiste qualche problema che impedisce di eseguire la stampa.\n"
-                      "     Causa e soluzione dell'errore:\n\n"
-                      "°  Non e stata istallata nessuna stampante nel pannello di controllo di Windows.\n"
-                      "            Aprire il pannello di controllo, fare doppio clic sull'icona stampanti\n"
-                      "            e scegliere il pulsante aggiungi per installare una stampante.\n\n"
-                      "°  La stampante non e in linea.\n"
-                      "            Accendere la stampante.\n\n"
-                      "°  La stampante è inceppata oppure la carta e esaurita.\n"
-                      "            Sbloccare la stampante o aggiungere la carta.";
+            c.Testo = TestoErroreStampanteTabulato();
         }
         d.MostraCasella(c);
     } else if (numero == 483) {
         d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore dalla stampante:",
                                 {"", "Il driver della stampante in uso non supportato dal programma.",
-                                 "Stampante dos non supportata.", "Usare una stampante che usa la memoria di Windows"}));
+                                 "Stampante dos non supportata.", "Usare una stampante che usa la memoria del sistema"}));
     } else if (numero == 53 || numero == 62) {
         d.Avviso(NuovoMessaggio(ModoAvvisoOk, "File manomesso o inesistente:",
                                 {"", "", "Sistema inesistente o manomesso.", ""}));
     } else {
         d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore:",
-                                {"Errore imprevisto  N° =  " + std::to_string(numero), "Mandare un E-Mail a " + indirizzo,
-                                 "con il numero dell'errore e il nome", "della finestra dove si e verificato grazie."}));
+                                RigheErroreImprevisto("Errore imprevisto  N° =  " + std::to_string(numero),
+                                                      "Mandare un E-Mail a ", indirizzo)));
     }
 }
 

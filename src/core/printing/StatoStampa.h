@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "core/printing/PagineStampanti.h"
 
 // Printer settings in the printers' device-mode codes: orientation 1 portrait,
 // 2 landscape; paper 9 = A4 (see CodiciCarta); quality -1 draft .. -4 high, or
@@ -34,6 +37,10 @@ struct StatoStampa {
     // The printer every printout goes to, by device name ("" = the default one).
     std::string StampanteCorrente;
     ImpostazioniStampante Impostazioni;
+    // The folder the last PDF file was saved in ("" = none yet): the next save starts there.
+    std::string CartellaPdf;
+    // The page set-up kept for each printer (nebu/pagine.txt), read on first use.
+    mutable std::optional<PagineStampanti> Pagine;
 };
 
 // The name of the built-in printer that writes a PDF file.

@@ -127,8 +127,8 @@ void MostraErroreTabulato(Domande& d, int numero, const std::string& indirizzo) 
                                 {"", "Sistema non elaborato", "inesistente o manomesso.", ""}));
     } else {
         d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore:",
-                                {"Errore Imprevisto  N° = " + TestoConSegno(numero), "mandare un E-Mail a  " + indirizzo,
-                                 "con il numero dell'errore e il nome", "della finestra dove si e verificato grazie."}));
+                                RigheErroreImprevisto("Errore Imprevisto  N° = " + TestoConSegno(numero),
+                                                      "mandare un E-Mail a  ", indirizzo)));
     }
 }
 
@@ -822,7 +822,12 @@ bool Tabulato::ElencaColonneTabulato(Domande& d, bool soloColonne) {
     // only the rows the store holds are listed.
     conta = std::min<int64_t>(conta, s.NumColonneInMemoria);
     if (conta <= 0) return true;
-    if (soloColonne) Stampa("Nome = " + s.NomeSistema + "   Colonne N° =" + TestoConSegno(conta), 2);
+    if (soloColonne) {
+        // The 9-point cut makes room for the blocks' lines; the title stays whole.
+        ModoColonne = false;
+        Stampa("Nome = " + s.NomeSistema + "   Colonne N° =" + TestoConSegno(conta), 2);
+        ModoColonne = true;
+    }
 
     const int perBlocco = carattere_.ColonneBlocco;
     const std::string regola = " " + std::string(static_cast<std::size_t>(1 + 16 * perBlocco / 5), '-');

@@ -86,7 +86,7 @@ void TogliPrimoCarattere(std::string& testo) {
 
 std::string MessaggioErroreStampante() {
     return "Esiste qualche problema che impedisce di eseguire la stampa. Cause e soluzioni dell'errore:\n\n"
-           "Non è stata installata alcuna stampante nel Pannello di controllo di Windows.\n\n"
+           "Non è stata installata alcuna stampante nel Pannello di controllo del sistema.\n\n"
            "Aprire il Pannello di controllo, fare doppio clic sull'icona Stampanti e scegliere il pulsante Aggiungi "
            "per installare una stampante.\n\n"
            "La stampante non è in linea.\n"
@@ -95,6 +95,13 @@ std::string MessaggioErroreStampante() {
            "Sbloccare la stampante o aggiungere carta.\n"
            "Si è cercato di stampare un form su una stampante che accetta solo testo.\n"
            "Attivare una stampante installata in cui sia possibile stampare grafica";
+}
+
+std::array<std::string, 4> RigheErroreImprevisto(const std::string& prima, const std::string& invito,
+                                                 const std::string& indirizzo) {
+    // Without an address to write to, the request to write is left out.
+    if (indirizzo.empty()) return {prima, "", "", ""};
+    return {prima, invito + indirizzo, "con il numero dell'errore e il nome", "della finestra dove si e verificato grazie."};
 }
 
 std::string DescrizioneErrore(int numero) {

@@ -2,6 +2,7 @@
 // and the messages they show.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,3 +26,7 @@ void TogliPrimoCarattere(std::string& testo);
 
 // The printer error message ("Errore Stampante:").
 std::string MessaggioErroreStampante();
+// The four lines of the "Errore:" message of an unforeseen error: the first,
+// then the request to write to the address (left out when there is none).
+std::array<std::string, 4> RigheErroreImprevisto(const std::string& prima, const std::string& invito,
+                                                 const std::string& indirizzo);

@@ -61,6 +61,7 @@ void cPrinterPreview::SegnalaErroreStampante() {
 void cPrinterPreview::StartDoc() {
     if (docOpen_) return;
     docOpen_ = true;
+    stato_.StampaAnnullata = false;  // a new document starts clean
     try {
         orientamento_ = stampante_.Orientamento();
         misure_ = stampante_.Misure();
@@ -140,16 +141,28 @@ void cPrinterPreview::Orientation(int32_t orientamento) {
 // ---- scale ----------------------------------------------------------------
 
 void cPrinterPreview::ScaleMode(int16_t left, int16_t top, int16_t right, int16_t bottom) {
+    ImpostaScala(left, top, right, bottom, misure_.LarghezzaPixel, misure_.AltezzaPixel);
+}
+
+void cPrinterPreview::ScaleModeMm(int16_t left, int16_t top, int16_t right, int16_t bottom, float larghezzaMm,
+                                  float altezzaMm) {
+    ImpostaScala(left, top, right, bottom, static_cast<double>(misure_.DpiX) * larghezzaMm / 25.4,
+                 static_cast<double>(misure_.DpiY) * altezzaMm / 25.4);
+}
+
+// `pixelX` x `pixelY` device pixels span the range.
+void cPrinterPreview::ImpostaScala(int16_t left, int16_t top, int16_t right, int16_t bottom, double pixelX,
+                                   double pixelY) {
     if (!docOpen_) return;
     const auto dy = static_cast<int16_t>(bottom - top);
     const auto dx = static_cast<int16_t>(right - left);
     // Two equal bounds leave that axis as it was.
     if (dy != 0) {
-        scalaY_.Fattore = static_cast<float>(static_cast<double>(misure_.AltezzaPixel) / dy);
+        scalaY_.Fattore = static_cast<float>(pixelY / dy);
         scalaY_.Offset = -scalaY_.Fattore * top;
     }
     if (dx != 0) {
-        scalaX_.Fattore = static_cast<float>(static_cast<double>(misure_.LarghezzaPixel) / dx);
+        scalaX_.Fattore = static_cast<float>(pixelX / dx);
         scalaX_.Offset = -scalaX_.Fattore * left;
     }
     scaleLeft_ = left;

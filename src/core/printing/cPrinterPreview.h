@@ -36,6 +36,10 @@ struct LogBrush {
     int32_t Color = 0xFFFFFF;
 };
 
+// A text background colour that paints nothing: the text stands on what is
+// drawn under it.
+inline constexpr int32_t SfondoTrasparente = -1;
+
 // The drawing state of the page: what a page starts with and what each
 // operation draws with.
 struct StatoPagina {
@@ -152,7 +156,12 @@ public:
 
     void Orientation(int32_t orientamento);
     int32_t Orientation() const { return orientamento_; }
+    // Maps the printable area to that range.
     void ScaleMode(int16_t left, int16_t top, int16_t right, int16_t bottom);
+    // Maps the range to `larghezzaMm` x `altezzaMm` from the printable area's
+    // corner, whatever the printer's margins: a unit is the same length on
+    // every printer.
+    void ScaleModeMm(int16_t left, int16_t top, int16_t right, int16_t bottom, float larghezzaMm, float altezzaMm);
     void ScaleMode2(int16_t left, int16_t top, int16_t right, int16_t bottom);
     int16_t ScaleLeft() const { return scaleLeft_; }
     int16_t ScaleTop() const { return scaleTop_; }
@@ -229,6 +238,7 @@ public:
     void DeviceToScale(int32_t& x, int32_t& y) const;
 
 private:
+    void ImpostaScala(int16_t left, int16_t top, int16_t right, int16_t bottom, double pixelX, double pixelY);
     void Registra(OpPagina tipo, int32_t a = 0, int32_t b = 0, int32_t c = 0, int32_t d = 0, uint32_t indice = 0);
     void CambiaFont(const std::function<void(LogFont&)>& modifica);
     void CambiaPenna(const std::function<void(LogPen&)>& modifica);

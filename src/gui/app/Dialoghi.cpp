@@ -1,18 +1,24 @@
 #include "gui/app/Dialoghi.h"
 
+#include <QComboBox>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
-#include <QPageSetupDialog>
-#include <QPrinter>
+#include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "core/app/Programma.h"
 #include "core/app/TestoFile.h"
 #include "gui/app/Quintastella.h"
+#include "gui/printing/ProprietaStampante.h"
+#include "gui/printing/Stampanti.h"
 
 void ScegliFile(Programma& p, QWidget* proprietario, int modo, const QString& titolo,
                 const QString& nomePredefinito, const QString& filtro, const QString& cartellaIniziale,
@@ -44,11 +50,26 @@ QString ScegliSfondo(Programma& p, QWidget* proprietario) {
     return scelto;
 }
 
-void ImpostaStampante(QWidget* proprietario) {
-    QPrinter stampante;
-    QPageSetupDialog dialogo(&stampante, proprietario);
-    dialogo.setObjectName("ImpostaStampante");
-    dialogo.exec();
+void ImpostaStampante(Programma& p, Domande& d, QWidget* proprietario) {
+    QDialog scelta(proprietario);
+    scelta.setObjectName("ImpostaStampante");
+    scelta.setWindowTitle("Imposta stampa");
+    auto* layout = new QVBoxLayout(&scelta);
+    layout->addWidget(new QLabel("Stampante:", &scelta));
+    auto* stampanti = new QComboBox(&scelta);
+    stampanti->setObjectName("Combo1");
+    stampanti->addItems(ElencoStampanti());
+    stampanti->setCurrentText(StampanteCorrente(p));
+    layout->addWidget(stampanti);
+    auto* pulsanti = new QDialogButtonBox(&scelta);
+    auto* imposta = pulsanti->addButton("Imposta pagina", QDialogButtonBox::AcceptRole);
+    imposta->setObjectName("ImpostaPagina");
+    pulsanti->addButton("Annulla", QDialogButtonBox::RejectRole)->setObjectName("Annulla");
+    QObject::connect(pulsanti, &QDialogButtonBox::accepted, &scelta, &QDialog::accept);
+    QObject::connect(pulsanti, &QDialogButtonBox::rejected, &scelta, &QDialog::reject);
+    layout->addWidget(pulsanti);
+    if (scelta.exec() != QDialog::Accepted) return;
+    ApriProprietaStampante(p, d, proprietario, stampanti->currentText().toStdString());
 }
 
 void ApriDocumento(QWidget* /*proprietario*/, const QString& destinazione) {

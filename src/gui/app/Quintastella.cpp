@@ -228,7 +228,7 @@ void Quintastella::ImpostaSequenze() {
         sequenze_[n] = [this] { StampaSchedine(); };
         requisiti_[n] = conComando("MenuStampa_2");
     }
-    sequenze_["MenuStampa_4"] = [this] { ImpostaStampante(this); };
+    sequenze_["MenuStampa_4"] = [this] { ImpostaStampante(p_, domande_, this); };
     sequenze_["MenHelp_3"] = [this] {
         CollegamentoAgg finestra(p_, domande_, this);
         finestra.exec();

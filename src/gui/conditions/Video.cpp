@@ -11,8 +11,6 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -21,10 +19,12 @@
 #include "core/app/Programma.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "core/conditions/TestiDistribuzioni.h"
+#include "core/printing/DideVazer.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/RegistroEditori.h"
+#include "gui/printing/StampaCattura.h"
 
 namespace {
 
@@ -582,55 +582,32 @@ bool Video::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Video::Stampa() {
-    QPrinter stampante(QPrinter::HighResolution);
-    QPrintPreviewDialog anteprima(&stampante, this);
-    anteprima.setWindowTitle("Anteprima di Stampa");
-    connect(&anteprima, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* s) { StampaSu(*s); });
-    anteprima.exec();
-}
-
-void Video::StampaSu(QPrinter& stampante) {
-    stampante.setPageSize(QPageSize(QPageSize::A4));
-    stampante.setPageOrientation(QPageLayout::Portrait);
-    stampante.setColorMode(QPrinter::GrayScale);
-    stampante.setFullPage(true);
     // The window made ready for its picture: white grids and labels, no buttons.
-    QVector<QPushButton*> visibili;
-    for (int k = 1; k <= 10; ++k)
-        if (commvid_[k]->isVisible()) visibili.push_back(commvid_[k]);
-    for (QPushButton* b : visibili) b->hide();
+    std::vector<QWidget*> nascosti;
+    for (int k = 1; k <= 10; ++k) nascosti.push_back(commvid_[k]);
+    for (QWidget* w : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(check1_), static_cast<QWidget*>(aiuto_)})
+        nascosti.push_back(w);
     ColoriGriglie(true);
     const QPalette normale = palette();
     QPalette bianca = normale;
     bianca.setColor(QPalette::Window, Bianco);
     setPalette(bianca);
     setAutoFillBackground(true);
-    for (QWidget* w : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(check1_), static_cast<QWidget*>(aiuto_)})
-        w->hide();
-    const QPixmap immagine = grab();
-
-    QPainter pittore(&stampante);
-    const double pxMm = stampante.resolution() / 25.4;
-    QFont carattere("Sans Serif", 8);
-    carattere.setBold(true);
-    pittore.setFont(carattere);
-    pittore.drawText(QPointF(30 * pxMm, 13 * pxMm),
-                     "Nome Sistema = " + QString::fromStdString(p_.Sistema.NomeSistema));
-    pittore.drawText(QPointF(100 * pxMm, 14 * pxMm),
-                     QLocale(QLocale::Italian).toString(QDate::currentDate(), "dddd d MMMM  yyyy"));
-    // The picture at its size on screen (15 twips to a pixel).
-    const double larghezzaMm = immagine.width() * 15.0 / 1440.0 * 25.4;
-    const double altezzaMm = immagine.height() * 15.0 / 1440.0 * 25.4;
-    pittore.drawPixmap(QRectF(-2 * pxMm, 20 * pxMm, larghezzaMm * pxMm, altezzaMm * pxMm), immagine,
-                       QRectF(immagine.rect()));
-    pittore.end();
-
+    OpzioniCattura o;
+    o.X = -2;
+    o.Y = 20;
+    o.SullaPagina = [this](DideVazer& m) {
+        m.FontSize(8);
+        m.FontBold(true);
+        m.PrintLeft(30, 13, "Nome Sistema = " + p_.Sistema.NomeSistema);
+        m.PrintLeft(100, 14,
+                    QLocale(QLocale::Italian).toString(QDate::currentDate(), "dddd d MMMM  yyyy").toStdString());
+    };
+    // The program's own preview, printers and PDF, as every printout.
+    StampaFinestraCatturata(p_, f_.Messaggi(), this, nascosti, o);
     // The screen look back, whatever the print did.
     setPalette(normale);
     ColoriGriglie(false);
-    for (QPushButton* b : visibili) b->show();
-    for (QWidget* w : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(check1_), static_cast<QWidget*>(aiuto_)})
-        w->show();
 }
 
 void Video::closeEvent(QCloseEvent* e) {

@@ -12,7 +12,6 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QPrinter;
 class QPushButton;
 class QScrollBar;
 class QTableWidget;
@@ -29,8 +28,6 @@ public:
     void ScegliSottotipo(int k);
     // The right click on grid g: the editor of the condition shown, then the redraw.
     void ApriEditoreGriglia(int g);
-    // The window's picture with its header on one page of `stampante`.
-    void StampaSu(QPrinter& stampante);
 
     int MisuraMostrata() const { return misuraMostrata_; }
 

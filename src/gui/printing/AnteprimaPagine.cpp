@@ -39,6 +39,8 @@ protected:
         const MisureStampante& m = r_.Misure();
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
+        // The page shows what prints: nothing in the printer's margins.
+        p.setClipRect(QRectF(m.OffsetXMm * scala, m.OffsetYMm * scala, m.LarghezzaMm * scala, m.AltezzaMm * scala));
         DisegnatoreQt d(p, scala * 25.4 / m.DpiX, QPointF(m.OffsetXMm * scala, m.OffsetYMm * scala));
         RiproduciPagina(r_.Pagina(r_.Page()), d);
     }
@@ -87,7 +89,8 @@ AnteprimaPagine::AnteprimaPagine(Programma& p, Domande& domande, bool tabulato, 
         {"Chiudi", "  Chiudi Finestra  ", QStyle::SP_DialogCloseButton, !tabulato},
     };
     for (const Pulsante& b : pulsanti) {
-        QAction* a = bar_->addAction(style()->standardIcon(b.icona), QString(b.chiave));
+        // A button without a tool tip shows none: its action has no text to fall back on.
+        QAction* a = bar_->addAction(style()->standardIcon(b.icona), *b.suggerimento ? QString(b.chiave) : QString());
         a->setObjectName(b.chiave);
         a->setToolTip(b.suggerimento);
         const QString chiave = b.chiave;

@@ -12,7 +12,8 @@ class QWidget;
 struct ImmagineQt;
 
 // The window's own drawing of its client area (never what other windows
-// cover it with), at the screen's resolution.
+// cover it with), four device pixels to a screen pixel (384 dots an inch on
+// paper), without the focus, the caret or selected text.
 QImage CatturaForm(QWidget* finestra);
 // A rectangle (pixels) of the client area, or of the whole window with its frame.
 QImage CatturaFinestra(QWidget* finestra, bool cliente, const QRect& rettangolo);

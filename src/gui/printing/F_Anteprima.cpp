@@ -389,9 +389,11 @@ void F_Anteprima::DisegnaGriglia() {
     penna.setWidth(1);
     p.setPen(penna);
     const double pixelMm = PixelMm();
-    // Lines every 5 mm from the paper's edges.
-    for (double y = 0; y * pixelMm <= base_.height(); y += 5) p.drawLine(QPointF(0, y * pixelMm), QPointF(base_.width(), y * pixelMm));
-    for (double x = 0; x * pixelMm <= base_.width(); x += 5) p.drawLine(QPointF(x * pixelMm, 0), QPointF(x * pixelMm, base_.height()));
+    // Lines every 5 mm, counted from the unprintable margin as a whole number
+    // of millimetres, so they keep step with the printer's margins.
+    const double y0 = std::lround(motore_->AreaNonStampabileY()), x0 = std::lround(motore_->AreaNonStampabileX());
+    for (double y = y0; y * pixelMm <= base_.height(); y += 5) p.drawLine(QPointF(0, y * pixelMm), QPointF(base_.width(), y * pixelMm));
+    for (double x = x0; x * pixelMm <= base_.width(); x += 5) p.drawLine(QPointF(x * pixelMm, 0), QPointF(x * pixelMm, base_.height()));
 }
 
 void F_Anteprima::ConfermaEliminaPagina() {

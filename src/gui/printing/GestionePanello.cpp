@@ -104,13 +104,22 @@ void GestionePanello::Apri() {
 void GestionePanello::Elimina() {
     if (!tarature_) return;
     const std::string nome = NomeCorrente().toStdString();
-    if (nome.empty()) return;
-    const int r = domande_.Avviso(NuovoMessaggio(ModoAvvisoSiNoIcona2, "Nome Taratura di Stampa = " + nome + ".txx",
-                                                 {"", "", "Eliminare la taratura..?   = " + nome + ".txx", ""}));
-    if (r != RispostaSi) return;
+    if (!nome.empty()) {
+        const int r = domande_.Avviso(NuovoMessaggio(ModoAvvisoSiNoIcona2, "Nome Taratura di Stampa = " + nome + ".txx",
+                                                     {"", "", "Eliminare la taratura..?   = " + nome + ".txx", ""}));
+        if (r != RispostaSi) return;
+    }
     if (SuonoCestino) SuonoCestino();
-    EliminaTaratura(p_.Cartella, nome);
-    griglia_->removeRow(griglia_->currentRow());
+    if (!nome.empty()) EliminaTaratura(p_.Cartella, nome);
+    const int riga = griglia_->currentRow();
+    if (ultima_) {
+        // The grid keeps its last row: its cells are emptied.
+        for (int c = 0; c < griglia_->columnCount(); ++c)
+            if (QTableWidgetItem* cella = griglia_->item(riga, c)) cella->setText({});
+    } else {
+        if (griglia_->rowCount() > 1) griglia_->removeRow(riga);  // the only row is never removed
+        ultima_ = griglia_->rowCount() <= 1 && griglia_->currentRow() <= 0;
+    }
     text1_->setText(NomeCorrente());
 }
 
@@ -121,7 +130,9 @@ bool GestionePanello::eventFilter(QObject* o, QEvent* e) {
             Elimina();
             return true;
         }
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+        // Any other key opens the current entry (a modifier alone is no key).
+        if (tasto != Qt::Key_Shift && tasto != Qt::Key_Control && tasto != Qt::Key_Alt && tasto != Qt::Key_Meta &&
+            tasto != Qt::Key_AltGr) {
             Apri();
             return true;
         }

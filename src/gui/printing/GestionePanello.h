@@ -38,6 +38,7 @@ private:
     Domande& domande_;
     bool tarature_ = false;
     bool aperto_ = false;
+    bool ultima_ = false;  // one row is left: a delete empties it instead of removing it
     QTableWidget* griglia_;
     QLineEdit* text1_;
     QPushButton* elimina_;

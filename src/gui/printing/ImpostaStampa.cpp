@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
+#include <optional>
 
 #include "core/app/Produttore.h"
 #include "core/app/Programma.h"
@@ -115,7 +116,7 @@ void ImpostaStampa::Costruisci() {
     auto* proprieta = Figlio(new QPushButton("Propietà.", frames_[2]), "ComPropieta", {10, 58, 100, 28});
     connect(proprieta, &QPushButton::clicked, this, [this] {
         const QString nome = QString::fromStdString(p_.Impostazioni.StampanteSchedine).trimmed();
-        if (!nome.isEmpty()) ApriProprietaStampante(p_, this, nome.toStdString());
+        if (!nome.isEmpty()) ApriProprietaStampante(p_, domande_, this, nome.toStdString());
     });
 
     frames_[3] = Figlio(new QGroupBox(this), "Frames_3", {230, 50, 230, 70});
@@ -200,10 +201,11 @@ void ImpostaStampa::MostraConteggio() {
     scroll_[5]->setValue(1);
     textboxx_[5]->setText(ConSegno(scroll_[5]->value()));
     textboxx_[6]->setText(ConSegno(scroll_[6]->value()));
-    conteggio_->setText(QString("Colonne: %1\nSchedine: %2 (%3 colonne a schedina)")
+    conteggio_->setText(QString("Colonne: %1\nSchedine: %2 (%3 %4 a schedina)")
                             .arg(conto_.ColonneDaStampare)
                             .arg(conto_.NumeroSchedine)
-                            .arg(conto_.ColonnePerSchedina));
+                            .arg(conto_.ColonnePerSchedina)
+                            .arg(conto_.ColonnePerSchedina == 1 ? "colonna" : "colonne"));
 }
 
 void ImpostaStampa::ScegliModo(int modo) {
@@ -290,8 +292,10 @@ void ImpostaStampa::StampaOAnteprima(int azione) {
     if (scroll_[5]->value() > scroll_[6]->value()) scroll_[6]->setValue(scroll_[5]->value());
     AnteprimaPagine finestra(p_, domande_, false, this);
     cPrinterPreview& r = finestra.Preview();
+    // Slips print on the slip printer, from the preview too (the preview makes
+    // the listing printer current when it opens); restored at the end.
+    imp.StampanteTabulato = imp.StampanteSchedine;
     if (azione == 2) {
-        imp.StampanteTabulato = imp.StampanteSchedine;
         const bool conDisegno = opzioni_.ModoStampaSchedine == 2;
         if (conDisegno) ScegliModo(0);
         SelezionaStampante(p_, imp.StampanteSchedine);
@@ -300,6 +304,9 @@ void ImpostaStampa::StampaOAnteprima(int azione) {
             return;
         }
         if (p_.Stampa.SegnaleFinestre == "Cedolina") p_.Stampa.SegnaleFinestre = "Stampato";
+        // Coupon and slips both on the PDF printer make one file, the coupon first.
+        std::optional<PdfUnico> unico;
+        if (conDisegno) unico.emplace();
         if (conDisegno) {
             // The decorated coupon first, straight on the coupon printer.
             ApriInposCedolina(p_, domande_, this, true);

@@ -27,22 +27,6 @@ namespace {
 
 const QColor Bloccata(0xC0, 0xC0, 0xC0);
 
-struct RaccogliMarche : DisegnatorePagina {
-    std::vector<QRect> marche;
-    void Linea(int32_t, int32_t, int32_t, int32_t, const StatoPagina&) override {}
-    void Rettangolo(int32_t l, int32_t t, int32_t r, int32_t b, const StatoPagina&) override {
-        marche.push_back(QRect(QPoint(l, t), QPoint(r, b)).normalized());
-    }
-    void Ellisse(int32_t, int32_t, int32_t, int32_t, const StatoPagina&) override {}
-    void TestoRiquadro(int32_t, int32_t, int32_t, int32_t, const TestoPagina&, const StatoPagina&) override {}
-    void TestoPunto(int32_t, int32_t, const std::string&, const StatoPagina&) override {}
-    void Immagine(int32_t, int32_t, int32_t, int32_t, const ImmaginePagina&) override {}
-};
-
-struct DomandeSilenziose : Domande {
-    int Avviso(const Messaggio& m) override { return m.Modo; }
-};
-
 constexpr const char* EtichettaProva = "Nome Schedina N° 5+";
 
 }  // namespace
@@ -51,7 +35,7 @@ constexpr const char* EtichettaProva = "Nome Schedina N° 5+";
 
 AnteprimaMarche::AnteprimaMarche(QWidget* parent) : QWidget(parent) { setObjectName("Picture1"); }
 
-void AnteprimaMarche::Imposta(std::vector<QRect> marche, QPoint etichetta) {
+void AnteprimaMarche::Imposta(std::vector<MarcaAnteprima> marche, QPoint etichetta) {
     marche_ = std::move(marche);
     etichetta_ = etichetta;
     update();
@@ -62,14 +46,13 @@ void AnteprimaMarche::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::white);
     p.setPen(Qt::lightGray);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    // The sheet's width across the picture; its upper part shows.
-    const double scala = width() / 20000.0;
+    // Twips: fifteen to a pixel.
+    constexpr double scala = 1.0 / 15;
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
-    for (int i = 0; i < Mostrate(); ++i) {
-        const QRect& m = marche_[static_cast<std::size_t>(i)];
-        p.drawRect(QRectF(m.left() * scala, m.top() * scala, std::max(1.0, m.width() * scala), std::max(1.0, m.height() * scala)));
-    }
+    for (const MarcaAnteprima& m : marche_)
+        p.drawRect(QRectF(m.Sinistra * scala, m.Alto * scala, std::max(1.0, m.Larghezza * scala),
+                          std::max(1.0, m.Altezza * scala)));
     QFont f = font();
     f.setPixelSize(9);
     p.setFont(f);
@@ -123,8 +106,7 @@ void PannelloCreazone::Costruisci() {
                                  {10 + 54 * ((i - 1) % 4), 22 + 24 * ((i - 1) / 4), 50, 22});
         connect(optPannelli_[i], &QRadioButton::clicked, this, [this, i] {
             p_.Impostazioni.PannelliOrizzontali = i;
-            Modifica();
-            AggiornaAnteprima();
+            Modifica();  // the picture follows at the next redraw
         });
     }
     fram_[2] = Figlio(new QGroupBox("Panneli in Verticali", this), "Fram_2", {720, 108, 230, 72});
@@ -134,7 +116,6 @@ void PannelloCreazone::Costruisci() {
         connect(optRighe_[i], &QRadioButton::clicked, this, [this, i] {
             p_.Impostazioni.PannelliVerticali = i;
             Modifica();
-            AggiornaAnteprima();
         });
     }
     fram_[1] = Figlio(new QGroupBox("Scritta in:", this), "Fram_1", {720, 184, 230, 50});
@@ -303,8 +284,12 @@ void PannelloCreazone::Carica() {
 }
 
 void PannelloCreazone::MostraValoriTaratura() {
-    ImpostazioniShell& imp = p_.Impostazioni;
-    ControllaValoriTaratura(v_, imp, consumo_);
+    ControllaValoriTaratura(v_, p_.Impostazioni, consumo_);
+    MostraValori();
+}
+
+void PannelloCreazone::MostraValori() {
+    const ImpostazioniShell& imp = p_.Impostazioni;
     const bool prima = caricamento_;
     caricamento_ = true;
     if (imp.PannelliOrizzontali >= 1 && imp.PannelliOrizzontali <= 12) optPannelli_[imp.PannelliOrizzontali]->setChecked(true);
@@ -361,33 +346,17 @@ void PannelloCreazone::CalcolaFormaPannello() {
 }
 
 void PannelloCreazone::AggiornaAnteprima() {
-    // The marks of a slip with every number of every panel played, drawn as
-    // the print draws them; the program's values are left as they are.
-    ImpostazioniShell& imp = p_.Impostazioni;
-    const ImpostazioniShell pannelli = imp;
+    // Every numbered cell of every panel as the grid shows it; the program's
+    // panel shape is left as it is.
     const TabellaFormaPannello forma = p_.Varie.FormaPannello;
     const int32_t colonne = p_.Varie.ColonnePannello, righe = p_.Varie.RighePannello;
     CalcolaFormaPannello();
-    StampanteUnitaSchedina stampante;
-    DomandeSilenziose silenzio;
-    StatoStampa stato;
-    cPrinterPreview r(stampante, silenzio, stato);
-    ApriDocumentoSchedine(r);
-    TabellaColonneSchedina tutte;
-    for (auto& riga : tutte) riga.fill(1);
-    CaselleEuroNumeri euro;
-    euro.fill(1);
-    DatiSchedina d{0, v_, consumo_, EtichettaProva,
-                   p_.Varie.ModelloSchedina == 8 ? imp.PannelliVerticali : imp.PannelliOrizzontali};
-    DisegnaPannelloSchedina(p_, r, tutte, euro, d);
-    r.EndDoc();
-    RaccogliMarche marche;
-    if (r.Pages() > 0) RiproduciPagina(r.Pagina(1), marche);
-    imp = pannelli;
+    auto marche = MarcheAnteprimaTaratura(v_, p_.Impostazioni, p_.Varie.FormaPannello, p_.Varie.ColonnePannello,
+                                          p_.Varie.RighePannello);
     p_.Varie.FormaPannello = forma;
     p_.Varie.ColonnePannello = colonne;
     p_.Varie.RighePannello = righe;
-    picture1_->Imposta(std::move(marche.marche), QPoint(v_.PosizioneCommentoX, v_.PosizioneCommentoY));
+    picture1_->Imposta(std::move(marche), QPoint(v_.PosizioneCommentoX, v_.PosizioneCommentoY));
 }
 
 void PannelloCreazone::Freccia(int croce, int direzione) {
@@ -411,7 +380,9 @@ void PannelloCreazone::Freccia(int croce, int direzione) {
         const int64_t nuovo = cala ? std::max<int64_t>(v.minimo, int64_t(*valore) - v.passo) : int64_t(*valore) + v.passo;
         *valore = static_cast<int32_t>(std::clamp<int64_t>(nuovo, INT32_MIN, INT32_MAX));
     }
-    MostraValoriTaratura();
+    // An arrow moves its value by the step alone: the range checks belong to
+    // the load, "Reset" and the orientation options.
+    MostraValori();
     AggiornaAnteprima();
 }
 
@@ -449,10 +420,16 @@ void PannelloCreazone::ProvaStampa(bool stampa) {
     r.ShowReport();
     // Models 1 to 8 have their own panels: the window now shows them.
     MostraValoriTaratura();
-    if (stampa)
+    if (stampa) {
         r.PrintReport();
-    else
+    } else {
+        // The preview prints the test slip on the slip printer too.
+        ImpostazioniShell& pannelli = p_.Impostazioni;
+        const std::string tabulato = pannelli.StampanteTabulato;
+        pannelli.StampanteTabulato = pannelli.StampanteSchedine;
         finestra.exec();
+        pannelli.StampanteTabulato = tabulato;
+    }
 }
 
 bool PannelloCreazone::Salva() {

@@ -23,19 +23,20 @@ class QSlider;
 class QTableWidget;
 struct Programma;
 
-// The picture of the marks of a fully marked slip (Picture1).
+// The picture of the marks (Picture1): positions and sizes in twips of the
+// picture, one to one with the calibration's values.
 class AnteprimaMarche : public QWidget {
 public:
     explicit AnteprimaMarche(QWidget* parent);
-    // Rectangles in slip units; only the first 600 are drawn.
-    void Imposta(std::vector<QRect> marche, QPoint etichetta);
-    int Mostrate() const { return static_cast<int>(std::min<std::size_t>(marche_.size(), 600)); }
+    void Imposta(std::vector<MarcaAnteprima> marche, QPoint etichetta);
+    int Mostrate() const { return static_cast<int>(marche_.size()); }
+    const std::vector<MarcaAnteprima>& Marche() const { return marche_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    std::vector<QRect> marche_;
+    std::vector<MarcaAnteprima> marche_;
     QPoint etichetta_;
 };
 
@@ -58,6 +59,7 @@ private:
     void Costruisci();
     void Carica();
     void MostraValoriTaratura();
+    void MostraValori();  // shows the values as they stand
     void ColoraCaselle();
     void NumeraCaselle();
     void InvertiCasella(int riga, int colonna);

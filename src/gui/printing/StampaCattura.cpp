@@ -43,6 +43,7 @@ void StampaFinestraCatturata(Programma& p, Domande& d, QWidget* finestra, const 
     // Monochrome is made here: the PDF file, and many a printer driver, would
     // print a picture in its own colours whatever the colour mode says.
     if (o.ModoColore == 1) immagine = immagine.convertToFormat(QImage::Format_Grayscale8);
+    if (o.SullaPagina) o.SullaPagina(m);
     m.PrintPicture(o.X, o.Y, ImmagineStampabile(immagine));
     m.EndDoc();
 }

@@ -4,12 +4,14 @@
 // portrait, with the preview or straight on the current printer; then the
 // controls come back.  While it runs Stampa.StampaInCorso holds "In Stampa",
 // so the window refuses to close.  The coupon windows (customer coupon,
-// pyramid coupon, crossword prospect) print this way.
+// pyramid coupon, crossword prospect) and the column viewer's charts
+// ("video") print this way.
 #pragma once
 
 #include <functional>
 #include <vector>
 
+class DideVazer;
 class Domande;
 class QWidget;
 struct Programma;
@@ -22,6 +24,8 @@ struct OpzioniCattura {
     // Runs after the controls are hidden and before the picture is taken
     // (a window that wants to change something on the page only).
     std::function<void()> PrimaDellaCattura;
+    // Draws on the page before the picture (headings of the window's own).
+    std::function<void(DideVazer&)> SullaPagina;
 };
 
 void StampaFinestraCatturata(Programma& p, Domande& d, QWidget* finestra, const std::vector<QWidget*>& nascosti,

@@ -75,7 +75,7 @@ void StampaTab::Costruisci() {
     auto* proprieta = Figlio(new QPushButton("Propietà.", frameSSS_), "ComPropieta", {10, 56, 100, 28});
     connect(proprieta, &QPushButton::clicked, this, [this] {
         const QString nome = QString::fromStdString(p_.Impostazioni.StampanteTabulato).trimmed();
-        if (!nome.isEmpty()) ApriProprietaStampante(p_, this, nome.toStdString());
+        if (!nome.isEmpty()) ApriProprietaStampante(p_, domande_, this, nome.toStdString());
     });
 
     frame2_ = Figlio(new QGroupBox("Carattere:", this), "Frame2", {320, 8, 230, 92});

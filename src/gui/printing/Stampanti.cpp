@@ -1,6 +1,7 @@
 #include "gui/printing/Stampanti.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -41,8 +42,50 @@ QPageSize PaginaCorrente(const Programma& p) {
     return pagina;
 }
 
+// The page set-up the user kept for that printer, if any.
+const PaginaStampante* PaginaTenuta(const Programma& p, const QString& nome) {
+    if (!p.Stampa.Pagine) p.Stampa.Pagine = LeggiPagineStampanti(p.Cartella);
+    const auto it = p.Stampa.Pagine->find(nome.toStdString());
+    return it == p.Stampa.Pagine->end() ? nullptr : &it->second;
+}
+
 QPageLayout::Orientation OrientamentoQt(const Programma& p) {
     return p.Stampa.Impostazioni.Orientamento == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// The PDF printer keeps the margins of a real printer, so that nothing drawn
+// at the printable area's edge lands on the edge of the sheet.
+constexpr double MarginePdfMm = 5;
+
+QPageLayout LayoutPdf(const Programma& p) {
+    QPageLayout layout(PaginaCorrente(p), OrientamentoQt(p),
+                       QMarginsF(MarginePdfMm, MarginePdfMm, MarginePdfMm, MarginePdfMm), QPageLayout::Millimeter,
+                       QMarginsF(MarginePdfMm, MarginePdfMm, MarginePdfMm, MarginePdfMm));
+    if (const PaginaStampante* tenuta = PaginaTenuta(p, StampantePdf)) {
+        QPageSize carta;
+        if (PaginaDaCodice(tenuta->FormatoCarta, carta)) layout.setPageSize(carta, layout.minimumMargins());
+        layout.setMargins(QMarginsF(std::max(MarginePdfMm, tenuta->Sinistra), std::max(MarginePdfMm, tenuta->Alto),
+                                    std::max(MarginePdfMm, tenuta->Destra), std::max(MarginePdfMm, tenuta->Basso)));
+    }
+    return layout;
+}
+
+// The paper code of a Qt page size (0 when the printers' codes have none).
+int16_t CodiceDaPagina(const QPageSize& pagina) {
+    for (const int16_t codice : {1, 3, 5, 7, 8, 9, 11, 13, 70}) {
+        QPageSize q;
+        if (PaginaDaCodice(codice, q) && q.id() == pagina.id()) return codice;
+    }
+    return 0;
+}
+
+// Margins in mm kept within the printable area of `layout` (its minimum margins).
+QMarginsF MarginiPermessi(const QPageLayout& layout, const QMarginsF& voluti) {
+    QPageLayout mm = layout;
+    mm.setUnits(QPageLayout::Millimeter);
+    const QMarginsF minimi = mm.minimumMargins();
+    return {std::max(minimi.left(), voluti.left()), std::max(minimi.top(), voluti.top()),
+            std::max(minimi.right(), voluti.right()), std::max(minimi.bottom(), voluti.bottom())};
 }
 
 Qt::PenStyle StileQt(int32_t stile) {
@@ -124,6 +167,40 @@ void ConfiguraQPrinter(const Programma& p, QPrinter& stampante, const QString& n
     stampante.setPageOrientation(OrientamentoQt(p));
     stampante.setCopyCount(std::max<int>(1, imp.Copie));
     stampante.setColorMode(imp.ModoColore == 2 ? QPrinter::Color : QPrinter::GrayScale);
+    if (nome == StampantePdf) {
+        stampante.setPageLayout(LayoutPdf(p));
+    } else if (const PaginaStampante* tenuta = PaginaTenuta(p, nome)) {
+        QPageSize carta;
+        if (PaginaDaCodice(tenuta->FormatoCarta, carta)) stampante.setPageSize(carta);
+        stampante.setPageMargins(MarginiPermessi(stampante.pageLayout(), QMarginsF(tenuta->Sinistra, tenuta->Alto,
+                                                                                   tenuta->Destra, tenuta->Basso)),
+                                 QPageLayout::Millimeter);
+    }
+}
+
+bool TieniPaginaStampante(Programma& p, const QString& nome, const QPageLayout& layout) {
+    PaginaStampante pagina;
+    const int16_t codice = CodiceDaPagina(layout.pageSize());
+    pagina.FormatoCarta = codice != 0 ? codice : p.Stampa.Impostazioni.FormatoCarta;
+    // Never inside the printer's unprintable area (the PDF printer's is its 5 mm).
+    QPageLayout mm = layout;
+    mm.setUnits(QPageLayout::Millimeter);
+    QMarginsF margini = MarginiPermessi(mm, mm.margins());
+    if (nome == StampantePdf)
+        margini = QMarginsF(std::max(MarginePdfMm, margini.left()), std::max(MarginePdfMm, margini.top()),
+                            std::max(MarginePdfMm, margini.right()), std::max(MarginePdfMm, margini.bottom()));
+    pagina.Sinistra = margini.left();
+    pagina.Alto = margini.top();
+    pagina.Destra = margini.right();
+    pagina.Basso = margini.bottom();
+    if (!p.Stampa.Pagine) p.Stampa.Pagine = LeggiPagineStampanti(p.Cartella);
+    (*p.Stampa.Pagine)[nome.toStdString()] = pagina;
+    try {
+        ScriviPagineStampanti(p.Cartella, *p.Stampa.Pagine);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }
 
 // ---- painter surface ----------------------------------------------------
@@ -304,9 +381,11 @@ void DisegnatoreQt::TestoRiquadro(int32_t l, int32_t t, int32_t r, int32_t b, co
     p_.setFont(font);
     p_.setPen(ColoreQt(s.ColoreTesto));
     const QRectF riquadro = QRectF(P(l, t), P(r, b)).normalized();
-    // Text stands on an opaque background of the background colour.
-    const QRectF occupato = p_.boundingRect(riquadro, flag, QString::fromStdString(testo.Testo));
-    p_.fillRect((testo.Formato & 256) ? occupato : occupato.intersected(riquadro), ColoreQt(s.ColoreSfondo));
+    // Text stands on an opaque background of the background colour, unless it is transparent.
+    if (s.ColoreSfondo != SfondoTrasparente) {
+        const QRectF occupato = p_.boundingRect(riquadro, flag, QString::fromStdString(testo.Testo));
+        p_.fillRect((testo.Formato & 256) ? occupato : occupato.intersected(riquadro), ColoreQt(s.ColoreSfondo));
+    }
     if (s.Font.Escapement != 0) {
         p_.translate(riquadro.topLeft());
         p_.rotate(-s.Font.Escapement / 10.0);
@@ -335,7 +414,8 @@ void DisegnatoreQt::TestoPunto(int32_t x, int32_t y, const std::string& testo, c
     p_.setFont(font);
     p_.translate(P(x, y));
     if (s.Font.Escapement != 0) p_.rotate(-s.Font.Escapement / 10.0);
-    p_.fillRect(QRectF(dx, dy - fm.ascent(), larghezza, fm.height()), ColoreQt(s.ColoreSfondo));
+    if (s.ColoreSfondo != SfondoTrasparente)
+        p_.fillRect(QRectF(dx, dy - fm.ascent(), larghezza, fm.height()), ColoreQt(s.ColoreSfondo));
     p_.setPen(ColoreQt(s.ColoreTesto));
     p_.drawText(QPointF(dx, dy), t);
     p_.restore();
@@ -357,64 +437,157 @@ struct PdfSuFile : QPdfWriter {
     explicit PdfSuFile(std::unique_ptr<QSaveFile> file) : QPdfWriter(file.get()), File(std::move(file)) {}
     std::unique_ptr<QSaveFile> File;
 };
+
+// The one file of a PdfUnico scope.
+struct PdfCondiviso {
+    std::unique_ptr<QPagedPaintDevice> Pdf;
+    QPainter Pittore;
+    double Dpi = 600;
+    bool Annullato = false, Fallito = false;
+};
+PdfCondiviso* pdfCondiviso = nullptr;
+
+// Asks for the PDF file and opens it on `pittore`; false when no file was
+// chosen.  Throws ErroreStampa (with `fallito` set) when it cannot be written.
+bool ApriFilePdf(Programma& p, QWidget* proprietario, std::unique_ptr<QPagedPaintDevice>& dispositivo,
+                 QPainter& pittore, double& dpi, bool& fallito) {
+    const std::string precedente = p.PercorsoScelto;
+    const QString cartella =
+        p.Stampa.CartellaPdf.empty() ? QDir::homePath() : QString::fromStdString(p.Stampa.CartellaPdf);
+    ScegliFile(p, proprietario, 2, "Salva la stampa in PDF", "Stampa.pdf", "File PDF (*.pdf)", cartella, "pdf");
+    const QString file = QString::fromStdString(p.PercorsoScelto);
+    p.PercorsoScelto = precedente;
+    if (file.isEmpty()) return false;
+    p.Stampa.CartellaPdf = QFileInfo(file).absolutePath().toStdString();
+    auto salvato = std::make_unique<QSaveFile>(file);
+    if (!salvato->open(QIODevice::WriteOnly)) {
+        fallito = true;  // the job is over: no second dialog
+        SollevaErrore(ErroreStampante);
+    }
+    auto pdf = std::make_unique<PdfSuFile>(std::move(salvato));
+    dpi = RisoluzioneQualita(p.Stampa.Impostazioni.Qualita);
+    pdf->setResolution(static_cast<int>(dpi));
+    pdf->setCreator("Quintastella");
+    pdf->setPageLayout(LayoutPdf(p));
+    dispositivo = std::move(pdf);
+    if (!pittore.begin(dispositivo.get())) {
+        fallito = true;
+        SollevaErrore(ErroreStampante);
+    }
+    return true;
+}
+
+// Ends the painter and writes the file aside into place; false when it failed.
+bool ChiudiFilePdf(QPainter& pittore, QPagedPaintDevice* dispositivo) {
+    if (!pittore.isActive()) return true;
+    pittore.end();
+    auto* pdf = dynamic_cast<PdfSuFile*>(dispositivo);
+    return !pdf || pdf->File->commit();
+}
+
+void AbbandonaFilePdf(QPainter& pittore, QPagedPaintDevice* dispositivo) {
+    if (pittore.isActive()) pittore.end();
+    if (auto* pdf = dynamic_cast<PdfSuFile*>(dispositivo)) pdf->File->cancelWriting();
+}
 }  // namespace
+
+PdfUnico::PdfUnico() {
+    if (!pdfCondiviso) pdfCondiviso = new PdfCondiviso;
+}
+
+PdfUnico::~PdfUnico() {
+    if (!pdfCondiviso) return;
+    std::unique_ptr<PdfCondiviso> c(pdfCondiviso);
+    pdfCondiviso = nullptr;
+    if (c->Fallito)
+        AbbandonaFilePdf(c->Pittore, c->Pdf.get());
+    else
+        ChiudiFilePdf(c->Pittore, c->Pdf.get());
+}
 
 LavoroStampa::LavoroStampa(Programma& p, QWidget* proprietario) : p_(p), proprietario_(proprietario) {}
 
 LavoroStampa::~LavoroStampa() {
-    if (pittore_.isActive()) Abbandona();
+    if (Iniziato()) Abbandona();
 }
 
-QPainter* LavoroStampa::Pittore() {
-    if (pittore_.isActive()) return &pittore_;
-    if (annullato_) return nullptr;
-    const QString nome = StampanteCorrente(p_);
-    if (nome == StampantePdf) {
-        const std::string precedente = p_.PercorsoScelto;
-        ScegliFile(p_, proprietario_, 2, "Salva la stampa in PDF", "Stampa.pdf", "File PDF (*.pdf)",
-                   QDir::homePath(), "pdf");
-        file_ = QString::fromStdString(p_.PercorsoScelto);
-        p_.PercorsoScelto = precedente;
-        if (file_.isEmpty()) {
+QPainter* LavoroStampa::ApriPdf() {
+    if (PdfCondiviso* c = pdfCondiviso) {
+        // One file for every job of the scope: this job starts on a page of its own.
+        if (c->Fallito) fallito_ = true;
+        if (fallito_) SollevaErrore(ErroreStampante);
+        if (c->Annullato) {
             annullato_ = true;
             return nullptr;
         }
-        auto file = std::make_unique<QSaveFile>(file_);
-        if (!file->open(QIODevice::WriteOnly)) SollevaErrore(ErroreStampante);
-        auto pdf = std::make_unique<PdfSuFile>(std::move(file));
-        dpi_ = RisoluzioneQualita(p_.Stampa.Impostazioni.Qualita);
-        pdf->setResolution(static_cast<int>(dpi_));
-        pdf->setCreator("Quintastella");
-        pdf->setPageLayout(QPageLayout(PaginaCorrente(p_), OrientamentoQt(p_), QMarginsF(0, 0, 0, 0)));
-        pdf_ = std::move(pdf);
-        if (!pittore_.begin(pdf_.get())) SollevaErrore(ErroreStampante);
-    } else {
-        stampante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        ConfiguraQPrinter(p_, *stampante_, nome);
-        if (!stampante_->isValid() || !pittore_.begin(stampante_.get())) SollevaErrore(ErroreStampante);
-        dpi_ = stampante_->resolution();
+        if (c->Pittore.isActive()) {
+            if (!c->Pdf->newPage()) {
+                c->Fallito = fallito_ = true;
+                SollevaErrore(ErroreStampante);
+            }
+        } else {
+            try {
+                if (!ApriFilePdf(p_, proprietario_, c->Pdf, c->Pittore, c->Dpi, c->Fallito)) {
+                    c->Annullato = annullato_ = true;
+                    return nullptr;
+                }
+            } catch (const ErroreStampa&) {
+                fallito_ = true;
+                throw;
+            }
+        }
+        dpi_ = c->Dpi;
+        condiviso_ = &c->Pittore;
+        return condiviso_;
     }
+    if (!ApriFilePdf(p_, proprietario_, pdf_, pittore_, dpi_, fallito_)) {
+        annullato_ = true;
+        return nullptr;
+    }
+    return &pittore_;
+}
+
+QPainter* LavoroStampa::Pittore() {
+    if (condiviso_) return condiviso_;
+    if (pittore_.isActive()) return &pittore_;
+    if (fallito_) SollevaErrore(ErroreStampante);
+    if (annullato_) return nullptr;
+    const QString nome = StampanteCorrente(p_);
+    if (nome == StampantePdf) return ApriPdf();
+    stampante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    ConfiguraQPrinter(p_, *stampante_, nome);
+    if (!stampante_->isValid() || !pittore_.begin(stampante_.get())) {
+        fallito_ = true;
+        SollevaErrore(ErroreStampante);
+    }
+    dpi_ = stampante_->resolution();
     return &pittore_;
 }
 
 void LavoroStampa::NuovaPagina() {
     if (!Pittore()) return;
-    const bool fatto = pdf_ ? pdf_->newPage() : stampante_->newPage();
-    if (!fatto) SollevaErrore(ErroreStampante);
+    QPagedPaintDevice* dispositivo = condiviso_ ? pdfCondiviso->Pdf.get() : pdf_ ? pdf_.get() : stampante_.get();
+    if (!dispositivo->newPage()) SollevaErrore(ErroreStampante);
 }
 
 void LavoroStampa::Fine() {
-    if (!pittore_.isActive()) return;
-    pittore_.end();
-    if (auto* pdf = dynamic_cast<PdfSuFile*>(pdf_.get())) {
-        if (!pdf->File->commit()) SollevaErrore(ErroreStampante);
+    // A job of a PdfUnico scope ends with the scope's file.
+    if (condiviso_) {
+        condiviso_ = nullptr;
+        return;
     }
+    if (!ChiudiFilePdf(pittore_, pdf_.get())) SollevaErrore(ErroreStampante);
 }
 
 void LavoroStampa::Abbandona() {
+    if (condiviso_) {
+        // The whole file goes: a PDF of a job cut short is no printout.
+        condiviso_ = nullptr;
+        if (pdfCondiviso) pdfCondiviso->Fallito = true;
+        return;
+    }
     if (stampante_) stampante_->abort();
-    if (pittore_.isActive()) pittore_.end();
-    if (auto* pdf = dynamic_cast<PdfSuFile*>(pdf_.get())) pdf->File->cancelWriting();
+    AbbandonaFilePdf(pittore_, pdf_.get());
 }
 
 // ---- the printer object -----------------------------------------------------
@@ -426,22 +599,10 @@ StampanteQt::StampanteQt(Programma& p, QWidget* proprietario)
 
 StampanteQt::~StampanteQt() = default;
 
-MisureStampante StampanteQt::MisureCorrenti() const {
+MisureStampante MisureLayout(const QPageLayout& layout, double dpi) {
     MisureStampante m;
-    const QString nome = StampanteCorrente(p_);
-    QRectF carta, stampabile;
-    double dpi = RisoluzioneQualita(p_.Stampa.Impostazioni.Qualita);
-    if (nome == StampantePdf) {
-        const QPageLayout layout(PaginaCorrente(p_), OrientamentoQt(p_), QMarginsF(0, 0, 0, 0));
-        carta = stampabile = layout.fullRect(QPageLayout::Millimeter);
-    } else {
-        QPrinter stampante(QPrinter::HighResolution);
-        ConfiguraQPrinter(p_, stampante, nome);
-        const QPageLayout layout = stampante.pageLayout();
-        carta = layout.fullRect(QPageLayout::Millimeter);
-        stampabile = layout.paintRect(QPageLayout::Millimeter);
-        dpi = stampante.resolution();
-    }
+    const QRectF carta = layout.fullRect(QPageLayout::Millimeter);
+    const QRectF stampabile = layout.paintRect(QPageLayout::Millimeter);
     m.CartaLarghezzaMm = static_cast<float>(carta.width());
     m.CartaAltezzaMm = static_cast<float>(carta.height());
     m.LarghezzaMm = static_cast<float>(stampabile.width());
@@ -452,6 +613,14 @@ MisureStampante StampanteQt::MisureCorrenti() const {
     m.LarghezzaPixel = static_cast<int32_t>(std::lround(stampabile.width() / 25.4 * dpi));
     m.AltezzaPixel = static_cast<int32_t>(std::lround(stampabile.height() / 25.4 * dpi));
     return m;
+}
+
+MisureStampante StampanteQt::MisureCorrenti() const {
+    const QString nome = StampanteCorrente(p_);
+    if (nome == StampantePdf) return MisureLayout(LayoutPdf(p_), RisoluzioneQualita(p_.Stampa.Impostazioni.Qualita));
+    QPrinter stampante(QPrinter::HighResolution);
+    ConfiguraQPrinter(p_, stampante, nome);
+    return MisureLayout(stampante.pageLayout(), stampante.resolution());
 }
 
 void StampanteQt::AggiornaGeometria() {
@@ -581,8 +750,13 @@ bool PagineNelLavoro(LavoroStampa& lavoro, const cPrinterPreview& documento, con
         if (!pittore) return false;  // no file chosen: nothing printed
         if (!prima) lavoro.NuovaPagina();
         prima = false;
-        DisegnatoreQt disegnatore(*pittore, lavoro.Dpi() / documento.Misure().DpiX, QPointF(0, 0));
+        const MisureStampante& m = documento.Misure();
+        const double scala = lavoro.Dpi() / m.DpiX;
+        // Nothing lands in the margins, on a PDF file as on a printer.
+        pittore->setClipRect(QRectF(0, 0, m.LarghezzaPixel * scala, m.AltezzaPixel * scala));
+        DisegnatoreQt disegnatore(*pittore, scala, QPointF(0, 0));
         RiproduciPagina(documento.Pagina(n), disegnatore);
+        pittore->setClipping(false);
     }
     return true;
 }

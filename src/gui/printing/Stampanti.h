@@ -14,6 +14,7 @@
 #include "core/printing/cPrinterPreview.h"
 #include "core/printing/DideVazer.h"
 
+class QPageLayout;
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
@@ -123,6 +124,18 @@ private:
     QPointF origine_;
 };
 
+// While one lives, every print job on the PDF printer goes into one file:
+// the file is asked for once, each job after the first starts on a new page,
+// and the file is written when the scope ends (jobs on other printers stay
+// jobs of their own).
+class PdfUnico {
+public:
+    PdfUnico();
+    ~PdfUnico();
+    PdfUnico(const PdfUnico&) = delete;
+    PdfUnico& operator=(const PdfUnico&) = delete;
+};
+
 // One print job on the current printer: a sheet per page; the PDF printer
 // asks for the file first (a cancel leaves the job empty: nothing printed).
 class LavoroStampa {
@@ -136,16 +149,20 @@ public:
     void Fine();
     void Abbandona();
     double Dpi() const { return dpi_; }
-    bool Iniziato() const { return pittore_.isActive(); }
+    bool Iniziato() const { return condiviso_ || pittore_.isActive(); }
+    bool Fallito() const { return fallito_; }
 
 private:
+    QPainter* ApriPdf();
     Programma& p_;
     QWidget* proprietario_;
     std::unique_ptr<QPrinter> stampante_;
     std::unique_ptr<QPagedPaintDevice> pdf_;
     QPainter pittore_;
+    QPainter* condiviso_ = nullptr;  // the painter of the PdfUnico file this job writes into
     QString file_;
     bool annullato_ = false;
+    bool fallito_ = false;  // the printer or the file could not be opened
     double dpi_ = 600;
 };
 
@@ -159,6 +176,7 @@ public:
     void NuovaPagina() override;
     void FineDocumento() override;
     void AbbandonaDocumento() override;
+    bool LavoroNonAperto() const override { return lavoro_ && lavoro_->Fallito(); }
     float OffsetFisicoX() const override;
     float OffsetFisicoY() const override;
     int16_t FormatoCarta() const override;
@@ -202,5 +220,13 @@ private:
 int32_t StampaCopie(Programma& p, QWidget* proprietario, const cPrinterPreview& documento, int32_t copie,
                     const std::function<bool(int32_t)>& primaDellaCopia);
 
-// A QPrinter set up as the current printer with the program's settings.
+// The measures of a sheet and its margins at `dpi` printer pixels an inch.
+MisureStampante MisureLayout(const QPageLayout& layout, double dpi);
+
+// A QPrinter set up as the current printer with the program's settings and
+// the page set-up kept for that printer.
 void ConfiguraQPrinter(const Programma& p, QPrinter& stampante, const QString& nome);
+// Keeps the paper and margins of `layout` for that printer's next printouts,
+// in memory and in nebu/pagine.txt (false when the file could not be written);
+// margins inside the printer's unprintable area are brought out to it.
+bool TieniPaginaStampante(Programma& p, const QString& nome, const QPageLayout& layout);

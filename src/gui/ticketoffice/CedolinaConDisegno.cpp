@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -183,7 +184,8 @@ void CedolinaConDisegno::CostruisciCedola() {
 
     // The two decorative lines: their pictures, or a plain rule when a picture is missing.
     auto* lineaSu = Figlio(new QLabel(cedola_), "Image1_1", Twip(2280, 120, 2325, 315));
-    auto* lineaGiu = Figlio(new QLabel(cedola_), "Image1_0", Twip(360, 6810, 8220, 360));
+    // Below the design's texts, which end at 7085.
+    auto* lineaGiu = Figlio(new QLabel(cedola_), "Image1_0", Twip(360, 7120, 8220, 360));
     for (auto [l, file] : {std::pair{lineaSu, "nebu/Na_line2.gif"}, std::pair{lineaGiu, "nebu/Na_line20.gif"}}) {
         const QPixmap figura(QString::fromStdString(p_.Percorso(file).string()));
         l->setScaledContents(true);
@@ -349,7 +351,7 @@ void CedolinaConDisegno::CostruisciLaterale() {
     proprieta->setAutoDefault(false);
     connect(proprieta, &QPushButton::clicked, this, [this] {
         const std::string nome = p_.Impostazioni.StampanteTabulato;
-        if (nome.find_first_not_of(' ') != std::string::npos) ApriProprietaStampante(p_, this, nome);
+        if (nome.find_first_not_of(' ') != std::string::npos) ApriProprietaStampante(p_, d_, this, nome);
     });
 
     auto* titoloFoto = Figlio(new QLabel("Immagine:", laterale_), "LabelFoto", QRect(4, 196, 180, 20));
@@ -516,6 +518,11 @@ void CedolinaConDisegno::SceltaRidotto() {
     const DatiVoceRidotto dati = LeggiVoceRidotto(voce);
     if (ridotti_->currentIndex() > 0) {
         condiz_[0]->setText(QString::fromStdString("Ridotto " + dati.Descrizione));
+        // A long description keeps clear of the validation box: a smaller size, never a cut.
+        QFont carattere = Carattere("Arial", 12, true);
+        while (carattere.pointSizeF() > 6 && QFontMetrics(carattere).horizontalAdvance(condiz_[0]->text()) > condiz_[0]->width())
+            carattere.setPointSizeF(carattere.pointSizeF() - 0.5);
+        condiz_[0]->setFont(carattere);
         if (inserisci_->isEnabled()) AbilitaComandi(true);
         colonneRidotto_ = dati.Colonne;
     } else {

@@ -139,7 +139,8 @@ void InposCedolina::Costruisci() {
         numeri_[n]->setFont(Carattere("Arial", 9.75, true));
         numeri_[n]->setAutoFillBackground(true);
     }
-    auto* frame2x = Figlio(new QFrame(frame1x), "Frame2X", Tw(80, 2445, 4250, 1305));
+    // Tall enough for the descenders of its last line (the commas of the EuroNumeri).
+    auto* frame2x = Figlio(new QFrame(frame1x), "Frame2X", Tw(80, 2445, 4250, 1400));
     const int righe[] = {1, 2, 3, 7, 10};
     const int alti[] = {10, 270, 530, 775, 1080};
     for (int i = 0; i < 5; ++i) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <set>
 
 #include "core/app/EuroNumeri.h"
@@ -113,9 +115,14 @@ TEST_F(Schedine, ShortAndDamagedCalibrationFiles) {
     EXPECT_EQ(v.MarcatoreX, 8);
     EXPECT_EQ(pannelli.PannelliOrizzontali, 9);
 
+    // Each number read sets its value: five numbers, five values; an unreadable
+    // item ends the reading with its message.
+    c.Scrivi("nebu/Prova.txx", " 11  12  13  14  15 \r\n");
+    EXPECT_EQ(LeggiValoriTaratura(c.Percorso(), "Prova", v, pannelli), "");
+    EXPECT_EQ(v, (ValoriTaratura{11, 12, 13, 14, 15, 6, 7, 8}));
     c.Scrivi("nebu/Prova.txx", " 1  2  x  4 \r\n");
     EXPECT_NE(LeggiValoriTaratura(c.Percorso(), "Prova", v, pannelli), "");
-    EXPECT_EQ(v.PosizioneStampaY, -1000);  // an incomplete line changes nothing
+    EXPECT_EQ(v, (ValoriTaratura{1, 2, 13, 14, 15, 6, 7, 8}));
 
     FormaTaratura f;
     f.NumeriNellaScheda = 7;
@@ -330,6 +337,65 @@ TEST(SchedineSpedite, EveryShippedLayoutFitsItsSlip) {
     }
 }
 
+// A printer of A4 paper with even margins at 600 dots an inch.
+struct StampanteMargini : StampanteSchedine {
+    explicit StampanteMargini(float margine) : Margine(margine) {}
+    float Margine;
+    MisureStampante Misure() override {
+        MisureStampante m;
+        m.CartaLarghezzaMm = 210;
+        m.CartaAltezzaMm = 297;
+        m.LarghezzaMm = 210 - 2 * Margine;
+        m.AltezzaMm = 297 - 2 * Margine;
+        m.DpiX = m.DpiY = 600;
+        m.OffsetXMm = m.OffsetYMm = Margine;
+        m.LarghezzaPixel = static_cast<int32_t>(std::lround(m.LarghezzaMm / 25.4 * 600));
+        m.AltezzaPixel = static_cast<int32_t>(std::lround(m.AltezzaMm / 25.4 * 600));
+        return m;
+    }
+};
+
+TEST(SchedineSpedite, ASlipUnitIsAHundredthOfAMillimetreOnEveryPrinter) {
+    const std::filesystem::path dati = QS_DATI_SORGENTE;
+    // Model 9 has no shipped calibration: the editor's defaults on model 1's panel.
+    const std::pair<int, const char*> modelli[] = {{1, "FRANCIA"}, {8, "UK"}, {9, "FRANCIA"}};
+    for (const float margine : {5.0f, 3.4f, 6.35f}) {
+        for (const auto& [modello, nome] : modelli) {
+            SCOPED_TRACE(std::to_string(margine) + " mm, model " + std::to_string(modello));
+            Programma p(dati, 10);
+            p.Varie.ModelloSchedina = 1;
+            ScegliModelloSchedina(p);
+            DatiSchedina d;
+            ASSERT_EQ(LeggiValoriTaratura(dati, nome, d.Taratura, p.Impostazioni), "");
+            p.Varie.ModelloSchedina = static_cast<int16_t>(modello);
+            if (modello == 9) ValoriPredefinitiTaratura(9, d.Taratura, p.Impostazioni);
+            TabellaColonneSchedina t;
+            for (auto& riga : t) riga.fill(1);
+            CaselleEuroNumeri euro;
+            euro.fill(1);
+            d.PannelliUsati = 1;
+            DomandeProva domande;
+            StampanteSchedine unita;
+            StampanteMargini stampante(margine);
+            cPrinterPreview inUnita(unita, domande, p.Stampa), suCarta(stampante, domande, p.Stampa);
+            for (cPrinterPreview* rec : {&inUnita, &suCarta}) {
+                ApriDocumentoSchedine(*rec);
+                DisegnaPannelloSchedina(p, *rec, t, euro, d);
+                rec->EndDoc();
+            }
+            const auto attese = Marche(Riproduci(inUnita, 1)), marche = Marche(Riproduci(suCarta, 1));
+            ASSERT_EQ(marche.size(), attese.size());
+            ASSERT_GT(marche.size(), 50u);
+            const double mmPixel = 25.4 / 600;
+            for (size_t i = 0; i < marche.size(); ++i) {
+                for (int k = 0; k < 4; ++k) EXPECT_NEAR(marche[i][k] * mmPixel, attese[i][k] / 100.0, 0.05) << i;
+                EXPECT_NEAR((marche[i][2] - marche[i][0]) * mmPixel, 2.1, 0.1);
+                EXPECT_NEAR((marche[i][3] - marche[i][1]) * mmPixel, 2.1, 0.1);
+            }
+        }
+    }
+}
+
 // ---- coupon page -------------------------------------------------------------
 
 TEST(QuotaCedolina, SharesCutToTwoDecimalsWithEveryPair) {
@@ -438,7 +504,83 @@ TEST_F(Schedine, CrosswordPageShowsTheSchema) {
     EXPECT_EQ(pagina.linee.size(), 44u);
 }
 
+// A printer whose digits are as wide as a bold face's: six tenths of the cell height.
+struct StampanteCifreLarghe : StampanteSchedine {
+    MetricheFont Metriche(const LogFont& f) override { return {f.Height * 6 / 10, f.Height, 0}; }
+};
+
+TEST_F(Schedine, CouponPageTextsAreTransparentAndCrosswordNumbersFitTheirCells) {
+    // The forecast's coupon page: no text paints a background over another.
+    ModelloUno();
+    Colonne(12);
+    p.Sistema.StatoEuroNumeri[3] = p.Sistema.StatoEuroNumeri[9] = 1;
+    ApriDocumentoSchedine(r);
+    DisegnaCedolina(p, r, 1, 0);
+    r.EndDoc();
+    const PaginaSchedina cedola = Riproduci(r, 1);
+    ASSERT_FALSE(cedola.testi.empty());
+    for (const Disegnato& t : cedola.testi) EXPECT_EQ(t.Sfondo, SfondoTrasparente) << t.Testo;
+    // The crossword's 7 x 7 grid of two-digit numbers, upright and turned.
+    SchemaCedolina s;
+    s.Righe = s.Colonne = 7;
+    for (int rr = 0; rr < 7; ++rr)
+        for (int cc = 0; cc < 7; ++cc) s.Caselle[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)] = 40 + rr + cc;
+    s.NomeSchema = "schema";
+    for (const int orientamento : {0, 1}) {
+        SCOPED_TRACE(orientamento);
+        StampanteCifreLarghe larghe;
+        cPrinterPreview rec(larghe, domande, p.Stampa);
+        ApriDocumentoSchedine(rec);
+        DisegnaCedolina(p, rec, 1, orientamento, &s);
+        rec.EndDoc();
+        const PaginaSchedina pagina = Riproduci(rec, 1);
+        int numeri = 0;
+        for (const Disegnato& t : pagina.testi) {
+            if (t.Testo.size() != 2 || !std::isdigit(static_cast<unsigned char>(t.Testo[0]))) continue;
+            ++numeri;
+            EXPECT_EQ(t.Sfondo, SfondoTrasparente);
+            // Its cell: the rectangle whose corner holds the text's start.
+            const Disegnato* cella = nullptr;
+            for (const Disegnato& k : pagina.rettangoli)
+                if (std::min(k.L, k.R) <= t.L && t.L < std::max(k.L, k.R) && std::min(k.T, k.B) <= t.T &&
+                    t.T <= std::max(k.T, k.B))
+                    cella = &k;
+            ASSERT_NE(cella, nullptr) << t.Testo;
+            const int32_t larghezza = 2 * (t.Font.Height * 6 / 10);
+            if (orientamento == 0)
+                EXPECT_LE(t.L + larghezza, std::max(cella->L, cella->R)) << t.Testo;
+            else
+                EXPECT_LE(larghezza, t.T - std::min(cella->T, cella->B)) << t.Testo;
+        }
+        EXPECT_EQ(numeri, 49);
+    }
+}
+
 // ---- editor ------------------------------------------------------------------
+
+TEST(EditorTaratura, MarkPictureInTwipsAtTheCalibrationsPitches) {
+    // A panel of five columns of ten numbers, the values of model 1 after "Reset".
+    TabellaFormaPannello forma{};
+    for (int n = 1; n <= 50; ++n) forma[(n - 1) % 10 + 1][(n - 1) / 10 + 1] = n;
+    ValoriTaratura v{3150, 1100, 400, 389, 210, 1000, 1, 200};
+    ImpostazioniShell pannelli;
+    pannelli.PannelliOrizzontali = 5;
+    pannelli.PannelliVerticali = 1;
+    pannelli.DistanzaPannelliOrizzontale = 770;
+    pannelli.DistanzaPannelliVerticale = 400;
+    auto marche = MarcheAnteprimaTaratura(v, pannelli, forma, 5, 10);
+    ASSERT_EQ(marche.size(), 250u);  // numbers only: no EuroNumeri
+    EXPECT_EQ(marche[0], (MarcaAnteprima{1100, 3150, 200, 210}));
+    EXPECT_EQ(marche[1], (MarcaAnteprima{1500, 3150, 200, 210}));    // next cell across: DistanzaNumeriX
+    EXPECT_EQ(marche[5], (MarcaAnteprima{1100, 3539, 200, 210}));    // next cell row: DistanzaNumeriY
+    EXPECT_EQ(marche[50], (MarcaAnteprima{3870, 3150, 200, 210}));   // panel 2: 5 x 400 + 770 across
+    // Three rows of five panels hold 750 marks: the picture shows the first 600.
+    pannelli.PannelliVerticali = 3;
+    marche = MarcheAnteprimaTaratura(v, pannelli, forma, 5, 10);
+    ASSERT_EQ(marche.size(), MarcheAnteprima);
+    EXPECT_EQ(marche[250], (MarcaAnteprima{1100, 3150 + 10 * 389 + 400, 200, 210}));
+    EXPECT_EQ(marche.back().Alto, 3150 + 2 * (10 * 389 + 400) + 9 * 389);
+}
 
 TEST(EditorTaratura, NumberingShapeChecksAndReset) {
     TabellaStatoCaselle stato{};

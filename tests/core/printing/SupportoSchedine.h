@@ -16,6 +16,7 @@ struct Disegnato {
     int32_t Colore;  // fill colour, or text colour
     std::string Testo;
     LogFont Font;
+    int32_t Sfondo = 0;  // a text's background colour
 };
 
 // What one page draws: rectangles, texts and lines in slip units.
@@ -30,7 +31,7 @@ struct PaginaSchedina : DisegnatorePagina {
     void Ellisse(int32_t, int32_t, int32_t, int32_t, const StatoPagina&) override {}
     void TestoRiquadro(int32_t l, int32_t t, int32_t r, int32_t b, const TestoPagina& testo,
                        const StatoPagina& s) override {
-        testi.push_back({l, t, r, b, false, s.ColoreTesto, testo.Testo, s.Font});
+        testi.push_back({l, t, r, b, false, s.ColoreTesto, testo.Testo, s.Font, s.ColoreSfondo});
     }
     void TestoPunto(int32_t, int32_t, const std::string&, const StatoPagina&) override {}
     void Immagine(int32_t, int32_t, int32_t, int32_t, const ImmaginePagina&) override {}

@@ -7,6 +7,7 @@
 #include "core/app/TestoFile.h"
 #include "core/printing/Montepremi.h"
 #include "core/printing/RigheTabulato.h"
+#include "core/printing/Schedine.h"
 #include "core/printing/Tabulato.h"
 #include "core/printing/TestoStampa.h"
 #include "core/printing/cPrinterPreview.h"
@@ -637,11 +638,11 @@ TEST_F(ListaColonne, BlocksSlipsAndTheNinePointCut) {
     EXPECT_EQ(slip(d)[4], " |  Sch. N° 17   |  Sch. N° 18   |  Sch. N° 19   |  Sch. N° 20   |");
     for (const std::string& t : d.testi)
         if (t.rfind(" |", 0) == 0) EXPECT_LE(Caratteri(t), 66u);
-    // 9 points: every line loses three characters, the title too.
+    // 9 points: every line of the blocks loses three characters; the title stays whole.
     Colonne(35);
     for (int k = 1; k <= 35; ++k) p.Sistema.Colonne(k, 1) = 5;
     d = Elenca(0);
-    EXPECT_EQ(d.testi[0], "e = prova   Colonne N° = 35");
+    EXPECT_EQ(d.testi[0], "Nome = prova   Colonne N° = 35");
     EXPECT_EQ(d.testi[1], std::string(111, '-'));
     EXPECT_EQ(d.testi[3].substr(0, 2), "5 ");
     // Slip numbers keep 16 characters.
@@ -701,7 +702,7 @@ TEST_F(Listato, OrthogonalSystemListsProspectNumbersAndColumnsOnly) {
 }
 
 TEST_F(Listato, AnEmptyStartLeavesTheBodyUndrawn) {
-    p.Stampa.StampaAnnullata = true;
+    stampante.Guasta = true;  // the document cannot start: StampaAnnullata is set
     const Dump d = Compila({true, true, true, true, true, true});
     EXPECT_TRUE(d.righe.empty());
     EXPECT_TRUE(p.Stampa.StampaInCorso.empty());
@@ -743,6 +744,18 @@ TEST(Tabulato, FontFileAndMessages) {
     EXPECT_EQ(d.chieste[3].Titolo, "Errore:");
     EXPECT_EQ(d.chieste[3].Righe[0], "Errore Imprevisto  N° =  9");
     EXPECT_EQ(d.chieste[3].Righe[1], "mandare un E-Mail a  aiuto@esempio.it");
+
+    // The slips' messages say the same of the system; without an address the
+    // request to write is left out of both.
+    SegnalaErroreStampa(d, 482, "");
+    EXPECT_EQ(d.caselle.back().Testo, d.caselle[0].Testo);
+    SegnalaErroreStampa(d, 483, "");
+    EXPECT_EQ(d.chieste.back().Righe[3], "Usare una stampante che usa la memoria del sistema");
+    MostraErroreTabulato(d, 9, "");
+    SegnalaErroreStampa(d, 9, "");
+    for (std::size_t k = d.chieste.size() - 2; k < d.chieste.size(); ++k)
+        EXPECT_EQ(d.chieste[k].Righe, (std::array<std::string, 4>{d.chieste[k].Righe[0], "", "", ""}));
+    EXPECT_EQ(MessaggioErroreStampante().find("Windows"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- poster

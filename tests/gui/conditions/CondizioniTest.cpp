@@ -4,13 +4,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -422,14 +421,18 @@ TEST(Video, ConteggiVuotiPoiDopoLoSviluppo) {
     v->findChild<QScrollBar*>("Scrol")->setValue(65);
     EXPECT_EQ(v->findChild<QTableWidget*>("MSFlex_33")->item(24, 6)->text(), " 240 =  -");
 
-    QTemporaryDir cartella;
-    QPrinter stampante(QPrinter::HighResolution);
-    stampante.setOutputFormat(QPrinter::PdfFormat);
-    const QString pdf = cartella.filePath("video.pdf");
-    stampante.setOutputFileName(pdf);
+    // "Stampa" opens the program's own preview of one page; the buttons come back.
     v->ScegliFamiglia(11);
-    v->StampaSu(stampante);
-    EXPECT_GT(std::filesystem::file_size(pdf.toStdString()), 1000u);
+    int pagine = 0;
+    bool bottoniNascosti = false;
+    QuandoAperta("F_Anteprima", [&](QWidget* a) {
+        pagine = a->findChild<QLineEdit*>("Text1")->text().toInt();
+        bottoniNascosti = v->findChild<QPushButton*>("Commvid_10")->isHidden();
+        qobject_cast<QDialog*>(a)->reject();
+    });
+    v->findChild<QPushButton*>("ComStampa")->click();
+    EXPECT_EQ(pagine, 1);
+    EXPECT_TRUE(bottoniNascosti);
     EXPECT_TRUE(v->findChild<QPushButton*>("Commvid_10")->isVisible());
 }
 

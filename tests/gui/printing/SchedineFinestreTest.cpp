@@ -59,12 +59,25 @@ void Sviluppa(Programma& p, int n) {
 }
 
 // The centre of a mark of model 1 (calibration after "Reset") in mm on the
-// PDF printer, whose printable area is the whole A4 sheet.
+// PDF printer: a slip unit is 1/100 mm from the corner of its printable area,
+// 5 mm in from the sheet's edges.
 QPointF CentroMarca(int pannello, int numero) {
     const int colonna = (numero - 1) / 10, riga = (numero - 1) % 10;
     const double x = 1100 + (pannello - 1) * (400 * 5 + 770) + colonna * 400 + 105;
     const double y = 3150 + riga * 389 + 105;
-    return {x * 210 / 20000, y * 297 / 28700};
+    return {5 + x / 100, 5 + y / 100};
+}
+
+// Width and height in mm of the dark run through a point of a page at 10 pixels a mm.
+QSizeF MisuraMarca(const QImage& pagina, QPointF mm) {
+    const int cx = qRound(mm.x() * 10), cy = qRound(mm.y() * 10);
+    auto scuro = [&](int x, int y) { return qGray(pagina.pixel(x, y)) < 128; };
+    int l = cx, r = cx, t = cy, b = cy;
+    while (l > 0 && scuro(l - 1, cy)) --l;
+    while (r + 1 < pagina.width() && scuro(r + 1, cy)) ++r;
+    while (t > 0 && scuro(cx, t - 1)) --t;
+    while (b + 1 < pagina.height() && scuro(cx, b + 1)) ++b;
+    return {(r - l + 1) / 10.0, (b - t + 1) / 10.0};
 }
 
 }  // namespace
@@ -85,9 +98,11 @@ TEST(SchedineFinestre, F8PreviewAndPdfPrintOfTheSlipsOfTenNumbers) {
     f.Servizi.AvviaSviluppo();
     ASSERT_EQ(p.Sistema.NumColonneInMemoria, 252);
     p.Stampa.StampanteCorrente = p.Impostazioni.StampanteSchedine = "PDF";
+    p.Impostazioni.StampanteTabulato = "Tabulati";
     const std::string pdf = (c / "schedine.pdf").string();
 
     int pagineAnteprima = 0;
+    std::string stampanteAnteprima;
     bool aperta = false;
     QuandoAperta("ImpostaStampa", [&](QWidget* w) {
         aperta = true;
@@ -96,9 +111,11 @@ TEST(SchedineFinestre, F8PreviewAndPdfPrintOfTheSlipsOfTenNumbers) {
         EXPECT_TRUE(Trova<QRadioButton>(w, "OpCedola_2")->isEnabled());  // the coupon data were written
         QuandoAperta("frm_PrinterPreview", [&](QWidget* anteprima) {
             pagineAnteprima = Trova<QLineEdit>(anteprima, "Text1")->text().toInt();
+            stampanteAnteprima = p.Impostazioni.StampanteTabulato;  // what the preview prints on
             qobject_cast<QDialog*>(anteprima)->reject();
         });
         Clic(w, "PulsStampa_1");
+        EXPECT_EQ(p.Impostazioni.StampanteTabulato, "Tabulati");
         d.risposte.push_back(RispostaSi);
         RispondiFile(pdf);
         Clic(w, "PulsStampa_0");
@@ -107,6 +124,7 @@ TEST(SchedineFinestre, F8PreviewAndPdfPrintOfTheSlipsOfTenNumbers) {
     QTest::keyRelease(TrovaPronostico(f), Qt::Key_F8);
     EXPECT_TRUE(aperta);
     EXPECT_EQ(pagineAnteprima, 51);
+    EXPECT_EQ(stampanteAnteprima, "PDF");  // the slip printer
     ASSERT_FALSE(d.chieste.empty());
     EXPECT_EQ(d.chieste.back().Titolo, "Stampante in corso... PDF");
     EXPECT_EQ(p.Stampa.SegnaleFinestre, "Stampato");
@@ -120,6 +138,10 @@ TEST(SchedineFinestre, F8PreviewAndPdfPrintOfTheSlipsOfTenNumbers) {
         EXPECT_TRUE(scuro(CentroMarca(pannello, 4 + pannello))) << pannello;
         EXPECT_FALSE(scuro(CentroMarca(pannello, 10))) << pannello;
     }
+    // True to size: a mark of 210 x 210 units is 2.10 mm square.
+    const QSizeF marca = MisuraMarca(pagina, CentroMarca(5, 1));
+    EXPECT_NEAR(marca.width(), 2.1, 0.1);
+    EXPECT_NEAR(marca.height(), 2.1, 0.1);
     // "Chiudi" kept the options.
     EXPECT_TRUE(std::filesystem::exists(c / "nebu/variestampa.txt"));
 }
@@ -152,6 +174,7 @@ TEST(SchedineFinestre, PrintWindowRefusalsModesAndRange) {
         ImpostaStampa w(p, d);
         ASSERT_TRUE(w.Aperta());
         EXPECT_EQ(w.Conteggio().NumeroSchedine, 10);
+        EXPECT_EQ(Trova<QLabel>(&w, "LabConteggio")->text(), "Colonne: 56\nSchedine: 10 (6 colonne a schedina)");
         // A saved "Con Disegno" without coupon data comes up as "Con Cedolina".
         EXPECT_EQ(w.ModoStampa(), 1);
         EXPECT_FALSE(Trova<QRadioButton>(&w, "OpCedola_2")->isEnabled());
@@ -174,8 +197,11 @@ TEST(SchedineFinestre, PrintWindowRefusalsModesAndRange) {
     }
     EXPECT_EQ(c.Leggi("nebu/variestampa.txt"), " 1  2  0  1 \r\n");
     p.Stampa.SegnaleFinestre = "Piramide";
+    p.Impostazioni.PannelliOrizzontali = p.Impostazioni.PannelliVerticali = 1;
+    ScriviValoriTaratura(c.Percorso(), "PERSONAL1", {}, p.Impostazioni);
     {
         ImpostaStampa w(p, d);
+        EXPECT_EQ(Trova<QLabel>(&w, "LabConteggio")->text(), "Colonne: 56\nSchedine: 56 (1 colonna a schedina)");
         EXPECT_EQ(w.ModoStampa(), 0);
         EXPECT_FALSE(Trova<QRadioButton>(&w, "OpCedola_2")->isEnabled());
     }
@@ -220,12 +246,17 @@ TEST(SchedineFinestre, CalibrationEditorResetSaveReopenTestSlipAndUnsavedClose) 
         EXPECT_FALSE(w.Modificata());
         // The test slip: every number of the five panels, preview of one page.
         int pagine = 0;
+        std::string stampante;
+        p.Impostazioni.StampanteTabulato = "Tabulati";
         QuandoAperta("frm_PrinterPreview", [&](QWidget* a) {
             pagine = Trova<QLineEdit>(a, "Text1")->text().toInt();
+            stampante = p.Impostazioni.StampanteTabulato;  // what the preview prints on: the slip printer
             qobject_cast<QDialog*>(a)->reject();
         });
         Clic(&w, "CommOkAnn_5");
         EXPECT_EQ(pagine, 1);
+        EXPECT_EQ(stampante, "PDF");
+        EXPECT_EQ(p.Impostazioni.StampanteTabulato, "Tabulati");
         Clic(&w, "CommOkAnn_1");  // nothing pending: closes without asking
         EXPECT_TRUE(d.chieste.empty());
     }
@@ -274,6 +305,41 @@ TEST(SchedineFinestre, CalibrationEditorResetSaveReopenTestSlipAndUnsavedClose) 
     }
 }
 
+TEST(SchedineFinestre, CalibrationArrowsMoveByTheirStepWithoutTheLoadChecks) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 10);
+    DomandeProva d;
+    p.Varie.ModelloSchedina = 9;
+    p.Varie.NomeTaratura = "PERSONAL1";
+    // Values at the edges of the load's ranges: position -995, numbers 4000 across, mark 1 high, panels 5000 down.
+    ValoriTaratura v{-995, 0, 4000, 400, 1, 1000, 1, 210};
+    ImpostazioniShell pannelli;
+    pannelli.PannelliOrizzontali = 3;
+    pannelli.PannelliVerticali = 2;
+    pannelli.DistanzaPannelliOrizzontale = 1;
+    pannelli.DistanzaPannelliVerticale = 5000;
+    ScriviValoriTaratura(c.Percorso(), "PERSONAL1", v, pannelli);
+    struct Caso {
+        const char* freccia;
+        const char* etichetta;
+        const char* atteso;
+    } casi[] = {
+        {"ComSpazAB_5", "LabFinestre_5", "0"},       // mark height 1, up: no floor
+        {"ComSpazAB_4", "LabFinestre_3", "4001"},    // numbers across 4000, right
+        {"ComSpazAB_13", "LabFinestre_8", "5010"},   // panels down 5000, down
+        {"ComPosStampa_1", "LabFinestre_2", "-1000"},  // position -995, up: the floor
+        {"ComSpazAB_14", "LabFinestre_7", "1"},      // panels across 1, left: the floor
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.freccia);
+        PannelloCreazone w(p, d);
+        w.show();
+        Clic(&w, "CommOkAnn_2");
+        Clic(&w, k.freccia);
+        EXPECT_EQ(Trova<QLabel>(&w, k.etichetta)->text(), k.atteso);
+    }
+}
+
 TEST(SchedineFinestre, CalibrationChooserListsOpensAndDeletes) {
     CartellaProva c;
     Programma p(c.Percorso(), 10);
@@ -299,9 +365,31 @@ TEST(SchedineFinestre, CalibrationChooserListsOpensAndDeletes) {
         EXPECT_FALSE(std::filesystem::exists(c / "nebu/FRANCIA.txx"));
         EXPECT_FALSE(std::filesystem::exists(c / "nebu/FRANCIA.txr"));
         ASSERT_EQ(g->rowCount(), 1);
-        Clic(&w, "CommApri");
+        QTest::keyClick(g, Qt::Key_Down);  // any key but Delete opens the current entry
     }
     EXPECT_EQ(p.PercorsoScelto, "uk.txx");
+    // The last row stays: its delete takes the files and leaves the name; a
+    // second delete asks again and empties the row.
+    c.Scrivi("nebu/uk.txr", "");
+    p.PercorsoScelto = ".txx";
+    {
+        GestionePanello w(p, d);
+        auto* g = Trova<QTableWidget>(&w, "MSFGestioneS");
+        w.show();
+        d.risposte = {RispostaSi};
+        Clic(&w, "CommGestione");
+        EXPECT_FALSE(std::filesystem::exists(c / "nebu/uk.TXX"));
+        EXPECT_FALSE(std::filesystem::exists(c / "nebu/uk.txr"));
+        ASSERT_EQ(g->rowCount(), 1);
+        EXPECT_EQ(g->item(0, 1)->text(), "uk");
+        const std::size_t chieste = d.chieste.size();
+        d.risposte = {RispostaSi};
+        Clic(&w, "CommGestione");
+        EXPECT_EQ(d.chieste.size(), chieste + 1);
+        ASSERT_EQ(g->rowCount(), 1);
+        EXPECT_EQ(g->item(0, 1)->text(), "");
+        Clic(&w, "CommApriEsci");
+    }
     c.Scrivi("quv/prova.cna", "");
     p.PercorsoScelto = "";
     {

@@ -45,6 +45,7 @@ TEST(StampaCattura, SenzaControlliSuUnaPagina) {
     EXPECT_TRUE(tasto->isVisible());
     EXPECT_TRUE(p.Stampa.StampaInCorso.empty());
     EXPECT_EQ(PaginePdf(pdf), 1);
+    EXPECT_GE(RisoluzioneImmaginiPdf(pdf), 300);  // the window's picture, sharp on paper
     EXPECT_TRUE(d.chieste.empty());
 }
 

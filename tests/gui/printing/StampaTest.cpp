@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QToolBar>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "core/app/Programma.h"
 #include "gui/app/DomandeQt.h"
@@ -25,6 +27,7 @@
 #include "gui/printing/Cattura.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/F_SelPagine.h"
+#include "gui/printing/Montepremi.h"
 #include "gui/printing/ProprietaStampante.h"
 #include "gui/printing/Stampanti.h"
 #include "support/CartellaProva.h"
@@ -89,6 +92,37 @@ TEST_F(Stampa, ReportOfTheCommandEngineOnThePdfPrinterThreePagesTitleInItsBox) {
     EXPECT_TRUE(domande.caselle.empty());
 }
 
+TEST_F(Stampa, AFileThatCannotBeWrittenEndsTheJobOnceAndTheNextDocumentStartsClean) {
+    const std::string file = Pdf("manca/pagina.pdf");
+    MotoreReport report(p, domande, nullptr);
+    DideVazer& m = report.Motore();
+    m.Anteprima(true);
+    for (int i = 1; i <= 23; ++i) m.PrintLeft(20, 10.0f * i, "Riga " + std::to_string(i));
+    int dialoghi = -1;
+    report.Ospite().Preparata = [&](F_Anteprima& f) {
+        ContaDialoghiFile conta(file);
+        Premi(&f, "PaginaCorrente");
+        dialoghi = conta.Aperti();
+        QTimer::singleShot(0, &f, [&f] { f.reject(); });
+    };
+    m.EndDoc();
+    EXPECT_EQ(dialoghi, 1);
+    ASSERT_EQ(domande.caselle.size(), 1u);
+    EXPECT_NE(domande.caselle[0].Testo.find("Errore numero: 482"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(p.Stampa.StampaAnnullata);
+
+    // The flag left by the failure does not hide the next document: the poster shows at once.
+    bool vista = false;
+    QuandoAperta("frm_PrinterPreview", [&](QWidget* w) {
+        vista = true;
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    Montepremi poster(p, domande);
+    poster.Anteprima();
+    EXPECT_TRUE(vista);
+}
+
 TEST_F(Stampa, PageRecorderWindowShowsAndPrintsItsThreePages) {
     const std::string file = Pdf("pagine.pdf");
     AnteprimaPagine finestra(p, domande, false);
@@ -108,6 +142,9 @@ TEST_F(Stampa, PageRecorderWindowShowsAndPrintsItsThreePages) {
     finestra.show();
     auto testo = [&](const char* n) { return finestra.findChild<QLineEdit*>(n)->text(); };
     EXPECT_EQ(testo("Text1"), "3");
+    // The page and zoom arrows have no tool tip.
+    for (const char* chiave : {"PaginaMeno", "PaginaPiu", "ZoomMeno", "ZoomPiu"})
+        EXPECT_EQ(finestra.findChild<QAction*>(chiave)->toolTip(), "") << chiave;
     EXPECT_EQ(testo("Text2"), "1");
     Premi(&finestra, "PaginaMeno");
     EXPECT_EQ(testo("Text2"), "1");
@@ -295,12 +332,40 @@ TEST_F(Stampa, PrinterChoiceByNameAndThePropertiesDialog) {
         modo = w->windowModality();
         static_cast<QDialog*>(w)->reject();
     });
-    ApriProprietaStampante(p, &proprietario, "   ");
-    ApriProprietaStampante(p, &proprietario, "Nessuna stampante");
+    ApriProprietaStampante(p, domande, &proprietario, "   ");
+    ApriProprietaStampante(p, domande, &proprietario, "Nessuna stampante");
     EXPECT_TRUE(aperto.isEmpty());
-    ApriProprietaStampante(p, &proprietario, " PDF ");
+    ApriProprietaStampante(p, domande, &proprietario, " PDF ");
     EXPECT_EQ(aperto, "ProprietaStampante");
     EXPECT_NE(modo, Qt::NonModal);
+    EXPECT_FALSE(std::filesystem::exists(c / "nebu/pagine.txt"));  // cancelled: nothing kept
+
+    // A 10 mm top margin confirmed with OK: the next printouts start 5 mm lower
+    // than on the 5 mm of the PDF printer, after a restart too; a 1 mm left
+    // margin stays out of the unprintable 5 mm.
+    QuandoModale([&](QWidget* w) {
+        auto* unita = w->findChild<QComboBox*>("unitCombo");
+        ASSERT_NE(unita, nullptr);
+        for (int i = 0; i < unita->count(); ++i)
+            if (unita->itemText(i).contains("mm")) unita->setCurrentIndex(i);
+        auto* alto = w->findChild<QDoubleSpinBox*>("topMargin");
+        auto* sinistra = w->findChild<QDoubleSpinBox*>("leftMargin");
+        ASSERT_TRUE(alto && sinistra);
+        alto->setValue(10);
+        sinistra->setValue(1);
+        static_cast<QDialog*>(w)->accept();
+    });
+    ApriProprietaStampante(p, domande, &proprietario, "PDF");
+    for (Programma* q : {&p, std::make_unique<Programma>(c.Percorso(), 10).release()}) {
+        std::unique_ptr<Programma> riavviato(q == &p ? nullptr : q);
+        q->Stampa.StampanteCorrente = StampantePdf;
+        StampanteQt stampante(*q, nullptr);
+        const MisureStampante m = stampante.MisureCorrenti();
+        EXPECT_NEAR(m.OffsetYMm, 10, 0.01);
+        EXPECT_NEAR(m.OffsetXMm, 5, 0.01);
+        EXPECT_NEAR(m.AltezzaMm, 297 - 10 - 5, 0.01);
+    }
+    EXPECT_TRUE(domande.chieste.empty());
 }
 
 TEST_F(Stampa, CaptureAndComboLookup) {
@@ -308,11 +373,34 @@ TEST_F(Stampa, CaptureAndComboLookup) {
     finestra.resize(400, 120);
     finestra.setStyleSheet("background: rgb(10, 200, 10)");
     finestra.show();
+    // Text typed and selected, with the focus and its caret in the box.
+    auto* testo = new QLineEdit("Auguri, Mario!", &finestra);
+    testo->setGeometry(10, 10, 200, 30);
+    testo->show();
+    testo->setStyleSheet("background: white; color: black; selection-background-color: rgb(200, 0, 200)");
+    finestra.activateWindow();
+    testo->setFocus();
+    testo->selectAll();
+    QApplication::processEvents();
     const QImage img = CatturaForm(&finestra);
-    EXPECT_EQ(img.width(), 400);
-    EXPECT_EQ(img.height(), 120);
-    EXPECT_GT(qGreen(img.pixel(200, 60)), 150);
+    // The size on screen, at four device pixels a screen pixel: 384 dots an inch on paper.
+    EXPECT_EQ(img.deviceIndependentSize().toSize(), QSize(400, 120));
+    EXPECT_EQ(img.width(), 1600);
+    EXPECT_GT(qGreen(img.pixel(800, 240)), 150);
     EXPECT_NEAR(ImmagineStampabile(img)->LarghezzaMm(), 400 * 25.4 / 96, 0.5);
+    EXPECT_GE(ImmagineStampabile(img)->Dpi, 300);
+    // The text prints without its selection; the box keeps it afterwards.
+    int selezionati = 0, scritti = 0;
+    for (int y = 40; y < 160; ++y)
+        for (int x = 40; x < 840; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 60 && c.blue() > 150) ++selezionati;
+            if (qGray(c.rgb()) < 80) ++scritti;
+        }
+    EXPECT_EQ(selezionati, 0);
+    EXPECT_GT(scritti, 100);
+    EXPECT_EQ(testo->selectedText(), "Auguri, Mario!");
+    EXPECT_TRUE(testo->hasFocus());
 
     QComboBox combo;
     for (int i = 0; i <= 48; ++i) combo.addItem(QString("%1 %").arg(10 + 5 * i));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +28,7 @@
 #include "support/StampanteDecimi.h"
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"
+#include "support/StampaPdf.h"
 
 namespace {
 
@@ -137,6 +139,8 @@ TEST_F(Tabulati, MenuPreviewAndThreeCopiesOnThePdfPrinter) {
     EXPECT_TRUE(aperta);
     EXPECT_EQ(anteprima, pagine);
     EXPECT_EQ(PaginePdf(pdf), 3 * pagine);
+    // The PDF printer keeps a real printer's margins: no ink on the sheet's outer 5 mm.
+    EXPECT_GE(MargineInchiostro(PrimaPaginaPdf(pdf)), 4.9);
     EXPECT_FALSE(p.Stampa.AnteprimaTabulato);
     EXPECT_EQ(w.c.Leggi("andor/caratt.txt"), " 0 \r\n");
 }
@@ -223,6 +227,20 @@ TEST_F(Tabulati, PosterPreviewSaveAndCancel) {
     });
     voce->trigger();
     EXPECT_EQ(pagine, 1);
+    // Printed from its preview on the PDF printer, the poster keeps 5 mm off the sheet's edges.
+    const std::string pdf = Pdf("montepremi.pdf");
+    p.Stampa.StampanteCorrente = p.Impostazioni.StampanteTabulato = "PDF";
+    QuandoAperta("Montepremi", [&](QWidget* f) {
+        QuandoAperta("frm_PrinterPreview", [&](QWidget* anteprima) {
+            RispondiFile(pdf);
+            anteprima->findChild<QAction*>("StampaTutto")->trigger();
+            qobject_cast<QDialog*>(anteprima)->reject();
+        });
+        Trova(f, "PulsanteGiu_0")->click();
+        Trova(f, "PulsanteGiu_2")->click();
+    });
+    voce->trigger();
+    EXPECT_GE(MargineInchiostro(PrimaPaginaPdf(pdf)), 4.9);
     const std::string salvato = w.c.Leggi("nebu/montepremi.txt");
     EXPECT_NE(salvato.find("\"1\"\r\n"), std::string::npos);
     QuandoAperta("Montepremi", [&](QWidget* f) {
@@ -250,4 +268,23 @@ TEST_F(Tabulati, PosterPreviewSaveAndCancel) {
     ASSERT_EQ(w.d.chieste.size(), chieste + 1);
     EXPECT_EQ(w.d.chieste.back().Righe[0], "Il prospetto montepremi non e stato salvato:");
     (void)p;
+}
+
+// "Imposta stampa": a printer chosen in it opens that printer's page set-up.
+TEST_F(Tabulati, PrintSetUpOpensThePageSetUpOfThePrinterChosen) {
+    QAction* voce = w.f.Azione("MenuStampa_4");
+    ASSERT_NE(voce, nullptr);
+    QString impostazione;
+    QuandoAperta("ImpostaStampante", [&](QWidget* f) {
+        auto* stampanti = Trova<QComboBox>(f, "Combo1");
+        EXPECT_TRUE(stampanti->findText("PDF") >= 0);
+        stampanti->setCurrentText("PDF");
+        QuandoAperta("ProprietaStampante", [&](QWidget* d) {
+            impostazione = d->objectName();
+            qobject_cast<QDialog*>(d)->reject();
+        });
+        Trova(f, "ImpostaPagina")->click();
+    });
+    voce->trigger();
+    EXPECT_EQ(impostazione, "ProprietaStampante");
 }

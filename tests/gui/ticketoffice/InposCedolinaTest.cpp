@@ -2,12 +2,15 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <filesystem>
 
 #include "core/app/Programma.h"
 #include "core/ticketoffice/Clienti.h"
@@ -68,6 +71,11 @@ TEST(InposCedolina, DallaStampaSchedineColoriECategoria) {
             EXPECT_EQ(Trova<QLabel>(w, "LabQuota2X")->text(), " 3");
             EXPECT_EQ(Trova<QLabel>(w, "LabCondizX_2")->text(), "3 Numeri Con 2 Fisse");
             EXPECT_EQ(Trova<QLabel>(w, "LabCondizX_7")->text(), "Nome Sistema = N12");
+            // The EuroNumeri line shows whole, its commas' tails too.
+            auto* euro = Trova<QLabel>(w, "LabCondizX_10");
+            EXPECT_LE(euro->geometry().bottom(), euro->parentWidget()->height() - 1);
+            EXPECT_LE(euro->height(), euro->parentWidget()->height() - euro->y());
+            EXPECT_LE(QFontMetrics(euro->font()).height(), euro->height());
             EXPECT_EQ(Trova<QLabel>(w, "LabSqadraProX_1")->text(), "--");
             EXPECT_EQ(Trova<QLabel>(w, "LabSqadraProX_5")->palette().color(QPalette::Window), QColor(255, 255, 0));
             EXPECT_EQ(Trova<QComboBox>(w, "List3")->currentText(), "Natale");
@@ -99,23 +107,39 @@ TEST(InposCedolina, DallaStampaSchedineColoriECategoria) {
     EXPECT_EQ(LeggiCartellaImmagini(t.c.Percorso()), "Calcio");
 }
 
-// The slips' print command with "Con Disegno": the coupon straight on the PDF
-// printer, one page, then the slips.
+// The slips' print command with "Con Disegno", coupon and slips on the PDF
+// printer: one file, asked once, the coupon on page 1, then the slips; the
+// next PDF is asked in the folder where this one went.
 TEST(InposCedolina, StampaDirettaDallaStampaSchedine) {
     Cedola t;
     t.p.Stampa.StampanteCorrente = t.p.Impostazioni.StampanteSchedine = t.p.Impostazioni.StampanteCedolina = "PDF";
-    const std::string cedola = (t.c / "cedola.pdf").string(), schedine = (t.c / "schedine.pdf").string();
+    std::filesystem::create_directories(t.c / "stampe");
+    const std::string unico = (t.c / "stampe/cedola.pdf").string();
+    int dialoghi = 0, pagineSchedine = 0;
+    std::vector<std::string> cartelle;
     QuandoAperta("ImpostaStampa", [&](QWidget* s) {
         Trova<QAbstractButton>(s, "OpCedola_2")->click();
+        {
+            ContaDialoghiFile conta(unico);
+            t.d.risposte.push_back(RispostaSi);
+            Trova<QPushButton>(s, "PulsStampa_0")->click();
+            dialoghi = conta.Aperti();
+        }
+        pagineSchedine = s->findChild<QScrollBar*>("HScrollOrizz_6")->value();
+        // A second print (of the slips alone) asks where the first PDF went.
+        const std::string altro = (t.c / "schedine.pdf").string();
+        ContaDialoghiFile ancora(altro);
         t.d.risposte.push_back(RispostaSi);
         Trova<QPushButton>(s, "PulsStampa_0")->click();
+        cartelle = ancora.cartelle;
         Trova<QPushButton>(s, "PulsanteGiu_1")->click();
     });
-    // The coupon's file is asked first, then the slips' one.
-    RispondiFile({cedola, schedine});
     ApriImpostaStampa(t.p, t.d, &t.f);
-    EXPECT_EQ(PaginePdf(cedola), 1);
-    EXPECT_GE(PaginePdf(schedine), 1);
+    EXPECT_EQ(dialoghi, 1);
+    ASSERT_GE(pagineSchedine, 1);
+    EXPECT_EQ(PaginePdf(unico), 1 + pagineSchedine);
+    ASSERT_EQ(cartelle.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(cartelle[0]), std::filesystem::canonical(t.c / "stampe"));
     EXPECT_EQ(t.p.Stampa.SegnaleFinestre, "Stampato");
     EXPECT_TRUE(t.p.Stampa.StampaInCorso.empty());
 }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +107,13 @@ TEST(PiramideFinestra, DalMenuAlSalvataggioEAllaChiusura) {
         elenco->setCurrentIndex(1);
         emit elenco->activated(1);
         EXPECT_EQ(Trova<QLabel>(f, "LabCondizIns_2")->text(), "Colonne     = 4");
+        // The coupon's texts stand clear: the design's description within its box (short of
+        // "Convalida"), the bottom line under the name and the EuroNumeri.
+        auto* descrizione = Trova<QLabel>(f, "LabCondizIns_0");
+        EXPECT_LE(QFontMetrics(descrizione->font()).horizontalAdvance(descrizione->text()), descrizione->width());
+        EXPECT_LE(descrizione->geometry().right(), Trova<QLabel>(f, "Label1_0")->geometry().left());
+        for (const char* testo : {"LabCondizIns_3", "LabCondizIns_4"})
+            EXPECT_LE(Trova<QLabel>(f, testo)->geometry().bottom(), Trova<QLabel>(f, "Image1_0")->geometry().top()) << testo;
         QTest::mouseClick(inserisci, Qt::LeftButton);
         for (const char* c : {"StampaSchedine", "StampaTabulato", "Spoglio", "StampaCedolina"})
             EXPECT_TRUE(Azione(f, c)->isEnabled()) << c;
