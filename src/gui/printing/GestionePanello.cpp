@@ -105,8 +105,10 @@ void GestionePanello::Elimina() {
     if (!tarature_) return;
     const std::string nome = NomeCorrente().toStdString();
     if (nome.empty()) return;
-    const int r = domande_.Avviso(NuovoMessaggio(ModoAvvisoSiNoIcona2, "Nome Taratura di Stampa = " + nome + ".txx",
-                                                 {"", "", "Eliminare la taratura..?   = " + nome + ".txx", ""}));
+    Messaggio domanda = NuovoMessaggio(ModoAvvisoSiNoIcona2, "Nome Taratura di Stampa = " + nome + ".txx",
+                                       {"", "", "Eliminare la taratura..?   = " + nome + ".txx", ""});
+    domanda.FuocoSulRifiuto = true;
+    const int r = domande_.Avviso(domanda);
     if (r != RispostaSi) return;
     if (SuonoCestino) SuonoCestino();
     EliminaTaratura(p_.Cartella, nome);
