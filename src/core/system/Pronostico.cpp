@@ -59,7 +59,12 @@ void PronosticoCambiato(Programma& p) {
 }
 
 int32_t ColonneIntegrali(const Programma& p, int inGioco) {
-    return inGioco < 5 || inGioco > 50 ? 0 : p.Tabelle.TabellaIntegrali[inGioco];
+    if (inGioco < 5 || inGioco > 50) return 0;
+    // Every column holds the fixed numbers: the others fill the remaining places.
+    const int fisse = p.Sistema.NumFisse;
+    if (fisse <= 0) return p.Tabelle.TabellaIntegrali[inGioco];
+    if (fisse > 5) return 0;
+    return static_cast<int32_t>(Combinazioni(inGioco - fisse, 5 - fisse));
 }
 
 std::optional<ModoCella> ModoDelTasto(int c) {

@@ -52,7 +52,9 @@ void PronosticoCambiato(Programma& p);
 // Whether the current system holds a developed result (counters or flag).
 bool HaRisultato(const SistemaCorrente& s);
 
-// The columns of the integral system of n numbers in play: 0 below five.
+// The columns of the integral system of n numbers in play (the fixed ones,
+// NumFisse, included): C(n - f, 5 - f), as every column holds the f fixed
+// numbers; 0 below five numbers or above five fixed.
 int32_t ColonneIntegrali(const Programma& p, int inGioco);
 
 // The mode of a key pressed on the number grid; nothing for other keys.

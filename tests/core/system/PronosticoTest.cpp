@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/app/AvvioUscita.h"
+#include "core/app/EuroNumeri.h"
 #include "core/app/Programma.h"
 #include "core/system/Pronostico.h"
 #include "support/CartellaProva.h"
@@ -99,6 +100,24 @@ TEST(Pronostico, ContatoriDiUnPronosticoVuoto) {
     EXPECT_EQ(c.ColonneFinali, "Colonne finali =  0");
 }
 
+// Every column holds the fixed numbers: 7 in play with f fixed give
+// C(7 - f, 5 - f) integral columns, and the cost of those.
+TEST(Pronostico, ColonneIntegraliConINumeriFissi) {
+    const struct { int fisse; const char* colonne; const char* costo; } casi[] = {
+        {0, " 21", "10,50"}, {1, " 15", "7,50"}, {2, " 10", "5,00"}, {3, " 6", "3,00"}, {4, " 3", "1,50"},
+    };
+    for (const auto& k : casi) {
+        ProgrammaProva t;
+        for (int n = 1; n <= 7; ++n) t.p.Sistema.StatoNumeri[n] = n <= k.fisse ? NumeroCapogioco : NumeroInGioco;
+        t.p.Sistema.StatoEuroNumeri[3] = t.p.Sistema.StatoEuroNumeri[11] = 1;
+        CalcolaCoppieEuroNumeri(t.p);
+        const TestiContatori c = TestiPronostico(t.p);
+        EXPECT_EQ(c.Labba[1], k.colonne) << k.fisse;
+        EXPECT_EQ(ContaPronostico(t.p), 7);
+        EXPECT_EQ(t.p.Sistema.CostoSistemaTesto, k.costo) << k.fisse;
+    }
+}
+
 TEST(Pronostico, ContatoriDopoUnoSviluppo) {
     ProgrammaProva t;
     SistemaCorrente& s = t.p.Sistema;
@@ -109,7 +128,7 @@ TEST(Pronostico, ContatoriDopoUnoSviluppo) {
     TestiContatori c = TestiPronostico(t.p);
     EXPECT_EQ(c.Labba[0], " 10");
     EXPECT_EQ(c.Labba[6], "1");
-    EXPECT_EQ(c.Labba[1], " 252");
+    EXPECT_EQ(c.Labba[1], " 126");  // the columns of nine numbers that hold the fixed one
     EXPECT_EQ(c.ColonneFinali, "Colonne finali =  252");
     EXPECT_TRUE(s.ColonneDaSalvare);
     // After a reduction the reduced count shows.
