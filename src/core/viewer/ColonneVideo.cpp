@@ -270,6 +270,8 @@ bool SalvaVideoNelSistemaCorrente(Programma& p, ColonneVideo& v, std::optional<M
     s.CondizioniModificate = false;
     // Edited columns are not what a development of the forecast gives back.
     s.ColonneDaConservare = true;
+    // The charts' results were of the columns just replaced.
+    p.Analisi.Azzera();
     v.Modificate = false;
     v.ImprontaCorrente = ImprontaSistemaCorrente(p);
     return true;

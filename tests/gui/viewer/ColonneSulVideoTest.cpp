@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,6 +16,7 @@
 #include "core/app/Programma.h"
 #include "core/app/TestoFile.h"
 #include "gui/app/Quintastella.h"
+#include "gui/conditions/CondizioniInGioco.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 #include "gui/viewer/ColonneSulVideo.h"
@@ -156,11 +158,18 @@ TEST(ColonneSulVideo, FromTheMenuAnIntegralOfSevenChartsAndTabulates) {
     Griglia(w)->setCurrentIndex(Griglia(w)->model()->index(0, 1));
     Tasto(w, 1);
     EXPECT_EQ(Righe(w), 20);
+    p.Analisi.UltimoGraficoVincite[5].Alto = 100;  // as "Grafico vincite:" of the 21 columns leaves it
+    CondizioniInGioco* stato = TrovaCondizioniInGioco(f);
+    ASSERT_NE(stato, nullptr);
+    stato->MostraModificate(true);
     d.risposte = {RispostaSi};
     Tasto(w, 11);
     QApplication::processEvents();
     EXPECT_EQ(p.Sistema.NumColonneFinali, 20);
     EXPECT_TRUE(p.Sistema.SistemaModificato);
+    // The chart of the 21 columns is gone with them; the 20 are not "modified" against the conditions.
+    EXPECT_FALSE(p.Analisi.GraficoSalvato());
+    EXPECT_FALSE(stato->findChild<QLabel*>("LabModifichato")->isVisible());
     EXPECT_EQ(TrovaPronostico(f)->Contatore(4), " 20");
     EXPECT_EQ(f.TestoPannello(4), "Colonne finali =  20");
     bool aperta = false;
