@@ -91,12 +91,19 @@ bool PronosticoSviluppabile(const Programma& p, Domande& domande) {
     return false;
 }
 
+int PronosticoRiscritto(Programma& p) {
+    PronosticoCambiato(p);
+    return ContaPronostico(p);
+}
+
 int ContaPronostico(Programma& p) {
     SistemaCorrente& s = p.Sistema;
     CalcolaCoppieEuroNumeri(p);
     s.NumFisse = s.ContaNumeriFissi();
     const int inGioco = s.ContaNumeriInGioco();
-    CalcolaCostoSistema(p, ColonneIntegrali(p, inGioco));
+    // Columns held cost what they are, with the EuroNumeri now chosen; only
+    // without them is the cost the integral's.
+    CalcolaCostoSistema(p, s.NumColonneFinali > 0 ? s.NumColonneFinali : ColonneIntegrali(p, inGioco));
     return inGioco;
 }
 
@@ -171,7 +178,7 @@ TestiContatori TestiPronostico(Programma& p) {
             t.Labba[8] = FattoreRiduzioneMostrato(static_cast<float>(s.NumColonneRappresentate) /
                                                static_cast<float>(s.NumColonneRidotte));
     }
-    CalcolaCostoSistema(p, s.NumColonneFinali);
+    CalcolaCostoSistema(p, s.NumColonneFinali > 0 ? s.NumColonneFinali : integrali);
     t.Labba[2] = s.CostoSistemaTesto;
     return t;
 }

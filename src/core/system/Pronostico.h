@@ -66,8 +66,16 @@ inline int NumeroSuccessivo(int n) { return n >= 50 ? 1 : n + 1; }
 // they are missing the user is told ("Sviluppo:") and the answer is false.
 bool PronosticoSviluppabile(const Programma& p, Domande& domande);
 
-// Recounts NumFisse, the pairs of extra numbers and the integral cost;
-// returns the numbers in play (fixed ones included).
+// The one step after a window other than the number grid rewrote the
+// forecast (the statistics copies, the number groups, the statistical and
+// random forecasts): the developed result dropped (its listeners disable the
+// column commands), the system modified, the forecast counted again.
+// Returns the numbers in play.
+int PronosticoRiscritto(Programma& p);
+
+// Recounts NumFisse, the pairs of extra numbers and the cost (of the final
+// columns when the system holds them, else of the integral); returns the
+// numbers in play (fixed ones included).
 int ContaPronostico(Programma& p);
 
 // Texts of the counter labels Labba(0..10) and of the status bar's panel 4.

@@ -7,7 +7,9 @@
 #include "core/app/AvvioUscita.h"
 #include "core/app/EuroNumeri.h"
 #include "core/app/Programma.h"
+#include "core/statistics/CopiePronostico.h"
 #include "core/system/Pronostico.h"
+#include "core/system/PronosticoStatistico.h"
 #include "support/CartellaProva.h"
 
 namespace {
@@ -115,6 +117,45 @@ TEST(Pronostico, ColonneIntegraliConINumeriFissi) {
         EXPECT_EQ(c.Labba[1], k.colonne) << k.fisse;
         EXPECT_EQ(ContaPronostico(t.p), 7);
         EXPECT_EQ(t.p.Sistema.CostoSistemaTesto, k.costo) << k.fisse;
+    }
+}
+
+// Every window that rewrites the forecast drops the result of the old one and
+// counts the new one: no held count, no "Colonne finali" of the old columns,
+// the integral's cost.
+TEST(Pronostico, UnPronosticoRiscrittoDaAltreFinestreRiconta) {
+    const struct {
+        const char* nome;
+        void (*scrivi)(Programma&);
+    } scrittori[] = {
+        {"frequenze", [](Programma& p) {
+             std::vector<std::string> righe;
+             for (int n = 1; n <= 50; ++n) righe.push_back(std::to_string(n));
+             EsportaRigheSulPronostico(p, righe, 1, 8, false);
+         }},
+        {"ritardatari", [](Programma& p) { CopiaRitardatariNelPronostico(p, {1, 2, 3, 4, 5, 6, 7, 8}); }},
+        {"casuale", [](Programma& p) {
+             int n = 0;
+             PronosticoCasuale(p, 8, [&n] { return ++n; });
+         }},
+    };
+    for (const auto& w : scrittori) {
+        SCOPED_TRACE(w.nome);
+        ProgrammaProva t;
+        SistemaCorrente& s = t.p.Sistema;
+        for (int n = 11; n <= 20; ++n) s.StatoNumeri[n] = NumeroInGioco;
+        s.StatoEuroNumeri[3] = s.StatoEuroNumeri[11] = 1;
+        s.NumColonneFinali = s.NumColonneCondizionate = s.NumColonneInMemoria = 252;
+        s.SviluppoEseguito = true;
+        w.scrivi(t.p);
+        const TestiContatori c = TestiPronostico(t.p);
+        EXPECT_EQ(c.Labba[0], " 8");
+        EXPECT_EQ(c.Labba[1], " 56");
+        EXPECT_EQ(c.Labba[4], " 0");
+        EXPECT_EQ(c.Labba[2], "28,00");
+        EXPECT_EQ(c.ColonneFinali, "Colonne finali =  0");
+        EXPECT_FALSE(HaRisultato(s));
+        EXPECT_TRUE(s.SistemaModificato);
     }
 }
 
