@@ -81,12 +81,10 @@ std::vector<VoceElenco> ElencaColonnari(const Programma& p) {
     for (const auto& [nome, percorso] : FileDi(quv, "cna")) {
         VoceElenco v;
         v.Nome = nome;
-        if (nome == p.Sistema.NomeSistema) {
-            v.Tipo = p.Sistema.DescrizioneSistema;
-            v.Colonne = p.Sistema.NumColonneFinali;
-        } else if (!IntestazioneSistema(TrovaSenzaMaiuscole(quv, nome + ".sse"), v.Tipo, v.Colonne)) {
+        // What the row shows is what the caller will read: the file, also for
+        // the system in memory (its counters may be of columns not saved).
+        if (!IntestazioneSistema(TrovaSenzaMaiuscole(quv, nome + ".sse"), v.Tipo, v.Colonne))
             continue;  // a column file without its system is not offered
-        }
         elenco.push_back(v);
     }
     return elenco;
