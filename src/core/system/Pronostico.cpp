@@ -167,8 +167,11 @@ TestiContatori TestiPronostico(Programma& p) {
     t.Labba[3] = TestoConSegno(s.NumColonneRidotte);
     t.ColonneFinali = "Colonne finali = " +
                       TestoConSegno(s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
-    // The columns of the integral that the result left out.
-    const int32_t tenute = s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate;
+    // The columns of the integral that the result left out, as the run showed
+    // them: a reduction below full coverage runs after the count and leaves
+    // the figure of the conditions.
+    const int32_t tenute = s.NumColonneRidotte >= 1 && s.CoperturaPercento >= 100 ? s.NumColonneRidotte
+                                                                                 : s.NumColonneCondizionate;
     t.Labba[5] = tenute > 0 && integrali > tenute ? TestoConSegno(integrali - tenute) : "0";
     t.Labba[9] = "0";
     t.Labba[8] = "0";

@@ -159,6 +159,21 @@ TEST(Pronostico, UnPronosticoRiscrittoDaAltreFinestreRiconta) {
     }
 }
 
+// "Col. Eliminate" of a system shown again (after an open) is the run's: a
+// reduction below full coverage leaves the conditions' figure.
+TEST(Pronostico, ColonneEliminateComeDalloSviluppo) {
+    const struct { float copertura; const char* eliminate; } casi[] = {{90, " 1170421"}, {100, " 2100394"}};
+    for (const auto& k : casi) {
+        ProgrammaProva t;
+        SistemaCorrente& s = t.p.Sistema;
+        for (int n = 1; n <= 50; ++n) s.StatoNumeri[n] = NumeroInGioco;
+        s.NumColonneCondizionate = 948339;
+        s.NumColonneRidotte = s.NumColonneFinali = 18366;
+        s.CoperturaPercento = k.copertura;
+        EXPECT_EQ(TestiPronostico(t.p).Labba[5], k.eliminate) << k.copertura;
+    }
+}
+
 TEST(Pronostico, ContatoriDopoUnoSviluppo) {
     ProgrammaProva t;
     SistemaCorrente& s = t.p.Sistema;
