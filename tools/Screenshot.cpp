@@ -12,6 +12,7 @@
 
 #include "core/app/AvvioUscita.h"
 #include "core/app/Programma.h"
+#include "core/system/SistemaRisultato.h"
 #include "gui/app/Avviso.h"
 #include "gui/app/CartellaProgramma.h"
 #include "gui/app/CollegamentoAgg.h"
@@ -55,17 +56,17 @@ RegistraFoto::RegistraFoto(const char* nome, Fotografo fotografo) { Fotografi()[
 
 namespace {
 
-void FotografaAvviso(QWidget* proprietario, const QString& nome, int modo, const std::string& titolo,
-                     std::array<std::string, 4> righe) {
+void FotografaAvviso(QWidget* proprietario, const QString& nome, const Messaggio& m) {
     Avviso a(proprietario);
-    Messaggio m;
-    m.Modo = modo;
-    m.Titolo = titolo;
-    m.Righe = std::move(righe);
     a.Prepara(m);
     a.show();
     Salva(&a, nome);
     a.hide();
+}
+
+void FotografaAvviso(QWidget* proprietario, const QString& nome, int modo, const std::string& titolo,
+                     std::array<std::string, 4> righe) {
+    FotografaAvviso(proprietario, nome, NuovoMessaggio(modo, titolo, std::move(righe)));
 }
 
 }  // namespace
@@ -119,6 +120,17 @@ int main(int argc, char** argv) {
                     {"", "Controllare che la stampante sia pronta", "e che la carta sia inserita.", "Continuare?"});
     FotografaAvviso(&principale, "Avviso_112", ModoAvvisoOkSpunta, "Selezione insufficiente:",
                     {"", "Selezionare almeno una riga dello schema.", "", ""});
+    // A question that replaces a file: Enter on "No".
+    FotografaAvviso(&principale, "Avviso_100_sostituzione", DomandaSistemaEsistente("tc4", ModoAvvisoSiNo, "Sostituire il file?"));
+    // The start-up notice of a damaged set-up settings file.
+    {
+        RigheImpostazioniErrate errate;
+        errate.Errate = {1, 6};
+        errate.Mancanti = {9, 10, 11, 12};
+        Messaggio m;
+        MessaggioImpostazioniErrate(errate, m);
+        FotografaAvviso(&principale, "Avviso_impostazioni_danneggiate", m);
+    }
 
     // The forecast window with a sample forecast.
     for (int n : {3, 7, 12, 21, 33, 40, 44, 49}) programma.Sistema.StatoNumeri[n] = n == 7 ? NumeroCapogioco : NumeroInGioco;

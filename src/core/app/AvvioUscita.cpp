@@ -142,5 +142,6 @@ bool ConfermaSostituzione(const Programma& p, Domande& d) {
     m.Titolo = "Nome sistema = " + p.Sistema.NomeSistema + ".cna";
     m.Righe[1] = "File gia esistente  = " + p.Sistema.NomeSistema + ".cna";
     m.Righe[2] = "Sostituire il file?";
+    m.FuocoSulRifiuto = true;
     return d.Avviso(m) == RispostaSi;
 }

@@ -36,6 +36,9 @@ struct Messaggio {
     int Modo = ModoAvvisoOk;
     std::string Titolo;
     std::array<std::string, 4> Righe;
+    // A question that overwrites or deletes: Enter (the focus) is on the
+    // button that refuses ("No" or "Annulla"), so a stray Enter loses nothing.
+    bool FuocoSulRifiuto = false;
 };
 
 // A plain message box (the print engines' error boxes and questions): an
@@ -47,13 +50,14 @@ struct Casella {
     PulsantiCasella Pulsanti = PulsantiCasella::Ok;
     std::string Titolo;
     std::string Testo;
+    bool FuocoSulRifiuto = false;  // as in Messaggio
 };
 
 class Domande {
 public:
     virtual ~Domande() = default;
     // Shows the message modally and returns the answer (CodiceAvviso after it
-    // closed: the mode itself when the window was closed by its close box).
+    // closed; the close box answers as Escape).
     virtual int Avviso(const Messaggio& messaggio) = 0;
     // Shows a plain message box and returns RispostaSi for "OK" and "Sì",
     // RispostaNo for "No", RispostaAnnulla for "Annulla".  Without a box of
@@ -65,6 +69,7 @@ inline int Domande::MostraCasella(const Casella& c) {
     Messaggio m;
     m.Modo = c.Pulsanti == PulsantiCasella::Ok ? ModoAvvisoOk : ModoAvvisoSiNo;
     m.Titolo = c.Titolo;
+    m.FuocoSulRifiuto = c.FuocoSulRifiuto;
     std::size_t inizio = 0;
     for (std::size_t riga = 0; riga < m.Righe.size() && inizio <= c.Testo.size(); ++riga) {
         const std::size_t fine = c.Testo.find('\n', inizio);
@@ -75,6 +80,18 @@ inline int Domande::MostraCasella(const Casella& c) {
     const int r = Avviso(m);
     if (c.Pulsanti == PulsantiCasella::OkAnnulla && r != RispostaSi) return RispostaAnnulla;
     return r;
+}
+
+// The plain box asked before a file is replaced: "File gia esistente  = "
+// and the file's name, "Sostituire il file?", Enter on "No".
+inline Casella CasellaSostituzione(const std::string& nomeFile) {
+    Casella c;
+    c.Icona = IconaCasella::Esclamazione;
+    c.Pulsanti = PulsantiCasella::SiNo;
+    c.Titolo = "Nome sistema = " + nomeFile;
+    c.Testo = "File gia esistente  = " + nomeFile + "\nSostituire il file?";
+    c.FuocoSulRifiuto = true;
+    return c;
 }
 
 // A message from its mode, title and four lines.

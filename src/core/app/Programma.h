@@ -28,6 +28,8 @@ public:
     virtual ~AscoltatoreSistema() = default;
     virtual void SviluppoAzzerato() {}
     virtual void SistemaAzzerato() {}
+    // The search settings have closed: the working archive may hold other draws.
+    virtual void ArchivioInGiocoCambiato() {}
 };
 
 struct Programma {

@@ -138,6 +138,7 @@ std::string SalvaMioArchivio(const Programma& p, Domande& d, const std::string& 
         m.Titolo = "Nome sistema = " + nome + ".cna";
         m.Righe[1] = "File già esistente = " + nome + ".cna";
         m.Righe[2] = "Sostituire il file?";
+        m.FuocoSulRifiuto = true;
         if (!RispostoSi(d.Avviso(m))) return "";
     }
     const std::string errore = SalvaArchivioPersonale(p, nome, righe, segnate);
@@ -157,6 +158,7 @@ bool EliminaArchivioPersonale(const Programma& p, Domande& d, const std::string&
     m.Modo = ModoAvvisoSiAnnullaSpunta;
     m.Titolo = "Conferma eliminazione. Nome Archivio = " + nome + ".cna";
     m.Righe[1] = "Eliminare L'archivio col nome.. = " + nome + ".cna";
+    m.FuocoSulRifiuto = true;
     if (!RispostoSi(d.Avviso(m))) return false;
     std::error_code ec;
     return fs::remove(FileArchivioPersonale(p, nome), ec) && !ec;

@@ -334,10 +334,12 @@ Messaggio MessaggioPuntiMancanti(int riga) {
 
 Messaggio MessaggioEliminaColonneFiltro(int da, int a) {
     const int alto = std::min(da, a), basso = std::max(da, a);
-    return Avviso4(ModoAvvisoSiNo, "Elimina Colonne:", "",
-                   alto == basso ? "Eliminare la colonne N°= " + TestoConSegno(alto)
-                                 : "Eliminare le colonne dalla= " + TestoConSegno(alto) + " Alla= " + TestoConSegno(basso),
-                   "", "");
+    Messaggio m = Avviso4(ModoAvvisoSiNo, "Elimina Colonne:", "",
+                          alto == basso ? "Eliminare la colonne N°= " + TestoConSegno(alto)
+                                        : "Eliminare le colonne dalla= " + TestoConSegno(alto) + " Alla= " + TestoConSegno(basso),
+                          "", "");
+    m.FuocoSulRifiuto = true;
+    return m;
 }
 
 Messaggio MessaggioNessunaColonnaFiltro() {

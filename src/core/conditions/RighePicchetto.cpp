@@ -204,6 +204,7 @@ Messaggio MessaggioEliminaRighe(int alto, int basso) {
     m.Titolo = "Elimina Colonne:";
     m.Righe[1] = alto == basso ? "Eliminare la colonne N°= " + ConBlank(basso)
                                : "Eliminare le colonne dalla= " + ConBlank(alto) + " Alla= " + ConBlank(basso);
+    m.FuocoSulRifiuto = true;
     return m;
 }
 

@@ -105,17 +105,25 @@ void Motore::Esegui() {
     }
 }
 
+}  // namespace
+
+void DescriviSviluppo(SistemaCorrente& s) {
+    if (s.TipoSviluppo > 1) {
+        if (s.TipoOrtogonale == 0) s.DescrizioneSistema = "Sistema Cond. + Rid.";
+    } else {
+        s.DescrizioneSistema = "Sistema Condizionato";
+    }
+    if (s.CodiceSistema > 20) s.DifferenzaColonne = s.CodiceSistema - 20;
+    if (s.DifferenzaColonne > 0) s.DescrizioneSistema = "Differ. tra Colonne:" + TestoConSegno(s.DifferenzaColonne);
+}
+
+namespace {
+
 void Motore::Imposta() {
     p_.InterrompiSviluppo = 0;
     if (s_.TipoSviluppo == 0) s_.TipoSviluppo = SviluppoIntegrale;
     s_.SviluppoEseguito = true;
-    if (s_.TipoSviluppo > 1) {
-        if (s_.TipoOrtogonale == 0) s_.DescrizioneSistema = "Sistema Cond. + Rid.";
-    } else {
-        s_.DescrizioneSistema = "Sistema Condizionato";
-    }
-    if (s_.CodiceSistema > 20) s_.DifferenzaColonne = s_.CodiceSistema - 20;
-    if (s_.DifferenzaColonne > 0) s_.DescrizioneSistema = "Differ. tra Colonne:" + TestoConSegno(s_.DifferenzaColonne);
+    DescriviSviluppo(s_);
     const int comuniAmmessi = NumeriComuniAmmessi(s_.DifferenzaColonne);
     s_.ColonneDaSalvare = true;
 

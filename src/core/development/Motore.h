@@ -22,6 +22,7 @@
 #include "core/development/AvanzamentoSviluppo.h"
 
 struct Programma;
+struct SistemaCorrente;
 class Domande;
 
 struct TestiSviluppo;
@@ -52,6 +53,12 @@ void SviluppaCombinazioni(Programma& p, const OpzioniSviluppo& opzioni);
 // hole is filled by the last row.  Progress every 51 rows; false when stopped
 // (the marked rows are then left in the store for the cancelled end).
 bool EliminaColonneInPiu(Programma& p, const Avanzamento& progresso, int64_t& esaminate, int64_t totale);
+
+// The type text of the run about to start and the difference between columns
+// its set-up asks for: "Sistema Condizionato", "Sistema Cond. + Rid." or
+// "Differ. tra Colonne: n".  Every road of a run sets them first, the roads
+// that take a design whole included.
+void DescriviSviluppo(SistemaCorrente& s);
 
 // The result of a cancelled or failed run thrown away: the store emptied,
 // every counter 0, the distributions and the overflow file emptied, no cost.

@@ -279,6 +279,7 @@ void MescolaColonneSviluppate(Programma& p) {
 void EseguiSviluppo(Programma& p, const OpzioniSviluppo& o) {
     SistemaCorrente& s = p.Sistema;
     p.InterrompiSviluppo = 0;
+    DescriviSviluppo(s);
     bool inutilizzabile = false;
     if (s.TipoOrtogonale == 0 && s.CoperturaPercento == 100 && s.TipoSviluppo > 1 &&
         SviluppaDaRidottoPronto(p, o, inutilizzabile))

@@ -9,8 +9,7 @@
 void PronosticoSostituito(Programma& p) {
     p.Stampa.SegnaleFinestre = "1x";
     p.Sistema.ModoRielaborazione = 0;
-    p.Sistema.SistemaModificato = true;
-    ContaPronostico(p);
+    PronosticoRiscritto(p);
 }
 
 void CopiaRitardatariNelPronostico(Programma& p, const std::vector<int32_t>& numeri) {

@@ -1,7 +1,7 @@
 // The copies of statistics numbers into the current system: the late
 // numbers into the forecast or the last filter column, and a slice of the
-// rows of a table of the 50 numbers into the forecast.  None of them drops
-// the developed result.
+// rows of a table of the 50 numbers into the forecast.  A copy into the
+// forecast drops the developed result (PronosticoRiscritto).
 #pragma once
 
 #include <cstdint>
@@ -26,5 +26,5 @@ void CopiaRitardatariInColonnaFiltro(Programma& p, const std::vector<int32_t>& n
 void EsportaRigheSulPronostico(Programma& p, const std::vector<std::string>& colonna0, int da, int a, bool aggiungi);
 
 // What follows a copy into the forecast: the forecast replaced ("1x"), the
-// re-working ended, the system modified and counted again.
+// re-working ended, then PronosticoRiscritto.
 void PronosticoSostituito(Programma& p);

@@ -1,5 +1,6 @@
 #include "core/system/AperturaSistemi.h"
 
+#include "core/app/EuroNumeri.h"
 #include "core/app/Programma.h"
 
 bool ConfermaAperturaArchivio(Domande& d) {
@@ -30,6 +31,10 @@ EsitoFile ApriSistemaElencato(Programma& p, const std::string& nome, int32_t col
         s.NomeSistema = stato.NomeColonnare;
         s.NumColonneInMemoria = stato.ColonneInMemoria;
         s.NumColonneFinali = stato.ColonneFinali;
+        s.NumColonneCondizionate = stato.ColonneCondizionate;
+        s.NumColonneRidotte = stato.ColonneRidotte;
+        s.NumColonneRappresentate = stato.ColonneRappresentate;
+        CalcolaCostoSistema(p, s.NumColonneFinali);
     } else if (rielaborazione) {
         switch (opzione) {
         case OpzioneRielaborazione::SenzaCondizioni:
@@ -46,6 +51,9 @@ EsitoFile ApriSistemaElencato(Programma& p, const std::string& nome, int32_t col
                 stato.NomeColonnare = s.NomeSistema;
                 stato.ColonneInMemoria = s.NumColonneInMemoria;
                 stato.ColonneFinali = s.NumColonneFinali;
+                stato.ColonneCondizionate = s.NumColonneCondizionate;
+                stato.ColonneRidotte = s.NumColonneRidotte;
+                stato.ColonneRappresentate = s.NumColonneRappresentate;
             }
             break;
         }

@@ -24,6 +24,11 @@ struct StatoApertura {
     std::string NomeColonnare;
     int32_t ColonneInMemoria = 0;
     int32_t ColonneFinali = 0;
+    // The other counters of the column system, kept beside the conditions of
+    // the other one (its counts are of columns not loaded).
+    int32_t ColonneCondizionate = 0;
+    int32_t ColonneRidotte = 0;
+    int32_t ColonneRappresentate = 0;
 };
 
 // A reader of quv/<nome>.sse in a given ModoRielaborazione (LeggiSistema, or

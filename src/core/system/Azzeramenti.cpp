@@ -35,6 +35,7 @@ void AzzeraSistema(Programma& p) {
     p.Analisi.Azzera();
     s.NumFisse = 0;
     s.DifferenzaColonne = 0;
+    s.DescrizioneSistema.clear();  // a new system has no type text of the old one
     s.SistemaModificato = false;
     s.TipoSviluppo = SviluppoIntegrale;
     s.CodiceSistema = 0;

@@ -81,12 +81,10 @@ std::vector<VoceElenco> ElencaColonnari(const Programma& p) {
     for (const auto& [nome, percorso] : FileDi(quv, "cna")) {
         VoceElenco v;
         v.Nome = nome;
-        if (nome == p.Sistema.NomeSistema) {
-            v.Tipo = p.Sistema.DescrizioneSistema;
-            v.Colonne = p.Sistema.NumColonneFinali;
-        } else if (!IntestazioneSistema(TrovaSenzaMaiuscole(quv, nome + ".sse"), v.Tipo, v.Colonne)) {
+        // What the row shows is what the caller will read: the file, also for
+        // the system in memory (its counters may be of columns not saved).
+        if (!IntestazioneSistema(TrovaSenzaMaiuscole(quv, nome + ".sse"), v.Tipo, v.Colonne))
             continue;  // a column file without its system is not offered
-        }
         elenco.push_back(v);
     }
     return elenco;
@@ -112,6 +110,7 @@ bool EliminaSistema(Programma& p, Domande& d, const std::string& nome) {
         m.Righe[1] = "Resta sul video, ma i suoi file saranno eliminati.";
     }
     m.Righe[2] = "Eliminare questo sistema = " + nome;
+    m.FuocoSulRifiuto = true;
     if (d.Avviso(m) != RispostaSi) return false;
     // The open system is on disk no more: closing will offer to save it.
     if (aperto) p.Sistema.SistemaModificato = true;
@@ -127,6 +126,7 @@ bool EliminaSistema(Programma& p, Domande& d, const std::string& nome) {
         s.Righe[0] = "Il sistema che si a eliminato a una scheda";
         s.Righe[1] = "con partecipanti inseriti.";
         s.Righe[2] = "Si vuole eliminare anche la scheda..?";
+        s.FuocoSulRifiuto = true;
         if (d.Avviso(s) == RispostaSi) Elimina(scheda);
     }
     return true;
@@ -138,6 +138,7 @@ bool EliminaColonnare(const Programma& p, Domande& d, const std::string& nome, b
     m.Modo = ModoAvvisoSiNo;
     m.Titolo = "Eliminare il sistema  = " + nome;
     m.Righe[2] = "Eliminare questo sistema = " + nome;
+    m.FuocoSulRifiuto = true;
     if (d.Avviso(m) != RispostaSi) return false;
     if (picchetto) {
         Elimina(TrovaSenzaMaiuscole(p.Percorso("picchetto"), nome + ".txt"));

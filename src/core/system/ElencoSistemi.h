@@ -27,8 +27,8 @@ bool IntestazioneSistema(const std::filesystem::path& file, std::string& tipo, i
 
 // quv/*.sse in alphabetical order (the system management window).
 std::vector<VoceElenco> ElencaSistemi(const Programma& p);
-// quv/*.cna that have their system file; the current system's row shows its
-// counter and type text in memory (the column-file chooser).
+// quv/*.cna that have their system file, each row with the counter and type
+// text of its file, the current system's too (the column-file chooser).
 std::vector<VoceElenco> ElencaColonnari(const Programma& p);
 // picchetto/*.txt less the two working files (the chooser of weight tables).
 std::vector<VoceElenco> ElencaPicchetti(const Programma& p);

@@ -429,6 +429,29 @@ Letto LeggiDati(LettoreTesto& l, DatiSistema& d, TabelleCondizioni& t, Versione 
     return Letto::Tutto;
 }
 
+// Items the current writer puts after the last block (2,500 lines of two zeros).
+constexpr int VociRiempimento = 5000;
+
+// Whether the bytes are a whole file of the current layout: every block read
+// and then exactly the current writer's filler.  A file of the previous
+// layout read so would take its later blocks from the filler and leave less.
+bool FileDelFormatoCorrente(const std::string& byte, const std::string& nome, const Programma& p, uint8_t modo) {
+    auto t = std::make_unique<TabelleCondizioni>(p.Condizioni);
+    DatiSistema d = DatiDi(p);
+    try {
+        LettoreTesto l(byte, nome);
+        if (LeggiDati(l, d, *t, Versione::Corrente, modo, p.Sistema.Colonne.MaxColonne()) != Letto::Tutto) return false;
+        int voci = 0;
+        while (!l.Fine()) {
+            if (l.Intero(INT64_MIN, INT64_MAX) != 0) return false;
+            ++voci;
+        }
+        return voci == VociRiempimento;
+    } catch (const ErroreLettura&) {
+        return false;
+    }
+}
+
 EsitoFile Leggi(Programma& p, const std::string& nome, uint8_t modo, const Avanzamento& avanzamento, Versione v) {
     EsitoFile esito;
     std::string byte;
@@ -446,6 +469,9 @@ EsitoFile Leggi(Programma& p, const std::string& nome, uint8_t modo, const Avanz
         return esito;
     }
 
+    // "Apri sistemi versione precedente" on a file of the current layout
+    // opens it as current: read the old way, its tables would be shifted.
+    if (v == Versione::Precedente && FileDelFormatoCorrente(byte, file.string(), p, modo)) v = Versione::Corrente;
     auto t = std::make_unique<TabelleCondizioni>(p.Condizioni);
     DatiSistema d = DatiDi(p);
     if (modo < 10) {
@@ -520,7 +546,7 @@ std::string TestoFileSistema(const Programma& p) {
     for (int id = 1; id <= 100; ++id) RigaByte(f, t->StatiValori[id], 0, 5);
     s.Testo(TestoCopertura(d.CoperturaPercento));
     Condizioni(f, *t, d, Versione::Corrente);
-    for (int i = 0; i < 2500; ++i) s.Numero(0).Numero(0).FineRiga();
+    for (int i = 0; i < VociRiempimento / 2; ++i) s.Numero(0).Numero(0).FineRiga();
     return s.Byte();
 }
 

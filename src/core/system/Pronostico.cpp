@@ -59,7 +59,12 @@ void PronosticoCambiato(Programma& p) {
 }
 
 int32_t ColonneIntegrali(const Programma& p, int inGioco) {
-    return inGioco < 5 || inGioco > 50 ? 0 : p.Tabelle.TabellaIntegrali[inGioco];
+    if (inGioco < 5 || inGioco > 50) return 0;
+    // Every column holds the fixed numbers: the others fill the remaining places.
+    const int fisse = p.Sistema.NumFisse;
+    if (fisse <= 0) return p.Tabelle.TabellaIntegrali[inGioco];
+    if (fisse > 5) return 0;
+    return static_cast<int32_t>(Combinazioni(inGioco - fisse, 5 - fisse));
 }
 
 std::optional<ModoCella> ModoDelTasto(int c) {
@@ -86,12 +91,19 @@ bool PronosticoSviluppabile(const Programma& p, Domande& domande) {
     return false;
 }
 
+int PronosticoRiscritto(Programma& p) {
+    PronosticoCambiato(p);
+    return ContaPronostico(p);
+}
+
 int ContaPronostico(Programma& p) {
     SistemaCorrente& s = p.Sistema;
     CalcolaCoppieEuroNumeri(p);
     s.NumFisse = s.ContaNumeriFissi();
     const int inGioco = s.ContaNumeriInGioco();
-    CalcolaCostoSistema(p, ColonneIntegrali(p, inGioco));
+    // Columns held cost what they are, with the EuroNumeri now chosen; only
+    // without them is the cost the integral's.
+    CalcolaCostoSistema(p, s.NumColonneFinali > 0 ? s.NumColonneFinali : ColonneIntegrali(p, inGioco));
     return inGioco;
 }
 
@@ -155,8 +167,11 @@ TestiContatori TestiPronostico(Programma& p) {
     t.Labba[3] = TestoConSegno(s.NumColonneRidotte);
     t.ColonneFinali = "Colonne finali = " +
                       TestoConSegno(s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
-    // The columns of the integral that the result left out.
-    const int32_t tenute = s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate;
+    // The columns of the integral that the result left out, as the run showed
+    // them: a reduction below full coverage runs after the count and leaves
+    // the figure of the conditions.
+    const int32_t tenute = s.NumColonneRidotte >= 1 && s.CoperturaPercento >= 100 ? s.NumColonneRidotte
+                                                                                 : s.NumColonneCondizionate;
     t.Labba[5] = tenute > 0 && integrali > tenute ? TestoConSegno(integrali - tenute) : "0";
     t.Labba[9] = "0";
     t.Labba[8] = "0";
@@ -166,7 +181,7 @@ TestiContatori TestiPronostico(Programma& p) {
             t.Labba[8] = FattoreRiduzioneMostrato(static_cast<float>(s.NumColonneRappresentate) /
                                                static_cast<float>(s.NumColonneRidotte));
     }
-    CalcolaCostoSistema(p, s.NumColonneFinali);
+    CalcolaCostoSistema(p, s.NumColonneFinali > 0 ? s.NumColonneFinali : integrali);
     t.Labba[2] = s.CostoSistemaTesto;
     return t;
 }

@@ -52,7 +52,9 @@ void PronosticoCambiato(Programma& p);
 // Whether the current system holds a developed result (counters or flag).
 bool HaRisultato(const SistemaCorrente& s);
 
-// The columns of the integral system of n numbers in play: 0 below five.
+// The columns of the integral system of n numbers in play (the fixed ones,
+// NumFisse, included): C(n - f, 5 - f), as every column holds the f fixed
+// numbers; 0 below five numbers or above five fixed.
 int32_t ColonneIntegrali(const Programma& p, int inGioco);
 
 // The mode of a key pressed on the number grid; nothing for other keys.
@@ -64,8 +66,16 @@ inline int NumeroSuccessivo(int n) { return n >= 50 ? 1 : n + 1; }
 // they are missing the user is told ("Sviluppo:") and the answer is false.
 bool PronosticoSviluppabile(const Programma& p, Domande& domande);
 
-// Recounts NumFisse, the pairs of extra numbers and the integral cost;
-// returns the numbers in play (fixed ones included).
+// The one step after a window other than the number grid rewrote the
+// forecast (the statistics copies, the number groups, the statistical and
+// random forecasts): the developed result dropped (its listeners disable the
+// column commands), the system modified, the forecast counted again.
+// Returns the numbers in play.
+int PronosticoRiscritto(Programma& p);
+
+// Recounts NumFisse, the pairs of extra numbers and the cost (of the final
+// columns when the system holds them, else of the integral); returns the
+// numbers in play (fixed ones included).
 int ContaPronostico(Programma& p);
 
 // Texts of the counter labels Labba(0..10) and of the status bar's panel 4.

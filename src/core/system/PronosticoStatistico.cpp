@@ -56,14 +56,10 @@ FrequenzeStatistiche ContaFrequenzeArchivio(const std::vector<NumeriEstrazione>&
 
 int ScriviPronosticoStatistico(Programma& p, const SelezioneStatistica& s) {
     SistemaCorrente& sc = p.Sistema;
-    PronosticoCambiato(p);
     sc.ModoRielaborazione = 0;
     for (int n = 1; n <= 50; ++n)
         if (sc.StatoNumeri[n] != NumeroCapogioco) sc.StatoNumeri[n] = s[n] == 1 ? NumeroInGioco : NumeroEscluso;
-    sc.NumFisse = sc.ContaNumeriFissi();
-    const int inGioco = sc.ContaNumeriInGioco();
-    CalcolaCostoSistema(p, ColonneIntegrali(p, inGioco));
-    return inGioco;
+    return PronosticoRiscritto(p);
 }
 
 namespace {

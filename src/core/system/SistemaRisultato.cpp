@@ -161,6 +161,7 @@ Messaggio DomandaSistemaEsistente(const std::string& nome, int modo, const std::
     m.Titolo = "Nome sistema = " + nome + ".cna";
     m.Righe[1] = "File gia esistente  = " + nome + ".cna";
     m.Righe[2] = domanda;
+    m.FuocoSulRifiuto = true;
     return m;
 }
 

@@ -66,13 +66,47 @@ std::optional<TestoCedolina> LeggiTestoCedolina(const std::filesystem::path& car
 
 std::string FileGiocate(int32_t concorso) { return "giocate/c" + std::to_string(concorso) + ".cna"; }
 
+namespace {
+
+// Reads every record of a played-record file; a record that does not read
+// whole stops with its line.
+void ControllaGiocate(const std::string& byte, const std::string& nome) {
+    LettoreTesto l(byte, nome);
+    while (!l.Fine()) {
+        if (l.Testo() != "***") l.Errore("manca l'inizio di una giocata (***)");
+        for (int n = 1; n <= 50; ++n) l.Intero(-1000, 1000);
+        for (int r = 3; r <= 6; ++r) l.Riga();
+        std::array<int64_t, 9> numeri{};
+        for (int64_t& v : numeri) v = l.Intero(-2'147'483'648LL, 2'147'483'647LL);
+        for (int64_t c = 0; c < numeri[1]; ++c)
+            for (int k = 0; k < 5; ++k) l.Intero(0, 50);
+    }
+}
+
+}  // namespace
+
 void RegistraGiocata(const std::filesystem::path& cartella, int32_t concorso, const TestoCedolina& t,
                      const std::string& titolo, const std::vector<std::array<uint8_t, 5>>& colonne) {
-    const std::filesystem::path file = cartella / FileGiocate(concorso);
+    const std::string nome = FileGiocate(concorso);
+    const std::filesystem::path file = cartella / nome;
     std::string byte;
-    LeggiByteFile(file, byte);  // a missing file starts empty
+    std::error_code ec;
+    // A missing file starts empty; one that is there but cannot be read, or
+    // holds a record that does not read, is left as it is: nothing is
+    // appended until it reads again.
+    if (std::filesystem::exists(file, ec) && !LeggiByteFile(file, byte))
+        throw ErroreScrittura("Impossibile leggere " + nome + ": le giocate registrate restano come sono.");
+    try {
+        ControllaGiocate(byte, nome);
+    } catch (const ErroreLettura& e) {
+        throw ErroreScrittura(nome + ", riga " + std::to_string(e.Riga) + ": " + e.Motivo +
+                              ". Le giocate registrate restano come sono.");
+    }
+    // Item 7 of line 7 is 0 in the record (the shares are the coupon's).
+    TestoCedolina registrata = t;
+    registrata.Numeri[6] = 0;
     ScrittoreTesto s;
-    Righe1a7(s, t, titolo);
+    Righe1a7(s, registrata, titolo);
     for (const auto& c : colonne) {
         std::string riga;
         for (uint8_t n : c) {

@@ -40,10 +40,12 @@ void SvuotaTestoCedolina(const std::filesystem::path& cartellaProgramma);
 std::optional<TestoCedolina> LeggiTestoCedolina(const std::filesystem::path& cartellaProgramma);
 
 // Appends one played record to giocate/c<concorso>.cna: lines 1..7 as the
-// coupon text (line 3 `titolo`), then one line per column ("  1  2 13 ...":
-// each number with a leading blank, left-aligned in 3 characters).  The file
-// is written aside and renamed, so a failure leaves the records before it
-// whole.  Throws ErroreScrittura.
+// coupon text (line 3 `titolo`, item 7 of line 7 0), then one line per
+// column ("  1  2 13 ...": each number with a leading blank, left-aligned in 3
+// characters).  The file is written aside and renamed, so a failure leaves
+// the records before it whole.  Throws ErroreScrittura, and appends nothing,
+// when the file is there but cannot be read or one of its records does not
+// read (the reason names the line).
 void RegistraGiocata(const std::filesystem::path& cartellaProgramma, int32_t concorso, const TestoCedolina& t,
                      const std::string& titolo, const std::vector<std::array<uint8_t, 5>>& colonne);
 // "giocate/c123.cna".

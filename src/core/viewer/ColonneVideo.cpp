@@ -6,6 +6,7 @@
 #include "core/app/TestoFile.h"
 #include "core/system/ElencoSistemi.h"
 #include "core/system/FileColonne.h"
+#include "core/system/FileSistema.h"
 #include "core/system/SistemaRisultato.h"
 
 namespace fs = std::filesystem;
@@ -270,21 +271,54 @@ bool SalvaVideoNelSistemaCorrente(Programma& p, ColonneVideo& v, std::optional<M
     s.CondizioniModificate = false;
     // Edited columns are not what a development of the forecast gives back.
     s.ColonneDaConservare = true;
+    // The charts' results were of the columns just replaced.
+    p.Analisi.Azzera();
     v.Modificate = false;
     v.ImprontaCorrente = ImprontaSistemaCorrente(p);
     return true;
 }
 
+namespace {
+
+// The lines of the viewed system's file when it is a whole system (it reads
+// in full as one), else nothing: a column system has only the four lines the
+// viewer writes anyway.
+std::vector<std::string> RigheSistemaIntero(const Programma& p, const std::string& nome) {
+    std::string byte;
+    if (nome.empty() || !LeggiByteFile(FileVideo(p, nome, ".sse"), byte)) return {};
+    std::vector<std::string> righe = RigheGrezze(byte);
+    if (righe.size() <= 4) return {};
+    Programma prova(p.Cartella, 1);
+    if (!LeggiSistema(prova, nome, 10).Riuscito) return {};
+    return righe;
+}
+
+}  // namespace
+
 bool SalvaVideoSuFile(const Programma& p, const std::string& nome, const ColonneVideo& v, bool testataDalVecchio,
                       std::optional<Messaggio>& avviso) {
+    // A whole system keeps what opening it would give (its EuroNumeri,
+    // conditions and frames); only its header counts, forecast and type text
+    // are the viewer's.
+    const std::vector<std::string> intero = RigheSistemaIntero(p, v.Nome);
     std::array<int64_t, 20> testata{};
-    if (testataDalVecchio) {
+    if (testataDalVecchio || !intero.empty()) {
         std::array<int32_t, 51> stati{};
-        if (!LeggiTestataVideo(FileVideo(p, nome, ".sse"), testata, stati)) testata.fill(0);
+        if (!LeggiTestataVideo(FileVideo(p, intero.empty() ? nome : v.Nome, ".sse"), testata, stati)) testata.fill(0);
     }
     const int64_t n = v.Numero();
     testata[4] = 0;
     testata[5] = testata[7] = testata[8] = n;
+    std::string sistema = TestoSistemaColonnare(testata, v.Stati);
+    if (!intero.empty()) {
+        const std::vector<std::string> nuove = RigheGrezze(sistema);
+        std::string byte;
+        for (size_t i = 0; i < intero.size(); ++i) {
+            byte += i == 0 || i == 1 || i == 3 ? nuove[i] : intero[i];
+            byte += "\r\n";
+        }
+        sistema = std::move(byte);
+    }
     std::string colonne;
     colonne.reserve(static_cast<size_t>(n) * 17);
     char riga[16];
@@ -297,7 +331,7 @@ bool SalvaVideoSuFile(const Programma& p, const std::string& nome, const Colonne
     fs::path cnaAParte;
     try {
         cnaAParte = ScriviAccanto(cna, colonne);
-        SostituisciInsieme({{cnaAParte, cna}, {ScriviAccanto(sse, TestoSistemaColonnare(testata, v.Stati)), sse}});
+        SostituisciInsieme({{cnaAParte, cna}, {ScriviAccanto(sse, sistema), sse}});
     } catch (const ErroreScrittura& e) {
         std::error_code ec;
         if (!cnaAParte.empty()) fs::remove(cnaAParte, ec);

@@ -93,9 +93,12 @@ Messaggio DomandaSistemaCambiato(const std::string& nomeSistema);
 // system replaced by the viewed columns.  False (with the message in
 // `avviso`) when the store cannot hold them.
 bool SalvaVideoNelSistemaCorrente(Programma& p, ColonneVideo& v, std::optional<Messaggio>& avviso);
-// quv/<nome>.cna and quv/<nome>.sse, a column system of four lines whose
-// header keeps the old file's numbers when `testataDalVecchio` (else zeros),
-// replaced together only by complete new files.  False with the message
+// quv/<nome>.cna and quv/<nome>.sse, replaced together only by complete new
+// files.  When the viewed system (v.Nome) is a whole system, the .sse is that
+// file with the viewer's header counts, forecast and "Sistema Colonnare" (its
+// EuroNumeri, conditions and frames kept); otherwise a column system of four
+// lines whose header keeps the old file's numbers when `testataDalVecchio`
+// (else zeros).  False with the message
 // when they could not be written; nothing on disk is then changed.
 bool SalvaVideoSuFile(const Programma& p, const std::string& nome, const ColonneVideo& v, bool testataDalVecchio,
                       std::optional<Messaggio>& avviso);

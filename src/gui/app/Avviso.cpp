@@ -113,6 +113,7 @@ Avviso::Avviso(QWidget* proprietario) : QDialog(proprietario) {
 void Avviso::Prepara(const Messaggio& m) {
     Ripulisci();
     codice_ = m.Modo;
+    fuocoSulRifiuto_ = m.FuocoSulRifiuto;
     if (!m.Titolo.empty()) setWindowTitle(QString::fromStdString(m.Titolo));
     for (int i = 1; i <= 4; ++i) {
         const std::string& t = m.Righe[i - 1];
@@ -169,8 +170,10 @@ void Avviso::ApplicaModo() {
     if (r->posto2 == Posto::Centro) colloca(2, w / 2 - LarghezzaPulsante / 2);
     if (r->pulsante3) colloca(3, w - RientroDestro);
     annulla_ = r->annulla;
-    for (int i = 1; i <= 3; ++i) pulsanti_[i]->setDefault(i == r->fuoco);
-    pulsanti_[r->fuoco]->setFocus();
+    // A question that overwrites or deletes takes Enter on its refusal.
+    const int fuoco = fuocoSulRifiuto_ ? r->annulla : r->fuoco;
+    for (int i = 1; i <= 3; ++i) pulsanti_[i]->setDefault(i == fuoco);
+    pulsanti_[fuoco]->setFocus();
     immagini_[r->immagine]->show();
     spunta_->setVisible(r->spunta);
 }
@@ -182,6 +185,15 @@ void Avviso::keyPressEvent(QKeyEvent* evento) {
         return;
     }
     QDialog::keyPressEvent(evento);
+}
+
+void Avviso::reject() {
+    // The close box: the answer Escape gives, never a silent "No".
+    if (annulla_ > 0 && pulsanti_[annulla_]->isVisible()) {
+        pulsanti_[annulla_]->click();
+        return;
+    }
+    QDialog::reject();
 }
 
 void Avviso::Rispondi(int pulsante) {

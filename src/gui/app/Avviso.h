@@ -25,8 +25,8 @@ public:
     void Prepara(const Messaggio& messaggio);
     // Prepara, shows modally, returns CodiceAvviso.
     int Mostra(const Messaggio& messaggio);
-    // The mode before an answer, the answer after it; a close by the close
-    // box leaves the mode, which no caller takes for an answer.
+    // The mode before an answer, the answer after it.  The close box answers
+    // as Escape ("Annulla" in mode 120, button 2 in the others).
     int CodiceAvviso() const { return codice_; }
 
     // Sizes of the layout, in pixels.
@@ -37,6 +37,7 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void reject() override;
 
 private:
     void Impagina();
@@ -45,6 +46,7 @@ private:
     void Ripulisci();
 
     int codice_ = ModoAvvisoOk;
+    bool fuocoSulRifiuto_ = false;
     int annulla_ = 0;  // the button Escape presses, 0 for none
     std::array<QLabel*, 5> righe_{};           // LabAvviso1(1..4)
     std::array<QPushButton*, 4> pulsanti_{};   // CommAvv(1..3)

@@ -47,6 +47,7 @@ int DomandeQt::MostraCasella(const Casella& c) {
         break;
     }
     box.setEscapeButton(no ? no : si);
+    box.setDefaultButton(qobject_cast<QPushButton*>(c.FuocoSulRifiuto && no ? no : si));
     box.exec();
     if (box.clickedButton() == si) return RispostaSi;
     return c.Pulsanti == PulsantiCasella::OkAnnulla ? RispostaAnnulla : RispostaNo;

@@ -300,8 +300,10 @@ void ColonneUscite::Elimina() {
     const int ultima = modello_->rowCount() - 1;
     griglia_->setCurrentIndex(modello_->index(ultima, 0));
     griglia_->scrollTo(modello_->index(ultima, 0), QAbstractItemView::PositionAtTop);
-    const int risposta = MostraAvviso(domande_, ModoAvvisoSiNoIcona2, "Eliminazione:",
-                                {"", "", "Eliminare la colonna con Data = " + archivio_.Righe.back().Data, ""});
+    Messaggio domanda = NuovoMessaggio(ModoAvvisoSiNoIcona2, "Eliminazione:",
+                                       {"", "", "Eliminare la colonna con Data = " + archivio_.Righe.back().Data, ""});
+    domanda.FuocoSulRifiuto = true;
+    const int risposta = domande_.Avviso(domanda);
     if (risposta != RispostaSi) return;
     modello_->TogliUltima();
     modificato_ = true;

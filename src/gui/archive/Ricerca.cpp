@@ -376,6 +376,10 @@ void Ricerca::done(int risultato) {
 }
 
 void ApriRicerca(Programma& p, Domande& d, QWidget* proprietario, bool archivioModificato) {
-    Ricerca finestra(p, d, archivioModificato, proprietario);
-    finestra.exec();
+    {
+        Ricerca finestra(p, d, archivioModificato, proprietario);
+        finestra.exec();
+    }
+    // The archive panels of the forecast follow the draws now in play.
+    for (AscoltatoreSistema* a : p.Ascoltatori) a->ArchivioInGiocoCambiato();
 }

@@ -764,12 +764,7 @@ std::optional<std::filesystem::path> FileElencoDaSalvare(Quintastella& f, const 
     std::filesystem::path file = TrovaSenzaMaiuscole(p.Percorso("andor"), nome + estensione);
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
-        Casella c;
-        c.Icona = IconaCasella::Esclamazione;
-        c.Pulsanti = PulsantiCasella::SiNo;
-        c.Titolo = "Nome sistema = " + nome + estensione;
-        c.Testo = "File gia esistente  = " + nome + estensione + "\nSostituire il file?";
-        if (f.Messaggi().MostraCasella(c) != RispostaSi) return std::nullopt;
+        if (f.Messaggi().MostraCasella(CasellaSostituzione(nome + estensione)) != RispostaSi) return std::nullopt;
     }
     return file;
 }

@@ -70,6 +70,7 @@ void GestioneColFiltro::EliminaCorrente() {
     m.Modo = ModoAvvisoSiNoIcona2;
     m.Titolo = "Nome colonne filtro = " + fonte.Nome + estensione_;
     m.Righe[2] = "Eliminare le colonne filtro   = " + fonte.Nome + estensione_;
+    m.FuocoSulRifiuto = true;
     if (d_.Avviso(m) != RispostaSi) return;
     SuonaCestino(this);
     const std::string errore = EliminaFonteFiltro(p_.Cartella, estensione_, fonte);

@@ -102,6 +102,7 @@ void GestioneCondiz::EliminaCorrente() {
     m.Modo = ModoAvvisoSiAnnullaIcona2;
     m.Titolo = "Elimina sistema  = " + nome;
     m.Righe[2] = "Eliminare questo sistema = " + nome;
+    m.FuocoSulRifiuto = true;
     if (d_.Avviso(m) != RispostaSi) return;
     SuonaCestino(this);
     const std::string errore = EliminaScheda(p_.Cartella, nome);

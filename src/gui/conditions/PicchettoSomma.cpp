@@ -716,8 +716,7 @@ void PicchettoSomma::SalvaRighe() {
     const auto file = TrovaSenzaMaiuscole(p_.Percorso("picchetto"), nome + ".txt");
     std::error_code e;
     if (std::filesystem::exists(file, e) &&
-        d.MostraCasella({IconaCasella::Esclamazione, PulsantiCasella::SiNo, "Nome sistema = " + nome + ".txt",
-                         "File gia esistente  = " + nome + ".txt\nSostituire il file?"}) != RispostaSi)
+        d.MostraCasella(CasellaSostituzione(nome + ".txt")) != RispostaSi)
         return;
     if (!VerificaColonnePicchetto(p_.Condizioni, Griglia(), d, [this](int r) { SelezionaRiga(r); },
                                   [this](int, int k) { combRec_[k]->setFocus(Qt::OtherFocusReason); }))

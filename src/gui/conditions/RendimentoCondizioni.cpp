@@ -405,12 +405,7 @@ void RendimentoCondizioni::ComandoFile(int voce) {
         if (nome.empty()) return;
         if (nome == nomeScheda_ && !p_.Sistema.SistemaModificato) return;
         if (EsisteScheda(p_.Cartella, nome)) {
-            Casella c;
-            c.Icona = IconaCasella::Esclamazione;
-            c.Pulsanti = PulsantiCasella::SiNo;
-            c.Titolo = "Nome sistema = " + nome;
-            c.Testo = "File gia esistente  = " + nome + "\nSostituire il file?";
-            if (f_.Messaggi().MostraCasella(c) != RispostaSi) return;
+            if (f_.Messaggi().MostraCasella(CasellaSostituzione(nome)) != RispostaSi) return;
         }
         const std::string vecchio = nomeScheda_;
         nomeScheda_ = nome;

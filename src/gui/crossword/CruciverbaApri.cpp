@@ -50,6 +50,7 @@ void CruciverbaApri::EliminaCorrente() {
     m.Modo = ModoAvvisoSiAnnullaIcona2;
     m.Titolo = "Elimina schema  = " + nome;
     m.Righe[2] = "Eliminare questo schema = " + nome;
+    m.FuocoSulRifiuto = true;
     if (d_.Avviso(m) != RispostaSi) return;
     SuonaCestino(this);
     const std::string errore = EliminaSchema(p_.Cartella, nome);

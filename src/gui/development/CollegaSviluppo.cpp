@@ -76,7 +76,12 @@ void CollegaSviluppo(Quintastella& f) {
         const bool condizioniSulSistema = (p.Varie.ModoFinestraCondizioni == 1 || p.Varie.ModoFinestraCondizioni == 3) &&
                                           p.Sistema.TipoOrtogonale <= 0 && p.Sistema.ModoRielaborazione == 0;
         if (pronostico) {
+            // Nothing of the last run stays beside the new one: no cost yet,
+            // no columns represented, no reduction factor.
             pronostico->ScriviContatore(5, "0");
+            pronostico->ScriviContatore(9, "0");
+            pronostico->ScriviContatore(8, "0");
+            pronostico->ScriviContatore(2, "");
             if (bloccato) pronostico->SviluppoBloccato(true);
             if (condizioniSulSistema) pronostico->MostraCondizioniSulSistema(true);
         }

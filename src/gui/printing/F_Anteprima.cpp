@@ -402,6 +402,7 @@ void F_Anteprima::ConfermaEliminaPagina() {
     domanda.Pulsanti = PulsantiCasella::SiNo;
     domanda.Titolo = "Conferma eliminazione pagina";
     domanda.Testo = "Eliminare la pagina corrente n° " + std::to_string(paginaVisualizzata_) + " ?";
+    domanda.FuocoSulRifiuto = true;
     if (domande_.MostraCasella(domanda) == RispostaSi) {
         if (motore_->EliminaPagina(paginaVisualizzata_)) {
             if (motore_->PagineTotAnteprima() < paginaVisualizzata_) paginaVisualizzata_ = motore_->PagineTotAnteprima();

@@ -105,9 +105,10 @@ void GestionePanello::Elimina() {
     if (!tarature_) return;
     const std::string nome = NomeCorrente().toStdString();
     if (!nome.empty()) {
-        const int r = domande_.Avviso(NuovoMessaggio(ModoAvvisoSiNoIcona2, "Nome Taratura di Stampa = " + nome + ".txx",
-                                                     {"", "", "Eliminare la taratura..?   = " + nome + ".txx", ""}));
-        if (r != RispostaSi) return;
+        Messaggio domanda = NuovoMessaggio(ModoAvvisoSiNoIcona2, "Nome Taratura di Stampa = " + nome + ".txx",
+                                           {"", "", "Eliminare la taratura..?   = " + nome + ".txx", ""});
+        domanda.FuocoSulRifiuto = true;
+        if (domande_.Avviso(domanda) != RispostaSi) return;
     }
     if (SuonoCestino) SuonoCestino();
     if (!nome.empty()) EliminaTaratura(p_.Cartella, nome);

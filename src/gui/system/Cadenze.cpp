@@ -110,10 +110,10 @@ void Cadenze::Applica(const QString& voce) {
     const std::vector<int> gruppo = NumeriDaSlot(numeri);
     bool cambiato = false;
     for (int n : gruppo) cambiato |= n >= 1 && n <= 50 && p_.Sistema.StatoNumeri[n] != NumeroInGioco;
-    // Only a forecast that changed drops the result of the old one.
-    if (cambiato) PronosticoCambiato(p_);
     for (int n : gruppo)
         if (n >= 1 && n <= 50) p_.Sistema.StatoNumeri[n] = NumeroInGioco;
+    // Only a forecast that changed drops the result of the old one.
+    if (cambiato) PronosticoRiscritto(p_);
     // The grid is recoloured from the states, the group empty or not.
     if (pronosticoCambiato_) pronosticoCambiato_();
 }

@@ -76,7 +76,11 @@ void CollegaFinestreFile(Quintastella& f) {
     // The forecast window's "Cadenze" button (AzioniPronostico::Cadenze).
     f.RegistraComando("Cadenze", [&f] {
         ApriCadenze(f, [&f] {
-            if (Pronostico* pronostico = TrovaPronostico(f)) pronostico->ColoraNumeriInGioco();
+            // The counters and the cost follow the numbers the group added.
+            if (Pronostico* pronostico = TrovaPronostico(f)) {
+                pronostico->RidisegnaPronostico();
+                pronostico->ColoraNumeriInGioco();
+            }
         });
     });
     f.RegistraComando("MenuFile_9", [&f] {

@@ -89,6 +89,7 @@ void GestioneRidotto::EliminaCorrente() {
     m.Modo = ModoAvvisoSiNoIcona2;
     m.Titolo = "Ridotto personale  = " + voce.Nome + ".rid";
     m.Righe[2] = "Eliminare il mio ridotto personale = " + voce.Nome + ".rid";
+    m.FuocoSulRifiuto = true;
     if (d_.Avviso(m) != RispostaSi) return;
     SuonaCestino(this);
     const std::string errore = EliminaRidottoPersonale(p_.Cartella, voce.File);

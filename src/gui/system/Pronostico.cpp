@@ -433,6 +433,10 @@ void Pronostico::SistemaAzzerato() {
     emit ComandoAbilitato("SoloCalcolo", true);
 }
 
+void Pronostico::ArchivioInGiocoCambiato() {
+    if (archivio_) archivio_->AggiornaPannelliMostrati();
+}
+
 void Pronostico::AggiornaStatistichePronostico() {
     if (archivio_) archivio_->AggiornaSeStatistiche();
 }

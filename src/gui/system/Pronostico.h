@@ -129,6 +129,7 @@ public:
     // AscoltatoreSistema
     void SviluppoAzzerato() override;
     void SistemaAzzerato() override;
+    void ArchivioInGiocoCambiato() override;
 
 signals:
     // The commands that need developed columns: enabled (only when columns are

@@ -87,3 +87,8 @@ void PronosticoArchivio::CommutaStatistiche() {
 void PronosticoArchivio::AggiornaSeStatistiche() {
     if (!fram_->isHidden()) MostraStatistichePronostico();
 }
+
+void PronosticoArchivio::AggiornaPannelliMostrati() {
+    if (!framFrequenza_->isHidden()) MostraFrequenzeNumeri();
+    AggiornaSeStatistiche();
+}

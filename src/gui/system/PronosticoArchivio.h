@@ -23,6 +23,8 @@ public:
     void CommutaStatistiche();
     // Recomputes "Statistiche sul Pronostico:" when it is shown.
     void AggiornaSeStatistiche();
+    // Both panels that are shown, counted again (the working archive changed).
+    void AggiornaPannelliMostrati();
     void MostraFrequenzeNumeri();
     void MostraStatistichePronostico();
     bool FrequenzeVisibili() const { return !framFrequenza_->isHidden(); }

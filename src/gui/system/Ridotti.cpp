@@ -301,12 +301,7 @@ void Ridotti::SalvaColNome() {
     const std::string nome = GestioneSalva::Chiedi(p_, editor_.Nome(), this);
     if (nome.empty() || editor_.NumColonne() <= 1) return;
     if (editor_.Esiste(nome)) {
-        Casella c;
-        c.Icona = IconaCasella::Esclamazione;
-        c.Pulsanti = PulsantiCasella::SiNo;
-        c.Titolo = "Nome sistema = " + nome;
-        c.Testo = "File gia esistente  = " + nome + "\nSostituire il file?";
-        if (d_.MostraCasella(c) != RispostaSi) return;
+        if (d_.MostraCasella(CasellaSostituzione(nome)) != RispostaSi) return;
     }
     const std::string errore = editor_.SalvaConNome(nome);
     if (!errore.empty())

@@ -149,6 +149,7 @@ void CedolinaConDisApri::EliminaCorrente() {
     domanda.Pulsanti = PulsantiCasella::SiNo;
     domanda.Titolo = "Eliminare il sistema  = " + voce.Nome;
     domanda.Testo = "Eliminare questo sistema = " + voce.Nome;
+    domanda.FuocoSulRifiuto = true;
     if (d_.MostraCasella(domanda) != RispostaSi) return;
     SuonaCestino(this);
     std::error_code ec;

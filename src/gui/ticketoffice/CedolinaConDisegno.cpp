@@ -680,6 +680,7 @@ void CedolinaConDisegno::SalvaColNome() {
         m.Titolo = "Nome sistema = " + nome;
         m.Righe[1] = "File gia esistente     =  " + nome;
         m.Righe[2] = "Sostituire il file?";
+        m.FuocoSulRifiuto = true;
         if (d_.Avviso(m) == RispostaNo) return;
     }
     const std::string vecchio = nome_;

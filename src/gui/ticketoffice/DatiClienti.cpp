@@ -249,7 +249,9 @@ Messaggio DomandaElimina(const std::string& numero) {
     bool ok = false;
     const long long v = n.toLongLong(&ok);
     const std::string testo = ok ? (v >= 0 ? " " : "") + std::to_string(v) : " " + numero;
-    return NuovoMessaggio(ModoAvvisoSiNoIcona2, "Eliminazione:", {"", "", "Eliminare la Riga N° = " + testo, ""});
+    Messaggio m = NuovoMessaggio(ModoAvvisoSiNoIcona2, "Eliminazione:", {"", "", "Eliminare la Riga N° = " + testo, ""});
+    m.FuocoSulRifiuto = true;
+    return m;
 }
 
 void Rinumera(QTableWidget* g) {

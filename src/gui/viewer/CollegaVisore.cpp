@@ -7,6 +7,7 @@
 #include "core/app/Programma.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Quintastella.h"
+#include "gui/conditions/CondizioniInGioco.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 #include "gui/viewer/ColonneSulVideo.h"
@@ -27,6 +28,8 @@ void SistemaSostituito(Quintastella& f) {
         pr->ScriviContatore(2, QString::fromStdString(s.CostoSistemaTesto));
     }
     f.ScriviPannello(4, QString::fromStdString("Colonne finali = " + TestoConSegno(finali)));
+    // The columns no longer follow the conditions: nothing is "modified" against them.
+    if (CondizioniInGioco* o = TrovaCondizioniInGioco(f)) o->MostraModificate(false);
     if (f.Servizi.AggiornaStatoCondizioni) f.Servizi.AggiornaStatoCondizioni();
     if (finali > 0) f.AbilitaComandiColonne();
     else f.DisabilitaComandiColonne();

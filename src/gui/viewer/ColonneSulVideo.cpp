@@ -803,12 +803,7 @@ void ColonneSulVideo::SalvaColNome() {
         return;
     }
     if (EsisteSistema(p_, nome)) {
-        Casella c;
-        c.Icona = IconaCasella::Esclamazione;
-        c.Pulsanti = PulsantiCasella::SiNo;
-        c.Titolo = "Nome sistema = " + nome + ".cna";
-        c.Testo = "File gia esistente  = " + nome + ".cna\nSostituire il file?";
-        if (d_.MostraCasella(c) != RispostaSi) return;
+        if (d_.MostraCasella(CasellaSostituzione(nome + ".cna")) != RispostaSi) return;
     }
     std::optional<Messaggio> avviso;
     if (!SalvaVideoSuFile(p_, nome, v_, false, avviso)) {

@@ -157,7 +157,7 @@ TEST(Azzeramenti, SistemaNuovoTieneEuroNumeriENome) {
     AzzeraSistema(p);
     EXPECT_EQ(s.StatoEuroNumeri[3], 1);
     EXPECT_EQ(s.NomeSistema, "mio");
-    EXPECT_EQ(s.DescrizioneSistema, "Sistema Integrale");
+    EXPECT_EQ(s.DescrizioneSistema, "");  // no type text of the old system
     EXPECT_EQ(s.StatoNumeri[7], NumeroEscluso);
     EXPECT_EQ(s.NumeroQuote, 0);
     EXPECT_EQ(s.TipoSviluppo, SviluppoIntegrale);

@@ -11,6 +11,7 @@
 #include "core/app/Programma.h"
 #include "core/development/RiduzioneCopertura.h"
 #include "core/development/Sviluppo.h"
+#include "core/system/Azzeramenti.h"
 #include "core/system/Pronostico.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
@@ -81,6 +82,25 @@ TEST_F(ComandoSviluppo, OrtogonaleQuattroSuSeiNumeri) {
                         for (uint8_t x : k) n += x == a || x == b || x == c || x == d;
                         return n == 4;
                     }));
+}
+
+// A guarantee taken whole from a design writes its own type text, whatever
+// the run before left; a new system has none.
+TEST_F(ComandoSviluppo, IlTipoDelSistemaEQuelloDellUltimoSviluppo) {
+    for (const char* prima : {"Differ. tra Colonne: 3", "Sistema Integrale", "Sistema Rielaborato"}) {
+        SCOPED_TRACE(prima);
+        Pronostico(1, 10);
+        p.Sistema.TipoSviluppo = SviluppoGaranzia3;
+        p.Sistema.CodiceSistema = 3;
+        p.Sistema.DifferenzaColonne = 0;
+        p.Sistema.DescrizioneSistema = prima;
+        EXPECT_TRUE(AvviaSviluppo(p, opzioni));
+        EXPECT_GT(p.Sistema.NumColonneInMemoria, 0);
+        EXPECT_LT(p.Sistema.NumColonneInMemoria, 252);
+        EXPECT_EQ(p.Sistema.DescrizioneSistema, "Sistema Cond. + Rid.");
+    }
+    AzzeraSistema(p);
+    EXPECT_EQ(p.Sistema.DescrizioneSistema, "");
 }
 
 TEST_F(ComandoSviluppo, GaranziaSenzaRidottoNonDuplica) {

@@ -106,7 +106,8 @@ TEST(Ritardatari, OnlyTheNewest12000LinesAndBoundedFields) {
     EXPECT_EQ(r.Date.back(), "01-01-2020");
 }
 
-TEST(CopiePronostico, LateNumbersIntoTheForecastKeepTheResult) {
+// The result of the old forecast does not stay beside the new one.
+TEST(CopiePronostico, LateNumbersIntoTheForecastDropTheResult) {
     CartellaProva c;
     Programma p(c.Percorso(), 100);
     p.Sistema.StatoNumeri[40] = NumeroCapogioco;
@@ -120,8 +121,9 @@ TEST(CopiePronostico, LateNumbersIntoTheForecastKeepTheResult) {
     EXPECT_EQ(p.Sistema.NumFisse, 0);
     EXPECT_EQ(p.Stampa.SegnaleFinestre, "1x");
     EXPECT_EQ(p.Sistema.ModoRielaborazione, 0);
-    EXPECT_EQ(p.Sistema.NumColonneFinali, 7);
-    EXPECT_TRUE(p.Sistema.SviluppoEseguito);
+    EXPECT_EQ(p.Sistema.NumColonneFinali, 0);
+    EXPECT_FALSE(p.Sistema.SviluppoEseguito);
+    EXPECT_TRUE(p.Sistema.SistemaModificato);
 }
 
 TEST(CopiePronostico, LateNumbersIntoTheLastFilterColumn) {

@@ -43,6 +43,9 @@ TEST(ApriSistemaElencato, ModiDiApertura) {
         q.Sistema.NomeSistema = nome;
         q.Sistema.ModoRielaborazione = modo;
         if (modo != 10) q.Sistema.NumColonneInMemoria = q.Sistema.NumColonneFinali = static_cast<int32_t>(nome.size());
+        // The header's counts come with the file, in every mode.
+        q.Sistema.NumColonneCondizionate = static_cast<int32_t>(nome.size()) * 100;
+        q.Sistema.NumColonneRidotte = static_cast<int32_t>(nome.size());
         return e;
     };
     auto precedente = [&](Programma& q, const std::string& nome, uint8_t modo) {
@@ -72,6 +75,9 @@ TEST(ApriSistemaElencato, ModiDiApertura) {
     EXPECT_FALSE(stato.AttesaCondizioni);
     EXPECT_EQ(p.Sistema.NomeSistema, "colonnare");
     EXPECT_EQ(p.Sistema.NumColonneFinali, 9);
+    // Every counter is the column system's, not the one whose conditions joined it.
+    EXPECT_EQ(p.Sistema.NumColonneCondizionate, 900);
+    EXPECT_EQ(p.Sistema.NumColonneRidotte, 9);
     EXPECT_EQ(p.Sistema.ModoRielaborazione, 1);
     EXPECT_EQ(p.Sistema.ColonneDaRielaborare, 9);
 

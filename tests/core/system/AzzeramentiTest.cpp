@@ -108,7 +108,7 @@ const Atteso Tabella[] = {
     {"DifferenzaColonne", nullptr, "0"},      {"DifferenzaAttiva", nullptr, nullptr},
     {"TipoOrtogonale", nullptr, "0"},         {"NumeroQuote", nullptr, "0"},
     {"CostoSistemaTesto", "", ""},            {"NomeSistema", nullptr, nullptr},
-    {"DescrizioneSistema", nullptr, nullptr}, {"SistemaModificato", nullptr, "0"},
+    {"DescrizioneSistema", nullptr, ""},      {"SistemaModificato", nullptr, "0"},
     {"ModoRielaborazione", nullptr, nullptr}, {"SistemaSviluppato", "0", nullptr},
     {"SviluppoEseguito", "0", "0"},           {"ColonneDaSalvare", "0", nullptr},
     {"ColonneDaConservare", "0", "0"},        {"CondizioniModificate", "0", "0"},

@@ -41,15 +41,16 @@ TEST(ElencoSistemi, ElenchiDeiFile) {
     ASSERT_TRUE(LeggiSistema(*q, "beta", 0).Riuscito);
     EXPECT_EQ(q->Sistema.NumColonneInMemoria, 6);
 
-    // The chooser: no orphan column file; the current system from memory.
-    p->Sistema.NomeSistema = "alfa";
+    // The chooser: no orphan column file; the current system as its file
+    // holds it, not as memory counts it.
     p->Sistema.DescrizioneSistema = "In memoria";
     p->Sistema.NumColonneFinali = 99;
     const auto colonnari = ElencaColonnari(*p);
     ASSERT_EQ(colonnari.size(), 2u);
-    EXPECT_EQ(colonnari[0].Tipo, "In memoria");
-    EXPECT_EQ(colonnari[0].Colonne, 99);
+    EXPECT_EQ(colonnari[0].Nome, "alfa");
     EXPECT_EQ(colonnari[1].Nome, "beta");
+    EXPECT_EQ(colonnari[1].Tipo, "Sistema Integrale");
+    EXPECT_EQ(colonnari[1].Colonne, 6);
 
     c.Scrivi("picchetto/Picchetto.txt", "");
     c.Scrivi("picchetto/SalvPicchetto.TXT", "");

@@ -397,6 +397,37 @@ TEST(FileSistema, ValoriOltreIlLoroSignificatoSiApronoESiRiscrivono) {
     EXPECT_EQ(q.p->Condizioni.NumeriQuadro[1][1][9], 1);
 }
 
+// "Apri sistemi versione precedente" on a system of the current layout opens
+// it as current: the same tables, and saved again the same bytes.  A file
+// that fits neither layout is refused and the system in memory stays.
+TEST(FileSistema, VersionePrecedenteDiUnFileCorrente) {
+    Ambiente a;
+    RiempiSistema(*a.p, 7, 3);
+    a.p->Condizioni.CondAttiva[141] = 1;
+    a.p->Archivio.RitardiAmbata[5] = 17;
+    const std::string corrente = Salvato(*a.p, "t3");
+    Ambiente b;
+    b.c.Scrivi("quv/t3.sse", corrente);
+    ASSERT_TRUE(LeggiSistemaVersionePrecedente(*b.p, "t3", 0).Riuscito);
+    EXPECT_EQ(b.p->Condizioni.CondAttiva[141], 1);
+    EXPECT_EQ(b.p->Archivio.RitardiAmbata, a.p->Archivio.RitardiAmbata);
+    Ambiente c;
+    c.c.Scrivi("quv/t3.sse", corrente);
+    ASSERT_TRUE(LeggiSistema(*c.p, "t3", 0).Riuscito);
+    EXPECT_EQ(Salvato(*b.p, "t3") == Salvato(*c.p, "t3"), true);
+
+    // Cut in the middle: neither layout reads it whole.
+    b.c.Scrivi("quv/rotto.sse", corrente.substr(0, corrente.size() / 3));
+    const auto pronostico = b.p->Sistema.StatoNumeri;
+    const EsitoFile e = LeggiSistemaVersionePrecedente(*b.p, "rotto", 0);
+    EXPECT_FALSE(e.Riuscito);
+    ASSERT_TRUE(e.Avviso);
+    EXPECT_EQ(e.Avviso->Titolo, "Avviso:");
+    EXPECT_EQ(b.p->Sistema.NomeSistema, "t3");
+    EXPECT_EQ(b.p->Sistema.StatoNumeri, pronostico);
+    EXPECT_EQ(b.p->Condizioni.CondAttiva[141], 1);
+}
+
 TEST(FileSistema, VersionePrecedente) {
     Ambiente a;
     RiempiSistema(*a.p, 0, 0);

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "core/app/AvvioUscita.h"
+#include "core/app/EuroNumeri.h"
 #include "core/app/Programma.h"
+#include "core/statistics/CopiePronostico.h"
 #include "core/system/Pronostico.h"
+#include "core/system/PronosticoStatistico.h"
 #include "support/CartellaProva.h"
 
 namespace {
@@ -99,6 +102,78 @@ TEST(Pronostico, ContatoriDiUnPronosticoVuoto) {
     EXPECT_EQ(c.ColonneFinali, "Colonne finali =  0");
 }
 
+// Every column holds the fixed numbers: 7 in play with f fixed give
+// C(7 - f, 5 - f) integral columns, and the cost of those.
+TEST(Pronostico, ColonneIntegraliConINumeriFissi) {
+    const struct { int fisse; const char* colonne; const char* costo; } casi[] = {
+        {0, " 21", "10,50"}, {1, " 15", "7,50"}, {2, " 10", "5,00"}, {3, " 6", "3,00"}, {4, " 3", "1,50"},
+    };
+    for (const auto& k : casi) {
+        ProgrammaProva t;
+        for (int n = 1; n <= 7; ++n) t.p.Sistema.StatoNumeri[n] = n <= k.fisse ? NumeroCapogioco : NumeroInGioco;
+        t.p.Sistema.StatoEuroNumeri[3] = t.p.Sistema.StatoEuroNumeri[11] = 1;
+        CalcolaCoppieEuroNumeri(t.p);
+        const TestiContatori c = TestiPronostico(t.p);
+        EXPECT_EQ(c.Labba[1], k.colonne) << k.fisse;
+        EXPECT_EQ(ContaPronostico(t.p), 7);
+        EXPECT_EQ(t.p.Sistema.CostoSistemaTesto, k.costo) << k.fisse;
+    }
+}
+
+// Every window that rewrites the forecast drops the result of the old one and
+// counts the new one: no held count, no "Colonne finali" of the old columns,
+// the integral's cost.
+TEST(Pronostico, UnPronosticoRiscrittoDaAltreFinestreRiconta) {
+    const struct {
+        const char* nome;
+        void (*scrivi)(Programma&);
+    } scrittori[] = {
+        {"frequenze", [](Programma& p) {
+             std::vector<std::string> righe;
+             for (int n = 1; n <= 50; ++n) righe.push_back(std::to_string(n));
+             EsportaRigheSulPronostico(p, righe, 1, 8, false);
+         }},
+        {"ritardatari", [](Programma& p) { CopiaRitardatariNelPronostico(p, {1, 2, 3, 4, 5, 6, 7, 8}); }},
+        {"casuale", [](Programma& p) {
+             int n = 0;
+             PronosticoCasuale(p, 8, [&n] { return ++n; });
+         }},
+    };
+    for (const auto& w : scrittori) {
+        SCOPED_TRACE(w.nome);
+        ProgrammaProva t;
+        SistemaCorrente& s = t.p.Sistema;
+        for (int n = 11; n <= 20; ++n) s.StatoNumeri[n] = NumeroInGioco;
+        s.StatoEuroNumeri[3] = s.StatoEuroNumeri[11] = 1;
+        s.NumColonneFinali = s.NumColonneCondizionate = s.NumColonneInMemoria = 252;
+        s.SviluppoEseguito = true;
+        w.scrivi(t.p);
+        const TestiContatori c = TestiPronostico(t.p);
+        EXPECT_EQ(c.Labba[0], " 8");
+        EXPECT_EQ(c.Labba[1], " 56");
+        EXPECT_EQ(c.Labba[4], " 0");
+        EXPECT_EQ(c.Labba[2], "28,00");
+        EXPECT_EQ(c.ColonneFinali, "Colonne finali =  0");
+        EXPECT_FALSE(HaRisultato(s));
+        EXPECT_TRUE(s.SistemaModificato);
+    }
+}
+
+// "Col. Eliminate" of a system shown again (after an open) is the run's: a
+// reduction below full coverage leaves the conditions' figure.
+TEST(Pronostico, ColonneEliminateComeDalloSviluppo) {
+    const struct { float copertura; const char* eliminate; } casi[] = {{90, " 1170421"}, {100, " 2100394"}};
+    for (const auto& k : casi) {
+        ProgrammaProva t;
+        SistemaCorrente& s = t.p.Sistema;
+        for (int n = 1; n <= 50; ++n) s.StatoNumeri[n] = NumeroInGioco;
+        s.NumColonneCondizionate = 948339;
+        s.NumColonneRidotte = s.NumColonneFinali = 18366;
+        s.CoperturaPercento = k.copertura;
+        EXPECT_EQ(TestiPronostico(t.p).Labba[5], k.eliminate) << k.copertura;
+    }
+}
+
 TEST(Pronostico, ContatoriDopoUnoSviluppo) {
     ProgrammaProva t;
     SistemaCorrente& s = t.p.Sistema;
@@ -109,7 +184,7 @@ TEST(Pronostico, ContatoriDopoUnoSviluppo) {
     TestiContatori c = TestiPronostico(t.p);
     EXPECT_EQ(c.Labba[0], " 10");
     EXPECT_EQ(c.Labba[6], "1");
-    EXPECT_EQ(c.Labba[1], " 252");
+    EXPECT_EQ(c.Labba[1], " 126");  // the columns of nine numbers that hold the fixed one
     EXPECT_EQ(c.ColonneFinali, "Colonne finali =  252");
     EXPECT_TRUE(s.ColonneDaSalvare);
     // After a reduction the reduced count shows.

@@ -3,6 +3,7 @@
 #include "core/system/SistemaCorrente.h"
 #include "core/ticketoffice/Clienti.h"
 #include "core/ticketoffice/TestoCedolina.h"
+#include "core/app/TestoFile.h"
 #include "support/CartellaProva.h"
 
 TEST(TestoCedolina, RigaSetteERegistroDelleGiocate) {
@@ -33,6 +34,33 @@ TEST(TestoCedolina, RigaSetteERegistroDelleGiocate) {
     EXPECT_EQ(reg.find("***"), 0u);
     EXPECT_NE(reg.find("\r\nRidotto Garanzia 2\r\n"), std::string::npos);
     EXPECT_NE(reg.find("\r\n 1  2  3  11 12\r\n"), std::string::npos);
+}
+
+// The records already played are never lost: a damaged one is named with its
+// line and nothing is added until it reads; item 7 of line 7 is 0.
+TEST(TestoCedolina, IlRegistroDelleGiocateNonPerdeLeGiocate) {
+    CartellaProva c;
+    std::array<int32_t, 51> stati{};
+    for (int n = 1; n <= 6; ++n) stati[n] = NumeroInGioco;
+    const TestoCedolina t = CedolinaDi(stati, "Ridotto", "3,00", "17/12/2026", "12:00:00", 2, 2, 7, 3);
+    const std::vector<std::array<uint8_t, 5>> colonne = {{1, 2, 3, 4, 5}, {2, 3, 4, 5, 6}};
+    RegistraGiocata(c.Percorso(), 5, t, "Ridotto Garanzia 2", colonne);
+    const std::string uno = c.Leggi("giocate/c5.cna");
+    EXPECT_NE(uno.find("\r\n 6  2  0  2  0  7  0  0  0 \r\n"), std::string::npos);
+    RegistraGiocata(c.Percorso(), 5, t, "Ridotto Garanzia 2", colonne);
+    EXPECT_EQ(c.Leggi("giocate/c5.cna"), uno + uno);
+
+    // A column line of the first record damaged: the file stays byte for byte.
+    std::string danneggiato = uno + uno;
+    danneggiato.replace(danneggiato.find(" 2  3  4  5  6"), 2, " x");
+    c.Scrivi("giocate/c5.cna", danneggiato);
+    try {
+        RegistraGiocata(c.Percorso(), 5, t, "Ridotto Garanzia 2", colonne);
+        ADD_FAILURE() << "appended to a damaged record";
+    } catch (const ErroreScrittura& e) {
+        EXPECT_NE(std::string(e.what()).find("riga 9"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(c.Leggi("giocate/c5.cna"), danneggiato);
 }
 
 TEST(Clienti, UnCampoARigaVirgoleEVirgoletteSopravvivono) {

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include "core/app/Programma.h"
+#include "core/system/ElencoSistemi.h"
+#include "core/system/OperazioniColonne.h"
 #include "gui/app/Avviso.h"
 #include "gui/app/DomandeQt.h"
 #include "gui/app/Geometria.h"
+#include "support/CartellaProva.h"
 
 namespace {
 
@@ -64,18 +69,24 @@ TEST(Avviso, OgniModoMostraPulsantiImmagineSpuntaERisposteDiInvioEdEsc) {
         {120, {"Sì", "No", "Annulla"}, 0, false, 1, 3},
     };
     Avviso a;
+    // 0 stands for the close box, which answers as Escape; a question that
+    // overwrites or deletes takes Enter on its refusal too.
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.modo);
-        for (int tasto : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
-            a.Prepara(Msg(c.modo, "Prova:", {"", "riga due", "", ""}));
-            a.show();
-            EXPECT_EQ(PulsantiVisibili(a), c.pulsanti);
-            EXPECT_EQ(ImmagineVisibile(a), c.immagine);
-            EXPECT_EQ(a.findChild<QCheckBox*>("CheckAvv")->isVisible(), c.spunta);
-            EXPECT_EQ(a.CodiceAvviso(), c.modo);
-            QTest::keyClick(&a, Qt::Key(tasto));
-            EXPECT_EQ(a.CodiceAvviso(), tasto == Qt::Key_Return ? c.invio : c.esc);
-            EXPECT_FALSE(a.isVisible());
+        for (bool rifiuto : {false, true}) {
+            for (int tasto : {int(Qt::Key_Return), int(Qt::Key_Escape), 0}) {
+                SCOPED_TRACE(testing::Message() << c.modo << " rifiuto " << rifiuto << " tasto " << tasto);
+                Messaggio m = Msg(c.modo, "Prova:", {"", "riga due", "", ""});
+                m.FuocoSulRifiuto = rifiuto;
+                a.Prepara(m);
+                a.show();
+                EXPECT_EQ(PulsantiVisibili(a), c.pulsanti);
+                EXPECT_EQ(ImmagineVisibile(a), c.immagine);
+                EXPECT_EQ(a.findChild<QCheckBox*>("CheckAvv")->isVisible(), c.spunta);
+                EXPECT_EQ(a.CodiceAvviso(), c.modo);
+                if (tasto == 0) a.close(); else QTest::keyClick(&a, Qt::Key(tasto));
+                EXPECT_EQ(a.CodiceAvviso(), tasto == Qt::Key_Return && !rifiuto ? c.invio : c.esc);
+                EXPECT_FALSE(a.isVisible());
+            }
         }
     }
 }
@@ -152,12 +163,6 @@ TEST(Avviso, UnModoSconosciutoNonMostraPulsantiEChiudereLasciaIlModo) {
     EXPECT_TRUE(a.isVisible());
     a.close();
     EXPECT_EQ(a.CodiceAvviso(), 999);
-
-    // The close box gives no answer in a known mode either.
-    a.Prepara(Msg(ModoAvvisoSiNoAnnulla, "Salva:"));
-    a.show();
-    a.close();
-    EXPECT_EQ(a.CodiceAvviso(), ModoAvvisoSiNoAnnulla);
 }
 
 TEST(Avviso, DomandeQtMostraIlMessaggioModaleERestituisceLaRisposta) {
@@ -168,4 +173,28 @@ TEST(Avviso, DomandeQtMostraIlMessaggioModaleERestituisceLaRisposta) {
     });
     Messaggio m = Msg(ModoAvvisoSiNoAnnulla, "Nome sistema = quv0.cna", {"", "", "Salvare il sistema?  quv0.cna", ""});
     EXPECT_EQ(d.Avviso(m), RispostaAnnulla);
+}
+
+// A stray Enter on a question that overwrites or deletes answers "No": the
+// file stays byte for byte.  "Salvare il sistema?" keeps Enter on "Sì".
+TEST(Avviso, InvioSuUnaDomandaCheSostituisceOEliminaLasciaIlFile) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 100);
+    const std::string byte = " 1  2  3  4  5 \r\n";
+    c.Scrivi("quv/tc4.cna", byte);
+    c.Scrivi("quv/tc4.sse", byte);
+    DomandeQt d(nullptr);
+    auto invio = [] {
+        QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+    };
+    invio();
+    EXPECT_EQ(ChiediSostituzioneFile(p, d, "tc4"), RispostaNo);
+    invio();
+    EXPECT_FALSE(EliminaColonnare(p, d, "tc4", false));
+    EXPECT_EQ(c.Leggi("quv/tc4.cna"), byte);
+    invio();
+    EXPECT_EQ(d.MostraCasella(CasellaSostituzione("tc4.cna")), RispostaNo);
+    invio();
+    EXPECT_EQ(d.Avviso(Msg(ModoAvvisoSiNoAnnulla, "Nome sistema = quv0.cna", {"", "", "Salvare il sistema?  quv0.cna", ""})),
+              RispostaSi);
 }

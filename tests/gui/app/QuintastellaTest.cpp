@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -12,6 +13,7 @@
 
 #include "core/app/AvvioUscita.h"
 #include "core/app/Programma.h"
+#include "gui/app/DomandeQt.h"
 #include "gui/app/Quintastella.h"
 #include "support/CartellaProva.h"
 #include "support/ColonnePronostico.h"
@@ -364,6 +366,33 @@ TEST(Quintastella, LUscitaScriveLeImpostazioniECancellaIlFileDiEccedenza) {
     EXPECT_TRUE(std::filesystem::exists(a.c / "nebu/couscit2.txt"));
     EXPECT_FALSE(std::filesystem::exists(a.c / "quv/quv.quv"));
     EXPECT_EQ(a.p.StopRicalcolo, 100);
+}
+
+// The close box of "Salvare il sistema?" is "Annulla": "Esci" and "Nuovo"
+// keep the system, still modified.
+TEST(Quintastella, LaCasellaDiChiusuraDelSalvataggioEAnnulla) {
+    CartellaProva c;
+    Programma p{c.Percorso(), 100};
+    DomandeQt d(nullptr);
+    Quintastella f(p, d);
+    ASSERT_TRUE(f.Avvia());
+    f.show();
+    for (int n = 1; n <= 6; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    auto chiudiDomanda = [] {
+        QTimer::singleShot(0, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+    };
+    for (const char* comando : {"esci", "MenuFile_1"}) {
+        SCOPED_TRACE(comando);
+        p.Sistema.SistemaModificato = true;
+        chiudiDomanda();
+        if (std::string(comando) == "esci") EXPECT_FALSE(f.close());
+        else f.Esegui(comando);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(p.Sistema.SistemaModificato);
+        EXPECT_EQ(p.Sistema.StatoNumeri[6], NumeroInGioco);
+    }
 }
 
 TEST(Quintastella, LUscitaConUnSistemaModificatoEAnnullaRestaAperta) {

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 #include <QToolBar>
 
 #include "core/app/Programma.h"
@@ -156,6 +157,24 @@ TEST(CollegaSviluppo, IlRicalcoloDiUnaFinestraNonBloccaMenuEPronostico) {
     EXPECT_FALSE(condizioni->isVisible());
     EXPECT_TRUE(f.menuBar()->isEnabled());
     EXPECT_TRUE(barra->isEnabled());
+}
+
+// While a run goes on, nothing of the last one stands beside its counters.
+TEST(CollegaSviluppo, DuranteUnoSviluppoNienteDelPrecedente) {
+    Finestra w(1000, 10);
+    Quintastella& f = w.f;
+    auto etichetta = [&f](const char* nome) { return f.findChild<QLabel*>(nome); };
+    etichetta("Labba_9")->setText(" 1906905");
+    etichetta("Labba_8")->setText("80,09");
+    etichetta("Labba_2")->setText("11.904,00");
+    std::optional<QStringList> primo;
+    f.Servizi.DisegnaFinestraCalcolo = [&](const DisegnoAvanzamento&) {
+        if (!primo) primo = QStringList{etichetta("Labba_9")->text(), etichetta("Labba_8")->text(), etichetta("Labba_2")->text()};
+    };
+    f.Servizi.AvviaSviluppo();
+    f.Servizi.DisegnaFinestraCalcolo = {};
+    ASSERT_TRUE(primo);
+    EXPECT_EQ(*primo, (QStringList{"0", "0", ""}));
 }
 
 // The orthogonal run draws its bar on the forecast window at the forecast's

@@ -129,7 +129,7 @@ TEST(FinestreRitardi, LateNumbersViewRangeAndCopies) {
     std::sort(attesi.begin(), attesi.end());
     EXPECT_EQ(w.InGioco(), attesi);
     EXPECT_EQ(w.p.Sistema.StatoNumeri[44], tre[0] == 44 || tre[1] == 44 || tre[2] == 44 ? NumeroInGioco : NumeroEscluso);
-    EXPECT_EQ(w.p.Sistema.NumColonneFinali, 12);
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, 0);  // the old forecast's result is dropped
     EXPECT_EQ(w.d.caselle.back().Titolo, "Copia Ritardatari sulla finestra del Pronostico:");
     // Cancel changes nothing; a run in progress refuses silently.
     w.p.Sistema.StatoNumeri[1] = NumeroInGioco;

@@ -13,10 +13,12 @@
 
 #include "core/app/AvvioUscita.h"
 #include "core/app/Programma.h"
+#include "gui/archive/Ricerca.h"
 #include "gui/system/Pronostico.h"
 #include "gui/system/PronosticoMusica.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/QuandoModale.h"
 
 namespace {
 
@@ -73,6 +75,20 @@ TEST(PronosticoPannelli, FrequenzeDeiNumeriEOrdinamento) {
     EXPECT_FALSE(frequenza->isVisible());
     QTest::mouseClick(t.Pulsante("CalcSviluppo_6"), Qt::LeftButton);
     EXPECT_FALSE(fram->isVisible());
+}
+
+// "St.A" shown: the search settings closed on other draws count it again.
+TEST(PronosticoPannelli, LeFrequenzeSeguonoLArchivioInGioco) {
+    Finestra t;
+    QTest::mouseClick(t.Pulsante("CalcSviluppo_10"), Qt::LeftButton);
+    ASSERT_EQ(t.Testo("MSFrequenza", 6, 1), " 2");
+    std::string master;
+    for (int i = 1; i <= 4; ++i) master += (i == 4 ? "11" : "07") + std::string("-12-13-14-15010201-01-2020   0         1.000\r\n");
+    t.c.Scrivi("nebu/archivio.cna", master);
+    QuandoModale([](QWidget* r) { r->findChild<QPushButton*>("Cancella_0")->click(); });
+    ApriRicerca(t.p, t.d, t.f.get());
+    EXPECT_EQ(t.p.Archivio.ConcorsiInGioco, 4);
+    EXPECT_EQ(t.Testo("MSFrequenza", 6, 1), " 3");
 }
 
 TEST(PronosticoPannelli, StatisticheDelPronosticoSeguonoIlPronostico) {

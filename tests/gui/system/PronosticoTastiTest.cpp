@@ -151,9 +151,9 @@ TEST(PronosticoComandi, LApertureDiImpostaSistemaArrivaAllaFinestraPrincipale) {
     }
 }
 
-// A number group colours its numbers and leaves the counters and the rest
-// of the grid alone; the current cell ends on the last number in play.
-TEST(PronosticoComandi, UnGruppoDiNumeriColoraSoloLeSueCelle) {
+// A number group colours its numbers and the counters follow them; the
+// current cell ends on the last number in play.
+TEST(PronosticoComandi, UnGruppoDiNumeriColoraLeSueCelleERicontaIlPronostico) {
     Tasti t;
     auto* pronostico = qobject_cast<Pronostico*>(t.pronostico);
     t.p.Sistema.StatoNumeri[21] = NumeroCapogioco;
@@ -169,8 +169,9 @@ TEST(PronosticoComandi, UnGruppoDiNumeriColoraSoloLeSueCelle) {
         EXPECT_EQ(t.p.Sistema.StatoNumeri[n], NumeroInGioco) << n;
         EXPECT_EQ(t.Griglia()->item((n - 1) / 10, (n - 1) % 10)->background().color(), QColor(255, 0, 0)) << n;
     }
-    EXPECT_EQ(pronostico->Contatore(5), " 7");
-    EXPECT_EQ(pronostico->Contatore(6), "1");  // caught up by the next change made in the window
+    EXPECT_EQ(pronostico->Contatore(0), " " + QString::number(t.p.Sistema.ContaNumeriInGioco()));
+    EXPECT_EQ(pronostico->Contatore(5), "0");
+    EXPECT_EQ(pronostico->Contatore(6), "0");  // 21 was fixed, the group puts it in play
     EXPECT_EQ(t.Griglia()->currentRow(), 4);
     EXPECT_EQ(t.Griglia()->currentColumn(), 0);
     EXPECT_TRUE(t.p.Sistema.SistemaModificato);

@@ -160,6 +160,23 @@ TEST(PronosticoFinestra, StrisciaDegliEuroNumeri) {
     EXPECT_EQ(e->currentColumn(), 0);
 }
 
+// After a run, an EuroNumero chosen or dropped prices the columns held, not
+// the integral of the forecast.
+TEST(PronosticoFinestra, UnEuroNumeroDopoLoSviluppoCostaLeColonneTenute) {
+    Finestra t;
+    t.p.Varie.CostoColonna = 5000;  // 0.50
+    for (int n = 1; n <= 10; ++n) t.p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    t.p.Sistema.StatoEuroNumeri[1] = t.p.Sistema.StatoEuroNumeri[2] = 1;
+    t.p.Sistema.NumColonneFinali = t.p.Sistema.NumColonneCondizionate = t.p.Sistema.NumColonneInMemoria = 6;
+    QTableWidget* e = t.Euro();
+    auto clic = [&](int c) { QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, e->visualRect(e->model()->index(0, c)).center()); };
+    clic(2);  // EuroNumero 3: three pairs
+    EXPECT_EQ(t.Labba(2), "9,00");
+    for (int c = 3; c < 12; ++c) clic(c);  // all twelve: 66 pairs
+    EXPECT_EQ(t.Labba(2), "198,00");
+    EXPECT_EQ(t.Labba(1), " 252");
+}
+
 TEST(PronosticoFinestra, ContatoriEColonneIntegrali) {
     Finestra t;
     t.p.Varie.CostoColonna = 5000;  // 0.50

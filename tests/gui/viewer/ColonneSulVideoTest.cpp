@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,7 +15,9 @@
 #include "core/app/AvvioUscita.h"
 #include "core/app/Programma.h"
 #include "core/app/TestoFile.h"
+#include "core/system/FileSistema.h"
 #include "gui/app/Quintastella.h"
+#include "gui/conditions/CondizioniInGioco.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 #include "gui/viewer/ColonneSulVideo.h"
@@ -188,11 +191,18 @@ TEST(ColonneSulVideo, FromTheMenuAnIntegralOfSevenChartsAndTabulates) {
     Griglia(w)->setCurrentIndex(Griglia(w)->model()->index(0, 1));
     Tasto(w, 1);
     EXPECT_EQ(Righe(w), 20);
+    p.Analisi.UltimoGraficoVincite[5].Alto = 100;  // as "Grafico vincite:" of the 21 columns leaves it
+    CondizioniInGioco* stato = TrovaCondizioniInGioco(f);
+    ASSERT_NE(stato, nullptr);
+    stato->MostraModificate(true);
     d.risposte = {RispostaSi};
     Tasto(w, 11);
     QApplication::processEvents();
     EXPECT_EQ(p.Sistema.NumColonneFinali, 20);
     EXPECT_TRUE(p.Sistema.SistemaModificato);
+    // The chart of the 21 columns is gone with them; the 20 are not "modified" against the conditions.
+    EXPECT_FALSE(p.Analisi.GraficoSalvato());
+    EXPECT_FALSE(stato->findChild<QLabel*>("LabModifichato")->isVisible());
     EXPECT_EQ(TrovaPronostico(f)->Contatore(4), " 20");
     EXPECT_EQ(f.TestoPannello(4), "Colonne finali =  20");
     bool aperta = false;
@@ -273,6 +283,52 @@ TEST(ColonneSulVideo, ASavedSystemOpenedEditedAndSaved) {
     EXPECT_EQ(ContaRighe(t.c.Leggi("quv/copia.cna")), 11);
     EXPECT_EQ(w->windowTitle(), "Colonne sul video   ...Sistema colonnare = copia.cna");
     EXPECT_EQ(w->Colonne().Nome, "copia");
+}
+
+// A whole saved system edited in the viewer keeps its EuroNumeri and its
+// conditions, with the viewer's counts and "Sistema Colonnare", through
+// " Salva " and " Salva col nome " alike.
+TEST(ColonneSulVideo, UnSistemaInteroSalvatoDalVisoreTieneEuroNumeriECondizioni) {
+    Finestra t;
+    {
+        Programma q(t.c.Percorso(), 100);
+        AvviaProgramma(q);
+        for (int n = 1; n <= 10; ++n) q.Sistema.StatoNumeri[n] = NumeroInGioco;
+        for (int e : {3, 8, 11}) q.Sistema.StatoEuroNumeri[e] = 1;
+        q.Condizioni.CondAttiva[12] = 1;
+        for (int r = 1; r <= 6; ++r) {
+            uint8_t* x = q.Sistema.Colonne.Riga(r);
+            x[0] = 1, x[1] = 2, x[2] = 3, x[3] = 4, x[4] = static_cast<uint8_t>(r + 4);
+        }
+        q.Sistema.NumColonneInMemoria = q.Sistema.NumColonneFinali = q.Sistema.NumColonneCondizionate = 6;
+        q.Sistema.SistemaSviluppato = true;
+        q.Varie.SalvaColonneConSistema = 1;
+        q.Sistema.NomeSistema = "int10";
+        ASSERT_TRUE(SalvaSistema(q).Riuscito);
+    }
+    ColonneSulVideo* w = t.Apri();
+    t.ApriSalvato("int10");
+    ASSERT_EQ(w->Colonne().Numero(), 6);
+    Griglia(w)->setCurrentIndex(Griglia(w)->model()->index(0, 1));
+    Tasto(w, 1);
+    t.d.risposte = {RispostaSi};
+    Tasto(w, 7);
+    QuandoModale([](QWidget* m) {
+        m->findChild<QLineEdit*>()->setText("copia");
+        QTest::keyClick(m->findChild<QLineEdit*>(), Qt::Key_Return);
+    });
+    Tasto(w, 8);
+    for (const char* nome : {"int10", "copia"}) {
+        SCOPED_TRACE(nome);
+        Programma r(t.c.Percorso(), 100);
+        AvviaProgramma(r);
+        ASSERT_TRUE(LeggiSistema(r, nome, 0).Riuscito);
+        for (int e = 1; e <= 12; ++e) EXPECT_EQ(r.Sistema.StatoEuroNumeri[e], e == 3 || e == 8 || e == 11 ? 1 : 0) << e;
+        EXPECT_EQ(r.Condizioni.CondAttiva[12], 1);
+        EXPECT_EQ(r.Sistema.NumColonneFinali, 5);
+        EXPECT_EQ(r.Sistema.NumColonneInMemoria, 5);
+        EXPECT_EQ(r.Sistema.DescrizioneSistema, "Sistema Colonnare");
+    }
 }
 
 TEST(ColonneSulVideo, AFailedSaveKeepsTheChangesAndTheWindow) {
