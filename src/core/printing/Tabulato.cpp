@@ -265,7 +265,7 @@ void Tabulato::Prospetto() {
     SistemaCorrente& s = p_.Sistema;
     const ImpostazioniVarie& v = p_.Varie;
     const int n = s.ContaNumeriInGioco();
-    const int32_t integrali = p_.Tabelle.TabellaIntegrali[static_cast<std::size_t>(std::clamp(n, 0, 50))];
+    const int32_t integrali = ColonneIntegrali(p_, n);
     int garanzia = std::min(5, 6 - s.TipoSviluppo);
     if (s.DescrizioneSistema == "Sistema Cruciverba") garanzia = 0;
     const int fisse = s.ContaNumeriFissi();

@@ -211,6 +211,17 @@ TEST_F(Listato, FirstPageGoldenWithCostPanelTitleAndProspect) {
     EXPECT_TRUE(p.Stampa.StampaInCorso == "prova");
 }
 
+// The prospect counts the integral columns as the forecast window does: every
+// column holds the fixed numbers, so 10 numbers with one fixed give C(9, 4).
+TEST_F(Listato, ProspectIntegralColumnsHoldTheFixedNumbers) {
+    p.Sistema.StatoNumeri[1] = NumeroCapogioco;
+    p.Sistema.NumFisse = 1;  // as the forecast window keeps it
+    Colonne(10);
+    const std::string righe = Unisci(Compila({}).righe);
+    EXPECT_NE(righe.find("| Fisse in gioco:-------- 1 "), std::string::npos) << righe;
+    EXPECT_NE(righe.find("| Colonne integrali:----- 126 "), std::string::npos) << righe;
+}
+
 TEST_F(Listato, SharePanelTexts) {
     struct Caso {
         int64_t costo;
