@@ -16,10 +16,13 @@ Messaggio MessaggioGuastoSviluppo(const GuastoSviluppo& g, const std::filesystem
     } else {
         m.Titolo = "Errore:";
         m.Righe[0] = "Errore  imprevisto  N° = " + TestoConSegno(g.Numero);
+        // Without a support address the request to write is left out whole.
         const std::string posta = LeggiIndirizzi(cartella).Posta;
-        if (!posta.empty()) m.Righe[1] = "Mandare un E-Mail a   " + posta;
-        m.Righe[2] = "con il numero dell'errore e Il nome";
-        m.Righe[3] = "della finestra dove si e verificato grazie.";
+        if (!posta.empty()) {
+            m.Righe[1] = "Mandare un E-Mail a   " + posta;
+            m.Righe[2] = "con il numero dell'errore e Il nome";
+            m.Righe[3] = "della finestra dove si e verificato grazie.";
+        }
     }
     return m;
 }

@@ -333,9 +333,12 @@ Messaggio MessaggioErroreRielaborazione(int numero, const std::string& posta) {
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Errore!";
     m.Righe[0] = "Errore  imprevisto  N° = " + TestoConSegno(numero);
-    m.Righe[1] = "Mandare un E-Mail a   " + posta;
-    m.Righe[2] = "con il numero dell'errore e Il nome";
-    m.Righe[3] = "della finestra dove si e verificato, grazie.";
+    // Without a support address the request to write is left out whole.
+    if (!posta.empty()) {
+        m.Righe[1] = "Mandare un E-Mail a   " + posta;
+        m.Righe[2] = "con il numero dell'errore e Il nome";
+        m.Righe[3] = "della finestra dove si e verificato, grazie.";
+    }
     return m;
 }
 

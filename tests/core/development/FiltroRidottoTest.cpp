@@ -256,7 +256,10 @@ TEST_F(Filtro, MemoriaPienaFermaIlFiltro) {
     ASSERT_EQ(domande.messaggi.size(), 1u);
     EXPECT_EQ(domande.messaggi[0].Titolo, "Errore:");
     EXPECT_EQ(domande.messaggi[0].Righe[0], "Errore  imprevisto  N° =  9");
-    EXPECT_EQ(domande.messaggi[0].Righe[1], "");  // no support address set
+    // No support address set: the request to write is left out whole.
+    EXPECT_EQ(domande.messaggi[0].Righe[1], "");
+    EXPECT_EQ(domande.messaggi[0].Righe[2], "");
+    EXPECT_EQ(domande.messaggi[0].Righe[3], "");
 
     // With an address, line 2 asks to write to it, as the re-working's.
     cartella.Scrivi("nebu/sito.txt", "https://esempio.it\r\nposta@esempio.it\r\n");

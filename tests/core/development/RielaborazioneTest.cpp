@@ -321,6 +321,10 @@ TEST_F(Rielaborazione, FileMancante) {
     EXPECT_EQ(m.Righe[0], "Errore  imprevisto  N° =  53");
     EXPECT_EQ(m.Righe[1], "Mandare un E-Mail a   posta@esempio.it");
     EXPECT_EQ(m.Righe[3], "della finestra dove si e verificato, grazie.");
+    // Without a support address the request to write is left out whole.
+    const Messaggio senza = MessaggioErroreRielaborazione(53, "");
+    EXPECT_EQ(senza.Righe[0], "Errore  imprevisto  N° =  53");
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(senza.Righe[r], "") << r;
     EXPECT_EQ(p.InterrompiSviluppo, 1);
     EXPECT_EQ(p.StopRicalcolo, 200);
     EXPECT_EQ(p.Sistema.NumColonneInMemoria, 0);
