@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/app/Binomiali.h"
 #include "core/app/Programma.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/system/LetturaColonne.h"
@@ -11,30 +10,11 @@
 
 namespace {
 
-constexpr const Binomiali& B = BinomialiCinque;
-
-// For each choice of positions (a 5-bit mask), its size.
-constexpr std::array<uint8_t, 32> Dimensioni = [] {
-    std::array<uint8_t, 32> d{};
-    for (unsigned s = 0; s < 32; ++s) d[s] = static_cast<uint8_t>(__builtin_popcount(s));
-    return d;
-}();
-
 bool Crescente(const uint8_t* c) {
     if (c[0] < 1 || c[4] > 50) return false;
     for (int i = 1; i < 5; ++i)
         if (c[i] <= c[i - 1]) return false;
     return true;
-}
-
-// The colex rank, among the sets of its size, of the numbers of `c` at the
-// positions of `scelta`.
-inline int32_t Rango(const uint8_t* c, unsigned scelta) {
-    int32_t r = 0;
-    int i = 1;
-    for (int q = 0; q < 5; ++q)
-        if (scelta >> q & 1) r += B.c[c[q] - 1][i++];
-    return r;
 }
 
 // Text left-justified in a field of at least w: a wider figure (the year
@@ -70,24 +50,15 @@ Messaggio Interrotto(const std::string& riga1, const std::string& riga2) {
 
 }  // namespace
 
-ConteggioSottoinsiemi::ConteggioSottoinsiemi() {
-    for (int j = 1; j <= 5; ++j) conteggi_[j].assign(static_cast<size_t>(B.c[50][j]), 0);
-}
-
 void ConteggioSottoinsiemi::Aggiungi(const uint8_t* c) {
     ++totale_;
-    if (!Crescente(c)) return;
-    for (unsigned s = 1; s < 32; ++s) ++conteggi_[Dimensioni[s]][static_cast<size_t>(Rango(c, s))];
+    if (Crescente(c)) indice_.Aggiungi(c);
 }
 
 std::array<int64_t, 6> ConteggioSottoinsiemi::PerPunti(const std::array<uint8_t, 5>& estrazione) const {
-    // a[j]: the pairs (column, j numbers of the draw it holds) = sum over k of C(k, j) E[k].
-    std::array<int64_t, 6> a{};
-    a[0] = totale_;
-    for (unsigned s = 1; s < 32; ++s) a[Dimensioni[s]] += conteggi_[Dimensioni[s]][static_cast<size_t>(Rango(estrazione.data(), s))];
-    std::array<int64_t, 6> e{};
-    for (int k = 0; k <= 5; ++k)
-        for (int j = k; j <= 5; ++j) e[k] += ((j - k) % 2 ? -1 : 1) * int64_t{B.c[j][k]} * a[j];
+    std::array<int64_t, 6> e = ColonnePerPunti(indice_, estrazione.data(), 5);
+    // Every other row (rows that are no column included) holds none of the draw.
+    e[0] = totale_ - e[1] - e[2] - e[3] - e[4] - e[5];
     return e;
 }
 

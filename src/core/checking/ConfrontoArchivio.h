@@ -17,16 +17,17 @@
 #include <string>
 #include <vector>
 
+#include "core/analysis/AnalisiColonne.h"
 #include "core/app/Avvisi.h"
 #include "core/archive/FileArchivio.h"
 #include "core/system/FigureArchivio.h"
 
 struct Programma;
 
-// How many columns hold each subset of 1..5 numbers.
+// The archive's columns over the shared subset-count index, with the count
+// of every row read.
 class ConteggioSottoinsiemi {
 public:
-    ConteggioSottoinsiemi();
     // A column of five ascending numbers 1..50; any other row counts only in
     // the total (it holds no number of any draw).
     void Aggiungi(const uint8_t* colonna);
@@ -35,7 +36,7 @@ public:
     std::array<int64_t, 6> PerPunti(const std::array<uint8_t, 5>& estrazione) const;
 
 private:
-    std::array<std::vector<int32_t>, 6> conteggi_;
+    SottoinsiemiColonne indice_;
     int64_t totale_ = 0;
 };
 

@@ -51,43 +51,30 @@ const QColor Ciano(0, 255, 255), RossoChiaro(255, 0, 0), Grigio(159, 159, 159), 
 constexpr int LarghezzaFinestra = 11190, AltezzaMinima = 8685;
 constexpr int LarghezzeGrande[3] = {500, 4400, 900};
 
-EditorCondizioni::Impostazione ImpostazioneQuadri() {
-    EditorCondizioni::Impostazione i;
-    i.CodiceFinestra = CalcoloColAndOr;
-    i.SlotPosizione = 11;
-    i.FormaCopia = EditorCondizioni::Forma::A;
-    i.AttivaGeneriVuoti = false;
-    i.CercaRecuperiSenzaLivello = false;
-    i.IndiceAnnulla = 4;
-    return i;
+const DescrizioneElenco& DescrizioneQuadri() {
+    static const DescrizioneElenco d{.CodiceFinestra = CalcoloColAndOr, .SlotPosizione = 11, .IndiceAnnulla = 4,
+                                     .Righe = MaxColonneQuadro, .Estensione = ".car", .SalvaFile = SalvaFileCar,
+                                     .AccodaFile = AccodaFileCar, .ElencoVuoto = MessaggioColonneQuadroMancanti,
+                                     .ErroreSalvataggio = "Le colonne del quadro non sono state salvate:",
+                                     .Quadro = true, .PulsanteSistema = 5, .AltezzaPulsanti = 360};
+    return d;
 }
 
 }  // namespace
 
 ColAndOr::ColAndOr(Quintastella& finestra, QWidget* parent)
-    : EditorCondizioni(finestra, ImpostazioneQuadri(), parent),
-      elenco_(std::make_unique<ElencoColonneFiltro>(NuovoElencoQuadro())) {
+    : EditorElenco(finestra, DescrizioneQuadri(),
+                   std::make_unique<ElencoColonneFiltro>(NuovoElencoQuadro()), parent) {
     setObjectName("ColAndOr");
     // The snapshot file is still written for whoever reads it; "Annulla"
     // restores from the copy in memory, so no file failure can keep the edits.
     SalvaQuadriAndOr(p_);
     CostruisciFinestra();
-    pulsanti_[5]->setEnabled(p_.Sistema.TipoOrtogonale == 0);
     MostraQuadro();
     aperta_ = true;
 }
 
 ColAndOr::~ColAndOr() = default;
-
-QPushButton* ColAndOr::Pulsante(int indice, const QString& testo, const QString& suggerimento) {
-    auto* b = new QPushButton(testo, this);
-    b->setObjectName(QString("Cancella_%1").arg(indice));
-    b->setToolTip(suggerimento);
-    b->setAutoDefault(false);
-    b->setFixedHeight(DaTwip(360));
-    pulsanti_[static_cast<size_t>(indice)] = b;
-    return b;
-}
 
 void ColAndOr::CostruisciFinestra() {
     // The grid of the frame's columns.
@@ -95,59 +82,20 @@ void ColAndOr::CostruisciFinestra() {
     grande_ = NuovaGrigliaElenco(this, modello_, std::vector<int>(LarghezzeGrande, LarghezzeGrande + 3));
     grande_->setFixedWidth(DaTwip(500 + 4400 + 900) + grande_->verticalScrollBar()->sizeHint().width() + 4);
     grande_->setStyleSheet("QTableView::item:selected { background-color: rgb(0,255,255); color: black; }");
-    grande_->installEventFilter(this);
-    connect(grande_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& attuale) {
-                if (!attuale.isValid()) return;
-                MostraColonnaCorrente();
-                Fine();
-            });
 
     // The number board and the presence row of the row under the cursor.
     quadrante_ = new QuadranteNumeri(this, 420, 300);
     quadrante_->setObjectName("MSFQuadrante");
-    quadrante_->ImpostaPronostico(p_.Sistema.StatoNumeri);
-    connect(quadrante_, &QuadranteNumeri::Cambiato, this, [this] {
-        lavoro_.Numeri = quadrante_->Numeri();
-        texstati_->setText(QString::fromStdString(TestoConSegno(quadrante_->Conta())));
-        Modificato();
-        ScriviColonnaCorrente();
-    });
-    connect(quadrante_, &QuadranteNumeri::Gesto, this, [this](bool) {
-        MostraRigaCorrente();
-        Fine();
-    });
-    texstati_ = new QLabel(" 0", this);
-    texstati_->setObjectName("texstati");
-    texstati_->setAlignment(Qt::AlignCenter);
-    texstati_->setFrameShape(QFrame::Panel);
-    texstati_->setFrameShadow(QFrame::Sunken);
-    texstati_->setFixedWidth(DaTwip(600));
+    NuovoConteggio(this, "texstati");
     PannelloStatiFiltro::Aspetto aspetto;
     aspetto = {0, 480, 360, false, true, false};
-    presenze_ = new PannelloStatiFiltro(this, lavoro_, aspetto);
-    connect(presenze_, &PannelloStatiFiltro::Cambiato, this, [this] {
-        Modificato();
-        ScriviColonnaCorrente();
-    });
-    connect(presenze_, &PannelloStatiFiltro::FineGesto, this, [this] {
-        MostraRigaCorrente();
-        Fine();
-    });
+    stati_ = new PannelloStatiFiltro(this, lavoro_, aspetto);
     auto* framPresenze = new QGroupBox("Presenze:", this);
     auto* lp = new QHBoxLayout(framPresenze);
     lp->setContentsMargins(4, 2, 4, 2);
-    lp->addWidget(presenze_->Griglia());
+    lp->addWidget(stati_->Griglia());
 
     combos_ = NuovaSceltaGruppi(this);
-    connect(combos_, &QComboBox::activated, this, [this](int) {
-        lavoro_.Numeri |= NumeriGruppoScelto(combos_);
-        quadrante_->ImpostaNumeri(lavoro_.Numeri);
-        texstati_->setText(QString::fromStdString(TestoConSegno(quadrante_->Conta())));
-        Modificato();
-        ScriviColonnaCorrente();
-        Fine();
-    });
 
     // Logic and activation.
     auto* framLogica = new QGroupBox("Logica del quadro:", this);
@@ -159,7 +107,7 @@ void ColAndOr::CostruisciFinestra() {
         ll->addWidget(logica_[static_cast<size_t>(k)]);
         connect(logica_[static_cast<size_t>(k)], &QRadioButton::clicked, this, [this] {
             Modificato();
-            Fine();
+            Aggiorna();
         });
     }
     checkCol_ = new QCheckBox("Attivazione", this);
@@ -169,7 +117,7 @@ void ColAndOr::CostruisciFinestra() {
         checkCol_->setEnabled(false);
         ColoraElencoQuadri();
         Modificato();
-        Fine();
+        Aggiorna();
         checkCol_->setEnabled(true);
     });
     ll->addWidget(checkCol_);
@@ -238,21 +186,10 @@ void ColAndOr::CostruisciFinestra() {
     Pulsante(12, "Punteggio", "  Modifica Punteggio  ");
     Pulsante(13, "Elimina da..a", "Elimina colonne dalla alla..");
     Pulsante(14, "Sostituisci", "  Sostituzione dei Segni  ");
-    pulsanti_[3]->hide();
     for (QPushButton* b : PulsantiChiusura()->findChildren<QPushButton*>())
         pulsanti_[b->text() == "OK" ? 1 : 4] = b;
     pulsanti_[1]->setDefault(true);
-    connect(pulsanti_[0], &QPushButton::clicked, this, &ColAndOr::EliminaColonneSelezionate);
-    connect(pulsanti_[2], &QPushButton::clicked, this, [this] { MostraStatistiche(2); });
-    connect(pulsanti_[9], &QPushButton::clicked, this, [this] { MostraStatistiche(9); });
-    connect(pulsanti_[3], &QPushButton::clicked, this, &ColAndOr::RicercaArchivio);
-    connect(pulsanti_[5], &QPushButton::clicked, this, &ColAndOr::MostraDistribuzione);
-    connect(pulsanti_[6], &QPushButton::clicked, this, &ColAndOr::Importa);
-    connect(pulsanti_[7], &QPushButton::clicked, this, &ColAndOr::SalvaColonne);
-    connect(pulsanti_[8], &QPushButton::clicked, this, &ColAndOr::MostraFrequenze);
-    connect(pulsanti_[12], &QPushButton::clicked, this, &ColAndOr::ModificaPunteggio);
-    connect(pulsanti_[13], &QPushButton::clicked, this, &ColAndOr::EliminaIntervalloColonne);
-    connect(pulsanti_[14], &QPushButton::clicked, this, &ColAndOr::SostituisciNumeri);
+    CollegaControlli();
 
     auto* comandi = new QGridLayout;
     comandi->setSpacing(2);
@@ -265,7 +202,7 @@ void ColAndOr::CostruisciFinestra() {
 
     auto* numeri = new QHBoxLayout;
     numeri->addWidget(new QLabel("Numeri:", this));
-    numeri->addWidget(texstati_);
+    numeri->addWidget(conteggio_);
     numeri->addWidget(combos_, 1);
     auto* limiti = new QHBoxLayout;
     limiti->addWidget(finestre[0]);
@@ -305,7 +242,7 @@ void ColAndOr::CostruisciFinestra() {
 }
 
 void ColAndOr::resizeEvent(QResizeEvent* e) {
-    if (e) EditorCondizioni::resizeEvent(e);
+    if (e) EditorElenco::resizeEvent(e);
     if (!pannelli_) return;
     const QRect g = grande_->geometry();
     const int larghezzaF = PannelloFrequenze::Larghezza();
@@ -325,9 +262,9 @@ void ColAndOr::resizeEvent(QResizeEvent* e) {
 }
 
 void ColAndOr::showEvent(QShowEvent* e) {
-    EditorCondizioni::showEvent(e);
+    EditorElenco::showEvent(e);
     resizeEvent(nullptr);
-    MostraRigaCorrente();
+    RendiVisibileRiga();
 }
 
 // ------------------------------------------------------------ the frame shown
@@ -387,7 +324,7 @@ bool ColAndOr::CambiaQuadro(int quadro) {
     quadro_ = quadro;
     MostraQuadro();
     // The panels shown stay, recomputed for the new frame's current column.
-    Fine();
+    Aggiorna();
     elencoQuadri_->setFocus();
     return true;
 }
@@ -440,26 +377,10 @@ void ColAndOr::SceltaLimite(int lista, int valore) {
         limiti_[static_cast<size_t>(i)]->setCurrentIndex(LimiteQuadro(p_.Condizioni, quadro_, i));
     }
     Modificato();
-    Fine();
+    Aggiorna();
 }
 
 // ------------------------------------------------------------ the current row
-
-void ColAndOr::VaiARiga(int riga) {
-    riga = std::clamp(riga, 1, elenco_->Righe());
-    ImpostaRigaElenco(grande_, riga);
-    MostraColonnaCorrente();
-    MostraRigaCorrente();
-}
-
-void ColAndOr::MostraColonnaCorrente() {
-    const QModelIndex i = grande_->currentIndex();
-    rigaCorrente_ = i.isValid() ? i.row() + 1 : 1;
-    lavoro_ = (*elenco_)[rigaCorrente_];
-    quadrante_->ImpostaNumeri(lavoro_.Numeri);
-    presenze_->Aggiorna();
-    texstati_->setText(QString::fromStdString(TestoConSegno(quadrante_->Conta())));
-}
 
 void ColAndOr::ScriviColonnaCorrente() {
     // A new column always lands on the first free row.
@@ -474,7 +395,7 @@ void ColAndOr::ScriviColonnaCorrente() {
     AggiornaListe();
 }
 
-void ColAndOr::MostraRigaCorrente() {
+void ColAndOr::RendiVisibileRiga() {
     const int riga = rigaCorrente_ - 1;
     const int primo = grande_->rowAt(0), ultimo = grande_->rowAt(grande_->viewport()->height() - 1);
     if (primo >= 0 && riga >= primo && (ultimo < 0 || riga <= ultimo)) return;
@@ -484,17 +405,7 @@ void ColAndOr::MostraRigaCorrente() {
     grande_->scrollTo(modello_->index(alto, 1), QAbstractItemView::PositionAtTop);
 }
 
-void ColAndOr::AggiornaAltezza(int riga) { AltezzaRigaElenco(grande_, *elenco_, riga); }
-
-void ColAndOr::AggiornaTutto() { AltezzeElenco(grande_, modello_, *elenco_); }
-
 // ------------------------------------------------------------ refresh and recount
-
-void ColAndOr::Fine() {
-    if (!aperta_) return;
-    VerificaRicalcolo();
-    AggiornaPannelli();
-}
 
 void ColAndOr::AggiornaPannelli() {
     if (!p_.RicalcoloInCorso && pannelli_->SistemaVisibile())
@@ -546,72 +457,16 @@ bool ColAndOr::CambiatoDallaCopia(const TabelleCondizioni&) { return true; }
 
 // ------------------------------------------------------------ commands
 
-std::pair<int, int> ColAndOr::Selezione() const { return SelezioneElenco(grande_, rigaCorrente_); }
-
-void ColAndOr::EliminaColonneSelezionate() {
-    const auto [alto, basso] = Selezione();
-    // Only "Sì" deletes: closing the question keeps the rows.
-    if (f_.Messaggi().Avviso(MessaggioEliminaColonneFiltro(alto, basso)) != RispostaSi) return;
-    numRighe_ = std::max(0, numRighe_ - elenco_->EliminaRighe(alto, basso));
-    AggiornaTutto();
-    VaiARiga(std::min(alto, elenco_->Righe()));
-    AggiornaListe();
-    Modificato();
-    Fine();
-}
-
-void ColAndOr::SalvaColonne() {
-    if ((*elenco_)[1].Vuota()) {
-        f_.Messaggi().Avviso(MessaggioColonneQuadroMancanti());
-        return;
-    }
-    const auto file = FileElencoDaSalvare(f_, ".car", this);
-    if (!file) return;
-    const std::string errore = SalvaFileCar(*file, *elenco_);
-    if (!errore.empty()) AvvisoSemplice(f_.Messaggi(), "Errore:", "Le colonne del quadro non sono state salvate:", errore);
-}
-
-void ColAndOr::MostraStatistiche(int tipo) {
-    tipoStatistica_ = tipo;
-    pulsanti_[3]->show();
-    pannelli_->Frequenze()->hide();
-    CalcolaStatistiche();
-    MostraRigaCorrente();
-}
-
 void ColAndOr::CalcolaStatistiche() {
     pannelli_->CalcolaStatistiche(lavoro_.Numeri, 0, tipoStatistica_ == 2);
     resizeEvent(nullptr);
 }
 
-void ColAndOr::RicercaArchivio() {
-    if (ricerca_) ricerca_();
-    CalcolaStatistiche();
-    MostraRigaCorrente();
+void ColAndOr::DopoMostraSistema() {
+    resizeEvent(nullptr);
+    AggiornaPannelli();
+    RendiVisibileRiga();
 }
-
-void ColAndOr::MostraDistribuzione() {
-    const auto& v = p_.Varie;
-    if ((v.CalcoloImmediato != 0 && v.CalcoloReale >= 2) || v.ModoFinestraCondizioni != 0) {
-        pannelli_->Sistema()->show();
-        pannelli_->Sistema()->raise();
-        resizeEvent(nullptr);
-        AggiornaPannelli();
-        MostraRigaCorrente();
-    } else {
-        AvvisaSistemaNonSviluppato(f_);
-    }
-}
-
-void ColAndOr::MostraFrequenze() {
-    pulsanti_[3]->hide();
-    pannelli_->Statistiche()->hide();
-    pannelli_->Frequenze()->show();
-    pannelli_->Frequenze()->raise();
-    pannelli_->Frequenze()->Calcola();
-}
-
-void ColAndOr::NascondiPannelli() { pannelli_->Nascondi(); }
 
 // ------------------------------------------------------------ imports and list tools
 
@@ -625,53 +480,11 @@ void ColAndOr::DopoImportazione(int ultima) {
     }
     AggiornaListe();
     Modificato();
-    Fine();
+    Aggiorna();
 }
 
-void ColAndOr::ImportaMatrice() {
-    GestioneColFiltro g(p_, f_.Messaggi(), ".car", this);
-    g.exec();
-    const std::optional<FonteFiltro> scelta = g.Scelta();
-    if (!scelta) return;
-    const EsitoAccoda esito =
-        AccodaFileCar(*elenco_, p_.Percorso("andor") / scelta->File, scelta->Nome + ".car", f_.Messaggi());
+void ColAndOr::DopoAccodaFile(const EsitoAccoda& esito) {
     if (esito.Accodato && esito.Ultima > esito.Prima) DopoImportazione(esito.Ultima);
-}
-
-void ColAndOr::Importa() {
-    pulsanti_[6]->setEnabled(false);
-    DestinazioneQuadro destinazione(*elenco_);
-    switch (ColonneFiltroMatr::Chiedi({FonteColonne::Matrici, FonteColonne::Vincenti, FonteColonne::Sistemi,
-                                       FonteColonne::Testo},
-                                      this)) {
-    case FonteColonne::Matrici: ImportaMatrice(); break;
-    case FonteColonne::Vincenti: {
-        ColFilUscite w(p_, f_.Messaggi(), BersaglioQuadro(destinazione), ColFilUscite::Modo::Importa, 0, ricerca_,
-                       this);
-        w.exec();
-        if (w.Piene() >= 1) DopoImportazione(w.Piene());
-        break;
-    }
-    case FonteColonne::Sistemi: {
-        GestioneColFiltro g(p_, f_.Messaggi(), ".cna", this);
-        g.exec();
-        if (!g.Scelta()) break;
-        destinazione.FinestraSistemi = true;
-        ColFilUsciteSistem w(p_, f_.Messaggi(), BersaglioQuadro(destinazione), p_.Percorso("quv") / g.Scelta()->File,
-                             g.Scelta()->Nome, this);
-        w.exec();
-        if (w.Piene() >= 1) DopoImportazione(w.Piene());
-        break;
-    }
-    case FonteColonne::Testo: {
-        // A cancelled dialog says nothing.
-        const QString file = sceltaTesto_ ? sceltaTesto_() : ScegliFileColonne(this, true, "Apri ", {}, p_);
-        if (!file.isEmpty()) ImportaTesto(file.toStdString());
-        break;
-    }
-    default: break;
-    }
-    pulsanti_[6]->setEnabled(true);
 }
 
 void ColAndOr::ImportaTesto(const std::filesystem::path& file) {
@@ -685,46 +498,10 @@ void ColAndOr::ImportaTesto(const std::filesystem::path& file) {
     DopoImportazione(esito.Ultima);
 }
 
-void ColAndOr::ModificaPunteggio() {
-    DestinazioneQuadro destinazione(*elenco_);
-    ColFilUscite w(p_, f_.Messaggi(), BersaglioQuadro(destinazione), ColFilUscite::Modo::CambiaPunteggio, numRighe_,
-                   {}, this);
-    w.exec();
-    if (w.Modificate()) DopoImportazione(0);
-}
-
-void ColAndOr::EliminaIntervalloColonne() {
-    DestinazioneQuadro destinazione(*elenco_);
-    ColonneFiltroElimona w(p_.Impostazioni, destinazione, numRighe_, this);
-    w.exec();
-    if (!w.Modificato()) return;
-    numRighe_ = std::max(0, numRighe_ - w.Eliminate());
-    AggiornaTutto();
-    VaiARiga(std::min(rigaCorrente_, std::max(numRighe_, 1)));
-    DopoImportazione(0);
-}
-
-void ColAndOr::SostituisciNumeri() {
-    DestinazioneQuadro destinazione(*elenco_);
-    ColonneFiltroCambia w(p_.Impostazioni, f_.Messaggi(), destinazione, numRighe_, this);
-    w.exec();
-    if (w.Modificato()) DopoImportazione(0);
-}
-
 // ------------------------------------------------------------ events
 
-void ColAndOr::mousePressEvent(QMouseEvent* e) {
-    // A click on the window itself closes the statistics panels.
-    NascondiPannelli();
-    EditorCondizioni::mousePressEvent(e);
-}
-
 bool ColAndOr::eventFilter(QObject* o, QEvent* e) {
-    if (!pannelli_) return EditorCondizioni::eventFilter(o, e);
-    if (o == grande_ && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-        EliminaColonneSelezionate();
-        return true;
-    }
+    if (!pannelli_) return EditorElenco::eventFilter(o, e);
     // The frame list: a click or a key switches to the frame of the current cell.
     if (o == elencoQuadri_->viewport() && e->type() == QEvent::MouseButtonRelease) {
         const QModelIndex i = elencoQuadri_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
@@ -766,7 +543,7 @@ bool ColAndOr::eventFilter(QObject* o, QEvent* e) {
                 Modificato();
             }
             trascinaInOr_ = false;
-            Fine();
+            Aggiorna();
             return true;
         }
         return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
@@ -776,18 +553,14 @@ bool ColAndOr::eventFilter(QObject* o, QEvent* e) {
         if (k->text().isEmpty()) return false;  // the arrows move the cursor
         CambiaQuadroInOr(quadriInOr_->currentColumn());
         Modificato();
-        Fine();
+        Aggiorna();
         return true;
     }
-    return EditorCondizioni::eventFilter(o, e);
+    return EditorElenco::eventFilter(o, e);
 }
 
 // ------------------------------------------------------------ hook-up
 
 void CollegaColAndOr(Quintastella& f) {
-    Registro(f).Registra("ColAndOr", [&f] {
-        ColAndOr e(f);
-        if (f.HaComando("MenuArchivio_7")) e.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });
-        e.exec();
-    });
+    RegistraEditorElenco(f, "ColAndOr", [](Quintastella& q) { return std::make_unique<ColAndOr>(q); });
 }

@@ -415,3 +415,37 @@ TEST(ColonneFiltro, PannelliStatistici) {
     EXPECT_FALSE(e.FrequenzeVisibili() || e.DistribuzioneVisibile() || e.StatisticheVisibili());
     e.PremiAnnulla();
 }
+
+// "Sistema" wants the live recount at "Calcolo Reale" 2 or more (or the
+// conditions window option), as the frame editor does; the import button is
+// disabled while the import's windows are up and enabled again after.
+TEST(ColonneFiltro, SistemaConCalcoloRealeEImportaDisabilitato) {
+    Finestra w;
+    ColonneFiltro e(w.f);
+    e.show();
+    w.p.Varie.CalcoloImmediato = 1;
+    w.p.Varie.ModoFinestraCondizioni = 0;
+    struct Caso {
+        uint8_t reale;
+        bool visibile;
+    };
+    for (const Caso c : {Caso{1, false}, Caso{2, true}}) {
+        SCOPED_TRACE(c.reale);
+        e.NascondiPannelli();
+        w.d.chieste.clear();
+        w.p.Varie.CalcoloReale = c.reale;
+        Pulsante(&e, 4)->click();
+        EXPECT_EQ(e.DistribuzioneVisibile(), c.visibile);
+        EXPECT_EQ(w.d.chieste.size(), c.visibile ? 0u : 1u);
+    }
+
+    bool abilitato = true;
+    QuandoModale([&](QWidget* m) {
+        abilitato = Pulsante(&e, 6)->isEnabled();
+        m->findChild<QPushButton*>("Command1_1")->click();
+    });
+    Pulsante(&e, 6)->click();
+    EXPECT_FALSE(abilitato);
+    EXPECT_TRUE(Pulsante(&e, 6)->isEnabled());
+    e.PremiAnnulla();
+}
