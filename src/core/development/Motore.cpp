@@ -327,10 +327,14 @@ void Motore::FineSviluppo(bool completato) {
     if (completato) EliminaColonneInPiu(p_, o_.Progresso, esaminate_, totale_);
     Prosegui(o_.Progresso, esaminate_, totale_);
     s_.NumColonneRappresentate = 0;
-    if (s_.CoperturaPercento == 100 && s_.TipoSviluppo > 1 && attesa_.Dimensione() > 0 && p_.InterrompiSviluppo == 0)
-        RiduciColonneInAttesa(false);
+    const bool ultimaRiduzione =
+        s_.CoperturaPercento == 100 && s_.TipoSviluppo > 1 && attesa_.Dimensione() > 0 && p_.InterrompiSviluppo == 0;
+    if (ultimaRiduzione) RiduciColonneInAttesa(false);
     if (p_.InterrompiSviluppo != 0) eccedenza_.Abbandona();
     else eccedenza_.Chiudi();
+    // The last reduction keeps its columns after the step above: one step
+    // more, so the windows' "Sistema" counts the columns held.
+    if (ultimaRiduzione) Prosegui(o_.Progresso, esaminate_, totale_);
     ConcludiSviluppo(p_, n_);
 }
 

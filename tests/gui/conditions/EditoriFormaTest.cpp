@@ -108,6 +108,25 @@ TEST(EditoriForma, PariDispariCoppiaCaselleEAnnulla) {
     EXPECT_EQ(w.p.Sistema.NumColonneInMemoria, 0);
 }
 
+// A live recount of a guarantee system: the design's rows that pass, then the
+// other passing columns reduced at the end of the run; "Sistema" counts the
+// columns held after that last reduction (it read "Sistema 7" beside 16).
+TEST(EditoriForma, RicalcoloDiUnaGaranziaContaLeColonneTenute) {
+    FinestraProva w(1000, 10);
+    w.p.Varie.CalcoloImmediato = 1;
+    w.p.Sistema.TipoSviluppo = SviluppoGaranzia4;
+    w.p.Sistema.CodiceSistema = 4;
+    QuandoModale([&](QWidget* e) {
+        Tasti(Griglia(e), 0, 3, " ");
+        const SistemaCorrente& s = w.p.Sistema;
+        ASSERT_GT(s.NumColonneInMemoria, 0);
+        ASSERT_LT(s.NumColonneInMemoria, s.NumColonneCondizionate);
+        EXPECT_EQ(e->findChild<QLabel*>("LabSegno")->text(), "Sistema " + QString::number(s.NumColonneInMemoria));
+        Pulsante(e, "Cancella_1")->click();
+    });
+    w.f.Esegui("CondProgramma_17");
+}
+
 // A recovery without level in row 1: "Sì" keeps the window with its list
 // focused, "No" closes; the reset clears both kinds and ticks both boxes.
 TEST(EditoriForma, RecuperoSenzaLivelloEAzzera) {

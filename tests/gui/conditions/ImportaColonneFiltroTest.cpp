@@ -408,6 +408,33 @@ TEST(ColonneFiltroUguali, LimitiEConteggioDalVivo) {
     EXPECT_EQ(w.p.Sistema.NumColonneFinali, 0);
 }
 
+// The same live recount on a guarantee system: both windows' "Sistema" count
+// the columns held after the run's last reduction, not those before it
+// (both read "Sistema 12" beside 16).
+TEST(ColonneFiltroUguali, ConteggioDiUnaGaranziaSuEntrambeLeFinestre) {
+    Finestra w;
+    w.p.Sistema.TipoSviluppo = SviluppoGaranzia4;
+    w.p.Sistema.CodiceSistema = 4;
+    ColonneFiltro e(w.f);
+    e.show();
+    for (int r : {1, 2}) {
+        e.Elenco()[r].Numeri = r == 1 ? Maschera({1, 2, 3, 4, 5}) : Maschera({1, 2, 3, 6, 7});
+        e.Elenco()[r].Punti.fill(ValorePresenza);
+    }
+    QuandoAperta("ColonneFiltroUguali", [&](QWidget* u) {
+        QTest::keyClicks(Box(u, "TexPiccheDue_2"), "1");
+        const SistemaCorrente& s = w.p.Sistema;
+        ASSERT_GT(s.NumColonneInMemoria, 0);
+        ASSERT_LT(s.NumColonneInMemoria, s.NumColonneCondizionate);
+        const QString conteggio = "Sistema " + QString::number(s.NumColonneInMemoria);
+        EXPECT_EQ(u->findChild<QLabel*>("LabSegno")->text(), conteggio);
+        EXPECT_EQ(e.findChild<QLabel*>("LabSegno")->text(), conteggio);
+        Pulsante(u, "Command1_1")->click();
+    });
+    Pulsante(&e, "Cancella_16")->click();
+    e.PremiAnnulla();
+}
+
 // The range fields are texts with scroll bars over 0..N: typing and the bar
 // reach every row; the keypad's "+" stops at 1,000 even in a longer list, its
 // "-" at 1, Space gives 0; leaving a field couples the pair.

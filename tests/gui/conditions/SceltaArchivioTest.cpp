@@ -152,6 +152,35 @@ TEST(SceltaArchivio, NatiStanchiToglieUnValoreESviluppaDiNuovo) {
     EXPECT_EQ(inForza, 1);
 }
 
+// A guarantee system: the development of a removal keeps the design's rows
+// that pass and reduces the other passing columns at the very end of the run;
+// "Sistema" then counts the columns held, not those before that last
+// reduction (it read "Sistema 7" beside 14 columns).
+TEST(SceltaArchivio, NatiStanchiDopoUnaRimozioneContaLeColonneDellaGaranzia) {
+    Finestra w;
+    w.p.Sistema.TipoSviluppo = SviluppoGaranzia4;
+    w.p.Sistema.CodiceSistema = 4;
+    w.f.Servizi.AvviaSviluppo();
+    const int32_t ridotto = w.p.Sistema.NumColonneInMemoria;
+    ASSERT_LT(ridotto, 252);
+    QuandoModale([&](QWidget* m) {
+        auto* n = qobject_cast<InsCondizione*>(m);
+        ASSERT_NE(n, nullptr);
+        Attendi(n);
+        auto* segno = Trova<QLabel>(m, "LabSegno");
+        EXPECT_EQ(segno->text(), "Sistema " + QString::number(ridotto));
+        DoppioClic(Trova<QTableWidget>(m, "MSFLStatistiche"), 0, 1);
+        while (n->CalcoloInCorso()) QCoreApplication::processEvents();
+        const SistemaCorrente& s = w.p.Sistema;
+        ASSERT_GT(s.NumColonneInMemoria, 0);
+        ASSERT_LT(s.NumColonneInMemoria, s.NumColonneCondizionate);
+        EXPECT_EQ(s.NumColonneFinali, s.NumColonneInMemoria);
+        EXPECT_EQ(segno->text(), "Sistema " + QString::number(s.NumColonneInMemoria));
+        Trova<QPushButton>(m, "Command3")->click();
+    });
+    w.f.Esegui("ElabCondiz_1");
+}
+
 TEST(SceltaArchivio, UnaChiusuraDuranteIlCalcoloLoFermaPrima) {
     Finestra w;
     InsCondizione n(w.f);
