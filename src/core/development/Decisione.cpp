@@ -82,7 +82,7 @@ void PianiQuadri::Avanza(int L, int x) const {
     if (L <= 3) {
         const Piani* da = Colpi[L - 1].data();
         Piani* a = Colpi[L].data();
-        const uint64_t* m = &Membri[static_cast<size_t>(x) * Parole];
+        const uint64_t* m = Membri.data() + static_cast<size_t>(x) * Parole;
         for (size_t w = 0; w < Parole; ++w) a[w] = Aggiungi(da[w], m[w]);
     }
     for (size_t q = 0; q < Quadri.size(); ++q) PuntiTra[L][q] = PuntiTra[L - 1][q] + Quadri[q].Presenti[x];
@@ -94,7 +94,7 @@ void PianiQuadri::Avanza(int L, int x) const {
 void PianiQuadri::Prepara(size_t q, int quarto) const {
     const Quadro& f = Quadri[q];
     const size_t da = f.Inizio, a = f.Inizio + static_cast<size_t>(f.Parole);
-    const uint64_t* m = &Membri[static_cast<size_t>(quarto) * Parole];
+    const uint64_t* m = Membri.data() + static_cast<size_t>(quarto) * Parole;
     for (size_t w = da; w < a; ++w) {
         const Piani s = Aggiungi(Colpi[3][w], m[w]);
         const uint64_t fuori = Cella(Ammessi[w], s), dentro = Cella(AmmessiPiu[w], s);
@@ -103,9 +103,9 @@ void PianiQuadri::Prepara(size_t q, int quarto) const {
     // The count lies between the frame columns allowed either way and those
     // allowed one way or the other.
     int32_t fuori = 0, dentro = 0, minimo = 0;
-    Conta(&Quinto[da], 1, Zeri.data(), Zeri.data(), f.Parole, &fuori);
-    Conta(&Quinto[da], 1, Uni.data(), Zeri.data(), f.Parole, &dentro);
-    Conta(&Quinto[da], 1, Uni.data(), Uni.data(), f.Parole, &minimo);
+    Conta(Quinto.data() + da, 1, Zeri.data(), Zeri.data(), f.Parole, &fuori);
+    Conta(Quinto.data() + da, 1, Uni.data(), Zeri.data(), f.Parole, &dentro);
+    Conta(Quinto.data() + da, 1, Uni.data(), Uni.data(), f.Parole, &minimo);
     const int32_t massimo = fuori + dentro - minimo;
     Esito& e = Indovinate[q];
     if (f.IndovinateMin <= minimo && massimo <= f.IndovinateMax) {
@@ -129,7 +129,7 @@ int32_t PianiQuadri::Verifica(const ContestoProve& c, const std::array<int32_t, 
     }
 
     const int x = n[5];
-    const uint64_t* m = &Membri[static_cast<size_t>(x) * Parole];
+    const uint64_t* m = Membri.data() + static_cast<size_t>(x) * Parole;
     int32_t risultato = 0;
     for (size_t q = 0; q < Quadri.size(); ++q) {
         const Quadro& f = Quadri[q];
@@ -138,7 +138,7 @@ int32_t PianiQuadri::Verifica(const ContestoProve& c, const std::array<int32_t, 
             if (PreparatoPer[q] != Prefisso) Prepara(q, n[4]);
             if (Indovinate[q] == Esito::Dipende) {
                 int32_t indovinate = 0;
-                Conta(&Quinto[f.Inizio], 1, m + f.Inizio, Zeri.data(), f.Parole, &indovinate);
+                Conta(Quinto.data() + f.Inizio, 1, m + f.Inizio, Zeri.data(), f.Parole, &indovinate);
                 tiene = Dentro(indovinate, f.IndovinateMin, f.IndovinateMax);
             } else {
                 tiene = Indovinate[q] == Esito::Sempre;
