@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 #include "core/analysis/DistribuzioneVincite.h"
 #include "core/app/Programma.h"
@@ -119,10 +118,7 @@ void Comfronto::Barra(int punti, double alto, double altezza, const QString& did
 
 void Comfronto::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (graficoMostrato_ == 0) {
-        graficoMostrato_ = 1;
-        QTimer::singleShot(0, this, &Comfronto::Avvia);
-    }
+    AvvioAllaPrimaApertura(graficoMostrato_, [this] { Avvia(); });
 }
 
 void Comfronto::Avvia() {
@@ -142,10 +138,7 @@ void Comfronto::Avvia() {
     for (int k = 0; k <= 5; ++k) Barra(k, BaseGrafico - 0.1, 0.1, {});
     frame1_->show();
     pictCalcolo_->resize(0, pictCalcolo_->height());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    inCorso_ = true;
-    stop_ = false;
-    QApplication::processEvents();
+    InizioCalcolo();
     const SottoinsiemiColonne indice = IndiceColonneInMemoria(p_);
     GraficoVincite r;
     auto disegna = [this, &r](int64_t denominatore) {
@@ -166,8 +159,7 @@ void Comfronto::Avvia() {
         }
         return !stop_;
     });
-    QApplication::restoreOverrideCursor();
-    inCorso_ = false;
+    FineCalcolo();
     if (!completo || stop_) {
         // A stop closes the window and keeps the chart saved before.
         Chiudi();

@@ -109,6 +109,24 @@ bool FinestraAnalisi::AvvioPossibile(const char* riga3) {
     return true;
 }
 
+void FinestraAnalisi::AvvioAllaPrimaApertura(int& stato, std::function<void()> avvio) {
+    if (stato != 0) return;
+    stato = 1;
+    QTimer::singleShot(0, this, std::move(avvio));
+}
+
+void FinestraAnalisi::InizioCalcolo() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    inCorso_ = true;
+    stop_ = false;
+    QApplication::processEvents();
+}
+
+void FinestraAnalisi::FineCalcolo() {
+    QApplication::restoreOverrideCursor();
+    inCorso_ = false;
+}
+
 void FinestraAnalisi::done(int r) {
     if (inCorso_) {
         stop_ = true;

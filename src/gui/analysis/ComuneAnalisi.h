@@ -65,6 +65,14 @@ protected:
     // every final column in the store (otherwise the "Troppe colonne," notice
     // with `riga3` as its third line, and the window closes).
     bool AvvioPossibile(const char* riga3);
+    // From showEvent: while `stato` is 0 (never shown), it becomes 1 and
+    // `avvio` runs once the window is on screen.
+    void AvvioAllaPrimaApertura(int& stato, std::function<void()> avvio);
+    // A run begins: the wait cursor, `inCorso_`, no stop asked, the window
+    // drawn.
+    void InizioCalcolo();
+    // The run is over: the normal cursor, `inCorso_` false.
+    void FineCalcolo();
 
     Programma& p_;
     Domande& d_;
