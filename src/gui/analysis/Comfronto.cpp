@@ -67,13 +67,7 @@ Comfronto::Comfronto(Programma& p, Domande& d, QWidget* genitore) : FinestraAnal
     labelCarica_ = new QLabel("Calcolo in corso...", frame1_);
     labelCarica_->setObjectName("LabelCarica");
     labelCarica_->setGeometry(Mm(2), Mm(0.5), Mm(LarghezzaProgresso), Mm(4));
-    pictCalcolo_ = new QFrame(frame1_);
-    pictCalcolo_->setObjectName("PictCalcolo");
-    pictCalcolo_->setAutoFillBackground(true);
-    QPalette pal = pictCalcolo_->palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 160));
-    pictCalcolo_->setPalette(pal);
-    pictCalcolo_->setGeometry(Mm(2), Mm(5), 0, Mm(3.5));
+    pictCalcolo_ = BarraCalcolo(frame1_, 2);
     frame1_->hide();
 
     check1_ = new QCheckBox("Confronta il sistema con i capogiochi", this);

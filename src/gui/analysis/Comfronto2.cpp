@@ -61,13 +61,7 @@ Comfronto2::Comfronto2(Programma& p, Domande& d, QWidget* genitore) : FinestraAn
     auto* carica = new QLabel("Calcolo in corso...", frame1_);
     carica->setObjectName("LabelCarica");
     carica->setGeometry(Mm(22), Mm(0.5), Mm(50), Mm(4));
-    pictCalcolo_ = new QFrame(frame1_);
-    pictCalcolo_->setObjectName("PictCalcolo");
-    pictCalcolo_->setAutoFillBackground(true);
-    QPalette pal = pictCalcolo_->palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 160));
-    pictCalcolo_->setPalette(pal);
-    pictCalcolo_->setGeometry(Mm(1), Mm(5), 0, Mm(3.5));
+    pictCalcolo_ = BarraCalcolo(frame1_, 1);
     frame1_->hide();
 
     auto* frame4 = new QFrame(frame3_);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QTimer>
 #include <QDate>
+#include <QFrame>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
@@ -87,6 +88,17 @@ void GrigliaPercentuali::paintEvent(QPaintEvent*) {
         g.drawLine(Mm(x0_), y, Mm(x1_), y);
     }
     for (double x : verticali_) g.drawLine(Mm(x), Mm(BaseGrafico - 69.0), Mm(x), Mm(BaseGrafico));
+}
+
+QFrame* BarraCalcolo(QWidget* cornice, double x) {
+    auto* barra = new QFrame(cornice);
+    barra->setObjectName("PictCalcolo");
+    barra->setAutoFillBackground(true);
+    QPalette pal = barra->palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 160));
+    barra->setPalette(pal);
+    barra->setGeometry(Mm(x), Mm(5), 0, Mm(3.5));
+    return barra;
 }
 
 FinestraAnalisi::FinestraAnalisi(Programma& p, Domande& d, QWidget* genitore, int slot)

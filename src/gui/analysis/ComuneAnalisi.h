@@ -47,6 +47,10 @@ private:
     std::vector<double> verticali_;
 };
 
+// The empty progress bar PictCalcolo of a run, 3.5 mm high at (x, 5) mm of
+// `cornice`; its width grows with the run.
+class QFrame* BarraCalcolo(QWidget* cornice, double x);
+
 // The frame of the three windows: modal; a close asked while a run is in
 // progress only stops it (`stop_`), and the window's run decides what
 // follows; the position is kept in slots `slot`, `slot` + 1.
