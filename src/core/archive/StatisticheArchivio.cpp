@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/app/Programma.h"
 #include "core/app/TestoFile.h"
@@ -94,30 +95,39 @@ bool CalcolaRitardiNumeri(Programma& p) {
     return true;
 }
 
+namespace {
+
+// The last exits in the chosen window of draws, `w` its number of draws;
+// none when the archive can't be read.
+std::optional<UltimeUscite> UsciteDellaFinestra(Programma& p, int32_t& w) {
+    std::vector<Numeri5> numeri;
+    size_t salta = 0;
+    if (!LeggiFinestra(p, numeri, salta, w)) return std::nullopt;
+    return UsciteFinestra(numeri, salta, w);
+}
+
+}  // namespace
+
 bool AmbataC(Programma& p) {
     auto& ritardi = p.Archivio.RitardiAmbata;
     ritardi.fill(0);
-    std::vector<Numeri5> numeri;
-    size_t salta = 0;
     int32_t w = 0;
-    if (!LeggiFinestra(p, numeri, salta, w)) return false;
-    const UltimeUscite u = UsciteFinestra(numeri, salta, w);
-    for (int x = 1; x <= 50; ++x) ritardi[x] = u.RitardoNumero(x);
+    const auto u = UsciteDellaFinestra(p, w);
+    if (!u) return false;
+    for (int x = 1; x <= 50; ++x) ritardi[x] = u->RitardoNumero(x);
     return true;
 }
 
 bool AmboSx(Programma& p) {
     auto& ritardi = p.Archivio.RitardiAmbi;
     ritardi.fill(0);
-    std::vector<Numeri5> numeri;
-    size_t salta = 0;
     int32_t w = 0;
-    if (!LeggiFinestra(p, numeri, salta, w)) return false;
+    const auto u = UsciteDellaFinestra(p, w);
+    if (!u) return false;
     // Both orders of a pair share its code 100·min + max, the one the columns ask for.
-    const UltimeUscite u = UsciteFinestra(numeri, salta, w);
     std::fill(ritardi.begin() + 1, ritardi.end(), w);  // codes no column asks for
     for (int a = 1; a <= 50; ++a)
-        for (int b = a + 1; b <= 50; ++b) ritardi[CodiceAmbo(a, b)] = u.RitardoAmbo(a, b);
+        for (int b = a + 1; b <= 50; ++b) ritardi[CodiceAmbo(a, b)] = u->RitardoAmbo(a, b);
     return true;
 }
 

@@ -192,10 +192,8 @@ std::optional<std::vector<RigaRitardiVari>> CalcolaStatisticheRitardiVari(const 
     d.Finestra = FinestraStatistiche;
     std::vector<NumeriEstrazione> estrazioni;
     int32_t n = 0;
-    if (!LeggiFinestraStatistica(p, d, estrazioni, n)) return std::nullopt;
     std::vector<std::string> righe;
-    const size_t concorsi = static_cast<size_t>(std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0));
-    if (!LeggiRigheFile(p.Percorso(FileArchivioInGioco), righe, concorsi)) return std::nullopt;
+    if (!LeggiFinestraERighe(p, d, estrazioni, n, righe)) return std::nullopt;
     if (righe.size() > estrazioni.size())
         righe.erase(righe.begin(), righe.begin() + static_cast<std::ptrdiff_t>(righe.size() - estrazioni.size()));
     return RigheRitardiVari(righe, estrazioni);

@@ -78,6 +78,13 @@ bool LeggiFinestraStatistica(const Programma& p, const DescrizioneStatistica& d,
     return true;
 }
 
+bool LeggiFinestraERighe(const Programma& p, const DescrizioneStatistica& d, std::vector<NumeriEstrazione>& estrazioni,
+                         int32_t& concorsi, std::vector<std::string>& righe) {
+    if (!LeggiFinestraStatistica(p, d, estrazioni, concorsi)) return false;
+    const size_t inGioco = static_cast<size_t>(std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0));
+    return LeggiRigheFile(p.Percorso(FileArchivioInGioco), righe, inGioco);
+}
+
 std::optional<std::vector<RigaStatistica>> CalcolaStatisticheValori(const Programma& p,
                                                                    const DescrizioneStatistica& d, int genere) {
     std::vector<NumeriEstrazione> estrazioni;
@@ -89,10 +96,8 @@ std::optional<std::vector<RigaStatistica>> CalcolaStatisticheValori(const Progra
 std::optional<UltimaEstrazioneStatistica> CalcolaUltimaEstrazione(const Programma& p, const DescrizioneStatistica& d) {
     std::vector<NumeriEstrazione> estrazioni;
     int32_t n = 0;
-    if (!LeggiFinestraStatistica(p, d, estrazioni, n)) return std::nullopt;
     std::vector<std::string> righe;
-    const size_t concorsi = static_cast<size_t>(std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0));
-    if (!LeggiRigheFile(p.Percorso(FileArchivioInGioco), righe, concorsi)) return std::nullopt;
+    if (!LeggiFinestraERighe(p, d, estrazioni, n, righe)) return std::nullopt;
     UltimaEstrazioneStatistica u;
     const std::string ultima = righe.empty() ? std::string() : righe.back();
     u.Numeri = std::string(Colonne(ultima, 1, 14));

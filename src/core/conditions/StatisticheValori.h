@@ -118,6 +118,9 @@ std::optional<UltimaEstrazioneStatistica> CalcolaUltimaEstrazione(const Programm
 // up to its A, `concorsi` its length).
 bool LeggiFinestraStatistica(const Programma& p, const DescrizioneStatistica& d,
                              std::vector<NumeriEstrazione>& estrazioni, int32_t& concorsi);
+// The same, and the text lines of the first ConcorsiInGioco draws.
+bool LeggiFinestraERighe(const Programma& p, const DescrizioneStatistica& d, std::vector<NumeriEstrazione>& estrazioni,
+                         int32_t& concorsi, std::vector<std::string>& righe);
 
 // The index of the first draw the figures count (Da - 1 with an interval, else 0).
 size_t PrimaEstrazioneContata(const DescrizioneStatistica& d);

@@ -1,5 +1,6 @@
 #include "core/printing/Cedolina.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/app/EuroNumeri.h"
@@ -105,6 +106,23 @@ std::string RigaConteggi(const ValoriCedolina& v) {
     return ConSegno(v.InGioco) + " Numeri Con" + ConSegno(v.Fisse) + " Fisse";
 }
 
+// The system's lines of a slip: its description, the counts, the columns,
+// the fixed numbers when there are some, its name (in the place of the fixed
+// numbers when there are none) and the version, at `posti` (x, y).
+void BloccoSistema(cPrinterPreview& r, const SistemaCorrente& s, const ValoriCedolina& v,
+                   const std::array<std::array<int32_t, 2>, 6>& posti) {
+    const auto scrivi = [&](size_t i, const std::string& t) { Testo(r, posti[i][0], posti[i][1], t); };
+    r.FontName("Arial");
+    r.FontSize(14);
+    scrivi(0, s.DescrizioneSistema);
+    r.FontSize(12);
+    scrivi(1, RigaConteggi(v));
+    scrivi(2, "Colonne           = " + ConSegno(s.NumColonneInMemoria));
+    if (!v.ElencoFisse.empty()) scrivi(3, "Numeri Fissi    = " + v.ElencoFisse);
+    scrivi(v.ElencoFisse.empty() ? 3 : 4, "Nome Sistema = " + s.NomeSistema);
+    Versione(r, posti[5][0], posti[5][1], v);
+}
+
 void CedolinaRuotata(cPrinterPreview& r, Programma& p, const ValoriCedolina& v) {
     const SistemaCorrente& s = p.Sistema;
     r.FontName(Tnr);
@@ -112,15 +130,7 @@ void CedolinaRuotata(cPrinterPreview& r, Programma& p, const ValoriCedolina& v) 
     static const PuntiPrezzo punti{{6840, 7200}, {6100, 6800}, {7220, 6800}, {6000, 5600}, {6350, 5600},
                                    {5800, 3300}, {5650, 7550}, {5650, 6800}, {6100, 7000}, "------- =", false};
     BloccoPrezzo(r, p, v, punti);
-    r.FontName("Arial");
-    r.FontSize(14);
-    Testo(r, 8500, 7000, s.DescrizioneSistema);
-    r.FontSize(12);
-    Testo(r, 9000, 7100, RigaConteggi(v));
-    Testo(r, 9350, 7000, "Colonne           = " + ConSegno(s.NumColonneInMemoria));
-    if (!v.ElencoFisse.empty()) Testo(r, 9700, 7000, "Numeri Fissi    = " + v.ElencoFisse);
-    Testo(r, v.ElencoFisse.empty() ? 9700 : 10050, 7000, "Nome Sistema = " + s.NomeSistema);
-    Versione(r, 10500, 6300, v);
+    BloccoSistema(r, s, v, {{{8500, 7000}, {9000, 7100}, {9350, 7000}, {9700, 7000}, {10050, 7000}, {10500, 6300}}});
     r.FontName("Courier New");
     r.FontSize(12);
     r.FontBold(true);
@@ -144,15 +154,7 @@ void CedolinaDiritta(cPrinterPreview& r, Programma& p, const ValoriCedolina& v) 
         Testo(r, 900, 7600, "Euronumeri =" + elenco);
     }
     BloccoPrezzo(r, p, v, punti);
-    r.FontName("Arial");
-    r.FontSize(14);
-    Testo(r, 900, 8050, s.DescrizioneSistema);
-    r.FontSize(12);
-    Testo(r, 800, 8500, RigaConteggi(v));
-    Testo(r, 900, 8850, "Colonne           = " + ConSegno(s.NumColonneInMemoria));
-    if (!v.ElencoFisse.empty()) Testo(r, 900, 9200, "Numeri Fissi    = " + v.ElencoFisse);
-    Testo(r, 900, v.ElencoFisse.empty() ? 9200 : 9550, "Nome Sistema = " + s.NomeSistema);
-    Versione(r, 1300, 10100, v);
+    BloccoSistema(r, s, v, {{{900, 8050}, {800, 8500}, {900, 8850}, {900, 9200}, {900, 9550}, {1300, 10100}}});
     r.FontName("Courier New");
     r.FontSize(12);
     r.FontBold(true);

@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 #include "core/analysis/DistribuzioneVincite.h"
 #include "core/app/Programma.h"
@@ -68,13 +67,7 @@ Comfronto::Comfronto(Programma& p, Domande& d, QWidget* genitore) : FinestraAnal
     labelCarica_ = new QLabel("Calcolo in corso...", frame1_);
     labelCarica_->setObjectName("LabelCarica");
     labelCarica_->setGeometry(Mm(2), Mm(0.5), Mm(LarghezzaProgresso), Mm(4));
-    pictCalcolo_ = new QFrame(frame1_);
-    pictCalcolo_->setObjectName("PictCalcolo");
-    pictCalcolo_->setAutoFillBackground(true);
-    QPalette pal = pictCalcolo_->palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 160));
-    pictCalcolo_->setPalette(pal);
-    pictCalcolo_->setGeometry(Mm(2), Mm(5), 0, Mm(3.5));
+    pictCalcolo_ = BarraCalcolo(frame1_, 2);
     frame1_->hide();
 
     check1_ = new QCheckBox("Confronta il sistema con i capogiochi", this);
@@ -119,10 +112,7 @@ void Comfronto::Barra(int punti, double alto, double altezza, const QString& did
 
 void Comfronto::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (graficoMostrato_ == 0) {
-        graficoMostrato_ = 1;
-        QTimer::singleShot(0, this, &Comfronto::Avvia);
-    }
+    AvvioAllaPrimaApertura(graficoMostrato_, [this] { Avvia(); });
 }
 
 void Comfronto::Avvia() {
@@ -142,10 +132,7 @@ void Comfronto::Avvia() {
     for (int k = 0; k <= 5; ++k) Barra(k, BaseGrafico - 0.1, 0.1, {});
     frame1_->show();
     pictCalcolo_->resize(0, pictCalcolo_->height());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    inCorso_ = true;
-    stop_ = false;
-    QApplication::processEvents();
+    InizioCalcolo();
     const SottoinsiemiColonne indice = IndiceColonneInMemoria(p_);
     GraficoVincite r;
     auto disegna = [this, &r](int64_t denominatore) {
@@ -166,8 +153,7 @@ void Comfronto::Avvia() {
         }
         return !stop_;
     });
-    QApplication::restoreOverrideCursor();
-    inCorso_ = false;
+    FineCalcolo();
     if (!completo || stop_) {
         // A stop closes the window and keeps the chart saved before.
         Chiudi();

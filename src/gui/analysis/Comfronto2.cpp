@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 
 #include "core/analysis/DistribuzioneVincite.h"
 #include "core/app/Programma.h"
@@ -62,13 +61,7 @@ Comfronto2::Comfronto2(Programma& p, Domande& d, QWidget* genitore) : FinestraAn
     auto* carica = new QLabel("Calcolo in corso...", frame1_);
     carica->setObjectName("LabelCarica");
     carica->setGeometry(Mm(22), Mm(0.5), Mm(50), Mm(4));
-    pictCalcolo_ = new QFrame(frame1_);
-    pictCalcolo_->setObjectName("PictCalcolo");
-    pictCalcolo_->setAutoFillBackground(true);
-    QPalette pal = pictCalcolo_->palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 160));
-    pictCalcolo_->setPalette(pal);
-    pictCalcolo_->setGeometry(Mm(1), Mm(5), 0, Mm(3.5));
+    pictCalcolo_ = BarraCalcolo(frame1_, 1);
     frame1_->hide();
 
     auto* frame4 = new QFrame(frame3_);
@@ -138,10 +131,7 @@ void Comfronto2::MostraTabella(const std::vector<RigaDistribuzione>& righe) {
 
 void Comfronto2::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (tabellaMostrata_ == 0) {
-        tabellaMostrata_ = 1;
-        QTimer::singleShot(0, this, &Comfronto2::Avvia);
-    }
+    AvvioAllaPrimaApertura(tabellaMostrata_, [this] { Avvia(); });
 }
 
 void Comfronto2::Avvia() {
@@ -151,10 +141,7 @@ void Comfronto2::Avvia() {
     const bool conCheck = check1_->isVisible();
     check1_->hide();
     frame1_->show();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    inCorso_ = true;
-    stop_ = false;
-    QApplication::processEvents();
+    InizioCalcolo();
     const SottoinsiemiColonne indice = IndiceColonneInMemoria(p_);
     const std::vector<int> inGioco = NumeriPronostico(p_);
     const std::vector<int> capi = check1_->isChecked() ? CapogiochiPronostico(p_) : std::vector<int>{};
@@ -184,8 +171,7 @@ void Comfronto2::Avvia() {
         if (d.Esaminate == 0) break;  // fewer forecast numbers than k: nothing further to show
         if (k == 5) p_.Analisi.UltimaDistribuzione = tabella;
     }
-    QApplication::restoreOverrideCursor();
-    inCorso_ = false;
+    FineCalcolo();
     frame1_->hide();
     check1_->setVisible(conCheck);
     check1_->setEnabled(true);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QTimer>
 #include <QDate>
+#include <QFrame>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
@@ -89,6 +90,17 @@ void GrigliaPercentuali::paintEvent(QPaintEvent*) {
     for (double x : verticali_) g.drawLine(Mm(x), Mm(BaseGrafico - 69.0), Mm(x), Mm(BaseGrafico));
 }
 
+QFrame* BarraCalcolo(QWidget* cornice, double x) {
+    auto* barra = new QFrame(cornice);
+    barra->setObjectName("PictCalcolo");
+    barra->setAutoFillBackground(true);
+    QPalette pal = barra->palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 160));
+    barra->setPalette(pal);
+    barra->setGeometry(Mm(x), Mm(5), 0, Mm(3.5));
+    return barra;
+}
+
 FinestraAnalisi::FinestraAnalisi(Programma& p, Domande& d, QWidget* genitore, int slot)
     : QDialog(genitore), p_(p), d_(d), slot_(slot) {
     setModal(true);
@@ -107,6 +119,24 @@ bool FinestraAnalisi::AvvioPossibile(const char* riga3) {
         return false;
     }
     return true;
+}
+
+void FinestraAnalisi::AvvioAllaPrimaApertura(int& stato, std::function<void()> avvio) {
+    if (stato != 0) return;
+    stato = 1;
+    QTimer::singleShot(0, this, std::move(avvio));
+}
+
+void FinestraAnalisi::InizioCalcolo() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    inCorso_ = true;
+    stop_ = false;
+    QApplication::processEvents();
+}
+
+void FinestraAnalisi::FineCalcolo() {
+    QApplication::restoreOverrideCursor();
+    inCorso_ = false;
 }
 
 void FinestraAnalisi::done(int r) {

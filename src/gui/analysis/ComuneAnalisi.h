@@ -47,6 +47,10 @@ private:
     std::vector<double> verticali_;
 };
 
+// The empty progress bar PictCalcolo of a run, 3.5 mm high at (x, 5) mm of
+// `cornice`; its width grows with the run.
+class QFrame* BarraCalcolo(QWidget* cornice, double x);
+
 // The frame of the three windows: modal; a close asked while a run is in
 // progress only stops it (`stop_`), and the window's run decides what
 // follows; the position is kept in slots `slot`, `slot` + 1.
@@ -65,6 +69,14 @@ protected:
     // every final column in the store (otherwise the "Troppe colonne," notice
     // with `riga3` as its third line, and the window closes).
     bool AvvioPossibile(const char* riga3);
+    // From showEvent: while `stato` is 0 (never shown), it becomes 1 and
+    // `avvio` runs once the window is on screen.
+    void AvvioAllaPrimaApertura(int& stato, std::function<void()> avvio);
+    // A run begins: the wait cursor, `inCorso_`, no stop asked, the window
+    // drawn.
+    void InizioCalcolo();
+    // The run is over: the normal cursor, `inCorso_` false.
+    void FineCalcolo();
 
     Programma& p_;
     Domande& d_;

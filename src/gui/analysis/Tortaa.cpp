@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 
 #include "core/analysis/DistribuzioneVincite.h"
 #include "core/app/Avvisi.h"
@@ -133,10 +132,7 @@ void Tortaa::Disegna(const std::array<int32_t, 51>& conteggi, double base) {
 
 void Tortaa::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (statoDistribuzione_ == 0) {
-        statoDistribuzione_ = 1;
-        QTimer::singleShot(0, this, &Tortaa::Conta);
-    }
+    AvvioAllaPrimaApertura(statoDistribuzione_, [this] { Conta(); });
 }
 
 void Tortaa::Conta() {
@@ -159,8 +155,7 @@ void Tortaa::Conta() {
         }
         return !stop_;
     });
-    QApplication::restoreOverrideCursor();
-    inCorso_ = false;
+    FineCalcolo();
     esci_[0]->setText("Chiudi");
     if (esito == EsitoConteggio::Errore) {
         const std::string nome = p_.Sistema.NomeSistema;

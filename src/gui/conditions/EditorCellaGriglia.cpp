@@ -73,15 +73,27 @@ void EditorCellaGriglia::Chiudi() {
 void EditorCellaGriglia::Commit() {
     const int r = griglia_->currentRow(), c = griglia_->currentColumn();
     if (r < 0 || c < 0 || !modificabile_(r, c)) return;
-    const auto testo = TestoCommitCella(box_->text().toStdString());
+    const std::string digitato = box_->text().toStdString();
+    const auto testo = Converti ? Converti(digitato) : TestoCommitCella(digitato);
     if (!testo) return;
     if (Salva && !Salva(r, c, *testo)) return;
     QTableWidgetItem* i = griglia_->item(r, c);
     if (!i) griglia_->setItem(r, c, i = new QTableWidgetItem);
     i->setText(QString::fromStdString(*testo));
+    if (Scritta) Scritta(r, c);
 }
 
 bool EditorCellaGriglia::TastoBox(QKeyEvent* e) {
+    if (Filtro && e->key() != Qt::Key_Escape) {
+        switch (Filtro(e)) {
+        case EsitoTasto::Rifiutato: return true;
+        case EsitoTasto::Accettato: return false;
+        case EsitoTasto::Chiudi:
+            Chiudi();
+            griglia_->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -207,15 +207,7 @@ CondRitardiVari::CondRitardiVari(Quintastella& finestra, QWidget* parent)
     QStringList titoli;
     for (const char* t : IntestazioniRitardiVari()) titoli << t;
     modello_->ImpostaIntestazioni(titoli);
-    griglia_ = new QTableView(frame1);
-    griglia_->setObjectName("MSFlexGrid3");
-    griglia_->setModel(modello_);
-    QFont carattere = griglia_->font();
-    carattere.setPointSize(8);
-    griglia_->setFont(carattere);
-    griglia_->horizontalHeader()->setFont(carattere);
-    PreparaVistaStatistiche(griglia_, {450, 1500, 550, 840, 600, 650, 550, 650}, 210);
-    griglia_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    griglia_ = GrigliaStatisticheCondizione(frame1, modello_, {450, 1500, 550, 840, 600, 650, 550, 650}, 210);
     connect(griglia_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { Ordina(c); });
     int larghezza = 0;
     for (int c = 0; c < 8; ++c) larghezza += griglia_->columnWidth(c);

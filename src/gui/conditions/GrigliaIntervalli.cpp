@@ -1,7 +1,6 @@
 #include "gui/conditions/GrigliaIntervalli.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -75,19 +74,29 @@ GrigliaIntervalli::GrigliaIntervalli(const FormaRigheIntervalli& forma, std::fun
         altezza += DaTwip(f_.AltezzaRiga);
     }
     griglia_->setFixedSize(larghezza + 2 * griglia_->frameWidth(), altezza + 2 * griglia_->frameWidth());
-    griglia_->installEventFilter(this);
-    connect(griglia_, &QTableWidget::cellClicked, this, [this](int, int c) {
-        if (LimiteDiColonna(c) == 0) return;
-        if (!ClicApre || ClicApre()) ApriEditorCella();
-    });
-
-    testo_ = new QLineEdit(griglia_->viewport());
-    testo_->setObjectName("Text1");
-    testo_->setAlignment(Qt::AlignCenter);
-    testo_->setFrame(false);
-    testo_->hide();
-    testo_->installEventFilter(this);
-    connect(testo_, &QLineEdit::textChanged, this, [this] { Conferma(); });
+    editor_ = new EditorCellaGriglia(griglia_, "Text1", [](int r, int c) { return r >= 1 && LimiteDiColonna(c) != 0; });
+    QLineEdit* testo = editor_->Box();
+    testo->setMaxLength(32767);
+    testo->setAlignment(Qt::AlignCenter);
+    testo->installEventFilter(this);
+    editor_->ApriAlClic = [this] { return !ClicApre || ClicApre(); };
+    editor_->Converti = [this](const std::string& t) -> std::optional<std::string> {
+        const LimiteDigitato l = ConfermaTesto(f_, t);
+        valore_ = l.Valore;
+        return l.Testo;
+    };
+    editor_->Scritta = [this](int r, int c) {
+        f_.ImpostaLimite(tabelle_(), r - 1, LimiteDiColonna(c), valore_);
+        emit Modificato();
+    };
+    editor_->Filtro = [this](QKeyEvent* k) {
+        char tasto = 0;
+        if (k->key() == Qt::Key_Backspace) tasto = '\b';
+        else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) tasto = '\r';
+        else if (k->text().size() == 1 && k->text()[0].unicode() < 128) tasto = static_cast<char>(k->text()[0].unicode());
+        else if (k->text().isEmpty()) return EsitoTasto::Accettato;  // arrows, Delete: the box's own
+        return FiltraTasto(f_, griglia_->currentRow() - 1, TestoSenzaSelezione(editor_->Box()).toStdString(), tasto);
+    };
 
     auto* scelte = new QVBoxLayout;
     scelte->setContentsMargins(0, griglia_->frameWidth() + DaTwip(AltezzaIntestazione), 0, 0);
@@ -117,8 +126,9 @@ GrigliaIntervalli::GrigliaIntervalli(const FormaRigheIntervalli& forma, std::fun
     griglia_->setCurrentCell(1, 1);
 }
 
+QLineEdit* GrigliaIntervalli::Casella() const { return editor_->Box(); }
+
 void GrigliaIntervalli::MostraIntervalli() {
-    caricamento_ = true;
     TabelleCondizioni& t = tabelle_();
     for (int r = 0; r < f_.Righe(); ++r) {
         for (int k = 1; k <= 8; ++k)
@@ -126,7 +136,6 @@ void GrigliaIntervalli::MostraIntervalli() {
         const int livello = f_.Livello(t, r);
         livelli_[static_cast<size_t>(r)]->setCurrentIndex(livello >= 0 && livello <= 40 ? livello : 0);
     }
-    caricamento_ = false;
 }
 
 void GrigliaIntervalli::AzzeraIntervalli() {
@@ -135,38 +144,11 @@ void GrigliaIntervalli::AzzeraIntervalli() {
         for (int k = 1; k <= 8; ++k) f_.ImpostaLimite(t, r, k, 0);
         f_.Livello(t, r) = 0;
     }
-    testo_->hide();
+    editor_->Nascondi();
     MostraIntervalli();
 }
 
-void GrigliaIntervalli::ApriEditorCella() {
-    testo_->hide();
-    const int r = griglia_->currentRow(), c = griglia_->currentColumn();
-    if (r < 1 || LimiteDiColonna(c) == 0) return;
-    riga_ = r;
-    colonna_ = c;
-    const QRect cella = griglia_->visualItemRect(griglia_->item(r, c));
-    testo_->setGeometry(cella);
-    caricamento_ = true;
-    testo_->setText(griglia_->item(r, c)->text());
-    caricamento_ = false;
-    testo_->show();
-    testo_->setFocus();
-    testo_->selectAll();  // what is typed next replaces it
-}
-
-void GrigliaIntervalli::Conferma() {
-    if (caricamento_ || riga_ < 1 || LimiteDiColonna(colonna_) == 0) return;
-    const LimiteDigitato l = ConfermaTesto(f_, testo_->text().toStdString());
-    griglia_->item(riga_, colonna_)->setText(QString::fromStdString(l.Testo));
-    f_.ImpostaLimite(tabelle_(), riga_ - 1, LimiteDiColonna(colonna_), l.Valore);
-    emit Modificato();
-}
-
-void GrigliaIntervalli::ChiudiCasella(bool fuoco) {
-    testo_->hide();
-    if (fuoco) griglia_->setFocus();
-}
+void GrigliaIntervalli::ApriEditorCella() { editor_->Apri(); }
 
 void GrigliaIntervalli::FuocoLivello(int riga) {
     if (riga >= 0 && riga < f_.Righe()) livelli_[static_cast<size_t>(riga)]->setFocus();
@@ -175,38 +157,8 @@ void GrigliaIntervalli::FuocoLivello(int riga) {
 void GrigliaIntervalli::VaiARiga(int riga) { griglia_->setCurrentCell(riga + 1, std::max(1, griglia_->currentColumn())); }
 
 bool GrigliaIntervalli::eventFilter(QObject* o, QEvent* e) {
-    if (o == griglia_ && e->type() == QEvent::KeyPress) {
-        // A character key opens the box on the current cell and is the first
-        // key typed into it; the arrows move.
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (!k->text().isEmpty()) {
-            ApriEditorCella();
-            if (testo_->isVisible() && !ChiaveSoloApertura(k->key())) QCoreApplication::sendEvent(testo_, k);
-            return true;
-        }
-        return false;
-    }
-    if (o != testo_) return false;
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Escape) {
-            ChiudiCasella(true);
-            return true;
-        }
-        char tasto = 0;
-        if (k->key() == Qt::Key_Backspace) tasto = '\b';
-        else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) tasto = '\r';
-        else if (k->text().size() == 1 && k->text()[0].unicode() < 128) tasto = static_cast<char>(k->text()[0].unicode());
-        else if (k->text().isEmpty()) return false;  // arrows, Delete: the box's own
-        switch (FiltraTasto(f_, riga_ - 1, TestoSenzaSelezione(testo_).toStdString(), tasto)) {
-        case EsitoTasto::Rifiutato: return true;
-        case EsitoTasto::Chiudi: ChiudiCasella(true); return true;
-        case EsitoTasto::Accettato: return false;
-        }
-    }
-    if (e->type() == QEvent::FocusOut && testo_->isVisible()) testo_->hide();
     // The box closes on Enter, Space, Escape or when it loses the focus: the
     // edit is over and the live recount may start.
-    if (e->type() == QEvent::Hide) emit EdizioneFinita();
+    if (o == editor_->Box() && e->type() == QEvent::Hide) emit EdizioneFinita();
     return false;
 }

@@ -11,6 +11,7 @@
 
 #include "core/conditions/RigheIntervalli.h"
 
+class EditorCellaGriglia;
 class QComboBox;
 class QLineEdit;
 class QTableWidget;
@@ -32,7 +33,7 @@ public:
     std::function<bool()> ClicApre;
 
     QTableWidget* Griglia() const { return griglia_; }
-    QLineEdit* Casella() const { return testo_; }
+    QLineEdit* Casella() const;
     QComboBox* Livello(int riga) const { return livelli_[static_cast<size_t>(riga)]; }
     // Before the recovery question of a row: its chooser takes the focus.
     void FuocoLivello(int riga);
@@ -49,14 +50,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void Conferma();
-    void ChiudiCasella(bool fuoco);
-
     const FormaRigheIntervalli& f_;
     std::function<TabelleCondizioni&()> tabelle_;
     QTableWidget* griglia_;
-    QLineEdit* testo_;
+    EditorCellaGriglia* editor_;
     std::vector<QComboBox*> livelli_;
-    int riga_ = -1, colonna_ = -1;  // the cell the box edits
-    bool caricamento_ = false;
+    int valore_ = 0;  // the bound the box's last commit gives
 };

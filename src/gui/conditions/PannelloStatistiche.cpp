@@ -32,15 +32,8 @@ PannelloStatistiche::PannelloStatistiche(Quintastella& finestra, const Descrizio
     modello_ = new ModelloStatistiche(this);
     const auto titoli = IntestazioniStatistica(d_);
     modello_->ImpostaIntestazioniTesti(std::vector<std::string>(titoli.begin(), titoli.end()));
-    griglia_ = new QTableView(this);
-    griglia_->setObjectName("MSFlexGrid3");
-    griglia_->setModel(modello_);
-    QFont carattere = griglia_->font();
-    carattere.setPointSize(8);
-    griglia_->setFont(carattere);
-    griglia_->horizontalHeader()->setFont(carattere);
-    PreparaVistaStatistiche(griglia_, std::vector<int>(std::begin(Larghezze), std::end(Larghezze)), d_.AltezzaRiga);
-    griglia_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    griglia_ = GrigliaStatisticheCondizione(this, modello_, std::vector<int>(std::begin(Larghezze), std::end(Larghezze)),
+                                            d_.AltezzaRiga);
     for (int c = 0; c < NumColonneStatistica; ++c) griglia_->setColumnWidth(c, DaTwip(Larghezze[c]) + 6);
     righe_.resize(static_cast<size_t>(valori));
     for (int v = d_.Minimo; v <= d_.Massimo; ++v)

@@ -40,6 +40,20 @@ void PreparaVistaStatistiche(QTableView* v, const std::vector<int>& larghezze, i
         v->setColumnWidth(static_cast<int>(c), DaTwip(larghezze[c]));
 }
 
+QTableView* GrigliaStatisticheCondizione(QWidget* genitore, QAbstractItemModel* modello,
+                                        const std::vector<int>& larghezze, int altezzaRigaTwip) {
+    auto* v = new QTableView(genitore);
+    v->setObjectName("MSFlexGrid3");
+    v->setModel(modello);
+    QFont carattere = v->font();
+    carattere.setPointSize(8);
+    v->setFont(carattere);
+    v->horizontalHeader()->setFont(carattere);
+    PreparaVistaStatistiche(v, larghezze, altezzaRigaTwip);
+    v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    return v;
+}
+
 void ModelloStatistiche::ImpostaIntestazioni(const QStringList& intestazioni) {
     beginResetModel();
     intestazioni_ = intestazioni;

@@ -59,5 +59,9 @@ double ValoreTesto(const QString& testo);
 // A view of the grids: no row headers, no editing, centred headings, whole
 // rows selected; `larghezze` in twips.
 void PreparaVistaStatistiche(QTableView* v, const std::vector<int>& larghezze, int altezzaRigaTwip = 250);
+// The statistics grid MSFlexGrid3 of a condition editor over `modello`, so
+// prepared, in 8 point type (its headings too) with rows of a fixed height.
+QTableView* GrigliaStatisticheCondizione(QWidget* genitore, QAbstractItemModel* modello,
+                                        const std::vector<int>& larghezze, int altezzaRigaTwip);
 // The decimal separator of the user's locale.
 char SeparatoreDecimale();
