@@ -49,9 +49,12 @@ private:
     void Imposta();
     void Riprendi();
     template <bool Caratteristiche> bool Enumera();
+    bool EnumeraTutte();
     bool Lavoro();
+    bool TutteTenute() const;
     bool Passo();
     bool Accetta(const uint8_t* c);
+    [[gnu::noinline]] bool AccettaGaranzia(const uint8_t* c);
     void Conserva(const uint8_t* c);
     void Memorizza(const uint8_t* c);
     [[gnu::noinline, gnu::cold]] void Eccedenza(const uint8_t* c);
@@ -95,7 +98,9 @@ void Motore::Esegui() {
         if (p_.InterrompiSviluppo == 0) Riprendi();
         bool completato = false;
         if (p_.InterrompiSviluppo == 0) {
-            completato = contesto_.Vuoto() && !statistiche_ ? Enumera<false>() : Enumera<true>();
+            if (!contesto_.Vuoto() || statistiche_) completato = Enumera<true>();
+            else if (TutteTenute()) completato = EnumeraTutte();
+            else completato = Enumera<false>();
         }
         FineSviluppo(completato);
     } catch (const GuastoSviluppo& g) {
@@ -218,6 +223,69 @@ template <bool Caratteristiche> bool Motore::Enumera() {
     return true;
 }
 
+// Nothing tested, nothing measured, and a road that keeps every column
+// (coverage, or the integral with no design row ahead of it and columns
+// stored): the enumeration is the system.
+bool Motore::TutteTenute() const {
+    if (strada_ == Strada::Copertura) return true;
+    return strada_ == Strada::Integrale && s_.NumColonneRidotte == 0 && p_.SoloCalcoloInCorso == 0;
+}
+
+// The enumeration of a road that keeps every column, as Enumera<false> with
+// Accetta and Lavoro: the same rows, counters and progress steps, with the
+// counters kept in registers and written back before each step (the rows are
+// bytes, and a byte written through a pointer could be any counter, so the
+// general loop reloads them all for every column).
+bool Motore::EnumeraTutte() {
+    const int n = n_;
+    const int32_t capacita = capacita_;
+    const int64_t unita = peso_ + 1;
+    int32_t condizionate = s_.NumColonneCondizionate;
+    int32_t memoria = s_.NumColonneInMemoria;
+    int64_t contatore = contatore_;
+    int64_t esaminate = esaminate_;
+    uint8_t* righe = s_.Colonne.Allocata() ? s_.Colonne.Riga(0) : nullptr;
+    auto pubblica = [&] {
+        s_.NumColonneCondizionate = condizionate;
+        s_.NumColonneInMemoria = memoria;
+        contatore_ = contatore;
+        esaminate_ = esaminate;
+    };
+    for (int i1 = 1; i1 <= n - 4; ++i1) {
+        const uint8_t a = lista_[i1];
+        for (int i2 = i1 + 1; i2 <= n - 3; ++i2) {
+            const uint8_t b = lista_[i2];
+            for (int i3 = i2 + 1; i3 <= n - 2; ++i3) {
+                const uint8_t c = lista_[i3];
+                for (int i4 = i3 + 1; i4 <= n - 1; ++i4) {
+                    const uint8_t d = lista_[i4];
+                    for (int i5 = i4 + 1; i5 <= n; ++i5) {
+                        const uint8_t e = lista_[i5];
+                        ++condizionate;
+                        if (memoria < capacita) [[likely]] {
+                            uint8_t* r = righe + static_cast<size_t>(++memoria) * 5;
+                            r[0] = a; r[1] = b; r[2] = c; r[3] = d; r[4] = e;
+                        } else {
+                            pubblica();
+                            const uint8_t colonna[5] = {a, b, c, d, e};
+                            Eccedenza(colonna);
+                        }
+                        contatore += unita;
+                        if (contatore > 499'999) [[unlikely]] {
+                            contatore = 0;
+                            pubblica();
+                            if (!Passo()) return false;
+                        }
+                        ++esaminate;
+                    }
+                }
+            }
+        }
+    }
+    pubblica();
+    return true;
+}
+
 // The work counter: a progress step every 500,000 units.
 inline bool Motore::Lavoro() {
     contatore_ += peso_ + 1;
@@ -245,14 +313,8 @@ inline bool Motore::Accetta(const uint8_t* c) {
         Memorizza(c);
         ortogonale_.Aggiungi(c);
         return true;
-    case Strada::Garanzia: {
-        if (s_.NumColonneRidotte >= 1 && coperte_.Condivide(c)) return true;
-        if (attesa_.Aggiungi(c)) {
-            if (!RiduciColonneInAttesa(true)) return false;
-            return Passo();
-        }
-        return true;
-    }
+    case Strada::Garanzia:
+        return AccettaGaranzia(c);
     case Strada::Differenza:
         if (differenza_.Condivide(c)) return true;
         ++s_.NumColonneRidotte;
@@ -263,6 +325,17 @@ inline bool Motore::Accetta(const uint8_t* c) {
         if (s_.NumColonneRidotte >= 1 && coperte_.Condivide(c)) return true;
         Conserva(c);
         return true;
+    }
+    return true;
+}
+
+// The guarantee road out of line: its buffer would keep Accetta out of the
+// enumeration's loop, and every road would pay a call per column.
+bool Motore::AccettaGaranzia(const uint8_t* c) {
+    if (s_.NumColonneRidotte >= 1 && coperte_.Condivide(c)) return true;
+    if (attesa_.Aggiungi(c)) {
+        if (!RiduciColonneInAttesa(true)) return false;
+        return Passo();
     }
     return true;
 }
