@@ -2,12 +2,14 @@
 #include "core/system/Pronostico.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "core/development/Decisione.h"
 #include "core/development/FileLavoro.h"
 #include "core/development/IndiceSottoinsiemi.h"
+#include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Protocollo.h"
 #include "core/development/RiduzioneGaranzia.h"
@@ -50,6 +53,8 @@ private:
     void Riprendi();
     template <bool Caratteristiche> bool Enumera();
     bool EnumeraTutte();
+    bool EnumeraInParallelo(int lavoratori);
+    bool Avanza(int64_t colonne);
     bool Lavoro();
     bool TutteTenute() const;
     bool Passo();
@@ -98,7 +103,9 @@ void Motore::Esegui() {
         if (p_.InterrompiSviluppo == 0) Riprendi();
         bool completato = false;
         if (p_.InterrompiSviluppo == 0) {
-            if (!contesto_.Vuoto() || statistiche_) completato = Enumera<true>();
+            const int lavoratori = LavoratoriSviluppo();
+            if (!contesto_.Vuoto() && lavoratori > 1) completato = EnumeraInParallelo(lavoratori);
+            else if (!contesto_.Vuoto() || statistiche_) completato = Enumera<true>();
             else if (TutteTenute()) completato = EnumeraTutte();
             else completato = Enumera<false>();
         }
@@ -283,6 +290,94 @@ bool Motore::EnumeraTutte() {
         }
     }
     pubblica();
+    return true;
+}
+
+// The enumeration with conditions on several threads.  The columns are cut
+// into pieces of whole three-number prefixes in enumeration order; each
+// thread tests the columns of the pieces it takes with its own prepared
+// conditions (their per-run data keep the work of the prefix they saw last)
+// and lists the passing columns with their place in the piece.  This thread
+// takes the lists up piece after piece, in order, and gives each passing
+// column the counters, the road (the guarantee buffer, the difference, the
+// orthogonal test, the store and the overflow file, the distributions) and
+// the progress steps exactly where the one-thread loop gives them.
+bool Motore::EnumeraInParallelo(int lavoratori) {
+    struct Passate {
+        std::vector<std::array<uint8_t, 5>> Colonne;
+        std::vector<uint32_t> Posti;  // place of each in its piece
+    };
+    const int n = n_;
+    const PianoColonne piano = TagliaColonne(n, std::clamp<int64_t>(totale_ / (int64_t{lavoratori} * 64), 256, 20'000));
+    std::vector<Passate> risultati(piano.Pezzi.size());
+    std::vector<std::unique_ptr<ContestoProve>> contesti;
+    for (int w = 0; w < lavoratori; ++w) {
+        contesti.push_back(std::make_unique<ContestoProve>());
+        PreparaContesto(p_, *contesti.back());
+    }
+    auto lavora = [&](size_t k, int w) {
+        const PezzoColonne& pezzo = piano.Pezzi[k];
+        Passate& r = risultati[k];
+        ProvaColonna prova(*contesti[static_cast<size_t>(w)]);
+        ColonnaInProva& col = prova.Colonna;
+        uint32_t posto = 0;
+        uint8_t c[5];
+        for (size_t i = pezzo.Da; i < pezzo.A; ++i) {
+            const PrefissoColonne& t = piano.Prefissi[i];
+            c[0] = lista_[t.I1];
+            c[1] = lista_[t.I2];
+            c[2] = lista_[t.I3];
+            col.Posiziona(1, c[0]);
+            col.Posiziona(2, c[1]);
+            col.Posiziona(3, c[2]);
+            for (int i4 = t.I3 + 1; i4 <= n - 1; ++i4) {
+                c[3] = lista_[i4];
+                col.Posiziona(4, c[3]);
+                for (int i5 = i4 + 1; i5 <= n; ++i5, ++posto) {
+                    c[4] = lista_[i5];
+                    col.Posiziona(5, c[4]);
+                    if (EseguiPassi(prova) && DecidiColonna(prova)) {
+                        r.Colonne.push_back({c[0], c[1], c[2], c[3], c[4]});
+                        r.Posti.push_back(posto);
+                    }
+                    prova.Azzera();
+                }
+            }
+        }
+    };
+    auto consuma = [&](size_t k) {
+        Passate& r = risultati[k];
+        int64_t fatte = 0;
+        for (size_t j = 0; j < r.Colonne.size(); ++j) {
+            if (!Avanza(r.Posti[j] - fatte)) return false;
+            ++s_.NumColonneCondizionate;
+            if (!Accetta(r.Colonne[j].data())) return false;
+            if (!Avanza(1)) return false;
+            fatte = int64_t{r.Posti[j]} + 1;
+        }
+        const bool avanti = Avanza(piano.Pezzi[k].Colonne - fatte);
+        r = Passate{};
+        return avanti;
+    };
+    return EseguiInOrdine(piano.Pezzi.size(), lavoratori, lavora, consuma);
+}
+
+// The work counter of `colonne` columns in a row, as Lavoro for each.
+bool Motore::Avanza(int64_t colonne) {
+    const int64_t unita = peso_ + 1;
+    while (colonne > 0) {
+        const int64_t finoAlPasso = (499'999 - contatore_) / unita + 1;
+        if (colonne < finoAlPasso) {
+            contatore_ += colonne * unita;
+            esaminate_ += colonne;
+            return true;
+        }
+        esaminate_ += finoAlPasso - 1;
+        contatore_ = 0;
+        if (!Passo()) return false;
+        ++esaminate_;
+        colonne -= finoAlPasso;
+    }
     return true;
 }
 
