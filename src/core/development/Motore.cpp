@@ -54,7 +54,13 @@ private:
     template <bool Caratteristiche> bool Enumera();
     bool EnumeraTutte();
     bool EnumeraInParallelo(int lavoratori);
+    struct Passate {
+        std::vector<std::array<uint8_t, 5>> Colonne;
+        std::vector<uint32_t> Posti;  // place of each in its piece
+    };
+    bool Prendi(const Passate& r, int64_t colonne);
     bool Avanza(int64_t colonne);
+    bool AvanzaPassi(int64_t colonne);
     bool Lavoro();
     bool TutteTenute() const;
     bool Passo();
@@ -303,10 +309,6 @@ bool Motore::EnumeraTutte() {
 // orthogonal test, the store and the overflow file, the distributions) and
 // the progress steps exactly where the one-thread loop gives them.
 bool Motore::EnumeraInParallelo(int lavoratori) {
-    struct Passate {
-        std::vector<std::array<uint8_t, 5>> Colonne;
-        std::vector<uint32_t> Posti;  // place of each in its piece
-    };
     const int n = n_;
     const PianoColonne piano = TagliaColonne(n, std::clamp<int64_t>(totale_ / (int64_t{lavoratori} * 64), 256, 20'000));
     std::vector<Passate> risultati(piano.Pezzi.size());
@@ -346,24 +348,40 @@ bool Motore::EnumeraInParallelo(int lavoratori) {
         }
     };
     auto consuma = [&](size_t k) {
-        Passate& r = risultati[k];
-        int64_t fatte = 0;
-        for (size_t j = 0; j < r.Colonne.size(); ++j) {
-            if (!Avanza(r.Posti[j] - fatte)) return false;
-            ++s_.NumColonneCondizionate;
-            if (!Accetta(r.Colonne[j].data())) return false;
-            if (!Avanza(1)) return false;
-            fatte = int64_t{r.Posti[j]} + 1;
-        }
-        const bool avanti = Avanza(piano.Pezzi[k].Colonne - fatte);
-        r = Passate{};
+        const bool avanti = Prendi(risultati[k], piano.Pezzi[k].Colonne);
+        risultati[k] = Passate{};
         return avanti;
     };
     return EseguiInOrdine(piano.Pezzi.size(), lavoratori, lavora, consuma);
 }
 
+// The passing columns of a piece of `colonne` columns taken up in order, as
+// the one-thread loop takes them.
+bool Motore::Prendi(const Passate& r, int64_t colonne) {
+    int64_t fatte = 0;
+    for (size_t j = 0; j < r.Colonne.size(); ++j) {
+        if (!Avanza(r.Posti[j] - fatte)) return false;
+        ++s_.NumColonneCondizionate;
+        if (!Accetta(r.Colonne[j].data())) return false;
+        if (!Avanza(1)) return false;
+        fatte = int64_t{r.Posti[j]} + 1;
+    }
+    return Avanza(colonne - fatte);
+}
+
 // The work counter of `colonne` columns in a row, as Lavoro for each.
-bool Motore::Avanza(int64_t colonne) {
+inline bool Motore::Avanza(int64_t colonne) {
+    const int64_t lavoro = colonne * (peso_ + 1);
+    if (contatore_ + lavoro <= 499'999) [[likely]] {
+        contatore_ += lavoro;
+        esaminate_ += colonne;
+        return true;
+    }
+    return AvanzaPassi(colonne);
+}
+
+// The same across one or more progress steps.
+bool Motore::AvanzaPassi(int64_t colonne) {
     const int64_t unita = peso_ + 1;
     while (colonne > 0) {
         const int64_t finoAlPasso = (499'999 - contatore_) / unita + 1;
