@@ -63,6 +63,12 @@ bool EseguiInOrdine(size_t pezzi, int lavoratori, const std::function<void(size_
                 }
             });
         }
+        // The threads stop after their piece however this loop ends (a
+        // failure thrown by `consuma` included).
+        struct Basta {
+            std::atomic<bool>& b;
+            ~Basta() { b.store(true); }
+        } basta_alla_fine{basta};
         for (size_t k = 0; k < pezzi; ++k) {
             {
                 std::unique_lock<std::mutex> l(m);
@@ -77,7 +83,6 @@ bool EseguiInOrdine(size_t pezzi, int lavoratori, const std::function<void(size_
                 break;
             }
         }
-        basta.store(true);
     }  // the threads end here
     if (guasto < pezzi) std::rethrow_exception(guasti[guasto]);
     return esito;

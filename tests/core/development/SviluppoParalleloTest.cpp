@@ -1,9 +1,11 @@
-// The development on several threads gives exactly the one-thread run: the
-// store, the overflow file, every counter, the distributions, the progress
-// steps and the saved system and column files, on random systems of every
-// road; a cancelled parallel run leaves nothing.
+// The development and the re-working on several threads give exactly the
+// one-thread run: the store, the overflow file, every counter, the
+// distributions, the progress steps and drawings and the saved system and
+// column files, on random systems of every road; a cancelled parallel run
+// leaves nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,11 +17,13 @@
 #include "core/app/Programma.h"
 #include "core/development/LavoroParallelo.h"
 #include "core/development/Motore.h"
+#include "core/development/Rielaborazione.h"
 #include "core/development/Sviluppo.h"
 #include "core/system/FileColonne.h"
 #include "core/system/FileSistema.h"
 #include "core/system/Pronostico.h"
 #include "support/CartellaProva.h"
+#include "support/ColonnePronostico.h"
 #include "support/ConfrontoStatistiche.h"
 #include "support/GeneratoreCondizioni.h"
 
@@ -41,6 +45,7 @@ struct Impostazione {
     int32_t Capacita = 100000;
     int Statistiche = 0;
     int SoloCalcolo = 0;
+    int Rielaborazione = 0;  // ModoRielaborazione: the columns of quv/prova.cna re-worked
 };
 
 struct Risultato {
@@ -51,6 +56,7 @@ struct Risultato {
     int32_t Condizionate = 0, Ridotte = 0, InMemoria = 0, Finali = 0, Rappresentate = 0;
     std::string Costo, Descrizione, Fine;
     std::vector<int64_t> Passi;
+    std::vector<std::string> Disegni;
     std::unique_ptr<StatisticheSistema> Statistiche = std::make_unique<StatisticheSistema>();
 };
 
@@ -71,7 +77,7 @@ protected:
         s.DifferenzaColonne = 0;
         s.CoperturaPercento = i.Copertura;
         s.TipoOrtogonale = i.TipoOrtogonale;
-        s.ModoRielaborazione = 0;
+        s.ModoRielaborazione = static_cast<uint8_t>(i.Rielaborazione);
         s.NomeSistema = "prova";
         p.Varie.ModoFinestraCondizioni = i.Statistiche;
         p.SoloCalcoloInCorso = i.SoloCalcolo;
@@ -84,6 +90,9 @@ protected:
         o.MostraFine = [&r](const TestiSviluppo& t) {
             r.Fine = t.ColonneCondizionate + "|" + t.ColonneRidotte + "|" + t.ColonneEliminate + "|" +
                      t.ColonneRappresentate + "|" + t.FattoreRiduzione + "|" + t.ColonneFinali + "|" + t.Costo;
+        };
+        o.Disegna = [&r](const DisegnoAvanzamento& d) {
+            r.Disegni.push_back(d.LabSegno + "|" + d.ColonneCondizionate + "|" + d.ColonneRidotte + "|" + d.ColonneEliminate);
         };
         r.Ritorno = AvviaSviluppo(p, o);
         r.Interrotto = p.InterrompiSviluppo;
@@ -124,6 +133,7 @@ protected:
         EXPECT_EQ(a.Descrizione, b.Descrizione) << caso;
         EXPECT_EQ(a.Fine, b.Fine) << caso;
         EXPECT_EQ(a.Passi, b.Passi) << caso;
+        EXPECT_EQ(a.Disegni, b.Disegni) << caso;
         EXPECT_EQ(a.FileSistema, b.FileSistema) << caso;
         EXPECT_EQ(a.FileColonne, b.FileColonne) << caso;
         ConfrontaStatistiche(*a.Statistiche, *b.Statistiche, caso);
@@ -156,10 +166,12 @@ Impostazione ImpostazioneCasuale(std::mt19937& g) {
 
 }  // namespace
 
+int TuttiILavoratori() { return std::max(3, static_cast<int>(std::thread::hardware_concurrency())); }
+
 TEST_F(SviluppoParallelo, DuePiuLavoratoriComeUno) {
     std::mt19937 g(75);
     Generatore generatore(g, p);
-    const int tutti = std::max(3, static_cast<int>(std::thread::hardware_concurrency()));
+    const int tutti = TuttiILavoratori();
     int conColonne = 0, conEccedenza = 0;
     for (int caso = 0; caso < 200; ++caso) {
         generatore.ConQuadriAndOr = caso % 3 == 0;
@@ -196,4 +208,58 @@ TEST_F(SviluppoParallelo, AnnullatoNonLasciaNulla) {
     EXPECT_TRUE(quattro.Eccedenza.empty());
     EXPECT_EQ(quattro.Condizionate + quattro.Ridotte + quattro.InMemoria + quattro.Finali, 0);
     EXPECT_EQ(quattro.Fine, "0|0|0|||Colonne finali = 0|0");
+}
+
+// The re-working of a file of any columns (the forecast's integral shuffled,
+// columns from outside it, repeated ones, blank lines, sometimes a damaged
+// line) on every road but the orthogonal one.
+TEST_F(SviluppoParallelo, RielaborazioneDuePiuLavoratoriComeUno) {
+    RegistraRielaborazioneSistema();
+    std::mt19937 g(7576);
+    Generatore generatore(g, p);
+    const int tutti = TuttiILavoratori();
+    int conColonne = 0, guaste = 0;
+    for (int caso = 0; caso < 120; ++caso) {
+        generatore.ConQuadriAndOr = caso % 3 == 0;
+        generatore.Genera();
+        std::vector<std::array<uint8_t, 5>> file = ColonneIntegrali(p.Sistema.StatoNumeri);
+        // Now and then more than one batch of the parallel reading (262,144).
+        const int altre = caso % 40 == 7 ? 270000 : std::uniform_int_distribution<int>(0, 9000)(g);
+        for (int k = 0; k < altre; ++k) {
+            if (!file.empty() && g() % 3 == 0) {
+                file.push_back(file[g() % file.size()]);
+                continue;
+            }
+            std::array<uint8_t, 5> c{};
+            for (int j = 0; j < 5; ++j) {
+                do c[j] = static_cast<uint8_t>(1 + g() % 50);
+                while (std::find(c.begin(), c.begin() + j, c[j]) != c.begin() + j);
+            }
+            std::sort(c.begin(), c.end());
+            file.push_back(c);
+        }
+        std::shuffle(file.begin(), file.end(), g);
+        std::string testo;
+        char riga[16] = {};
+        const bool guasta = g() % 8 == 0;
+        const size_t dove = file.empty() ? 0 : g() % file.size();
+        for (size_t k = 0; k < file.size(); ++k) {
+            ScriviRigaColonna(file[k].data(), riga);
+            testo.append(riga, 15);
+            testo += k % 97 == 3 ? "\r\n   \r\n" : "\r\n";
+            if (guasta && k == dove) testo += "01 02\r\n";
+        }
+        cartella.Scrivi("quv/prova.cna", testo);
+        guaste += guasta;
+        Impostazione i = ImpostazioneCasuale(g);
+        i.TipoOrtogonale = 0;
+        i.SoloCalcolo = 0;
+        i.Rielaborazione = 1;
+        p.Sistema.ColonneDaRielaborare = static_cast<int32_t>(file.size());
+        const Risultato uno = Sviluppa(i, 1);
+        conColonne += uno.Interrotto == 0 && uno.Finali > 0;
+        for (int lavoratori : {2, tutti}) Confronta(uno, Sviluppa(i, lavoratori), caso);
+    }
+    EXPECT_GT(conColonne, 40);
+    EXPECT_GT(guaste, 5);
 }
