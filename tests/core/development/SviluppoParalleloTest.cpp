@@ -1,5 +1,5 @@
-// The development and the re-working on several threads give exactly the
-// one-thread run: the store, the overflow file, every counter, the
+// The development, the re-working and the filtering of a ready design on
+// several threads give exactly the one-thread run: the store, the overflow file, every counter, the
 // distributions, the progress steps and drawings and the saved system and
 // column files, on random systems of every road; a cancelled parallel run
 // leaves nothing.
@@ -16,6 +16,7 @@
 
 #include "core/app/Programma.h"
 #include "core/development/LavoroParallelo.h"
+#include "core/development/FiltroRidotto.h"
 #include "core/development/Motore.h"
 #include "core/development/Rielaborazione.h"
 #include "core/development/Sviluppo.h"
@@ -262,4 +263,59 @@ TEST_F(SviluppoParallelo, RielaborazioneDuePiuLavoratoriComeUno) {
     }
     EXPECT_GT(conColonne, 40);
     EXPECT_GT(guaste, 5);
+}
+
+// A design of the forecast's columns in shuffled order, filtered by random
+// tables, sometimes into a store too small for its passing rows (the run ends
+// with its failure).
+TEST_F(SviluppoParallelo, FiltroDelRidottoDuePiuLavoratoriComeUno) {
+    struct Filtrato {
+        std::vector<std::array<uint8_t, 5>> Memoria;
+        int32_t Condizionate = 0, Interrotto = 0, Messaggi = 0;
+        std::vector<int64_t> Passi;
+        bool operator==(const Filtrato&) const = default;
+    };
+    class Conta : public Domande {
+    public:
+        int Avviso(const Messaggio&) override { return ++avvisi, RispostaSi; }
+        int avvisi = 0;
+    };
+    std::mt19937 g(7577);
+    Generatore generatore(g, p);
+    const int tutti = TuttiILavoratori();
+    int piene = 0;
+    for (int caso = 0; caso < 60; ++caso) {
+        generatore.ConQuadriAndOr = caso % 3 == 0;
+        generatore.Genera();
+        for (int x = 1; x <= 50; ++x)
+            if (g() % 6 == 0) p.Sistema.StatoNumeri[x] = std::max(p.Sistema.StatoNumeri[x], int32_t{NumeroInGioco});
+        std::vector<std::array<uint8_t, 5>> disegno = ColonneIntegrali(p.Sistema.StatoNumeri);
+        std::shuffle(disegno.begin(), disegno.end(), g);
+        const int32_t capacita = g() % 3 == 0 ? static_cast<int32_t>(g() % 200 + 1) : 300000;
+        auto filtra = [&](int lavoratori) {
+            ImpostaLavoratoriSviluppo(lavoratori);
+            p.Sistema.Colonne.Alloca(capacita);
+            Filtrato f;
+            Conta domande;
+            OpzioniSviluppo o;
+            o.Messaggi = &domande;
+            o.Progresso = [&f](int64_t fatto, int64_t) {
+                f.Passi.push_back(fatto);
+                return true;
+            };
+            FiltraRidotto(p, o, disegno);
+            for (int32_t k = 1; k <= p.Sistema.NumColonneInMemoria; ++k) {
+                const uint8_t* c = p.Sistema.Colonne.Riga(k);
+                f.Memoria.push_back({c[0], c[1], c[2], c[3], c[4]});
+            }
+            f.Condizionate = p.Sistema.NumColonneCondizionate;
+            f.Interrotto = p.InterrompiSviluppo;
+            f.Messaggi = domande.avvisi;
+            return f;
+        };
+        const Filtrato uno = filtra(1);
+        piene += uno.Interrotto;
+        for (int lavoratori : {2, tutti}) EXPECT_TRUE(filtra(lavoratori) == uno) << caso;
+    }
+    EXPECT_GT(piene, 3);
 }
