@@ -310,7 +310,12 @@ bool Motore::EnumeraTutte() {
 // the progress steps exactly where the one-thread loop gives them.
 bool Motore::EnumeraInParallelo(int lavoratori) {
     const int n = n_;
-    const PianoColonne piano = TagliaColonne(n, std::clamp<int64_t>(totale_ / (int64_t{lavoratori} * 64), 256, 20'000));
+    // Pieces small enough for the threads to share the work evenly and for
+    // this thread to meet a progress step (every 500,000 work units) about as
+    // often as the one-thread loop, so that a stop is answered as quickly.
+    const int64_t colonnePerPasso = 500'000 / (int64_t{peso_} + 1);
+    const int64_t colonnePerPezzo = std::min(totale_ / (int64_t{lavoratori} * 64), 4 * colonnePerPasso);
+    const PianoColonne piano = TagliaColonne(n, std::clamp<int64_t>(colonnePerPezzo, 256, 20'000));
     std::vector<Passate> risultati(piano.Pezzi.size());
     std::vector<std::unique_ptr<ContestoProve>> contesti;
     for (int w = 0; w < lavoratori; ++w) {
