@@ -72,7 +72,7 @@ case "${1:-avvia}" in
     cmake -S . -B build-fili -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQS_FILI=ON -DQS_BENCH=OFF >/dev/null
     cmake --build build-fili --target qs_core_tests
     TSAN_OPTIONS=halt_on_error=1 LC_ALL=C build-fili/tests/qs_core_tests \
-      --gtest_filter='SviluppoParallelo.*:*.PiuLavoratoriComeUno' ;;
+      --gtest_filter='SviluppoParallelo.*:*PiuLavoratoriComeUno' ;;
   fuzz)
     secondi="${2:-15}"
     # A given seed repeats the same mutations (CI passes one, so a landing is

@@ -209,12 +209,8 @@ Rendimento RendimentoDi(Programma& p, const std::vector<NumeriEstrazione>& estra
     }
     constexpr size_t Pezzo = 64;
     const size_t pezzi = (colonne.size() + Pezzo - 1) / Pezzo;
-    const int lavoratori = static_cast<int>(std::min<size_t>(static_cast<size_t>(LavoratoriSviluppo()), std::max<size_t>(pezzi, 1)));
-    std::vector<std::unique_ptr<ContestoProve>> contesti;
-    for (int w = 1; w < lavoratori; ++w) {
-        contesti.push_back(std::make_unique<ContestoProve>());
-        PreparaContestoSenzaModifiche(p, *contesti.back());
-    }
+    const int lavoratori = LavoratoriPer(pezzi);
+    const auto contesti = PreparaContestiLavoratori(p, lavoratori - 1, true);
     std::vector<Conteggi> parziali(pezzi);
     Conteggi tutti;
     EseguiInOrdine(

@@ -39,15 +39,11 @@ void FiltraRidotto(Programma& p, const OpzioniSviluppo& o, std::span<const Colon
     // steps are the one-thread run's.
     constexpr size_t Pezzo = 1024;
     const size_t pezzi = (righe.size() + Pezzo - 1) / Pezzo;
-    const int lavoratori = tutte ? 1 : static_cast<int>(std::min<size_t>(static_cast<size_t>(LavoratoriSviluppo()), std::max<size_t>(pezzi, 1)));
-    std::vector<std::unique_ptr<ContestoProve>> contesti;
+    const int lavoratori = tutte ? 1 : LavoratoriPer(pezzi);
+    const auto contesti = PreparaContestiLavoratori(p, lavoratori - 1, false);
     std::vector<std::unique_ptr<ValutatoreCondizioni>> valutatori;
     valutatori.push_back(std::make_unique<ValutatoreCondizioni>(c));
-    for (int w = 1; w < lavoratori; ++w) {
-        contesti.push_back(std::make_unique<ContestoProve>());
-        PreparaContesto(p, *contesti.back());
-        valutatori.push_back(std::make_unique<ValutatoreCondizioni>(*contesti.back()));
-    }
+    for (const auto& x : contesti) valutatori.push_back(std::make_unique<ValutatoreCondizioni>(*x));
     std::vector<char> passa(righe.size(), 1);
     int64_t esaminate = 0;
     EseguiInOrdine(

@@ -88,6 +88,10 @@ bool EseguiInOrdine(size_t pezzi, int lavoratori, const std::function<void(size_
     return esito;
 }
 
+int LavoratoriPer(size_t pezzi) {
+    return static_cast<int>(std::min<size_t>(static_cast<size_t>(LavoratoriSviluppo()), std::max<size_t>(pezzi, 1)));
+}
+
 PianoColonne TagliaColonne(int n, int64_t colonnePerPezzo) {
     PianoColonne piano;
     if (n < 5) return piano;

@@ -25,6 +25,9 @@ void ImpostaLavoratoriSviluppo(int lavoratori);
 // the calling thread when its piece's turn comes, after every thread ended.
 bool EseguiInOrdine(size_t pezzi, int lavoratori, const std::function<void(size_t, int)>& lavora,
                     const std::function<bool(size_t)>& consuma);
+// The threads for `pezzi` pieces: LavoratoriSviluppo(), never more than the
+// pieces, at least one.
+int LavoratoriPer(size_t pezzi);
 
 // The columns of `n` numbers (positions 1..n of the ascending forecast) in
 // enumeration order, cut into contiguous pieces of whole three-number prefixes

@@ -317,11 +317,7 @@ bool Motore::EnumeraInParallelo(int lavoratori) {
     const int64_t colonnePerPezzo = std::min(totale_ / (int64_t{lavoratori} * 64), 4 * colonnePerPasso);
     const PianoColonne piano = TagliaColonne(n, std::clamp<int64_t>(colonnePerPezzo, 256, 20'000));
     std::vector<Passate> risultati(piano.Pezzi.size());
-    std::vector<std::unique_ptr<ContestoProve>> contesti;
-    for (int w = 0; w < lavoratori; ++w) {
-        contesti.push_back(std::make_unique<ContestoProve>());
-        PreparaContesto(p_, *contesti.back());
-    }
+    const auto contesti = PreparaContestiLavoratori(p_, lavoratori, false);
     auto lavora = [&](size_t k, int w) {
         const PezzoColonne& pezzo = piano.Pezzi[k];
         Passate& r = risultati[k];

@@ -258,13 +258,9 @@ void Rielaborazione::LeggiInParallelo(LettoreRighe& righe, int lavoratori) {
     const size_t pezzo = std::max<size_t>(256, Lotto / (static_cast<size_t>(lavoratori) * 8));
     enum : char { Scartata, Passata, Guasta };
     inParallelo_ = true;
-    std::vector<std::unique_ptr<ContestoProve>> contesti;
+    const auto contesti = PreparaContestiLavoratori(p_, lavoratori, false);
     std::vector<std::unique_ptr<ValutatoreCondizioni>> valutatori;
-    for (int w = 0; w < lavoratori; ++w) {
-        contesti.push_back(std::make_unique<ContestoProve>());
-        PreparaContesto(p_, *contesti.back());
-        valutatori.push_back(std::make_unique<ValutatoreCondizioni>(*contesti.back()));
-    }
+    for (const auto& x : contesti) valutatori.push_back(std::make_unique<ValutatoreCondizioni>(*x));
     std::string testo;              // the batch's lines one after another
     std::vector<size_t> inizi;      // where each line starts in it, and the end
     std::vector<int64_t> numeri;    // each line's number in the file
