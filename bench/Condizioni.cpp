@@ -17,6 +17,7 @@
 #include "core/app/Programma.h"
 #include "core/development/Motore.h"
 #include "CondizioniComuni.h"
+#include "Lavoratori.h"
 
 void ArchivioBench(Programma& p) {
     std::mt19937 g(5);
@@ -265,13 +266,16 @@ void QuadriCasuali(TabelleCondizioni& t, int quadri, int colonne, bool stretti) 
 
 namespace {
 
+// Argument of both: the threads (1, or 0 for all).
 void Comuni20Tutte(benchmark::State& state) {
+    LavoratoriBench lavoratori(state, 0);
     ProgrammaCondizioni b;
     Comuni20(b.t(), false);
     b.Esegui(state);
 }
 
 void Comuni20Filtranti(benchmark::State& state) {
+    LavoratoriBench lavoratori(state, 0);
     ProgrammaCondizioni b;
     Comuni20(b.t(), true);
     b.Esegui(state);
@@ -298,7 +302,7 @@ BENCHMARK(Famiglia)->DenseRange(0, 19)->Unit(benchmark::kMillisecond);
 BENCHMARK(ColonneFiltro)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ColonneFiltroCelle)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ColonneFiltroLimiti)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(Comuni20Tutte)->Unit(benchmark::kMillisecond);
-BENCHMARK(Comuni20Filtranti)->Unit(benchmark::kMillisecond);
+BENCHMARK(Comuni20Tutte)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(Comuni20Filtranti)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(Comuni20ConStatistiche)->Unit(benchmark::kMillisecond);
 BENCHMARK(Quadri)->ArgsProduct({{1, 5, 20}, {100, 1000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);

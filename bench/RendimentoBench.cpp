@@ -10,6 +10,7 @@
 #include "CondizioniComuni.h"
 #include "core/app/Programma.h"
 #include "core/conditions/RendimentoCondizione.h"
+#include "Lavoratori.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ std::vector<NumeriEstrazione> Estrazioni(int n) {
     return v;
 }
 
-// Argument: the filter columns.
+// Arguments: the filter columns, the threads (1, or 0 for all).
 void Rendimento10000(benchmark::State& state) {
+    LavoratoriBench lavoratori(state, 1);
     auto p = ProgrammaBench(std::filesystem::temp_directory_path() / "qs_bench_rendimento");
     TabelleCondizioni& t = p->Condizioni;
     Comuni20(t, true);  // level 1 on "Consecutivi 2"
@@ -60,8 +62,9 @@ void Rendimento10000(benchmark::State& state) {
         benchmark::DoNotOptimize(r.Righe.data());
     }
     state.counters["vinte"] = vinte;
+    state.counters["estrazioni"] = static_cast<double>(estrazioni.size());
 }
 
 }  // namespace
 
-BENCHMARK(Rendimento10000)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Rendimento10000)->ArgsProduct({{1000, 10000}, {1, 0}})->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "core/app/Programma.h"
 #include "core/development/Motore.h"
 #include "core/development/RiduzioneCopertura.h"
+#include "Lavoratori.h"
 
 namespace {
 
@@ -24,9 +25,10 @@ struct ProgrammaRiduzione {
 
 }  // namespace
 
-// range(0) numbers, range(1) TipoSviluppo; the development that stores the
-// conditioned columns is not timed.
+// range(0) numbers, range(1) TipoSviluppo, range(2) the threads (1, or 0 for
+// all); the development that stores the conditioned columns is not timed.
 static void RiduzioneCopertura50(benchmark::State& state) {
+    LavoratoriBench lavoratori(state, 2);
     ProgrammaRiduzione b(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
@@ -35,13 +37,11 @@ static void RiduzioneCopertura50(benchmark::State& state) {
         RiduciCopertura(b.p, {});
         benchmark::DoNotOptimize(b.p.Sistema.NumColonneRidotte);
     }
+    state.counters["colonne"] = b.p.Sistema.NumColonneCondizionate;
     state.counters["tenute"] = b.p.Sistema.NumColonneRidotte;
     state.counters["rappresentate"] = b.p.Sistema.NumColonneRappresentate;
 }
 BENCHMARK(RiduzioneCopertura50)
-    ->Args({30, SviluppoGaranzia4})
-    ->Args({30, SviluppoGaranzia3})
-    ->Args({50, SviluppoGaranzia4})
-    ->Args({50, SviluppoGaranzia3})
+    ->ArgsProduct({{30, 50}, {SviluppoGaranzia4, SviluppoGaranzia3}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CondizioniComuni.h"
+#include "Lavoratori.h"
 #include "core/app/Programma.h"
 #include "core/development/Rielaborazione.h"
 #include "core/system/FileColonne.h"
@@ -92,14 +93,16 @@ static void RielaborazioneComuni20Tutte(benchmark::State& state) {
 }
 BENCHMARK(RielaborazioneComuni20Tutte)->Unit(benchmark::kMillisecond);
 
+// Argument: the threads (1, or 0 for all).
 static void RielaborazioneComuni20Filtranti(benchmark::State& state) {
+    LavoratoriBench lavoratori(state, 0);
     ProgrammaRielaborazione& b = Cinquanta();
     b.p->Condizioni.AzzeraPerNuovoSistema();
     Comuni20(b.p->Condizioni, true);
     b.p->Varie.ModoFinestraCondizioni = 0;
     b.Esegui(state);
 }
-BENCHMARK(RielaborazioneComuni20Filtranti)->Unit(benchmark::kMillisecond);
+BENCHMARK(RielaborazioneComuni20Filtranti)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 static void RielaborazioneComuni20ConStatistiche(benchmark::State& state) {
     ProgrammaRielaborazione& b = Cinquanta();

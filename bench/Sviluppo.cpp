@@ -5,6 +5,7 @@
 
 #include "core/app/Programma.h"
 #include "core/development/Motore.h"
+#include "Lavoratori.h"
 
 namespace {
 
@@ -20,8 +21,10 @@ struct ProgrammaBench {
 
 }  // namespace
 
-// Integral development of 50 numbers, no condition, every column stored.
+// Integral development of 50 numbers, no condition, every column stored;
+// argument: the threads (1, or 0 for all).
 static void SviluppoIntegrale50(benchmark::State& state) {
+    LavoratoriBench lavoratori(state, 0);
     ProgrammaBench b(50);
     for (auto _ : state) {
         SviluppaCombinazioni(b.p, {});
@@ -29,7 +32,7 @@ static void SviluppoIntegrale50(benchmark::State& state) {
     }
     state.counters["colonne"] = b.p.Sistema.NumColonneInMemoria;
 }
-BENCHMARK(SviluppoIntegrale50)->Unit(benchmark::kMillisecond);
+BENCHMARK(SviluppoIntegrale50)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // Guarantee road: `range(0)` numbers, guarantee 3 (TipoSviluppo 3).
 static void SviluppoGaranziaTre(benchmark::State& state) {

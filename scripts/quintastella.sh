@@ -5,9 +5,11 @@
 # Two more checks for CI and developers:
 # "sanitizzatori" builds every source again with AddressSanitizer and
 # UndefinedBehaviorSanitizer (folder build-san) and runs every test on it;
+# "fili" builds the core tests with ThreadSanitizer (folder build-fili) and runs
+# the tests of the passes that run on several threads;
 # "fuzz [seconds [seed]]" builds the file readers' fuzz harnesses with clang (folder
 # build-fuzz) and runs each for the given seconds (15 by default).
-# Usage: scripts/quintastella.sh avvia|prova|pacchetto|sanitizzatori|fuzz [seconds [seed]]
+# Usage: scripts/quintastella.sh avvia|prova|pacchetto|sanitizzatori|fili|fuzz [seconds [seed]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -66,6 +68,11 @@ case "${1:-avvia}" in
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       QT_QPA_PLATFORM=offscreen LC_ALL=C ctest --output-on-failure -j "$(nproc)" ;;
+  fili)
+    cmake -S . -B build-fili -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQS_FILI=ON -DQS_BENCH=OFF >/dev/null
+    cmake --build build-fili --target qs_core_tests
+    TSAN_OPTIONS=halt_on_error=1 LC_ALL=C build-fili/tests/qs_core_tests \
+      --gtest_filter='SviluppoParallelo.*:*PiuLavoratoriComeUno' ;;
   fuzz)
     secondi="${2:-15}"
     # A given seed repeats the same mutations (CI passes one, so a landing is
@@ -90,5 +97,5 @@ case "${1:-avvia}" in
     echo "fuzz: $([ $esito = 0 ] && echo "nessun guasto" || echo "GUASTI TROVATI")"
     exit $esito ;;
   *)
-    echo "uso: $0 avvia|prova|pacchetto|sanitizzatori|fuzz [secondi [seme]]" >&2; exit 2 ;;
+    echo "uso: $0 avvia|prova|pacchetto|sanitizzatori|fili|fuzz [secondi [seme]]" >&2; exit 2 ;;
 esac

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "core/app/Programma.h"
 #include "core/archive/FileArchivio.h"
+#include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Valutatore.h"
 
@@ -236,35 +238,56 @@ StatisticheGruppo StatisticheGruppoDi(Programma& p, TipoGruppi tipo, int gruppo,
         for (int id = 1; id <= MaxIdCondizione; ++id)
             if (condizioni[gruppo][id] > 0 && t.CondAttiva[id] == 1) membri.push_back(id);
 
-    ValutatoreCondizioni valutatore(contesto);
-    OsservatoreGruppo osservatore;
-    for (const auto& e : estrazioni) {
-        bool valida = true;
-        for (int k = 0; k < 5; ++k) valida &= e[k] >= 1 && e[k] <= 50 && (k == 0 || e[k] > e[k - 1]);
-        if (!valida) {
-            ++s.Scartati;
-            continue;
+    // The draws in pieces on the threads, each with its own read-only
+    // preparation; a piece's counts are whole and are added up in order.
+    constexpr size_t Pezzo = 64;
+    const size_t pezzi = (estrazioni.size() + Pezzo - 1) / Pezzo;
+    const int lavoratori = LavoratoriPer(pezzi);
+    const auto contesti = PreparaContestiLavoratori(p, lavoratori - 1, true);
+    std::vector<StatisticheGruppo> parziali(pezzi);
+    auto conta = [&](size_t k, int w) {
+        StatisticheGruppo& q = parziali[k];
+        q.Righe.assign(s.Righe.size(), 0);
+        ValutatoreCondizioni valutatore(w == 0 ? contesto : *contesti[static_cast<size_t>(w) - 1]);
+        OsservatoreGruppo osservatore;
+        for (size_t i = k * Pezzo; i < std::min(estrazioni.size(), (k + 1) * Pezzo); ++i) {
+            const auto& e = estrazioni[i];
+            bool valida = true;
+            for (int j = 0; j < 5; ++j) valida &= e[j] >= 1 && e[j] <= 50 && (j == 0 || e[j] > e[j - 1]);
+            if (!valida) {
+                ++q.Scartati;
+                continue;
+            }
+            ++q.Concorsi;
+            osservatore.Azzera();
+            valutatore.Valuta(e.data(), &osservatore);
+            if (tipo == TipoGruppi::Link) {
+                int fallite = 0;
+                for (int id : membri) fallite += osservatore.Fallita(id);
+                ++q.Righe[static_cast<size_t>(fallite)];
+                continue;
+            }
+            int64_t punti = 0;
+            bool sbagliato = false;
+            for (int id : membri) {
+                sbagliato |= osservatore.Fallita(id);
+                punti += osservatore.Valore(id);
+            }
+            if (sbagliato)
+                ++q.Sbagliati;
+            else if (punti >= 0 && punti < static_cast<int64_t>(q.Righe.size()))
+                ++q.Righe[static_cast<size_t>(punti)];
         }
-        ++s.Concorsi;
-        osservatore.Azzera();
-        valutatore.Valuta(e.data(), &osservatore);
-        if (tipo == TipoGruppi::Link) {
-            int fallite = 0;
-            for (int id : membri) fallite += osservatore.Fallita(id);
-            ++s.Righe[static_cast<size_t>(fallite)];
-            continue;
-        }
-        int64_t punti = 0;
-        bool sbagliato = false;
-        for (int id : membri) {
-            sbagliato |= osservatore.Fallita(id);
-            punti += osservatore.Valore(id);
-        }
-        if (sbagliato)
-            ++s.Sbagliati;
-        else if (punti >= 0 && punti < static_cast<int64_t>(s.Righe.size()))
-            ++s.Righe[static_cast<size_t>(punti)];
-    }
+    };
+    auto somma = [&](size_t k) {
+        const StatisticheGruppo& q = parziali[k];
+        s.Scartati += q.Scartati;
+        s.Concorsi += q.Concorsi;
+        s.Sbagliati += q.Sbagliati;
+        for (size_t r = 0; r < s.Righe.size(); ++r) s.Righe[r] += q.Righe[r];
+        return true;
+    };
+    EseguiInOrdine(pezzi, lavoratori, conta, somma);
     return s;
 }
 

@@ -4,11 +4,13 @@
 #include <bit>
 #include <bitset>
 #include <exception>
+#include <memory>
 #include <new>
 
 #include "core/app/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/StatisticheValori.h"
+#include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Valutatore.h"
 #include "core/system/Pronostico.h"
@@ -90,6 +92,58 @@ struct Controlli {
     int32_t QuadriPunti = 0, QuadriPuntiSbagliati = 0;
 };
 
+// What a run of draws did: the draws tested and won, each id's wrong draws,
+// the grouped checks.  Whole counts, so the tallies of pieces of the draws
+// add up to those of the whole.
+struct Conteggi {
+    int32_t Analizzati = 0, Vincenti = 0;
+    std::array<int32_t, MaxIdCondizione + 1> Sbagliate{};
+    Controlli K;
+
+    void Conta(const EsitoValutazione& v, const EsitiDelConcorso& osservatore) {
+        ++Analizzati;
+        Vincenti += v.Accettata;
+        for (size_t id = 0; id <= MaxIdCondizione; ++id) Sbagliate[id] += osservatore.Sbagliate[id];
+        Controlli& k = K;
+        k.Fisse += v.FisseMancanti;
+        // The points side first: when the equal-points limits fail there, the
+        // run of hits is not counted for the draw (a column failing on its
+        // points does not hide the runs).
+        k.FiltroPunti += osservatore.FiltroPunti || v.PuntiUgualiFuori != 0;
+        k.FiltroConsecutivi +=
+            v.PuntiUgualiFuori == 0 && (osservatore.FiltroConsecutivi || v.ConsecutiviUgualiFuori != 0);
+        k.Quadri += v.QuadriFalliti;
+        for (uint64_t m = v.LivelliFuori; m; m &= m - 1) ++k.Livelli[static_cast<size_t>(std::countr_zero(m))];
+        for (uint64_t m = v.MescolatiFuori; m; m &= m - 1) ++k.Mescolati[static_cast<size_t>(std::countr_zero(m))];
+        k.Link += v.NumLinkSbagliati > 0;
+        k.ScartoLink += v.ScartoLinkFuori;
+        k.LinkSbagliati += v.LinkSbagliatiFuori;
+        k.QuadriPunti += v.NumQuadriPuntiSbagliati > 0;
+        k.QuadriPuntiSbagliati += v.QuadriPuntiFalliti;
+    }
+
+    void Somma(const Conteggi& c) {
+        Analizzati += c.Analizzati;
+        Vincenti += c.Vincenti;
+        for (size_t id = 0; id <= MaxIdCondizione; ++id) Sbagliate[id] += c.Sbagliate[id];
+        Controlli& k = K;
+        const Controlli& d = c.K;
+        k.Fisse += d.Fisse;
+        k.FiltroPunti += d.FiltroPunti;
+        k.FiltroConsecutivi += d.FiltroConsecutivi;
+        k.Quadri += d.Quadri;
+        for (size_t l = 0; l <= NumLivelli; ++l) {
+            k.Livelli[l] += d.Livelli[l];
+            k.Mescolati[l] += d.Mescolati[l];
+        }
+        k.Link += d.Link;
+        k.ScartoLink += d.ScartoLink;
+        k.LinkSbagliati += d.LinkSbagliati;
+        k.QuadriPunti += d.QuadriPunti;
+        k.QuadriPuntiSbagliati += d.QuadriPuntiSbagliati;
+    }
+};
+
 bool ColonnaRegolare(const NumeriEstrazione& c) {
     for (size_t k = 0; k < 5; ++k)
         if (c[k] < 1 || c[k] > 50 || (k > 0 && c[k] <= c[k - 1])) return false;
@@ -134,43 +188,50 @@ Rendimento RendimentoDi(Programma& p, const std::vector<NumeriEstrazione>& estra
     const TabelleCondizioni& t = p.Condizioni;
     ContestoProve x;
     PreparaContestoSenzaModifiche(p, x);
-    ValutatoreCondizioni valutatore(x);
 
-    std::array<int32_t, MaxIdCondizione + 1> sbagliate{};
-    Controlli k;
-    EsitiDelConcorso osservatore;
+    // The lines that are no column are told in their order; the others are
+    // tested on the threads, each with its own prepared conditions, in pieces
+    // whose tallies add up.
     AnomalieArchivio anomalie;
     anomalie.Azzera(FileArchivioInGioco);
+    std::vector<NumeriEstrazione> colonne;
+    colonne.reserve(estrazioni.size());
     int32_t riga = 0;
     for (const NumeriEstrazione& e : estrazioni) {
         ++riga;
         const NumeriEstrazione c = EstrazioneOrdinata(e);
-        if (!ColonnaRegolare(c)) {
-            const bool fuori = std::find(c.begin(), c.end(), 0) != c.end();
-            anomalie.Aggiungi(riga, fuori ? "un numero non è tra 1 e 50" : "numeri ripetuti");
+        if (ColonnaRegolare(c)) {
+            colonne.push_back(c);
             continue;
         }
-        osservatore.Azzera();
-        const EsitoValutazione v = valutatore.Valuta(c.data(), &osservatore);
-        ++r.ConcorsiAnalizzati;
-        r.ConcorsiVincenti += v.Accettata;
-        for (size_t id = 0; id <= MaxIdCondizione; ++id) sbagliate[id] += osservatore.Sbagliate[id];
-        k.Fisse += v.FisseMancanti;
-        // The points side first: when the equal-points limits fail there, the
-        // run of hits is not counted for the draw (a column failing on its
-        // points does not hide the runs).
-        k.FiltroPunti += osservatore.FiltroPunti || v.PuntiUgualiFuori != 0;
-        k.FiltroConsecutivi +=
-            v.PuntiUgualiFuori == 0 && (osservatore.FiltroConsecutivi || v.ConsecutiviUgualiFuori != 0);
-        k.Quadri += v.QuadriFalliti;
-        for (uint64_t m = v.LivelliFuori; m; m &= m - 1) ++k.Livelli[static_cast<size_t>(std::countr_zero(m))];
-        for (uint64_t m = v.MescolatiFuori; m; m &= m - 1) ++k.Mescolati[static_cast<size_t>(std::countr_zero(m))];
-        k.Link += v.NumLinkSbagliati > 0;
-        k.ScartoLink += v.ScartoLinkFuori;
-        k.LinkSbagliati += v.LinkSbagliatiFuori;
-        k.QuadriPunti += v.NumQuadriPuntiSbagliati > 0;
-        k.QuadriPuntiSbagliati += v.QuadriPuntiFalliti;
+        const bool fuori = std::find(c.begin(), c.end(), 0) != c.end();
+        anomalie.Aggiungi(riga, fuori ? "un numero non è tra 1 e 50" : "numeri ripetuti");
     }
+    constexpr size_t Pezzo = 64;
+    const size_t pezzi = (colonne.size() + Pezzo - 1) / Pezzo;
+    const int lavoratori = LavoratoriPer(pezzi);
+    const auto contesti = PreparaContestiLavoratori(p, lavoratori - 1, true);
+    std::vector<Conteggi> parziali(pezzi);
+    Conteggi tutti;
+    EseguiInOrdine(
+        pezzi, lavoratori,
+        [&](size_t k, int w) {
+            ValutatoreCondizioni valutatore(w == 0 ? x : *contesti[static_cast<size_t>(w) - 1]);
+            EsitiDelConcorso osservatore;
+            for (size_t i = k * Pezzo; i < std::min(colonne.size(), (k + 1) * Pezzo); ++i) {
+                osservatore.Azzera();
+                const EsitoValutazione v = valutatore.Valuta(colonne[i].data(), &osservatore);
+                parziali[k].Conta(v, osservatore);
+            }
+        },
+        [&](size_t k) {
+            tutti.Somma(parziali[k]);
+            return true;
+        });
+    r.ConcorsiAnalizzati = tutti.Analizzati;
+    r.ConcorsiVincenti = tutti.Vincenti;
+    const auto& sbagliate = tutti.Sbagliate;
+    const Controlli& k = tutti.K;
 
     const int32_t n = r.ConcorsiAnalizzati;
     auto riga_ = [&r, n](std::string caption, int32_t sbagliata, int32_t id) {

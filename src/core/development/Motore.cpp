@@ -2,12 +2,14 @@
 #include "core/system/Pronostico.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "core/development/Decisione.h"
 #include "core/development/FileLavoro.h"
 #include "core/development/IndiceSottoinsiemi.h"
+#include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Protocollo.h"
 #include "core/development/RiduzioneGaranzia.h"
@@ -49,9 +52,20 @@ private:
     void Imposta();
     void Riprendi();
     template <bool Caratteristiche> bool Enumera();
+    bool EnumeraTutte();
+    bool EnumeraInParallelo(int lavoratori);
+    struct Passate {
+        std::vector<std::array<uint8_t, 5>> Colonne;
+        std::vector<uint32_t> Posti;  // place of each in its piece
+    };
+    bool Prendi(const Passate& r, int64_t colonne);
+    bool Avanza(int64_t colonne);
+    bool AvanzaPassi(int64_t colonne);
     bool Lavoro();
+    bool TutteTenute() const;
     bool Passo();
     bool Accetta(const uint8_t* c);
+    [[gnu::noinline]] bool AccettaGaranzia(const uint8_t* c);
     void Conserva(const uint8_t* c);
     void Memorizza(const uint8_t* c);
     [[gnu::noinline, gnu::cold]] void Eccedenza(const uint8_t* c);
@@ -95,7 +109,11 @@ void Motore::Esegui() {
         if (p_.InterrompiSviluppo == 0) Riprendi();
         bool completato = false;
         if (p_.InterrompiSviluppo == 0) {
-            completato = contesto_.Vuoto() && !statistiche_ ? Enumera<false>() : Enumera<true>();
+            const int lavoratori = LavoratoriSviluppo();
+            if (!contesto_.Vuoto() && lavoratori > 1) completato = EnumeraInParallelo(lavoratori);
+            else if (!contesto_.Vuoto() || statistiche_) completato = Enumera<true>();
+            else if (TutteTenute()) completato = EnumeraTutte();
+            else completato = Enumera<false>();
         }
         FineSviluppo(completato);
     } catch (const GuastoSviluppo& g) {
@@ -226,6 +244,170 @@ template <bool Caratteristiche> bool Motore::Enumera() {
     return true;
 }
 
+// Nothing tested, nothing measured, and a road that keeps every column
+// (coverage, or the integral with no design row ahead of it and columns
+// stored): the enumeration is the system.
+bool Motore::TutteTenute() const {
+    if (strada_ == Strada::Copertura) return true;
+    return strada_ == Strada::Integrale && s_.NumColonneRidotte == 0 && p_.SoloCalcoloInCorso == 0;
+}
+
+// The enumeration of a road that keeps every column, as Enumera<false> with
+// Accetta and Lavoro: the same rows, counters and progress steps, with the
+// counters kept in registers and written back before each step (the rows are
+// bytes, and a byte written through a pointer could be any counter, so the
+// general loop reloads them all for every column).
+bool Motore::EnumeraTutte() {
+    const int n = n_;
+    const int32_t capacita = capacita_;
+    const int64_t unita = peso_ + 1;
+    int32_t condizionate = s_.NumColonneCondizionate;
+    int32_t memoria = s_.NumColonneInMemoria;
+    int64_t contatore = contatore_;
+    int64_t esaminate = esaminate_;
+    uint8_t* righe = s_.Colonne.Allocata() ? s_.Colonne.Riga(0) : nullptr;
+    auto pubblica = [&] {
+        s_.NumColonneCondizionate = condizionate;
+        s_.NumColonneInMemoria = memoria;
+        contatore_ = contatore;
+        esaminate_ = esaminate;
+    };
+    for (int i1 = 1; i1 <= n - 4; ++i1) {
+        const uint8_t a = lista_[i1];
+        for (int i2 = i1 + 1; i2 <= n - 3; ++i2) {
+            const uint8_t b = lista_[i2];
+            for (int i3 = i2 + 1; i3 <= n - 2; ++i3) {
+                const uint8_t c = lista_[i3];
+                for (int i4 = i3 + 1; i4 <= n - 1; ++i4) {
+                    const uint8_t d = lista_[i4];
+                    for (int i5 = i4 + 1; i5 <= n; ++i5) {
+                        const uint8_t e = lista_[i5];
+                        ++condizionate;
+                        if (memoria < capacita) [[likely]] {
+                            uint8_t* r = righe + static_cast<size_t>(++memoria) * 5;
+                            r[0] = a; r[1] = b; r[2] = c; r[3] = d; r[4] = e;
+                        } else {
+                            pubblica();
+                            const uint8_t colonna[5] = {a, b, c, d, e};
+                            Eccedenza(colonna);
+                        }
+                        contatore += unita;
+                        if (contatore > 499'999) [[unlikely]] {
+                            contatore = 0;
+                            pubblica();
+                            if (!Passo()) return false;
+                        }
+                        ++esaminate;
+                    }
+                }
+            }
+        }
+    }
+    pubblica();
+    return true;
+}
+
+// The enumeration with conditions on several threads.  The columns are cut
+// into pieces of whole three-number prefixes in enumeration order; each
+// thread tests the columns of the pieces it takes with its own prepared
+// conditions (their per-run data keep the work of the prefix they saw last)
+// and lists the passing columns with their place in the piece.  This thread
+// takes the lists up piece after piece, in order, and gives each passing
+// column the counters, the road (the guarantee buffer, the difference, the
+// orthogonal test, the store and the overflow file, the distributions) and
+// the progress steps exactly where the one-thread loop gives them.
+bool Motore::EnumeraInParallelo(int lavoratori) {
+    const int n = n_;
+    // Pieces small enough for the threads to share the work evenly and for
+    // this thread to meet a progress step (every 500,000 work units) about as
+    // often as the one-thread loop, so that a stop is answered as quickly.
+    const int64_t colonnePerPasso = 500'000 / (int64_t{peso_} + 1);
+    const int64_t colonnePerPezzo = std::min(totale_ / (int64_t{lavoratori} * 64), 4 * colonnePerPasso);
+    const PianoColonne piano = TagliaColonne(n, std::clamp<int64_t>(colonnePerPezzo, 256, 20'000));
+    std::vector<Passate> risultati(piano.Pezzi.size());
+    const auto contesti = PreparaContestiLavoratori(p_, lavoratori, false);
+    auto lavora = [&](size_t k, int w) {
+        const PezzoColonne& pezzo = piano.Pezzi[k];
+        Passate& r = risultati[k];
+        ProvaColonna prova(*contesti[static_cast<size_t>(w)]);
+        ColonnaInProva& col = prova.Colonna;
+        uint32_t posto = 0;
+        uint8_t c[5];
+        for (size_t i = pezzo.Da; i < pezzo.A; ++i) {
+            const PrefissoColonne& t = piano.Prefissi[i];
+            c[0] = lista_[t.I1];
+            c[1] = lista_[t.I2];
+            c[2] = lista_[t.I3];
+            col.Posiziona(1, c[0]);
+            col.Posiziona(2, c[1]);
+            col.Posiziona(3, c[2]);
+            for (int i4 = t.I3 + 1; i4 <= n - 1; ++i4) {
+                c[3] = lista_[i4];
+                col.Posiziona(4, c[3]);
+                for (int i5 = i4 + 1; i5 <= n; ++i5, ++posto) {
+                    c[4] = lista_[i5];
+                    col.Posiziona(5, c[4]);
+                    if (EseguiPassi(prova) && DecidiColonna(prova)) {
+                        r.Colonne.push_back({c[0], c[1], c[2], c[3], c[4]});
+                        r.Posti.push_back(posto);
+                    }
+                    prova.Azzera();
+                }
+            }
+        }
+    };
+    auto consuma = [&](size_t k) {
+        const bool avanti = Prendi(risultati[k], piano.Pezzi[k].Colonne);
+        risultati[k] = Passate{};
+        return avanti;
+    };
+    return EseguiInOrdine(piano.Pezzi.size(), lavoratori, lavora, consuma);
+}
+
+// The passing columns of a piece of `colonne` columns taken up in order, as
+// the one-thread loop takes them.
+bool Motore::Prendi(const Passate& r, int64_t colonne) {
+    int64_t fatte = 0;
+    for (size_t j = 0; j < r.Colonne.size(); ++j) {
+        if (!Avanza(r.Posti[j] - fatte)) return false;
+        ++s_.NumColonneCondizionate;
+        if (!Accetta(r.Colonne[j].data())) return false;
+        if (!Avanza(1)) return false;
+        fatte = int64_t{r.Posti[j]} + 1;
+    }
+    return Avanza(colonne - fatte);
+}
+
+// The work counter of `colonne` columns in a row, as Lavoro for each.
+inline bool Motore::Avanza(int64_t colonne) {
+    const int64_t lavoro = colonne * (peso_ + 1);
+    if (contatore_ + lavoro <= 499'999) [[likely]] {
+        contatore_ += lavoro;
+        esaminate_ += colonne;
+        return true;
+    }
+    return AvanzaPassi(colonne);
+}
+
+// The same across one or more progress steps.
+bool Motore::AvanzaPassi(int64_t colonne) {
+    const int64_t unita = peso_ + 1;
+    while (colonne > 0) {
+        const int64_t finoAlPasso = (499'999 - contatore_) / unita + 1;
+        if (colonne < finoAlPasso) {
+            contatore_ += colonne * unita;
+            esaminate_ += colonne;
+            return true;
+        }
+        esaminate_ += finoAlPasso - 1;
+        contatore_ = 0;
+        if (!Passo()) return false;
+        ++esaminate_;
+        colonne -= finoAlPasso;
+    }
+    return true;
+}
+
 // The work counter: a progress step every 500,000 units.
 inline bool Motore::Lavoro() {
     contatore_ += peso_ + 1;
@@ -253,14 +435,8 @@ inline bool Motore::Accetta(const uint8_t* c) {
         Memorizza(c);
         ortogonale_.Aggiungi(c);
         return true;
-    case Strada::Garanzia: {
-        if (s_.NumColonneRidotte >= 1 && coperte_.Condivide(c)) return true;
-        if (attesa_.Aggiungi(c)) {
-            if (!RiduciColonneInAttesa(true)) return false;
-            return Passo();
-        }
-        return true;
-    }
+    case Strada::Garanzia:
+        return AccettaGaranzia(c);
     case Strada::Differenza:
         if (differenza_.Condivide(c)) return true;
         ++s_.NumColonneRidotte;
@@ -271,6 +447,17 @@ inline bool Motore::Accetta(const uint8_t* c) {
         if (s_.NumColonneRidotte >= 1 && coperte_.Condivide(c)) return true;
         Conserva(c);
         return true;
+    }
+    return true;
+}
+
+// The guarantee road out of line: its buffer would keep Accetta out of the
+// enumeration's loop, and every road would pay a call per column.
+bool Motore::AccettaGaranzia(const uint8_t* c) {
+    if (s_.NumColonneRidotte >= 1 && coperte_.Condivide(c)) return true;
+    if (attesa_.Aggiungi(c)) {
+        if (!RiduciColonneInAttesa(true)) return false;
+        return Passo();
     }
     return true;
 }

@@ -230,6 +230,16 @@ void PreparaContesto(Programma& p, ContestoProve& c, bool senzaLimiteQuadri) {
     CompilaCondizioniAttive(p, c);
 }
 
+std::vector<std::unique_ptr<ContestoProve>> PreparaContestiLavoratori(Programma& p, int quanti, bool senzaModifiche) {
+    std::vector<std::unique_ptr<ContestoProve>> contesti;
+    for (int w = 0; w < quanti; ++w) {
+        contesti.push_back(std::make_unique<ContestoProve>());
+        if (senzaModifiche) PreparaContestoSenzaModifiche(p, *contesti.back());
+        else PreparaContesto(p, *contesti.back());
+    }
+    return contesti;
+}
+
 void PreparaContestoSenzaModifiche(Programma& p, ContestoProve& c) {
     TabelleCondizioni& t = p.Condizioni;
     const auto linkDellaCondizione = t.LinkDellaCondizione;

@@ -3,6 +3,9 @@
 // Every pipeline that applies the conditions to columns prepares through here.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "core/development/Protocollo.h"
 
 struct Programma;
@@ -28,3 +31,7 @@ void PreparaContesto(Programma& p, ContestoProve& c, bool senzaLimiteQuadri = tr
 // of a link or panel, the back-test): what PreparaGruppiLinks clears when no
 // link or panel is in use is put back, so the system is left as it was.
 void PreparaContestoSenzaModifiche(Programma& p, ContestoProve& c);
+// `quanti` more preparations of the same run, one for each further thread of
+// a pass (the families' per-run data keep state and are never shared between
+// threads), by the one or the other form above.
+std::vector<std::unique_ptr<ContestoProve>> PreparaContestiLavoratori(Programma& p, int quanti, bool senzaModifiche);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/app/Programma.h"
 #include "core/development/FileLavoro.h"
 #include "core/development/IndiceSottoinsiemi.h"
+#include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"
 #include "core/development/RiduzioneGaranzia.h"
 #include "core/development/Sviluppo.h"
@@ -80,7 +82,12 @@ public:
 private:
     void Imposta();
     void Leggi();
+    bool Candidata(LettoreRighe& righe, uint8_t* c);
+    [[noreturn]] void RigaGuasta(int64_t numero) const;
+    bool Letta();
+    void LeggiInParallelo(LettoreRighe& righe, int lavoratori);
     bool Accetta(const uint8_t* c);
+    void Misura(const uint8_t* c, bool propria);
     bool Memorizza(const uint8_t* c);
     void Conserva(const uint8_t* c);
     bool RiduciBlocco(bool parziale);
@@ -103,6 +110,9 @@ private:
     Strada strada_ = Strada::Integrale;
     int32_t capacita_ = 0;
     int64_t lette_ = 0;          // NumColonneLette
+    int64_t numeroRiga_ = 0;
+    int64_t contatore_ = 0;      // ContatoreAvanzamento
+    bool inParallelo_ = false;   // the candidates are tested on other threads
     int64_t totale_ = 1;         // ColonneDaRielaborare, at least 1
     bool vuoto_ = true;          // nothing to test: every candidate passes
     bool statistiche_ = false;
@@ -180,39 +190,121 @@ void Rielaborazione::Imposta() {
     fileColonne_ = "quv/" + s_.NomeSistema + ".cna";
 }
 
+// The next candidate of the file into `c`, blank lines skipped; false at
+// its end.  A damaged line ends the run.
+bool Rielaborazione::Candidata(LettoreRighe& righe, uint8_t* c) {
+    std::string_view riga;
+    while (righe.Prossima(riga)) {
+        ++numeroRiga_;
+        if (SoloBianchi(riga)) continue;
+        if (!LeggiRigaColonna(riga, c)) RigaGuasta(numeroRiga_);
+        return true;
+    }
+    return false;
+}
+
+// Line `numero` of the file is not a column: the run ends.
+void Rielaborazione::RigaGuasta(int64_t numero) const {
+    Messaggio m;
+    m.Modo = ModoAvvisoOk;
+    m.Titolo = "Errore!";
+    m.Righe[0] = "Il file delle colonne " + fileColonne_ + " e danneggiato:";
+    m.Righe[1] = "la riga " + std::to_string(numero) + " non e una colonna di cinque numeri";
+    m.Righe[2] = "diversi da 1 a 50.";  // any order: the line is sorted when read
+    m.Righe[3] = "Rielaborazione interrotta.";
+    throw GuastoRielaborazione{m};
+}
+
+// A candidate read: counted, and a progress step every 2,500.  False when
+// the run was stopped.
+bool Rielaborazione::Letta() {
+    ++lette_;
+    if (++contatore_ >= PassoRielaborazione) {
+        contatore_ = 0;
+        if (s_.NumColonneCondizionate > 0) MostraAvanzamento();
+        if (!Prosegui(o_.Progresso, lette_, totale_)) p_.InterrompiSviluppo = 1;
+        if (p_.InterrompiSviluppo > 0) return false;
+    }
+    return true;
+}
+
 // The candidate loop.
 void Rielaborazione::Leggi() {
     LettoreRighe righe(p_.Percorso(fileColonne_));
     if (!righe.Aperto()) throw GuastoRielaborazione{MessaggioErrore(ErroreFileMancante)};
-    std::string_view riga;
-    int64_t numeroRiga = 0;
-    int64_t contatore = 0;  // ContatoreAvanzamento
-    uint8_t c[5];
-    while (righe.Prossima(riga)) {
-        ++numeroRiga;
-        if (SoloBianchi(riga)) continue;
-        if (!LeggiRigaColonna(riga, c)) {
-            Messaggio m;
-            m.Modo = ModoAvvisoOk;
-            m.Titolo = "Errore!";
-            m.Righe[0] = "Il file delle colonne " + fileColonne_ + " e danneggiato:";
-            m.Righe[1] = "la riga " + std::to_string(numeroRiga) + " non e una colonna di cinque numeri";
-            m.Righe[2] = "diversi da 1 a 50.";  // any order: the line is sorted when read
-            m.Righe[3] = "Rielaborazione interrotta.";
-            throw GuastoRielaborazione{m};
-        }
-        if ((vuoto_ && !statistiche_) || valutatore_.AccettaSeguente(c)) {
-            if (!Accetta(c)) return;
-        }
-        ++lette_;
-        if (++contatore >= PassoRielaborazione) {
-            contatore = 0;
-            if (s_.NumColonneCondizionate > 0) MostraAvanzamento();
-            if (!Prosegui(o_.Progresso, lette_, totale_)) p_.InterrompiSviluppo = 1;
-            if (p_.InterrompiSviluppo > 0) return;
+    const int lavoratori = vuoto_ ? 1 : LavoratoriSviluppo();
+    if (lavoratori > 1) {
+        LeggiInParallelo(righe, lavoratori);
+    } else {
+        uint8_t c[5];
+        while (Candidata(righe, c)) {
+            if ((vuoto_ && !statistiche_) || valutatore_.AccettaSeguente(c)) {
+                if (!Accetta(c)) return;
+            }
+            if (!Letta()) return;
         }
     }
     if (righe.Guasto()) throw GuastoRielaborazione{MessaggioErrore(ErroreLetturaFile)};
+}
+
+// The candidate loop with the conditions tested on several threads: the
+// file's lines are gathered here in batches; each thread reads and tests
+// pieces of a batch with its own prepared conditions and evaluator, and the
+// candidates are taken up here in file order, so the roads, the counters, the
+// distributions and the progress steps are the one-thread loop's.  A damaged
+// line ends the run when its turn comes, after the candidates before it.
+void Rielaborazione::LeggiInParallelo(LettoreRighe& righe, int lavoratori) {
+    constexpr size_t Lotto = size_t{1} << 18;
+    const size_t pezzo = std::max<size_t>(256, Lotto / (static_cast<size_t>(lavoratori) * 8));
+    enum : char { Scartata, Passata, Guasta };
+    inParallelo_ = true;
+    const auto contesti = PreparaContestiLavoratori(p_, lavoratori, false);
+    std::vector<std::unique_ptr<ValutatoreCondizioni>> valutatori;
+    for (const auto& x : contesti) valutatori.push_back(std::make_unique<ValutatoreCondizioni>(*x));
+    std::string testo;              // the batch's lines one after another
+    std::vector<size_t> inizi;      // where each line starts in it, and the end
+    std::vector<int64_t> numeri;    // each line's number in the file
+    std::vector<std::array<uint8_t, 5>> colonne;
+    std::vector<char> esiti;
+    std::string_view riga;
+    bool finito = false;
+    while (!finito) {
+        testo.clear();
+        inizi.assign(1, 0);
+        numeri.clear();
+        while (numeri.size() < Lotto) {
+            if (!righe.Prossima(riga)) {
+                finito = true;
+                break;
+            }
+            ++numeroRiga_;
+            if (SoloBianchi(riga)) continue;
+            testo.append(riga);
+            inizi.push_back(testo.size());
+            numeri.push_back(numeroRiga_);
+        }
+        const size_t n = numeri.size();
+        colonne.resize(n);
+        esiti.assign(n, Scartata);
+        const size_t pezzi = (n + pezzo - 1) / pezzo;
+        auto lavora = [&](size_t k, int w) {
+            ValutatoreCondizioni& v = *valutatori[static_cast<size_t>(w)];
+            for (size_t i = k * pezzo; i < std::min(n, (k + 1) * pezzo); ++i) {
+                const std::string_view r(testo.data() + inizi[i], inizi[i + 1] - inizi[i]);
+                if (!LeggiRigaColonna(r, colonne[i].data())) esiti[i] = Guasta;
+                else if (v.AccettaSeguente(colonne[i].data())) esiti[i] = Passata;
+            }
+        };
+        auto consuma = [&](size_t k) {
+            for (size_t i = k * pezzo; i < std::min(n, (k + 1) * pezzo); ++i) {
+                if (esiti[i] == Guasta) RigaGuasta(numeri[i]);
+                if (esiti[i] == Passata && !Accetta(colonne[i].data())) return false;
+                if (!Letta()) return false;
+            }
+            return true;
+        };
+        if (!EseguiInOrdine(pezzi, lavoratori, lavora, consuma)) return;
+    }
 }
 
 // An accepted candidate, by the road of the set-up.  False when the run was
@@ -234,14 +326,28 @@ bool Rielaborazione::Accetta(const uint8_t* c) {
         if (differenza_.Condivide(c)) return true;
         ++s_.NumColonneRidotte;
         if (Memorizza(c)) differenza_.Aggiungi(c);
-        if (statistiche_) accumula_(p_, valutatore_.Seguente());
+        Misura(c, !inParallelo_);
         return true;
     case Strada::Integrale:
         Memorizza(c);
-        if (statistiche_) accumula_(p_, valutatore_.Seguente());
+        Misura(c, !inParallelo_);
         return true;
     }
     return true;
+}
+
+// The distributions of a kept column: the run-long evaluator's own column
+// (`propria`: it tested this one on this thread), else the column measured
+// afresh.
+void Rielaborazione::Misura(const uint8_t* c, bool propria) {
+    if (!statistiche_) return;
+    if (propria) {
+        accumula_(p_, valutatore_.Seguente());
+        return;
+    }
+    ProvaColonna colonna(contesto_);
+    colonna.Colonna.Imposta(c);
+    accumula_(p_, colonna);
 }
 
 // The storage rule: the store while it has room, then the overflow file.
@@ -260,11 +366,7 @@ void Rielaborazione::Conserva(const uint8_t* c) {
     ++s_.NumColonneRidotte;
     anello_.Aggiungi(c);
     Memorizza(c);
-    if (statistiche_) {
-        ProvaColonna colonna(contesto_);
-        colonna.Colonna.Imposta(c);
-        accumula_(p_, colonna);
-    }
+    Misura(c, false);
 }
 
 bool Rielaborazione::RiduciBlocco(bool parziale) {

@@ -2,13 +2,18 @@
 // judgement of groups with a gap, and the statistics over the archive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
+#include <thread>
 
 #include "core/app/Programma.h"
 #include "core/conditions/LinkPunti.h"
+#include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Valutatore.h"
 #include "support/CartellaProva.h"
+#include "support/GeneratoreCondizioni.h"
 #include "support/SupportoArchivio.h"
 
 namespace {
@@ -242,4 +247,39 @@ TEST_F(Gruppi, UnaCondizioneSenzaValoriNonFallisceNelLink) {
     ASSERT_EQ(t.LinkDellaCondizione[CondCasella1], 1);
     const StatisticheGruppo con = CalcolaStatisticheGruppo(p, TipoGruppi::Link, 1);
     EXPECT_EQ(con.Righe, senza.Righe);
+}
+
+// On many threads a link's and a panel's statistics are the one-thread
+// counts, on random tables and draws of which some are no column.
+TEST_F(Gruppi, StatistichePiuLavoratoriComeUno) {
+    std::mt19937 g(7578);
+    const int tutti = std::max(3, static_cast<int>(std::thread::hardware_concurrency()));
+    int contati = 0;
+    for (int giro = 0; giro < 30; ++giro) {
+        Generatore gen(g, p);
+        gen.Genera();
+        std::vector<std::array<uint8_t, 5>> estrazioni;
+        for (int k = 0; k < 600; ++k) {
+            std::array<uint8_t, 5> e{};
+            for (auto& x : e) x = static_cast<uint8_t>(g() % 50 + 1);
+            if (k % 40 != 3) std::sort(e.begin(), e.end());
+            estrazioni.push_back(e);
+        }
+        for (TipoGruppi tipo : {TipoGruppi::Link, TipoGruppi::Punti}) {
+            std::vector<StatisticheGruppo> r;
+            for (int lavoratori : {1, 2, tutti}) {
+                ImpostaLavoratoriSviluppo(lavoratori);
+                r.push_back(StatisticheGruppoDi(p, tipo, 1, estrazioni));
+            }
+            ImpostaLavoratoriSviluppo(0);
+            for (size_t i = 1; i < r.size(); ++i) {
+                EXPECT_EQ(r[i].Concorsi, r[0].Concorsi) << giro;
+                EXPECT_EQ(r[i].Scartati, r[0].Scartati) << giro;
+                EXPECT_EQ(r[i].Sbagliati, r[0].Sbagliati) << giro;
+                EXPECT_EQ(r[i].Righe, r[0].Righe) << giro;
+            }
+            contati += r[0].Concorsi;
+        }
+    }
+    EXPECT_GT(contati, 10000);
 }

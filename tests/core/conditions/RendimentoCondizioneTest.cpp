@@ -8,9 +8,11 @@
 
 #include <memory>
 #include <random>
+#include <thread>
 
 #include "core/app/Programma.h"
 #include "core/conditions/RendimentoCondizione.h"
+#include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Valutatore.h"
 #include "support/CartellaProva.h"
@@ -395,6 +397,51 @@ TEST_F(Rendimenti, VinteComeLoSviluppo) {
     }
     EXPECT_GT(vinte, 50);
     EXPECT_GT(perse, 50);
+}
+
+// On many threads the back-test gives the one-thread figures: every row, the
+// draws tested and won, the forecast-hit table and the left-out lines, on
+// random tables (links, point panels, levels, frames) and draws of which some
+// are no column.
+TEST_F(Rendimenti, PiuLavoratoriComeUno) {
+    std::mt19937 g(4175);
+    const int tutti = std::max(3, static_cast<int>(std::thread::hardware_concurrency()));
+    int sbagliate = 0;
+    for (int giro = 0; giro < 40; ++giro) {
+        Generatore gen(g, p);
+        gen.ConQuadriAndOr = giro % 3 == 0;
+        gen.Genera();
+        std::vector<NumeriEstrazione> estrazioni;
+        for (int k = 0; k < 700; ++k) {
+            NumeriEstrazione e{};
+            for (auto& x : e) x = static_cast<uint8_t>(g() % 50 + (k % 50 == 7 ? 0 : 1));
+            estrazioni.push_back(e);
+        }
+        std::vector<Rendimento> r;
+        for (int lavoratori : {1, 2, tutti}) {
+            ImpostaLavoratoriSviluppo(lavoratori);
+            r.push_back(RendimentoDi(p, estrazioni, 700));
+        }
+        ImpostaLavoratoriSviluppo(0);
+        for (size_t i = 1; i < r.size(); ++i) {
+            ASSERT_EQ(r[i].Righe.size(), r[0].Righe.size()) << giro;
+            for (size_t k = 0; k < r[0].Righe.size(); ++k) {
+                EXPECT_EQ(r[i].Righe[k].Condizione, r[0].Righe[k].Condizione) << giro;
+                EXPECT_EQ(r[i].Righe[k].Sbagliata, r[0].Righe[k].Sbagliata) << giro << " " << r[0].Righe[k].Condizione;
+                EXPECT_EQ(r[i].Righe[k].Indovinata, r[0].Righe[k].Indovinata) << giro;
+                EXPECT_EQ(r[i].Righe[k].Id, r[0].Righe[k].Id) << giro;
+            }
+            EXPECT_EQ(r[i].ConcorsiAnalizzati, r[0].ConcorsiAnalizzati) << giro;
+            EXPECT_EQ(r[i].ConcorsiVincenti, r[0].ConcorsiVincenti) << giro;
+            EXPECT_EQ(r[i].Vincite, r[0].Vincite) << giro;
+            EXPECT_EQ(r[i].Scartati, r[0].Scartati) << giro;
+            ASSERT_EQ(r[i].Anomalie.has_value(), r[0].Anomalie.has_value()) << giro;
+            if (r[0].Anomalie) EXPECT_EQ(r[i].Anomalie->Righe, r[0].Anomalie->Righe) << giro;
+            for (size_t h = 0; h < 6; ++h) EXPECT_EQ(r[i].Pronostico[h].Usciti, r[0].Pronostico[h].Usciti) << giro;
+        }
+        for (const RigaRendimento& x : r[0].Righe) sbagliate += x.Sbagliata;
+    }
+    EXPECT_GT(sbagliate, 1000);
 }
 
 // A condition of several rows ends at its first wrong row: the recovery of a
