@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/analysis/DistribuzioneVincite.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <random>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/Motore.h"
 #include "CondizioniComuni.h"
 #include "Lavoratori.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <random>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/Programma.h"
 #include "core/crossword/SpoglioCruciverba.h"
 #include "core/crossword/SviluppoCruciverba.h"
 

@@ -9,7 +9,7 @@
 #include <random>
 #include <set>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/ArchiviPersonali.h"
 #include "core/archive/EditorArchivio.h"
 #include "core/archive/FileArchivio.h"

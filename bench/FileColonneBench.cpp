@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/FileColonne.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "CondizioniComuni.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/FiltroRidotto.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/FileColonne.h"
 #include "core/system/OperazioniColonne.h"
 #include "core/system/SistemaRisultato.h"

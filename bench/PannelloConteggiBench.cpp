@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ArchivioCasuale.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/CondizioniConteggio.h"
 #include "core/conditions/StatisticheValori.h"

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "CondizioniComuni.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/RendimentoCondizione.h"
 #include "Lavoratori.h"
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/Motore.h"
 #include "core/development/RiduzioneCopertura.h"
 #include "Lavoratori.h"

@@ -11,7 +11,7 @@
 
 #include "CondizioniComuni.h"
 #include "Lavoratori.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/Rielaborazione.h"
 #include "core/system/FileColonne.h"
 

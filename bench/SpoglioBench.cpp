@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/checking/ConfrontoArchivio.h"
 #include "core/checking/Spoglio.h"

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "core/app/Avvisi.h"
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/printing/DideVazer.h"
 #include "core/printing/Schedine.h"
 #include "core/printing/StatoStampa.h"

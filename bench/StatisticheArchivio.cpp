@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/StatisticheArchivio.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ArchivioCasuale.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/StatisticheRitardi.h"
 #include "core/conditions/StatisticheValori.h"
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/Motore.h"
 #include "Lavoratori.h"
 

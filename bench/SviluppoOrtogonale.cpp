@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/SviluppoOrtogonale.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <sys/resource.h>
 
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/printing/Tabulato.h"
 #include "core/printing/cPrinterPreview.h"
 #include "StampaComune.h"

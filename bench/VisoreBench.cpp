@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/analysis/AnalisiColonne.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/viewer/ColonneVideo.h"
 
 namespace {

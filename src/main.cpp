@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/CartellaProgramma.h"
 #include "gui/app/IconaProgramma.h"
 #include "gui/app/Quintastella.h"

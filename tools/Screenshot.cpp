@@ -10,8 +10,8 @@
 #include <QSlider>
 #include <filesystem>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/Programma.h"
 #include "core/system/SistemaRisultato.h"
 #include "gui/app/Avviso.h"
 #include "gui/app/CartellaProgramma.h"

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/app/AvvioUscita.h"
+#include "core/program/AvvioUscita.h"
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/Sviluppo.h"
 #include "core/system/FileSistema.h"
 

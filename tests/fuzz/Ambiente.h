@@ -11,8 +11,8 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/Programma.h"
 
 namespace fuzz {
 

@@ -1,9 +1,9 @@
 // The slip calibration files of nebu/: the input as a .txx, a .txr and the
 // print options in turn, each through its readers.
 #include "Ambiente.h"
-#include "core/app/EuroNumeri.h"
+#include "core/program/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/printing/FileTaratura.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/Misure.h"
 #include "core/conditions/TestCondizioni.h"
 

@@ -1,5 +1,5 @@
 // Pictures of the archive windows, over the sample archive of the program folder.
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/archive/Collegamento.h"
 #include "gui/archive/ColonneUscite.h"

@@ -3,7 +3,7 @@
 // comparison with the sample archive.
 #include <QPushButton>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/checking/Confrontiamo.h"
 #include "gui/checking/Spoglio.h"

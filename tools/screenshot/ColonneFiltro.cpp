@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <fstream>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/ElencoColonneFiltro.h"
 #include "core/conditions/ImportaColonneFiltro.h"
 #include "gui/app/Quintastella.h"

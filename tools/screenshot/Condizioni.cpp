@@ -3,7 +3,7 @@
 #include <QMdiArea>
 #include <QTimer>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/Livellazione.h"

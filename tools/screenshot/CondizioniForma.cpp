@@ -3,7 +3,7 @@
 // "Confronta colonne vincenti:" over its last 200 draws.
 #include <algorithm>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/ConfrontoVincenti.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/ConfrontoVincenti.h"

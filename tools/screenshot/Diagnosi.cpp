@@ -3,7 +3,7 @@
 // column in force, in the full view and in the failed-rows view.
 #include <QPushButton>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/checking/Spoglio.h"
 #include "gui/system/Pronostico.h"

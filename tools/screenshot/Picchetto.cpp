@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/Picchetto.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/PicchettoS.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/ticketoffice/FilePiramide.h"
 #include "gui/app/Quintastella.h"
 #include "gui/ticketoffice/CedolinaConDisApri.h"

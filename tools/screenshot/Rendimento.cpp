@@ -2,7 +2,7 @@
 // debug window of one column.
 #include <QCoreApplication>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "core/conditions/DebugColonna.h"
 #include "gui/conditions/DebuGG.h"

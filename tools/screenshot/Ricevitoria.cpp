@@ -1,7 +1,7 @@
 // The ticket office's windows: the shares window over a reduced system.
 #include <QApplication>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include <QPushButton>
 

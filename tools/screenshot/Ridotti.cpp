@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <fstream>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/EditorRidotti.h"
 #include "gui/app/Quintastella.h"
 #include "gui/system/GestioneRidotto.h"

@@ -2,7 +2,7 @@
 // grouping the sample archive, and of the sheet manager with two sheets.
 #include <QCoreApplication>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/SchedeCondizioni.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/GestioneCondiz.h"

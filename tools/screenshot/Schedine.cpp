@@ -2,9 +2,9 @@
 // calibration editor on both its pages, and the calibration chooser.
 #include <QPushButton>
 
-#include "core/app/EuroNumeri.h"
+#include "core/program/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/printing/GestionePanello.h"
 #include "gui/printing/ImpostaStampa.h"

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Quintastella.h"
 #include "gui/printing/AnteprimaPagine.h"

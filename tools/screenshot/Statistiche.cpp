@@ -2,7 +2,7 @@
 // archive of the program folder.
 #include <QTableWidget>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/app/Quintastella.h"
 #include "gui/statistics/AnalisiStatistiche.h"

@@ -3,7 +3,7 @@
 // prize-pool poster window.
 #include <QCheckBox>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/printing/Montepremi.h"
 #include "core/printing/Tabulato.h"
 #include "gui/app/Quintastella.h"

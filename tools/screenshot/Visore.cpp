@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/viewer/ColonneSulVideo.h"
 #include "screenshot/Foto.h"

@@ -5,7 +5,7 @@
 
 #include "core/app/Binomiali.h"
 #include "core/app/Produttore.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/printing/DideVazer.h"
 #include "core/system/FileColonne.h"
 

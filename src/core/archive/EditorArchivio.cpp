@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "core/app/Produttore.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/conditions/Misure.h"

@@ -1,7 +1,7 @@
 #include "core/archive/FileArchivio.h"
 
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/system/SistemaRisultato.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/system/LetturaColonne.h"
 #include "core/system/Pronostico.h"

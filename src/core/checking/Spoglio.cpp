@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <numeric>
 
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/system/FileColonne.h"
 #include "core/system/LetturaColonne.h"

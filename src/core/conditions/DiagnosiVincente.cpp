@@ -3,7 +3,7 @@
 #include <exception>
 #include <new>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "core/conditions/Misure.h"
 #include "core/conditions/TestCondizioni.h"

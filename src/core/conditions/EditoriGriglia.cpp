@@ -1,6 +1,6 @@
 #include "core/conditions/EditoriGriglia.h"
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/Misure.h"
 #include "core/conditions/StatisticheRitardi.h"
 #include "core/conditions/TabelleCondizioni.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/NatiStanchi.h"
 
 namespace {

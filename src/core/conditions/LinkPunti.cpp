@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"

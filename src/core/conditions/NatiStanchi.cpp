@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/CondizioniConteggio.h"
 #include "core/conditions/StatisticheValori.h"
 #include "core/system/Pronostico.h"

@@ -1,6 +1,6 @@
 #include "core/conditions/ProtocolloEditor.h"
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 
 GenereCondizione GenereValori(int id) {
     GenereCondizione g;

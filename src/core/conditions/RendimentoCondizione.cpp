@@ -7,7 +7,7 @@
 #include <memory>
 #include <new>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/StatisticheValori.h"
 #include "core/development/LavoroParallelo.h"

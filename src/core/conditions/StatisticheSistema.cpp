@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/MisureVeloci.h"
 #include "core/conditions/TestCondizioni.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/TestCondizioni.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include <bit>
 #include <vector>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/PianiBit.h"
 #include "core/conditions/TestCondizioni.h"
 

@@ -1,7 +1,7 @@
 // Sums, distances, positions, centres, digits, remainders: the families whose
 // measure is one whole number of the column looked up in a value table with
 // one cell per value.
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/TestCondizioni.h"
 
 ValoriRitardiVari RitardiVariDellArchivio(const TabelleArchivio& a) {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/app/EuroNumeri.h"
+#include "core/program/EuroNumeri.h"
 #include "core/app/Produttore.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/printing/Cedolina.h"
 

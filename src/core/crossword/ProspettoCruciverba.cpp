@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/EuroNumeri.h"
+#include "core/program/EuroNumeri.h"
 #include "core/app/Produttore.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/crossword/CedolinaCruciverba.h"
 #include "core/printing/Cedolina.h"
 #include "core/printing/cPrinterPreview.h"

@@ -1,7 +1,7 @@
 #include "core/crossword/SpoglioCruciverba.h"
 
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/crossword/Cruciverba.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/app/Binomiali.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/crossword/CedolinaCruciverba.h"
 #include "core/system/TestoColonne.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TabelleFisse.h"
 #include "core/development/Motore.h"
 #include "core/system/Pronostico.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/FileLavoro.h"
 #include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/app/TabelleFisse.h"
 #include "core/development/Decisione.h"
 #include "core/development/FileLavoro.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/Decisione.h"
 #include "core/development/Valutatore.h"
 

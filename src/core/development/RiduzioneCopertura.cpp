@@ -12,9 +12,9 @@
 #include <system_error>
 #include <vector>
 
-#include "core/app/EuroNumeri.h"
+#include "core/program/EuroNumeri.h"
 #include "core/app/Binomiali.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/FileLavoro.h"

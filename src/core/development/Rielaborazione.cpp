@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/app/EuroNumeri.h"
+#include "core/program/EuroNumeri.h"
 #include "core/app/Produttore.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/FileLavoro.h"
 #include "core/development/IndiceSottoinsiemi.h"
 #include "core/development/LavoroParallelo.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <random>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TabelleFisse.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/FiltroRidotto.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/app/TabelleFisse.h"
 #include "core/development/Sviluppo.h"
 #include "core/reduced/CodiceRidotto.h"

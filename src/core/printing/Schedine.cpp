@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/printing/Tabulato.h"
 #include "core/printing/TestoStampa.h"
 #include "core/printing/cPrinterPreview.h"

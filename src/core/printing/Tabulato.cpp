@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <new>
 
-#include "core/app/EuroNumeri.h"
+#include "core/program/EuroNumeri.h"
 #include "core/app/Produttore.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/conditions/Livellazione.h"
 #include "core/printing/Cedolina.h"

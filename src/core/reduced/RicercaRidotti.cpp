@@ -4,7 +4,7 @@
 #include <span>
 #include <system_error>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/reduced/catalogue/IndiciRidotti.h"
 #include "core/reduced/catalogue/RidottiIncorporati.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
 
 void PronosticoSostituito(Programma& p) {

@@ -1,7 +1,7 @@
 #include "core/system/AperturaSistemi.h"
 
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 
 bool ConfermaAperturaArchivio(Domande& d) {
     Messaggio m;

@@ -1,6 +1,6 @@
 #include "core/system/Azzeramenti.h"
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 
 void AzzeraStatisticheSistema(Programma& p) { p.Statistiche.Azzera(); }
 

@@ -2,7 +2,7 @@
 // hear of them through AscoltatoreSistema and refresh what they show.
 #pragma once
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 
 // Drops the developed result; keeps forecast, set-up, conditions,
 // SistemaModificato, NumColonneRappresentate and the overflow file.

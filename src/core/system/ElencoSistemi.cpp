@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include <vector>
 #include <unistd.h>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 
 namespace fs = std::filesystem;

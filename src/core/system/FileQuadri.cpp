@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/FlussoVoci.h"
 
 void SezioneQuadri(FlussoVoci& f, TabelleCondizioni& t) {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <system_error>
 
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/FileQuadri.h"
 #include "core/system/FlussoVoci.h"

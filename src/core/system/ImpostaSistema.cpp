@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/app/EuroNumeri.h"
+#include "core/program/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/Pronostico.h"
 

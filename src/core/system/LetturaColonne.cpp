@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
 
 ErroreColonne ErroreFileColonne(const std::string& file, std::string motivo) {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/IndiceSottoinsiemi.h"
 #include "core/development/MaschereColonne.h"
 #include "core/app/TestoFile.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/Pronostico.h"
 

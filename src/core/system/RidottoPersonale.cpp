@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/Pronostico.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/IndiceSottoinsiemi.h"
 #include "core/development/MaschereColonne.h"
 #include "core/system/Pronostico.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/ticketoffice/SistemaAccantonato.h"
 
 ColonnePiramide CaricaColonnePiramide(Programma& p, Domande& d, const Piramide& piramide, const std::string& codice) {

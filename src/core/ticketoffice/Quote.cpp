@@ -1,8 +1,8 @@
 #include "core/ticketoffice/Quote.h"
 
 #include "core/app/Binomiali.h"
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 
 namespace {
 

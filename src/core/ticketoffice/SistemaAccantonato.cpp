@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 
 struct SistemaAccantonato::Copia {
     std::array<int32_t, 51> StatoNumeri{};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/system/ElencoSistemi.h"
 #include "core/system/FileColonne.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "core/analysis/DistribuzioneVincite.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/analysis/ComuneAnalisi.h"
 #include "gui/app/Geometria.h"
 

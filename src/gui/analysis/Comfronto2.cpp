@@ -11,7 +11,7 @@
 #include <QTableWidget>
 
 #include "core/analysis/DistribuzioneVincite.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/statistics/UscitaGriglia.h"
 #include "gui/analysis/ComuneAnalisi.h"

@@ -11,7 +11,7 @@
 #include <QStyle>
 
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/analysis/DistribuzioneVincite.h"
 #include "core/printing/DideVazer.h"
 #include "core/system/Pronostico.h"

@@ -11,7 +11,7 @@
 
 #include "core/analysis/DistribuzioneVincite.h"
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
 #include "gui/analysis/ComuneAnalisi.h"
 #include "gui/app/Geometria.h"

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
-#include "core/app/AvvioUscita.h"
+#include "core/program/AvvioUscita.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 
 #include "core/app/Avvisi.h"
 #include "core/app/Produttore.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/EtichettaCliccabile.h"

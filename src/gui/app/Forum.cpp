@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/Produttore.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/EtichettaCliccabile.h"

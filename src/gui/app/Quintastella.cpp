@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "core/app/Attivazioni.h"
-#include "core/app/AvvioUscita.h"
-#include "core/app/CedolinaGiocata.h"
-#include "core/app/EuroNumeri.h"
+#include "core/program/Attivazioni.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/CedolinaGiocata.h"
+#include "core/program/EuroNumeri.h"
 #include "core/system/Azzeramenti.h"
 #include "core/app/Produttore.h"
 #include "core/app/TestoFile.h"

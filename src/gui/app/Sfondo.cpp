@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "gui/app/Forum.h"
 #include "gui/app/Quintastella.h"

@@ -1,7 +1,7 @@
 #include "gui/archive/CollegaArchivio.h"
 
 #include "gui/app/Quintastella.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/archive/Collegamento.h"
 #include "gui/archive/ColonneUscite.h"
 #include "gui/archive/CopiaArchivio.h"

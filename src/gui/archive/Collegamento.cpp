@@ -11,7 +11,7 @@
 #include "core/app/Avvisi.h"
 #include "gui/archive/MessaggiArchivio.h"
 #include "core/app/Produttore.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/app/Dialoghi.h"

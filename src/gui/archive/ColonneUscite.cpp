@@ -21,7 +21,7 @@
 
 #include "core/app/Avvisi.h"
 #include "gui/archive/MessaggiArchivio.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/app/Geometria.h"
 #include "gui/archive/Ricerca.h"

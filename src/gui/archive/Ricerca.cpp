@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/ArchiviPersonali.h"
 #include "core/archive/RigaArchivio.h"
 #include "gui/app/Geometria.h"

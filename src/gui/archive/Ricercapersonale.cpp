@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
 #include "gui/system/GestioneSalva.h"
 

@@ -15,7 +15,7 @@
 #include <QStyle>
 #include <QTableWidget>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"

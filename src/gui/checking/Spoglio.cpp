@@ -15,7 +15,7 @@
 #include <QWindow>
 #include <chrono>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Disegni.h"

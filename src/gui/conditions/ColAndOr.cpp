@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/conditions/ImportaColonneFiltro.h"
 #include "core/conditions/ProtocolloEditor.h"

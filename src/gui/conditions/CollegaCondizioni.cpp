@@ -3,7 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/CondizioniInGioco.h"

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 
 class QLabel;
 class QMenu;

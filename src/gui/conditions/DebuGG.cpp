@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"

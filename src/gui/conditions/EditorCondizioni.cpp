@@ -12,7 +12,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/Pronostico.h"

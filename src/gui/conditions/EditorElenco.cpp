@@ -10,7 +10,7 @@
 #include <QTableView>
 #include <algorithm>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/ImportaColonneFiltro.h"

@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/CondizioniCifre.h"
 #include "core/app/Avvisi.h"

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <string>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/CondizioniCifre.h"
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/development/AvanzamentoSviluppo.h"

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/Misure.h"
 #include "core/conditions/StatisticheRitardi.h"
 #include "gui/app/Geometria.h"

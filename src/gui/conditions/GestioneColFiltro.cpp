@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
 #include "gui/system/GrigliaElenco.h"
 

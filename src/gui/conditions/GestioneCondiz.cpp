@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/SchedeCondizioni.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Dialoghi.h"

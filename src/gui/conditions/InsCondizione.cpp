@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"

@@ -8,7 +8,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Geometria.h"
 

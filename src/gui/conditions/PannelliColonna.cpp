@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/ElencoColonneFiltro.h"
 #include "core/system/Pronostico.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/statistics/ModelloStatistiche.h"

@@ -1,6 +1,6 @@
 #include "gui/conditions/RegistroEditori.h"
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "gui/app/Quintastella.h"
 

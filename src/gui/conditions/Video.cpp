@@ -16,7 +16,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "core/conditions/TestiDistribuzioni.h"
 #include "core/printing/DideVazer.h"

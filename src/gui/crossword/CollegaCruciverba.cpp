@@ -1,6 +1,6 @@
 #include "gui/crossword/CollegaCruciverba.h"
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/printing/Cedolina.h"
 #include "gui/app/Quintastella.h"
 #include "gui/crossword/Cruciverba.h"

@@ -15,8 +15,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/crossword/CedolinaCruciverba.h"
 #include "core/crossword/ProspettoCruciverba.h"
 #include "core/crossword/SviluppoCruciverba.h"

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/crossword/SviluppoCruciverba.h"
 #include "gui/app/Geometria.h"
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/crossword/Cruciverba.h"
 #include "gui/app/Geometria.h"
 #include "gui/system/GrigliaElenco.h"

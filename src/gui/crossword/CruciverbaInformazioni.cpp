@@ -15,7 +15,7 @@
 #include <cmath>
 
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"

@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/crossword/Cruciverba.h"
 #include "gui/app/Geometria.h"
 #include "gui/system/Pronostico.h"

@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <optional>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/Rielaborazione.h"
 #include "core/development/Sviluppo.h"
 #include "gui/app/Quintastella.h"

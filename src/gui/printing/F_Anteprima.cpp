@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/printing/Cattura.h"
 #include "gui/printing/F_SelPagine.h"
 #include "gui/printing/Stampanti.h"

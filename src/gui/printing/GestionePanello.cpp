@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <filesystem>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/printing/EditorTaratura.h"
 #include "gui/app/Geometria.h"

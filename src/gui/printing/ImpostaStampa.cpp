@@ -18,7 +18,7 @@
 #include <optional>
 
 #include "core/app/Produttore.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Figlio.h"
 #include "core/app/TestoFile.h"
 #include "core/printing/cPrinterPreview.h"

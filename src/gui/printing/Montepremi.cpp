@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/system/FileColonne.h"
 #include "gui/app/Figlio.h"

@@ -14,7 +14,7 @@
 #include <QStyle>
 #include <QTableWidget>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Figlio.h"
 #include "core/app/TestoFile.h"
 #include "core/printing/Schedine.h"

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/printing/Stampanti.h"
 
 void ApriProprietaStampante(Programma& p, Domande& d, QWidget* proprietario, const std::string& nomeDispositivo) {

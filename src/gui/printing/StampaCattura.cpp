@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/printing/Cattura.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/Stampanti.h"

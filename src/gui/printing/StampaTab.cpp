@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "core/app/Produttore.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/printing/Dispositivo.h"
 #include "core/printing/cPrinterPreview.h"
 #include "gui/app/Figlio.h"

@@ -12,7 +12,7 @@
 #include <QSaveFile>
 #include <cmath>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/printing/TestoStampa.h"
 #include "gui/app/Dialoghi.h"
 

@@ -17,7 +17,7 @@
 #include <QToolButton>
 #include <bit>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/statistics/AnalisiCombinazioni.h"
 #include "core/statistics/CombinazioniCapoGioco.h"
 #include "gui/app/Geometria.h"

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/statistics/CopiePronostico.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QString>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/printing/F_Anteprima.h"

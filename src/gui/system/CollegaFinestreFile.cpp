@@ -3,7 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/FileSistema.h"
 #include "core/system/TestoColonne.h"
 #include "gui/app/FineApri.h"

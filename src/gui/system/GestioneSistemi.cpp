@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/ElencoSistemi.h"
 #include "core/system/FileSistema.h"
 #include "gui/app/Geometria.h"

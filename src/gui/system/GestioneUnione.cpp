@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/ElencoSistemi.h"
 #include "core/system/NomeFile.h"
 #include "gui/app/Geometria.h"

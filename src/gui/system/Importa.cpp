@@ -13,7 +13,7 @@
 #include <QStorageInfo>
 #include <QVBoxLayout>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/ElencoSistemi.h"
 #include "gui/app/Geometria.h"
 #include "gui/system/GrigliaElenco.h"

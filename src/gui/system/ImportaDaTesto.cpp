@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/TestoColonne.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"

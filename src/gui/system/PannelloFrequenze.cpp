@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/system/Pronostico.h"
 #include "gui/system/GrigliaFissa.h"

@@ -14,8 +14,8 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/EuroNumeri.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/EuroNumeri.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/RidottoPersonale.h"
 #include "gui/system/GrigliaFissa.h"

@@ -14,7 +14,7 @@
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/Motore.h"
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
 
 class QKeyEvent;

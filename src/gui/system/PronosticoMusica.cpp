@@ -9,7 +9,7 @@
 #include <QSlider>
 #include <QTableWidget>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/ElencoMidi.h"
 #include "gui/system/GrigliaFissa.h"
 

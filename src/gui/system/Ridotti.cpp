@@ -17,7 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"

@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <chrono>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/system/Pronostico.h"

@@ -16,7 +16,7 @@
 #include <QScrollBar>
 
 #include "core/app/Impostazioni.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
 
 namespace {

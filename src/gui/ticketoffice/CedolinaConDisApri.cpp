@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTableWidgetItem>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"

@@ -17,8 +17,8 @@
 #include <QTableWidget>
 #include <QToolBar>
 
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Pronostico.h"
 #include "core/ticketoffice/ColonnePiramide.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QMdiArea>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/ticketoffice/CedolinaConDisegno.h"
 #include "gui/system/CollegaPronostico.h"

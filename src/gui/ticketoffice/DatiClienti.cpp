@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/ticketoffice/Clienti.h"
 #include "gui/app/Figlio.h"

@@ -17,8 +17,8 @@
 #include <chrono>
 
 #include "core/app/Binomiali.h"
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Azzeramenti.h"
 #include "core/ticketoffice/SistemaAccantonato.h"

@@ -13,10 +13,10 @@
 #include <QStyle>
 #include <QTableWidget>
 
-#include "core/app/EuroNumeri.h"
+#include "core/program/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
 #include "core/app/Produttore.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/ticketoffice/Quote.h"
 #include "core/ticketoffice/TestoCedolina.h"

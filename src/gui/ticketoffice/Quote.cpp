@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/ticketoffice/Quote.h"
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"

@@ -3,8 +3,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/CondizioniInGioco.h"

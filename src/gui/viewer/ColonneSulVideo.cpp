@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <chrono>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/SistemaRisultato.h"
 #include "gui/app/Geometria.h"
 #include "gui/system/GestioneSalva.h"

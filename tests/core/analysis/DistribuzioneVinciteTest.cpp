@@ -6,7 +6,7 @@
 #include <random>
 
 #include "core/analysis/DistribuzioneVincite.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/FileColonne.h"
 #include "support/CartellaProva.h"

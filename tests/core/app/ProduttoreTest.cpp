@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/app/CedolinaGiocata.h"
+#include "core/program/CedolinaGiocata.h"
 #include "core/app/Produttore.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "support/CartellaProva.h"
 

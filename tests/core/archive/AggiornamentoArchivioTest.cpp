@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/SupportoArchivio.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/AggiornamentoArchivio.h"
 #include "core/archive/CopiaArchivio.h"
 #include "core/archive/FileArchivio.h"

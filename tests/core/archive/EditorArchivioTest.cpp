@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/EditorArchivio.h"
 #include "core/archive/FileArchivio.h"
 #include "support/CartellaProva.h"

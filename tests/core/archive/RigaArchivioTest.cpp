@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/SupportoArchivio.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/RigaArchivio.h"
 #include "support/CartellaProva.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "support/SupportoArchivio.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/AggiornamentoArchivio.h"
 #include "core/archive/CopiaArchivio.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "support/SupportoArchivio.h"
-#include "core/app/AvvioUscita.h"
+#include "core/program/AvvioUscita.h"
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "core/statistics/AnalisiCombinazioni.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/Programma.h"
 #include "support/CartellaProva.h"
 
 using Colonna = std::array<int, 5>;

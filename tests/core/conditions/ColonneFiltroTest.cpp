@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/TestCondizioni.h"
 #include "core/development/Preparazione.h"
 #include "support/CartellaProva.h"

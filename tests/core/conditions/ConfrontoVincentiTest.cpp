@@ -3,7 +3,7 @@
 // range, the grid of the winning columns shown and nebu/DistInVert.txt.
 #include <gtest/gtest.h>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/ConfrontoVincenti.h"

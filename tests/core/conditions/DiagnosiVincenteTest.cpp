@@ -9,7 +9,7 @@
 #include <memory>
 #include <random>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/DiagnosiVincente.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "core/development/Preparazione.h"

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/ElencoColonneFiltro.h"

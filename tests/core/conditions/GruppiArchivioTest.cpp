@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/GruppiArchivio.h"
 #include "core/conditions/NatiStanchi.h"
 

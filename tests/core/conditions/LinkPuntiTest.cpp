@@ -7,7 +7,7 @@
 #include <random>
 #include <thread>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/LinkPunti.h"
 #include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"

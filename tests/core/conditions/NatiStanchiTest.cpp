@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/NatiStanchi.h"
 #include "support/CartellaProva.h"
 #include "support/SupportoArchivio.h"

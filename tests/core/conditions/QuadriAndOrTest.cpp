@@ -4,7 +4,7 @@
 // the highlighted column.
 #include <gtest/gtest.h>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/ImportaColonneFiltro.h"
 #include "core/conditions/QuadriAndOr.h"
 #include "core/conditions/StatisticheValori.h"

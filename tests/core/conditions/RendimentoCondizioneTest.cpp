@@ -10,7 +10,7 @@
 #include <random>
 #include <thread>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/RendimentoCondizione.h"
 #include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"

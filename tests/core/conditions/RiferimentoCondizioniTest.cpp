@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/Misure.h"
 #include "core/conditions/TestCondizioni.h"
 #include "core/development/Decisione.h"

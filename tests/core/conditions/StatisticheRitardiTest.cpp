@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <random>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/Misure.h"

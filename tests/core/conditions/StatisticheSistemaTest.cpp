@@ -5,7 +5,7 @@
 #include <memory>
 #include <numeric>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/MisureVeloci.h"
 #include "core/conditions/StatisticheSistema.h"
 #include "core/development/Motore.h"

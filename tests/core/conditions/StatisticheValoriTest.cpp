@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/printing/DideVazer.h"
 #include "core/printing/FintaStampante.h"
 #include "core/printing/StatoStampa.h"

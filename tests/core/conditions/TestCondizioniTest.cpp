@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/TestCondizioni.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Valutatore.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/Programma.h"
 #include "core/crossword/CedolinaCruciverba.h"
 #include "core/ticketoffice/Immagini.h"
 #include "core/crossword/Cruciverba.h"

@@ -1,7 +1,7 @@
 // The progress model of a development.
 #include <gtest/gtest.h>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 
 TEST(AvanzamentoSviluppo, CodiciEFinestre) {

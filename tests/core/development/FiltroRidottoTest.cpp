@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/FiltroRidotto.h"
 #include "core/development/Motore.h"
 #include "core/development/Sviluppo.h"

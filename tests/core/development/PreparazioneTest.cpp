@@ -1,7 +1,7 @@
 // Run preparation: the compiled lists of the conditions in force.
 #include <gtest/gtest.h>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/Decisione.h"
 #include "core/development/Preparazione.h"
 #include "support/CartellaProva.h"

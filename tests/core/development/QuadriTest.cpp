@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/Decisione.h"
 #include "core/development/Motore.h"
 #include "core/development/Preparazione.h"

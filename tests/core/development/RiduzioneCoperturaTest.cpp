@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/RiduzioneCopertura.h"
 #include "core/system/Pronostico.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/Motore.h"
 #include "core/development/Preparazione.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TabelleFisse.h"
 #include "core/development/SviluppoOrtogonale.h"
 #include "support/CartellaProva.h"

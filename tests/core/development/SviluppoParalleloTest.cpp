@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/LavoroParallelo.h"
 #include "core/development/FiltroRidotto.h"
 #include "core/development/Motore.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/RiduzioneCopertura.h"
 #include "core/development/Sviluppo.h"
 #include "core/system/Azzeramenti.h"

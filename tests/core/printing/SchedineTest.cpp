@@ -5,9 +5,9 @@
 #include <cmath>
 #include <set>
 
-#include "core/app/EuroNumeri.h"
+#include "core/program/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/printing/Cedolina.h"
 #include "core/printing/EditorTaratura.h"

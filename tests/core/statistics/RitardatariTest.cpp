@@ -5,7 +5,7 @@
 #include <numeric>
 #include <random>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/statistics/CopiePronostico.h"
 #include "support/CartellaProva.h"
 #include "support/SupportoArchivio.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/AperturaSistemi.h"
 #include "core/system/NomeFile.h"
 #include "support/CartellaProva.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/Programma.h"
 #include "core/system/Azzeramenti.h"
 #include "support/CartellaProva.h"
 

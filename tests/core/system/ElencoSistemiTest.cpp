@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "SupportoSistema.h"
-#include "core/app/AvvioUscita.h"
+#include "core/program/AvvioUscita.h"
 #include "core/system/ElencoSistemi.h"
 #include "core/system/FileSistema.h"
 #include "support/CartellaProva.h"

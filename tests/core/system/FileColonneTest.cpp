@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "SupportoSistema.h"
-#include "core/app/AvvioUscita.h"
+#include "core/program/AvvioUscita.h"
 #include "core/system/FileColonne.h"
 #include "core/system/FileSistema.h"
 #include "support/CartellaProva.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "SupportoSistema.h"
-#include "core/app/AvvioUscita.h"
+#include "core/program/AvvioUscita.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/FileQuadri.h"
 #include "core/system/FileSistema.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <random>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/FileSistema.h"
 #include "core/system/OperazioniColonne.h"
 #include "support/CartellaProva.h"

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/Programma.h"
 #include "core/system/PronosticoStatistico.h"
 #include "support/CartellaProva.h"
 

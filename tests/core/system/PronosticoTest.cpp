@@ -4,9 +4,9 @@
 #include <tuple>
 #include <vector>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/statistics/CopiePronostico.h"
 #include "core/system/Pronostico.h"
 #include "core/system/PronosticoStatistico.h"

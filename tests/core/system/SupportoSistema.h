@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "support/DomandeProva.h"
 
 // Fills the forecast, the set-up and every condition table with varied values

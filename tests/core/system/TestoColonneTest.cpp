@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "SupportoSistema.h"
-#include "core/app/AvvioUscita.h"
+#include "core/program/AvvioUscita.h"
 #include "core/system/TestoColonne.h"
 #include "support/CartellaProva.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/ticketoffice/Quote.h"
 #include "core/ticketoffice/SistemaAccantonato.h"
 #include "support/CartellaProva.h"

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/viewer/ColonneVideo.h"
 #include "support/CartellaProva.h"

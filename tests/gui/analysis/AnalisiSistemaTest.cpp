@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "core/analysis/DistribuzioneVincite.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/FileColonne.h"
 #include "gui/analysis/ComuneAnalisi.h"
 #include "gui/analysis/Comfronto.h"

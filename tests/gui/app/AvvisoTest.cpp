@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/ElencoSistemi.h"
 #include "core/system/OperazioniColonne.h"
 #include "gui/app/Avviso.h"

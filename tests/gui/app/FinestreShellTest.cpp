@@ -14,8 +14,8 @@
 #include <QTcpSocket>
 #include <QTest>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/Programma.h"
 #include "gui/app/CollegamentoAgg.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/FineApri.h"

@@ -10,7 +10,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/system/CollegaPronostico.h"

@@ -9,9 +9,9 @@
 #include <QScreen>
 #include <QTest>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/checking/Spoglio.h"
 #include "core/system/ImpostaSistema.h"

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/Programma.h"
 #include "gui/app/DomandeQt.h"
 #include "gui/app/Quintastella.h"
 #include "support/CartellaProva.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/AggiornamentoArchivio.h"
 #include "core/archive/FileArchivio.h"
 #include "gui/app/Quintastella.h"

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "gui/app/Quintastella.h"
 #include "gui/archive/ColonneUscite.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <chrono>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/RigaArchivio.h"
 #include "gui/app/Quintastella.h"

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "gui/archive/Ricerca.h"
 #include "gui/archive/Ricercapersonale.h"

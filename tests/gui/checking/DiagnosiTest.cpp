@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/checking/Spoglio.h"
 #include "support/FinestraProva.h"

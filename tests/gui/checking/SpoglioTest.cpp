@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/Programma.h"
 #include "core/checking/ColonnaVincente.h"
 #include "gui/app/Quintastella.h"
 #include "gui/checking/Confrontiamo.h"

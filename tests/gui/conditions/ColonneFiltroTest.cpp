@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/ElencoColonneFiltro.h"
 #include "gui/app/Quintastella.h"

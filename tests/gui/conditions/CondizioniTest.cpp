@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/system/Azzeramenti.h"

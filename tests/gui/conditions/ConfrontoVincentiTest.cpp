@@ -17,7 +17,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/ConfrontoVincenti.h"
 #include "core/conditions/Misure.h"

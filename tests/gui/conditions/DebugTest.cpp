@@ -11,7 +11,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/DebugColonna.h"
 #include "core/printing/StatoStampa.h"
 #include "gui/app/Quintastella.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/EditoriGriglia.h"
 #include "gui/app/Quintastella.h"

@@ -15,7 +15,7 @@
 #include <QTest>
 #include <functional>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/Misure.h"
 #include "gui/app/Geometria.h"

@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/EditoriGriglia.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditoreGrigliaValori.h"

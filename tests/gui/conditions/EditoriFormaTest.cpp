@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditoriForma.h"
 #include "gui/conditions/RegistroEditori.h"

@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/EditoriGriglia.h"
 #include "core/conditions/Misure.h"

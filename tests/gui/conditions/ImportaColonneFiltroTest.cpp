@@ -16,7 +16,7 @@
 #include <bit>
 #include <set>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/ColonneFiltro.h"

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/Links.h"
 #include "support/FinestraProva.h"

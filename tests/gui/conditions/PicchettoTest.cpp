@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/Picchetto.h"
 #include "core/conditions/RighePicchetto.h"
 #include "gui/app/Quintastella.h"

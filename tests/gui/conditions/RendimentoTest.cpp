@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/RendimentoCondizione.h"
 #include "support/FinestraProva.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <functional>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/TabelleCondizioni.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditorCondizioni.h"

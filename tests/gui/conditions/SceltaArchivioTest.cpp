@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/conditions/SchedeCondizioni.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/CondizioniInGioco.h"

@@ -12,8 +12,8 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/crossword/CedolinaCruciverba.h"
 #include "core/crossword/SpoglioCruciverba.h"

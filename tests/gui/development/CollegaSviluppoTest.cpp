@@ -9,7 +9,7 @@
 #include <optional>
 #include <QToolBar>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Quintastella.h"
 #include "support/CartellaProva.h"

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"

@@ -15,9 +15,9 @@
 #include <memory>
 #include <filesystem>
 
-#include "core/app/EuroNumeri.h"
+#include "core/program/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/printing/FileTaratura.h"
 #include "gui/app/CartellaProgramma.h"

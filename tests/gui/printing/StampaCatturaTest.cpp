@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QPushButton>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/printing/StatoStampa.h"
 #include "gui/printing/StampaCattura.h"
 #include "support/CartellaProva.h"

@@ -21,7 +21,7 @@
 #include <fstream>
 #include <memory>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/DomandeQt.h"
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/printing/Cattura.h"

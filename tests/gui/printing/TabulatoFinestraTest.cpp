@@ -13,9 +13,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/app/EuroNumeri.h"
+#include "core/program/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/printing/Tabulato.h"
 #include "core/printing/cPrinterPreview.h"
 #include "gui/app/CartellaProgramma.h"

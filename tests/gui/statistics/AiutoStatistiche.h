@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/statistics/UscitaGriglia.h"
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/printing/Stampanti.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"

@@ -12,7 +12,7 @@
 #include <numeric>
 #include <random>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/statistics/StatisticheGruppi.h"
 #include "gui/app/Quintastella.h"
 #include "gui/printing/Stampanti.h"

@@ -18,8 +18,8 @@
 #include <numeric>
 #include <random>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "core/statistics/CombinazioniCapoGioco.h"

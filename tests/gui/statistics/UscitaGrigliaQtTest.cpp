@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/statistics/ImpaginazioniStatistiche.h"
 #include "gui/printing/Stampanti.h"

@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/system/Cadenze.h"
 #include "gui/system/GestioneSalva.h"
 #include "gui/system/GestioneSistemi.h"

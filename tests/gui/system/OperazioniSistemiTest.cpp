@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <random>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/system/ConfrontaColonne.h"
 #include "gui/system/UnisciColonne.h"

@@ -11,8 +11,8 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/Programma.h"
 #include "gui/archive/Ricerca.h"
 #include "gui/system/Pronostico.h"
 #include "gui/system/PronosticoMusica.h"

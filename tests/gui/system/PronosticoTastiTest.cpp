@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/Azzeramenti.h"
 #include "gui/app/Quintastella.h"
 #include "gui/system/Pronostico.h"

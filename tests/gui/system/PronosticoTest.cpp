@@ -9,8 +9,8 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/Programma.h"
 #include "gui/system/Pronostico.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"

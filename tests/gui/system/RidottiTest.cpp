@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/system/Ridotti.h"
 #include "support/CartellaProva.h"

@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Quintastella.h"
 #include "gui/system/StatComputer.h"

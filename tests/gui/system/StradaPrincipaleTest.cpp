@@ -7,7 +7,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/system/TestoColonne.h"
 #include "gui/app/Quintastella.h"
 #include "support/CartellaProva.h"

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/ticketoffice/Clienti.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"

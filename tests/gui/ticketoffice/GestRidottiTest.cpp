@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/ticketoffice/RidottiImmediati.h"
 #include "gui/app/CartellaProgramma.h"

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/ticketoffice/Clienti.h"
 #include "core/ticketoffice/Immagini.h"
 #include "core/ticketoffice/TestoCedolina.h"

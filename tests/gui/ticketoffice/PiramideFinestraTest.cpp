@@ -12,7 +12,7 @@
 #include <QTest>
 #include <set>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/ticketoffice/FilePiramide.h"
 #include "gui/ticketoffice/CedolinaConDisegno.h"
 #include "gui/app/Geometria.h"

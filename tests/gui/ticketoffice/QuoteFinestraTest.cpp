@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "gui/ticketoffice/Quote.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"

@@ -12,8 +12,8 @@
 #include <QTest>
 #include <filesystem>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/system/FileSistema.h"
 #include "gui/app/Quintastella.h"

@@ -1,4 +1,4 @@
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "support/CartellaProva.h"
 
 TEST(EuroNumeri, CoppieEPunteggi) {

@@ -1,8 +1,8 @@
-#include "core/app/EuroNumeri.h"
+#include "core/program/EuroNumeri.h"
 
 #include <system_error>
 
-#include "core/app/Programma.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 
 void ElencaEuroNumeri(const Programma& p, std::string& testo, int& qualcuno) {

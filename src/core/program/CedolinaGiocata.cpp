@@ -1,7 +1,7 @@
-#include "core/app/CedolinaGiocata.h"
+#include "core/program/CedolinaGiocata.h"
 
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/ticketoffice/TestoCedolina.h"
 

@@ -1,10 +1,10 @@
-#include "core/app/AvvioUscita.h"
+#include "core/program/AvvioUscita.h"
 
 #include <fstream>
 #include <system_error>
 
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "core/system/Azzeramenti.h"

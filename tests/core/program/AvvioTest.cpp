@@ -2,9 +2,9 @@
 
 #include <deque>
 
-#include "core/app/AvvioUscita.h"
-#include "core/app/EuroNumeri.h"
-#include "core/app/Programma.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/EuroNumeri.h"
+#include "core/program/Programma.h"
 #include "core/system/Azzeramenti.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"

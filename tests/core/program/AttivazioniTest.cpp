@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/Attivazioni.h"
+#include "core/program/Attivazioni.h"
 #include "core/conditions/TabelleCondizioni.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/app/Attivazioni.h"
+#include "core/program/Attivazioni.h"
 
 #include <algorithm>
 #include <string_view>
