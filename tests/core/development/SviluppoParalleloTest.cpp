@@ -7,13 +7,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <thread>
 #include <vector>
 
+#include "core/app/TestoFile.h"
 #include "core/program/Programma.h"
 #include "core/development/LavoroParallelo.h"
 #include "core/development/FiltroRidotto.h"
@@ -30,11 +29,11 @@
 
 namespace {
 
+// The bytes of a file, empty when it is missing.
 std::string LeggiTutto(const std::filesystem::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string byte;
+    if (!LeggiByteFile(f, byte)) byte.clear();
+    return byte;
 }
 
 // The set-up of one case, put in place again before each run.
