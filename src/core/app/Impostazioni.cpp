@@ -185,19 +185,12 @@ std::string ElencoRighe(const std::vector<int>& righe) {
 RigheImpostazioniErrate LeggiImpostazioniVarie(const fs::path& cartella, ImpostazioniVarie& v) {
     RigheImpostazioniErrate errate;
     std::string byte;
-    if (!LeggiByteFile(cartella / "nebu/varie.csv", byte)) {
-        // No file yet (the first start): the values the set-up dialog shows,
-        // the slip model among them, so that the slip panels and calibration
-        // read at start-up are those of the model the dialog names; nothing
-        // to report.
-        v.NumeroConcorso = 1;
-        v.CostoColonna = 5000;
-        v.ModoFinestraCondizioni = 0;
-        v.SalvaColonneConSistema = 0;
-        v.CalcoloReale = 0;
-        if (v.ModelloSchedina < 1 || v.ModelloSchedina > 10) v.ModelloSchedina = 1;
-        return errate;
-    }
+    // No file yet (the first start) reads as a file of no lines: every item
+    // takes the value the set-up dialog shows, the slip model among them, so
+    // that the slip panels and calibration read at start-up are those of the
+    // model the dialog names; nothing is reported.
+    const bool senzaFile = !LeggiByteFile(cartella / "nebu/varie.csv", byte);
+    if (senzaFile) byte.clear();
     const std::vector<std::string> righe = RigheGrezze(byte, 12);
     // Each line is read on its own: a line that is missing or holds no value
     // for its item gives that item its default and is reported; the good
@@ -237,6 +230,7 @@ RigheImpostazioniErrate LeggiImpostazioniVarie(const fs::path& cartella, Imposta
     if (const std::string* r = riga(11)) v.NomeTaratura = TestoDiRiga(*r); else errata(11);
     numeroSenzaPredefinito(12, v.ModelloSchedina);
     if (v.ModelloSchedina == 0) v.ModelloSchedina = 1;
+    if (senzaFile) return {};
     return errate;
 }
 
