@@ -156,10 +156,18 @@ template <typename T> bool NumeroDiRiga(const std::string& riga, T& destinazione
     }
 }
 
-std::string TestoDiRiga(const std::string& riga) {
-    if (riga.find_first_not_of(" \t") == std::string::npos) return "";
-    LettoreTesto in(riga, "nebu/varie.csv");
-    return in.Testo();
+// A text line that does not read as a text (a quote left open) is damaged
+// like a number line that holds no number.
+bool TestoDiRiga(const std::string& riga, std::string& testo) {
+    testo.clear();
+    if (riga.find_first_not_of(" \t") == std::string::npos) return true;
+    try {
+        LettoreTesto in(riga, "nebu/varie.csv");
+        testo = in.Testo();
+        return true;
+    } catch (const ErroreLettura&) {
+        return false;
+    }
 }
 
 // "1, 6" or "9-12": line numbers in order, runs of three or more joined.
@@ -210,8 +218,8 @@ RigheImpostazioniErrate LeggiImpostazioniVarie(const fs::path& cartella, Imposta
     auto numeroSenzaPredefinito = [&](int n, auto& destinazione) { numero(n, destinazione, destinazione); };
 
     const std::string* costo = riga(1);
-    const std::string testoCosto = costo ? TestoDiRiga(*costo) : "";
-    if (costo && HaCifra(testoCosto)) {
+    std::string testoCosto;
+    if (costo && TestoDiRiga(*costo, testoCosto) && HaCifra(testoCosto)) {
         v.CostoColonna = ValoreMonetario(testoCosto);
         if (v.CostoColonna == 0) v.CostoColonna = 20000;
     } else {
@@ -227,7 +235,11 @@ RigheImpostazioniErrate LeggiImpostazioniVarie(const fs::path& cartella, Imposta
     numero(8, v.CalcoloReale, uint8_t{0});
     numeroSenzaPredefinito(9, v.CalcoloImmediato);
     if (!riga(10)) errata(10);  // a filler: any text will do
-    if (const std::string* r = riga(11)) v.NomeTaratura = TestoDiRiga(*r); else errata(11);
+    if (const std::string* r = riga(11)) {
+        if (!TestoDiRiga(*r, v.NomeTaratura)) errata(11);
+    } else {
+        errata(11);
+    }
     numeroSenzaPredefinito(12, v.ModelloSchedina);
     if (v.ModelloSchedina == 0) v.ModelloSchedina = 1;
     if (senzaFile) return {};

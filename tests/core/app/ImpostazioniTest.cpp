@@ -122,6 +122,9 @@ TEST(ImpostazioniVarie, RigheErrateEConversioni) {
         {" 2.5\r\n 3, 4 \r\n\r\n 1 \r\n 2 \r\n 7 \r\n", 25000, 0, 7, 1, 1, {2, 3}, {7, 8, 9, 10, 11, 12}},
         // an empty file: every item its default
         {"", 5000, 0, 1, 0, 1, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        // a text line with an opening quote and no closing one, as the cost and as the calibration name
+        {" \"0 \r\n 3 \r\n 1 \r\n 1 \r\n 2 \r\n 7 \r\n 0 \r\n 0 \r\n 0 \r\n0\r\n\"UK\r\n 8 \r\n", 5000, 3, 7, 1, 8,
+         {1, 11}, {}},
     };
     for (const auto& k : casi) {
         CartellaProva c;
