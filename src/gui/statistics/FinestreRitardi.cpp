@@ -23,6 +23,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/statistics/CopiePronostico.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditorCondizioni.h"
@@ -159,7 +160,7 @@ NumeriSpia::NumeriSpia(Programma& p, Domande& domande, QWidget* parent)
     connect(piu_, &QRadioButton::clicked, this, &NumeriSpia::CalcolaNumeriSpia);
     connect(meno, &QRadioButton::clicked, this, &NumeriSpia::CalcolaNumeriSpia);
     connect(com, &QToolButton::clicked, this, &NumeriSpia::ApriImpostazioneRicerca);
-    connect(cancella, &QPushButton::clicked, this, &QWidget::close);
+    connect(cancella, &QPushButton::clicked, this, [this] { ChiudiFinestra(this); });
     setFixedWidth(DaTwip(13125));
     setMinimumHeight(DaTwip(7350));
     resize(DaTwip(13125), DaTwip(7350));
@@ -365,7 +366,7 @@ StatRitardatari::StatRitardatari(Programma& p, Domande& domande, QWidget* parent
     }
     connect(copia_[0], &QPushButton::clicked, this, &StatRitardatari::CopiaNelPronostico);
     connect(copia_[1], &QPushButton::clicked, this, &StatRitardatari::CopiaInColonnaFiltro);
-    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    connect(ok, &QPushButton::clicked, this, [this] { ChiudiFinestra(this); });
     setFixedSize(DaTwip(13500), DaTwip(9735));
 
     // The load: N = 5, the newest draw, the whole range.
