@@ -357,7 +357,11 @@ StatRitardatari::StatRitardatari(Programma& p, Domande& domande, QWidget* parent
                 return;
             }
             testo_[static_cast<size_t>(i)]->setText(QString::number(v));
+            // While a number is typed its first digits may stand below Da or
+            // above A: the pair is put in order once the box is left.
+            digitando_ = true;
             scrol1_[static_cast<size_t>(i)]->setValue(v);
+            digitando_ = false;
         });
         connect(testo_[static_cast<size_t>(i)], &QLineEdit::editingFinished, this, [this, i] {
             if (scrol1_[1]->value() < scrol1_[0]->value())
@@ -419,6 +423,7 @@ void StatRitardatari::ImpostaIntervallo(int da, int fine) {
 void StatRitardatari::Intervallo(int i, int valore) {
     testo_[static_cast<size_t>(i)]->setText(QString::number(valore));
     const int da = scrol1_[0]->value(), fine = scrol1_[1]->value();
+    if (da > fine && digitando_) return;
     if (da > fine) {
         // The other bar follows; its own event does the rest.
         scrol1_[static_cast<size_t>(1 - i)]->setValue(valore);
