@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/program/Programma.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 
@@ -85,8 +86,7 @@ void FineApri::Inizia(const std::string& nomeSistema, int64_t totale) {
 void FineApri::Termina() {
     qApp->removeEventFilter(this);
     p_.Sistema.CaricamentoInCorso = false;
-    QWidget* finestra = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-    finestra->close();
+    ChiudiFinestra(this);
     principale_.TrasferimentoTerminato();
 }
 

@@ -440,7 +440,11 @@ void Quintastella::MostraFiglia(QWidget* finestra) {
     QMdiSubWindow* sotto = nullptr;
     for (QMdiSubWindow* s : area_->subWindowList())
         if (s->widget() == finestra) sotto = s;
-    if (!sotto) sotto = area_->addSubWindow(finestra);
+    if (!sotto) {
+        sotto = area_->addSubWindow(finestra);
+        // A child closes with its frame (ChiudiFinestra): the frame goes too.
+        sotto->setAttribute(Qt::WA_DeleteOnClose);
+    }
     if (sotto->isMinimized() || sotto->isMaximized()) sotto->showNormal();
     sotto->show();
     area_->setActiveSubWindow(sotto);

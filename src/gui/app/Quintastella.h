@@ -78,7 +78,9 @@ public:
     Programma& Stato() { return p_; }
     Domande& Messaggi() { return domande_; }
     QMdiArea* Area() const { return area_; }
-    // Shows `finestra` as a child window of the frame, in front, at its normal size.
+    // Shows `finestra` as a child window of the frame, in front, at its normal
+    // size.  Its MDI frame is deleted when it closes; every child closes
+    // through ChiudiFinestra (ChiusuraFinestre.h), as its frame's close box.
     void MostraFiglia(QWidget* finestra);
 
     // Captions of the main window (and of the forecast window) from NomeSistema.

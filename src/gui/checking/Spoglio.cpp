@@ -512,6 +512,9 @@ bool Spoglio::Ridisegna(bool forza) {
 
 void Spoglio::Fine(const EsitoSpoglio& esito) {
     modello_->Righe(false);
+    // The grid under the chart lays its new rows out only when shown: laid
+    // out now, it takes the scroll to its last rows, the totals among them.
+    vincite_->doItemsLayout();
     if (tabella_.Righe.size() > 14) vincite_->scrollTo(modello_->index(static_cast<int>(tabella_.Righe.size()) - 14, 0), QAbstractItemView::PositionAtTop);
     else vincite_->scrollToTop();
     for (int i : {Tutti, Inizia, Cancella, Casuale, Grafico, Vincite}) vai_[i]->setEnabled(true);

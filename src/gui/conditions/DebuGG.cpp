@@ -14,6 +14,7 @@
 
 #include "core/program/Programma.h"
 #include "gui/app/Dialoghi.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/printing/F_Anteprima.h"
@@ -208,11 +209,7 @@ bool DebuGG::eventFilter(QObject* oggetto, QEvent* evento) {
     return QWidget::eventFilter(oggetto, evento);
 }
 
-void DebuGG::Chiudi() {
-    // Inside the main window the frame closes, and with it the window.
-    if (auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget())) cornice->close();
-    else close();
-}
+void DebuGG::Chiudi() { ChiudiFinestra(this); }
 
 void DebuGG::closeEvent(QCloseEvent* evento) {
     if (!isMinimized()) SalvaPosizione(this, p_.Impostazioni, SlotPosizione);

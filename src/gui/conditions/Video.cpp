@@ -21,6 +21,7 @@
 #include "core/conditions/TestiDistribuzioni.h"
 #include "core/printing/DideVazer.h"
 #include "core/system/Pronostico.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/RegistroEditori.h"
@@ -286,7 +287,7 @@ void Video::ScriviLabel5() {
 
 void Video::ScegliFamiglia(int i) {
     if (i == 10) {
-        close();
+        ChiudiFinestra(this);
         return;
     }
     if (i < 0 || i > 11) return;
@@ -626,23 +627,18 @@ void ApriVideo(Quintastella& f) {
     }
     auto* v = new Video(f);
     f.MostraFiglia(v);
-    if (QWidget* cornice = v->parentWidget(); cornice && cornice->inherits("QMdiSubWindow")) {
-        cornice->setAttribute(Qt::WA_DeleteOnClose);
-        cornice->adjustSize();
-    }
+    if (QMdiSubWindow* cornice = CorniceFiglia(v)) cornice->adjustSize();
     PrendiPosizione(v, f.Stato().Impostazioni, SlotPosizione);
 }
 
 void RicaricaVideo(Quintastella& f) {
     if (Video* v = TrovaVideo(f)) {
-        QWidget* cornice = v->parentWidget();
-        v->close();
-        if (cornice && cornice->inherits("QMdiSubWindow")) {
-            cornice->close();
-            delete cornice;
-        } else {
-            delete v;
-        }
+        QWidget* cornice = CorniceFiglia(v);
+        ChiudiFinestra(v);
+        // The new window is made at once: the old one goes now, not at the
+        // next turn of the event loop, so that it is not found again.
+        if (cornice) delete cornice;
+        else delete v;
     }
     ApriVideo(f);
 }

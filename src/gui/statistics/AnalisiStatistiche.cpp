@@ -20,6 +20,7 @@
 #include "core/program/Programma.h"
 #include "core/statistics/AnalisiCombinazioni.h"
 #include "core/statistics/CombinazioniCapoGioco.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/statistics/ModelloStatistiche.h"
 #include "gui/statistics/UscitaGrigliaQt.h"
@@ -143,7 +144,7 @@ StatAnalisi::StatAnalisi(Programma& p, Domande& domande, QWidget* parent)
     connect(com, &QToolButton::clicked, this, [this] { ApriImpostazioneRicerca(); });
     auto* chiudi = Pulsante(this, "commComputer", "Chiudi", Twip(10500, 5760, 1095, 525));
     chiudi->setShortcut(Qt::Key_Escape);
-    connect(chiudi, &QPushButton::clicked, this, &QWidget::close);
+    connect(chiudi, &QPushButton::clicked, this, [this] { ChiudiFinestra(this); });
 
     // The 50 companions start at 0; nothing is read until the first choice.
     std::vector<RigaGriglia> righe;
@@ -348,7 +349,7 @@ StatAnalisi2::StatAnalisi2(Programma& p, Domande& domande, QWidget* parent)
     chiudi->setShortcut(Qt::Key_Escape);
     connect(chiudi, &QPushButton::clicked, this, [this] {
         richiesta_ = Richiesta::Ferma;
-        close();
+        ChiudiFinestra(this);
     });
 
     CalcolaAmbate();
@@ -475,7 +476,7 @@ void StatAnalisi2::AnalizzaCombinazioni() {
     }
     MostraCalcolo(false);
     commSalvaTXT_->setEnabled(true);
-    if (chiudiDopo_) close();
+    if (chiudiDopo_) ChiudiFinestra(this);
 }
 
 void StatAnalisi2::RiordinaDopoCalcolo() {
@@ -541,7 +542,7 @@ void StatAnalisi2::SalvaTesto() {
         break;
     case EsitoEsportazione::Errore: SegnalaFileNonScritto(domande_, r.Errore); break;
     }
-    if (chiudiDopo_) close();
+    if (chiudiDopo_) ChiudiFinestra(this);
 }
 
 void StatAnalisi2::resizeEvent(QResizeEvent* e) {

@@ -23,6 +23,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/statistics/CopiePronostico.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditorCondizioni.h"
@@ -159,7 +160,7 @@ NumeriSpia::NumeriSpia(Programma& p, Domande& domande, QWidget* parent)
     connect(piu_, &QRadioButton::clicked, this, &NumeriSpia::CalcolaNumeriSpia);
     connect(meno, &QRadioButton::clicked, this, &NumeriSpia::CalcolaNumeriSpia);
     connect(com, &QToolButton::clicked, this, &NumeriSpia::ApriImpostazioneRicerca);
-    connect(cancella, &QPushButton::clicked, this, &QWidget::close);
+    connect(cancella, &QPushButton::clicked, this, [this] { ChiudiFinestra(this); });
     setFixedWidth(DaTwip(13125));
     setMinimumHeight(DaTwip(7350));
     resize(DaTwip(13125), DaTwip(7350));
@@ -356,7 +357,11 @@ StatRitardatari::StatRitardatari(Programma& p, Domande& domande, QWidget* parent
                 return;
             }
             testo_[static_cast<size_t>(i)]->setText(QString::number(v));
+            // While a number is typed its first digits may stand below Da or
+            // above A: the pair is put in order once the box is left.
+            digitando_ = true;
             scrol1_[static_cast<size_t>(i)]->setValue(v);
+            digitando_ = false;
         });
         connect(testo_[static_cast<size_t>(i)], &QLineEdit::editingFinished, this, [this, i] {
             if (scrol1_[1]->value() < scrol1_[0]->value())
@@ -365,7 +370,7 @@ StatRitardatari::StatRitardatari(Programma& p, Domande& domande, QWidget* parent
     }
     connect(copia_[0], &QPushButton::clicked, this, &StatRitardatari::CopiaNelPronostico);
     connect(copia_[1], &QPushButton::clicked, this, &StatRitardatari::CopiaInColonnaFiltro);
-    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    connect(ok, &QPushButton::clicked, this, [this] { ChiudiFinestra(this); });
     setFixedSize(DaTwip(13500), DaTwip(9735));
 
     // The load: N = 5, the newest draw, the whole range.
@@ -418,6 +423,7 @@ void StatRitardatari::ImpostaIntervallo(int da, int fine) {
 void StatRitardatari::Intervallo(int i, int valore) {
     testo_[static_cast<size_t>(i)]->setText(QString::number(valore));
     const int da = scrol1_[0]->value(), fine = scrol1_[1]->value();
+    if (da > fine && digitando_) return;
     if (da > fine) {
         // The other bar follows; its own event does the rest.
         scrol1_[static_cast<size_t>(1 - i)]->setValue(valore);

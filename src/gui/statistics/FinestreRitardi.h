@@ -81,6 +81,7 @@ private:
     int n_ = 5;
     int a_ = 0;
     bool caricamento_ = true;
+    bool digitando_ = false;  // a bar follows the number being typed in its box
     QComboBox* combo1_;
     QScrollBar* vscroll1_;
     std::array<QScrollBar*, 2> scrol1_{};

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/program/Programma.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/archive/Ricerca.h"
@@ -63,10 +65,7 @@ void MostraFinestraStatistica(Quintastella& f, const char* nome, int slot, const
     }
     QWidget* w = crea();
     f.MostraFiglia(w);
-    if (QWidget* cornice = w->parentWidget(); cornice && cornice->inherits("QMdiSubWindow")) {
-        cornice->setAttribute(Qt::WA_DeleteOnClose);
-        cornice->adjustSize();
-    }
+    if (QMdiSubWindow* cornice = CorniceFiglia(w)) cornice->adjustSize();
     PrendiPosizione(w, f.Stato().Impostazioni, slot);
 }
 
@@ -134,7 +133,7 @@ void FinestraGriglia::Comando(int indice) {
     case 2: SalvaGrigliaTesto(p_, domande_, this, LayoutTesto(), g); break;
     case 3: StampaGriglia(p_, domande_, this, LayoutStampa(), g); break;
     case 4: ApriImpostazioneRicerca(); break;
-    case 5: close(); break;
+    case 5: ChiudiFinestra(this); break;
     default: break;
     }
 }

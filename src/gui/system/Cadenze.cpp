@@ -12,6 +12,7 @@
 #include "core/program/Programma.h"
 #include "core/system/GruppiCabala.h"
 #include "core/system/Pronostico.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/system/GrigliaElenco.h"
 
@@ -87,11 +88,7 @@ Cadenze::Cadenze(Programma& p, std::function<void()> pronosticoCambiato, QWidget
     }
     auto* chiudi = new QPushButton("Chiudi", this);
     chiudi->setObjectName("Command1");
-    // Inside the main window the frame is the MDI sub-window: close that.
-    connect(chiudi, &QPushButton::clicked, this, [this] {
-        if (auto* sotto = qobject_cast<QMdiSubWindow*>(parentWidget())) sotto->close();
-        else close();
-    });
+    connect(chiudi, &QPushButton::clicked, this, [this] { ChiudiFinestra(this); });
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
     pulsanti->addWidget(chiudi);

@@ -19,6 +19,7 @@
 
 #include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/system/GestioneRidotto.h"
@@ -173,15 +174,7 @@ Ridotti::Ridotti(Programma& p, Domande& d, QWidget* parent)
     connect(tasti_[4], &QPushButton::clicked, this, &Ridotti::EliminaColonna);
     connect(tasti_[5], &QPushButton::clicked, this, &Ridotti::IniziaModificaColonna);
     connect(tasti_[6], &QPushButton::clicked, this, &Ridotti::IniziaInserimento);
-    connect(tasti_[7], &QPushButton::clicked, this, [this] {
-        if (!Chiudi()) return;
-        // The frame of the child window closes with it.
-        QWidget* cornice = parentWidget();
-        if (cornice && cornice->inherits("QMdiSubWindow"))
-            cornice->close();
-        else
-            close();
-    });
+    connect(tasti_[7], &QPushButton::clicked, this, &Ridotti::Chiudi);
     connect(tasti_[8], &QPushButton::clicked, this, &Ridotti::ConfermaColonna);
     connect(tasti_[9], &QPushButton::clicked, this, &Ridotti::AnnullaColonna);
 
@@ -440,14 +433,10 @@ bool Ridotti::eventFilter(QObject* oggetto, QEvent* evento) {
     return QWidget::eventFilter(oggetto, evento);
 }
 
-bool Ridotti::Chiudi() {
-    if (!ChiediSalvataggioRidotto()) return false;
-    chiusuraConfermata_ = true;
-    return true;
-}
+bool Ridotti::Chiudi() { return ChiudiFinestra(this); }
 
 void Ridotti::closeEvent(QCloseEvent* e) {
-    // The close box asks the save question as "Chiudi" does.
+    // "Chiudi" and the close box ask the save question here.
     if (!chiusuraConfermata_ && !ChiediSalvataggioRidotto()) {
         e->ignore();
         return;
@@ -468,8 +457,7 @@ void ApriRidotti(Quintastella& f) {
     }
     auto* r = new Ridotti(f.Stato(), f.Messaggi());
     f.MostraFiglia(r);
-    if (QWidget* cornice = r->parentWidget(); cornice && cornice->inherits("QMdiSubWindow")) {
-        cornice->setAttribute(Qt::WA_DeleteOnClose);
+    if (QMdiSubWindow* cornice = CorniceFiglia(r)) {
         cornice->adjustSize();
         PrendiPosizione(cornice, f.Stato().Impostazioni, SlotPosizione);
     }

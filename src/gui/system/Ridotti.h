@@ -34,7 +34,8 @@ public:
     void IniziaInserimento();
     void ConfermaColonna();
     void AnnullaColonna();
-    // "Chiudi": the save question first; false when the user stopped it.
+    // "Chiudi": closes the window as its close box does (the save question
+    // first); false when the user stopped it.
     bool Chiudi();
 
 protected:

@@ -6,6 +6,7 @@
 #include "core/program/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/system/CollegaPronostico.h"
@@ -55,10 +56,7 @@ void CollegaVisore(Quintastella& f) {
                 }
         ColonneSulVideo* w = Nuovo(f, nullptr);
         f.MostraFiglia(w);
-        if (auto* cornice = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-            cornice->setAttribute(Qt::WA_DeleteOnClose);
-            cornice->adjustSize();
-        }
+        if (QMdiSubWindow* cornice = CorniceFiglia(w)) cornice->adjustSize();
     });
     // From the toolbar and the forecast window's F6: modal.
     f.RegistraComando("ColonneVideo", [&f] {

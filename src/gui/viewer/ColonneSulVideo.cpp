@@ -18,6 +18,7 @@
 
 #include "core/program/Programma.h"
 #include "core/system/SistemaRisultato.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/system/GestioneSalva.h"
 #include "gui/system/GestioneUnione.h"
@@ -817,12 +818,17 @@ void ColonneSulVideo::SalvaColNome() {
     AbilitaComandi();
 }
 
-void ColonneSulVideo::Chiudi() {
+void ColonneSulVideo::Chiudi() { ChiudiFinestra(this); }
+
+void ColonneSulVideo::reject() { Chiudi(); }
+
+bool ColonneSulVideo::PuoChiudere() {
+    if (chiusa_) return true;
     if (occupato_) {
         // The work stops at its next pause and then closes the window.
         stop_ = true;
         chiusuraRichiesta_ = true;
-        return;
+        return false;
     }
     chiusuraRichiesta_ = false;
     if (p_.StopRicalcolo == 100) {
@@ -831,21 +837,16 @@ void ColonneSulVideo::Chiudi() {
         if (v_.Modificate && !Corrente() && d_.Avviso(DomandaSalvaColonne(v_, p_.Sistema.NomeSistema)) == RispostaSi)
             SalvaColonneVideo();
     } else if (!ChiediSalvataggioColonne()) {
-        return;
+        return false;
     }
     if (width() > DaTwip(2400) && !isMinimized()) SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
     chiusa_ = true;
-    if (auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget())) cornice->close();
-    else QDialog::done(QDialog::Rejected);
+    return true;
 }
 
-void ColonneSulVideo::reject() { Chiudi(); }
-
 void ColonneSulVideo::closeEvent(QCloseEvent* e) {
-    if (chiusa_) {
-        e->accept();
-        return;
-    }
-    e->ignore();
-    Chiudi();
+    // Inside the main window the frame's close asks here; alone, the
+    // window's own close (Chiudi, Esc, the close box) does.
+    if (PuoChiudere()) e->accept();
+    else e->ignore();
 }

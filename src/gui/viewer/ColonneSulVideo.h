@@ -118,8 +118,12 @@ private:
     bool ChiediSalvataggioColonne();
     bool SalvaColonneVideo();
     void SalvaColNome();
-    // Closing by "Chiudi", Esc or the close box.
+    // Closing by "Chiudi", Esc or the close box: the window's frame closes
+    // (ChiudiFinestra), asking PuoChiudere through the close event.
     void Chiudi();
+    // False while a load or an analysis runs (it stops, then closes the
+    // window) or when the save question was answered "Annulla".
+    bool PuoChiudere();
 
     Programma& p_;
     Domande& d_;

@@ -181,6 +181,41 @@ TEST(SpoglioFinestra, ArchiveNavigationCoversTheLast5000Draws) {
     EXPECT_EQ(Trova<QGroupBox>(w, "Frame1")->title(), "Archivio 5000");
 }
 
+// After every check the grid shows its last rows, the totals row "Vincite"
+// among them, whatever started the check and however many rows the check
+// before it left.
+TEST(SpoglioFinestra, TheTotalsRowShowsAfterEveryArchiveStep) {
+    Finestra t(20'000);
+    Sviluppa(t.p, 16);  // 4,368 columns
+    // Draws 1 and 3 hit nothing of 1..16; draw 2 gives thousands of winning slips.
+    std::string archivio;
+    for (const char* numeri : {"41-42-43-44-45", "01-04-07-10-13", "41-42-43-44-45"})
+        archivio += std::string(numeri) + "010201-01-2020   1   1.000,00\r\n";
+    t.c.Scrivi("nebu/archivio.cna", archivio);
+    Spoglio* w = t.Apri();
+    auto* vista = Trova<QTableView>(w, "MSFVincite");
+    const struct {
+        const char* pulsante;
+        int concorso;
+        bool grafico;  // the check runs while the chart stands over the grid
+    } passi[] = {{"CommArc_2", 1, false}, {"CommArc_1", 2, false}, {"CommArc_3", 3, false},
+                 {"CommArc_0", 2, false}, {"SpoglioVai_1", 2, false}, {"CommArc_2", 1, true},
+                 {"CommArc_1", 2, true},  {"CommArc_3", 3, true},      {"CommArc_0", 2, true}};
+    for (const auto& passo : passi) {
+        SCOPED_TRACE(std::string(passo.pulsante) + (passo.grafico ? " grafico" : ""));
+        if (passo.grafico) Clic(w, "SpoglioVai_5");
+        Clic(w, passo.pulsante);
+        if (passo.grafico) Clic(w, "SpoglioVai_6");
+        QApplication::processEvents();
+        EXPECT_EQ(Trova<QGroupBox>(w, "Frame1")->title(), "Archivio " + QString::number(passo.concorso));
+        if (passo.concorso == 2) EXPECT_GT(Righe(w), 100);
+        else EXPECT_EQ(Righe(w), 1);
+        EXPECT_EQ(Cella(w, Righe(w) - 1, 0), "Vincite");
+        const QRect totali = vista->visualRect(vista->model()->index(Righe(w) - 1, 0));
+        EXPECT_TRUE(vista->viewport()->rect().contains(totali)) << "row at " << totali.y();
+    }
+}
+
 TEST(SpoglioFinestra, StopLeavesTheTotalsRowAndCloseWaitsForTheCheck) {
     Finestra t(200'000);
     Sviluppa(t.p, 30);  // 142,506 columns

@@ -8,11 +8,13 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include "core/archive/StatisticheArchivio.h"
@@ -156,6 +158,54 @@ TEST(FinestreRitardi, LateNumbersViewRangeAndCopies) {
     EXPECT_FALSE(r->findChild<QPushButton*>("Command2_0")->isEnabled());
     EXPECT_EQ(r->findChild<QLabel*>("Label4")->text(), "0");
     EXPECT_EQ(r->findChild<QTableWidget*>("MSFlRuota1")->item(1, 0)->text(), "");
+}
+
+// Da <= A holds once a number is typed whole: leaving the box or Enter, not
+// each key ("1500" into A with Da 500 passed through 1, 15 and 150).
+TEST(FinestreRitardi, LateNumbersRangeTypedInTheBoxes) {
+    Principale w(2000);
+    auto* r = w.Apri<StatRitardatari>("StatistTutte_14", "StatRitardatari");
+    ASSERT_NE(r, nullptr);
+    w.f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.f));
+    auto* da = r->findChild<QScrollBar*>("Scrol1_0");
+    auto* fine = r->findChild<QScrollBar*>("Scrol1_1");
+    auto* testoDa = r->findChild<QLineEdit*>("TextColUsc_0");
+    auto* testoA = r->findChild<QLineEdit*>("TextColUsc_1");
+    auto* conto = r->findChild<QLabel*>("Label33");
+    enum Fine { Invio, Uscita };
+    auto digita = [&](QLineEdit* t, const char* testo, Fine come) {
+        t->setFocus();
+        t->selectAll();
+        QTest::keyClicks(t, testo);
+        ASSERT_TRUE(t->hasFocus());
+        if (come == Invio) QTest::keyClick(t, Qt::Key_Return);
+        else r->findChild<QComboBox*>("Combo1")->setFocus();
+    };
+    const struct {
+        const char* da;
+        const char* a;
+        Fine come;
+        int attesoDa, attesoA;
+    } casi[] = {
+        {"500", "1500", Invio, 500, 1500},   // A passes below Da while typed: Da stays
+        {"500", "1500", Uscita, 500, 1500},
+        {"500", "300", Invio, 300, 300},     // A left below Da: Da follows it
+        {"500", "300", Uscita, 300, 300},
+        {"1800", "9999", Invio, 1800, 2000}, // above the draw shown: the draw
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.da) + ".." + c.a);
+        fine->setValue(2000);
+        digita(testoDa, c.da, Invio);
+        ASSERT_EQ(da->value(), std::atoi(c.da));
+        digita(testoA, c.a, c.come);
+        EXPECT_EQ(da->value(), c.attesoDa);
+        EXPECT_EQ(fine->value(), c.attesoA);
+        EXPECT_EQ(testoDa->text().toStdString(), std::to_string(c.attesoDa));
+        EXPECT_EQ(testoA->text().toStdString(), std::to_string(c.attesoA));
+        EXPECT_EQ(conto->text().toStdString(), std::to_string(c.attesoA - c.attesoDa + 1));
+    }
 }
 
 TEST(FinestreRitardi, RowsOfTheFrequencyTableIntoTheForecast) {

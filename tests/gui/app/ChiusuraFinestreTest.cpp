@@ -1,0 +1,231 @@
+// Every child window of the main window closes one way, whatever asks: its
+// own button, Escape (where the window has it) and the close box of its
+// frame.  After each, only the forecast window and the conditions overview
+// stay among the main window's children, and the window opens again from its
+// menu item.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "core/archive/StatisticheArchivio.h"
+#include "gui/app/ChiusuraFinestre.h"
+#include "gui/system/CollegaPronostico.h"
+#include "gui/system/Pronostico.h"
+#include "support/FinestraProva.h"
+#include "support/QuandoModale.h"
+
+namespace {
+
+enum class Modo { Pulsante, Esc, Casella };
+
+struct Figlia {
+    const char* voce;      // menu item (or button) that opens it
+    const char* nome;      // the window's objectName
+    const char* pulsante;  // its closing button
+    bool esc;              // Escape closes it
+};
+
+// The windows the main window shows as its children.
+const Figlia Figlie[] = {
+    {"StatistTutte_0", "DebuGG", "SpoglioVai_1", false},
+    {"StatistTutte_1", "StatisticheS", "ComandiF_5", true},
+    {"StatistTutte_2", "StatAnalisi", "commComputer", true},
+    {"StatistTutte_3", "StatAnalisi2", "commComputer", true},
+    {"StatistTutte_4", "StatAnalisi3", "ComandiF_5", true},
+    {"StatistTutte_5", "StatAnalisi4", "ComandiF_5", true},
+    {"StatistTutte_6", "NumeriSpia", "Cancella", true},
+    {"StatistTutte_7", "StatAmbi", "ComandiF_5", true},
+    {"StatistTutte_8", "StataaTerni", "ComandiF_5", true},
+    {"StatistTutte_10", "StatisticheSEuroNum", "ComandiF_5", true},
+    {"StatistTutte_11", "StatAnalisi5", "ComandiF_5", true},
+    {"StatistTutte_12", "StatAmbiEurNum", "ComandiF_5", true},
+    {"StatistTutte_14", "StatRitardatari", "Cancella_3", true},
+    {"Condizioni_4", "video", "Statvideo_10", false},
+    {"ColonneSistema_1", "ColonneSulVideo", "TastiColViveo_11", true},
+    {"MenuColVincenti_0", "Ridotti", "TastiColViveo_7", false},
+    {"Cadenze", "Cadenze", "Command1", false},
+};
+
+// The windows the menu items open modally, one of each kind; null: the
+// window closes by an item of its own menu bar, not by a button.
+const Figlia Modali[] = {
+    {"MenuFile_2", "GestioneSistemi", "CommApriEsci", true},
+    {"MenuFile_5", "GestioneSalva", "CommChiudi_1", true},
+    {"MenuFile_6", "Importa", "ComChiudi", true},
+    {"MenuFile_9", "ImportaDaTesto", "Command1", true},
+    {"CondProgramma_1", "CondBaricentro", "Cancella_0", true},
+    {"CondProgramma_4", "CondizUguVerticale", "Cancella_3", true},
+    {"CondProgramma_5", "ConBuconero", "Cancella_3", true},
+    {"CondProgramma_8", "CondizAmbo", "Cancella_0", true},
+    {"CondProgramma_21", "CondizCifre", "Comm_0", true},
+    {"CondProgramma_23", "CondResti", "Cancella_0", false},
+    {"CondProgramma_24", "ColAndOr", "Cancella_4", true},
+    {"CondProgramma_34", "PicchettoSomma", "Cancella_5", true},
+    {"CondProgramma_37", "RendimentoCondizioni", nullptr, true},
+    {"CondProgramma_39", "RendimentoCondizione", "Cancella", true},
+    {"CondProgramma_41", "Links", "CommOkAnn_0", true},
+    {"CondProgramma_44", "livellazione", "ComButt_0", true},
+    {"Condizioni_2", "StatComputer", "commComputer_3", true},
+    {"Condizioni_5", "Cruciverba", nullptr, true},
+    {"Condizioni_8", "Sequele1", "Cancella_0", true},
+    {"Condizioni_12", "PicchettoS", "Cancella_0", true},
+    {"ColonneSistema_2", "spoglio", "SpoglioVai_3", true},
+    {"ColonneSistema_4", "Comfronto", "Esci_0", true},
+    {"ColonneSistema_5", "Comfronto2", "ComandiF_5", true},
+    {"ColonneSistema_6", "Confrontiamo", "esci_0", true},
+    {"MenuColVincenti_2", "Quote", "CommQuote_1", true},
+    {"MenuColVincenti_7", "UnisciColonne", "CommElimina_3", true},
+    {"MenuColVincenti_8", "ConfrontaColonne", "CommElimina_3", true},
+    {"ElabCondiz_1", "InsCondizione", "Command3", true},
+    {"MenuArchivio_4", "CopiaArchivio", "Command1", true},
+    {"MenuArchivio_7", "Ricerca", "Cancella_1", true},
+    {"MenuStampa_4", "ImpostaStampante", "Annulla", true},
+    {"MenuStampa_7", "Montepremi", "PulsanteGiu_2", true},
+    {"Ricevitori_0", "GestRidotti", "CommApri_2", true},
+    {"Ricevitori_4", "DatiClienti", "ComPulsanti_4", true},
+    {"MenHelp_6", "Forum", "cmdOK", true},
+};
+
+// The main window's child frames, once the closed ones are gone.
+std::string Figli(Quintastella& f) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList nomi;
+    for (QMdiSubWindow* s : f.Area()->subWindowList())
+        nomi << (s->widget() ? s->widget()->objectName() : QStringLiteral("<cornice vuota>"));
+    nomi.sort();
+    return nomi.join(' ').toStdString();
+}
+
+QWidget* Aperta(Quintastella& f, const char* nome) {
+    for (QMdiSubWindow* s : f.Area()->subWindowList())
+        if (s->widget() && s->widget()->objectName() == nome && s->isVisible()) return s->widget();
+    return nullptr;
+}
+
+struct Principale : FinestraProva {
+    Principale() : FinestraProva(1000, 10) {
+        CalcolaStatisticheArchivio(p);
+        f.Servizi.AvviaSviluppo();  // the columns the viewer needs
+        f.AbilitaComandiColonne();
+        f.AbilitaVoce("Condizioni_4", true);
+        // "Numeri Spia" has a hidden item: shown here, it runs as the others.
+        f.Azione("StatistTutte_6")->setVisible(true);
+    }
+};
+
+}  // namespace
+
+TEST(ChiusuraFinestre, OgniFigliaSiChiudeConLaSuaCornice) {
+    Principale t;
+    Quintastella& f = t.f;
+    ASSERT_GT(t.p.Sistema.NumColonneInMemoria, 0);
+    const std::string restano = Figli(f);
+    ASSERT_EQ(restano, "CondizioniInGioco Pronostico");
+    for (const Figlia& w : Figlie) {
+        for (Modo modo : {Modo::Pulsante, Modo::Esc, Modo::Casella}) {
+            SCOPED_TRACE(std::string(w.nome) + " " + std::to_string(static_cast<int>(modo)));
+            f.Esegui(w.voce);
+            QWidget* finestra = Aperta(f, w.nome);
+            ASSERT_NE(finestra, nullptr) << "not opened from " << w.voce;
+            QApplication::processEvents();
+            switch (modo) {
+            case Modo::Pulsante: {
+                auto* b = finestra->findChild<QAbstractButton*>(w.pulsante);
+                ASSERT_NE(b, nullptr) << w.pulsante;
+                b->click();
+                break;
+            }
+            case Modo::Esc:
+                // The key as the user presses it: to the focus of the active window.
+                f.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+                ASSERT_TRUE(finestra->isAncestorOf(QApplication::focusWidget()) || finestra->hasFocus());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                QTest::qWait(200);  // a button's shortcut clicks it after its animation
+                break;
+            case Modo::Casella: CorniceFiglia(finestra)->close(); break;
+            }
+            if (modo == Modo::Esc && !w.esc) {
+                // A window without an Escape key stays whole.
+                EXPECT_NE(Aperta(f, w.nome), nullptr);
+                ASSERT_TRUE(ChiudiFinestra(Aperta(f, w.nome)));
+            }
+            EXPECT_EQ(Figli(f), restano);
+        }
+        // It opens again from its menu item, and goes.
+        f.Esegui(w.voce);
+        QWidget* ancora = Aperta(f, w.nome);
+        ASSERT_NE(ancora, nullptr) << "not reopened";
+        EXPECT_TRUE(ancora->isVisible());
+        ASSERT_TRUE(ChiudiFinestra(ancora));
+        EXPECT_EQ(Figli(f), restano);
+    }
+}
+
+// A modal window opened from its menu item goes by its button, Escape and its
+// close box, leaves nothing behind, and opens again.
+TEST(ChiusuraFinestre, OgniFinestraModaleSiChiude) {
+    Principale t;
+    Quintastella& f = t.f;
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const std::string restano = Figli(f);
+    for (const Figlia& w : Modali) {
+        for (Modo modo : {Modo::Pulsante, Modo::Esc, Modo::Casella, Modo::Pulsante}) {
+            if (modo == Modo::Pulsante && !w.pulsante) continue;
+            SCOPED_TRACE(std::string(w.nome) + " " + std::to_string(static_cast<int>(modo)));
+            bool aperta = false;
+            auto forzata = std::make_shared<bool>(false);
+            std::function<void(QWidget*)> chiudi = [&, forzata](QWidget* finestra) {
+                // A window busy with the run it starts on opening (the wait
+                // cursor) only stops it when asked to close: it is closed once idle.
+                if (QApplication::overrideCursor()) {
+                    QTimer::singleShot(10, finestra, [&chiudi, finestra] { chiudi(finestra); });
+                    return;
+                }
+                QPointer<QWidget> resta(finestra);
+                // A window that does not go is closed for the next row, and the row fails.
+                QTimer::singleShot(3000, [resta, forzata] {
+                    if (!resta || !resta->isVisible()) return;
+                    *forzata = true;
+                    if (auto* d = qobject_cast<QDialog*>(resta.data())) d->done(QDialog::Rejected);
+                });
+                switch (modo) {
+                case Modo::Pulsante:
+                    if (auto* b = finestra->findChild<QAbstractButton*>(w.pulsante)) b->click();
+                    else ADD_FAILURE() << "no button " << w.pulsante;
+                    break;
+                case Modo::Esc:
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : finestra,
+                                    Qt::Key_Escape);
+                    if (!w.esc) {
+                        // A window without an Escape key stays; its button closes it.
+                        EXPECT_TRUE(resta && resta->isVisible());
+                        if (resta) resta->findChild<QAbstractButton*>(w.pulsante)->click();
+                    }
+                    break;
+                case Modo::Casella: finestra->close(); break;
+                }
+            };
+            QuandoAperta(w.nome, [&](QWidget* finestra) {
+                aperta = true;
+                chiudi(finestra);
+            });
+            f.Esegui(w.voce);
+            QApplication::processEvents();
+            EXPECT_TRUE(aperta) << "not opened from " << w.voce;
+            EXPECT_FALSE(*forzata) << "did not close";
+            EXPECT_EQ(Figli(f), restano);
+            for (QWidget* altra : QApplication::topLevelWidgets())
+                EXPECT_FALSE(altra != &f && altra->isVisible()) << altra->objectName().toStdString();
+            t.d.risposte.clear();
+        }
+    }
+}
