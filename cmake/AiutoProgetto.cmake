@@ -192,6 +192,11 @@ foreach(f IN LISTS immagini)
 endforeach()
 
 file(MAKE_DIRECTORY ${USCITA})
+# The pages as they are now: none left over from a page removed or renamed.
+file(GLOB vecchie ${USCITA}/*.html)
+if(vecchie)
+  file(REMOVE ${vecchie})
+endif()
 file(COPY ${PAGINE}/ DESTINATION ${USCITA} FILES_MATCHING PATTERN "*.html" PATTERN "*.css")
 set(qhp "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
 <QtHelpProject version=\"1.0\">

@@ -122,8 +122,14 @@ void RegistraAiuto(QWidget* w, const QString& nome) {
     riga << nome << "\t" << nomeFinestra << "\t" << ArgomentoAiuto(finestra) << "\t"
          << (haPagina ? PaginaAperta(f, [w] { PremiF1(w); }) : QStringLiteral("-")) << "\t";
     QStringList figure;
+    // The help pictures of this window (not those of the child windows inside the main window).
+    auto inFiglia = [w](const QWidget* figura) {
+        for (const QWidget* x = figura->parentWidget(); x && x != w; x = x->parentWidget())
+            if (qobject_cast<const QMdiSubWindow*>(x)) return true;
+        return false;
+    };
     for (QWidget* figura : w->findChildren<QWidget*>("ImageHelp")) {
-        if (!figura->isVisible()) continue;
+        if (!figura->isVisible() || inFiglia(figura)) continue;
         figure << (f.PaginaDi(figura).isEmpty() ? QStringLiteral("-") : PaginaAperta(f, [figura] { Clic(figura); }));
     }
     riga << figure.join(",") << "\n";

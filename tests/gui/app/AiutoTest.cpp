@@ -23,6 +23,7 @@
 #include <QToolButton>
 
 #include "gui/app/Aiuto.h"
+#include "gui/app/Forum.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 #include "support/FinestraProva.h"
@@ -235,6 +236,20 @@ TEST(Aiuto, LaVoceHelpApreLInizioEF1LaPaginaDellaFinestraConIndietroAvantiEInizi
     EXPECT_EQ(NomePagina(aiuto->PaginaMostrata()), pagine.diArgomento.value("2097"));
     clic("Inizio");
     EXPECT_EQ(NomePagina(aiuto->PaginaMostrata()), "indice.html");
+
+    // Over a modal window the help is modal too (else it could not be used);
+    // over the others it is not.
+    {
+        Forum informazioni(w.p, &w.f);
+        informazioni.setWindowModality(Qt::ApplicationModal);
+        informazioni.show();
+        QTest::keyClick(&informazioni, Qt::Key_F1);
+        EXPECT_EQ(NomePagina(aiuto->PaginaMostrata()), pagine.diFinestra.value("Forum"));
+        EXPECT_EQ(aiuto->windowModality(), Qt::ApplicationModal);
+    }
+    QTest::keyClick(pronostico, Qt::Key_F1);
+    EXPECT_EQ(aiuto->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(aiuto->isVisible());
 
     // A window no page is about: the message, no page.
     aiuto->hide();
