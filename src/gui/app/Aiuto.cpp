@@ -39,14 +39,19 @@ class PaginaAiuto : public QTextBrowser {
 public:
     PaginaAiuto(QHelpEngine& motore, QWidget* parent) : QTextBrowser(parent), motore_(motore) {}
 
-    QVariant loadResource(int tipo, const QUrl& indirizzo) override {
+    QVariant loadResource(int tipo, const QUrl& nome) override {
+        // The style sheet and the pictures are named relative to their page.
+        const QUrl indirizzo = nome.isRelative() ? source().resolved(nome) : nome;
         if (indirizzo.scheme() == QLatin1String("qthelp")) {
             const QByteArray dati = motore_.fileData(indirizzo);
-            if (tipo == QTextDocument::HtmlResource || tipo == QTextDocument::StyleSheetResource)
-                return QString::fromUtf8(dati);
+            // The rich-text reader takes a style sheet link only with its type written.
+            if (tipo == QTextDocument::HtmlResource)
+                return QString::fromUtf8(dati).replace(QLatin1String("<link rel=\"stylesheet\" href="),
+                                                       QLatin1String("<link rel=\"stylesheet\" type=\"text/css\" href="));
+            if (tipo == QTextDocument::StyleSheetResource) return QString::fromUtf8(dati);
             return dati;
         }
-        return QTextBrowser::loadResource(tipo, indirizzo);
+        return QTextBrowser::loadResource(tipo, nome);
     }
 
 private:

@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include "gui/app/Aiuto.h"
@@ -218,6 +220,14 @@ TEST(Aiuto, LaVoceHelpApreLInizioEF1LaPaginaDellaFinestraConIndietroAvantiEInizi
     ASSERT_TRUE(aiuto->isVisible()) << aiuto->Errore().toStdString();
     EXPECT_EQ(NomePagina(aiuto->PaginaMostrata()), "indice.html");
     EXPECT_TRUE(aiuto->TestoMostrato().contains("Quintastella"));
+    // The pages wear the style sheet (the title's colour is the sheet's).
+    const auto colore = QRegularExpression(R"x(h1 \{[^}]*color: (#[0-9a-f]{6}))x")
+                            .match(Leggi(QString(QS_AIUTO_PAGINE) + "/stile.css"))
+                            .captured(1);
+    ASSERT_FALSE(colore.isEmpty());
+    const QTextBlock titolo = aiuto->findChild<QTextBrowser*>("Pagina")->document()->begin();
+    EXPECT_EQ(titolo.text(), "Aiuto di Quintastella");
+    EXPECT_EQ(titolo.charFormat().foreground().color().name(), colore);
 
     // F1 in any control of the forecast window: the page of its topic.
     Pronostico* pronostico = TrovaPronostico(w.f);
