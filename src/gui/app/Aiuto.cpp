@@ -74,7 +74,10 @@ FinestraAiuto::FinestraAiuto(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(960, 640);
 }
 
-FinestraAiuto::~FinestraAiuto() = default;
+FinestraAiuto::~FinestraAiuto() {
+    // The engine closes its files before their folder goes.
+    delete motore_;
+}
 
 bool FinestraAiuto::Prepara() {
     if (motore_) return true;
