@@ -30,6 +30,9 @@
 #include "gui/system/Pronostico.h"
 #include "support/FinestraProva.h"
 
+// Failures show page names as text.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 QString Leggi(const QString& percorso) {
@@ -297,7 +300,9 @@ TEST(Aiuto, LIndiceFiltraLeParoleELaRicercaTrovaLePagine) {
     EXPECT_EQ(NomePagina(f.PaginaMostrata()), "indice.html");
 
     // Search: every page holding the word.
-    if (indicizzata.isEmpty()) ASSERT_TRUE(indicizzata.wait(20000));
+    if (indicizzata.isEmpty()) {
+        ASSERT_TRUE(indicizzata.wait(20000));
+    }
     QSignalSpy trovate(ricerca, &QHelpSearchEngine::searchingFinished);
     ricerca->queryWidget()->setSearchInput("EuroNumeri");
     emit ricerca->queryWidget()->search();
