@@ -17,10 +17,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Libraries from the binary; the fonts the windows and printouts use and a
-# General MIDI sound font for the music are read at run time, so named here.
+# Libraries from the binary (Qt Help's among them); the fonts the windows and
+# printouts use, a General MIDI sound font for the music and the SQLite driver
+# Qt Help reads the compiled help through (a plugin) are read at run time, so
+# named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, timgm6mb-soundfont | sf2-soundfont-gm")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, timgm6mb-soundfont | sf2-soundfont-gm, libqt6sql6-sqlite")
 # Without Qt's translations the standard dialogs speak English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 

@@ -1,5 +1,7 @@
 // Writes a PNG of each window of the program into the folder given as the
 // first argument (default: screenshots).  Runs offscreen with a sample state.
+// With "--aiuto <file>" it also opens the help of each window pictured, by F1
+// and by its help pictures, and writes what the help showed into the file.
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
@@ -8,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <filesystem>
 
 #include "core/program/AvvioUscita.h"
@@ -50,6 +53,7 @@ std::map<std::string, Fotografo>& Fotografi() {
 void Salva(QWidget* w, const QString& nome) {
     QApplication::processEvents();
     w->grab().save(uscita + "/" + nome + ".png");
+    RegistraAiuto(w, nome);
 }
 
 RegistraFoto::RegistraFoto(const char* nome, Fotografo fotografo) { Fotografi()[nome] = fotografo; }
@@ -75,11 +79,17 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    uscita = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QStringList argomenti = app.arguments().mid(1);
+    if (const qsizetype i = argomenti.indexOf("--aiuto"); i >= 0 && i + 1 < argomenti.size()) {
+        AvviaRegistroAiuto(argomenti[i + 1]);
+        argomenti.remove(i, 2);
+    }
+    uscita = argomenti.isEmpty() ? QStringLiteral("screenshots") : argomenti.first();
     QDir().mkpath(uscita);
 
-    const std::filesystem::path cartella = std::filesystem::temp_directory_path() / "qs_screenshot";
-    std::filesystem::remove_all(cartella);
+    // A sample folder of this run's own (the build and the tests may run it at once).
+    QTemporaryDir temporanea(QDir::tempPath() + "/qs_screenshot-XXXXXX");
+    const std::filesystem::path cartella = temporanea.path().toStdString();
     CopiaFileMancanti(CartellaDatiInstallati(), cartella);
     Programma programma(cartella, 1000);
 

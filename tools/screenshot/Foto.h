@@ -20,6 +20,11 @@ struct ContestoFoto {
 // Writes the widget's picture as <name>.png into the output folder.
 void Salva(QWidget* w, const QString& nome);
 
+// The help shown for the pictured widget, by F1 and by its help pictures,
+// written to the file given to AvviaRegistroAiuto (nothing without it).
+void AvviaRegistroAiuto(const QString& file);
+void RegistraAiuto(QWidget* w, const QString& nome);
+
 using Fotografo = void (*)(ContestoFoto&);
 struct RegistraFoto {
     RegistraFoto(const char* nome, Fotografo fotografo);

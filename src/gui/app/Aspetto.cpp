@@ -14,6 +14,11 @@ bool ImpostaAspettoProgramma() {
     tradotto = qt.load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_",
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (tradotto) QCoreApplication::installTranslator(&qt);
+    // The help window's search and index widgets.
+    static QTranslator aiuto;
+    if (aiuto.load(QLocale(QLocale::Italian, QLocale::Italy), "qt_help", "_",
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&aiuto);
     if (QFontDatabase::hasFamily(FamigliaCaratteri)) {
         QFont f(FamigliaCaratteri);
         f.setPointSize(9);

@@ -23,6 +23,16 @@ fs::path CartellaDatiInstallati() {
     return CartellaDatiSpediti(fs::path(QCoreApplication::applicationDirPath().toStdString()));
 }
 
+fs::path CartellaAiuto(const fs::path& programma) {
+    std::error_code ec;
+    for (const fs::path& candidata : {programma / "aiuto", programma / QS_AIUTO_INSTALLATO}) {
+        if (fs::is_regular_file(candidata / "quintastella.qhc", ec)) return candidata.lexically_normal();
+    }
+    return fs::path(QS_AIUTO_COMPILATO);
+}
+
+fs::path CartellaAiuto() { return CartellaAiuto(fs::path(QCoreApplication::applicationDirPath().toStdString())); }
+
 fs::path PreparaCartellaProgramma() {
     const fs::path cartella = CartellaUtente();
     CopiaFileMancanti(CartellaDatiInstallati(), cartella);

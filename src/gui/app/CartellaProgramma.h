@@ -11,5 +11,11 @@ std::filesystem::path CartellaUtente();
 std::filesystem::path CartellaDatiSpediti(const std::filesystem::path& cartellaProgramma);
 // The shipped data folder of this program.
 std::filesystem::path CartellaDatiInstallati();
+// The folder of the compiled help (quintastella.qhc, quintastella.qch) for a
+// program in `cartellaProgramma`: aiuto/ beside it (a build), else the
+// installed share/quintastella-aiuto found from it, else the build tree's.
+std::filesystem::path CartellaAiuto(const std::filesystem::path& cartellaProgramma);
+// The folder of the compiled help of this program.
+std::filesystem::path CartellaAiuto();
 // Program folder ready for use: missing folders and files copied from the shipped data.
 std::filesystem::path PreparaCartellaProgramma();

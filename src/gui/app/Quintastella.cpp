@@ -1,5 +1,6 @@
 #include "gui/app/Aspetto.h"
 #include "gui/app/Quintastella.h"
+#include "gui/app/Aiuto.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -90,6 +91,8 @@ void Quintastella::Costruisci() {
     CostruisciBarra();
     CostruisciStato();
     CostruisciPopupAttivazione();
+    // F1 and the help pictures of every window open the one help window.
+    new Aiuto(domande_, this);
     ImpostaSequenze();
     p_.Registra(this);
     CollegaComandi(*this);
@@ -229,6 +232,7 @@ void Quintastella::ImpostaSequenze() {
         requisiti_[n] = conComando("MenuStampa_2");
     }
     sequenze_["MenuStampa_4"] = [this] { ImpostaStampante(p_, domande_, this); };
+    sequenze_["MenHelp_1"] = [this] { findChild<Aiuto*>(QString(), Qt::FindDirectChildrenOnly)->ApriInizio(); };
     sequenze_["MenHelp_3"] = [this] {
         CollegamentoAgg finestra(p_, domande_, this);
         finestra.exec();

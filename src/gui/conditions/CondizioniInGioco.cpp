@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "gui/app/Aiuto.h"
 #include "core/program/Programma.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "core/conditions/StatoCondizioni.h"
@@ -64,6 +65,7 @@ CondizioniInGioco::CondizioniInGioco(Quintastella& finestra, QWidget* parent)
     : QWidget(parent), f_(finestra), p_(finestra.Stato()) {
     p_.Registra(this);
     setObjectName("CondizioniInGioco");
+    ImpostaArgomentoAiuto(this, 2309);
     setWindowTitle("Condizioni:");
     setFixedSize(DaTwip(4005), DaTwip(7530 - 400));
 

@@ -47,6 +47,7 @@ const DescrizioneTabellaConteggi& TabellaConfronto() {
     static const DescrizioneTabellaConteggi d = [] {
         DescrizioneTabellaConteggi x;
         x.Finestra = "CondizUguVerticale";
+        x.ArgomentoAiuto = 2092;
         x.Titolo = "Confronta colonne vincenti:    Uguali + Distanza di:  (1 or -1) :";
         x.CodiceFinestra = CalcoloCondizUguVerticale;
         x.SlotPosizione = SlotPosizioneEditore(x.Finestra);

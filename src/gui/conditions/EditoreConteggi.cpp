@@ -24,6 +24,7 @@
 #include "core/conditions/Livellazione.h"
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/development/AvanzamentoSviluppo.h"
+#include "gui/app/Aiuto.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
@@ -136,6 +137,7 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     : EditorCondizioni(finestra, ImpostazioneDi(d), parent), d_(d), statistica_(d.Statistica(p_, Tabelle())) {
     setObjectName(QString::fromStdString(d_.Finestra));
     setWindowTitle(QString::fromStdString(d_.Titolo));
+    ImpostaArgomentoAiuto(this, d_.ArgomentoAiuto);
     // With a kind list the grid has one row, for the kind chosen.
     const int n = d_.ElencoGeneri ? 1 : static_cast<int>(d_.Righe.size());
     const bool schemi = d_.Schemi != SchemiTabella::Nessuno;

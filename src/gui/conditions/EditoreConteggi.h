@@ -59,6 +59,7 @@ struct DescrizioneTabellaConteggi {
     std::string Titolo;    // caption
     int CodiceFinestra = 0;
     int SlotPosizione = 0;
+    int ArgomentoAiuto = 0;  // the window's help topic (0: its page by name)
     std::vector<RigaTabellaConteggi> Righe;
     std::string NomeGriglia = "MSFlFines2";
     bool Didascalie = true;  // column 0 holds the row captions

@@ -154,13 +154,12 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
     connect(comandi_[7], &QPushButton::clicked, this, [this] { ImpostaEntroLimiti(false); });
     comandi_[6]->setVisible(d_.SceltaLimiti);
     comandi_[7]->setVisible(d_.SceltaLimiti);
-    // The help waits for the help file.
+    // The help picture opens the window's page (the program's help mechanism).
     auto* aiuto = new QToolButton(this);
     aiuto->setObjectName("ImageHelp");
     aiuto->setText("?");
     aiuto->setToolTip(" Help ");
     aiuto->setFixedSize(DaTwip(315), DaTwip(315));
-    aiuto->setEnabled(false);
 
     auto* pulsantiera = new QGridLayout;
     pulsantiera->setSpacing(2);

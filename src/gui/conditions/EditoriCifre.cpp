@@ -39,6 +39,7 @@ std::function<DescrizioneStatistica(const Programma&, const TabelleCondizioni&)>
 const DescrizioneTabellaConteggi& TabellaResti() {
     static const DescrizioneTabellaConteggi d = [] {
         DescrizioneTabellaConteggi x = Base("CondResti", "Resti", CalcoloCondResti);
+        x.ArgomentoAiuto = 2065;
         for (int k = 2; k <= 9; ++k) x.Righe.push_back({98 + k, "Diviso " + std::to_string(k)});
         x.NomeGriglia = "MSFlResto";
         x.NumValori = 11;
@@ -62,6 +63,7 @@ const DescrizioneTabellaConteggi& TabellaResti() {
 const DescrizioneTabellaConteggi& TabellaPresenzaCifra() {
     static const DescrizioneTabellaConteggi d = [] {
         DescrizioneTabellaConteggi x = Base("CondizCifre", "Presenza Cifra:", CalcoloCondizCifre);
+        x.ArgomentoAiuto = 2087;
         for (int c = 0; c <= 9; ++c) x.Righe.push_back({CondPresenzaCifra0 + c, "Segno " + std::to_string(c)});
         x.NumValori = 7;
         x.ColonnaCancella = true;
@@ -85,6 +87,7 @@ const DescrizioneTabellaConteggi& TabellaPresenzaCifra() {
 const DescrizioneTabellaConteggi& TabellaNumeroCifre() {
     static const DescrizioneTabellaConteggi d = [] {
         DescrizioneTabellaConteggi x = Base("CondizCifree", "Numero di Cifre", CalcoloCondizCifree);
+        x.ArgomentoAiuto = 2088;
         x.Righe.push_back({CondNumeroDiCifre, "Numero di Cifre"});
         x.NumValori = 11;
         x.Didascalie = false;
@@ -102,6 +105,7 @@ const DescrizioneTabellaConteggi& TabellaNumeroCifre() {
 const DescrizioneTabellaConteggi& TabellaDecineUnitaDiff() {
     static const DescrizioneTabellaConteggi d = [] {
         DescrizioneTabellaConteggi x = Base("ConDecPiuUniDiff", "Decine + Unita Differenti", CalcoloConDecPiuUniDiff);
+        x.ArgomentoAiuto = 2090;
         x.Righe = {{CondDecineDifferenti, "Decine"},
                    {CondUnitaDifferenti, "Unità"},
                    {CondSommaUnitaDecineDiff, "Tot.Uni.Dec.", "Totale Unità + Decine"}};
@@ -127,6 +131,7 @@ const DescrizioneTabellaConteggi& TabellaPosizioneCifra() {
     static const DescrizioneTabellaConteggi d = [] {
         DescrizioneTabellaConteggi x =
             Base("CondizCifrePerCasella", "Posizione Unita e Decina:", CalcoloCondizCifrePerCasella);
+        x.ArgomentoAiuto = 2098;
         const char* numeri[] = {"Primo Numero:", "Secondo Numero:", "Terzo Numero:", "Quarto Numero:", "Quinto Numero:"};
         for (int g = 0; g < 5; ++g) {
             const std::string n = std::to_string(g + 1) + "°  Numero - ";

@@ -18,19 +18,20 @@ struct Gruppo {
     int Primo;
     const char* Titolo;
     std::vector<const char*> Voci;
+    int Argomento;  // the group's help topic
 };
 
 // ConBuconero: the first id of each pair, its caption and the two row labels.
 const std::vector<Gruppo>& GruppiBuconero() {
     static const std::vector<Gruppo> g = {
-        {1, "Numeri Pari:", {"Pari", "Pari consecutivi"}},
-        {3, "Numeri Dispari:", {"Dispari", "Dispari consecutivi"}},
-        {13, "Ponte:", {"Ponte", "Ponte Passo n"}},
-        {19, "Distanze pari dispari:", {"Distanze pari", "Distanze dispari"}},
-        {21, "Gruppi pari dispari:", {"Gruppi pari", "Gruppi dispari"}},
-        {34, "Vortice:", {"Vortice diretto", "Bracci diretto"}},
-        {36, "Vortice:", {"Vortice inverso", "Bracci inverso"}},
-        {63, "Consecutivita Tot", {"Consecutivita Tot", "Consecutivita Max"}},
+        {1, "Numeri Pari:", {"Pari", "Pari consecutivi"}, 2046},
+        {3, "Numeri Dispari:", {"Dispari", "Dispari consecutivi"}, 2056},
+        {13, "Ponte:", {"Ponte", "Ponte Passo n"}, 2055},
+        {19, "Distanze pari dispari:", {"Distanze pari", "Distanze dispari"}, 2047},
+        {21, "Gruppi pari dispari:", {"Gruppi pari", "Gruppi dispari"}, 2022},
+        {34, "Vortice:", {"Vortice diretto", "Bracci diretto"}, 2068},
+        {36, "Vortice:", {"Vortice inverso", "Bracci inverso"}, 2068},
+        {63, "Consecutivita Tot", {"Consecutivita Tot", "Consecutivita Max"}, 2089},
     };
     return g;
 }
@@ -39,11 +40,11 @@ const std::vector<Gruppo>& GruppiBuconero() {
 // row in the groups of three).
 const std::vector<Gruppo>& GruppiSequenze() {
     static const std::vector<Gruppo> g = {
-        {5, "Consecutivi:", {"Consecutivi 4", "Consecutivi 3", "Consecutivi 2", "Consecutivi 2 P.n"}},
-        {9, "Simmetria:", {"Simmetrie totale", "Simmetrie diretta", "Simmetrie inversa"}},
-        {15, "Interruzioni:", {"Interruzioni", "Interruzioni pari", "Interruzioni dispari", "Interruzioni consecutivi"}},
-        {38, "Sequenze:", {"Sequenze uno", "Sequenze due", "Sequenze tre", "Sequenze quattro"}},
-        {48, "Consecutivi sul Pronostico", {"Consecutivi 4", "Consecutivi 3", "Consecutivi 2"}},
+        {5, "Consecutivi:", {"Consecutivi 4", "Consecutivi 3", "Consecutivi 2", "Consecutivi 2 P.n"}, 2050},
+        {9, "Simmetria:", {"Simmetrie totale", "Simmetrie diretta", "Simmetrie inversa"}, 2062},
+        {15, "Interruzioni:", {"Interruzioni", "Interruzioni pari", "Interruzioni dispari", "Interruzioni consecutivi"}, 2039},
+        {38, "Sequenze:", {"Sequenze uno", "Sequenze due", "Sequenze tre", "Sequenze quattro"}, 2021},
+        {48, "Consecutivi sul Pronostico", {"Consecutivi 4", "Consecutivi 3", "Consecutivi 2"}, 2093},
     };
     return g;
 }
@@ -89,6 +90,7 @@ const Gruppo* GruppoDi(const std::vector<Gruppo>& gruppi, int id) {
 const DescrizioneTabellaConteggi* TabellaGemelli() {
     static const DescrizioneTabellaConteggi d = [] {
         DescrizioneTabellaConteggi x = Base("CondizSola", "Gemelli", CalcoloCondizSola, CondGemelli, {"Gemelli"}, false);
+        x.ArgomentoAiuto = 2041;
         x.NomeCombo = [](int, int v) { return "CombRec_" + std::to_string(v); };
         x.LarghezzaMedia = 5;
         return x;
@@ -101,6 +103,7 @@ const DescrizioneTabellaConteggi* TabellaConBuconero(int id) {
         std::map<int, DescrizioneTabellaConteggi> m;
         for (const Gruppo& g : GruppiBuconero()) {
             DescrizioneTabellaConteggi x = Base("ConBuconero", g.Titolo, CalcoloConBuconero, g.Primo, g.Voci, true);
+            x.ArgomentoAiuto = g.Argomento;
             x.Didascalie = true;
             x.LarghezzaDidascalie = 1300;
             x.LarghezzaCella = 680;
@@ -120,6 +123,7 @@ const DescrizioneTabellaConteggi* TabellaSequenze(int id) {
         std::map<int, DescrizioneTabellaConteggi> m;
         for (const Gruppo& g : GruppiSequenze()) {
             DescrizioneTabellaConteggi x = Base("CondizSequenze", g.Titolo, CalcoloCondizSequenze, g.Primo, g.Voci, false);
+            x.ArgomentoAiuto = g.Argomento;
             x.NomeGriglia = "MSFlCondizione";
             x.ElencoGeneri = true;
             for (const char* v : g.Voci) x.VociElenco.push_back(v);

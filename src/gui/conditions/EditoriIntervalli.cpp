@@ -72,13 +72,12 @@ EditoreIntervalli::EditoreIntervalli(Quintastella& finestra, int id, int codice,
     auto* azzera = Pulsante(comandi_, "Cancella_3", "Azzera", " Azzera condizione ");
     connect(analisi, &QPushButton::clicked, this, [this] { MostraStatistiche(!StatisticheVisibili()); });
     connect(azzera, &QPushButton::clicked, this, [this] { Azzera(); });
-    // The help waits for the help file.
+    // The help picture opens the window's page (the program's help mechanism).
     auto* aiuto = new QToolButton(comandi_);
     aiuto->setObjectName("ImageHelp");
     aiuto->setText("?");
     aiuto->setToolTip(" Help ");
     aiuto->setFixedSize(DaTwip(315), DaTwip(315));
-    aiuto->setEnabled(false);
     l->addWidget(attivazione_);
     l->addStretch();
     l->addWidget(analisi);

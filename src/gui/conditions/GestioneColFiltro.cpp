@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/app/Aiuto.h"
 #include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
 #include "gui/system/GrigliaElenco.h"
@@ -23,6 +24,7 @@ GestioneColFiltro::GestioneColFiltro(Programma& p, Domande& d, std::string esten
       griglia_(new GrigliaElenco({1200, 2170, 0}, {Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter}, this)),
       testo_(new QLineEdit(this)) {
     setObjectName("GestioneColFiltro");
+    ImpostaArgomentoAiuto(this, estensione_ == ".cac" ? 2031 : 2063);
     setWindowTitle("Gestione matrici   ...Colonne filtro:");
     auto* cornice = new QGroupBox("Inserisci  matrici + sistemi:", this);
     cornice->setObjectName("Frame1");

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "gui/app/Aiuto.h"
 #include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
@@ -41,6 +42,7 @@ GestioneRidotto::GestioneRidotto(Programma& p, Domande& d, QWidget* parent)
       griglia_(new GrigliaElenco({1200, 1500, 1000}, {Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignLeft}, this)),
       testo_(new QLineEdit(this)) {
     setObjectName("GestioneRidotto");
+    ImpostaArgomentoAiuto(this, 2064);
     setWindowTitle("Ridotti personali:");
     auto* cornice = new QGroupBox("Apertura, eliminazione, ridotti", this);
     cornice->setObjectName("Frame1");
@@ -113,6 +115,7 @@ void GestioneRidotto::done(int risultato) {
 GestRidottiP::GestRidottiP(Programma& p, QWidget* parent)
     : QDialog(parent), p_(p), griglia_(new QTableWidget(this)), testo_(new QLineEdit(this)) {
     setObjectName("GestRidottiP");
+    ImpostaArgomentoAiuto(this, 2064);
     setWindowTitle("Ridotti personali");
     auto* cornice = new QGroupBox("Apertura: ridotti personali", this);
     cornice->setObjectName("Frame1");

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "gui/app/Aiuto.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/EuroNumeri.h"
 #include "core/system/Azzeramenti.h"
@@ -97,6 +98,7 @@ void GrigliaNumeri::keyPressEvent(QKeyEvent* e) {
 Pronostico::Pronostico(Programma& programma, Domande& domande, QWidget* parent)
     : QWidget(parent), p_(programma), domande_(domande) {
     setObjectName("Pronostico");
+    ImpostaArgomentoAiuto(this, 2097);
     setWindowTitle("Pronostico:");
     setFixedWidth(Px(LarghezzaFinestra));
     setMinimumHeight(Px(AltezzaMinima));

@@ -1,0 +1,336 @@
+#include "gui/app/Aiuto.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/app/Avvisi.h"
+#include "gui/app/CartellaProgramma.h"
+
+namespace {
+
+const char* const ProprietaArgomento = "argomentoAiuto";
+const char* const NomeCollezione = "quintastella.qhc";
+const char* const NomePagine = "quintastella.qch";
+const QString Spazio = QStringLiteral("it.quintastella.aiuto");
+
+// A page browser that reads the pages, their style sheet and pictures from the compiled help.
+class PaginaAiuto : public QTextBrowser {
+public:
+    PaginaAiuto(QHelpEngine& motore, QWidget* parent) : QTextBrowser(parent), motore_(motore) {}
+
+    QVariant loadResource(int tipo, const QUrl& nome) override {
+        // The style sheet and the pictures are named relative to their page.
+        const QUrl indirizzo = nome.isRelative() ? source().resolved(nome) : nome;
+        if (indirizzo.scheme() == QLatin1String("qthelp")) {
+            const QByteArray dati = motore_.fileData(indirizzo);
+            // The rich-text reader takes a style sheet link only with its type written.
+            if (tipo == QTextDocument::HtmlResource)
+                return QString::fromUtf8(dati).replace(QLatin1String("<link rel=\"stylesheet\" href="),
+                                                       QLatin1String("<link rel=\"stylesheet\" type=\"text/css\" href="));
+            if (tipo == QTextDocument::StyleSheetResource) return QString::fromUtf8(dati);
+            return dati;
+        }
+        return QTextBrowser::loadResource(tipo, nome);
+    }
+
+private:
+    QHelpEngine& motore_;
+};
+
+Aiuto* programma = nullptr;
+
+}  // namespace
+
+void ImpostaArgomentoAiuto(QWidget* finestra, int argomento) { finestra->setProperty(ProprietaArgomento, argomento); }
+
+int ArgomentoAiuto(const QWidget* finestra) { return finestra->property(ProprietaArgomento).toInt(); }
+
+// ---------------------------------------------------------------- the window
+
+FinestraAiuto::FinestraAiuto(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("Aiuto");
+    setWindowTitle("Aiuto di Quintastella");
+    resize(960, 640);
+}
+
+FinestraAiuto::~FinestraAiuto() {
+    // The engine closes its files before their folder goes.
+    delete motore_;
+}
+
+bool FinestraAiuto::Prepara() {
+    if (motore_) return true;
+    // The installed help is read only and the engine writes its search index
+    // beside the collection: it works on a copy of its own.
+    const QString origine = QString::fromStdString(CartellaAiuto().string());
+    copia_ = std::make_unique<QTemporaryDir>();
+    const QString cartella = copia_->path();
+    for (const char* nome : {NomeCollezione, NomePagine}) {
+        if (!QFile::copy(origine + "/" + nome, cartella + "/" + nome)) {
+            errore_ = "Il file dell'aiuto non si apre: " + origine + "/" + nome;
+            return false;
+        }
+        QFile(cartella + "/" + nome).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    auto* motore = new QHelpEngine(cartella + "/" + NomeCollezione, this);
+    if (!motore->setupData() || !motore->registeredDocumentations().contains(Spazio)) {
+        errore_ = "Il file dell'aiuto non si apre: " + origine + "/" + NomePagine +
+                  (motore->error().isEmpty() ? QString() : " (" + motore->error() + ")");
+        delete motore;
+        return false;
+    }
+    motore_ = motore;
+    Costruisci();
+    return true;
+}
+
+void FinestraAiuto::Costruisci() {
+    auto* indietro = new QToolButton(this);
+    indietro->setObjectName("Indietro");
+    indietro->setText("Indietro");
+    indietro->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    auto* avanti = new QToolButton(this);
+    avanti->setObjectName("Avanti");
+    avanti->setText("Avanti");
+    avanti->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    auto* inizio = new QToolButton(this);
+    inizio->setObjectName("Inizio");
+    inizio->setText("Inizio");
+    inizio->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+    for (QToolButton* b : {indietro, avanti, inizio}) b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    pagina_ = new PaginaAiuto(*motore_, this);
+    pagina_->setObjectName("Pagina");
+    pagina_->setOpenLinks(true);
+    connect(indietro, &QToolButton::clicked, pagina_, &QTextBrowser::backward);
+    connect(avanti, &QToolButton::clicked, pagina_, &QTextBrowser::forward);
+    connect(inizio, &QToolButton::clicked, this, [this] { Mostra(PaginaIniziale()); });
+    connect(pagina_, &QTextBrowser::backwardAvailable, indietro, &QToolButton::setEnabled);
+    connect(pagina_, &QTextBrowser::forwardAvailable, avanti, &QToolButton::setEnabled);
+    indietro->setEnabled(false);
+    avanti->setEnabled(false);
+
+    // Contents.
+    QHelpContentWidget* sommario = motore_->contentWidget();
+    sommario->setObjectName("Sommario");
+    connect(sommario, &QHelpContentWidget::linkActivated, this, &FinestraAiuto::Mostra);
+    connect(motore_->contentModel(), &QHelpContentModel::contentsCreated, sommario, [sommario] {
+        sommario->expandToDepth(0);
+    });
+
+    // Index, narrowed by the words typed above it.
+    auto* indice = new QWidget(this);
+    filtro_ = new QLineEdit(indice);
+    filtro_->setObjectName("FiltroIndice");
+    filtro_->setPlaceholderText("Parola da cercare nell'indice");
+    filtro_->setClearButtonEnabled(true);
+    QHelpIndexWidget* parole = motore_->indexWidget();
+    parole->setObjectName("Indice");
+    auto* li = new QVBoxLayout(indice);
+    li->setContentsMargins(4, 4, 4, 4);
+    li->addWidget(new QLabel("Cerca la parola:", indice));
+    li->addWidget(filtro_);
+    li->addWidget(parole);
+    connect(filtro_, &QLineEdit::textChanged, parole, [parole](const QString& t) { parole->filterIndices(t); });
+    connect(filtro_, &QLineEdit::returnPressed, parole, &QHelpIndexWidget::activateCurrentItem);
+    connect(parole, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink& documento, const QString&) { Mostra(documento.url); });
+    connect(parole, &QHelpIndexWidget::documentsActivated, this,
+            [this](const QList<QHelpLink>& documenti, const QString&) {
+                if (!documenti.isEmpty()) Mostra(documenti.first().url);
+            });
+
+    // Full-text search over every page.
+    QHelpSearchEngine* ricerca = motore_->searchEngine();
+    auto* cerca = new QWidget(this);
+    auto* lc = new QVBoxLayout(cerca);
+    lc->setContentsMargins(4, 4, 4, 4);
+    ricerca->queryWidget()->setObjectName("Domanda");
+    ricerca->resultWidget()->setObjectName("Risultati");
+    lc->addWidget(ricerca->queryWidget());
+    lc->addWidget(ricerca->resultWidget(), 1);
+    connect(ricerca->queryWidget(), &QHelpSearchQueryWidget::search, ricerca,
+            [ricerca] { ricerca->search(ricerca->queryWidget()->searchInput()); });
+    connect(ricerca->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, &FinestraAiuto::Mostra);
+    ricerca->scheduleIndexDocumentation();
+
+    schede_ = new QTabWidget(this);
+    schede_->setObjectName("Schede");
+    schede_->addTab(sommario, "Sommario");
+    schede_->addTab(indice, "Indice");
+    schede_->addTab(cerca, "Cerca");
+
+    auto* destra = new QWidget(this);
+    auto* comandi = new QHBoxLayout;
+    comandi->addWidget(indietro);
+    comandi->addWidget(avanti);
+    comandi->addWidget(inizio);
+    comandi->addStretch();
+    auto* ld = new QVBoxLayout(destra);
+    ld->setContentsMargins(0, 0, 0, 0);
+    ld->addLayout(comandi);
+    ld->addWidget(pagina_, 1);
+
+    auto* divisore = new QSplitter(this);
+    divisore->addWidget(schede_);
+    divisore->addWidget(destra);
+    divisore->setStretchFactor(1, 1);
+    divisore->setSizes({280, 680});
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(4, 4, 4, 4);
+    l->addWidget(divisore);
+}
+
+QUrl FinestraAiuto::Documento(const QString& identificatore) const {
+    if (!motore_) return {};
+    const QList<QHelpLink> documenti = motore_->documentsForIdentifier(identificatore);
+    return documenti.isEmpty() ? QUrl() : documenti.first().url;
+}
+
+QUrl FinestraAiuto::PaginaDi(const QWidget* w) const {
+    auto paginaPropria = [this](const QWidget* x) {
+        if (const int argomento = ArgomentoAiuto(x); argomento > 0) {
+            const QUrl u = Documento(QStringLiteral("argomento.%1").arg(argomento));
+            if (!u.isEmpty()) return u;
+        }
+        const QString nome = x->objectName().isEmpty() ? QString::fromLatin1(x->metaObject()->className())
+                                                       : x->objectName();
+        return Documento("finestra." + nome);
+    };
+    // Up to the window itself: an owner's page is not the page of the window it owns.
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        // A child window of the main window is the window inside its frame.
+        if (const auto* sotto = qobject_cast<const QMdiSubWindow*>(w); sotto && sotto->widget()) {
+            if (const QUrl u = paginaPropria(sotto->widget()); !u.isEmpty()) return u;
+        }
+        if (const QUrl u = paginaPropria(w); !u.isEmpty()) return u;
+    }
+    return {};
+}
+
+QUrl FinestraAiuto::PaginaIniziale() const {
+    return QUrl(QStringLiteral("qthelp://%1/aiuto/indice.html").arg(Spazio));
+}
+
+void FinestraAiuto::Mostra(const QUrl& pagina) {
+    if (!pagina_) return;
+    if (pagina_->source() != pagina) pagina_->setSource(pagina);
+    // Over a modal window the help is modal too, or it could not be used.
+    QWidget* modale = QApplication::activeModalWidget();
+    const Qt::WindowModality modalita = modale && modale != this ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != modalita) {
+        hide();
+        setWindowModality(modalita);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+QUrl FinestraAiuto::PaginaMostrata() const { return pagina_ ? pagina_->source() : QUrl(); }
+
+QString FinestraAiuto::TestoMostrato() const { return pagina_ ? pagina_->toPlainText() : QString(); }
+
+// ---------------------------------------------------------------- F1 and the help pictures
+
+Aiuto::Aiuto(Domande& domande, QWidget* proprietario)
+    : QObject(proprietario), domande_(domande), proprietario_(proprietario) {
+    qApp->installEventFilter(this);
+    programma = this;
+}
+
+Aiuto::~Aiuto() {
+    if (programma == this) programma = nullptr;
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+Aiuto* Aiuto::DelProgramma() { return programma; }
+
+FinestraAiuto& Aiuto::Finestra() {
+    if (!finestra_) finestra_ = new FinestraAiuto(proprietario_);
+    return *finestra_;
+}
+
+bool Aiuto::Pronto() {
+    if (Finestra().Prepara()) return true;
+    domande_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Aiuto:", {"", Finestra().Errore().toStdString(), "", ""}));
+    return false;
+}
+
+bool Aiuto::ApriInizio() {
+    if (!Pronto()) return false;
+    Finestra().Mostra(Finestra().PaginaIniziale());
+    return true;
+}
+
+bool Aiuto::ApriPer(QWidget* w) {
+    if (!Pronto()) return false;
+    const QUrl pagina = Finestra().PaginaDi(w);
+    if (pagina.isEmpty()) {
+        const QWidget* f = w->window();
+        domande_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Aiuto:",
+                                       {"", "Questa finestra non ha ancora una pagina nell'aiuto:",
+                                        (f->objectName().isEmpty() ? QString(f->metaObject()->className())
+                                                                   : f->objectName()).toStdString(),
+                                        ""}));
+        return false;
+    }
+    Finestra().Mostra(pagina);
+    return true;
+}
+
+bool Aiuto::eventFilter(QObject* oggetto, QEvent* evento) {
+    auto* w = qobject_cast<QWidget*>(oggetto);
+    if (!w) return false;
+    switch (evento->type()) {
+    case QEvent::KeyPress: {
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (tasto->key() != Qt::Key_F1 || tasto->modifiers() != Qt::NoModifier) return false;
+        // F1 in the help window itself opens nothing more.
+        if (finestra_ && w->window() == finestra_) return false;
+        ApriPer(w);
+        return true;
+    }
+    case QEvent::Polish:
+        // A help picture that is a button opens the help on its click (by
+        // mouse or by key), once connected.
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->objectName() == QLatin1String("ImageHelp") &&
+                                                         !b->property("aiutoCollegato").toBool()) {
+            b->setProperty("aiutoCollegato", true);
+            connect(b, &QAbstractButton::clicked, this, [this, b] { ApriPer(b); });
+        }
+        return false;
+    case QEvent::MouseButtonRelease: {
+        // A help picture that is a picture or a label opens the help on a click.
+        const auto* clic = static_cast<QMouseEvent*>(evento);
+        if (w->objectName() != QLatin1String("ImageHelp") || qobject_cast<QAbstractButton*>(w) ||
+            clic->button() != Qt::LeftButton || !w->rect().contains(clic->position().toPoint()))
+            return false;
+        ApriPer(w);
+        return true;
+    }
+    default:
+        return false;
+    }
+}

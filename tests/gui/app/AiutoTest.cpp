@@ -1,0 +1,370 @@
+// The help: the project made from the pages' heads, the pages' links and
+// pictures, the help window, and F1 and the help pictures of every window the
+// screenshot program shows.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QLineEdit>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "gui/app/Aiuto.h"
+#include "gui/app/Forum.h"
+#include "gui/system/CollegaPronostico.h"
+#include "gui/system/Pronostico.h"
+#include "support/FinestraProva.h"
+
+// Failures show page names as text.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QString Leggi(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void Scrivi(const QString& percorso, const QString& testo) {
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(testo.toUtf8());
+}
+
+QString Meta(const QString& testo, const QString& nome) {
+    const QRegularExpression re("<meta name=\"" + nome + "\" content=\"([^\"]*)\"");
+    const auto m = re.match(testo);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The pages of the source tree: the page of each window name and of each topic.
+struct Pagine {
+    QStringList nomi;
+    QMap<QString, QString> diFinestra, diArgomento;
+    Pagine() {
+        const QDir cartella(QS_AIUTO_PAGINE);
+        nomi = cartella.entryList({"*.html"}, QDir::Files, QDir::Name);
+        for (const QString& p : nomi) {
+            const QString testo = Leggi(cartella.filePath(p));
+            for (const QString& f : Meta(testo, "qs-finestre").split(' ', Qt::SkipEmptyParts)) diFinestra[f] = p;
+            for (const QString& a : Meta(testo, "qs-argomenti").split(' ', Qt::SkipEmptyParts)) diArgomento[a] = p;
+        }
+    }
+};
+
+QString NomePagina(const QUrl& u) { return QFileInfo(u.path()).fileName(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- the project made from the heads
+
+namespace {
+
+const char* const TestaBuona = R"(<!DOCTYPE html>
+<html lang="it">
+<head>
+<meta charset="utf-8">
+<title>%1</title>
+<meta name="qs-capitolo" content="%2">
+<meta name="qs-ordine" content="%3">
+%4
+<link rel="stylesheet" href="stile.css">
+</head>
+<body><h1>%1</h1></body>
+</html>
+)";
+
+QString Pagina(const QString& titolo, const QString& capitolo, const QString& ordine, const QString& altro = "") {
+    return QString(TestaBuona).arg(titolo, capitolo, ordine, altro);
+}
+
+struct EsitoProgetto {
+    int codice;
+    QString messaggi;
+    QString qhp;
+};
+
+EsitoProgetto Progetto(const QMap<QString, QString>& pagine) {
+    QTemporaryDir d;
+    QDir().mkpath(d.filePath("pagine"));
+    for (auto it = pagine.cbegin(); it != pagine.cend(); ++it) Scrivi(d.filePath("pagine/" + it.key()), it.value());
+    Scrivi(d.filePath("pagine/stile.css"), "body {}\n");
+    QProcess cmake;
+    cmake.start(QS_CMAKE, {"-DPAGINE=" + d.filePath("pagine"), "-DUSCITA=" + d.filePath("uscita"), "-P", QS_SCRIPT_AIUTO});
+    cmake.waitForFinished(60000);
+    return {cmake.exitCode(), QString::fromUtf8(cmake.readAllStandardError()), Leggi(d.filePath("uscita/quintastella.qhp"))};
+}
+
+}  // namespace
+
+TEST(AiutoProgetto, SommarioPerCapitoloEOrdineEParoleConGliIdDiFinestreEArgomenti) {
+    const EsitoProgetto e = Progetto({
+        {"indice.html", Pagina("Inizio", "Per iniziare", "0")},
+        {"Somma.html", Pagina("Somma", "Condizioni", "20", R"(<meta name="qs-finestre" content="CondizioneDue">
+<meta name="qs-argomenti" content="2041 2042">
+<meta name="qs-parole" content="somma; somma dei numeri &amp; altro">)")},
+        {"Baricentro.html", Pagina("Baricentro", "Condizioni", "20")},
+        {"Ambo.html", Pagina("Ambo", "Condizioni", "10")},
+        {"Archivio.html", Pagina("Archivio", "Formati dei file", "5")},
+        {"Pronostico.html", Pagina("Pronostico", "Pronostico e sistema", "900")},
+    });
+    ASSERT_EQ(e.codice, 0) << e.messaggi.toStdString();
+    // Chapters in the fixed order whatever the pages' order numbers; in a
+    // chapter by order, then by title.
+    QStringList titoli;
+    for (const auto& m : QRegularExpression("<section title=\"([^\"]*)\"").globalMatch(e.qhp)) titoli << m.captured(1);
+    EXPECT_EQ(titoli, (QStringList{"Per iniziare", "Inizio", "Pronostico e sistema", "Pronostico", "Condizioni", "Ambo",
+                                   "Baricentro", "Somma", "Formati dei file", "Archivio"}));
+    for (const char* parola : {R"(<keyword name="somma" ref="Somma.html"/>)",
+                               R"(<keyword name="somma dei numeri &amp; altro" ref="Somma.html"/>)",
+                               R"(id="finestra.CondizioneDue" ref="Somma.html")", R"(id="argomento.2041" ref="Somma.html")",
+                               R"(id="argomento.2042" ref="Somma.html")", "<file>stile.css</file>", "<file>Ambo.html</file>"})
+        EXPECT_TRUE(e.qhp.contains(parola)) << parola;
+}
+
+TEST(AiutoProgetto, UnaTestaSbagliataFermaLaCostruzioneENominaLaPagina) {
+    struct Caso {
+        QMap<QString, QString> pagine;
+        QString atteso;
+    };
+    const QString indice = Pagina("Inizio", "Per iniziare", "0");
+    const std::vector<Caso> casi = {
+        {{{"indice.html", indice}, {"A.html", Pagina("A", "Condizioni", "10", R"(<meta name="qs-finestre">)")}},
+         "A.html: meta qs-finestre malformato"},
+        {{{"indice.html", indice}, {"A.html", Pagina("A", "Condizioni", "10", R"(<meta name="qs-finestra" content="X">)")}},
+         "A.html: meta sconosciuto qs-finestra"},
+        {{{"indice.html", indice}, {"A.html", Pagina("A", "Varie", "10")}}, "A.html: capitolo sconosciuto \"Varie\""},
+        {{{"indice.html", indice}, {"A.html", Pagina("A", "Condizioni", "dieci")}}, "A.html: qs-ordine manca"},
+        {{{"indice.html", indice}, {"A.html", Pagina("", "Condizioni", "10")}}, "A.html: manca il titolo"},
+        {{{"indice.html", indice}, {"A.html", "<html><body>nulla</body></html>"}}, "A.html: manca <head>"},
+        {{{"indice.html", indice},
+          {"A.html", Pagina("A", "Condizioni", "10", R"(<meta name="qs-finestre" content="CondizSola Somma">)")},
+          {"B.html", Pagina("B", "Condizioni", "20", R"(<meta name="qs-finestre" content="CondizSola">)")}},
+         "B.html: la finestra CondizSola ha gia la pagina A.html"},
+        {{{"indice.html", indice},
+          {"A.html", Pagina("A", "Condizioni", "10", R"(<meta name="qs-argomenti" content="2041">)")},
+          {"B.html", Pagina("B", "Condizioni", "20", R"(<meta name="qs-argomenti" content="2050 2041">)")}},
+         "B.html: l'argomento 2041 ha gia la pagina A.html"},
+        {{{"A.html", Pagina("A", "Condizioni", "10")}}, "indice.html: manca la pagina iniziale"},
+    };
+    for (const Caso& c : casi) {
+        const EsitoProgetto e = Progetto(c.pagine);
+        EXPECT_NE(e.codice, 0) << c.atteso.toStdString();
+        EXPECT_TRUE(e.messaggi.simplified().contains(c.atteso)) << e.messaggi.toStdString();
+        EXPECT_TRUE(e.qhp.isEmpty()) << c.atteso.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------- the pages
+
+// Every link leads to a page of the help, every anchor to an id of its page,
+// every picture to one the screenshot program writes.
+TEST(AiutoPagine, OgniCollegamentoAncoraEImmagineEsiste) {
+    const Pagine pagine;
+    ASSERT_TRUE(pagine.nomi.contains("indice.html"));
+    const QDir cartella(QS_AIUTO_PAGINE);
+    const QSet<QString> immagini = [] {
+        const QStringList l = QDir(QS_AIUTO_IMMAGINI).entryList({"*.png"}, QDir::Files);
+        return QSet<QString>(l.cbegin(), l.cend());
+    }();
+    ASSERT_GT(immagini.size(), 100);
+    auto ids = [&](const QString& pagina) {
+        QSet<QString> s;
+        for (const auto& m : QRegularExpression(R"x((?:id|name)="([^"]+)")x").globalMatch(Leggi(cartella.filePath(pagina))))
+            s.insert(m.captured(1));
+        return s;
+    };
+    QStringList mancanti;
+    for (const QString& p : pagine.nomi) {
+        const QString testo = Leggi(cartella.filePath(p));
+        for (const auto& m : QRegularExpression(R"x(<a\s[^>]*href="([^"]*)")x").globalMatch(testo)) {
+            const QString href = m.captured(1);
+            if (href.startsWith("http:") || href.startsWith("https:") || href.startsWith("mailto:")) {
+                mancanti << p + ": collegamento esterno " + href;
+                continue;
+            }
+            const QString bersaglio = href.section('#', 0, 0).isEmpty() ? p : href.section('#', 0, 0);
+            const QString ancora = href.section('#', 1);
+            if (!pagine.nomi.contains(bersaglio)) mancanti << p + ": pagina " + bersaglio;
+            else if (!ancora.isEmpty() && !ids(bersaglio).contains(ancora)) mancanti << p + ": ancora " + href;
+        }
+        for (const auto& m : QRegularExpression(R"x(<img\s[^>]*src="([^"]*)")x").globalMatch(testo)) {
+            const QString src = m.captured(1);
+            if (!src.startsWith("immagini/") || !immagini.contains(src.mid(9))) mancanti << p + ": immagine " + src;
+        }
+    }
+    EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join("\n").toStdString();
+}
+
+// ---------------------------------------------------------------- the help window
+
+TEST(Aiuto, LaVoceHelpApreLInizioEF1LaPaginaDellaFinestraConIndietroAvantiEInizio) {
+    FinestraProva w(1000);
+    QAction* voce = w.f.Azione("MenHelp_1");
+    ASSERT_TRUE(voce->isEnabled());
+    voce->trigger();
+    auto* aiuto = w.f.findChild<FinestraAiuto*>("Aiuto");
+    ASSERT_NE(aiuto, nullptr);
+    ASSERT_TRUE(aiuto->isVisible()) << aiuto->Errore().toStdString();
+    EXPECT_EQ(NomePagina(aiuto->PaginaMostrata()), "indice.html");
+    EXPECT_TRUE(aiuto->TestoMostrato().contains("Quintastella"));
+    // The pages wear the style sheet (the title's colour is the sheet's).
+    const auto colore = QRegularExpression(R"x(h1 \{[^}]*color: (#[0-9a-f]{6}))x")
+                            .match(Leggi(QString(QS_AIUTO_PAGINE) + "/stile.css"))
+                            .captured(1);
+    ASSERT_FALSE(colore.isEmpty());
+    const QTextBlock titolo = aiuto->findChild<QTextBrowser*>("Pagina")->document()->begin();
+    EXPECT_EQ(titolo.text(), "Aiuto di Quintastella");
+    EXPECT_EQ(titolo.charFormat().foreground().color().name(), colore);
+
+    // F1 in any control of the forecast window: the page of its topic.
+    Pronostico* pronostico = TrovaPronostico(w.f);
+    ASSERT_NE(pronostico, nullptr);
+    const Pagine pagine;
+    QTest::keyClick(pronostico->findChild<QWidget*>("MSFlexGrid3"), Qt::Key_F1);
+    EXPECT_EQ(NomePagina(aiuto->PaginaMostrata()), pagine.diArgomento.value("2097"));
+    EXPECT_TRUE(w.d.chieste.empty());
+    // The same window again: one help window.
+    EXPECT_EQ(w.f.findChildren<FinestraAiuto*>().size(), 1);
+
+    auto clic = [&](const char* nome) { aiuto->findChild<QToolButton*>(nome)->click(); };
+    clic("Indietro");
+    EXPECT_EQ(NomePagina(aiuto->PaginaMostrata()), "indice.html");
+    clic("Avanti");
+    EXPECT_EQ(NomePagina(aiuto->PaginaMostrata()), pagine.diArgomento.value("2097"));
+    clic("Inizio");
+    EXPECT_EQ(NomePagina(aiuto->PaginaMostrata()), "indice.html");
+
+    // Over a modal window the help is modal too (else it could not be used);
+    // over the others it is not.
+    {
+        Forum informazioni(w.p, &w.f);
+        informazioni.setWindowModality(Qt::ApplicationModal);
+        informazioni.show();
+        QTest::keyClick(&informazioni, Qt::Key_F1);
+        EXPECT_EQ(NomePagina(aiuto->PaginaMostrata()), pagine.diFinestra.value("Forum"));
+        EXPECT_EQ(aiuto->windowModality(), Qt::ApplicationModal);
+    }
+    QTest::keyClick(pronostico, Qt::Key_F1);
+    EXPECT_EQ(aiuto->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(aiuto->isVisible());
+
+    // A window no page is about: the message, no page.
+    aiuto->hide();
+    QDialog senza(&w.f);
+    senza.setObjectName("FinestraSenzaPagina");
+    senza.show();
+    QTest::keyClick(&senza, Qt::Key_F1);
+    EXPECT_FALSE(aiuto->isVisible());
+    ASSERT_EQ(w.d.chieste.size(), 1u);
+    EXPECT_EQ(w.d.chieste[0].Titolo, "Aiuto:");
+    EXPECT_EQ(w.d.chieste[0].Righe[2], "FinestraSenzaPagina");
+}
+
+TEST(Aiuto, LIndiceFiltraLeParoleELaRicercaTrovaLePagine) {
+    FinestraProva w(1000);
+    Aiuto* aiuto = w.f.findChild<Aiuto*>();
+    ASSERT_NE(aiuto, nullptr);
+    FinestraAiuto& f = aiuto->Finestra();
+    ASSERT_TRUE(f.Prepara()) << f.Errore().toStdString();
+    QHelpSearchEngine* ricerca = f.Motore()->searchEngine();
+    QSignalSpy indicizzata(ricerca, &QHelpSearchEngine::indexingFinished);
+    const Pagine pagine;
+    const QString pronostico = pagine.diArgomento.value("2097");
+    ASSERT_TRUE(aiuto->ApriPer(TrovaPronostico(w.f)));
+    ASSERT_EQ(NomePagina(f.PaginaMostrata()), pronostico);
+
+    // Index: the words typed narrow the list; Enter opens the page of the first.
+    // (the index is made on another thread)
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Motore()->indexModel()->rowCount() > 0; }, 10000));
+    const int tutte = f.Motore()->indexModel()->rowCount();
+    auto* filtro = f.findChild<QLineEdit*>("FiltroIndice");
+    QTest::keyClicks(filtro, "pagina inizi");
+    EXPECT_LT(f.findChild<QHelpIndexWidget*>("Indice")->model()->rowCount(), tutte);
+    QTest::keyClick(filtro, Qt::Key_Return);
+    EXPECT_EQ(NomePagina(f.PaginaMostrata()), "indice.html");
+
+    // Search: every page holding the word.
+    if (indicizzata.isEmpty()) {
+        ASSERT_TRUE(indicizzata.wait(20000));
+    }
+    QSignalSpy trovate(ricerca, &QHelpSearchEngine::searchingFinished);
+    ricerca->queryWidget()->setSearchInput("EuroNumeri");
+    emit ricerca->queryWidget()->search();
+    ASSERT_TRUE(trovate.wait(10000));
+    QStringList risultati;
+    for (const QHelpSearchResult& r : ricerca->searchResults(0, ricerca->searchResultCount()))
+        risultati << NomePagina(r.url());
+    EXPECT_TRUE(risultati.contains("indice.html")) << risultati.join(" ").toStdString();
+    EXPECT_TRUE(risultati.contains(pronostico)) << risultati.join(" ").toStdString();
+}
+
+// ---------------------------------------------------------------- every window
+
+// The screenshot program shows every window; with --aiuto it presses F1 in
+// each and clicks each of its help pictures, and writes the page shown.
+TEST(AiutoFinestre, F1EIlPuntoInterrogativoDiOgniFinestraApronoLaSuaPagina) {
+    QTemporaryDir d;
+    QProcess foto;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+    foto.setProcessEnvironment(ambiente);
+    foto.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    foto.start(QS_SCREENSHOT, {d.filePath("immagini"), "--aiuto", d.filePath("aiuto.tsv")});
+    ASSERT_TRUE(foto.waitForFinished(300000));
+    ASSERT_EQ(foto.exitCode(), 0);
+    const QStringList righe = Leggi(d.filePath("aiuto.tsv")).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(righe.size(), 150);
+
+    // Pictures taken while a system loads: the program takes no input then, F1
+    // and clicks neither (their windows' pages are still required).
+    const QSet<QString> senzaTasti = {"FineApri", "FineApri_in_Quintastella"};
+    const Pagine pagine;
+    QStringList senzaPagina, sbagliate;
+    int figure = 0;
+    for (const QString& r : righe) {
+        const QStringList campi = r.split('\t');
+        ASSERT_EQ(campi.size(), 5) << r.toStdString();
+        const QString& foto = campi[0];
+        const QString& finestra = campi[1];
+        const QString& argomento = campi[2];
+        const QString attesa =
+            argomento != "0" ? pagine.diArgomento.value(argomento) : pagine.diFinestra.value(finestra);
+        if (attesa.isEmpty()) {
+            senzaPagina << (argomento != "0" ? finestra + " (argomento " + argomento + ")" : finestra);
+            continue;
+        }
+        QStringList aperte{campi[3]};
+        if (!campi[4].isEmpty()) aperte += campi[4].split(',');
+        figure += aperte.size() - 1;
+        if (senzaTasti.contains(foto)) continue;
+        for (qsizetype i = 0; i < aperte.size(); ++i) {
+            const QString pagina = aperte[i].section(':', 0, 0);
+            const int lunghezza = aperte[i].section(':', 1).toInt();
+            if (pagina != attesa || lunghezza < 20)
+                sbagliate << QString("%1 (%2, %3): %4 invece di %5")
+                                 .arg(foto, finestra, i == 0 ? "F1" : "punto interrogativo", aperte[i], attesa);
+        }
+    }
+    senzaPagina.removeDuplicates();
+    EXPECT_TRUE(senzaPagina.isEmpty()) << senzaPagina.size() << " finestre senza pagina:\n"
+                                       << senzaPagina.join("\n").toStdString();
+    EXPECT_TRUE(sbagliate.isEmpty()) << sbagliate.join("\n").toStdString();
+    // The help pictures of the windows that have them were clicked.
+    EXPECT_GE(figure, 10);
+}
