@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSplitter>
 #include <QStyle>
@@ -218,8 +219,10 @@ QUrl FinestraAiuto::PaginaDi(const QWidget* w) const {
                                                        : x->objectName();
         return Documento("finestra." + nome);
     };
-    // Up to the window itself: an owner's page is not the page of the window it owns.
-    for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    // Up to the window itself: an owner's page is not the page of the window it
+    // owns. A menu is no window of its own: one with no page of its own is
+    // described by the window it drops from.
+    for (; w; w = w->isWindow() && !qobject_cast<const QMenu*>(w) ? nullptr : w->parentWidget()) {
         // A child window of the main window is the window inside its frame.
         if (const auto* sotto = qobject_cast<const QMdiSubWindow*>(w); sotto && sotto->widget()) {
             if (const QUrl u = paginaPropria(sotto->widget()); !u.isEmpty()) return u;

@@ -26,6 +26,8 @@ class QToolButton;
 // Gives a window its help topic number (0: none, its page is found by name).
 void ImpostaArgomentoAiuto(QWidget* finestra, int argomento);
 int ArgomentoAiuto(const QWidget* finestra);
+// The conditions overview's topic, shared by its activation pop-ups.
+constexpr int ArgomentoAiutoCondizioniInGioco = 2309;
 
 // The help window: contents, index and search on the left, the page on the
 // right with back, forward and home.

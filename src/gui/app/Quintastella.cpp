@@ -256,6 +256,8 @@ void Quintastella::CostruisciPopupAttivazione() {
         auto* menu = new QMenu(QString::fromUtf8(popup.Testo), this);
         const QString nomeMenu = QString::fromLatin1(popup.Nome);
         menu->setObjectName(nomeMenu);
+        // The activation pop-ups are the conditions overview's: F1 on one opens its page.
+        ImpostaArgomentoAiuto(menu, ArgomentoAiutoCondizioniInGioco);
         menu_[nomeMenu] = menu;
         for (const VoceAttivazione& voce : popup.Voci) {
             QAction* a = menu->addAction(QString::fromUtf8(voce.Testo));

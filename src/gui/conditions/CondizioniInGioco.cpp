@@ -65,7 +65,7 @@ CondizioniInGioco::CondizioniInGioco(Quintastella& finestra, QWidget* parent)
     : QWidget(parent), f_(finestra), p_(finestra.Stato()) {
     p_.Registra(this);
     setObjectName("CondizioniInGioco");
-    ImpostaArgomentoAiuto(this, 2309);
+    ImpostaArgomentoAiuto(this, ArgomentoAiutoCondizioniInGioco);
     setWindowTitle("Condizioni:");
     setFixedSize(DaTwip(4005), DaTwip(7530 - 400));
 
