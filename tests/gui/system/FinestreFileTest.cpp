@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <filesystem>
 
 #include "core/program/Programma.h"
 #include "gui/system/Cadenze.h"
@@ -27,6 +29,7 @@
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 #include "support/QuandoModale.h"
+#include "support/RispostaFile.h"
 #include "support/TestataProva.h"
 
 namespace fs = std::filesystem;
@@ -454,4 +457,24 @@ TEST(FinestreFile, SalvaNuovoERiapri) {
         for (int k = 0; k < 5; ++k) EXPECT_EQ(s.Colonne(r + 1, k + 1), colonne[r][k]);
     EXPECT_TRUE(principale.windowTitle().endsWith("sei numeri.cna"));
     EXPECT_TRUE(d.chieste.empty()) << d.chieste.front().Titolo;
+}
+
+// "Salva colonne su file di testo" with a name typed without an extension
+// writes the columns to that name with ".txt", which the import's filter shows.
+TEST(FinestreFile, ColonneSuTestoPrendonoLEstensioneDelFiltro) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 100);
+    DomandeProva d;
+    Quintastella principale(p, d);
+    ASSERT_TRUE(principale.Avvia());
+    for (int n = 1; n <= 6; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
+    principale.Servizi.AvviaSviluppo();
+    ASSERT_EQ(p.Sistema.NumColonneInMemoria, 6);
+    principale.AbilitaComandiColonne();
+    RispondiFile((c / "quv" / "mie").string());
+    principale.Esegui("MenuFile_8");
+    const std::string scritto = c.Leggi("quv/mie.txt");
+    EXPECT_EQ(std::count(scritto.begin(), scritto.end(), '\n'), 6);
+    EXPECT_FALSE(std::filesystem::exists(c / "quv" / "mie"));
 }
