@@ -8,12 +8,15 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <functional>
 #include <memory>
 
 #include "core/program/Programma.h"
+#include "gui/conditions/EditorCellaGriglia.h"
 #include "gui/conditions/SceltaDaA.h"
+#include "gui/printing/F_SelPagine.h"
 #include "gui/system/StatComputer.h"
 #include "gui/ticketoffice/Quote.h"
 #include "support/CartellaProva.h"
@@ -45,6 +48,15 @@ TEST(CampiCifre, CtrlAEIncollaNelleCaselleDiSoleCifre) {
     const Caso casi[] = {
         {"Quote", [](Ambiente& a) { return InFinestra(new Quote(a.p, a.d), "Quotes"); }},
         {"StatComputer", [](Ambiente& a) { return InFinestra(new StatComputer(a.p), "texNumComp"); }},
+        {"F_SelPagine", [](Ambiente& a) { return InFinestra(new F_SelPagine(a.p, a.d), "Text1_0"); }},
+        {"EditorCellaGriglia",
+         [](Ambiente&) {
+             auto* griglia = new QTableWidget(2, 2);
+             auto* editore = new EditorCellaGriglia(griglia, "Text1", [](int, int) { return true; });
+             griglia->setCurrentCell(1, 1);
+             editore->Apri();
+             return InFinestra(griglia, "Text1");
+         }},
         {"SceltaDaA",
          [](Ambiente&) {
              auto* w = new QWidget;

@@ -78,6 +78,10 @@ TEST(PronosticoTasti, IlTastoFunzioneDelPronosticoAgisceUnaVolta) {
     EXPECT_EQ(t.sviluppi, 1);
     QTest::keyRelease(t.Griglia(), Qt::Key_F5);
     EXPECT_EQ(t.sviluppi, 2);
+    // A release whose press went to another control runs nothing.
+    QTest::keyPress(t.Euro(), Qt::Key_F5);
+    QTest::keyRelease(t.Griglia(), Qt::Key_F5);
+    EXPECT_EQ(t.sviluppi, 2);
 
     t.f.ScriviPannello(1, "Previsione Colonne = 999");
     QTest::keyClick(t.Griglia(), Qt::Key_F3);
