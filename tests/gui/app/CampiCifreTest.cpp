@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "core/program/Programma.h"
+#include "gui/archive/Ricerca.h"
 #include "gui/conditions/EditorCellaGriglia.h"
 #include "gui/conditions/SceltaDaA.h"
 #include "gui/printing/F_SelPagine.h"
@@ -21,6 +23,7 @@
 #include "gui/ticketoffice/Quote.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/SupportoArchivio.h"
 
 namespace {
 
@@ -48,6 +51,13 @@ TEST(CampiCifre, CtrlAEIncollaNelleCaselleDiSoleCifre) {
     const Caso casi[] = {
         {"Quote", [](Ambiente& a) { return InFinestra(new Quote(a.p, a.d), "Quotes"); }},
         {"StatComputer", [](Ambiente& a) { return InFinestra(new StatComputer(a.p), "texNumComp"); }},
+        {"Ricerca",
+         [](Ambiente& a) {
+             a.c.Scrivi("nebu/archivio.cna", FileDaRighe(ArchivioProva(20)));
+             auto* w = new Ricerca(a.p, a.d, false);
+             w->findChild<QRadioButton*>("OptEsaminare_2")->setChecked(true);  // the selection's boxes
+             return InFinestra(w, "TextColUsc_1");
+         }},
         {"F_SelPagine", [](Ambiente& a) { return InFinestra(new F_SelPagine(a.p, a.d), "Text1_0"); }},
         {"EditorCellaGriglia",
          [](Ambiente&) {
