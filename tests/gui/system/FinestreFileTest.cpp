@@ -28,6 +28,7 @@
 #include "gui/system/CollegaFinestreFile.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"
 #include "support/TestataProva.h"
@@ -462,19 +463,13 @@ TEST(FinestreFile, SalvaNuovoERiapri) {
 // "Salva colonne su file di testo" with a name typed without an extension
 // writes the columns to that name with ".txt", which the import's filter shows.
 TEST(FinestreFile, ColonneSuTestoPrendonoLEstensioneDelFiltro) {
-    CartellaProva c;
-    Programma p(c.Percorso(), 100);
-    DomandeProva d;
-    Quintastella principale(p, d);
-    ASSERT_TRUE(principale.Avvia());
-    for (int n = 1; n <= 6; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
-    p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
-    principale.Servizi.AvviaSviluppo();
-    ASSERT_EQ(p.Sistema.NumColonneInMemoria, 6);
-    principale.AbilitaComandiColonne();
-    RispondiFile((c / "quv" / "mie").string());
-    principale.Esegui("MenuFile_8");
-    const std::string scritto = c.Leggi("quv/mie.txt");
+    FinestraProva w(100, 6);
+    w.f.Servizi.AvviaSviluppo();
+    ASSERT_EQ(w.p.Sistema.NumColonneInMemoria, 6);
+    w.f.AbilitaComandiColonne();
+    RispondiFile((w.c / "quv" / "mie").string());
+    w.f.Esegui("MenuFile_8");
+    const std::string scritto = w.c.Leggi("quv/mie.txt");
     EXPECT_EQ(std::count(scritto.begin(), scritto.end(), '\n'), 6);
-    EXPECT_FALSE(std::filesystem::exists(c / "quv" / "mie"));
+    EXPECT_FALSE(std::filesystem::exists(w.c / "quv" / "mie"));
 }
