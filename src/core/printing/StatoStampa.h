@@ -37,8 +37,6 @@ struct StatoStampa {
     // The printer every printout goes to, by device name ("" = the default one).
     std::string StampanteCorrente;
     ImpostazioniStampante Impostazioni;
-    // The folder the last PDF file was saved in ("" = none yet): the next save starts there.
-    std::string CartellaPdf;
     // The page set-up kept for each printer (nebu/pagine.txt), read on first use.
     mutable std::optional<PagineStampanti> Pagine;
 };

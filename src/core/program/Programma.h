@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,8 @@ struct Programma {
     uint8_t AttivazioniCambiate = 0;  // 1 once an activation popup changed CondAttiva or QuadriAttivi
     int32_t SoloCalcoloInCorso = 0;
     std::string PercorsoScelto;      // path chosen in the last file dialog
+    // The folder each file filter of the dialogs was last used in, this run.
+    std::map<std::string, std::string> CartellePerFiltro;
     int16_t CopieStampa = 1;
 
     std::vector<AscoltatoreSistema*> Ascoltatori;

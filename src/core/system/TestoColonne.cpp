@@ -59,14 +59,10 @@ EsitoFile EsportaColonneTesto(const Programma& p, const std::filesystem::path& p
         }
         byte += "\r\n";
     }
-    // A name given without an extension gets ".txt", so that the import's
-    // filter shows the file.
-    std::filesystem::path file = percorso;
-    if (!file.has_extension()) file += ".txt";
     try {
-        ScriviFileAtomico(file, byte);
+        ScriviFileAtomico(percorso, byte);
     } catch (const std::exception& e) {
-        esito.Avviso = FileIllegibile(file, "Le colonne non sono state esportate:");
+        esito.Avviso = FileIllegibile(percorso, "Le colonne non sono state esportate:");
         esito.Avviso->Righe[3] = e.what();
         return esito;
     }

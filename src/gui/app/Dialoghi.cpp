@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -20,19 +21,46 @@
 #include "gui/printing/ProprietaStampante.h"
 #include "gui/printing/Stampanti.h"
 
+namespace {
+
+// The extension of a filter's first pattern, "txt" for "File testo (*.txt)";
+// empty when the pattern names no single extension ("*.*").
+QString EstensioneFiltro(const QString& filtro) {
+    static const QRegularExpression modello(R"(\*\.([A-Za-z0-9]+)\b)");
+    const QRegularExpressionMatch m = modello.match(filtro);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+}  // namespace
+
 void ScegliFile(Programma& p, QWidget* proprietario, int modo, const QString& titolo,
                 const QString& nomePredefinito, const QString& filtro, const QString& cartellaIniziale,
                 const QString& estensione) {
-    QFileDialog dialogo(proprietario, titolo, cartellaIniziale, filtro);
+    // A filter used before in this run opens where it was last used.
+    const auto usata = p.CartellePerFiltro.find(filtro.toStdString());
+    const QString cartella =
+        usata != p.CartellePerFiltro.end() ? QString::fromStdString(usata->second) : cartellaIniziale;
+    QFileDialog dialogo(proprietario, titolo, cartella, filtro);
     dialogo.setObjectName("DialogoFile");
     const bool apri = modo == 1;
     dialogo.setAcceptMode(apri ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialogo.setFileMode(apri ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (!estensione.isEmpty()) dialogo.setDefaultSuffix(estensione);
-    if (!nomePredefinito.isEmpty()) dialogo.selectFile(QDir(cartellaIniziale).filePath(nomePredefinito));
+    if (!estensione.isEmpty()) {
+        dialogo.setDefaultSuffix(estensione);
+    } else if (!apri) {
+        // A name saved without an extension takes the selected filter's, so
+        // that the same filter shows the file again; the replace question
+        // is then asked of that name.
+        dialogo.setDefaultSuffix(EstensioneFiltro(dialogo.selectedNameFilter()));
+        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
+                         [&dialogo](const QString& scelto) { dialogo.setDefaultSuffix(EstensioneFiltro(scelto)); });
+    }
+    if (!nomePredefinito.isEmpty()) dialogo.selectFile(QDir(cartella).filePath(nomePredefinito));
     p.PercorsoScelto.clear();
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
-    p.PercorsoScelto = QDir::toNativeSeparators(dialogo.selectedFiles().constFirst()).toStdString();
+    const QString scelto = dialogo.selectedFiles().constFirst();
+    p.CartellePerFiltro[filtro.toStdString()] = QFileInfo(scelto).absolutePath().toStdString();
+    p.PercorsoScelto = QDir::toNativeSeparators(scelto).toStdString();
 }
 
 QString ScegliSfondo(Programma& p, QWidget* proprietario) {

@@ -14,7 +14,10 @@ struct Programma;
 // empty text when the dialog was cancelled, goes to p.PercorsoScelto.  The save
 // dialog asks before an existing file is replaced.  `filtro` is in the
 // dialogs' form, "File testo (*.txt)"; `estensione` (without point) is added
-// to a name typed without one.  Every caller returns at once on an empty path.
+// to a name typed without one, and when it is empty a saved name takes the
+// extension of the filter selected.  The dialog opens in the folder where
+// the same filter was last used in this run, the first time in
+// `cartellaIniziale`.  Every caller returns at once on an empty path.
 void ScegliFile(Programma& p, QWidget* proprietario, int modo, const QString& titolo,
                 const QString& nomePredefinito, const QString& filtro, const QString& cartellaIniziale,
                 const QString& estensione = {});

@@ -207,4 +207,12 @@ constexpr PulsanteBarra Barra[] = {
 }  // namespace
 
 std::span<const MenuPrincipale> MenuPrincipali() { return Menu; }
+
+std::string VoceDelTasto(std::string_view tasto) {
+    for (const MenuPrincipale& m : Menu)
+        for (const VoceMenu& v : m.Voci)
+            if (!(v.Stato & VoceNascosta) && !tasto.empty() && tasto == v.Tasto)
+                return std::string(v.Vettore) + "_" + std::to_string(v.Indice);
+    return {};
+}
 std::span<const PulsanteBarra> PulsantiBarra() { return Barra; }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
 
 enum StatoVoce : unsigned char {
     VoceNormale = 0,
@@ -28,6 +30,10 @@ struct MenuPrincipale {
 };
 
 std::span<const MenuPrincipale> MenuPrincipali();
+
+// The name ("<Vettore>_<Indice>") of the item that shows the shortcut
+// `tasto` ("F4", "Ctrl+A"), hidden items left out; empty when none does.
+std::string VoceDelTasto(std::string_view tasto);
 
 // One toolbar button: its key (the objectName of its action; nullptr for a
 // separator), its tooltip, its picture's sign and colour, and the menu item

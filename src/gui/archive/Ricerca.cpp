@@ -20,6 +20,7 @@
 #include "core/archive/RigaArchivio.h"
 #include "gui/app/Geometria.h"
 #include "gui/archive/Ricercapersonale.h"
+#include "gui/app/TastiCifre.h"
 
 namespace {
 
@@ -294,10 +295,9 @@ bool Ricerca::eventFilter(QObject* oggetto, QEvent* evento) {
                 return true;
             }
             const bool cifra = t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128;
-            const bool ammesso = cifra || tasto->key() == Qt::Key_Backspace || tasto->key() == Qt::Key_Tab ||
-                                 tasto->key() == Qt::Key_Backtab || tasto->key() == Qt::Key_Left ||
-                                 tasto->key() == Qt::Key_Right || tasto->key() == Qt::Key_Delete ||
-                                 tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter;
+            const bool ammesso = cifra || TastoDiModifica(tasto) || tasto->key() == Qt::Key_Tab ||
+                                 tasto->key() == Qt::Key_Backtab || tasto->key() == Qt::Key_Return ||
+                                 tasto->key() == Qt::Key_Enter;
             if (!ammesso) return true;
         }
         if (oggetto == barre_[e] && evento->type() == QEvent::FocusOut) LasciaEstremo(e);

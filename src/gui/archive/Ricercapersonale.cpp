@@ -19,6 +19,7 @@
 #include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
 #include "gui/system/GestioneSalva.h"
+#include "gui/app/TastoPremuto.h"
 
 namespace {
 
@@ -296,7 +297,7 @@ bool Ricercapersonale::eventFilter(QObject* oggetto, QEvent* evento) {
     } else if (oggetto == griglia_ && evento->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(evento);
         const int r = griglia_->currentIndex().row();
-        if (k->key() == Qt::Key_Space && r >= 0) Segna(r, !segnate_[static_cast<size_t>(r)]);
+        if (k->key() == Qt::Key_Space && r >= 0 && RilascioDelTastoPremuto(k)) Segna(r, !segnate_[static_cast<size_t>(r)]);
     }
     return QDialog::eventFilter(oggetto, evento);
 }

@@ -25,6 +25,7 @@
 #include "gui/checking/GraficoSpoglio.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/Stampanti.h"
+#include "gui/app/TastoPremuto.h"
 
 namespace {
 
@@ -331,17 +332,10 @@ bool Spoglio::eventFilter(QObject* o, QEvent* e) {
         }
         return QDialog::eventFilter(o, e);
     }
-    if (diagnosiGriglia_ && o == diagnosiGriglia_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->isAutoRepeat()) return false;
+    if (diagnosiGriglia_ && o == diagnosiGriglia_ && e->type() == QEvent::KeyRelease) {
         // Only a key pressed on the grid counts: the release of the key that
         // closed an editor must not open it again.
-        if (e->type() == QEvent::KeyPress) {
-            tastoSullaGriglia_ = true;
-            return false;
-        }
-        if (!tastoSullaGriglia_) return false;
-        tastoSullaGriglia_ = false;
+        if (!RilascioDelTastoPremuto(static_cast<QKeyEvent*>(e))) return false;
         const int r = diagnosiGriglia_->currentRow(), c = diagnosiGriglia_->currentColumn();
         ApriEditoreRiga(2);
         Comando(Inizia);

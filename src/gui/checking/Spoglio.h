@@ -121,7 +121,6 @@ private:
     int estratti_ = 5;  // EstrattiDalPronostico
     bool debugPossibile_ = false;
     bool avviato_ = false;
-    bool tastoSullaGriglia_ = false;  // a key was pressed on the diagnosis grid
     bool inCorso_ = false;  // a check is under way (also after its stop)
     std::array<int, ColonneTabella> ordine_{};
     std::mt19937 generatore_;

@@ -42,6 +42,7 @@
 #include "gui/system/GrigliaFissa.h"
 #include "gui/system/ImportaDaTesto.h"
 #include "gui/system/PannelloFrequenze.h"
+#include "gui/app/TastoPremuto.h"
 
 namespace {
 
@@ -511,7 +512,7 @@ bool ColAndOr::eventFilter(QObject* o, QEvent* e) {
         }
         return true;
     }
-    if (o == elencoQuadri_ && e->type() == QEvent::KeyRelease) {
+    if (o == elencoQuadri_ && e->type() == QEvent::KeyRelease && RilascioDelTastoPremuto(static_cast<QKeyEvent*>(e))) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Return || k == Qt::Key_Space)
             CambiaQuadro(elencoQuadri_->currentColumn() + 1);

@@ -20,6 +20,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditorCondizioni.h"
+#include "gui/app/TastoPremuto.h"
 
 namespace {
 // The list and import windows of the filter columns share one position.
@@ -144,7 +145,7 @@ bool ColonneFiltroUguali::eventFilter(QObject* o, QEvent* e) {
                     Casella(quale, (k + (tasto == Qt::Key_Up ? 5 : 1)) % 6)->setFocus();
                     return true;
                 }
-            } else if (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
+            } else if (e->type() == QEvent::KeyRelease && RilascioDelTastoPremuto(static_cast<QKeyEvent*>(e))) {
                 Digitato(quale, k);
             }
             return QDialog::eventFilter(o, e);

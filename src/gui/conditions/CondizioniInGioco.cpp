@@ -17,6 +17,7 @@
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
+#include "gui/app/TastoPremuto.h"
 #include "gui/conditions/EditorCondizioni.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/system/Pronostico.h"
@@ -263,21 +264,22 @@ bool CondizioniInGioco::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o == griglia_ && e->type() == QEvent::KeyRelease) {
-        if (static_cast<QKeyEvent*>(e)->isAutoRepeat()) return true;
-        keyReleaseEvent(static_cast<QKeyEvent*>(e));
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (TastoFunzioneProprio(k) && RilascioDelTastoPremuto(k)) PassaTastoAlPronostico(k->key());
         return true;
     }
     return QWidget::eventFilter(o, e);
 }
 
 void CondizioniInGioco::keyReleaseEvent(QKeyEvent* e) {
-    const int tasto = e->key();
-    if (tasto < Qt::Key_F2 || tasto > Qt::Key_F12) return;
-    QWidget* pronostico = f_.Area()->findChild<QWidget*>("Pronostico");
+    if (TastoFunzioneProprio(e) && RilascioDelTastoPremuto(e)) PassaTastoAlPronostico(e->key());
+}
+
+void CondizioniInGioco::PassaTastoAlPronostico(int tasto) {
+    auto* pronostico = f_.Area()->findChild<Pronostico*>("Pronostico");
     if (!pronostico) return;
     pronostico->setFocus();
-    QKeyEvent rilascio(QEvent::KeyRelease, tasto, Qt::NoModifier);
-    QApplication::sendEvent(pronostico, &rilascio);
+    pronostico->EseguiTasto(tasto);
 }
 
 void CondizioniInGioco::closeEvent(QCloseEvent* e) {

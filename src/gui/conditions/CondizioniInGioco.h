@@ -66,6 +66,8 @@ private:
     void Contrasto();
     void ClicDestro(const CellaOverview& cella, const QPoint& dove);
     void RicalcolaCondizioniInGioco();
+    // F2..F12 released here do what they do in the forecast window.
+    void PassaTastoAlPronostico(int tasto);
 
     Quintastella& f_;
     Programma& p_;

@@ -1,4 +1,5 @@
 #include "gui/conditions/EditorCellaGriglia.h"
+#include "gui/app/TastiCifre.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -117,7 +118,7 @@ bool EditorCellaGriglia::TastoBox(QKeyEvent* e) {
     default: break;
     }
     const QString t = e->text();
-    if (t.isEmpty()) return false;
+    if (t.isEmpty() || TastoDiModifica(e)) return false;
     const QChar ch = t.at(0);
     if (ch.isDigit() && ch.unicode() < 128) {
         if (Cifra && !(e->modifiers() & Qt::KeypadModifier)) Cifra();

@@ -31,6 +31,7 @@
 #include "gui/system/GestioneSalva.h"
 #include "gui/system/ImportaDaTesto.h"
 #include "gui/system/PannelloFrequenze.h"
+#include "gui/app/TastoPremuto.h"
 
 namespace {
 
@@ -461,7 +462,7 @@ void EditorElenco::mousePressEvent(QMouseEvent* e) {
 
 bool EditorElenco::eventFilter(QObject* o, QEvent* e) {
     if (grande_ && o == grande_ && e->type() == QEvent::KeyRelease &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete && RilascioDelTastoPremuto(static_cast<QKeyEvent*>(e))) {
         EliminaColonneSelezionate();
         return true;
     }

@@ -21,6 +21,7 @@
 #include "gui/conditions/PannelloStatistiche.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "gui/conditions/RegistroEditori.h"
+#include "gui/app/TastoPremuto.h"
 
 namespace {
 
@@ -479,7 +480,7 @@ bool EditoreGrigliaValori::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o == valori_ && e->type() == QEvent::KeyRelease) {
-        if (!static_cast<QKeyEvent*>(e)->isAutoRepeat()) Fine();
+        if (RilascioDelTastoPremuto(static_cast<QKeyEvent*>(e))) Fine();
         return false;
     }
     if (o != valori_->viewport()) return false;

@@ -13,6 +13,7 @@
 #include "core/conditions/TabelleCondizioni.h"
 #include "gui/app/Geometria.h"
 #include "gui/conditions/EditorCellaGriglia.h"
+#include "gui/app/TastiCifre.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ GrigliaIntervalli::GrigliaIntervalli(const FormaRigheIntervalli& forma, std::fun
         emit Modificato();
     };
     editor_->Filtro = [this](QKeyEvent* k) {
+        if (TastoDiModifica(k)) return EsitoTasto::Accettato;
         char tasto = 0;
         if (k->key() == Qt::Key_Backspace) tasto = '\b';
         else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) tasto = '\r';

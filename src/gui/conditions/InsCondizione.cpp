@@ -22,6 +22,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditorCondizioni.h"
+#include "gui/app/TastoPremuto.h"
 
 namespace {
 
@@ -328,7 +329,7 @@ bool InsCondizione::eventFilter(QObject* oggetto, QEvent* evento) {
     }
     if (oggetto == griglia_ && evento->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(evento);
-        if (!k->isAutoRepeat() && (k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+        if (RilascioDelTastoPremuto(k) && (k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
             TogliValoreCorrente();
             return true;
         }

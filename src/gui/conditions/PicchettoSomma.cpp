@@ -30,6 +30,7 @@
 #include "gui/system/GestioneSalva.h"
 #include "gui/system/GrigliaFissa.h"
 #include "gui/system/GestioneUnione.h"
+#include "gui/app/TastoPremuto.h"
 
 namespace {
 
@@ -551,7 +552,7 @@ bool PicchettoSomma::eventFilter(QObject* oggetto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
     if (!quadrante_ || !combRec_[5]) return EditorCondizioni::eventFilter(oggetto, evento);  // still being built
     if (oggetto == grande_ && tipo == QEvent::KeyRelease &&
-        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete && RilascioDelTastoPremuto(static_cast<QKeyEvent*>(evento))) {
         DopoEliminazione(EliminaRighe());
         return true;
     }

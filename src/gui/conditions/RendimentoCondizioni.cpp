@@ -24,6 +24,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/GestioneCondiz.h"
+#include "gui/app/TastoPremuto.h"
 
 namespace {
 
@@ -431,7 +432,7 @@ bool RendimentoCondizioni::eventFilter(QObject* oggetto, QEvent* evento) {
     const bool invio = [&] {
         if (evento->type() != QEvent::KeyRelease) return false;
         auto* k = static_cast<QKeyEvent*>(evento);
-        return !k->isAutoRepeat() && (k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter);
+        return RilascioDelTastoPremuto(k) && (k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter);
     }();
     if (oggetto == frequenza_->viewport() && evento->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton) {

@@ -1,4 +1,5 @@
 #include "gui/conditions/SceltaDaA.h"
+#include "gui/app/TastiCifre.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -125,7 +126,7 @@ bool SceltaDaA::eventFilter(QObject* o, QEvent* e) {
         if (o != t || e->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         const QString testo = k->text();
-        if (testo.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab ||
+        if (testo.isEmpty() || TastoDiModifica(k) || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab ||
             k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
             k->key() == Qt::Key_Escape)
             return false;  // cursor keys, Delete, Backspace and the dialog's keys pass

@@ -19,6 +19,7 @@
 #include "gui/printing/Cattura.h"
 #include "gui/printing/F_SelPagine.h"
 #include "gui/printing/Stampanti.h"
+#include "gui/app/TastiCifre.h"
 
 namespace {
 
@@ -495,8 +496,7 @@ bool F_Anteprima::eventFilter(QObject* o, QEvent* e) {
         }
         const QString t = k->text();
         const bool cifra = t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128;
-        const bool modifica = k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Left ||
-                              k->key() == Qt::Key_Right || k->key() == Qt::Key_Tab;
+        const bool modifica = TastoDiModifica(k) || k->key() == Qt::Key_Tab;
         return !(cifra || modifica);
     }
     if (o == picPrinter_) {

@@ -1,4 +1,5 @@
 #include "gui/printing/F_SelPagine.h"
+#include "gui/app/TastiCifre.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -205,8 +206,7 @@ bool F_SelPagine::eventFilter(QObject* o, QEvent* e) {
         }
         const QString t = k->text();
         const bool cifra = t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128;
-        const bool modifica = k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab ||
-                              k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Left || k->key() == Qt::Key_Right;
+        const bool modifica = TastoDiModifica(k) || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
         return !(cifra || modifica);
     }
     return QDialog::eventFilter(o, e);

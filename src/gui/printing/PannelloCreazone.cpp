@@ -22,6 +22,7 @@
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/printing/ImpostaStampa.h"
 #include "gui/printing/Stampanti.h"
+#include "gui/app/TastoPremuto.h"
 
 namespace {
 
@@ -457,7 +458,8 @@ bool PannelloCreazone::Salva() {
 bool PannelloCreazone::eventFilter(QObject* o, QEvent* e) {
     // Any key released in the grid toggles the cell it leaves current, so the
     // arrows walk and toggle.
-    if (o == griglia_ && e->type() == QEvent::KeyRelease && griglia_->currentRow() >= 0 && griglia_->currentColumn() >= 0)
+    if (o == griglia_ && e->type() == QEvent::KeyRelease && RilascioDelTastoPremuto(static_cast<QKeyEvent*>(e)) &&
+        griglia_->currentRow() >= 0 && griglia_->currentColumn() >= 0)
         InvertiCasella(griglia_->currentRow(), griglia_->currentColumn());
     return QDialog::eventFilter(o, e);
 }

@@ -1,7 +1,6 @@
 #include "gui/printing/Stampanti.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -452,13 +451,12 @@ PdfCondiviso* pdfCondiviso = nullptr;
 bool ApriFilePdf(Programma& p, QWidget* proprietario, std::unique_ptr<QPagedPaintDevice>& dispositivo,
                  QPainter& pittore, double& dpi, bool& fallito) {
     const std::string precedente = p.PercorsoScelto;
-    const QString cartella =
-        p.Stampa.CartellaPdf.empty() ? QDir::homePath() : QString::fromStdString(p.Stampa.CartellaPdf);
-    ScegliFile(p, proprietario, 2, "Salva la stampa in PDF", "Stampa.pdf", "File PDF (*.pdf)", cartella, "pdf");
+    // The first PDF of a run starts in the home folder, the next ones where the last one went.
+    ScegliFile(p, proprietario, 2, "Salva la stampa in PDF", "Stampa.pdf", "File PDF (*.pdf)", QDir::homePath(),
+               "pdf");
     const QString file = QString::fromStdString(p.PercorsoScelto);
     p.PercorsoScelto = precedente;
     if (file.isEmpty()) return false;
-    p.Stampa.CartellaPdf = QFileInfo(file).absolutePath().toStdString();
     auto salvato = std::make_unique<QSaveFile>(file);
     if (!salvato->open(QIODevice::WriteOnly)) {
         fallito = true;  // the job is over: no second dialog

@@ -1,11 +1,14 @@
 #include "gui/system/CollegaPronostico.h"
 
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "core/printing/Schedine.h"
 #include "core/system/Azzeramenti.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Quintastella.h"
+#include "gui/app/VociMenu.h"
 #include "gui/system/Pronostico.h"
 #include "gui/system/Ridotti.h"
 #include "gui/system/StatComputer.h"
@@ -103,13 +106,19 @@ Pronostico* ApriPronostico(Quintastella& f) {
         f.AbilitaVoce(chiave == "CondizioniSulSistema" ? QStringLiteral("Condizioni_4") : chiave, abilita);
     });
     QObject::connect(p, &Pronostico::TastoFunzione, &f, [&f](int tasto) {
-        static const QHash<int, QString> voci = {
-            {Qt::Key_F2, "MenuFile_11"},       {Qt::Key_F6, "ColonneVideo"}, {Qt::Key_F7, "ColonneSistema_2"},
-            {Qt::Key_F8, "MenuStampa_2"},      {Qt::Key_F9, "MenuArchivio_1"},   {Qt::Key_F10, "CondProgramma_44"},
-            {Qt::Key_F11, "Condizioni_8"},     {Qt::Key_F12, "Condizioni_5"},
-        };
-        const QString nome = voci.value(tasto);
-        if (!nome.isEmpty()) f.Esegui(nome);
+        // A key a menu item shows does what that item does (nothing while the
+        // item is disabled); F10, which no item shows, opens the levels editor.
+        if (tasto == Qt::Key_F10) return f.Esegui("CondProgramma_44");
+        const QString nome = QString::fromStdString(
+            VoceDelTasto(QKeySequence(tasto).toString(QKeySequence::PortableText).toStdString()));
+        if (nome.isEmpty()) return;
+        // The slip printing without columns says why it cannot start.
+        if (nome == "MenuStampa_2" && f.Stato().Sistema.NumColonneInMemoria <= 0) {
+            ConteggioSchedine conteggio;
+            ContaSchedine(f.Stato(), f.Messaggi(), conteggio);
+            return;
+        }
+        f.Esegui(nome);
     });
     f.MostraFiglia(p);
     // The forecast window lives as long as the program: its frame offers no

@@ -25,6 +25,7 @@
 #include "core/system/Pronostico.h"
 #include "core/system/SistemaRisultato.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/TastiCifre.h"
 
 namespace {
 
@@ -659,6 +660,11 @@ bool ConfrontaColonne::eventFilter(QObject* oggetto, QEvent* evento) {
     if (qobject_cast<QLineEdit*>(oggetto)) {
         if (evento->type() == QEvent::KeyPress) {
             auto* tasto = static_cast<QKeyEvent*>(evento);
+            // The name box (kind 0) takes its own characters; the others only digits.
+            if (oggetto->property("tipo").toInt() != 0 && TastoDiModifica(tasto)) {
+                if (oggetto->property("tipo").toInt() == Intervallo) digitazione_ = true;
+                return false;
+            }
             if (tasto->matches(QKeySequence::Paste)) return true;
             return TastoCasella(oggetto, tasto->key(), tasto->text());
         }

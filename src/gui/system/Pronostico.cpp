@@ -23,6 +23,7 @@
 #include "gui/system/PronosticoArchivio.h"
 #include "gui/system/PronosticoMusica.h"
 #include "gui/system/Sviluppatore.h"
+#include "gui/app/TastoPremuto.h"
 
 bool TastoFunzioneProprio(const QKeyEvent* k) {
     return k->key() >= Qt::Key_F2 && k->key() <= Qt::Key_F12 &&
@@ -759,20 +760,19 @@ bool Pronostico::eventFilter(QObject* o, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (!TastoFunzioneProprio(k)) return false;
         // A key held down repeats press and release: the command runs once,
-        // when the key is let go.
-        if (k->isAutoRepeat()) return true;
-        const int tasto = k->key();
-        // No second development and no other system while one runs.
-        if (p_.SviluppoInCorso && tasto != Qt::Key_F2) return true;
-        switch (tasto) {
-        case Qt::Key_F3: Comando(3); break;
-        case Qt::Key_F4:
-            if (calcSviluppo_[5]->isEnabled()) Comando(5);
-            break;
-        case Qt::Key_F5: Comando(0); break;
-        default: emit TastoFunzione(tasto); break;
-        }
+        // when the key is let go, and only where it was pressed.
+        if (RilascioDelTastoPremuto(k)) EseguiTasto(k->key());
         return true;
     }
     return QWidget::eventFilter(o, e);
+}
+
+void Pronostico::EseguiTasto(int tasto) {
+    // No second development and no other system while one runs.
+    if (p_.SviluppoInCorso && tasto != Qt::Key_F2) return;
+    switch (tasto) {
+    case Qt::Key_F3: Comando(3); break;
+    case Qt::Key_F5: Comando(0); break;
+    default: emit TastoFunzione(tasto); break;
+    }
 }

@@ -122,6 +122,11 @@ public:
     void ApriMusica(bool fuoco = false);
     void ChiudiMusica();
 
+    // A function key F2..F12 released in this window or handed on by the
+    // conditions overview: F3 opens a system and F5 develops, as the
+    // buttons do; the others go to the main window (TastoFunzione).
+    void EseguiTasto(int tasto);
+
     // The procedures of the window.
     void ContaPronostico();
     void RicalcolaSeModificato();
@@ -138,7 +143,7 @@ signals:
     // Status bar panels 4 ("Colonne finali = ...") and 1 ("Previsione Colonne = 0").
     void TestoColonneFinali(const QString& testo);
     void TestoPrevisione(const QString& testo);
-    // F2, F6..F12: keys whose windows belong to the main window.
+    // F2, F4, F6..F12: keys whose windows belong to the main window.
     void TastoFunzione(int tasto);
     // The music panel opened (the menu item "Musica midi" is disabled) or closed.
     void MusicaAperta(bool aperta);

@@ -18,6 +18,7 @@
 #include "core/system/PronosticoStatistico.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/TastiCifre.h"
 
 namespace {
 
@@ -171,7 +172,8 @@ bool StatComputer::eventFilter(QObject* o, QEvent* e) {
     case Qt::Key_Backspace: return false;
     default: break;
     }
-    // Digits pass; every other key is dropped.
+    // Digits and the editing keys pass; every other key is dropped.
+    if (TastoDiModifica(k)) return false;
     const QString t = k->text();
     return !(t.size() == 1 && t.at(0) >= '0' && t.at(0) <= '9' && !(k->modifiers() & Qt::ControlModifier));
 }

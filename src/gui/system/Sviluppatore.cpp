@@ -18,6 +18,7 @@
 #include "core/app/Impostazioni.h"
 #include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/TastiCifre.h"
 
 namespace {
 
@@ -311,7 +312,7 @@ bool Sviluppatore::eventFilter(QObject* o, QEvent* e) {
         }
         const QString t = k->text();
         const bool cifra = t.size() == 1 && t.at(0).isDigit();
-        const bool navigazione = k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab ||
+        const bool navigazione = TastoDiModifica(k) || k->key() == Qt::Key_Tab ||
                                  k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
                                  k->key() == Qt::Key_Escape || t.isEmpty();
         return !(cifra || navigazione);

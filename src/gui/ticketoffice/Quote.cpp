@@ -11,6 +11,7 @@
 #include "core/ticketoffice/Quote.h"
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/TastiCifre.h"
 
 namespace {
 constexpr int SlotPosizione = 57;
@@ -93,7 +94,7 @@ bool Quote::eventFilter(QObject* o, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
         // Only the digits and Backspace pass among the keys that type.
-        if (!t.isEmpty() && k->key() != Qt::Key_Backspace && !(t.size() == 1 && t[0].isDigit()) &&
+        if (!TastoDiModifica(k) && !t.isEmpty() && k->key() != Qt::Key_Backspace && !(t.size() == 1 && t[0].isDigit()) &&
             k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter && k->key() != Qt::Key_Escape)
             return true;
     }

@@ -58,7 +58,7 @@ void CollegaVisore(Quintastella& f) {
         f.MostraFiglia(w);
         if (QMdiSubWindow* cornice = CorniceFiglia(w)) cornice->adjustSize();
     });
-    // From the toolbar and the forecast window's F6: modal.
+    // From the toolbar: modal.
     f.RegistraComando("ColonneVideo", [&f] {
         ColonneSulVideo* w = Nuovo(f, &f);
         w->exec();

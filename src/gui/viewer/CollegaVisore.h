@@ -1,6 +1,6 @@
 // The column viewer "Colonne sul video" on the main window: the menu item
-// (F6, modeless), the toolbar button "ColonneVideo" and the forecast
-// window's F6 (both modal).
+// (F6, in every window: modeless) and the toolbar button "ColonneVideo"
+// (modal).
 #pragma once
 
 class Quintastella;

@@ -161,16 +161,12 @@ TEST(TestoColonne, EsportazioneRifiutataColMagazzinoPieno) {
     EXPECT_FALSE(fs::exists(c / "pieno.txt"));
 }
 
-// An export named without an extension gets ".txt"; a file without columns
-// imports nothing and says so.
-TEST(TestoColonne, EstensioneEFileSenzaColonne) {
+// A file without columns imports nothing and says so.  (The extension of a
+// name typed without one comes from the save dialog.)
+TEST(TestoColonne, FileSenzaColonne) {
     CartellaProva c;
     auto p = Avvia(c);
     RiempiColonne(*p, 3);
-    ASSERT_TRUE(EsportaColonneTesto(*p, c / "mie").Riuscito);
-    EXPECT_TRUE(fs::exists(c / "mie.txt"));
-    ASSERT_TRUE(EsportaColonneTesto(*p, c / "mie.col").Riuscito);
-    EXPECT_TRUE(fs::exists(c / "mie.col"));
 
     c.Scrivi("vuoto.txt", "nessun numero qui\r\n\r\n");
     DomandeProva d;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -148,6 +149,56 @@ TEST(Dialoghi, UnDialogoDiFileAnnullatoLasciaIlPercorsoVuoto) {
     });
     ScegliFile(a.p, nullptr, 1, "Apri ", "", "File testo (*.txt)", QString::fromStdString((a.c / "quv").string()));
     EXPECT_EQ(a.p.PercorsoScelto, (a.c / "quv/colonne.txt").string());
+}
+
+// A name saved without an extension takes that of the selected filter (or
+// the caller's); a name with one keeps it.  The dialog opens where its
+// filter was last used, the first time in the caller's folder.
+TEST(Dialoghi, IlNomeSenzaEstensionePrendeQuellaDelFiltroEIlFiltroRicordaLaCartella) {
+    struct Caso {
+        const char* filtro;
+        const char* estensione;
+        const char* digitato;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"File testo (*.txt)", "", "a", "a.txt"},
+        {"File testo (*.txt)", "", "a.txt", "a.txt"},
+        {"File Excel (*.xlsx)", "", "a", "a.xlsx"},
+        {"File Excel (*.xlsx)", "", "a.txt", "a.txt"},
+        {"File PDF (*.pdf)", "pdf", "a", "a.pdf"},
+        {"File PDF (*.pdf)", "pdf", "a.txt", "a.txt"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::string(k.filtro) + " " + k.digitato);
+        Ambiente a;
+        a.c.Scrivi("altrove/x", "");  // the folder
+        const QString iniziale = QString::fromStdString(a.c.Percorso().string());
+        const QString altrove = QString::fromStdString((a.c / "altrove").string());
+        QString aperta;
+        auto rispondi = [&aperta](const QString& nome) {
+            QTimer::singleShot(0, [&aperta, nome] {
+                auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(d, nullptr);
+                aperta = d->directory().absolutePath();
+                if (nome.isEmpty()) return d->reject();
+                d->findChild<QLineEdit*>("fileNameEdit")->setText(nome);
+                QMetaObject::invokeMethod(d, "accept");
+            });
+        };
+        rispondi(altrove + "/" + k.digitato);
+        ScegliFile(a.p, nullptr, 2, "Salva ", "quv0", k.filtro, iniziale, k.estensione);
+        EXPECT_EQ(a.p.PercorsoScelto, (a.c / "altrove" / k.atteso).string());
+        EXPECT_EQ(aperta, iniziale);
+
+        // The same filter opens where it was used, open or save; another filter in its own folder.
+        rispondi("b");
+        ScegliFile(a.p, nullptr, 2, "Salva ", "", k.filtro, iniziale, k.estensione);
+        EXPECT_EQ(aperta, altrove);
+        rispondi("");
+        ScegliFile(a.p, nullptr, 1, "Apri ", "", "Tutti (*)", iniziale);
+        EXPECT_EQ(aperta, iniziale);
+    }
 }
 
 TEST(Suoni, IlSuonoDiFineSviluppoSegueLaSceltaEIlVolumeEQuelloDelProgramma) {

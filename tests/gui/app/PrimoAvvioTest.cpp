@@ -72,7 +72,7 @@ Visto Esegui(const fs::path& cartella) {
         v.Conteggio21 = w->findChild<QLabel*>("LabConteggio")->text();
         QTest::mouseClick(w->findChild<QWidget*>("PulsanteGiu_1"), Qt::LeftButton);  // Chiudi
     });
-    QTest::keyRelease(TrovaPronostico(f), Qt::Key_F8);
+    QTest::keyClick(TrovaPronostico(f), Qt::Key_F8);
 
     Sviluppa(f, p, 6, 15);
     EXPECT_EQ(p.Sistema.NumColonneInMemoria, 252);

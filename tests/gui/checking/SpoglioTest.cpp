@@ -136,9 +136,8 @@ TEST(SpoglioFinestra, F7OnADevelopedSystemMarksChecksAndSavesTheColumn) {
         EXPECT_EQ(Cella(w, Righe(w) - 1, 0), "Vincite");
         Clic(w, "SpoglioVai_3");
     });
-    // The forecast window opens it on the key's release (the main window's
-    // shortcut takes the press when the forecast window has the focus).
-    QTest::keyRelease(pronostico, Qt::Key_F7);
+    // The forecast window opens it on the key's release.
+    QTest::keyClick(pronostico, Qt::Key_F7);
     EXPECT_TRUE(aperta);
     const std::string file = c.Leggi(FileColonnaVincente);
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 50);

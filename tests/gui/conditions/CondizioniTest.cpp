@@ -440,7 +440,7 @@ TEST(Video, ConteggiVuotiPoiDopoLoSviluppo) {
 // "Livelli" opens the levels editor and leaves TipoCondizione at 87.
 TEST(CondizioniInGioco, TastoF5ELivelli) {
     Finestra w(1000, 10);
-    QTest::keyRelease(w.Griglia(), Qt::Key_F5);
+    QTest::keyClick(w.Griglia(), Qt::Key_F5);
     EXPECT_EQ(w.sviluppi, 1);
     EXPECT_EQ(w.p.Sistema.NumColonneFinali, 252);
     bool aperta = false;

@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/program/Programma.h"
@@ -329,4 +331,40 @@ TEST(SceltaArchivio, GestioneSchedeEliminaEChiude) {
     EXPECT_EQ(griglia->item(0, 1)->text(), "uno");
     Trova<QPushButton>(&g, "CommApriEsci")->click();
     EXPECT_EQ(w.p.PercorsoScelto, "");
+}
+
+// A key acts on its release only where it was pressed: Enter that confirms
+// the name of "Salva col nome" is let go over the grid of "Faccio Tutto
+// io...", which must not ask for the insertion of a column; Enter pressed
+// and let go on the grid asks once.
+TEST(SceltaArchivio, IlRilascioDiInvioDelNomeNonInserisceLaColonna) {
+    Finestra w;
+    w.f.Servizi.GestioneSalva = [](const std::string&) {
+        QLineEdit nome;  // the name box of the save window, closed by the press
+        QTest::keyPress(&nome, Qt::Key_Return);
+        return std::string("scelta");
+    };
+    auto inserimenti = [&w] {
+        return std::count_if(w.d.chieste.begin(), w.d.chieste.end(),
+                             [](const Messaggio& m) { return m.Titolo == "Inserimento Condizioni:"; });
+    };
+    std::ptrdiff_t dopoSalva = -1, dopoInvio = -1;
+    QuandoModale([&](QWidget* m) {
+        auto* r = qobject_cast<RendimentoCondizioni*>(m);
+        ASSERT_NE(r, nullptr);
+        Attendi(r);
+        auto* griglia = Trova<QTableWidget>(m, "MSFrequenza");
+        ASSERT_GT(griglia->columnCount(), 0);
+        griglia->setFocus();
+        griglia->setCurrentCell(0, 0);
+        qobject_cast<QAction*>(m->findChild<QObject*>("Filess_3"))->trigger();
+        QTest::keyRelease(griglia, Qt::Key_Return);
+        dopoSalva = inserimenti();
+        QTest::keyClick(griglia, Qt::Key_Return);
+        dopoInvio = inserimenti();
+        m->close();
+    });
+    w.f.Esegui("ElabCondiz_2");
+    EXPECT_EQ(dopoSalva, 0);
+    EXPECT_EQ(dopoInvio, 1);
 }

@@ -121,7 +121,7 @@ TEST(SchedineFinestre, F8PreviewAndPdfPrintOfTheSlipsOfTenNumbers) {
         Clic(w, "PulsStampa_0");
         Clic(w, "PulsanteGiu_1");
     });
-    QTest::keyRelease(TrovaPronostico(f), Qt::Key_F8);
+    QTest::keyClick(TrovaPronostico(f), Qt::Key_F8);
     EXPECT_TRUE(aperta);
     EXPECT_EQ(pagineAnteprima, 51);
     EXPECT_EQ(stampanteAnteprima, "PDF");  // the slip printer

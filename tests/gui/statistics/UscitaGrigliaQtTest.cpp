@@ -92,6 +92,19 @@ TEST_F(UscitaGrigliaQt, WorkbookThatCannotBeWrittenIsReportedAndTheOldFileStays)
     EXPECT_NE(ScriviFoglioXlsx({}, c / "manca" / "x.xlsx"), "");
 }
 
+// A name typed without an extension ("statsomma") is written with the
+// extension of the export's filter, which then shows it.
+TEST_F(UscitaGrigliaQt, ANameWithoutExtensionTakesTheFiltersOne) {
+    const GrigliaTesti g = ScalaProva(5);
+    RispondiFile((c / "statsomma").string());
+    EXPECT_TRUE(SalvaGrigliaTesto(p, domande, nullptr, TestoStatistica(GrigliaStatistica::Ritardi), g));
+    RispondiFile((c / "statsomma").string());
+    EXPECT_TRUE(EsportaGrigliaExcel(p, domande, nullptr, FoglioStatistica(GrigliaStatistica::Ritardi), g, ','));
+    EXPECT_TRUE(std::filesystem::exists(c / "statsomma.txt"));
+    EXPECT_TRUE(std::filesystem::exists(c / "statsomma.xlsx"));
+    EXPECT_FALSE(std::filesystem::exists(c / "statsomma"));
+}
+
 TEST_F(UscitaGrigliaQt, TextFileThroughTheDialogCancelAndFailure) {
     const auto l = TestoStatistica(GrigliaStatistica::Ritardi);
     const GrigliaTesti g = ScalaProva(5);

@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <filesystem>
 
 #include "core/program/Programma.h"
 #include "gui/system/Cadenze.h"
@@ -26,7 +28,9 @@
 #include "gui/system/CollegaFinestreFile.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
+#include "support/RispostaFile.h"
 #include "support/TestataProva.h"
 
 namespace fs = std::filesystem;
@@ -454,4 +458,18 @@ TEST(FinestreFile, SalvaNuovoERiapri) {
         for (int k = 0; k < 5; ++k) EXPECT_EQ(s.Colonne(r + 1, k + 1), colonne[r][k]);
     EXPECT_TRUE(principale.windowTitle().endsWith("sei numeri.cna"));
     EXPECT_TRUE(d.chieste.empty()) << d.chieste.front().Titolo;
+}
+
+// "Salva colonne su file di testo" with a name typed without an extension
+// writes the columns to that name with ".txt", which the import's filter shows.
+TEST(FinestreFile, ColonneSuTestoPrendonoLEstensioneDelFiltro) {
+    FinestraProva w(100, 6);
+    w.f.Servizi.AvviaSviluppo();
+    ASSERT_EQ(w.p.Sistema.NumColonneInMemoria, 6);
+    w.f.AbilitaComandiColonne();
+    RispondiFile((w.c / "quv" / "mie").string());
+    w.f.Esegui("MenuFile_8");
+    const std::string scritto = w.c.Leggi("quv/mie.txt");
+    EXPECT_EQ(std::count(scritto.begin(), scritto.end(), '\n'), 6);
+    EXPECT_FALSE(std::filesystem::exists(w.c / "quv" / "mie"));
 }

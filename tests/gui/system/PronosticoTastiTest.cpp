@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "core/program/Programma.h"
 #include "core/system/Azzeramenti.h"
 #include "gui/app/Quintastella.h"
+#include "gui/conditions/CondizioniInGioco.h"
 #include "gui/system/Pronostico.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
@@ -63,14 +67,19 @@ TEST(PronosticoTasti, IlTastoFunzioneDelPronosticoAgisceUnaVolta) {
     QTest::keyClick(t.Griglia(), Qt::Key_F5);
     EXPECT_EQ(t.sviluppi, 1);
 
-    QTest::keyClick(t.Griglia(), Qt::Key_F11);  // "Condizioni uno", not "Imposta sistema"
-    EXPECT_EQ(sequele, 1);
-    EXPECT_EQ(imposta, 0);
+    QTest::keyClick(t.Griglia(), Qt::Key_F11);  // "Imposta sistema", as the menu shows
+    EXPECT_EQ(imposta, 1);
+    EXPECT_EQ(sequele, 0);
 
     // A key held down: its repeats run nothing, the release at the end runs it.
+    QTest::keyPress(t.Griglia(), Qt::Key_F5);
     QKeyEvent ripetuto(QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(t.Griglia(), &ripetuto);
     EXPECT_EQ(t.sviluppi, 1);
+    QTest::keyRelease(t.Griglia(), Qt::Key_F5);
+    EXPECT_EQ(t.sviluppi, 2);
+    // A release whose press went to another control runs nothing.
+    QTest::keyPress(t.Euro(), Qt::Key_F5);
     QTest::keyRelease(t.Griglia(), Qt::Key_F5);
     EXPECT_EQ(t.sviluppi, 2);
 
@@ -83,7 +92,83 @@ TEST(PronosticoTasti, IlTastoFunzioneDelPronosticoAgisceUnaVolta) {
     t.f.setFocus();
     t.pronostico->clearFocus();
     QTest::keyClick(&t.f, Qt::Key_F11);
-    EXPECT_EQ(imposta, 1);
+    EXPECT_EQ(imposta, 2);
+}
+
+// Every key the menus show does what its item does, pressed in the main
+// window, in the forecast window and in the conditions overview (which hands
+// F2..F12 on to the forecast window).  While its item is disabled the key
+// does nothing, except F8 in those two windows: it says that there are no
+// columns to print.  F5 develops (counted by the fixture); F2 ends the program.
+TEST(PronosticoTasti, OgniTastoDeiMenuFaCioCheFaLaSuaVoce) {
+    struct Caso {
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modificatori;
+        const char* voce;
+        bool serveColonne;
+    };
+    const Caso casi[] = {
+        {Qt::Key_F3, {}, "MenuFile_2", false},        {Qt::Key_F4, {}, "ColonneSistema_5", true},
+        {Qt::Key_F6, {}, "ColonneSistema_1", true},   {Qt::Key_F7, {}, "ColonneSistema_2", true},
+        {Qt::Key_F8, {}, "MenuStampa_2", true},       {Qt::Key_F9, {}, "MenuArchivio_1", false},
+        {Qt::Key_F11, {}, "Condizioni_1", false},     {Qt::Key_F12, {}, "Condizioni_5", false},
+        {Qt::Key_A, Qt::ControlModifier, "Ricevitori_0", false},
+        // The development brings columns, the exit ends the fixture: they come last.
+        {Qt::Key_F5, {}, "Condizioni_3", false},      {Qt::Key_F2, {}, "MenuFile_11", false},
+    };
+    const char* finestre[] = {"principale", "pronostico", "panoramica"};
+    for (const bool conColonne : {false, true}) {
+        for (int finestra = 0; finestra < 3; ++finestra) {
+            SCOPED_TRACE(std::string(finestre[finestra]) + (conColonne ? " con colonne" : " senza colonne"));
+            Tasti t(true);
+            if (conColonne) {
+                t.f.Servizi.AvviaSviluppo();
+                t.sviluppi = 0;
+                ASSERT_GT(t.p.Sistema.NumColonneInMemoria, 0);
+                t.f.AbilitaComandiColonne();
+            }
+            QWidget* bersaglio = finestra == 0   ? static_cast<QWidget*>(&t.f)
+                                 : finestra == 1 ? t.Griglia()
+                                                 : TrovaCondizioniInGioco(t.f)->findChild<QWidget*>("MSFlexGrid3");
+            ASSERT_NE(bersaglio, nullptr);
+            QHash<QString, int> eseguite;
+            for (const Caso& k : casi)
+                if (k.tasto != Qt::Key_F2 && k.tasto != Qt::Key_F5)
+                    t.f.RegistraComando(k.voce, [&eseguite, voce = QString(k.voce)] { ++eseguite[voce]; });
+            for (const Caso& k : casi) {
+                SCOPED_TRACE(k.voce);
+                auto* azione = t.f.findChild<QAction*>(k.voce);
+                ASSERT_NE(azione, nullptr);
+                EXPECT_EQ(azione->shortcut(), QKeySequence(k.tasto | k.modificatori));  // what the menu shows
+                const bool abilitata = conColonne || !k.serveColonne;
+                const size_t messaggi = t.d.chieste.size();
+                eseguite.clear();
+                t.sviluppi = 0;
+                if (finestra == 0) {
+                    t.f.activateWindow();
+                    t.f.setFocus();
+                } else {
+                    bersaglio->setFocus();
+                }
+                QTest::keyClick(bersaglio, k.tasto, k.modificatori);
+                if (k.tasto == Qt::Key_F2) {
+                    EXPECT_FALSE(t.f.isVisible());  // after its own save question
+                    continue;
+                } else if (k.tasto == Qt::Key_F5) {
+                    EXPECT_EQ(t.sviluppi, 1);
+                } else {
+                    EXPECT_EQ(eseguite.value(k.voce), abilitata ? 1 : 0);
+                    EXPECT_EQ(eseguite.size(), abilitata ? 1 : 0);
+                }
+                const bool avviso = k.tasto == Qt::Key_F8 && !abilitata && finestra > 0;
+                const auto inesistenti = std::count_if(t.d.chieste.begin() + static_cast<std::ptrdiff_t>(messaggi),
+                                                       t.d.chieste.end(), [](const Messaggio& m) {
+                                                           return m.Titolo == "Colonne inesistenti:";
+                                                       });
+                EXPECT_EQ(inesistenti, avviso ? 1 : 0);
+            }
+        }
+    }
 }
 
 // Enter develops from the forecast window.

@@ -209,16 +209,14 @@ TEST(ColonneSulVideo, FromTheMenuAnIntegralOfSevenChartsAndTabulates) {
     for (QMdiSubWindow* s : f.Area()->subWindowList()) aperta |= qobject_cast<ColonneSulVideo*>(s->widget()) != nullptr;
     EXPECT_FALSE(aperta);
 
-    // The forecast window's F6 opens it modal, on the current system.
-    bool modale = false;
-    QuandoModale([&](QWidget* m) {
-        modale = m->objectName() == "ColonneSulVideo";
-        QApplication::processEvents();
-        EXPECT_EQ(Righe(m), 20);
-        Tasto(m, 11);
-    });
-    QTest::keyRelease(TrovaPronostico(f), Qt::Key_F6);
-    EXPECT_TRUE(modale);
+    // The forecast window's F6 opens it as the menu item does, on the current system.
+    QTest::keyClick(TrovaPronostico(f), Qt::Key_F6);
+    ColonneSulVideo* figlia = nullptr;
+    for (QMdiSubWindow* s : f.Area()->subWindowList())
+        if (auto* v = qobject_cast<ColonneSulVideo*>(s->widget())) figlia = v;
+    ASSERT_NE(figlia, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(Righe(figlia), 20);
 }
 
 TEST(ColonneSulVideo, ASavedSystemOpenedEditedAndSaved) {

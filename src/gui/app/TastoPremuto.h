@@ -1,0 +1,13 @@
+// A key acts on its release only in the widget its press went to.  The
+// release of Enter that closed a dialog, or of a key whose press a shortcut
+// took, reaches whatever has the focus next: there it must do nothing.
+//
+//     if (e->type() == QEvent::KeyRelease && RilascioDelTastoPremuto(static_cast<QKeyEvent*>(e))) ...
+#pragma once
+
+class QKeyEvent;
+
+// True for the release (not a repeat) of a key whose press was delivered to
+// the same widget as this release; false for any other event.  The presses
+// are followed from the start of the application.
+bool RilascioDelTastoPremuto(const QKeyEvent* rilascio);
