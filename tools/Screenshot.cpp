@@ -2,6 +2,8 @@
 // first argument (default: screenshots).  Runs offscreen with a sample state.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTextStream>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,10 +37,19 @@
 #include <string>
 
 #include "screenshot/Foto.h"
+#include "VerificaTesti.h"
 
 namespace {
 
 QString uscita;
+// With --testi <file>: each picture's text-fit faults, one a line.
+QFile* difettiTesti = nullptr;
+
+void VerificaSeRichiesto(QWidget* w, const QString& nome) {
+    if (!difettiTesti) return;
+    QTextStream out(difettiTesti);
+    for (const QString& riga : VerificaTesti(w, nome)) out << riga << '\n';
+}
 
 std::map<std::string, Fotografo>& Fotografi() {
     static std::map<std::string, Fotografo> elenco;
@@ -50,6 +61,28 @@ std::map<std::string, Fotografo>& Fotografi() {
 void Salva(QWidget* w, const QString& nome) {
     QApplication::processEvents();
     w->grab().save(uscita + "/" + nome + ".png");
+    VerificaSeRichiesto(w, nome);
+}
+
+int32_t ColonneDeiNumeri(Programma& p, int ultimo, int32_t quante) {
+    int32_t r = 0;
+    std::array<uint8_t, 5> c{};
+    // The next column after c in lexicographic order, false after the last.
+    auto avanti = [&] {
+        for (int i = 4; i >= 0; --i)
+            if (c[i] < ultimo - (4 - i)) {
+                ++c[i];
+                for (int j = i + 1; j < 5; ++j) c[j] = static_cast<uint8_t>(c[j - 1] + 1);
+                return true;
+            }
+        return false;
+    };
+    for (int i = 0; i < 5; ++i) c[i] = static_cast<uint8_t>(i + 1);
+    if (ultimo >= 5)
+        do std::copy(c.begin(), c.end(), p.Sistema.Colonne.Riga(++r));
+        while (r < quante && avanti());
+    p.Sistema.NumColonneInMemoria = p.Sistema.NumColonneFinali = p.Sistema.NumColonneCondizionate = r;
+    return r;
 }
 
 RegistraFoto::RegistraFoto(const char* nome, Fotografo fotografo) { Fotografi()[nome] = fotografo; }
@@ -75,7 +108,18 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    uscita = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    uscita = QStringLiteral("screenshots");
+    QFile fileDifetti;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == "--testi" && i + 1 < argc) {
+            fileDifetti.setFileName(QString::fromLocal8Bit(argv[++i]));
+            if (!fileDifetti.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return 2;
+            difettiTesti = &fileDifetti;
+        } else {
+            uscita = a;
+        }
+    }
     QDir().mkpath(uscita);
 
     const std::filesystem::path cartella = std::filesystem::temp_directory_path() / "qs_screenshot";
