@@ -47,8 +47,8 @@ struct SovrapposizioneVoluta {
     const char* perche;
 };
 const SovrapposizioneVoluta SovrapposizioniVolute[] = {
-    // Nothing yet: every window keeps its texts apart.
-    {"", "", "", ""},
+    {"Tortaa_tabella", "Label1_9", "Frame1",
+     "\"Distribuzione\" lays the table of counts over the chart, whose \"100\" it hides whole"},
 };
 
 bool Voluta(const QString& finestra, const QWidget* a, const QWidget* b) {
