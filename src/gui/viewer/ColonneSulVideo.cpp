@@ -106,7 +106,7 @@ ColonneSulVideo::ColonneSulVideo(Programma& programma, Domande& domande, QWidget
     griglia_->setFont(fisso);
     // The row numbers column takes the number of the last row the viewer holds.
     const QString ultima = " " + QString::number(MaxColonneVideo);
-    griglia_->setColumnWidth(0, std::max(Px(560), QFontMetrics(fisso).horizontalAdvance(ultima) + 10));
+    griglia_->setColumnWidth(0, std::max(Px(560), griglia_->fontMetrics().horizontalAdvance(ultima) + 10));
     sposta_ = griglia_->columnWidth(0) - Px(560);
     QPalette tavolozza = griglia_->palette();
     tavolozza.setColor(QPalette::Highlight, Ciano);
