@@ -1,9 +1,12 @@
 // Writes a PNG of each window of the program into the folder given as the
 // first argument (default: screenshots).  Runs offscreen with a sample state.
 // With "--aiuto <file>" it also opens the help of each window pictured, by F1
-// and by its help pictures, and writes what the help showed into the file.
+// and by its help pictures, and writes what the help showed into the file;
+// with "--testi <file>" it writes every text the window cuts or crowds.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTextStream>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,10 +41,19 @@
 #include <string>
 
 #include "screenshot/Foto.h"
+#include "VerificaTesti.h"
 
 namespace {
 
 QString uscita;
+// With --testi <file>: each picture's text-fit faults, one a line.
+QFile* difettiTesti = nullptr;
+
+void VerificaSeRichiesto(QWidget* w, const QString& nome) {
+    if (!difettiTesti) return;
+    QTextStream out(difettiTesti);
+    for (const QString& riga : VerificaTesti(w, nome)) out << riga << '\n';
+}
 
 std::map<std::string, Fotografo>& Fotografi() {
     static std::map<std::string, Fotografo> elenco;
@@ -54,6 +66,28 @@ void Salva(QWidget* w, const QString& nome) {
     QApplication::processEvents();
     w->grab().save(uscita + "/" + nome + ".png");
     RegistraAiuto(w, nome);
+    VerificaSeRichiesto(w, nome);
+}
+
+int32_t ColonneDeiNumeri(Programma& p, int ultimo, int32_t quante) {
+    int32_t r = 0;
+    std::array<uint8_t, 5> c{};
+    // The next column after c in lexicographic order, false after the last.
+    auto avanti = [&] {
+        for (int i = 4; i >= 0; --i)
+            if (c[i] < ultimo - (4 - i)) {
+                ++c[i];
+                for (int j = i + 1; j < 5; ++j) c[j] = static_cast<uint8_t>(c[j - 1] + 1);
+                return true;
+            }
+        return false;
+    };
+    for (int i = 0; i < 5; ++i) c[i] = static_cast<uint8_t>(i + 1);
+    if (ultimo >= 5)
+        do std::copy(c.begin(), c.end(), p.Sistema.Colonne.Riga(++r));
+        while (r < quante && avanti());
+    p.Sistema.NumColonneInMemoria = p.Sistema.NumColonneFinali = p.Sistema.NumColonneCondizionate = r;
+    return r;
 }
 
 RegistraFoto::RegistraFoto(const char* nome, Fotografo fotografo) { Fotografi()[nome] = fotografo; }
@@ -79,12 +113,20 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    QStringList argomenti = app.arguments().mid(1);
-    if (const qsizetype i = argomenti.indexOf("--aiuto"); i >= 0 && i + 1 < argomenti.size()) {
-        AvviaRegistroAiuto(argomenti[i + 1]);
-        argomenti.remove(i, 2);
+    uscita = QStringLiteral("screenshots");
+    QFile fileDifetti;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == "--testi" && i + 1 < argc) {
+            fileDifetti.setFileName(QString::fromLocal8Bit(argv[++i]));
+            if (!fileDifetti.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return 2;
+            difettiTesti = &fileDifetti;
+        } else if (a == "--aiuto" && i + 1 < argc) {
+            AvviaRegistroAiuto(QString::fromLocal8Bit(argv[++i]));
+        } else {
+            uscita = a;
+        }
     }
-    uscita = argomenti.isEmpty() ? QStringLiteral("screenshots") : argomenti.first();
     QDir().mkpath(uscita);
 
     // A sample folder of this run's own (the build and the tests may run it at once).

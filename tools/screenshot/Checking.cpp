@@ -2,7 +2,9 @@
 // its results grid and its chart, and "Confronta Sistema Archivio:" after a
 // comparison with the sample archive.
 #include <QPushButton>
+#include <QTableWidget>
 
+#include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/checking/Confrontiamo.h"
@@ -60,6 +62,32 @@ void Fotografa(ContestoFoto& c) {
     }
 }
 
+// The widest totals: every column of the 50 numbers against 03-13-15-37-47,
+// first without EuroNumeri, then with the system's and the draw's 03 and 08.
+void FotografaIntegrale(ContestoFoto& c) {
+    Programma p(c.cartella, ColonneSviluppate::CapacitaNormale);
+    if (!AvviaProgramma(p)) return;
+    ColonneDeiNumeri(p, 50, ColonneSviluppate::CapacitaNormale);
+    for (int n = 1; n <= 50; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    p.Sistema.StatoEuroNumeri.fill(0);
+    p.Impostazioni.PannelliOrizzontali = 2;
+    p.Impostazioni.PannelliVerticali = 5;
+    for (const bool euro : {false, true}) {
+        if (euro) p.Sistema.StatoEuroNumeri[3] = p.Sistema.StatoEuroNumeri[8] = 1;
+        Spoglio finestra(p, c.principale.Messaggi(), &c.principale);
+        finestra.show();
+        finestra.findChild<QPushButton*>("SpoglioVai_0")->click();
+        auto* numeri = finestra.findChild<GrigliaNumeri*>("MSFSpoglio");
+        for (int n : {3, 13, 15, 37, 47}) emit numeri->Clic((n - 1) / 10, (n - 1) % 10);
+        if (euro)
+            for (int e : {3, 8}) emit finestra.findChild<QTableWidget*>("MSFlEuroNum")->cellClicked(0, e - 1);
+        finestra.EseguiSpoglio();
+        Salva(&finestra, euro ? "Spoglio_integrale_euro" : "Spoglio_integrale");
+        finestra.findChild<QPushButton*>("SpoglioVai_3")->click();
+    }
+}
+
 static RegistraFoto registra("checking", Fotografa);
+static RegistraFoto registraIntegrale("checking-integrale", FotografaIntegrale);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 
 class QWidget;
@@ -24,6 +25,10 @@ void Salva(QWidget* w, const QString& nome);
 // written to the file given to AvviaRegistroAiuto (nothing without it).
 void AvviaRegistroAiuto(const QString& file);
 void RegistraAiuto(QWidget* w, const QString& nome);
+
+// Fills the column store with the columns of the numbers 1..ultimo in order,
+// at most `quante`, and sets the system's counts; the number of columns.
+int32_t ColonneDeiNumeri(Programma& p, int ultimo, int32_t quante);
 
 using Fotografo = void (*)(ContestoFoto&);
 struct RegistraFoto {

@@ -4,6 +4,7 @@
 #include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "core/ticketoffice/Clienti.h"
 #include "core/ticketoffice/Immagini.h"
@@ -46,6 +47,10 @@ void FotoGestRidotti(ContestoFoto& c) {
         w.show();
         QApplication::processEvents();
         Salva(&w, "ricevitoria-gestridotti");
+        // The longest name the name bar gives.
+        auto* nome = w.findChild<QScrollBar*>("HScrNome");
+        nome->setValue(nome->maximum());
+        Salva(&w, "ricevitoria-gestridotti_nome");
         w.reject();
     }
     p.Sistema.StatoNumeri = prima;

@@ -40,6 +40,7 @@ void Fotografa(ContestoFoto& c) {
     });
     Foto<StatAmbi>(c, "StatAmbi");
     Foto<StataaTerni>(c, "StataaTerni", [](StataaTerni& w) { w.ScegliSegno(7); });
+    Foto<StataaTerni>(c, "StataaTerni_tutti", [](StataaTerni& w) { w.ScegliSegno(0); });  // every triple
     Foto<StatisticheSEuroNum>(c, "StatisticheSEuroNum");
     Foto<StatAnalisi5>(c, "StatAnalisi5");
     Foto<StatAmbiEurNum>(c, "StatAmbiEurNum");

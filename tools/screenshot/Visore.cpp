@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/viewer/ColonneSulVideo.h"
@@ -54,6 +55,25 @@ void Fotografa(ContestoFoto& c) {
     p.NumeriVincenti.fill(0);
 }
 
+// The widest row numbers and chart counts: the first 100,000 columns of the 50 numbers.
+void FotografaGrande(ContestoFoto& c) {
+    Programma p(c.cartella, 100'000);
+    if (!AvviaProgramma(p)) return;
+    ColonneDeiNumeri(p, 50, 100'000);
+    for (int n = 1; n <= 50; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    ColonneSulVideo w(p, c.principale.Messaggi(), &c.principale);
+    w.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    Salva(&w, "ColonneSulVideo_100000");
+    w.findChild<QPushButton*>("TastiColViveo_3")->click();
+    Salva(&w, "ColonneSulVideo_100000_grafico");
+    w.findChild<QPushButton*>("TastiColViveo_4")->click();
+    Salva(&w, "ColonneSulVideo_100000_distribuzione");
+    w.findChild<QPushButton*>("Pron_2")->click();
+}
+
 static RegistraFoto registra("visore", Fotografa);
+static RegistraFoto registraGrande("visore-grande", FotografaGrande);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/analysis/DistribuzioneVincite.h"
 #include "core/program/Programma.h"
@@ -50,7 +51,9 @@ Comfronto::Comfronto(Programma& p, Domande& d, QWidget* genitore) : FinestraAnal
         auto* e = new QLabel(this);
         e->setObjectName(QString("Label1_%1").arg(k));
         e->setAlignment(Qt::AlignCenter);
-        e->setGeometry(Mm(SinistraBarra + k * PassoBarra - 4), Mm(0.3), Mm(LarghezzaBarra + 8), Mm(3.4));
+        // As tall as a line of text: the percentages above the bars.
+        e->setGeometry(Mm(SinistraBarra + k * PassoBarra - 4), 0, Mm(LarghezzaBarra + 8),
+                       std::max(Mm(3.7), e->fontMetrics().height()));
         etichette_[static_cast<size_t>(k)] = e;
         auto* punti = new QLabel(QString("Punti  %1").arg(k), this);
         punti->setObjectName(QString("Label1_%1").arg(didascalie[k]));

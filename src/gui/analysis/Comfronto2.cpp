@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/analysis/DistribuzioneVincite.h"
 #include "core/program/Programma.h"
@@ -45,6 +46,11 @@ Comfronto2::Comfronto2(Programma& p, Domande& d, QWidget* genitore) : FinestraAn
         griglia_->setColumnWidth(c, DaTwip(larghezze[c]));
     }
     griglia_->horizontalHeader()->setFixedHeight(DaTwip(400));
+    // The first column takes its heading "Numeri Indovinati" (drawn bold when current).
+    QFont grassetto = griglia_->horizontalHeader()->font();
+    grassetto.setBold(true);
+    const int titolo = QFontMetrics(grassetto).horizontalAdvance(griglia_->horizontalHeaderItem(0)->text()) + 16;
+    griglia_->setColumnWidth(0, std::max(griglia_->columnWidth(0), titolo));
 
     frame3_ = new QFrame(this);
     frame3_->setObjectName("Frame3");

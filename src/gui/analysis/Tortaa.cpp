@@ -83,7 +83,8 @@ Tortaa::Tortaa(Programma& p, Domande& d, QWidget* genitore) : FinestraAnalisi(p,
         for (int c = 0; c < 4; ++c) tabella_->item(r, c)->setTextAlignment(Qt::AlignCenter);
     tabella_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabella_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tabella_->setGeometry(Mm(1.5), Mm(4.5), larghezza + 2, DaTwip(300 + 10 * 370) + 2);
+    // The sum of the rows as drawn, each rounded to pixels on its own.
+    tabella_->setGeometry(Mm(1.5), Mm(4.5), larghezza + 2, DaTwip(300) + 10 * DaTwip(370) + 2);
     f1->setAutoFillBackground(true);
     f1->setGeometry(Mm(4), Mm(0.5), tabella_->width() + Mm(3), tabella_->height() + Mm(6));
     f1->hide();

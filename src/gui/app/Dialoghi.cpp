@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
@@ -54,6 +56,14 @@ void ScegliFile(Programma& p, QWidget* proprietario, int modo, const QString& ti
         dialogo.setDefaultSuffix(EstensioneFiltro(dialogo.selectedNameFilter()));
         QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
                          [&dialogo](const QString& scelto) { dialogo.setDefaultSuffix(EstensioneFiltro(scelto)); });
+    }
+    // The columns of size, kind and date take the width of their headings and
+    // their widest entry, the name what is left, so that none is cut.
+    if (auto* elenco = dialogo.findChild<QTreeView*>("treeView")) {
+        QHeaderView* colonne = elenco->header();
+        colonne->setStretchLastSection(false);
+        colonne->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < colonne->count(); ++c) colonne->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     }
     if (!nomePredefinito.isEmpty()) dialogo.selectFile(QDir(cartella).filePath(nomePredefinito));
     p.PercorsoScelto.clear();

@@ -91,7 +91,8 @@ ColonneUscite::ColonneUscite(Programma& p, Domande& d, QWidget* proprietario)
     griglia_->horizontalHeader()->setFixedHeight(griglia_->fontMetrics().height() * 2 + 10);
     griglia_->verticalHeader()->setDefaultSectionSize(DaTwip(240));
     griglia_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const int larghezze[5] = {1000, 1600, 800, 800, 1800};
+    // The EuroNumeri columns take the word "EuroNum" of their headings.
+    const int larghezze[5] = {1000, 1600, 850, 850, 1800};
     for (int c = 0; c < 5; ++c) griglia_->setColumnWidth(c, DaTwip(larghezze[c]));
     griglia_->setColumnWidth(0, std::max(DaTwip(larghezze[0]), griglia_->fontMetrics().horizontalAdvance("00-00-0000") + 16));
     // The winners and prize pool need room for their 23 characters.
@@ -124,7 +125,8 @@ ColonneUscite::ColonneUscite(Programma& p, Domande& d, QWidget* proprietario)
     connect(statistiche_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { OrdinaPannello(c); });
     auto* grafico = new QWidget(cornice_);
     grafico->setObjectName("Istogramma");
-    grafico->setFixedHeight(DaTwip(1900));
+    // Tall enough for the totals under the bars and, under them, the axis.
+    grafico->setFixedHeight(DaTwip(2060));
     for (int v = 0; v < 6; ++v) {
         barre_[v] = new QFrame(grafico);
         barre_[v]->setObjectName(QString("PictNome_%1").arg(v));
@@ -142,7 +144,7 @@ ColonneUscite::ColonneUscite(Programma& p, Domande& d, QWidget* proprietario)
     for (int i = 7; i <= 12; ++i) {
         totali_[i] = new QLabel(assi[i - 7], grafico);
         totali_[i]->setObjectName(QString("LabelTot_%1").arg(i));
-        if (i == 7) totali_[i]->setGeometry(DaTwip(620), DaTwip(1740), DaTwip(3500), DaTwip(200));
+        if (i == 7) totali_[i]->setGeometry(DaTwip(620), DaTwip(1820), DaTwip(3500), DaTwip(220));
         else totali_[i]->setGeometry(0, DaTwip(445 + (i - 8) * 220) - DaTwip(100), DaTwip(400), DaTwip(200));
         totali_[i]->setStyleSheet("color: gray; font-size: 8pt");
     }

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
@@ -31,7 +32,8 @@ namespace {
 
 constexpr int SlotPosizione = 87;  // 87 left, 88 top
 constexpr int AltezzaFinestra = 5600;
-constexpr int AltezzaConDiagnosi = 8390;
+// Tall enough for the fifteen rows of a diagnosis of every kind of condition.
+constexpr int AltezzaConDiagnosi = 8600;
 constexpr int LarghezzaFinestra = 12880;
 const QString Avvio = "Avvio", Stop = "Stop", Esci = "Esci";
 // The diagnosis grid: light green cells on a mauve ground, red failed values.
@@ -205,11 +207,28 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     vincite_->verticalHeader()->setDefaultSectionSize(Px(255));
     vincite_->horizontalHeader()->setSectionsClickable(true);
     vincite_->horizontalHeader()->setMinimumSectionSize(10);
+    // A tier takes a total of seven digits (every column of the 50 numbers
+    // against a winning column), "2+2" also the last word of the row that
+    // ends the listing ("avanzamento"); the grid, the chart under it and the
+    // window grow by as much.
     const int larghezze[ColonneTabella] = {900, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 800};
-    for (int c = 0; c < ColonneTabella; ++c) vincite_->setColumnWidth(c, Px(larghezze[c]));
+    const QFontMetrics fm(vincite_->font());
+    auto serve = [&fm](const QString& t) { return fm.horizontalAdvance(t) + 10; };
+    int larghezzaGriglia = 2 * vincite_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vincite_);
+    for (int c = 0; c < ColonneTabella; ++c) {
+        int w = Px(larghezze[c]);
+        if (c >= 1 && c <= NumFasce) w = std::max(w, serve(" " + QString(7, '0')));
+        if (c == 4) w = std::max(w, serve("avanzamento"));
+        vincite_->setColumnWidth(c, w);
+        larghezzaGriglia += w;
+    }
+    larghezzaGriglia = std::max(larghezzaGriglia, Px(9300));
+    vincite_->resize(larghezzaGriglia, vincite_->height());
+    resize(vincite_->x() + larghezzaGriglia + Px(100), height());
+    setMinimumSize(size());
     connect(vincite_->horizontalHeader(), &QHeaderView::sectionClicked, this, &Spoglio::Ordina);
     grafico_ = new GraficoSpoglio(this);
-    grafico_->setGeometry(Twip(3480, 600, 9300, 4290));
+    grafico_->setGeometry(vincite_->geometry());
     grafico_->hide();
 
     // The diagnosis of the winning column, under the entry frame; the window
@@ -232,7 +251,6 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     diagnosiGriglia_->viewport()->setMouseTracking(true);
     diagnosiGriglia_->viewport()->installEventFilter(this);
     diagnosiGriglia_->installEventFilter(this);
-    diagnosiGriglia_->hide();
     pulsante(SoloErrori, this, Twip(3600, 6720, 735, 330), "", {}, " Solo le condizioni sbagliate ")->setText("<>");
     stampaDebug_.resize(2);
     const struct { int indice, x, w; const char* testo; } stampe[] = {{1, 3600, 1700, "Stampa Debug Errori"},
@@ -251,6 +269,7 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     labDiagnosi_->setStyleSheet("color: rgb(200,0,0); font-weight: bold;");
     labDiagnosi_->setGeometry(Twip(4500, 6720, 3000, 330));
     labDiagnosi_->hide();
+    MostraComandiDiagnosi(false);
 
     if (p_.Sistema.NumFisse > 0) {
         check1_->show();
@@ -573,14 +592,22 @@ void Spoglio::MostraDiagnosi() {
     if (inCorso_) return;
     const bool normale = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
     if (diagnosiGriglia_->isVisible()) {
-        diagnosiGriglia_->hide();
+        MostraComandiDiagnosi(false);
         if (normale) resize(width(), Px(AltezzaFinestra));
         return;
     }
     if (normale) resize(width(), Px(AltezzaConDiagnosi));
-    diagnosiGriglia_->show();
+    MostraComandiDiagnosi(true);
     VerificaCondizioniVincente();
     diagnosiGriglia_->setCurrentCell(0, 0);
+}
+
+// The diagnosis grid and its buttons show together: below the window's
+// normal height they would stand outside it.
+void Spoglio::MostraComandiDiagnosi(bool mostra) {
+    for (QWidget* w : {static_cast<QWidget*>(diagnosiGriglia_), static_cast<QWidget*>(vai_[SoloErrori]),
+                       static_cast<QWidget*>(stampaDebug_[0]), static_cast<QWidget*>(stampaDebug_[1])})
+        w->setVisible(mostra);
 }
 
 void Spoglio::VerificaCondizioniVincente() {

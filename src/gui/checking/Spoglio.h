@@ -106,6 +106,7 @@ private:
     // The diagnosis of the winning column: the grid shown or hidden, the run
     // that fills it, a row's editor and the two debug prints.
     void MostraDiagnosi();
+    void MostraComandiDiagnosi(bool mostra);
     void VerificaCondizioniVincente();
     void ApriEditoreRiga(int pulsante);
     void StampaDebug(bool soloErrori);

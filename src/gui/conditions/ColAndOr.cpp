@@ -49,8 +49,10 @@ namespace {
 const QColor Ciano(0, 255, 255), RossoChiaro(255, 0, 0), Grigio(159, 159, 159), Bianco(255, 255, 255),
     Giallo(255, 255, 0);
 
-constexpr int LarghezzaFinestra = 11190, AltezzaMinima = 8685;
-constexpr int LarghezzeGrande[3] = {500, 4400, 900};
+constexpr int LarghezzaFinestra = 11290, AltezzaMinima = 8685;
+// The row numbers column takes " 1000", the last of the list; the window
+// grows by as much.
+constexpr int LarghezzeGrande[3] = {600, 4400, 900};
 
 const DescrizioneElenco& DescrizioneQuadri() {
     static const DescrizioneElenco d{.CodiceFinestra = CalcoloColAndOr, .SlotPosizione = 11, .IndiceAnnulla = 4,
@@ -81,7 +83,8 @@ void ColAndOr::CostruisciFinestra() {
     // The grid of the frame's columns.
     modello_ = new ModelloColonneFiltro(*elenco_, this, true);
     grande_ = NuovaGrigliaElenco(this, modello_, std::vector<int>(LarghezzeGrande, LarghezzeGrande + 3));
-    grande_->setFixedWidth(DaTwip(500 + 4400 + 900) + grande_->verticalScrollBar()->sizeHint().width() + 4);
+    grande_->setFixedWidth(DaTwip(LarghezzeGrande[0] + LarghezzeGrande[1] + LarghezzeGrande[2]) +
+                          grande_->verticalScrollBar()->sizeHint().width() + 4);
     grande_->setStyleSheet("QTableView::item:selected { background-color: rgb(0,255,255); color: black; }");
 
     // The number board and the presence row of the row under the cursor.
@@ -250,7 +253,7 @@ void ColAndOr::resizeEvent(QResizeEvent* e) {
     PannelloFrequenze* frequenze = pannelli_->Frequenze();
     frequenze->setGeometry(g.x() + 4, g.y() + 4, larghezzaF, std::max(60, g.height() - 8));
     frequenze->Griglia()->setGeometry(6, 20, larghezzaF - 12, frequenze->height() - 26);
-    const int larghezzaFram = DaTwip(540 + 750 + 850 + 640 + 650 + 470) + 30;
+    const int larghezzaFram = pannelli_->LarghezzaStatistiche();
     QGroupBox* fram = pannelli_->Statistiche();
     const int altezzaFram =
         tipoStatistica_ == 2 ? pannelli_->Valori()->height() + 34 : std::max(60, g.height() - 8);

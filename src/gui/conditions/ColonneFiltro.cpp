@@ -47,7 +47,8 @@ const QColor Ciano(0, 255, 255), Rosso(255, 0, 0), Nero(0, 0, 0), Grigio(192, 19
     Pesca(255, 224, 192);
 
 constexpr int LarghezzaFinestra = 13035, AltezzaMinima = 8150;
-constexpr int LarghezzeGrande[8] = {500, 4500, 1000, 1000, 1600, 1000, 1000, 1600};
+// The row numbers column takes " 10000", the last of the list.
+constexpr int LarghezzeGrande[8] = {680, 4500, 1000, 1000, 1600, 1000, 1000, 1600};
 
 const DescrizioneElenco& DescrizioneFiltro() {
     static const DescrizioneElenco d{.CodiceFinestra = CalcoloColonneFiltro, .SlotPosizione = 27,
@@ -207,7 +208,7 @@ void ColonneFiltro::resizeEvent(QResizeEvent* e) {
     frequenze_->setGeometry(w - larghezzaF - 12, std::max(4, h - DaTwip(8200)), larghezzaF,
                             std::min(DaTwip(4100), h - basso - 8));
     frequenze_->Griglia()->setGeometry(6, 20, larghezzaF - 12, frequenze_->height() - 26);
-    const int larghezzaFram = DaTwip(540 + 750 + 850 + 640 + 650 + 470) + 30;
+    const int larghezzaFram = pannelli_->LarghezzaStatistiche();
     // By year the table takes what the grid leaves; by value it fits its six rows.
     const int altezzaFram = tipoStatistica_ == 2 ? valori_->height() + 34 : h - basso - 12;
     const int altoFram = tipoStatistica_ == 2 ? std::max(4, h - DaTwip(6770)) : 8;

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -37,7 +38,8 @@ PannelliColonna::PannelliColonna(Programma& p, QWidget* finestra, const char* no
     fram_->setObjectName(nomeStatistiche);
     valori_ = GrigliaPiccola(fram_, "MSFLStatistiche", 6, 6);
     valori_->setHorizontalHeaderLabels({"Valore", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"});
-    const int larghezzeValori[6] = {540, 750, 850, 640, 650, 470};
+    // "Valore", "Frequenza" and "Rit.Max" take the room of their headings.
+    const int larghezzeValori[6] = {600, 750, 960, 640, 700, 470};
     for (int c = 0; c < 6; ++c) valori_->setColumnWidth(c, DaTwip(larghezzeValori[c]));
     for (int v = 0; v <= 5; ++v) CellaCentrata(valori_, v, 0, QString("%1 =").arg(v));
     valori_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -46,9 +48,18 @@ PannelliColonna::PannelliColonna(Programma& p, QWidget* finestra, const char* no
     QStringList teste{"Anno"};
     for (int v = 0; v <= 5; ++v) teste << QString::fromStdString(TestoConSegno(v));
     anni_->setHorizontalHeaderLabels(teste);
-    for (int c = 0; c < 7; ++c) anni_->setColumnWidth(c, DaTwip(540));
+    // Wide enough for "Media" and a mean such as "52,95".
+    for (int c = 0; c < 7; ++c) anni_->setColumnWidth(c, DaTwip(600));
     anni_->verticalHeader()->setDefaultSectionSize(DaTwip(260));
     connect(anni_->horizontalHeader(), &QHeaderView::sectionClicked, this, &PannelliColonna::OrdinaAnni);
+    // Either table shows whole: the year table keeps room for its scroll bar.
+    auto larghezza = [](const QTableWidget* g, int oltre) {
+        int w = 2 * g->frameWidth() + oltre;
+        for (int c = 0; c < g->columnCount(); ++c) w += g->columnWidth(c);
+        return w;
+    };
+    valori_->setMinimumWidth(larghezza(valori_, 0));
+    anni_->setMinimumWidth(larghezza(anni_, anni_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, anni_)));
     auto* lf = new QVBoxLayout(fram_);
     lf->addWidget(valori_);
     lf->addWidget(anni_);
@@ -68,6 +79,8 @@ PannelliColonna::PannelliColonna(Programma& p, QWidget* finestra, const char* no
         w->hide();
     }
 }
+
+int PannelliColonna::LarghezzaStatistiche() const { return fram_->minimumSizeHint().width(); }
 
 void PannelliColonna::Nascondi() {
     for (QWidget* w : std::initializer_list<QWidget*>{frequenze_, fram_, frame1_}) w->hide();

@@ -29,6 +29,9 @@ public:
     QTableWidget* Valori() const { return valori_; }
     QTableWidget* Anni() const { return anni_; }
     QTableWidget* Distribuzione() const { return distribuzione_; }
+    // The width of "Statistiche sulla colonna evidenziata:" that shows
+    // either table whole.
+    int LarghezzaStatistiche() const;
 
     // Both tables of the column `numeri` by its measure `lato` (0 the hits,
     // 1 the consecutive hits); `perValore` shows the table by value, else by

@@ -37,7 +37,8 @@ PannelloStatiFiltro::PannelloStatiFiltro(QWidget* genitore, RigaFiltro& stati, c
             CellaCentrata(griglia_, r, 0, r == 0 ? "Punti" : "Consecutivi")->setBackground(r == 0 ? Rosa : Pesca);
         for (int v = 0; v <= 5; ++v) CellaCentrata(griglia_, r, v + prima_, QString(" %1").arg(v));
     }
-    griglia_->setFixedSize(DaTwip(titoli + 6 * aspetto_.LarghezzaValori) + 2 * griglia_->frameWidth(),
+    // The sum of the columns as drawn (each rounded to pixels on its own).
+    griglia_->setFixedSize(DaTwip(titoli) + 6 * DaTwip(aspetto_.LarghezzaValori) + 2 * griglia_->frameWidth(),
                            righe * DaTwip(aspetto_.AltezzaRiga) + 2 * griglia_->frameWidth());
     griglia_->installEventFilter(this);
     griglia_->viewport()->installEventFilter(this);

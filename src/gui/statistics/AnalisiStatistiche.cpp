@@ -106,13 +106,15 @@ StatAnalisi::StatAnalisi(Programma& p, Domande& domande, QWidget* parent)
     PreparaVistaStatistiche(anni_, {700, 540});
     modelloInsieme_ = new ModelloStatistiche(this);
     modelloInsieme_->ImpostaIntestazioni({"N°", "Insieme.."});
-    insieme_ = Vista(this, "MSFInsieme", modelloInsieme_, Twip(6120, 120, 1485, 6315));
-    PreparaVistaStatistiche(insieme_, {500, 650});
+    // The second column takes its heading "Insieme.."; the grid grows by as
+    // much and the details beside it move right.
+    insieme_ = Vista(this, "MSFInsieme", modelloInsieme_, Twip(6120, 120, 1655, 6315));
+    PreparaVistaStatistiche(insieme_, {500, 820});
     for (QTableView* v : {anni_, insieme_}) v->horizontalHeader()->setFixedHeight(DaTwip(350));
 
     dettagli_ = new QTableWidget(10, 2, this);
     dettagli_->setObjectName("MSFDettagli");
-    dettagli_->setGeometry(Twip(7680, 120, 4700, 3485));
+    dettagli_->setGeometry(Twip(7850, 120, 4700, 3485));
     dettagli_->horizontalHeader()->hide();
     dettagli_->verticalHeader()->hide();
     dettagli_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -268,7 +270,8 @@ StatAnalisi2::StatAnalisi2(Programma& p, Domande& domande, QWidget* parent)
 
     modello_ = new ModelloStatistiche(this);
     modello_->ImpostaIntestazioni({"", "", "", "", "", ""});
-    const std::vector<int> larghezze = {1300, 950, 1300, 950, 1100, 900};
+    // "Ritardo <>" takes its button's caption, within the grid's spare room.
+    const std::vector<int> larghezze = {1300, 950, 1300, 1000, 1100, 900};
     vista_ = Vista(this, "MSFLStatistiche", modello_, Twip(120, 830, 6860, 6215 - 830));
     PreparaVistaStatistiche(vista_, larghezze);
     vista_->horizontalHeader()->hide();

@@ -55,7 +55,8 @@ FinestraGruppi::FinestraGruppi(Programma& p, Domande& domande, const Descrizione
     riga->addLayout(sinistra, 1);
     riga->addWidget(comandi_);
     modello_->ImpostaIntestazioniTesti(d.Intestazione());
-    PreparaVistaStatistiche(vista_, {800, 920, 950, 950, 950, 650}, 280);
+    // The first column takes a triple ("01,02,03").
+    PreparaVistaStatistiche(vista_, {850, 920, 950, 950, 950, 650}, 280);
     vista_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     connect(vista_->horizontalHeader(), &QHeaderView::sectionClicked, this, &FinestraGruppi::OrdinaDaIntestazione);
     connect(combo1_, &QComboBox::activated, this, [this](int i) { ScegliSegno(i); });

@@ -89,9 +89,6 @@ ColonneSulVideo::ColonneSulVideo(Programma& programma, Domande& domande, QWidget
       generatore_(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count())) {
     setObjectName("ColonneSulVideo");
     setWindowTitle("Colonne sul video:");
-    setFixedWidth(Px(LarghezzaFinestra));
-    setMinimumHeight(Px(AltezzaMinima));
-    resize(Px(LarghezzaFinestra), Px(AltezzaIniziale));
 
     griglia_ = new QTableView(this);
     griglia_->setObjectName("MSFlexGrid1");
@@ -103,12 +100,15 @@ ColonneSulVideo::ColonneSulVideo(Programma& programma, Domande& domande, QWidget
     griglia_->verticalHeader()->hide();
     griglia_->verticalHeader()->setDefaultSectionSize(griglia_->fontMetrics().height() + 4);
     griglia_->horizontalHeader()->setHighlightSections(false);
-    griglia_->setColumnWidth(0, Px(560));
     griglia_->horizontalHeader()->setStretchLastSection(true);
     griglia_->setWordWrap(false);
     QFont fisso("Liberation Mono");
     fisso.setStyleHint(QFont::Monospace);
     griglia_->setFont(fisso);
+    // The row numbers column takes the number of the last row the viewer holds.
+    const QString ultima = " " + QString::number(MaxColonneVideo);
+    griglia_->setColumnWidth(0, std::max(Px(560), griglia_->fontMetrics().horizontalAdvance(ultima) + 10));
+    sposta_ = griglia_->columnWidth(0) - Px(560);
     QPalette tavolozza = griglia_->palette();
     tavolozza.setColor(QPalette::Highlight, Ciano);
     tavolozza.setColor(QPalette::HighlightedText, Qt::black);
@@ -220,6 +220,12 @@ ColonneSulVideo::ColonneSulVideo(Programma& programma, Domande& domande, QWidget
     vincite_->horizontalHeader()->setStretchLastSection(true);
     frame2_->hide();
 
+    // The grid grows by its wider first column; what stands right of it moves.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != griglia_) w->move(w->x() + sposta_, w->y());
+    setFixedWidth(Px(LarghezzaFinestra) + sposta_);
+    setMinimumHeight(Px(AltezzaMinima));
+    resize(Px(LarghezzaFinestra) + sposta_, Px(AltezzaIniziale));
     PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
     if (p_.Sistema.NumColonneInMemoria == 0) tasti_[TInCorso]->hide();
     resizeEvent(nullptr);
@@ -239,12 +245,13 @@ void ColonneSulVideo::showEvent(QShowEvent* e) {
 
 void ColonneSulVideo::resizeEvent(QResizeEvent* e) {
     if (e) QDialog::resizeEvent(e);
-    griglia_->setGeometry(Px(60), Px(60), Px(3840), std::max(Px(1000), height() - Px(120)));
+    griglia_->setGeometry(Px(60), Px(60), Px(3840) + sposta_, std::max(Px(1000), height() - Px(120)));
     // The table of guaranteed wins ends above the frame of the fixed numbers.
-    frame2_->setGeometry(Px(6040), 0, Px(5900), std::max(Px(1500), height() - Px(950)));
+    const int destra = Px(6040) + sposta_;
+    frame2_->setGeometry(destra, 0, Px(5900), std::max(Px(1500), height() - Px(950)));
     vincite_->setGeometry(Px(90), Px(280), Px(5720), frame2_->height() - Px(370));
-    grafico_->move(Px(6040), std::max(Px(2950), height() - Px(3350)));
-    frame3_->move(Px(6040), height() - Px(800));
+    grafico_->move(destra, std::max(Px(2950), height() - Px(3350)));
+    frame3_->move(destra, height() - Px(800));
 }
 
 bool ColonneSulVideo::eventFilter(QObject* o, QEvent* e) {

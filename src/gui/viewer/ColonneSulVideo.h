@@ -155,6 +155,9 @@ private:
     QElapsedTimer ultimoDisegno_;
 
     QTableView* griglia_;
+    // How far the commands and panels stand right of their places, for the
+    // wider row numbers column of the grid beside them.
+    int sposta_ = 0;
     QTableWidget* pannello_;
     QGroupBox* framCV_;
     QGroupBox* frame1_;

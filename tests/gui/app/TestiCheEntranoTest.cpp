@@ -1,0 +1,197 @@
+// The text-fit check: what it finds in small windows made to show each kind
+// of fault, and every window of the screenshot program run through it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <functional>
+#include <memory>
+
+#include "VerificaTesti.h"
+
+namespace {
+
+class Scritta : public QWidget {
+public:
+    using QWidget::QWidget;
+    QString testo;
+    QPoint dove;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter g(this);
+        g.drawText(dove, testo);
+    }
+};
+
+// The kinds found in the window `prepara` fills (its window title "Prova").
+std::string Generi(const std::function<void(QDialog&)>& prepara) {
+    QDialog w;
+    w.setObjectName("prova");
+    w.setWindowTitle("Prova");
+    w.resize(400, 300);
+    prepara(w);
+    w.show();
+    QApplication::processEvents();
+    QStringList generi;
+    for (const QString& riga : VerificaTesti(&w, "prova")) generi << riga.section('\t', 1, 1) + ' ' + riga.section('\t', 3, 3);
+    return generi.join(", ").toStdString();
+}
+
+template <class W>
+W* Figlio(QWidget* genitore, const char* nome, QRect dove) {
+    auto* w = new W(genitore);
+    w->setObjectName(nome);
+    w->setGeometry(dove);
+    return w;
+}
+
+}  // namespace
+
+TEST(VerificaTesti, TrovaOgniGenereDiDifettoENullaDoveTuttoEntra) {
+    struct Caso {
+        const char* nome;
+        std::function<void(QDialog&)> prepara;
+        const char* attesi;
+    };
+    const QString lunga = "Condizioni sul sistema in corso:";
+    const Caso casi[] = {
+        {"all fits",
+         [&](QDialog& w) {
+             Figlio<QLabel>(&w, "Etichetta", {10, 10, 300, 20})->setText(lunga);
+             Figlio<QPushButton>(&w, "Pulsante", {10, 40, 120, 26})->setText("Chiudi");
+             Figlio<QCheckBox>(&w, "Spunta", {10, 70, 200, 20})->setText("Tutti");
+             auto* t = Figlio<QTableWidget>(&w, "Tabella", {10, 100, 300, 150});
+             t->setRowCount(3);
+             t->setColumnCount(2);
+             t->setItem(0, 0, new QTableWidgetItem("1"));
+             t->setHorizontalHeaderLabels({"A", "B"});
+         },
+         ""},
+        {"label cut",
+         [&](QDialog& w) { Figlio<QLabel>(&w, "Etichetta", {10, 10, 60, 20})->setText(lunga); },
+         "prova/Etichetta testo"},
+        {"label cut in height",
+         [&](QDialog& w) { Figlio<QLabel>(&w, "Etichetta", {10, 10, 300, 6})->setText("Bassa"); },
+         "prova/Etichetta testo"},
+        {"elided text",
+         [&](QDialog& w) { Figlio<QLabel>(&w, "Etichetta", {10, 10, 300, 20})->setText(QString("425") + QChar(0x2026)); },
+         "prova/Etichetta testo"},
+        {"button cut",
+         [&](QDialog& w) { Figlio<QPushButton>(&w, "Pulsante", {10, 10, 40, 26})->setText("Dimensioni"); },
+         "prova/Pulsante testo"},
+        {"tick box cut",
+         [&](QDialog& w) { Figlio<QCheckBox>(&w, "Spunta", {10, 10, 60, 20})->setText("Dimensioni"); },
+         "prova/Spunta testo"},
+        {"cell and header cut",
+         [&](QDialog& w) {
+             auto* t = Figlio<QTableWidget>(&w, "Tabella", {10, 10, 300, 200});
+             t->setRowCount(2);
+             t->setColumnCount(1);
+             t->setColumnWidth(0, 30);
+             t->setItem(1, 0, new QTableWidgetItem("3665277"));
+             t->setHorizontalHeaderLabels({"Numeri Indovinati"});
+         },
+         "prova/Tabella testo, prova/Tabella/QHeaderView testo"},
+        {"small table that scrolls",
+         [&](QDialog& w) {
+             auto* t = Figlio<QTableWidget>(&w, "Tabella", {10, 10, 300, 120});
+             t->setRowCount(12);
+             t->setColumnCount(1);
+         },
+         "prova/Tabella scorre"},
+        {"widget past its parent's edge",
+         [&](QDialog& w) { Figlio<QPushButton>(&w, "Pulsante", {380, 10, 60, 26}); },
+         "prova/Pulsante fuori"},
+        {"overlapping texts",
+         [&](QDialog& w) {
+             Figlio<QLabel>(&w, "Sotto", {10, 10, 200, 20})->setText("Euronumeri");
+             Figlio<QLabel>(&w, "Sopra", {30, 12, 200, 20})->setText("Convalida");
+         },
+         "prova/Sotto sovrapposto"},
+        {"panel over a text",
+         [&](QDialog& w) {
+             Figlio<QLabel>(&w, "Prezzo", {10, 10, 200, 20})->setText("€ 0,75");
+             auto* pannello = Figlio<QWidget>(&w, "Colori", {5, 5, 100, 40});
+             pannello->setAutoFillBackground(true);
+         },
+         "prova/Prezzo sovrapposto"},
+        {"caption cut",
+         [&](QDialog& w) {
+             w.setWindowTitle("Esporta statistiche dei numeri nel Pronostico: una caption lunga davvero");
+             w.setFixedWidth(200);
+         },
+         "prova titolo"},
+        {"chart text past its edge",
+         [&](QDialog& w) {
+             auto* s = Figlio<Scritta>(&w, "Grafico", {10, 10, 100, 100});
+             s->testo = "100000";
+             s->dove = QPoint(80, 50);
+         },
+         "prova/Grafico grafico"},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(Generi(c.prepara), std::string(c.attesi)) << c.nome;
+}
+
+namespace {
+
+// A fault line without its pixel figures and with its digits as '#', so that
+// a date or a count the sample state shows does not make a new fault.
+QString Chiave(const QString& riga) {
+    QString k = riga.section('\t', 0, 3);
+    k.replace(QRegularExpression("[0-9]"), "#");
+    return k;
+}
+
+QStringList Righe(const QString& percorso) {
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QStringList righe;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString r = in.readLine();
+        if (!r.trimmed().isEmpty() && !r.startsWith('#')) righe << r;
+    }
+    return righe;
+}
+
+}  // namespace
+
+// Every picture of the screenshot program, run through the check: each fault
+// not in the list of those still known fails the test, and so does a listed
+// fault that is gone (the list is kept exact).
+TEST(VerificaTesti, OgniFinestraDelleFotografieHaITestiCheEntrano) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString difetti = cartella.filePath("difetti.txt");
+    QProcess foto;
+    foto.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    foto.start(QS_SCREENSHOT, {cartella.filePath("png"), "--testi", difetti});
+    ASSERT_TRUE(foto.waitForFinished(300'000));
+    ASSERT_EQ(foto.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(foto.exitCode(), 0);
+
+    QStringList attese;
+    for (const QString& r : Righe(QS_TESTI_ATTESI)) attese << Chiave(r);
+    QStringList nuovi, trovate;
+    for (const QString& r : Righe(difetti)) {
+        trovate << Chiave(r);
+        if (!attese.contains(Chiave(r))) nuovi << r;
+    }
+    QStringList spariti;
+    for (const QString& k : attese)
+        if (!trovate.contains(k)) spariti << k;
+    EXPECT_TRUE(nuovi.isEmpty()) << nuovi.size() << " texts that do not fit:\n" << nuovi.join('\n').toStdString();
+    EXPECT_TRUE(spariti.isEmpty()) << spariti.size() << " listed faults that are gone (take them off "
+                                   << QS_TESTI_ATTESI << "):\n" << spariti.join('\n').toStdString();
+}

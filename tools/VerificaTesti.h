@@ -1,0 +1,27 @@
+// The text-fit check of the screenshot program: walks a window as it is
+// pictured and lists every text the user cannot read whole.  One line a fault:
+//     window <TAB> object path <TAB> "text" <TAB> kind <TAB> needs N px, has M px
+// Kinds: "testo" (a label, button, tick box, group title, tab, combo item,
+// header section or cell wider or taller than its room, or elided with "…"),
+// "fuori" (a visible widget outside its parent's area), "sovrapposto" (two
+// texts, or a text and a widget over it, overlapping), "titolo" (a caption the
+// frame cuts), "scorre" (a small table that has to scroll to show its rows or
+// columns), "grafico" (a text a chart draws outside the chart).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The faults of `finestra` and everything visible inside it; `nome` names the
+// picture in each line.
+QStringList VerificaTesti(QWidget* finestra, const QString& nome);
+
+// The caption rule: the room a frame leaves to its title text, given the
+// window's width: the width less the window icon and one square button of
+// the title bar's height for each button the frame shows (close, and
+// minimise/maximise where the window has them), less the frame's borders.
+int SpazioTitolo(const QWidget* finestra);
+// The width the title bar's font needs for the caption.
+int LarghezzaTitolo(const QWidget* finestra);
