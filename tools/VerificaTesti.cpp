@@ -47,8 +47,11 @@ struct SovrapposizioneVoluta {
     const char* perche;
 };
 const SovrapposizioneVoluta SovrapposizioniVolute[] = {
-    // Nothing yet: every window keeps its texts apart.
-    {"", "", "", ""},
+    // The share fraction of the decorated coupon stands as its design sets
+    // it, numerator on the bar and denominator on the cost of one share: only
+    // the empty descent of each figure's box reaches the next, no ink does.
+    {"", "LabQuota1X", "Line1X", "numerator on the fraction bar"},
+    {"", "LabQuota2X", "LabCostoX", "denominator over the cost of one share"},
 };
 
 bool Voluta(const QString& finestra, const QWidget* a, const QWidget* b) {
