@@ -49,6 +49,20 @@ struct SovrapposizioneVoluta {
 const SovrapposizioneVoluta SovrapposizioniVolute[] = {
     {"Tortaa_tabella", "Label1_9", "Frame1",
      "\"Distribuzione\" lays the table of counts over the chart, whose \"100\" it hides whole"},
+    // The share fraction of the decorated coupon stands as its design sets
+    // it, numerator on the bar and denominator on the cost of one share: only
+    // the empty descent of each figure's box reaches the next, no ink does.
+    {"", "LabQuota1X", "Line1X", "numerator on the fraction bar"},
+    {"", "LabQuota2X", "LabCostoX", "denominator over the cost of one share"},
+    // The same fraction on the pyramid coupon.
+    {"", "LabQuota1", "Line1", "numerator on the fraction bar"},
+    {"", "LabQuota1", "LabQuota2", "numerator over the denominator"},
+    {"", "LabQuota2", "LabCosto", "denominator over the cost of one share"},
+    // The pyramid coupon's design lines stand 240 twips apart in boxes of 285:
+    // each box's descent reaches the next line's leading, no ink does.
+    {"", "LabCondizIns_0", "LabCondizIns_1", "design line over the counts"},
+    {"", "LabCondizIns_1", "LabCondizIns_2", "counts over the column count"},
+    {"", "LabCondizIns_2", "LabCondizIns_3", "column count over the name"},
 };
 
 bool Voluta(const QString& finestra, const QWidget* a, const QWidget* b) {

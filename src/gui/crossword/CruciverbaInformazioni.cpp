@@ -103,8 +103,8 @@ CruciverbaInformazioni::~CruciverbaInformazioni() {
 }
 
 void CruciverbaInformazioni::Costruisci() {
-    setFixedSize(DaTwip(11400), DaTwip(8265));
-    cedola_ = Figlio(new QWidget(this), "Picture1", Tw(0, 0, 11160, 7920));
+    setFixedSize(DaTwip(11400), DaTwip(8430));
+    cedola_ = Figlio(new QWidget(this), "Picture1", Tw(0, 0, 11160, 8085));
     cedola_->setAutoFillBackground(true);
     QPalette bianco = cedola_->palette();
     bianco.setColor(QPalette::Window, Qt::white);
@@ -128,7 +128,9 @@ void CruciverbaInformazioni::Costruisci() {
     immagine_->setScaledContents(true);
     immagine_->hide();
 
-    auto* testi = Figlio(new QFrame(cedola_), "Frame2", Tw(600, 5350, 10565, 2535));
+    // Taller than its first design (2535), so that the cost of one share stands
+    // under the fraction instead of across its lower number.
+    auto* testi = Figlio(new QFrame(cedola_), "Frame2", Tw(600, 5350, 10565, 2700));
     testi->setFrameShape(QFrame::Box);
     CostruisciTesti(testi);
 
@@ -197,15 +199,16 @@ void CruciverbaInformazioni::CostruisciTesti(QFrame* f) {
     connect(scritta_, &QLineEdit::editingFinished, this, [this] { TienScritta(); });
     etichetta(2, "", Tw(3300, 750, 3300, 330))->setFont(Carattere("Arial", 12, true));
     ColoreTesto(label1_[2], QColor(255, 0, 0));
-    etichetta(19, "", Tw(7705, 960, 2400, 360))->setFont(Carattere("Times New Roman", 15.75));
-    etichetta(20, "Quote:", Tw(6780, 1370, 855, 360), destra)->setFont(Carattere("MS Sans Serif", 13.5));
+    // The total cost ends where the share fraction starts.
+    etichetta(19, "", Tw(7705, 825, 2400, 360))->setFont(Carattere("Times New Roman", 15.75));
+    etichetta(20, "Quote:", Tw(6705, 1370, 930, 360), destra)->setFont(Carattere("MS Sans Serif", 13.5));
     // The share fraction: "1" over the number of shares, both centred on the bar.
     etichetta(0, "1", Tw(7750, 1185, 1490, 435), Qt::AlignCenter)->setFont(Carattere("MS Sans Serif", 18, true));
     linea_ = Figlio(new QFrame(f), "Line1", Tw(7750, 1590, 1490, 30));
     linea_->setAutoFillBackground(true);
     etichetta(21, "1", Tw(7750, 1590, 1490, 435), Qt::AlignCenter)->setFont(Carattere("MS Sans Serif", 18, true));
-    etichetta(22, "", Tw(7250, 1900, 3200, 630))->setFont(Carattere("Times New Roman", 27.75, true));
-    auto* decorazione = Figlio(new QLabel(f), "Image1", Tw(9420, 2140, 1170, 315));
+    etichetta(22, "", Tw(7250, 2040, 3200, 630))->setFont(Carattere("Times New Roman", 27.75, true));
+    auto* decorazione = Figlio(new QLabel(f), "Image1", Tw(9375, 2140, 1170, 315));  // inside the frame's right edge
     decorazione->setScaledContents(true);
     decorazione->setPixmap(QPixmap(QString::fromStdString(p_.Percorso("nebu/Ln_snail3.gif").string())));
     decorazione->lower();

@@ -152,6 +152,8 @@ CruciverbaSpoglio::CruciverbaSpoglio(Programma& p, Domande& d, QWidget* parent)
     intestazioni << "Linea" << "Tipo";
     risultati_->setHorizontalHeaderLabels(intestazioni);
     for (int c = 0; c < 18; ++c) risultati_->setColumnWidth(c, DaTwip(490));
+    // "Linea" is a little wider than the figures under the other headings.
+    risultati_->setColumnWidth(NumCategorie, DaTwip(525));
     connect(risultati_, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) { Evidenzia(r); });
     testoLinea_->setObjectName("Label2_0");
     testoLinea_->setWordWrap(true);

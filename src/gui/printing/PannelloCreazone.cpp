@@ -73,7 +73,7 @@ PannelloCreazone::PannelloCreazone(Programma& p, Domande& domande, QWidget* pare
 
 void PannelloCreazone::Costruisci() {
     setFixedSize(960, 466);
-    auto* framnfor = Figlio(new QGroupBox("Forma del Pannello:", this), "Framnfor_3", {10, 8, 700, 448});
+    auto* framnfor = framnfor_ = Figlio(new QGroupBox("Forma del Pannello:", this), "Framnfor_3", {10, 8, 700, 448});
     griglia_ = Figlio(new QTableWidget(16, 16, framnfor), "MSFlStampa", {12, 24, 548, 356});
     griglia_->horizontalHeader()->hide();
     griglia_->verticalHeader()->hide();
@@ -393,6 +393,7 @@ void PannelloCreazone::CambiaPagina() {
     if (impostazione) frame2_->raise();
     commOkAnn_[2]->setText(impostazione ? "Chiudi Imposta Taratura" : "Imposta Taratura");
     for (QGroupBox* f : fram_) f->setVisible(!impostazione);
+    framnfor_->setVisible(!impostazione);
     combNumeri_->setVisible(!impostazione);
     label2_->setVisible(!impostazione);
     CalcolaFormaPannello();

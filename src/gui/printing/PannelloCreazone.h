@@ -96,6 +96,7 @@ private:
     QLabel* label2_ = nullptr;
     QGroupBox* fram_[4] = {};
     QGroupBox* frame2_ = nullptr;
+    QGroupBox* framnfor_ = nullptr;  // the grid's page, which the set-up page replaces
     QLabel* labFinestre_[9] = {};
     QSlider* slider_[5] = {};
     AnteprimaMarche* picture1_ = nullptr;

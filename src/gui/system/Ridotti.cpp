@@ -109,6 +109,7 @@ Ridotti::Ridotti(Programma& p, Domande& d, QWidget* parent)
         }
     }
     tasti_[7]->setText("Chiudi");
+    tasti_[7]->setMinimumWidth(tasti_[7]->sizeHint().width());
     tasti_[8]->setToolTip(" Inserisci modifica colonnina ");
     tasti_[9]->setText("Annulla inserimento");
     tasti_[9]->setToolTip("Annulla l'inserimento o la modifica della colonnina ");
@@ -149,6 +150,7 @@ Ridotti::Ridotti(Programma& p, Domande& d, QWidget* parent)
     interno0->addLayout(conferma);
 
     auto* barra = new QHBoxLayout;
+    barra->setSpacing(2);  // the picture buttons close together, so that "Chiudi" keeps its text
     for (int i = 0; i < 7; ++i) barra->addWidget(tasti_[i]);
     barra->addStretch();
     barra->addWidget(tasti_[7]);
@@ -164,7 +166,8 @@ Ridotti::Ridotti(Programma& p, Domande& d, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(elenco_);
     layout->addLayout(destra, 1);
-    setFixedWidth(DaTwip(8625));
+    // Wider than its first design (8625): the marking grid's last column and "Chiudi" need the room.
+    setFixedWidth(DaTwip(9225));
     setMinimumHeight(DaTwip(6705));
 
     connect(tasti_[0], &QPushButton::clicked, this, &Ridotti::Apri);

@@ -47,7 +47,7 @@ namespace {
 
 constexpr int SlotPiramide = 103;
 constexpr int AltezzaBarra = 34;
-constexpr double LeftCornici = 133;  // mm: where the two panels open
+constexpr int LarghezzaCornici = 3720;  // twips: the panels, 3705 at first, hold the wider number grid
 const QColor Verde(0, 255, 0);
 const char* const TitoloFinestra = "Ridotti a Piramide  -  Nome Sistema   = ";
 
@@ -118,7 +118,13 @@ CedolinaConDisegno::CedolinaConDisegno(Programma& p, Domande& d, QWidget* parent
     CostruisciSelezione();
     CostruisciColori();
     CostruisciLaterale();
-    setFixedSize(cedola_->width() + laterale_->width() + 12, AltezzaBarra + cedola_->height() + 6);
+    // The two panels open beside the side column, the window widening for
+    // them, so that they hide no text of the coupon (its costs least of all).
+    for (QGroupBox* g : {selezione_, colori_}) {
+        g->move(laterale_->geometry().right() + 7, AltezzaBarra + 4);
+        g->installEventFilter(this);
+    }
+    AdattaLarghezza();
 
     nome_ = NuovoNomePiramide(p_.Cartella);
     AzzeraPiramide(pir_);
@@ -199,7 +205,8 @@ void CedolinaConDisegno::CostruisciCedola() {
     immagine_ = Figlio(new QLabel(cedola_), "ImagCheVoglio", Twip(8160, 2160, 1710, 2730));
     immagine_->setScaledContents(true);
     qSana_ = Etichetta(cedola_, "LabQSana", "Costo Totale", Twip(6915, 0, 1470, 285), arial12);
-    labelQ_ = Etichetta(cedola_, "LabelQ", "Quota:", Twip(6960, 360, 1140, 435), Carattere("Arial", 18, true));
+    // "Quota:" a little wider than its first design (1140), up to the fraction bar.
+    labelQ_ = Etichetta(cedola_, "LabelQ", "Quota:", Twip(6960, 360, 1200, 435), Carattere("Arial", 18, true));
     quota1_ = Etichetta(cedola_, "LabQuota1", "1", Twip(8790, 0, 285, 630), times);
     linea_ = Figlio(new QFrame(cedola_), "Line1", QRect(DaTwip(8160), DaTwip(600) - 1, DaTwip(1560), 3));
     linea_->setAutoFillBackground(true);
@@ -252,10 +259,11 @@ void CedolinaConDisegno::CostruisciCedola() {
 }
 
 void CedolinaConDisegno::CostruisciSelezione() {
-    selezione_ = Figlio(new QGroupBox("Selezione del sistema:", cedola_), "Frame2",
-                        QRect(Px(LeftCornici), 30, DaTwip(3705), DaTwip(4400)));
+    selezione_ = Figlio(new QGroupBox("Selezione del sistema:", this), "Frame2",
+                        QRect(0, 0, DaTwip(LarghezzaCornici), DaTwip(4400)));
     selezione_->setAutoFillBackground(true);
-    numeri_ = Figlio(new QTableWidget(5, 10, selezione_), "MsCasuale", QRect(DaTwip(120), 24, DaTwip(3465), DaTwip(2850)));
+    // A pixel a column wider than its first design (3465) for the numbers' leading blank.
+    numeri_ = Figlio(new QTableWidget(5, 10, selezione_), "MsCasuale", QRect(DaTwip(120), 24, DaTwip(3480), DaTwip(2850)));
     numeri_->horizontalHeader()->hide();
     numeri_->verticalHeader()->hide();
     numeri_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -280,7 +288,7 @@ void CedolinaConDisegno::CostruisciSelezione() {
     numeri_->installEventFilter(this);
 
     const int y = 24 + DaTwip(2850) + 6;
-    ridotti_ = Figlio(new QComboBox(selezione_), "CombRid", QRect(DaTwip(120), y, DaTwip(3465), 24));
+    ridotti_ = Figlio(new QComboBox(selezione_), "CombRid", QRect(DaTwip(120), y, DaTwip(3480), 24));
     connect(ridotti_, &QComboBox::activated, this, &CedolinaConDisegno::ScegliRidotto);
     inserisci_ = Figlio(new QPushButton("Inserisci", selezione_), "commInserisci", QRect(DaTwip(120), y + 32, 80, 26));
     auto* azzera = Figlio(new QPushButton("Azzera", selezione_), "CommAzzera", QRect(DaTwip(120) + 86, y + 32, 70, 26));
@@ -301,7 +309,7 @@ void CedolinaConDisegno::CostruisciSelezione() {
 }
 
 void CedolinaConDisegno::CostruisciColori() {
-    colori_ = Figlio(new QGroupBox("Nuovi Colori:", cedola_), "Frame1", QRect(Px(LeftCornici), 30, DaTwip(3705), DaTwip(4400)));
+    colori_ = Figlio(new QGroupBox("Nuovi Colori:", this), "Frame1", QRect(0, 0, DaTwip(LarghezzaCornici), DaTwip(4400)));
     colori_->setAutoFillBackground(true);
     opzioniColore_ = new QButtonGroup(this);
     for (int i = 0; i < ElementiColorePiramide; ++i) {
@@ -495,12 +503,20 @@ void CedolinaConDisegno::TastoNumero(int codice) {
 void CedolinaConDisegno::ElencaRidotti() {
     AbilitaInserisci(ContaCaselle(pir_) > 0 && ConteggiPiramideUguali(pir_));
     ridotti_->clear();
-    ridotti_->addItem(VoceNessunRidotto);
+    ridotti_->addItem(VoceNessunRidotto, VoceNessunRidotto);
+    // The list shows each entry's description and column count; the design
+    // key after them is read from the whole entry, kept with it.
     for (const std::string& v :
-         ElencaRidottiForma(nomiRidotti_, ContaNumeriScelti(pir_, 1), ContaNumeriScelti(pir_, 2)))
-        ridotti_->addItem(QString::fromStdString(v));
+         ElencaRidottiForma(nomiRidotti_, ContaNumeriScelti(pir_, 1), ContaNumeriScelti(pir_, 2))) {
+        const QString voce = QString::fromStdString(v);
+        ridotti_->addItem(voce.left(40).trimmed(), voce);
+    }
     ridotti_->setCurrentIndex(0);
     SceltaRidotto();
+}
+
+std::string CedolinaConDisegno::VoceRidottoScelta() const {
+    return ridotti_->currentData().toString().toStdString();
 }
 
 void CedolinaConDisegno::ScegliRidotto(int indice) {
@@ -514,7 +530,7 @@ void CedolinaConDisegno::SceltaRidotto() {
     pir_.PosizioneElenco = ridotti_->currentIndex();
     condiz_[1]->setText(QString::fromStdString(TestoConteggiPiramide(pir_)));
     condiz_[3]->setText(QString::fromStdString("Nome          = " + nome_));
-    const std::string voce = ridotti_->currentText().toStdString();
+    const std::string voce = VoceRidottoScelta();
     const DatiVoceRidotto dati = LeggiVoceRidotto(voce);
     if (ridotti_->currentIndex() > 0) {
         condiz_[0]->setText(QString::fromStdString("Ridotto " + dati.Descrizione));
@@ -616,7 +632,6 @@ void CedolinaConDisegno::Comando(const QString& chiave) {
 
 void CedolinaConDisegno::AlternaCornice(QGroupBox* mostra, QGroupBox* nascondi) {
     nascondi->hide();
-    mostra->move(Px(LeftCornici), mostra->y());
     mostra->setVisible(!mostra->isVisible());
     if (mostra->isVisible()) mostra->raise();
 }
@@ -697,7 +712,7 @@ void CedolinaConDisegno::SalvaColNome() {
 
 bool CedolinaConDisegno::CaricaColonne() {
     if (colonneCaricate_) return true;
-    const std::string codice = LeggiVoceRidotto(ridotti_->currentText().toStdString()).Codice;
+    const std::string codice = LeggiVoceRidotto(VoceRidottoScelta()).Codice;
     const ColonnePiramide esito = CaricaColonnePiramide(p_, d_, pir_, codice);
     if (esito.Esito == EsitoColonnePiramide::Manomesso) d_.Avviso(esito.Errore);
     if (esito.Esito != EsitoColonnePiramide::Caricate) {
@@ -713,7 +728,6 @@ bool CedolinaConDisegno::CaricaColonne() {
 void CedolinaConDisegno::ComandoSistema(const QString& chiave) {
     if (formaModificata_) {
         colori_->hide();
-        selezione_->move(Px(LeftCornici), selezione_->y());
         selezione_->show();
         selezione_->raise();
         Casella c;
@@ -860,7 +874,16 @@ void CedolinaConDisegno::ScegliStampante(const QString& nome) {
 
 // --- Events -------------------------------------------------------------------
 
+void CedolinaConDisegno::AdattaLarghezza() {
+    int larghezza = laterale_->geometry().right() + 7;
+    for (QGroupBox* g : {selezione_, colori_})
+        if (!g->isHidden()) larghezza = std::max(larghezza, g->geometry().right() + 7);
+    setFixedSize(larghezza, AltezzaBarra + cedola_->height() + 6);
+}
+
 bool CedolinaConDisegno::eventFilter(QObject* oggetto, QEvent* evento) {
+    if ((oggetto == selezione_ || oggetto == colori_) && (evento->type() == QEvent::Show || evento->type() == QEvent::Hide))
+        AdattaLarghezza();
     if (oggetto == numeri_->viewport() && evento->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(evento);
         const QModelIndex i = numeri_->indexAt(m->position().toPoint());

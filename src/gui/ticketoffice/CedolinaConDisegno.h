@@ -58,6 +58,7 @@ public:
 protected:
     void done(int risultato) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void AdattaLarghezza();  // room for the open panel beside the side column
 
 private:
     void CostruisciBarra();
@@ -77,6 +78,7 @@ private:
     void AbilitaInserisci(bool abilitato);
     void ElencaRidotti();
     void SceltaRidotto();
+    std::string VoceRidottoScelta() const;  // the whole entry of the chosen design
     void MostraCostoQuota();
     void CambiaQuote(int valore);
     void ApplicaCornice(int indice);

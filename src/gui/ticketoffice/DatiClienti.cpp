@@ -97,12 +97,21 @@ DatiClienti::DatiClienti(Programma& p, Domande& d, QWidget* genitore) : QDialog(
     clienti_->setCurrentCell(0, 1);
 }
 
+namespace {
+
+// Each grid shows its five columns whole (10120 twips), with room for the
+// vertical scroll bar of a long list.
+constexpr int LarghezzaGriglia = 694;
+constexpr int SinistraScheda = 8 + LarghezzaGriglia + 12;
+
+}  // namespace
+
 void DatiClienti::Costruisci() {
-    setFixedSize(1000, 560);
+    setFixedSize(SinistraScheda + LarghezzaGriglia + 8, 566);
     Figlio(new QLabel("Database:", this), "Label3", {8, 4, 300, 20});
-    clienti_ = Figlio(new QTableWidget(this), "MSFlNomiClienti", {8, 24, 486, 400});
-    label2_ = Figlio(new QLabel("Scheda del Sistema:", this), "Label2", {506, 4, 480, 20});
-    scheda_ = Figlio(new QTableWidget(this), "MSFlPartec", {506, 24, 486, 400});
+    clienti_ = Figlio(new QTableWidget(this), "MSFlNomiClienti", {8, 24, LarghezzaGriglia, 400});
+    label2_ = Figlio(new QLabel("Scheda del Sistema:", this), "Label2", {SinistraScheda, 4, LarghezzaGriglia, 20});
+    scheda_ = Figlio(new QTableWidget(this), "MSFlPartec", {SinistraScheda, 24, LarghezzaGriglia, 400});
     PreparaGriglia(clienti_);
     PreparaGriglia(scheda_);
     editore_ = Figlio(new QLineEdit(clienti_->viewport()), "Text1", {0, 0, 10, 10});
@@ -117,10 +126,10 @@ void DatiClienti::Costruisci() {
     connect(clienti_, &QTableWidget::cellDoubleClicked, this, [this] { AggiungiPartecipante(); });
     connect(scheda_, &QTableWidget::cellDoubleClicked, this, [this] { EliminaPartecipante(); });
 
-    auto* inserisci = Figlio(new QPushButton(">  Inserisci  ^", this), "ComInserisci", {430, 432, 140, 30});
+    auto* inserisci = Figlio(new QPushButton(">  Inserisci  ^", this), "ComInserisci", {SinistraScheda - 76, 432, 140, 30});
     connect(inserisci, &QPushButton::clicked, this, [this] { AggiungiPartecipante(); });
 
-    auto* frameDb = Figlio(new QGroupBox(this), "Frame1", {8, 468, 486, 84});
+    auto* frameDb = Figlio(new QGroupBox(this), "Frame1", {8, 468, LarghezzaGriglia, 90});
     const char* db[] = {"Inserisci Riga", "Elimina Riga", "Salva Database"};
     QPushButton* pulsanti[5] = {};
     for (int i = 0; i < 3; ++i)
@@ -138,10 +147,10 @@ void DatiClienti::Costruisci() {
     aiuto->setAlignment(Qt::AlignCenter);
     aiuto->setToolTip(" Help ");
 
-    auto* frameScheda = Figlio(new QGroupBox(this), "Frame2", {506, 468, 486, 84});
+    auto* frameScheda = Figlio(new QGroupBox(this), "Frame2", {SinistraScheda, 468, LarghezzaGriglia, 90});
     dataSchede_ = Figlio(new QComboBox(frameScheda), "DataSchede", {10, 12, 200, 26});
     connect(dataSchede_, &QComboBox::activated, this, [this](int i) { ScegliScheda(i); });
-    Figlio(new QLabel("  .sse = Sistemi\n   .sck = Cruciverba\n", frameScheda), "Label1", {10, 40, 200, 40});
+    Figlio(new QLabel("  .sse = Sistemi\n   .sck = Cruciverba\n", frameScheda), "Label1", {10, 40, 200, 46});
     auto* salva = Figlio(new QPushButton("Salva Scheda", frameScheda), "ComSalva", {218, 12, 104, 30});
     connect(salva, &QPushButton::clicked, this, [this] {
         if (SalvaScheda()) schedaModificata_ = false;

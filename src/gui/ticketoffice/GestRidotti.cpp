@@ -36,7 +36,9 @@
 namespace {
 
 constexpr int SlotPosizione = 39;
-constexpr int Larghezza = 12855, AltezzaMinima = 8130;
+// Taller than its first design (8130), so that the design list shows a
+// dozen designs without scrolling.
+constexpr int Larghezza = 12855, AltezzaMinima = 8700;
 const QColor Rosso(255, 0, 0), Giallo(255, 255, 0), Ciano(0, 255, 255);
 
 void Errore(Domande& d, const std::string& riga2, const std::string& riga3) {
@@ -92,15 +94,21 @@ GestRidotti::GestRidotti(Programma& p, Domande& d, QWidget* genitore) : QDialog(
 }
 
 void GestRidotti::Costruisci() {
-    resize(DaTwip(Larghezza), DaTwip(AltezzaMinima));
-    setMinimumHeight(DaTwip(AltezzaMinima));
-    setFixedWidth(DaTwip(Larghezza));
-
-    // The list of designs.
-    frame_[2] = Figlio(new QGroupBox("Inserisci  ridotto", this), "Frame2", {6, 0, 420, 250});
-    elenco_ = Figlio(new QTableWidget(0, 8, frame_[2]), "MSFGestioneS", {6, 18, 408, 226});
+    // The list of designs, wide enough for all its columns beside the scroll
+    // bar of a long list ("Vincite Garantite" and "Ortogonale" a little wider
+    // than their first widths, 800 and 900); the window grows with it.
     const char* intestazioni[] = {"Numeri In Gioco", "Fisse", "Vincite Garantite", "Punti", "Costo", "", "", ""};
-    const int larghezze[] = {900, 600, 800, 1100, 800, 2800, 800, 900};
+    const int larghezze[] = {900, 600, 825, 1100, 800, 2800, 800, 1000};
+    int larghezzaElenco = 2 + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int l : larghezze) larghezzaElenco += DaTwip(l);
+    const int destra = larghezzaElenco + 24;  // where the right half starts (first at 432)
+    const int larghezza = DaTwip(Larghezza) + destra - 432;
+    resize(larghezza, DaTwip(AltezzaMinima));
+    setMinimumHeight(DaTwip(AltezzaMinima));
+    setFixedWidth(larghezza);
+
+    frame_[2] = Figlio(new QGroupBox("Inserisci  ridotto", this), "Frame2", {6, 0, larghezzaElenco + 12, 250});
+    elenco_ = Figlio(new QTableWidget(0, 8, frame_[2]), "MSFGestioneS", {6, 18, larghezzaElenco, 226});
     for (int c = 0; c < 8; ++c) {
         elenco_->setHorizontalHeaderItem(c, new QTableWidgetItem(intestazioni[c]));
         elenco_->setColumnWidth(c, DaTwip(larghezze[c]));
@@ -125,7 +133,7 @@ void GestRidotti::Costruisci() {
     });
 
     // The forecast.
-    frame_[1] = Figlio(new QGroupBox("Pronostico", this), "Frame1", {6, 256, 420, 200});
+    frame_[1] = Figlio(new QGroupBox("Pronostico", this), "Frame1", {6, 256, larghezzaElenco + 12, 200});
     griglia_ = Figlio(new GrigliaPronosticoRidotto(5, 10, frame_[1]), "MSFlexGrid3", {8, 20, 404, 127});
     griglia_->horizontalHeader()->hide();
     griglia_->verticalHeader()->hide();
@@ -162,7 +170,7 @@ void GestRidotti::Costruisci() {
     connect(canc, &QPushButton::clicked, this, [this] { Cancella(); });
 
     // The win statistics.
-    frame_[3] = Figlio(new QGroupBox("Distribuzione  vincite", this), "Frame3", {432, 0, 419, 368});
+    frame_[3] = Figlio(new QGroupBox("Distribuzione  vincite", this), "Frame3", {destra, 0, 419, 368});
     statistiche_ = Figlio(new QTableWidget(50, 8, frame_[3]), "MSFlexGrid2", {6, 18, 407, 344});
     const char* titoli[] = {"Numeri", "Cinque", "Quattro", "Tre", "Due", "Uno", "Zero", "Per%"};
     // The grid's own widths do not fit beside the list: a smaller font and
@@ -183,7 +191,7 @@ void GestRidotti::Costruisci() {
     statistiche_->setSelectionMode(QAbstractItemView::NoSelection);
 
     // The commands, the cost, the shares and the coupon number.
-    frame_[5] = Figlio(new QGroupBox(this), "Frame5", {432, 375, 419, 160});
+    frame_[5] = Figlio(new QGroupBox(this), "Frame5", {destra, 375, 419, 160});
     const char* apri[] = {"&Adatta al pronostico", "", "&Chiudi"};
     const QRect posti[] = {{6, 8, 160, 30}, {172, 8, 40, 30}, {330, 8, 80, 30}};
     for (int i = 0; i < 3; ++i) {

@@ -164,7 +164,7 @@ void InposCedolina::Costruisci() {
     vimerondo_->setFont(Carattere("Arial", 20.25, true));
     auto* convalida = Figlio(new QFrame(schedina_), "Shape1_0", Tw(7320, 5270, 3630, 1335));
     convalida->setFrameShape(QFrame::Box);
-    Figlio(new QLabel("Convalida:", schedina_), "LabConvalida", Tw(7360, 5280, 750, 210))->setFont(Carattere("Arial", 8.25, false));
+    Figlio(new QLabel("Convalida:", schedina_), "LabConvalida", Tw(7360, 5280, 795, 210))->setFont(Carattere("Arial", 8.25, false));
 
     // Outside the coupon.
     stampa_ = Figlio(new QPushButton(this), "StampaSinglSistemi", Tw(7800, 7200, 1095, 555));
@@ -178,37 +178,43 @@ void InposCedolina::Costruisci() {
     connect(chiudi_[1], &QPushButton::clicked, this, [this] { reject(); });
     connect(chiudi_[3], &QPushButton::clicked, this, [this] { pannello_->setVisible(!pannello_->isVisible()); });
 
-    frame3_ = Figlio(new QGroupBox("Disegno sulla cedolina:", this), "Frame3", Tw(4080, 6960, 3015, 735));
+    // Wider than its first design (3015, the options 2775): the first option shows whole.
+    frame3_ = Figlio(new QGroupBox("Disegno sulla cedolina:", this), "Frame3", Tw(4080, 6960, 3255, 735));
     const char* opzioni[] = {"Cambia disegno in ogni Cedolina.", "Disegno sempre uguale."};
     for (int i = 0; i < 2; ++i) {
-        opzione_[i] = Figlio(new QRadioButton(opzioni[i], frame3_), QString("OptionDis_%1").arg(i), Tw(120, 200 + 240 * i, 2775, 240));
+        opzione_[i] = Figlio(new QRadioButton(opzioni[i], frame3_), QString("OptionDis_%1").arg(i), Tw(120, 200 + 240 * i, 3015, 240));
         connect(opzione_[i], &QRadioButton::clicked, this, [this, i] { immagini_.OpzioneDisegno = i; });
     }
-    combFoto_ = Figlio(new QComboBox(this), "CombFoto", Tw(8400, 5000, 675, 315));
+    combFoto_ = Figlio(new QComboBox(this), "CombFoto", Tw(8400, 5280, 675, 315));
     connect(combFoto_, &QComboBox::activated, this, [this](int i) {
         indice_ = i;
         if (!daFile_) immagini_.ImmagineScelta = i;
         MostraImmagine();
     });
-    list3_ = Figlio(new QComboBox(this), "List3", Tw(9070, 5000, 1800, 315));
+    list3_ = Figlio(new QComboBox(this), "List3", Tw(9070, 5280, 1800, 315));
     for (const char* c : CategorieImmagini) list3_->addItem(c);
     list3_->setCurrentIndex(-1);
     connect(list3_, &QComboBox::activated, this, [this](int i) { CambiaCategoriaImmagini(i); });
 
-    pannello_ = Figlio(new QGroupBox("Nuovi Colori:", this), "Frame1", Tw(8040, 1500, 3315, 3420));
+    // The colour panel opens between the cost of one share and the picture
+    // lists, over the picture alone, so that every text it colours stays in
+    // view: "Scritta Personale:" and the palette take a little more room than
+    // their first design (3315 x 3420 at 8040, 3240), the panel's "Chiudi"
+    // stands under the palette.
+    pannello_ = Figlio(new QGroupBox("Nuovi Colori:", this), "Frame1", Tw(7995, 2055, 3405, 3210));
     pannello_->setAutoFillBackground(true);
     const char* elementi[] = {"Numeri",       "Casella Numero:", "Scritta Personale:", "Dati Ricevitoria:",
                               "Dati Sistema:", "Costo:",          "Quota numeri",       "Quota Linea:",
                               "Quota Scritta:", "Quota Totale:",  "Vimerondo:",         "Scritta Pubblic."};
     for (int k = 0; k < 12; ++k) {
         optColora_[k] = Figlio(new QRadioButton(elementi[k], pannello_), QString("OptColora_%1").arg(k),
-                               Tw(60, 240 + 240 * k, k == 2 ? 1700 : 1650, 240));
+                               Tw(60, 240 + 240 * k, 1740, 240));
         connect(optColora_[k], &QRadioButton::clicked, this, [this, k] { elemento_ = k; });
     }
     auto* tavolozza = new TavolozzaColori(PaletteCedolina, DaTwip(300) - 1, DaTwip(340) - 1, false, pannello_);
-    palette_ = Figlio(tavolozza, "MSFlexColore", Tw(1755, 240, 1515, 2750));
+    palette_ = Figlio(tavolozza, "MSFlexColore", Tw(1800, 240, 1545, 2670));
     connect(tavolozza, &TavolozzaColori::Scelto, this, [this](int r, int c, int32_t) { ApplicaColore(r, c); });
-    chiudi_[2] = Figlio(new QPushButton("Chiudi", pannello_), "ComChiudi_2", Tw(120, 3120, 735, 270));
+    chiudi_[2] = Figlio(new QPushButton("Chiudi", pannello_), "ComChiudi_2", Tw(1800, 2925, 735, 270));
     connect(chiudi_[2], &QPushButton::clicked, this, [this] { pannello_->hide(); });
     pannello_->hide();
 }
@@ -255,6 +261,8 @@ void InposCedolina::ScriviDatiCedolina() {
         for (int k : {6, 7, 8, 9}) optColora_[k]->setEnabled(false);
         quote_->hide();
     }
+    // The total cost lies under the shares block: it shows only without it.
+    labCondCosto_->setVisible(quote_->isHidden());
     condiz_[0]->setText(QString::fromStdString("QUV-Marbelon " + TestoVersione()));
     auto trim = [](const std::string& s) { return QString::fromStdString(s).trimmed(); };
     condiz_[1]->setText(trim(descrizione_));

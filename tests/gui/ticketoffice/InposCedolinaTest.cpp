@@ -83,7 +83,17 @@ TEST(InposCedolina, DallaStampaSchedineColoriECategoria) {
             EXPECT_TRUE(Trova<QLabel>(w, "ImagCheVoglio")->isVisible());
             // The colour panel: "Dati Sistema:" then a red cell.
             Trova<QPushButton>(w, "ComChiudi_3")->click();
-            EXPECT_TRUE(Trova<QGroupBox>(w, "Frame1")->isVisible());
+            auto* pannello = Trova<QGroupBox>(w, "Frame1");
+            EXPECT_TRUE(pannello->isVisible());
+            // It hides no text of the coupon (the costs it colours least of all) and no list.
+            for (QWidget* x : w->findChildren<QWidget*>()) {
+                auto* l = qobject_cast<QLabel*>(x);
+                if (!x->isVisible() || pannello->isAncestorOf(x) || x == pannello ||
+                    !((l && !l->text().isEmpty()) || qobject_cast<QComboBox*>(x)))
+                    continue;
+                const QRect dove(x->mapTo(w, QPoint(0, 0)), x->size());
+                EXPECT_FALSE(dove.intersects(pannello->geometry())) << x->objectName().toStdString();
+            }
             Trova<QAbstractButton>(w, "OptColora_4")->click();
             auto* palette = Trova<QTableWidget>(w, "MSFlexColore");
             palette->cellClicked(1, 2);

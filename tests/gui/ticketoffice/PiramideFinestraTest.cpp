@@ -84,8 +84,14 @@ TEST(PiramideFinestra, DalMenuAlSalvataggioEAllaChiusura) {
         auto* f = qobject_cast<CedolinaConDisegno*>(m);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), "Ridotti a Piramide  -  Nome Sistema   = quv0.psc");
+        const int stretta = f->width();
         Azione(f, "SelezionaNumeri")->trigger();
         EXPECT_TRUE(Trova(f, "Frame2")->isVisible());
+        // The panel opens beside the coupon, the window widening for it, and hides none of it.
+        const QRect pannello(Trova(f, "Frame2")->mapTo(f, QPoint(0, 0)), Trova(f, "Frame2")->size());
+        EXPECT_FALSE(pannello.intersects(QRect(Trova(f, "Cedola")->mapTo(f, QPoint(0, 0)), Trova(f, "Cedola")->size())));
+        EXPECT_LE(pannello.right(), f->width() - 1);
+        EXPECT_GT(f->width(), stretta);
 
         // No shape yet: the grid refuses the number.
         ClicNumero(f, 3);
@@ -148,6 +154,7 @@ TEST(PiramideFinestra, DalMenuAlSalvataggioEAllaChiusura) {
         EXPECT_TRUE(Azione(f, "StampaTabulato")->isEnabled());
         QTest::mouseClick(Trova<QPushButton>(f, "ComChiudi_0"), Qt::LeftButton);
         EXPECT_FALSE(Trova(f, "Frame2")->isVisible());
+        EXPECT_EQ(f->width(), stretta);
         Azione(f, "StampaTabulato")->trigger();
         EXPECT_EQ(w.d.caselle.back().Titolo, "Pronostico Modificato:");
         EXPECT_TRUE(Trova(f, "Frame2")->isVisible());
