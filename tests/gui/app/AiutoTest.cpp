@@ -203,9 +203,14 @@ TEST(AiutoPagine, OgniCollegamentoAncoraEImmagineEsiste) {
             if (!pagine.nomi.contains(bersaglio)) mancanti << p + ": pagina " + bersaglio;
             else if (!ancora.isEmpty() && !ids(bersaglio).contains(ancora)) mancanti << p + ": ancora " + href;
         }
-        for (const auto& m : QRegularExpression(R"x(<img\s[^>]*src="([^"]*)")x").globalMatch(testo)) {
-            const QString src = m.captured(1);
+        // A picture stands in a paragraph of its own: the page browser draws a
+        // bare one inside the next paragraph's first line, leaving a blank
+        // hole of the picture's height above the text.
+        for (const auto& m :
+             QRegularExpression(R"x((<p>\s*)?<img\s[^>]*src="([^"]*)"[^>]*>(\s*</p>)?)x").globalMatch(testo)) {
+            const QString src = m.captured(2);
             if (!src.startsWith("immagini/") || !immagini.contains(src.mid(9))) mancanti << p + ": immagine " + src;
+            if (m.captured(1).isEmpty() || m.captured(3).isEmpty()) mancanti << p + ": immagine fuori paragrafo " + src;
         }
     }
     EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join("\n").toStdString();
