@@ -1,10 +1,12 @@
 #include "gui/app/Geometria.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include "core/app/Impostazioni.h"
@@ -108,4 +110,19 @@ void SalvaPosizione(const QWidget* finestra, ImpostazioniShell& imp, int slot) {
     if (!PosizioneValida(left, top, schermo.width(), schermo.height())) return;
     imp.PosizioniFinestre[slot] = left;
     imp.PosizioniFinestre[slot + 1] = top;
+}
+
+int LarghezzaComboPerVoci(QComboBox* combo, int minima) {
+    combo->ensurePolished();
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = combo->isEditable();
+    opt.frame = combo->hasFrame();
+    opt.rect = QRect(0, 0, minima, std::max(combo->height(), combo->minimumHeight()));
+    const QRect campo = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    const int intorno = minima - campo.width();
+    int voce = 0;
+    // The field draws its text a pixel in from each side.
+    for (int i = 0; i < combo->count(); ++i) voce = std::max(voce, combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 2);
+    return std::max(minima, voce + intorno);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class QComboBox;
 class QWidget;
 struct ImpostazioniShell;
 
@@ -20,3 +21,8 @@ void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot);
 void CentraSulProprietario(QWidget* finestra);
 // Stores the position of `finestra` in its two slots when the rule allows it.
 void SalvaPosizione(const QWidget* finestra, ImpostazioniShell& imp, int slot);
+
+// The width, at least `minima`, at which the widest item of `combo` shows
+// whole in its field beside the style's frame and arrow (the combo's style
+// sheet, if any, set first).
+int LarghezzaComboPerVoci(QComboBox* combo, int minima);

@@ -151,6 +151,16 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     QStringList voci;
     for (int l = 0; l <= NumLivelli; ++l) voci << QString::fromStdString(VoceComboLivello(l));
     auto* modelloLivelli = new QStringListModel(voci, this);
+    // With the lists over and under the grid each list is as wide as its
+    // column: the value columns take the width a list needs for "MM".
+    int larghezzaCella = DaTwip(d_.LarghezzaCella);
+    if (d_.ListeSopraSotto) {
+        QComboBox prova;
+        prova.setModel(modelloLivelli);
+        prova.setStyleSheet(QString("QComboBox { background-color: %1; }").arg(Pesca.name()));
+        prova.setFixedHeight(DaTwip(315));
+        larghezzaCella = LarghezzaComboPerVoci(&prova, larghezzaCella);
+    }
     int prima = 0;
     for (const GrigliaTabella& sg : specifiche) {
         const int righe = sg.Righe, valori = sg.NumValori;
@@ -161,7 +171,7 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
         g->setMouseTracking(true);
         g->viewport()->setMouseTracking(true);
         if (d_.Didascalie) g->setColumnWidth(0, DaTwip(d_.LarghezzaDidascalie));
-        for (int v = 0; v < valori; ++v) g->setColumnWidth(ColonnaValore(v), DaTwip(d_.LarghezzaCella));
+        for (int v = 0; v < valori; ++v) g->setColumnWidth(ColonnaValore(v), larghezzaCella);
         if (ColonnaLivello() >= 0) {
             g->setColumnWidth(ColonnaLivello() - 1, std::max(DaTwip(800), g->fontMetrics().horizontalAdvance("Livello -->") + 10));
             g->setColumnWidth(ColonnaLivello(), DaTwip(d_.LarghezzaCella));
@@ -213,9 +223,9 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
                                               : QString("CombRec%1_%2").arg(riga + 1).arg(v));
                 c->setModel(modelloLivelli);
                 const bool sopra = d_.ListeSopraSotto && r == 0;
-                c->setFixedSize(d_.ListeSopraSotto ? g->columnWidth(ColonnaValore(v)) : DaTwip(670),
-                               DaTwip(d_.ListeSopraSotto ? 315 : AltezzaRiga));
                 c->setStyleSheet(QString("QComboBox { background-color: %1; }").arg((riga % 2 == 0 ? Pesca : Rosa).name()));
+                c->setFixedHeight(DaTwip(d_.ListeSopraSotto ? 315 : AltezzaRiga));
+                c->setFixedWidth(d_.ListeSopraSotto ? g->columnWidth(ColonnaValore(v)) : LarghezzaComboPerVoci(c, DaTwip(670)));
                 c->setFocusPolicy(Qt::ClickFocus);
                 if (d_.ListeSopraSotto) liste->addWidget(c, sopra ? 0 : 2, ColonnaValore(v));
                 else liste->addWidget(c, r, v);
