@@ -61,16 +61,6 @@ bool HaValore(const TabelleCondizioni& t, int id) {
     return false;
 }
 
-std::string TitoloCondizioniUno() {
-    std::string t = "Condizioni uno:" + std::string(36, ' ');
-    const int spazi[] = {8, 7, 8, 8, 9};
-    for (int v = 0; v <= 5; ++v) {
-        t += static_cast<char>('0' + v);
-        if (v < 5) t += std::string(static_cast<size_t>(spazi[v]), ' ');
-    }
-    return t + std::string(67, ' ');
-}
-
 constexpr const char* TitoloStatistiche = "Statistiche sulle colonne in archivio";
 
 DescrizioneTabellaConteggi TabellaSchemi(bool sequele) {
@@ -116,7 +106,10 @@ const DescrizioneTabellaConteggi& TabellaCondizioniUno() {
     static const DescrizioneTabellaConteggi d = [] {
         DescrizioneTabellaConteggi x;
         x.Finestra = "Sequele1";
-        x.Titolo = TitoloCondizioniUno();
+        // The values stand over their columns in the grid's header row, not in
+        // blanks of the caption that a frame would cut.
+        x.Titolo = "Condizioni uno:";
+        x.IntestazioneValori = true;
         x.CodiceFinestra = CalcoloSequele1;
         x.SlotPosizione = 3;
         x.ConfrontaOgniAttivazione = true;
@@ -200,7 +193,20 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
             g->resizeColumnToContents(0);
             g->setColumnWidth(0, std::max(g->columnWidth(0) + 8, DaTwip(d_.LarghezzaDidascalie)));
         }
-        int larghezza = 2 * g->frameWidth(), altezza = 2 * g->frameWidth();
+        int intestazione = 0;
+        if (d_.IntestazioneValori) {
+            QStringList valoriSopra;
+            for (int c = 0; c < colonne; ++c) {
+                const int v = c - primaColonna_;
+                valoriSopra << (v >= 0 && v < valori ? QString::number(v) : QString());
+            }
+            g->setHorizontalHeaderLabels(valoriSopra);
+            g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+            g->horizontalHeader()->setFixedHeight(DaTwip(AltezzaRiga));
+            g->horizontalHeader()->show();
+            intestazione = DaTwip(AltezzaRiga);
+        }
+        int larghezza = 2 * g->frameWidth(), altezza = 2 * g->frameWidth() + intestazione;
         for (int c = 0; c < colonne; ++c) larghezza += g->columnWidth(c);
         for (int r = 0; r < righe; ++r) altezza += g->rowHeight(r);
         g->setFixedSize(larghezza, altezza);
@@ -212,7 +218,7 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
 
         auto* liste = new QGridLayout;
         liste->setSpacing(0);
-        liste->setContentsMargins(0, d_.ListeSopraSotto ? 0 : g->frameWidth(), 0, 0);
+        liste->setContentsMargins(0, d_.ListeSopraSotto ? 0 : g->frameWidth() + intestazione, 0, 0);
         listeGriglie.push_back(liste);
         for (int r = 0; r < righe && !d_.LivelloPerGenere; ++r) {
             const int riga = prima + r;
