@@ -5,8 +5,10 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
-#include <QStyleOptionComboBox>
+#include <QStyleOption>
 #include <QWidget>
 
 #include "core/app/Impostazioni.h"
@@ -125,4 +127,17 @@ int LarghezzaComboPerVoci(QComboBox* combo, int minima) {
     // The field draws its text a pixel in from each side.
     for (int i = 0; i < combo->count(); ++i) voce = std::max(voce, combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 2);
     return std::max(minima, voce + intorno);
+}
+
+int LarghezzaPulsantePerTesto(QPushButton* pulsante, int minima) {
+    pulsante->ensurePolished();
+    QStyleOptionButton opt;
+    opt.initFrom(pulsante);
+    opt.text = pulsante->text();
+    if (pulsante->autoDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
+    // The style's room around a text, measured on a text wide enough to pass any minimum width.
+    const QSize largo(1000, pulsante->fontMetrics().height());
+    const int intorno = pulsante->style()->sizeFromContents(QStyle::CT_PushButton, &opt, largo, pulsante).width() - largo.width();
+    const QString testo = QString(pulsante->text()).remove(QRegularExpression("&(?!&)"));
+    return std::max(minima, pulsante->fontMetrics().horizontalAdvance(testo) + intorno);
 }

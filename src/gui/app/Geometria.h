@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class QComboBox;
+class QPushButton;
 class QWidget;
 struct ImpostazioniShell;
 
@@ -26,3 +27,6 @@ void SalvaPosizione(const QWidget* finestra, ImpostazioniShell& imp, int slot);
 // whole in its field beside the style's frame and arrow (the combo's style
 // sheet, if any, set first).
 int LarghezzaComboPerVoci(QComboBox* combo, int minima);
+// The width, at least `minima`, at which the caption of `pulsante` shows whole
+// within the style's frame and margins.
+int LarghezzaPulsantePerTesto(QPushButton* pulsante, int minima);
