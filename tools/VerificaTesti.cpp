@@ -22,6 +22,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -352,7 +353,12 @@ private:
                 }
                 QString mostrato = testo;
                 QSize serve(larga, fm.height());
-                if (tabella && tabella->wordWrap() && testo.contains(' ')) {
+                // A single character is never elided: the view draws it over its margins.
+                const bool soloLettere = std::ranges::all_of(testo.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts),
+                                                             [](const QString& w) { return w.size() == 1; });
+                if (soloLettere) {
+                    serve = fm.boundingRect(QRect(0, 0, ha, 100000), Qt::TextWordWrap, testo).size();
+                } else if (tabella && tabella->wordWrap() && testo.contains(' ')) {
                     serve = fm.boundingRect(QRect(0, 0, ha - 2 * margine, 100000), Qt::TextWordWrap, testo).size();
                     serve.rwidth() += 2 * margine;
                 } else if (testo.contains('\n')) {
