@@ -122,7 +122,9 @@ int main(int argc, char** argv) {
     }
     QDir().mkpath(uscita);
 
-    const std::filesystem::path cartella = std::filesystem::temp_directory_path() / "qs_screenshot";
+    // A folder of this run's own: runs side by side do not clear each other's.
+    const std::filesystem::path cartella =
+        std::filesystem::temp_directory_path() / ("qs_screenshot-" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::remove_all(cartella);
     CopiaFileMancanti(CartellaDatiInstallati(), cartella);
     Programma programma(cartella, 1000);
@@ -268,5 +270,7 @@ int main(int argc, char** argv) {
     // The pictures of the other subsystems' windows.
     ContestoFoto contesto{programma, principale, cartella};
     for (const auto& [nome, fotografo] : Fotografi()) fotografo(contesto);
+    std::error_code ec;
+    std::filesystem::remove_all(cartella, ec);
     return 0;
 }
