@@ -387,6 +387,9 @@ private:
             if (testo.isEmpty()) continue;
             QFont f = h->font();
             if (const QVariant fv = m->headerData(s, h->orientation(), Qt::FontRole); fv.isValid()) f = fv.value<QFont>();
+            // The sections' type size a style sheet gives them, which font() does not show.
+            static const QRegularExpression corpo("::section\\s*\\{[^}]*font-size:\\s*([0-9.]+)pt");
+            if (const auto trovato = corpo.match(h->styleSheet()); trovato.hasMatch()) f.setPointSizeF(trovato.captured(1).toDouble());
             const QSize ha = h->orientation() == Qt::Horizontal ? QSize(h->sectionSize(s), h->height())
                                                                   : QSize(h->width(), h->sectionSize(s));
             QVariant allinea = m->headerData(s, h->orientation(), Qt::TextAlignmentRole);
