@@ -1,5 +1,7 @@
 #include "VerificaTesti.h"
 
+#include "gui/app/Geometria.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -610,25 +612,7 @@ void Verifica::Disegno(QWidget* w) {
 
 }  // namespace
 
-int LarghezzaTitolo(const QWidget* finestra) {
-    QFont f = QApplication::font("QMdiSubWindowTitleBar");
-    f.setBold(true);
-    return QFontMetrics(f).horizontalAdvance(finestra->windowTitle());
-}
-
-int SpazioTitolo(const QWidget* finestra) {
-    const QStyle* s = finestra->style();
-    const int barra = std::max(s->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, finestra), 18);
-    const int bordo = s->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, finestra);
-    const Qt::WindowFlags f = finestra->windowFlags();
-    int pulsanti = 1;  // close
-    const bool dialogo = qobject_cast<const QDialog*>(finestra) && !qobject_cast<const QMdiSubWindow*>(finestra);
-    if (!dialogo || (f & Qt::WindowMinimizeButtonHint)) ++pulsanti;
-    if (!dialogo || (f & Qt::WindowMaximizeButtonHint)) ++pulsanti;
-    if (f & Qt::WindowContextHelpButtonHint) ++pulsanti;
-    const int icona = s->pixelMetric(QStyle::PM_SmallIconSize, nullptr, finestra) + 8;
-    return finestra->frameGeometry().width() - 2 * bordo - icona - pulsanti * barra;
-}
+int SpazioTitolo(const QWidget* finestra) { return finestra->frameGeometry().width() - IngombroTitolo(finestra); }
 
 QStringList VerificaTesti(QWidget* finestra, const QString& nome) {
     if (!finestra) return {};

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -140,4 +141,31 @@ int LarghezzaPulsantePerTesto(QPushButton* pulsante, int minima) {
     const int intorno = pulsante->style()->sizeFromContents(QStyle::CT_PushButton, &opt, largo, pulsante).width() - largo.width();
     const QString testo = QString(pulsante->text()).remove(QRegularExpression("&(?!&)"));
     return std::max(minima, pulsante->fontMetrics().horizontalAdvance(testo) + intorno);
+}
+
+int LarghezzaTitolo(const QWidget* finestra) {
+    QFont f = QApplication::font("QMdiSubWindowTitleBar");
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(finestra->windowTitle());
+}
+
+int IngombroTitolo(const QWidget* finestra) {
+    const QStyle* s = finestra->style();
+    const int pulsante = std::max(s->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, finestra), 28);
+    const int bordo = std::max(s->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, finestra), 4);
+    const bool fissa = finestra->minimumSize() == finestra->maximumSize() ||
+                       (finestra->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+    int pulsanti = fissa ? 2 : 3;
+    if (finestra->windowFlags() & Qt::WindowContextHelpButtonHint) ++pulsanti;
+    const int icona = s->pixelMetric(QStyle::PM_SmallIconSize, nullptr, finestra) + 12;
+    return 2 * bordo + icona + pulsanti * pulsante;
+}
+
+void AllargaPerTitolo(QWidget* finestra) {
+    const int serve = LarghezzaTitolo(finestra) + IngombroTitolo(finestra);
+    if (finestra->minimumWidth() == finestra->maximumWidth()) {
+        if (finestra->width() < serve) finestra->setFixedWidth(serve);
+    } else if (finestra->minimumWidth() < serve) {
+        finestra->setMinimumWidth(serve);
+    }
 }

@@ -30,3 +30,13 @@ int LarghezzaComboPerVoci(QComboBox* combo, int minima);
 // The width, at least `minima`, at which the caption of `pulsante` shows whole
 // within the style's frame and margins.
 int LarghezzaPulsantePerTesto(QPushButton* pulsante, int minima);
+
+// Captions: the width of the caption in the bold title-bar font, and what a
+// frame takes from the window's width besides it: two borders of 4 px, the
+// window icon (small icon + 12 px) and a button 28 px wide (the title bar's
+// height on a common desktop, or the style's if taller) for close, minimise
+// and, unless the size is fixed, maximise (and help where asked).
+int LarghezzaTitolo(const QWidget* finestra);
+int IngombroTitolo(const QWidget* finestra);
+// Widens a window (its fixed or minimum width) until its caption fits whole.
+void AllargaPerTitolo(QWidget* finestra);

@@ -104,6 +104,8 @@ DebuGG::DebuGG(Programma& p, Domande& domande, QWidget* parent) : QWidget(parent
     MostraValori();
     setFixedWidth(DaTwip(4275));
     resize(DaTwip(4275), DaTwip(8580));
+    AllargaPerTitolo(this);
+    resize(std::max(width(), minimumWidth()), height());
     setMinimumHeight(DaTwip(8580) - DaTwip(600));
 }
 
