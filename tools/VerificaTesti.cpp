@@ -1,5 +1,7 @@
 #include "VerificaTesti.h"
 
+#include "gui/app/Geometria.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -19,8 +21,10 @@
 #include <QPaintEngine>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -365,7 +369,12 @@ private:
                 }
                 QString mostrato = testo;
                 QSize serve(larga, fm.height());
-                if (tabella && tabella->wordWrap() && testo.contains(' ')) {
+                // A single character is never elided: the view draws it over its margins.
+                const bool soloLettere = std::ranges::all_of(testo.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts),
+                                                             [](const QString& w) { return w.size() == 1; });
+                if (soloLettere) {
+                    serve = fm.boundingRect(QRect(0, 0, ha, 100000), Qt::TextWordWrap, testo).size();
+                } else if (tabella && tabella->wordWrap() && testo.contains(' ')) {
                     serve = fm.boundingRect(QRect(0, 0, ha - 2 * margine, 100000), Qt::TextWordWrap, testo).size();
                     serve.rwidth() += 2 * margine;
                 } else if (testo.contains('\n')) {
@@ -394,6 +403,9 @@ private:
             if (testo.isEmpty()) continue;
             QFont f = h->font();
             if (const QVariant fv = m->headerData(s, h->orientation(), Qt::FontRole); fv.isValid()) f = fv.value<QFont>();
+            // The sections' type size a style sheet gives them, which font() does not show.
+            static const QRegularExpression corpo("::section\\s*\\{[^}]*font-size:\\s*([0-9.]+)pt");
+            if (const auto trovato = corpo.match(h->styleSheet()); trovato.hasMatch()) f.setPointSizeF(trovato.captured(1).toDouble());
             const QSize ha = h->orientation() == Qt::Horizontal ? QSize(h->sectionSize(s), h->height())
                                                                   : QSize(h->width(), h->sectionSize(s));
             QVariant allinea = m->headerData(s, h->orientation(), Qt::TextAlignmentRole);
@@ -429,6 +441,7 @@ private:
     // --- places ---------------------------------------------------------------
 
     static bool ContenutoScorrevole(const QWidget* genitore) {
+        if (genitore->property(ProprietaScorreAMano).toBool()) return true;
         const QWidget* nonno = genitore->parentWidget();
         auto* area = nonno ? qobject_cast<const QAbstractScrollArea*>(nonno) : nullptr;
         return area && area->viewport() == genitore && !qobject_cast<const QMdiArea*>(area);
@@ -580,6 +593,7 @@ private:
         }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
         void drawTextItem(const QPointF& p, const QTextItem& ti) override {
             const QFontMetricsF fm(ti.font());
             const QRectF r(p.x(), p.y() - fm.ascent(), fm.horizontalAdvance(ti.text()), fm.ascent() + fm.descent());
@@ -613,25 +627,7 @@ void Verifica::Disegno(QWidget* w) {
 
 }  // namespace
 
-int LarghezzaTitolo(const QWidget* finestra) {
-    QFont f = QApplication::font("QMdiSubWindowTitleBar");
-    f.setBold(true);
-    return QFontMetrics(f).horizontalAdvance(finestra->windowTitle());
-}
-
-int SpazioTitolo(const QWidget* finestra) {
-    const QStyle* s = finestra->style();
-    const int barra = std::max(s->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, finestra), 18);
-    const int bordo = s->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, finestra);
-    const Qt::WindowFlags f = finestra->windowFlags();
-    int pulsanti = 1;  // close
-    const bool dialogo = qobject_cast<const QDialog*>(finestra) && !qobject_cast<const QMdiSubWindow*>(finestra);
-    if (!dialogo || (f & Qt::WindowMinimizeButtonHint)) ++pulsanti;
-    if (!dialogo || (f & Qt::WindowMaximizeButtonHint)) ++pulsanti;
-    if (f & Qt::WindowContextHelpButtonHint) ++pulsanti;
-    const int icona = s->pixelMetric(QStyle::PM_SmallIconSize, nullptr, finestra) + 8;
-    return finestra->frameGeometry().width() - 2 * bordo - icona - pulsanti * barra;
-}
+int SpazioTitolo(const QWidget* finestra) { return finestra->frameGeometry().width() - IngombroTitolo(finestra); }
 
 QStringList VerificaTesti(QWidget* finestra, const QString& nome) {
     if (!finestra) return {};

@@ -18,10 +18,6 @@ class QWidget;
 // picture in each line.
 QStringList VerificaTesti(QWidget* finestra, const QString& nome);
 
-// The caption rule: the room a frame leaves to its title text, given the
-// window's width: the width less the window icon and one square button of
-// the title bar's height for each button the frame shows (close, and
-// minimise/maximise where the window has them), less the frame's borders.
+// The caption rule (LarghezzaTitolo and IngombroTitolo of the window
+// geometry): the room a frame leaves to its title text at its width.
 int SpazioTitolo(const QWidget* finestra);
-// The width the title bar's font needs for the caption.
-int LarghezzaTitolo(const QWidget* finestra);

@@ -1,5 +1,8 @@
 // Pictures of the statistics windows of the main numbers, over the sample
 // archive of the program folder.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableWidget>
 
 #include "core/program/Programma.h"
@@ -43,6 +46,14 @@ void Fotografa(ContestoFoto& c) {
     Foto<StataaTerni>(c, "StataaTerni_tutti", [](StataaTerni& w) { w.ScegliSegno(0); });  // every triple
     Foto<StatisticheSEuroNum>(c, "StatisticheSEuroNum");
     Foto<StatAnalisi5>(c, "StatAnalisi5");
+    // The twelve EuroNumeri as the menu opens them, inside the program's area at its size.
+    c.principale.Esegui("StatistTutte_11");
+    if (auto* dodici = c.principale.Area()->findChild<StatAnalisi5*>("StatAnalisi5")) {
+        QApplication::processEvents();
+        Salva(dodici, "StatAnalisi5_dal_menu");
+        if (auto* cornice = qobject_cast<QMdiSubWindow*>(dodici->parentWidget())) cornice->close();
+        else dodici->close();
+    }
     Foto<StatAmbiEurNum>(c, "StatAmbiEurNum");
     Foto<NumeriSpia>(c, "NumeriSpia");
     Foto<StatRitardatari>(c, "StatRitardatari", [](StatRitardatari& w) { w.ScegliQuanti(8); });

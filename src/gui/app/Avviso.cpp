@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int TopPulsanti = DaTwip(1650);
+constexpr int TopPulsanti = DaTwip(1650) + Avviso::MargineAlto;
 constexpr int LarghezzaPulsante = DaTwip(1015);
 constexpr int AltezzaPulsante = DaTwip(395);
 constexpr int LeftPulsante1 = DaTwip(580);
@@ -80,7 +80,9 @@ Avviso::Avviso(QWidget* proprietario) : QDialog(proprietario) {
         auto* im = new QLabel(this);
         im->setObjectName(QString("ImagAvv_%1").arg(i));
         im->setPixmap(ImmagineAvviso(i));
-        im->setGeometry(DaTwip(120), DaTwip(1300), 32, 32);
+        // Its right edge a few pixels short of button 1, so that the picture
+        // does not run into "Sì".
+        im->setGeometry(DaTwip(580) - 32 - 4, DaTwip(1300) + MargineAlto, 32, 32);
         im->hide();
         immagini_[i] = im;
     }
@@ -104,7 +106,7 @@ Avviso::Avviso(QWidget* proprietario) : QDialog(proprietario) {
     ps.setColor(QPalette::Window, QColor(103, 156, 134));
     spunta_->setPalette(ps);
     const QSize hint = spunta_->sizeHint();
-    spunta_->setGeometry(DaTwip(680), DaTwip(2040), std::max(DaTwip(3375), hint.width()),
+    spunta_->setGeometry(DaTwip(680), DaTwip(2040) + MargineAlto, std::max(DaTwip(3375), hint.width()),
                          std::max(DaTwip(255), hint.height()));
     spunta_->hide();
     setFixedSize(LarghezzaMinima + Margine, AltezzaCliente);
@@ -133,6 +135,10 @@ int Avviso::Mostra(const Messaggio& m) {
 void Avviso::showEvent(QShowEvent* evento) {
     Impagina();
     QDialog::showEvent(evento);
+    // The focus button takes the keyboard as soon as the message shows (the
+    // focus given while the window was still hidden does not hold).
+    activateWindow();
+    if (fuoco_ > 0) pulsanti_[fuoco_]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Avviso::Impagina() {
@@ -145,7 +151,7 @@ void Avviso::Impagina() {
     setFixedSize(larghezza, AltezzaCliente);
     for (int i = 1; i <= 4; ++i) {
         QLabel* l = righe_[i];
-        l->move((larghezza - l->width()) / 2, DaTwip(360) * (i - 1));
+        l->move((larghezza - l->width()) / 2, MargineAlto + DaTwip(360) * (i - 1));
     }
     pulsanti_[1]->setText("Sì");
     pulsanti_[2]->setText("No");
@@ -155,6 +161,7 @@ void Avviso::Impagina() {
 
 void Avviso::ApplicaModo() {
     annulla_ = 0;
+    fuoco_ = 0;
     const RigaModo* r = CercaModo(codice_);
     if (!r) return;  // an unknown mode shows nothing: only the close box ends it
     const int w = width();
@@ -172,6 +179,7 @@ void Avviso::ApplicaModo() {
     annulla_ = r->annulla;
     // A question that overwrites or deletes takes Enter on its refusal.
     const int fuoco = fuocoSulRifiuto_ ? r->annulla : r->fuoco;
+    fuoco_ = fuoco;
     for (int i = 1; i <= 3; ++i) pulsanti_[i]->setDefault(i == fuoco);
     pulsanti_[fuoco]->setFocus();
     immagini_[r->immagine]->show();

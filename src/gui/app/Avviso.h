@@ -30,7 +30,10 @@ public:
     int CodiceAvviso() const { return codice_; }
 
     // Sizes of the layout, in pixels.
-    static constexpr int AltezzaCliente = 159;   // 2385 twips
+    // The lines keep a margin under the title bar: everything stands that
+    // much lower than in the 2385-twip layout, and the window is that much taller.
+    static constexpr int MargineAlto = 8;        // 120 twips
+    static constexpr int AltezzaCliente = 159 + MargineAlto;   // 2385 twips and the margin
     static constexpr int LarghezzaMinima = 320;  // 4800 twips, before the margin
     static constexpr int Margine = 16;           // 240 twips
 
@@ -47,6 +50,7 @@ private:
 
     int codice_ = ModoAvvisoOk;
     bool fuocoSulRifiuto_ = false;
+    int fuoco_ = 0;  // the button Enter presses, 0 in an unknown mode
     int annulla_ = 0;  // the button Escape presses, 0 for none
     std::array<QLabel*, 5> righe_{};           // LabAvviso1(1..4)
     std::array<QPushButton*, 4> pulsanti_{};   // CommAvv(1..3)

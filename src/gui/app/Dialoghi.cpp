@@ -19,6 +19,7 @@
 
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
+#include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/printing/ProprietaStampante.h"
 #include "gui/printing/Stampanti.h"
@@ -106,6 +107,7 @@ void ImpostaStampante(Programma& p, Domande& d, QWidget* proprietario) {
     QObject::connect(pulsanti, &QDialogButtonBox::accepted, &scelta, &QDialog::accept);
     QObject::connect(pulsanti, &QDialogButtonBox::rejected, &scelta, &QDialog::reject);
     layout->addWidget(pulsanti);
+    AllargaPerTitolo(&scelta);
     if (scelta.exec() != QDialog::Accepted) return;
     ApriProprietaStampante(p, d, proprietario, stampanti->currentText().toStdString());
 }

@@ -74,11 +74,14 @@ Forum::Forum(Programma& programma, QWidget* proprietario)
     auto* colonna = new QVBoxLayout(attesa_);
     colonna->addWidget(animazione);
     attesa_->setGeometry(DaTwip(240), DaTwip(3240), Larghezza - DaTwip(480), AltezzaAttesa - DaTwip(3240) - 12);
+    // Below the about box's own height: shown only by the waiting notice.
+    attesa_->hide();
     setFixedSize(Larghezza, AltezzaCliente);
 }
 
 void Forum::ComeAttesa() {
     ok_->hide();
+    attesa_->show();
     setFixedSize(Larghezza, AltezzaAttesa);
 }
 

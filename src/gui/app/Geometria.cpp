@@ -1,10 +1,15 @@
 #include "gui/app/Geometria.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStyleOption>
 #include <QWidget>
 
 #include "core/app/Impostazioni.h"
@@ -108,4 +113,59 @@ void SalvaPosizione(const QWidget* finestra, ImpostazioniShell& imp, int slot) {
     if (!PosizioneValida(left, top, schermo.width(), schermo.height())) return;
     imp.PosizioniFinestre[slot] = left;
     imp.PosizioniFinestre[slot + 1] = top;
+}
+
+int LarghezzaComboPerVoci(QComboBox* combo, int minima) {
+    combo->ensurePolished();
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = combo->isEditable();
+    opt.frame = combo->hasFrame();
+    opt.rect = QRect(0, 0, minima, std::max(combo->height(), combo->minimumHeight()));
+    const QRect campo = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    const int intorno = minima - campo.width();
+    int voce = 0;
+    // The field draws its text a pixel in from each side.
+    for (int i = 0; i < combo->count(); ++i) voce = std::max(voce, combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 2);
+    return std::max(minima, voce + intorno);
+}
+
+int LarghezzaPulsantePerTesto(QPushButton* pulsante, int minima) {
+    pulsante->ensurePolished();
+    QStyleOptionButton opt;
+    opt.initFrom(pulsante);
+    opt.text = pulsante->text();
+    if (pulsante->autoDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
+    // The style's room around a text, measured on a text wide enough to pass any minimum width.
+    const QSize largo(1000, pulsante->fontMetrics().height());
+    const int intorno = pulsante->style()->sizeFromContents(QStyle::CT_PushButton, &opt, largo, pulsante).width() - largo.width();
+    const QString testo = QString(pulsante->text()).remove(QRegularExpression("&(?!&)"));
+    return std::max(minima, pulsante->fontMetrics().horizontalAdvance(testo) + intorno);
+}
+
+int LarghezzaTitolo(const QWidget* finestra) {
+    QFont f = QApplication::font("QMdiSubWindowTitleBar");
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(finestra->windowTitle());
+}
+
+int IngombroTitolo(const QWidget* finestra) {
+    const QStyle* s = finestra->style();
+    const int pulsante = std::max(s->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, finestra), 28);
+    const int bordo = std::max(s->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, finestra), 4);
+    const bool fissa = finestra->minimumSize() == finestra->maximumSize() ||
+                       (finestra->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+    int pulsanti = fissa ? 2 : 3;
+    if (finestra->windowFlags() & Qt::WindowContextHelpButtonHint) ++pulsanti;
+    const int icona = s->pixelMetric(QStyle::PM_SmallIconSize, nullptr, finestra) + 12;
+    return 2 * bordo + icona + pulsanti * pulsante;
+}
+
+void AllargaPerTitolo(QWidget* finestra) {
+    const int serve = LarghezzaTitolo(finestra) + IngombroTitolo(finestra);
+    if (finestra->minimumWidth() == finestra->maximumWidth()) {
+        if (finestra->width() < serve) finestra->setFixedWidth(serve);
+    } else if (finestra->minimumWidth() < serve) {
+        finestra->setMinimumWidth(serve);
+    }
 }

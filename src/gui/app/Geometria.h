@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class QComboBox;
+class QPushButton;
 class QWidget;
 struct ImpostazioniShell;
 
@@ -20,3 +22,26 @@ void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot);
 void CentraSulProprietario(QWidget* finestra);
 // Stores the position of `finestra` in its two slots when the rule allows it.
 void SalvaPosizione(const QWidget* finestra, ImpostazioniShell& imp, int slot);
+
+// The width, at least `minima`, at which the widest item of `combo` shows
+// whole in its field beside the style's frame and arrow (the combo's style
+// sheet, if any, set first).
+int LarghezzaComboPerVoci(QComboBox* combo, int minima);
+// The width, at least `minima`, at which the caption of `pulsante` shows whole
+// within the style's frame and margins.
+int LarghezzaPulsantePerTesto(QPushButton* pulsante, int minima);
+
+// Captions: the width of the caption in the bold title-bar font, and what a
+// frame takes from the window's width besides it: two borders of 4 px, the
+// window icon (small icon + 12 px) and a button 28 px wide (the title bar's
+// height on a common desktop, or the style's if taller) for close, minimise
+// and, unless the size is fixed, maximise (and help where asked).
+int LarghezzaTitolo(const QWidget* finestra);
+int IngombroTitolo(const QWidget* finestra);
+// Widens a window (its fixed or minimum width) until its caption fits whole.
+void AllargaPerTitolo(QWidget* finestra);
+
+// Set (true) on a container whose content the window moves by hand with
+// scroll bars of its own (the print preview's page): a page larger than the
+// container is then the preview at work, not a widget cut at its edge.
+inline constexpr const char* ProprietaScorreAMano = "scorreAMano";

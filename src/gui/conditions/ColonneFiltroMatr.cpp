@@ -49,6 +49,7 @@ ColonneFiltroMatr::ColonneFiltroMatr(const std::set<FonteColonne>& disponibili, 
     tutto->addWidget(cornice);
     tutto->addLayout(pulsanti);
     setMinimumWidth(DaTwip(4600));
+    AllargaPerTitolo(this);
 }
 
 FonteColonne ColonneFiltroMatr::Chiedi(const std::set<FonteColonne>& disponibili, QWidget* parent) {

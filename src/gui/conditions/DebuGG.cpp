@@ -56,7 +56,8 @@ DebuGG::DebuGG(Programma& p, Domande& domande, QWidget* parent) : QWidget(parent
     numeri_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     numeri_->horizontalHeader()->setDefaultSectionSize(DaTwip(385));
     numeri_->verticalHeader()->setDefaultSectionSize(DaTwip(330));
-    numeri_->setFixedSize(DaTwip(3850) + 4, DaTwip(1650) + 4);
+    // Ten columns and five rows in sight, within the frame.
+    numeri_->setFixedSize(10 * DaTwip(385) + 2 * numeri_->frameWidth(), 5 * DaTwip(330) + 2 * numeri_->frameWidth());
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 10; ++c) numeri_->setItem(r, c, Cella(QString::number(10 * r + c + 1), Qt::AlignCenter));
     numeri_->setCurrentCell(0, 0);
@@ -104,6 +105,8 @@ DebuGG::DebuGG(Programma& p, Domande& domande, QWidget* parent) : QWidget(parent
     MostraValori();
     setFixedWidth(DaTwip(4275));
     resize(DaTwip(4275), DaTwip(8580));
+    AllargaPerTitolo(this);
+    resize(std::max(width(), minimumWidth()), height());
     setMinimumHeight(DaTwip(8580) - DaTwip(600));
 }
 

@@ -62,16 +62,6 @@ bool HaValore(const TabelleCondizioni& t, int id) {
     return false;
 }
 
-std::string TitoloCondizioniUno() {
-    std::string t = "Condizioni uno:" + std::string(36, ' ');
-    const int spazi[] = {8, 7, 8, 8, 9};
-    for (int v = 0; v <= 5; ++v) {
-        t += static_cast<char>('0' + v);
-        if (v < 5) t += std::string(static_cast<size_t>(spazi[v]), ' ');
-    }
-    return t + std::string(67, ' ');
-}
-
 constexpr const char* TitoloStatistiche = "Statistiche sulle colonne in archivio";
 
 DescrizioneTabellaConteggi TabellaSchemi(bool sequele) {
@@ -117,7 +107,10 @@ const DescrizioneTabellaConteggi& TabellaCondizioniUno() {
     static const DescrizioneTabellaConteggi d = [] {
         DescrizioneTabellaConteggi x;
         x.Finestra = "Sequele1";
-        x.Titolo = TitoloCondizioniUno();
+        // The values stand over their columns in the grid's header row, not in
+        // blanks of the caption that a frame would cut.
+        x.Titolo = "Condizioni uno:";
+        x.IntestazioneValori = true;
         x.CodiceFinestra = CalcoloSequele1;
         x.SlotPosizione = 3;
         x.ConfrontaOgniAttivazione = true;
@@ -153,6 +146,16 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     QStringList voci;
     for (int l = 0; l <= NumLivelli; ++l) voci << QString::fromStdString(VoceComboLivello(l));
     auto* modelloLivelli = new QStringListModel(voci, this);
+    // With the lists over and under the grid each list is as wide as its
+    // column: the value columns take the width a list needs for "MM".
+    int larghezzaCella = DaTwip(d_.LarghezzaCella);
+    if (d_.ListeSopraSotto) {
+        QComboBox prova;
+        prova.setModel(modelloLivelli);
+        prova.setStyleSheet(QString("QComboBox { background-color: %1; }").arg(Pesca.name()));
+        prova.setFixedHeight(DaTwip(315));
+        larghezzaCella = LarghezzaComboPerVoci(&prova, larghezzaCella);
+    }
     int prima = 0;
     for (const GrigliaTabella& sg : specifiche) {
         const int righe = sg.Righe, valori = sg.NumValori;
@@ -163,7 +166,7 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
         g->setMouseTracking(true);
         g->viewport()->setMouseTracking(true);
         if (d_.Didascalie) g->setColumnWidth(0, DaTwip(d_.LarghezzaDidascalie));
-        for (int v = 0; v < valori; ++v) g->setColumnWidth(ColonnaValore(v), DaTwip(d_.LarghezzaCella));
+        for (int v = 0; v < valori; ++v) g->setColumnWidth(ColonnaValore(v), larghezzaCella);
         if (ColonnaLivello() >= 0) {
             g->setColumnWidth(ColonnaLivello() - 1, std::max(DaTwip(800), g->fontMetrics().horizontalAdvance("Livello -->") + 10));
             g->setColumnWidth(ColonnaLivello(), DaTwip(d_.LarghezzaCella));
@@ -192,7 +195,20 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
             g->resizeColumnToContents(0);
             g->setColumnWidth(0, std::max(g->columnWidth(0) + 8, DaTwip(d_.LarghezzaDidascalie)));
         }
-        int larghezza = 2 * g->frameWidth(), altezza = 2 * g->frameWidth();
+        int intestazione = 0;
+        if (d_.IntestazioneValori) {
+            QStringList valoriSopra;
+            for (int c = 0; c < colonne; ++c) {
+                const int v = c - primaColonna_;
+                valoriSopra << (v >= 0 && v < valori ? QString::number(v) : QString());
+            }
+            g->setHorizontalHeaderLabels(valoriSopra);
+            g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+            g->horizontalHeader()->setFixedHeight(DaTwip(AltezzaRiga));
+            g->horizontalHeader()->show();
+            intestazione = DaTwip(AltezzaRiga);
+        }
+        int larghezza = 2 * g->frameWidth(), altezza = 2 * g->frameWidth() + intestazione;
         for (int c = 0; c < colonne; ++c) larghezza += g->columnWidth(c);
         for (int r = 0; r < righe; ++r) altezza += g->rowHeight(r);
         g->setFixedSize(larghezza, altezza);
@@ -204,7 +220,7 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
 
         auto* liste = new QGridLayout;
         liste->setSpacing(0);
-        liste->setContentsMargins(0, d_.ListeSopraSotto ? 0 : g->frameWidth(), 0, 0);
+        liste->setContentsMargins(0, d_.ListeSopraSotto ? 0 : g->frameWidth() + intestazione, 0, 0);
         listeGriglie.push_back(liste);
         for (int r = 0; r < righe && !d_.LivelloPerGenere; ++r) {
             const int riga = prima + r;
@@ -215,9 +231,9 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
                                               : QString("CombRec%1_%2").arg(riga + 1).arg(v));
                 c->setModel(modelloLivelli);
                 const bool sopra = d_.ListeSopraSotto && r == 0;
-                c->setFixedSize(d_.ListeSopraSotto ? g->columnWidth(ColonnaValore(v)) : DaTwip(670),
-                               DaTwip(d_.ListeSopraSotto ? 315 : AltezzaRiga));
                 c->setStyleSheet(QString("QComboBox { background-color: %1; }").arg((riga % 2 == 0 ? Pesca : Rosa).name()));
+                c->setFixedHeight(DaTwip(d_.ListeSopraSotto ? 315 : AltezzaRiga));
+                c->setFixedWidth(d_.ListeSopraSotto ? g->columnWidth(ColonnaValore(v)) : LarghezzaComboPerVoci(c, DaTwip(670)));
                 c->setFocusPolicy(Qt::ClickFocus);
                 if (d_.ListeSopraSotto) liste->addWidget(c, sopra ? 0 : 2, ColonnaValore(v));
                 else liste->addWidget(c, r, v);
@@ -1049,6 +1065,8 @@ bool EditoreConteggi::FiltroGriglia(int g, QObject* o, QEvent* e) {
         const QString t = k->text();
         const auto a = AzioneDiTasto(t.isEmpty() ? 0 : t.at(0).unicode(), k->key() == Qt::Key_Backspace);
         if (!a && t.isEmpty()) return false;  // arrows and the like move the cursor
+        // Escape is the window's "Annulla" wherever the focus stands, the grid too.
+        if (k->key() == Qt::Key_Escape) return false;
         const int locale = w->currentRow(), colonna = w->currentColumn();
         const int riga = prima + locale;
         if (colonna == ColonnaLivello()) {

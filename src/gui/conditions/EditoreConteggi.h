@@ -127,6 +127,8 @@ struct DescrizioneTabellaConteggi {
     std::vector<GrigliaTabella> Griglie;
     int FramiPerRiga = 1;
     bool ListeSopraSotto = false;
+    // The grid's header row shows the values 0..5 over their columns.
+    bool IntestazioneValori = false;
     // The kind shown named in a label Label1 beside the buttons.
     bool EtichettaGenere = false;
     // A drag's last painted cell stays painted until a click, also after moves without a button.
@@ -139,7 +141,7 @@ struct DescrizioneTabellaConteggi {
     int AltezzaMinima = 0;       // twips
 };
 
-// "Condizioni uno:" with its caption of 164 characters.
+// "Condizioni uno:", the values 0..5 in the header row of its grid.
 const DescrizioneTabellaConteggi& TabellaCondizioniUno();
 // "Pari e dispari:" (ids 51..61) and "Sequele pari dispari" (ids 23..33).
 const DescrizioneTabellaConteggi& TabellaPariDispari();

@@ -43,7 +43,7 @@ QPushButton* Pulsante(QWidget* parent, const QString& nome, const QString& testo
     b->setToolTip(suggerimento);
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setFixedSize(DaTwip(larghezza), DaTwip(altezza));
+    b->setFixedSize(LarghezzaPulsantePerTesto(b, DaTwip(larghezza)), DaTwip(altezza));
     return b;
 }
 

@@ -206,7 +206,7 @@ CondRitardiVari::CondRitardiVari(Quintastella& finestra, QWidget* parent)
     QStringList titoli;
     for (const char* t : IntestazioniRitardiVari()) titoli << t;
     modello_->ImpostaIntestazioni(titoli);
-    griglia_ = GrigliaStatisticheCondizione(frame1, modello_, {450, 1500, 550, 840, 600, 650, 550, 650}, 210);
+    griglia_ = GrigliaStatisticheCondizione(frame1, modello_, {480, 1500, 550, 840, 600, 650, 550, 650}, 210);
     connect(griglia_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { Ordina(c); });
     int larghezza = 0;
     for (int c = 0; c < 8; ++c) larghezza += griglia_->columnWidth(c);

@@ -173,10 +173,11 @@ Links::Links(Quintastella& f, TipoGruppi tipo, QWidget* parent) : EditorCondizio
     statistiche_->horizontalHeader()->hide();
     statistiche_->verticalHeader()->hide();
     statistiche_->verticalHeader()->setDefaultSectionSize(DaTwip(220));
-    statistiche_->setColumnWidth(0, DaTwip(480));
+    // The first column holds the four digits of the points up to 3000.
+    statistiche_->setColumnWidth(0, DaTwip(510));
     statistiche_->setColumnWidth(1, DaTwip(960));
     statistiche_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    statistiche_->setFixedWidth(DaTwip(480 + 960) + 24);
+    statistiche_->setFixedWidth(DaTwip(510 + 960) + 24);
     for (int r = 0; r < statistiche_->rowCount(); ++r) {
         for (int c = 0; c < 2; ++c) {
             auto* i = new QTableWidgetItem(c == 0 ? QString::number(r) : (link ? "0" : " 0"));

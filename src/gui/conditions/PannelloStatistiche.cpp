@@ -68,7 +68,7 @@ PannelloStatistiche::PannelloStatistiche(Quintastella& finestra, const Descrizio
         b->setObjectName(QString("ComandiF_%1").arg(v.Indice));
         b->setToolTip(v.Suggerimento);
         b->setAutoDefault(false);
-        b->setFixedSize(DaTwip(615) + 10, DaTwip(615) - 10);
+        b->setFixedSize(LarghezzaPulsantePerTesto(b, DaTwip(615) + 10), DaTwip(615) - 10);
         pulsanti_[static_cast<size_t>(v.Indice)] = b;
         lc->addWidget(b);
     }

@@ -117,7 +117,7 @@ void RendimentoCondizione::PreparaGriglie() {
     pronostico_->verticalHeader()->hide();
     pronostico_->horizontalHeader()->setFixedHeight(DaTwip(450));
     pronostico_->verticalHeader()->setDefaultSectionSize(DaTwip(450));
-    const int larghezze[6] = {550, 750, 850, 700, 700, 620};
+    const int larghezze[6] = {550, 750, 870, 700, 700, 620};  // "Frequenza" whole in its heading
     for (int c = 0; c < 6; ++c) pronostico_->setColumnWidth(c, DaTwip(larghezze[c]));
     for (int h = 0; h <= 5; ++h) {
         pronostico_->setItem(h, 0, Cella(QString("%1 =").arg(h), true));

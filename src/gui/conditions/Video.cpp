@@ -40,6 +40,11 @@ QColor DaRgb(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF
 void ScriviCella(QTableWidget* g, int r, int c, const QString& t) {
     if (r >= g->rowCount() || c >= g->columnCount()) return;
     g->item(r, c)->setText(t);
+    if (r == 0 && g->columnCount() == 1) {
+        // The title of a one-column grid: on two lines it gets the height of two.
+        const QRect testo = g->fontMetrics().boundingRect(QRect(0, 0, g->columnWidth(0) - 6, 1000), Qt::TextWordWrap, t);
+        g->setRowHeight(0, std::max(DaTwip(240), testo.height() + 3));
+    }
 }
 
 const char* const CaptionFamiglie[12] = {"Picchetto", "Sequele", "Resti", "Somma", "Baricentro", "Distanze",
@@ -100,7 +105,7 @@ Video::Video(Quintastella& finestra, QWidget* parent) : QWidget(parent), f_(fine
     setObjectName("video");
     setWindowTitle("Condizioni sul sistema in corso:");
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(DaTwip(11145), DaTwip(6765));
+    resize(sizeHint());
     setMinimumSize(DaTwip(11115), DaTwip(6135) - 30);
 
     frame1_ = new QWidget(this);
@@ -138,13 +143,16 @@ Video::Video(Quintastella& finestra, QWidget* parent) : QWidget(parent), f_(fine
     for (int g = 0; g <= 35; ++g) {
         int righe = 7, colonne = 1;
         QRect r;
-        if (g == 0) { righe = 10; colonne = 9; r = QRect(1080, 3360, 9465, 1965); }
+        // The numbers' grid: ten rows of 200 twips and its frame.
+        if (g == 0) { righe = 10; colonne = 9; r = QRect(1080, 3360, 9465, 1995); }
         else if (g <= 8) r = QRect(Sinistre[g - 1], 240, 1215, 1695);
         else if (g <= 16) r = QRect(Sinistre[g - 9], 1970, 1215, 1695);
         else if (g <= 22) r = QRect(Sinistre[g - 17], 3700, 1215, 1695);
         else if (g <= 27) { righe = 11; r = QRect(SinistreResti[g - 23], 360, 1215, 2325); }
         else if (g <= 32) { righe = 12; r = QRect(SinistreResti[g - 28], 2800, 1215, 2535); }
-        else if (g == 33) { righe = 26; colonne = 7; r = QRect(1320, 360, 9255, 4890); }
+        // The sums: 26 rows of 200 twips and 7 columns of 1320 in sight with the
+        // frame, from under the title to over the buttons (no scroll bar of its own).
+        else if (g == 33) { righe = 26; colonne = 7; r = QRect(1320, 270, 9285, 5100); }
         else r = QRect(g == 34 ? 8480 : 9720, 3720, 1215, 1695);
         auto* t = new QTableWidget(righe, colonne, this);
         t->setObjectName(QString("MSFlex_%1").arg(g));
@@ -163,7 +171,13 @@ Video::Video(Quintastella& finestra, QWidget* parent) : QWidget(parent), f_(fine
             for (int cc = 0; cc < colonne; ++cc) t->setItem(rr, cc, new QTableWidgetItem());
         if (g != 0 && g != 33) {
             t->setColumnWidth(0, DaTwip(1210));
-            for (int rr = 0; rr < righe; ++rr) t->setRowHeight(rr, DaTwip(rr == 0 ? 240 : 210));
+            int tutte = 2 * t->frameWidth();
+            for (int rr = 0; rr < righe; ++rr) {
+                t->setRowHeight(rr, DaTwip(rr == 0 ? 240 : 210));
+                tutte += t->rowHeight(rr);
+            }
+            // Every row in sight: the remainder grids are a few pixels taller than drawn.
+            if (t->height() < tutte) t->resize(t->width(), tutte);
         } else if (g == 33) {
             for (int cc = 0; cc < 7; ++cc) t->setColumnWidth(cc, DaTwip(1320));
             for (int rr = 0; rr < 26; ++rr) t->setRowHeight(rr, DaTwip(200));
@@ -221,8 +235,11 @@ Video::Video(Quintastella& finestra, QWidget* parent) : QWidget(parent), f_(fine
         QFont fr = font();
         fr.setPixelSize(i == 3 ? 9 : 10);
         label_[i]->setFont(fr);
-        label_[i]->setGeometry(Mm(23), Mm(i == 3 ? 48.5 : 50.5), Mm(160), Mm(i == 3 ? 2.4 : 3.2));
+        label_[i]->setGeometry(Mm(23), Mm(i == 3 ? 48.5 : 50.5), Mm(160),
+                               std::max(Mm(i == 3 ? 2.4 : 3.2), label_[i]->fontMetrics().size(0, "|'0").height()));
     }
+    // The numbers start under the ticks, not over their last pixels.
+    label_[4]->move(label_[4]->x(), std::max(label_[4]->y(), label_[3]->geometry().bottom() + 1));
     label_[6]->setGeometry(Mm(23), DaTwip(3190), Mm(40), Mm(4));
     for (int v = 0; v <= 50; ++v) {
         auto* b = new QLabel(this);
@@ -400,7 +417,11 @@ void Video::DisegnaDistribuzioneMisura() {
     numeri->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int altezzaRiga = std::min(DaTwip(200), (numeri->height() - 2 * numeri->frameWidth()) / 10);
     for (int r = 0; r < 10; ++r) numeri->setRowHeight(r, altezzaRiga);
-    for (int c = 0; c <= 5; ++c) numeri->setColumnWidth(c, DaTwip(1750));
+    // Five columns of ten numbers; the columns after them never hold any.
+    for (int c = 0; c < numeri->columnCount(); ++c) {
+        numeri->setColumnWidth(c, DaTwip(1750));
+        numeri->setColumnHidden(c, c > 4);
+    }
     label_[2]->setText(QString());
     label_[2]->show();
     for (QFrame* l : linee_) l->show();
@@ -619,6 +640,8 @@ void Video::closeEvent(QCloseEvent* e) {
 namespace {
 Video* TrovaVideo(Quintastella& f) { return f.Area() ? f.Area()->findChild<Video*>("video") : nullptr; }
 }  // namespace
+
+QSize Video::sizeHint() const { return {DaTwip(11145), DaTwip(6765)}; }
 
 void ApriVideo(Quintastella& f) {
     if (Video* v = TrovaVideo(f)) {

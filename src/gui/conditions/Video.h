@@ -22,6 +22,9 @@ class Video : public QWidget {
     Q_OBJECT
 public:
     explicit Video(Quintastella& finestra, QWidget* parent = nullptr);
+    // The design size, which the frame takes when it opens (the window has no
+    // layout to give one, and its minimum would cut the last buttons and rows).
+    QSize sizeHint() const override;
 
     // The Click of Statvideo(i) and of Commvid(k).
     void ScegliFamiglia(int i);

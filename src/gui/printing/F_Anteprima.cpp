@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "core/program/Programma.h"
+#include "gui/app/Geometria.h"
 #include "gui/printing/Cattura.h"
 #include "gui/printing/F_SelPagine.h"
 #include "gui/printing/Stampanti.h"
@@ -117,6 +118,7 @@ F_Anteprima::F_Anteprima(Programma& p, Domande& domande, QWidget* parent) : QDia
 
     picContainer_ = new QWidget(this);
     picContainer_->setObjectName("PicContainer");
+    picContainer_->setProperty(ProprietaScorreAMano, true);  // the page moves by VScroll1/HScroll1
     picContainer_->setAutoFillBackground(true);
     for (int i = 0; i < 2; ++i) {
         ombra_[i] = new QFrame(picContainer_);

@@ -128,6 +128,9 @@ StatAnalisi5::StatAnalisi5(Programma& p, Domande& domande, QWidget* parent)
     vista_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     connect(vista_->horizontalHeader(), &QHeaderView::sectionClicked, this, &StatAnalisi5::OrdinaDaIntestazione);
     setFixedWidth(DaTwip(7605));
+    // At least its own height inside the program's frame too, so that the
+    // twelve EuroNumeri show without scrolling.
+    setMinimumHeight(DaTwip(5200));
     resize(DaTwip(7605), DaTwip(5200));
     CalcolaStatisticheEuroNumeri();
 }

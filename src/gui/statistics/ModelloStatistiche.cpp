@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLocale>
 #include <QTableView>
 #include <algorithm>
@@ -51,6 +52,20 @@ QTableView* GrigliaStatisticheCondizione(QWidget* genitore, QAbstractItemModel* 
     v->horizontalHeader()->setFont(carattere);
     PreparaVistaStatistiche(v, larghezze, altezzaRigaTwip);
     v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // A heading wider than its column in the small type widens the column,
+    // now and whenever the headings change.
+    auto allarga = [v] {
+        QHeaderView* h = v->horizontalHeader();
+        const int margine = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int c = 0; c < h->count(); ++c) {
+            const QString t = v->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            const int serve = h->fontMetrics().size(0, t).width() + 2 * margine;
+            if (!t.isEmpty() && h->sectionSize(c) < serve) h->resizeSection(c, serve);
+        }
+    };
+    allarga();
+    QObject::connect(modello, &QAbstractItemModel::modelReset, v, allarga);
+    QObject::connect(modello, &QAbstractItemModel::headerDataChanged, v, allarga);
     return v;
 }
 

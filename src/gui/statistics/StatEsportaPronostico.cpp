@@ -17,6 +17,7 @@
 #include "core/statistics/CopiePronostico.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
+#include "gui/app/Geometria.h"
 #include "gui/statistics/FinestreStatistiche.h"
 #include "gui/statistics/ModelloStatistiche.h"
 #include "gui/system/CollegaPronostico.h"
@@ -59,6 +60,7 @@ StatEsportaPronostico::StatEsportaPronostico(Programma& p, std::vector<std::stri
     l->addLayout(pulsanti);
     connect(ok, &QPushButton::clicked, this, &StatEsportaPronostico::EsportaRigheSulPronostico);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    AllargaPerTitolo(this);
 }
 
 void StatEsportaPronostico::ScegliRiga(int lista, int riga) {

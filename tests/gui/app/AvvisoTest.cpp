@@ -198,3 +198,35 @@ TEST(Avviso, InvioSuUnaDomandaCheSostituisceOEliminaLasciaIlFile) {
     EXPECT_EQ(d.Avviso(Msg(ModoAvvisoSiNoAnnulla, "Nome sistema = quv0.cna", {"", "", "Salvare il sistema?  quv0.cna", ""})),
               RispostaSi);
 }
+
+// The key goes where the focus is: the focus button holds it as soon as the
+// message shows, so Enter pressed at once answers with that button.  The
+// lines keep a margin under the title bar and the picture stays clear of the
+// buttons.
+TEST(Avviso, IlPulsanteDelFuocoHaIlFuocoSubitoETestiEImmagineHannoMargine) {
+    for (int modo : {ModoAvvisoOk, ModoAvvisoSiNo, ModoAvvisoSiNoFuocoNo, ModoAvvisoSiNoAnnulla}) {
+        SCOPED_TRACE(modo);
+        // As at start-up: the owner not shown yet.
+        QWidget proprietario;
+        DomandeQt d(&proprietario);
+        QString fuoco;
+        QTimer::singleShot(0, [&] {
+            Avviso& a = d.Finestra();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&a));
+            QWidget* w = QApplication::focusWidget();
+            fuoco = w ? w->objectName() : QString();
+            EXPECT_GE(Riga(a, 1)->y(), DaTwip(120));
+            for (int i = 0; i < 3; ++i) {
+                const QLabel* im = a.findChild<QLabel*>(QString("ImagAvv_%1").arg(i));
+                if (!im->isVisible()) continue;
+                for (int b = 1; b <= 3; ++b)
+                    if (Pulsante(a, b)->isVisible()) EXPECT_FALSE(im->geometry().intersects(Pulsante(a, b)->geometry()));
+            }
+            QTest::keyClick(w ? w : QApplication::activeModalWidget(), Qt::Key_Return);
+        });
+        const int risposta = d.Avviso(Msg(modo, "Archivio danneggiato:", {"riga uno", "riga due", "", ""}));
+        const int atteso = modo == ModoAvvisoOk || modo == ModoAvvisoSiNoFuocoNo ? 2 : 1;
+        EXPECT_EQ(fuoco.toStdString(), QString("CommAvv_%1").arg(atteso).toStdString());
+        EXPECT_EQ(risposta, atteso);
+    }
+}

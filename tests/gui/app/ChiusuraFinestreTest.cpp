@@ -65,7 +65,7 @@ const Figlia Modali[] = {
     {"CondProgramma_5", "ConBuconero", "Cancella_3", true},
     {"CondProgramma_8", "CondizAmbo", "Cancella_0", true},
     {"CondProgramma_21", "CondizCifre", "Comm_0", true},
-    {"CondProgramma_23", "CondResti", "Cancella_0", false},
+    {"CondProgramma_23", "CondResti", "Cancella_0", true},
     {"CondProgramma_24", "ColAndOr", "Cancella_4", true},
     {"CondProgramma_34", "PicchettoSomma", "Cancella_5", true},
     {"CondProgramma_37", "RendimentoCondizioni", nullptr, true},

@@ -87,9 +87,11 @@ TEST(Forum, VersioneERifiutoDiChiudereMentreFaDaAttesa) {
     f.show();
     EXPECT_EQ(f.height(), Forum::AltezzaCliente);
     EXPECT_FALSE(f.findChild<QWidget*>("ComAttesa")->geometry().intersects(f.rect()));
+    EXPECT_FALSE(f.findChild<QWidget*>("ComAttesa")->isVisible());  // not a widget hanging below the box
     a.p.ParametroComune = 12345;
     f.ComeAttesa();
     EXPECT_TRUE(f.findChild<QWidget*>("ComAttesa")->geometry().bottom() < f.height());
+    EXPECT_TRUE(f.findChild<QWidget*>("ComAttesa")->isVisible());
     EXPECT_FALSE(f.findChild<QPushButton*>("cmdOK")->isVisible());
     EXPECT_FALSE(f.close());
     a.p.ParametroComune = 0;

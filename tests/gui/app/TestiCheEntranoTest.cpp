@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "VerificaTesti.h"
+#include "gui/app/Geometria.h"
 
 namespace {
 
@@ -113,6 +114,13 @@ TEST(VerificaTesti, TrovaOgniGenereDiDifettoENullaDoveTuttoEntra) {
         {"widget past its parent's edge",
          [&](QDialog& w) { Figlio<QPushButton>(&w, "Pulsante", {380, 10, 60, 26}); },
          "prova/Pulsante fuori"},
+        {"a page a window scrolls by hand is no widget past its container",
+         [&](QDialog& w) {
+             auto* contenitore = Figlio<QWidget>(&w, "Contenitore", {10, 10, 200, 100});
+             contenitore->setProperty(ProprietaScorreAMano, true);
+             Figlio<QWidget>(contenitore, "Pagina", {5, 5, 600, 900});
+         },
+         ""},
         {"overlapping texts",
          [&](QDialog& w) {
              Figlio<QLabel>(&w, "Sotto", {10, 10, 200, 20})->setText("Euronumeri");

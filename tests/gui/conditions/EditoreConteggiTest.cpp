@@ -52,8 +52,16 @@ TEST(EditoreConteggi, PariSoloDueDalMenuSviluppa100Colonne) {
     bool aperta = false;
     QuandoModale([&](QWidget* e) {
         aperta = e->objectName() == "Sequele1";
-        EXPECT_EQ(e->windowTitle().size(), 164);
-        EXPECT_TRUE(e->windowTitle().startsWith("Condizioni uno:" + QString(36, ' ') + "0" + QString(8, ' ') + "1"));
+        // The caption a frame shows whole; the values over their columns in the header row.
+        EXPECT_EQ(e->windowTitle(), "Condizioni uno:");
+        QHeaderView* valori = Griglia(e)->horizontalHeader();
+        ASSERT_TRUE(valori->isVisible());
+        for (int v = 0; v <= 5; ++v) EXPECT_EQ(Griglia(e)->horizontalHeaderItem(1 + v)->text(), QString::number(v));
+        EXPECT_EQ(Griglia(e)->horizontalHeaderItem(0)->text(), "");
+        EXPECT_EQ(valori->sectionPosition(1), Griglia(e)->columnViewportPosition(1));
+        // The first row of lists still stands beside the first row of cells.
+        const QWidget* lista = e->findChild<QComboBox*>("CombRec1_0");
+        EXPECT_EQ(lista->mapTo(e, QPoint()).y(), Griglia(e)->viewport()->mapTo(e, QPoint()).y() + Griglia(e)->rowViewportPosition(0));
         EXPECT_EQ(Griglia(e)->item(7, 0)->text(), "Consecutivi 2  P.n");
         EXPECT_EQ(Griglia(e)->item(0, 7)->text(), "Attivo");  // an empty condition opens in force
         EXPECT_EQ(e->findChildren<QComboBox*>(QRegularExpression("^CombRec")).size(), 168);

@@ -209,6 +209,24 @@ TEST(EditoriCifre, RestiLivelloEAttivazione) {
     EXPECT_EQ(t.CondAttiva[107], 0);  // divisor 9 left empty
 }
 
+// Escape is "Annulla" with the focus on the grid too: the window goes and
+// the cell the grid had the focus on stays as it was.
+TEST(EditoriCifre, EscSullaGrigliaChiudeComeAnnulla) {
+    FinestraProva w(1000, 10);
+    EditoreConteggi e(w.f, TabellaResti());
+    e.show();
+    QTableWidget* g = Griglia(&e, "MSFlResto");
+    g->setFocus();
+    for (const auto& [riga, colonna] : {std::pair{0, 2}, std::pair{0, 13}, std::pair{0, 3}}) {
+        g->setCurrentCell(riga, colonna);  // a value, the level, a cell the divisor cannot leave
+        QTest::keyClick(g, Qt::Key_Escape);
+        EXPECT_FALSE(e.isVisible()) << riga << "," << colonna;
+        EXPECT_EQ(w.p.Condizioni.StatiResti[0][1], ValoreEscluso);
+        EXPECT_EQ(w.p.Condizioni.LivelliCondizioni[0], 0);
+        e.show();
+    }
+}
+
 // "Presenza Cifra:": a level sets the state before the recount; "<--Canc."
 // clears a digit; recoveries without level in digits 2 and 5, "No" at the
 // first, asks for digit 5 too.
