@@ -2,7 +2,7 @@
 // own button, Escape (where the window has it) and the close box of its
 // frame.  After each, only the forecast window and the conditions overview
 // stay among the main window's children, and the window opens again from its
-// menu item.
+// menu item.  Opened so, at the program's size, each shows its texts whole.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +21,7 @@
 #include "gui/system/Pronostico.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
+#include "VerificaTesti.h"
 
 namespace {
 
@@ -128,6 +130,7 @@ TEST(ChiusuraFinestre, OgniFigliaSiChiudeConLaSuaCornice) {
     ASSERT_GT(t.p.Sistema.NumColonneInMemoria, 0);
     const std::string restano = Figli(f);
     ASSERT_EQ(restano, "CondizioniInGioco Pronostico");
+    QStringList difetti;
     for (const Figlia& w : Figlie) {
         for (Modo modo : {Modo::Pulsante, Modo::Esc, Modo::Casella}) {
             SCOPED_TRACE(std::string(w.nome) + " " + std::to_string(static_cast<int>(modo)));
@@ -135,6 +138,7 @@ TEST(ChiusuraFinestre, OgniFigliaSiChiudeConLaSuaCornice) {
             QWidget* finestra = Aperta(f, w.nome);
             ASSERT_NE(finestra, nullptr) << "not opened from " << w.voce;
             QApplication::processEvents();
+            if (modo == Modo::Pulsante) difetti << VerificaTesti(finestra, w.nome);
             switch (modo) {
             case Modo::Pulsante: {
                 auto* b = finestra->findChild<QAbstractButton*>(w.pulsante);
@@ -167,6 +171,8 @@ TEST(ChiusuraFinestre, OgniFigliaSiChiudeConLaSuaCornice) {
         ASSERT_TRUE(ChiudiFinestra(ancora));
         EXPECT_EQ(Figli(f), restano);
     }
+    // Opened from its menu item inside the program's frame, each child shows its texts whole.
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join('\n').toStdString();
 }
 
 // A modal window opened from its menu item goes by its button, Escape and its
@@ -177,6 +183,8 @@ TEST(ChiusuraFinestre, OgniFinestraModaleSiChiude) {
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     const std::string restano = Figli(f);
+    QStringList difetti;
+    QSet<QString> controllate;
     for (const Figlia& w : Modali) {
         for (Modo modo : {Modo::Pulsante, Modo::Esc, Modo::Casella, Modo::Pulsante}) {
             if (modo == Modo::Pulsante && !w.pulsante) continue;
@@ -214,10 +222,15 @@ TEST(ChiusuraFinestre, OgniFinestraModaleSiChiude) {
                 case Modo::Casella: finestra->close(); break;
                 }
             };
-            QuandoAperta(w.nome, [&](QWidget* finestra) {
+            QuandoAperta(w.nome, [&, primo = !controllate.contains(w.nome)](QWidget* finestra) {
                 aperta = true;
+                if (primo) {
+                    QApplication::processEvents();
+                    difetti << VerificaTesti(finestra, w.nome);
+                }
                 chiudi(finestra);
             });
+            controllate.insert(w.nome);
             f.Esegui(w.voce);
             QApplication::processEvents();
             EXPECT_TRUE(aperta) << "not opened from " << w.voce;
@@ -228,4 +241,6 @@ TEST(ChiusuraFinestre, OgniFinestraModaleSiChiude) {
             t.d.risposte.clear();
         }
     }
+    // Opened from its menu item over the program's window, each shows its texts whole.
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join('\n').toStdString();
 }
