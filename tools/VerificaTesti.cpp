@@ -43,7 +43,8 @@ namespace {
 const QChar Ellissi(0x2026);
 
 // Overlays a window is built with on purpose: a text and the widget over it,
-// by their object names inside the pictured window (empty: any window).
+// by their object names inside the pictured window (empty: any window; a name
+// ending in "*" stands for every control of that array).
 struct SovrapposizioneVoluta {
     const char* finestra;
     const char* sotto;
@@ -51,8 +52,8 @@ struct SovrapposizioneVoluta {
     const char* perche;
 };
 const SovrapposizioneVoluta SovrapposizioniVolute[] = {
-    {"Tortaa_tabella", "Label1_9", "Frame1",
-     "\"Distribuzione\" lays the table of counts over the chart, whose \"100\" it hides whole"},
+    {"Tortaa_tabella", "Label1_*", "Frame1",
+     "\"Distribuzione\" lays the table of counts over the chart, whose axis marks it hides while shown"},
     // The share fraction of the decorated coupon stands as its design sets
     // it, numerator on the bar and denominator on the cost of one share: only
     // the empty descent of each figure's box reaches the next, no ink does.
@@ -74,9 +75,12 @@ bool Voluta(const QString& finestra, const QWidget* a, const QWidget* b) {
         if (!*v.sotto) continue;
         if (*v.finestra && finestra != QLatin1String(v.finestra)) continue;
         const QString x = a->objectName(), y = b->objectName();
-        if ((x == QLatin1String(v.sotto) && y == QLatin1String(v.sopra)) ||
-            (y == QLatin1String(v.sotto) && x == QLatin1String(v.sopra)))
-            return true;
+        // A name ending in "*" stands for every control of that array.
+        auto uguale = [](const QString& nome, const char* modello) {
+            const QLatin1String m(modello);
+            return m.endsWith('*') ? nome.startsWith(m.chopped(1)) : nome == m;
+        };
+        if ((uguale(x, v.sotto) && uguale(y, v.sopra)) || (uguale(y, v.sotto) && uguale(x, v.sopra))) return true;
     }
     return false;
 }
@@ -523,7 +527,12 @@ private:
                 if (i == j) continue;
                 const QRect tj = RettangoloTesto(figli[j]);
                 QRect sopra;
-                if (!tj.isEmpty()) {
+                // A group box that paints its background (a panel laid over
+                // the window, e.g. a colour chooser) hides all it covers, not
+                // only where its title stands.
+                if (auto* g = qobject_cast<const QGroupBox*>(figli[j]); g && j > i && g->autoFillBackground()) {
+                    sopra = g->geometry();
+                } else if (!tj.isEmpty()) {
                     if (j < i) continue;  // each pair of texts once
                     sopra = tj;
                 } else if (j > i && Copre(figli[j])) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
@@ -134,6 +135,14 @@ TEST(VerificaTesti, TrovaOgniGenereDiDifettoENullaDoveTuttoEntra) {
              pannello->setAutoFillBackground(true);
          },
          "prova/Prezzo sovrapposto"},
+        {"opaque group box over a text",
+         [&](QDialog& w) {
+             Figlio<QLabel>(&w, "Costo", {10, 60, 200, 20})->setText("€ 0,75");
+             auto* pannello = Figlio<QGroupBox>(&w, "Colori", {5, 5, 150, 90});
+             pannello->setTitle("Colori:");
+             pannello->setAutoFillBackground(true);
+         },
+         "prova/Costo sovrapposto"},
         {"caption cut",
          [&](QDialog& w) {
              w.setWindowTitle("Esporta statistiche dei numeri nel Pronostico: una caption lunga davvero");
