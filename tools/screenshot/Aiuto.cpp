@@ -115,8 +115,7 @@ void RegistraAiuto(QWidget* w, const QString& nome) {
     FinestraAiuto& f = aiuto->Finestra();
     const QWidget* finestra = w;
     if (const auto* sotto = qobject_cast<const QMdiSubWindow*>(w); sotto && sotto->widget()) finestra = sotto->widget();
-    const QString nomeFinestra =
-        finestra->objectName().isEmpty() ? QString(finestra->metaObject()->className()) : finestra->objectName();
+    const QString nomeFinestra = NomeFinestraAiuto(finestra);
     // A window without a page would only show a message: nothing is pressed.
     const bool haPagina = !f.PaginaDi(w).isEmpty();
     riga << nome << "\t" << nomeFinestra << "\t" << ArgomentoAiuto(finestra) << "\t"

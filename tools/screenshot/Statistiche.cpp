@@ -2,11 +2,11 @@
 // archive of the program folder.
 #include <QApplication>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTableWidget>
 
 #include "core/program/Programma.h"
 #include "core/archive/StatisticheArchivio.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Quintastella.h"
 #include "gui/statistics/AnalisiStatistiche.h"
 #include "gui/statistics/FinestreGruppi.h"
@@ -51,8 +51,7 @@ void Fotografa(ContestoFoto& c) {
     if (auto* dodici = c.principale.Area()->findChild<StatAnalisi5*>("StatAnalisi5")) {
         QApplication::processEvents();
         Salva(dodici, "StatAnalisi5_dal_menu");
-        if (auto* cornice = qobject_cast<QMdiSubWindow*>(dodici->parentWidget())) cornice->close();
-        else dodici->close();
+        ChiudiFinestra(dodici);
     }
     Foto<StatAmbiEurNum>(c, "StatAmbiEurNum");
     Foto<NumeriSpia>(c, "NumeriSpia");

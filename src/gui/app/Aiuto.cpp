@@ -67,6 +67,11 @@ void ImpostaArgomentoAiuto(QWidget* finestra, int argomento) { finestra->setProp
 
 int ArgomentoAiuto(const QWidget* finestra) { return finestra->property(ProprietaArgomento).toInt(); }
 
+QString NomeFinestraAiuto(const QWidget* finestra) {
+    return finestra->objectName().isEmpty() ? QString::fromLatin1(finestra->metaObject()->className())
+                                            : finestra->objectName();
+}
+
 // ---------------------------------------------------------------- the window
 
 FinestraAiuto::FinestraAiuto(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -107,19 +112,17 @@ bool FinestraAiuto::Prepara() {
 }
 
 void FinestraAiuto::Costruisci() {
-    auto* indietro = new QToolButton(this);
-    indietro->setObjectName("Indietro");
-    indietro->setText("Indietro");
-    indietro->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    auto* avanti = new QToolButton(this);
-    avanti->setObjectName("Avanti");
-    avanti->setText("Avanti");
-    avanti->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
-    auto* inizio = new QToolButton(this);
-    inizio->setObjectName("Inizio");
-    inizio->setText("Inizio");
-    inizio->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
-    for (QToolButton* b : {indietro, avanti, inizio}) b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto pulsante = [this](const char* nome, QStyle::StandardPixmap icona) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(nome);
+        b->setText(nome);
+        b->setIcon(style()->standardIcon(icona));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        return b;
+    };
+    QToolButton* indietro = pulsante("Indietro", QStyle::SP_ArrowBack);
+    QToolButton* avanti = pulsante("Avanti", QStyle::SP_ArrowForward);
+    QToolButton* inizio = pulsante("Inizio", QStyle::SP_DirHomeIcon);
 
     pagina_ = new PaginaAiuto(*motore_, this);
     pagina_->setObjectName("Pagina");
@@ -215,9 +218,7 @@ QUrl FinestraAiuto::PaginaDi(const QWidget* w) const {
             const QUrl u = Documento(QStringLiteral("argomento.%1").arg(argomento));
             if (!u.isEmpty()) return u;
         }
-        const QString nome = x->objectName().isEmpty() ? QString::fromLatin1(x->metaObject()->className())
-                                                       : x->objectName();
-        return Documento("finestra." + nome);
+        return Documento("finestra." + NomeFinestraAiuto(x));
     };
     // Up to the window itself: an owner's page is not the page of the window it
     // owns. A menu is no window of its own: one with no page of its own is
@@ -291,12 +292,9 @@ bool Aiuto::ApriPer(QWidget* w) {
     if (!Pronto()) return false;
     const QUrl pagina = Finestra().PaginaDi(w);
     if (pagina.isEmpty()) {
-        const QWidget* f = w->window();
         domande_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Aiuto:",
                                        {"", "Questa finestra non ha ancora una pagina nell'aiuto:",
-                                        (f->objectName().isEmpty() ? QString(f->metaObject()->className())
-                                                                   : f->objectName()).toStdString(),
-                                        ""}));
+                                        NomeFinestraAiuto(w->window()).toStdString(), ""}));
         return false;
     }
     Finestra().Mostra(pagina);

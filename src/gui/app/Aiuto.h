@@ -26,6 +26,8 @@ class QToolButton;
 // Gives a window its help topic number (0: none, its page is found by name).
 void ImpostaArgomentoAiuto(QWidget* finestra, int argomento);
 int ArgomentoAiuto(const QWidget* finestra);
+// The name a window's page is found by: its objectName, its class when it has none.
+QString NomeFinestraAiuto(const QWidget* finestra);
 // The conditions overview's topic, shared by its activation pop-ups.
 constexpr int ArgomentoAiutoCondizioniInGioco = 2309;
 

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 
 #include "gui/analysis/CollegaAnalisi.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Quintastella.h"
 #include "gui/archive/CollegaArchivio.h"
 #include "gui/checking/CollegaChecking.h"
@@ -58,8 +59,7 @@ namespace {
 constexpr int SlotCondizioniInGioco = 41;
 
 QMdiSubWindow* Cornice(Quintastella& f, const char* nome) {
-    QWidget* w = f.Area() ? f.Area()->findChild<QWidget*>(nome) : nullptr;
-    return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+    return CorniceFiglia(f.Area() ? f.Area()->findChild<QWidget*>(nome) : nullptr);
 }
 
 // With no kept position the overview opens beside the forecast, at its top,

@@ -6,6 +6,7 @@
 
 #include "core/printing/Schedine.h"
 #include "core/system/Azzeramenti.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Quintastella.h"
 #include "gui/app/VociMenu.h"
@@ -123,7 +124,7 @@ Pronostico* ApriPronostico(Quintastella& f) {
     f.MostraFiglia(p);
     // The forecast window lives as long as the program: its frame offers no
     // close box that would do nothing.
-    if (auto* cornice = qobject_cast<QMdiSubWindow*>(p->parentWidget()))
+    if (QMdiSubWindow* cornice = CorniceFiglia(p))
         cornice->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowMinimizeButtonHint);
     return p;

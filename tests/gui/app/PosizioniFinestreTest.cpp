@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "core/program/Programma.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/system/CollegaPronostico.h"
@@ -33,8 +34,7 @@ struct Avviato {
         QApplication::processEvents();
     }
     QMdiSubWindow* Cornice(const char* nome) {
-        QWidget* w = f.Area()->findChild<QWidget*>(nome);
-        return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+        return CorniceFiglia(f.Area()->findChild<QWidget*>(nome));
     }
     QString Attiva() {
         QMdiSubWindow* s = f.Area()->activeSubWindow();
