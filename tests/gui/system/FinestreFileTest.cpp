@@ -337,7 +337,7 @@ TEST(FinestreFile, SalvaColNomeDalMenu) {
     principale.Esegui("MenuFile_5");
     EXPECT_EQ(salvati.size(), 1u);
     EXPECT_EQ(p.Sistema.NomeSistema, "vincente");
-    EXPECT_EQ(d.chieste.back().Righe[1], "Non e possibile salvare un sistema col nome ''archivio''");
+    EXPECT_EQ(d.chieste.back().Righe[1], "Non è possibile salvare un sistema col nome ''archivio''");
 
     // The forecast window offers no close box; its button 5 opens the
     // ready-made designs window.
