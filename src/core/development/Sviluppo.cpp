@@ -360,8 +360,9 @@ bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
     }
 
     // The end texts are those of the last worker: the engine has examined
-    // every column of the forecast unless it was stopped.
-    auto fineMotore = [&p, n] { return TestiFineSviluppo(p, p.InterrompiSviluppo ? 0 : Combinazioni(n, 5)); };
+    // every column of the forecast unless it was stopped (the columns without
+    // the fixed numbers are none of the system's).
+    auto fineMotore = [&p] { return TestiFineSviluppo(p, p.InterrompiSviluppo ? 0 : IntegraleDelPronostico(p.Sistema)); };
     TestiSviluppo fine;
     int32_t ridotte = 0;  // the reduction's kept columns when the full design replaced them
     if (s.TipoOrtogonale <= 0) {
