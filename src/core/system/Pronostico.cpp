@@ -75,8 +75,8 @@ int64_t IntegraleDelPronostico(const SistemaCorrente& s) {
 
 int64_t ColonneEliminate(const SistemaCorrente& s, int64_t esaminate) {
     const int64_t tenute = s.NumColonneRidotte != 0 ? s.NumColonneRidotte : s.NumColonneCondizionate;
-    // The coverage reduction examines the conditioned columns it represents:
-    // the columns the conditions left out were never its to drop.
+    // Below full coverage the figure is the reduction's: of the conditioned
+    // columns it represented, those it did not keep.
     const bool copertura = s.CoperturaPercento < 100 && s.TipoSviluppo > 1 && s.NumColonneRappresentate > 0;
     return std::max<int64_t>(0, (copertura ? s.NumColonneRappresentate : esaminate) - tenute);
 }
