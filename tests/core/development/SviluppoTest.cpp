@@ -478,3 +478,33 @@ TEST_F(ComandoSviluppo, ColonneEliminateDellaCorsaEDelSistemaRiaperto) {
     opzioni.MostraFine = {};
     opzioni.Disegna = {};
 }
+
+// A ready design taken whole with a fixed number represents the integral shown,
+// whose columns all hold it: 7 numbers and 1 fixed of 8 are 35 columns, not
+// the 21 of the seven others.
+TEST_F(ComandoSviluppo, RidottoProntoConUnFissoRappresentaLIntegrale) {
+    Pronostico(1, 8);
+    p.Sistema.StatoNumeri[1] = NumeroCapogioco;
+    p.Sistema.TipoSviluppo = SviluppoGaranzia4;
+    p.Sistema.CodiceSistema = 4;
+    std::optional<TestiSviluppo> fine;
+    std::vector<DisegnoAvanzamento> disegni;
+    opzioni.MostraFine = [&](const TestiSviluppo& t) { fine = t; };
+    opzioni.Disegna = [&](const DisegnoAvanzamento& d) { disegni.push_back(d); };
+    ASSERT_TRUE(AvviaSviluppo(p, opzioni));
+    ASSERT_TRUE(fine);
+    const SistemaCorrente& s = p.Sistema;
+    ASSERT_EQ(p.Ridotti.NomeSelezionato, "R5N07F1G45");
+    ASSERT_GT(s.NumColonneRidotte, 0);
+    EXPECT_EQ(s.NumColonneCondizionate, 35);
+    EXPECT_EQ(s.NumColonneRappresentate, 35);
+    EXPECT_EQ(fine->ColonneCondizionate, " 35");
+    const std::string eliminate = TestoConSegno(35 - s.NumColonneRidotte);
+    EXPECT_EQ(fine->ColonneEliminate, eliminate);
+    ASSERT_FALSE(disegni.empty());
+    EXPECT_EQ(disegni.back().ColonneEliminate, eliminate);
+    EXPECT_DOUBLE_EQ(disegni.back().AvanzamentoCalcolo, LarghezzaBarraPronostico);
+    EXPECT_EQ(TestiPronostico(p).Labba[5], eliminate);
+    opzioni.MostraFine = {};
+    opzioni.Disegna = {};
+}
