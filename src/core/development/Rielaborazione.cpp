@@ -415,7 +415,7 @@ TestiSviluppo Rielaborazione::Fine() {
     const int32_t tenute = s_.NumColonneRidotte > 0 ? s_.NumColonneRidotte : s_.NumColonneCondizionate;
     t.ColonneCondizionate = TestoConSegno(s_.NumColonneCondizionate);
     t.ColonneRidotte = TestoConSegno(s_.NumColonneRidotte);
-    t.ColonneEliminate = TestoConSegno(lette_ - tenute);
+    t.ColonneEliminate = TestoConSegno(ColonneEliminate(s_, lette_));
     t.ColonneFinali = "Colonne finali = " + TestoConSegno(tenute);
     if (s_.NumColonneRidotte > 0) {
         s_.NumColonneRappresentate = s_.NumColonneCondizionate;
