@@ -51,6 +51,13 @@ std::string CorreggiConcorso(const std::string& testo) {
     return testo;
 }
 
+void ApplicaModelloSchedina(Programma& p, int16_t modello) {
+    p.Varie.ModelloSchedina = modello;
+    ScegliModelloSchedina(p);
+    // The spoglio and the slip count take the panels of the model now chosen.
+    LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);
+}
+
 CopieImpostazione ApriImpostazione(Programma& p) {
     SistemaCorrente& s = p.Sistema;
     ImpostazioniVarie& v = p.Varie;
@@ -186,12 +193,7 @@ EsitoImpostazione ApplicaImpostazione(Programma& p, const CopieImpostazione& c) 
     v.AvvisaFineCalcolo = c.AvvisaFineCalcolo;
     v.SceltaSuonoFine = c.SceltaSuonoFine;
     if (concorso != v.NumeroConcorso) v.NumeroConcorso = concorso;
-    if (c.ModelloSchedina != v.ModelloSchedina) {
-        v.ModelloSchedina = c.ModelloSchedina;
-        ScegliModelloSchedina(p);
-        // The spoglio and the slip count take the panels of the model now chosen.
-        LeggiTaratura(p.Cartella, v.NomeTaratura, p.Impostazioni);
-    }
+    if (c.ModelloSchedina != v.ModelloSchedina) ApplicaModelloSchedina(p, c.ModelloSchedina);
     if (cambiato || opzioni) {
         e.Errore = SalvaImpostazioniVarie(p.Cartella, v, c.Concorso);
         e.FileRiscritto = e.Errore.empty();

@@ -46,6 +46,12 @@ struct CopieImpostazione {
 // orthogonal type during a re-working.
 CopieImpostazione ApriImpostazione(Programma& p);
 
+// The slip model becomes the program's: its calibration name, its panel shape
+// (ScegliModelloSchedina) and its panel arrangement.  "OK" applies a changed
+// model so; "I.S." applies the chosen one at once, before its calibration
+// editor opens, so that the editor works on that model's files.
+void ApplicaModelloSchedina(Programma& p, int16_t modello);
+
 struct EsitoImpostazione {
     bool Cambiato = false;           // "Ok": the development set-up changed
     bool FileRiscritto = false;      // nebu/varie.csv was written
