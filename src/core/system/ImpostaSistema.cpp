@@ -63,7 +63,7 @@ CopieImpostazione ApriImpostazione(Programma& p) {
     ImpostazioniVarie& v = p.Varie;
     CopieImpostazione c;
     if (v.ModelloSchedina < 1 || v.ModelloSchedina > 10) v.ModelloSchedina = 1;
-    c.ModelloSchedina = v.ModelloSchedina;
+    c.ModelloSchedina = c.ModelloAllApertura = v.ModelloSchedina;
     c.Tipo = s.TipoSviluppo;
     c.MostraCondizioni = v.ModoFinestraCondizioni == 1 || v.ModoFinestraCondizioni == 3;
     c.StatisticheRicalcolo = v.ModoFinestraCondizioni == 2 || v.ModoFinestraCondizioni == 3;
@@ -182,7 +182,8 @@ EsitoImpostazione ApplicaImpostazione(Programma& p, const CopieImpostazione& c) 
     const int32_t modo = (c.MostraCondizioni ? 1 : 0) + (c.StatisticheRicalcolo ? 2 : 0);
     const int32_t concorso = static_cast<int32_t>(ValoreTesto(c.Concorso));
     const bool opzioni = c.CostoColonna != v.CostoColonna || modo != v.ModoFinestraCondizioni ||
-                         c.ModelloSchedina != v.ModelloSchedina || c.MescolaColonne != v.MescolaColonne ||
+                         c.ModelloSchedina != v.ModelloSchedina || c.ModelloSchedina != c.ModelloAllApertura ||
+                         c.MescolaColonne != v.MescolaColonne ||
                          c.SalvaColonneConSistema != v.SalvaColonneConSistema ||
                          c.AvvisaFineCalcolo != v.AvvisaFineCalcolo || c.SceltaSuonoFine != v.SceltaSuonoFine ||
                          concorso != v.NumeroConcorso;

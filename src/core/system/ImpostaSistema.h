@@ -36,6 +36,7 @@ struct CopieImpostazione {
     uint8_t SceltaSuonoFine = 0;
     int64_t CostoColonna = 0;       // ten-thousandths
     int16_t ModelloSchedina = 1;
+    int16_t ModelloAllApertura = 1;  // "I.S." applies the model before "OK" does
     std::string Concorso;           // the text of the contest box
 };
 

@@ -137,6 +137,7 @@ TEST(TaratureModelli, ISOpensTheEditorOfTheModelChosenThere) {
     EXPECT_EQ(titolo, "Taratura Stampa  -  Nome taratura = PERSONAL1");
     EXPECT_EQ(t.p.Varie.ModelloSchedina, 9);
     EXPECT_EQ(t.p.Varie.NomeTaratura, "PERSONAL1");
+    EXPECT_NE(t.c.Leggi("nebu/varie.csv").find("PERSONAL1"), std::string::npos);  // "OK" kept the model
     const std::string txx = t.c.Leggi("nebu/PERSONAL1.txx");
     EXPECT_EQ(txx.substr(0, txx.find('\n') + 1), " 2200  590  450  400  210  1000  1  210 \r\n");
     t.StampaSchedine([&](QWidget* w) { titolo = EditorAperto(w, "PulsanteGiu_4"); });
