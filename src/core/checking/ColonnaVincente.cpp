@@ -23,7 +23,7 @@ std::optional<Messaggio> LeggiColonnaVincente(const Programma& p, MarcheNumeri& 
     } catch (const ErroreLettura& e) {
         Messaggio m;
         m.Titolo = "Colonna vincente:";
-        m.Righe = {"Il file " + std::string(FileColonnaVincente) + " e danneggiato:",
+        m.Righe = {"Il file " + std::string(FileColonnaVincente) + " è danneggiato:",
                    "riga " + std::to_string(e.Riga) + ": " + e.Motivo, "I segni seguenti restano come erano.", ""};
         errore = m;
     }

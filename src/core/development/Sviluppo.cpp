@@ -32,7 +32,7 @@ void RielaborazioneAssente(Programma& p, const OpzioniSviluppo& o) {
         Messaggio m;
         m.Modo = ModoAvvisoOk;
         m.Titolo = "Rielaborazione:";
-        m.Righe = {"", "La rielaborazione di un sistema salvato", "non e disponibile in questa versione.", ""};
+        m.Righe = {"", "La rielaborazione di un sistema salvato", "non è disponibile in questa versione.", ""};
         o.Messaggi->Avviso(m);
     }
 }

@@ -152,14 +152,14 @@ bool EsisteSistema(const Programma& p, const std::string& nome) {
 
 Messaggio AvvisoNomeArchivio(int modo) {
     return NuovoMessaggio(modo, "Avviso:",
-                          {"", "Non e possibile salvare un sistema col nome ''archivio''", "Cambiare nome a questo sistema.. grazie!!", ""});
+                          {"", "Non è possibile salvare un sistema col nome ''archivio''", "Cambiare nome a questo sistema.. grazie!!", ""});
 }
 
 Messaggio DomandaSistemaEsistente(const std::string& nome, int modo, const std::string& domanda) {
     Messaggio m;
     m.Modo = modo;
     m.Titolo = "Nome sistema = " + nome + ".cna";
-    m.Righe[1] = "File gia esistente  = " + nome + ".cna";
+    m.Righe[1] = "File già esistente  = " + nome + ".cna";
     m.Righe[2] = domanda;
     m.FuocoSulRifiuto = true;
     return m;
@@ -179,7 +179,7 @@ bool LettoreSorgente::Riga(std::string_view& riga) {
 bool LettoreSorgente::Colonna(uint8_t* c) {
     std::string_view& riga = ultima_;
     if (!Riga(riga)) return false;
-    if (!LeggiRigaColonna(riga, c) && !(QualsiasiOrdine && NumeriInQualsiasiOrdine(riga, c))) throw GuastoSorgente{"una riga del file delle colonne non e una colonna"};
+    if (!LeggiRigaColonna(riga, c) && !(QualsiasiOrdine && NumeriInQualsiasiOrdine(riga, c))) throw GuastoSorgente{"una riga del file delle colonne non è una colonna"};
     return true;
 }
 
@@ -203,7 +203,7 @@ ScritturaRisultato::ScritturaRisultato(const Programma& p, const std::string& no
     cnaAParte_ = PercorsoAccanto(cna_);
     sseAParte_ = PercorsoAccanto(sse_);
     f_ = std::fopen(cnaAParte_.c_str(), "wb");
-    if (!f_) throw GuastoSorgente{"impossibile creare " + cnaAParte_.filename().string() + ": " + std::strerror(errno)};
+    if (!f_) throw GuastoSorgente{"impossibile creare " + cnaAParte_.filename().string() + ": " + MotivoErrore(errno)};
     buffer_.reserve(1 << 16);
 }
 
@@ -218,7 +218,7 @@ ScritturaRisultato::~ScritturaRisultato() {
 
 void ScritturaRisultato::Svuota() {
     if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), f_) != buffer_.size())
-        throw GuastoSorgente{std::string("scrittura non riuscita: ") + std::strerror(errno)};
+        throw GuastoSorgente{std::string("scrittura non riuscita: ") + MotivoErrore(errno)};
     buffer_.clear();
 }
 
@@ -244,7 +244,7 @@ void ScritturaRisultato::Concludi(std::string_view sse) {
     std::error_code ec;
     if (!ok) {
         fs::remove(cnaAParte_, ec);
-        throw GuastoSorgente{std::string("scrittura non riuscita: ") + std::strerror(errno)};
+        throw GuastoSorgente{std::string("scrittura non riuscita: ") + MotivoErrore(errno)};
     }
     try {
         ScriviAccanto(sse_, sse);

@@ -627,7 +627,7 @@ void Quintastella::SalvaColNome() {
     const std::string vecchio = s.NomeSistema;
     const std::string nome = Servizi.GestioneSalva(vecchio);
     if (nome == "archivio") {
-        AvvisoSemplice(domande_, "Avviso:", "Non e possibile salvare un sistema col nome ''archivio''",
+        AvvisoSemplice(domande_, "Avviso:", "Non è possibile salvare un sistema col nome ''archivio''",
                        "Cambiare nome a questo sistema.. grazie!!", ModoAvvisoOkManomesso);
         return;
     }

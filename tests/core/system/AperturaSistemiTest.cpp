@@ -24,7 +24,7 @@ TEST(NomeFile, CaratteriAmmessiEBlanchiEsterni) {
         EXPECT_EQ(CarattereNomeFile(c), 0u) << static_cast<uint32_t>(c);
         EXPECT_NE(MotivoCarattereRifiutato(c), "") << static_cast<uint32_t>(c);
     }
-    EXPECT_EQ(MotivoCarattereRifiutato(U'/'), "Il carattere  /  non e ammesso nel nome di un file.");
+    EXPECT_EQ(MotivoCarattereRifiutato(U'/'), "Il carattere  /  non è ammesso nel nome di un file.");
     EXPECT_EQ(NomeFileDigitato("  mio sistema  "), "mio sistema");
     EXPECT_EQ(NomeFileDigitato("   "), "");
 }
