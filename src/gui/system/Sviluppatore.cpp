@@ -134,7 +134,7 @@ void Sviluppatore::Costruisci() {
     commIS_->setToolTip("  Imposta Stampa  ");
     commIS_->hide();
     connect(commIS_, &QPushButton::clicked, this, [this] {
-        p_.Varie.ModelloSchedina = c_.ModelloSchedina;
+        ApplicaModelloSchedina(p_, c_.ModelloSchedina);
         emit ApriTaratura();
     });
 
