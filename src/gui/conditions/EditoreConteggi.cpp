@@ -24,6 +24,7 @@
 #include "core/conditions/Livellazione.h"
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/development/AvanzamentoSviluppo.h"
+#include "core/system/Pronostico.h"
 #include "gui/app/Aiuto.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
@@ -820,7 +821,7 @@ void EditoreConteggi::AggiornaPannello() {
     if (pannello_->isHidden() || bloccoPannello_) return;
     CalcolaAnnuale();
     const int genere = Genere(RigaAttuale()) + 1;
-    if (genereInPannello_ >= 0 && genere != genereInPannello_) distribuzioneInVista_ = true;
+    if (HaRisultato(p_.Sistema) || (genereInPannello_ >= 0 && genere != genereInPannello_)) distribuzioneInVista_ = true;
     genereInPannello_ = genere;
     if (distribuzioneInVista_) pannello_->MostraDistribuzione(genere);
 }
