@@ -57,6 +57,31 @@ EditorCondizioni::Impostazione ImpostazioneDi(const DescrizioneTabellaConteggi& 
     return i;
 }
 
+// "Livello -->" and the counts 0..valori-1 over the level lists of a row,
+// which stand side by side without gaps, `lista` wide each: each count is
+// centred over its own list and the caption stands before the first.  The
+// caption lies at the right of the span it is given, whose right edge is the
+// lists' own.
+QWidget* TitoloLivelli(QWidget* parent, int valori, int lista) {
+    auto* titolo = new QWidget(parent);
+    titolo->setObjectName("Label1_1");
+    auto* riga = new QHBoxLayout(titolo);
+    riga->setContentsMargins(0, 0, 0, 0);
+    riga->setSpacing(0);
+    riga->addStretch();
+    auto* livello = new QLabel("Livello -->", titolo);
+    livello->setObjectName("Label1_1_Livello");
+    riga->addWidget(livello);
+    for (int v = 0; v < valori; ++v) {
+        auto* n = new QLabel(QString::number(v), titolo);
+        n->setObjectName(QString("Label1_1_%1").arg(v));
+        n->setAlignment(Qt::AlignCenter);
+        n->setFixedWidth(lista);
+        riga->addWidget(n);
+    }
+    return titolo;
+}
+
 bool HaValore(const TabelleCondizioni& t, int id) {
     for (int v = 0; v < NumValoriCondizione(id); ++v)
         if (*StatoCella(t, id, v) != ValoreEscluso) return true;
@@ -446,11 +471,8 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
         // (under their caption) and the clear column side by side.
         auto* alto = new QGridLayout;
         alto->setHorizontalSpacing(DaTwip(90));
-        if (!d_.TitoloListe.empty()) {
-            auto* titolo = new QLabel(QString::fromStdString(d_.TitoloListe), this);
-            titolo->setObjectName("Label1_1");
-            alto->addWidget(titolo, 0, 1);
-        }
+        if (d_.TitoloLivelli && !combo_.empty())
+            alto->addWidget(TitoloLivelli(this, NumValori(0), combo_.front().front()->maximumWidth()), 0, 0, 1, 2);
         alto->addWidget(griglia_, 1, 0, Qt::AlignTop);
         alto->addLayout(liste, 1, 1, Qt::AlignTop);
         if (cancella_) alto->addWidget(cancella_, 1, 2, Qt::AlignTop);
@@ -475,12 +497,10 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
                                                 : "        1           2          3          4          5 ",
                                         this);
         titoloSchemi->setObjectName("Label1_0");
-        auto* titoloLivelli = new QLabel("Livello -->    0          1           2            3           4            5", this);
-        titoloLivelli->setObjectName("Label1_1");
         auto* alto = new QGridLayout;
         alto->setHorizontalSpacing(DaTwip(90));
         alto->addWidget(titoloSchemi, 0, 0);
-        alto->addWidget(titoloLivelli, 0, 2);
+        alto->addWidget(TitoloLivelli(this, 6, combo_.front().front()->maximumWidth()), 0, 1, 1, 2);
         alto->addWidget(schemi_, 1, 0, Qt::AlignTop);
         alto->addWidget(griglia_, 1, 1, Qt::AlignTop);
         alto->addLayout(liste, 1, 2, Qt::AlignTop);

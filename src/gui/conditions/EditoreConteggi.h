@@ -118,7 +118,7 @@ struct DescrizioneTabellaConteggi {
     // The buttons' base name (<nome>_0 "Annulla" without a reset, _1 "OK", _2, _6).
     std::string NomePulsanti = "Cancella";
     std::string SuggerimentoStatistiche;  // tool tip of <nome>_2 (empty: the frame's)
-    std::string TitoloListe;              // a caption above the level lists (Label1_1)
+    bool TitoloLivelli = false;           // "Livello -->" and the counts over the level lists (Label1_1)
     std::string TestoCasella = "Attivazione";
     bool ChiediRecuperi = true;           // "Recupero Senza Livello:" at "OK"
     // Several grids (empty: one grid NomeGriglia of every row), FramiPerRiga
