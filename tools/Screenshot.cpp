@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
         // The statistical forecast, with its recount frame and a slider
         // asking for more numbers than there are.
         programma.Varie.CalcoloImmediato = 1;
-        StatComputer statistico(programma);
+        StatComputer statistico(programma, principale.Messaggi());
         statistico.show();
         Salva(&statistico, "StatComputer");
         for (const char* nome : {"Slider1_1", "Slider1_2", "Slider1_3"})

@@ -53,7 +53,9 @@ std::vector<int32_t> MisureRitardoAmboArchivio(const std::vector<NumeriEstrazion
     std::vector<int32_t> m(estrazioni.size(), -1);
     if (coppia < 1 || coppia > 10) return m;
     const auto ritardi = RitardiAmbiEstrazioni(estrazioni);
-    for (size_t j = 0; j < estrazioni.size(); ++j) {
+    // As in the delay sums, the first draw is measured by no earlier one.
+    if (!m.empty()) m[0] = MisuraSoloConteggio;
+    for (size_t j = 1; j < estrazioni.size(); ++j) {
         if (!ColonnaValida(EstrazioneOrdinata(estrazioni[j]))) continue;
         m[j] = ritardi[j][static_cast<size_t>(coppia - 1)];
         // A delay beyond the panel's last value moves nothing.

@@ -33,7 +33,8 @@ std::vector<int32_t> MisureRitardoAmbataArchivio(const std::vector<NumeriEstrazi
 // moves nothing in the panel.
 inline constexpr int32_t MassimoRitardoAmboPannello = 1200;
 // The delay of pair `coppia` (1..10) of each draw; -1 for a damaged draw,
-// MisuraIgnorata for a delay above MassimoRitardoAmboPannello.
+// MisuraIgnorata for a delay above MassimoRitardoAmboPannello; the first
+// draw is MisuraSoloConteggio, as in the delay sums.
 std::vector<int32_t> MisureRitardoAmboArchivio(const std::vector<NumeriEstrazione>& estrazioni, int coppia);
 
 // The panels: values 0..210 ("Distr.Sistema" from DistribuzioneRitardoAmbata)

@@ -76,9 +76,12 @@ std::vector<FiguraArchivio> FigureMisura(std::span<const int32_t> misure, int32_
     // out the count-only draws that fell in it.
     std::vector<ConteggioUscite> c(quante);
     std::vector<int32_t> soliAllUltima(quante, 0);
-    int32_t numero = 0, soli = 0;
+    int32_t numero = 0, soli = 0, ignorate = 0;
     for (const int32_t x : misure) {
-        if (x == MisuraIgnorata) continue;
+        if (x == MisuraIgnorata) {
+            ++ignorate;
+            continue;
+        }
         ++numero;
         if (x == MisuraSoloConteggio) {
             ++soli;
@@ -92,8 +95,11 @@ std::vector<FiguraArchivio> FigureMisura(std::span<const int32_t> misure, int32_
         u.Ultima = numero;
         soliAllUltima[k] = soli;
     }
+    // A delay counts the draws after the value's last exit that kept their
+    // place: the ignored ones are not there for it either.
     std::vector<FiguraArchivio> f(quante);
-    for (size_t k = 0; k < quante; ++k) CopiaMisure(f[k], ChiudiMisure(c[k], concorsi));
+    for (size_t k = 0; k < quante; ++k)
+        CopiaMisure(f[k], MisureDa(c[k].Usciti, concorsi - ignorate - c[k].Ultima, c[k].RitMax, concorsi));
     return f;
 }
 

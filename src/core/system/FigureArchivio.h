@@ -43,7 +43,8 @@ std::array<FiguraArchivio, 6> StatistichePronostico(const std::vector<NumeriEstr
 // shorter every delay is larger by the missing draws).
 // Two measures mark draws that are no value: MisuraSoloConteggio keeps its
 // place in the delays' count but ages no run (a draw that cannot be measured
-// yet); MisuraIgnorata moves nothing, as if the draw were not there.
+// yet); MisuraIgnorata moves nothing, as if the draw were not there (nor in
+// the delays: a value's Ritardo is the counted draws after its last exit).
 std::vector<FiguraArchivio> FigureMisura(std::span<const int32_t> misure, int32_t concorsi, int32_t minimo,
                                          int32_t massimo);
 inline constexpr int32_t MisuraSoloConteggio = -2000000001;

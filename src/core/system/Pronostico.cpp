@@ -204,8 +204,10 @@ TestiContatori TestiPronostico(Programma& p) {
     return t;
 }
 
-void RicalcoloImmediato(Programma& p, const std::function<void()>& sviluppa, const std::function<void()>& prima,
-                        const std::function<void()>& dopo) {
+void RicalcoloImmediato(Programma& p, Domande& domande, const std::function<void()>& sviluppa,
+                        const std::function<void()>& prima, const std::function<void()>& dopo) {
+    if (p.Varie.CalcoloImmediato == 1 && p.Sistema.ContaNumeriInGioco() >= 5 && !PronosticoSviluppabile(p, domande))
+        return;
     p.InterrompiSviluppo = 1;
     while (p.Varie.CalcoloImmediato == 1) {
         if (prima) prima();

@@ -114,8 +114,11 @@ std::string TestoGaranzia(int32_t codiceSistema, int32_t tipoOrtogonale);
 // once more with the newer forecast.  The stop button sets StopRicalcolo to
 // 200 and InterrompiSviluppo, which ends the loop after the current run.
 // `prima` and `dopo` run around each development (the window disables and
-// enables the conditions overview there).
-void RicalcoloImmediato(Programma& p, const std::function<void()>& sviluppa,
+// enables the conditions overview there).  It refuses as the develop button
+// does: with five numbers or more in play but fewer than two EuroNumeri it
+// asks for them through `domande` and develops nothing (with fewer numbers
+// the development does nothing, and nothing is said).
+void RicalcoloImmediato(Programma& p, Domande& domande, const std::function<void()>& sviluppa,
                         const std::function<void()>& prima = {}, const std::function<void()>& dopo = {});
 
 // StopRicalcolo value of the stop button.

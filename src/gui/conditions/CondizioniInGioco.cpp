@@ -248,7 +248,7 @@ void CondizioniInGioco::RicalcolaCondizioniInGioco() {
     QWidget* pronostico = f_.Area()->findChild<QWidget*>("Pronostico");
     QWidget* frame1 = pronostico ? pronostico->findChild<QWidget*>("Frame1") : nullptr;
     RicalcoloImmediato(
-        p_, [this] { f_.Servizi.AvviaSviluppo(); },
+        p_, f_.Messaggi(), [this] { f_.Servizi.AvviaSviluppo(); },
         [frame1] {
             if (frame1) frame1->setEnabled(false);
         },

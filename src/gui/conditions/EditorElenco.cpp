@@ -334,8 +334,10 @@ void EditorElenco::RicercaArchivio() {
 }
 
 void EditorElenco::MostraDistribuzione() {
+    // The system's figures follow the live recount, or the conditions window
+    // that shows the developed system.
     const auto& v = p_.Varie;
-    if ((v.CalcoloImmediato != 0 && v.CalcoloReale >= 2) || v.ModoFinestraCondizioni != 0) {
+    if (v.CalcoloImmediato != 0 || v.ModoFinestraCondizioni != 0) {
         pannelli_->Sistema()->show();
         pannelli_->Sistema()->raise();
         DopoMostraSistema();

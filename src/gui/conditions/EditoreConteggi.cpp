@@ -24,6 +24,7 @@
 #include "core/conditions/Livellazione.h"
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/development/AvanzamentoSviluppo.h"
+#include "core/system/Pronostico.h"
 #include "gui/app/Aiuto.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
@@ -54,6 +55,31 @@ EditorCondizioni::Impostazione ImpostazioneDi(const DescrizioneTabellaConteggi& 
     i.CercaRecuperiSenzaLivello = d.ChiediRecuperi;
     for (const RigaTabellaConteggi& r : d.Righe) i.Generi.push_back(GenereCelle(r.Id));
     return i;
+}
+
+// "Livello -->" and the counts 0..valori-1 over the level lists of a row,
+// which stand side by side without gaps, `lista` wide each: each count is
+// centred over its own list and the caption stands before the first.  The
+// caption lies at the right of the span it is given, whose right edge is the
+// lists' own.
+QWidget* TitoloLivelli(QWidget* parent, int valori, int lista) {
+    auto* titolo = new QWidget(parent);
+    titolo->setObjectName("Label1_1");
+    auto* riga = new QHBoxLayout(titolo);
+    riga->setContentsMargins(0, 0, 0, 0);
+    riga->setSpacing(0);
+    riga->addStretch();
+    auto* livello = new QLabel("Livello -->", titolo);
+    livello->setObjectName("Label1_1_Livello");
+    riga->addWidget(livello);
+    for (int v = 0; v < valori; ++v) {
+        auto* n = new QLabel(QString::number(v), titolo);
+        n->setObjectName(QString("Label1_1_%1").arg(v));
+        n->setAlignment(Qt::AlignCenter);
+        n->setFixedWidth(lista);
+        riga->addWidget(n);
+    }
+    return titolo;
 }
 
 bool HaValore(const TabelleCondizioni& t, int id) {
@@ -445,11 +471,8 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
         // (under their caption) and the clear column side by side.
         auto* alto = new QGridLayout;
         alto->setHorizontalSpacing(DaTwip(90));
-        if (!d_.TitoloListe.empty()) {
-            auto* titolo = new QLabel(QString::fromStdString(d_.TitoloListe), this);
-            titolo->setObjectName("Label1_1");
-            alto->addWidget(titolo, 0, 1);
-        }
+        if (d_.TitoloLivelli && !combo_.empty())
+            alto->addWidget(TitoloLivelli(this, NumValori(0), combo_.front().front()->maximumWidth()), 0, 0, 1, 2);
         alto->addWidget(griglia_, 1, 0, Qt::AlignTop);
         alto->addLayout(liste, 1, 1, Qt::AlignTop);
         if (cancella_) alto->addWidget(cancella_, 1, 2, Qt::AlignTop);
@@ -474,12 +497,10 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
                                                 : "        1           2          3          4          5 ",
                                         this);
         titoloSchemi->setObjectName("Label1_0");
-        auto* titoloLivelli = new QLabel("Livello -->    0          1           2            3           4            5", this);
-        titoloLivelli->setObjectName("Label1_1");
         auto* alto = new QGridLayout;
         alto->setHorizontalSpacing(DaTwip(90));
         alto->addWidget(titoloSchemi, 0, 0);
-        alto->addWidget(titoloLivelli, 0, 2);
+        alto->addWidget(TitoloLivelli(this, 6, combo_.front().front()->maximumWidth()), 0, 1, 1, 2);
         alto->addWidget(schemi_, 1, 0, Qt::AlignTop);
         alto->addWidget(griglia_, 1, 1, Qt::AlignTop);
         alto->addLayout(liste, 1, 2, Qt::AlignTop);
@@ -820,7 +841,7 @@ void EditoreConteggi::AggiornaPannello() {
     if (pannello_->isHidden() || bloccoPannello_) return;
     CalcolaAnnuale();
     const int genere = Genere(RigaAttuale()) + 1;
-    if (genereInPannello_ >= 0 && genere != genereInPannello_) distribuzioneInVista_ = true;
+    if (HaRisultato(p_.Sistema) || (genereInPannello_ >= 0 && genere != genereInPannello_)) distribuzioneInVista_ = true;
     genereInPannello_ = genere;
     if (distribuzioneInVista_) pannello_->MostraDistribuzione(genere);
 }

@@ -118,7 +118,7 @@ struct DescrizioneTabellaConteggi {
     // The buttons' base name (<nome>_0 "Annulla" without a reset, _1 "OK", _2, _6).
     std::string NomePulsanti = "Cancella";
     std::string SuggerimentoStatistiche;  // tool tip of <nome>_2 (empty: the frame's)
-    std::string TitoloListe;              // a caption above the level lists (Label1_1)
+    bool TitoloLivelli = false;           // "Livello -->" and the counts over the level lists (Label1_1)
     std::string TestoCasella = "Attivazione";
     bool ChiediRecuperi = true;           // "Recupero Senza Livello:" at "OK"
     // Several grids (empty: one grid NomeGriglia of every row), FramiPerRiga
@@ -264,8 +264,8 @@ private:
     int primaColonna_ = 1;            // the grid column of count 0
     int genereMostrato_ = 0;          // with a kind list
     bool bloccoPannello_ = false;     // no refresh while a reset works
-    // "Distr.Sistema" is filled: the panel opened on a developed system, the
-    // kind shown changed or a recount ended (opened by hand with nothing
+    // "Distr.Sistema" is filled at every refresh once a system is developed,
+    // the kind shown changed or a recount ended (opened by hand with nothing
     // developed it stays empty until then).
     bool distribuzioneInVista_ = false;
     int genereInPannello_ = -1;       // the kind the panel last showed

@@ -74,7 +74,7 @@ const DescrizioneTabellaConteggi& TabellaPresenzaCifra() {
         x.AttivaDaSubito = true;
         x.DidascaliaRosa = [](int r) { return r % 2 == 1; };
         x.SuggerimentoStatistiche = " Statistiche sulle colonne vincenti ";
-        x.TitoloListe = "Livello -->    0          1           2            3           4            5           6";
+        x.TitoloLivelli = true;
         x.AltezzaRiga = 360;
         x.LarghezzaCella = 690;
         x.LarghezzaDidascalie = 1000;

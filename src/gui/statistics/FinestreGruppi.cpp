@@ -107,13 +107,8 @@ void StatisticheSEuroNum::CalcolaRitardiEuroNumeri() {
     setCursor(Qt::WaitCursor);
     modello_->ImpostaRighe(CompilaScalaEuroNumeri(LeggiEstrazioniStatistiche(p_)));
     modello_->ImpostaSfondoColonna(1, QColor(0xC0, 0xFF, 0xC0));
-    if (modello_->rowCount() > 0) vista_->scrollTo(modello_->index(modello_->rowCount() - 1, 0));
+    MostraUltimaRiga();
     unsetCursor();
-}
-
-void StatisticheSEuroNum::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    if (modello_->rowCount() > 0) vista_->scrollTo(modello_->index(modello_->rowCount() - 1, 0));
 }
 
 // ---------------------------------------------------------------- twelve EuroNumeri

@@ -75,7 +75,6 @@ public:
 
 protected:
     void Ricalcola() override { CalcolaRitardiEuroNumeri(); }
-    void resizeEvent(QResizeEvent* e) override;
     ImpaginazioneStampa LayoutStampa() const override { return StampaGruppi(GrigliaGruppi::ScalaEuroNumeri); }
     ImpaginazioneTesto LayoutTesto() const override { return TestoGruppi(GrigliaGruppi::ScalaEuroNumeri); }
     ImpaginazioneFoglio LayoutFoglio() const override { return FoglioGruppi(GrigliaGruppi::ScalaEuroNumeri); }

@@ -138,6 +138,15 @@ void FinestraGriglia::Comando(int indice) {
     }
 }
 
+void FinestraGriglia::MostraUltimaRiga() {
+    if (!ultimaInVista_) {
+        ultimaInVista_ = true;
+        connect(vista_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+                [this](int, int massimo) { vista_->verticalScrollBar()->setValue(massimo); });
+    }
+    vista_->scrollToBottom();
+}
+
 void FinestraGriglia::OrdinaDaIntestazione(int colonna) {
     if (colonna < 0 || colonna >= static_cast<int>(discendente_.size())) return;
     const bool giu = !discendente_[static_cast<size_t>(colonna)];
@@ -168,15 +177,6 @@ void StatisticheS::CompilaScalaRitardi() {
     modello_->ImpostaSfondoColonna(1, QColor(0xC0, 0xFF, 0xC0));
     MostraUltimaRiga();
     unsetCursor();
-}
-
-void StatisticheS::MostraUltimaRiga() {
-    if (modello_->rowCount() > 0) vista_->scrollTo(modello_->index(modello_->rowCount() - 1, 0));
-}
-
-void StatisticheS::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    MostraUltimaRiga();
 }
 
 // ---------------------------------------------------------------- 50 numbers

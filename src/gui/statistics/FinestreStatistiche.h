@@ -53,6 +53,10 @@ public:
     void Comando(int indice);
     // "Esporta in Pronostico" (ComandiF_1), disabled until a window gives it its command.
     void ImpostaEsportaPronostico(std::function<void()> esporta);
+    // The ladders show their end, the newest draws: the grid scrolls to its
+    // last row now and whenever its scroll range changes from then on (a
+    // refill or a resize lays the rows out only later).
+    void MostraUltimaRiga();
 
 protected:
     // The column of the grid the view sorts by a click on its heading (the
@@ -66,6 +70,7 @@ protected:
     // The label columns sort by their text (two-digit numbers in order).
     virtual bool OrdinaComeTesto(int) const { return false; }
     std::function<void()> esporta_;
+    bool ultimaInVista_ = false;
     GrigliaStatistica tipo_;
     ModelloStatistiche* modello_;
     QTableView* vista_;
@@ -78,11 +83,9 @@ class StatisticheS : public FinestraGriglia {
 public:
     StatisticheS(Programma& p, Domande& domande, QWidget* parent = nullptr);
     void CompilaScalaRitardi();
-    void MostraUltimaRiga();
 
 protected:
     void Ricalcola() override { CompilaScalaRitardi(); }
-    void resizeEvent(QResizeEvent* e) override;
 };
 
 class StatAnalisi4 : public FinestraGriglia {

@@ -21,7 +21,7 @@ namespace {
 // The statistical forecast, modal.  Each change it makes shows at once on the
 // forecast window; its recount draws the progress in its own frame.
 void ApriStatComputer(Quintastella& f) {
-    StatComputer finestra(f.Stato(), &f);
+    StatComputer finestra(f.Stato(), f.Messaggi(), &f);
     if (f.Servizi.AvviaSviluppo)
         finestra.ImpostaSviluppo([&f, &finestra] {
             f.Servizi.FinestraCalcolo = CalcoloStatComputer;

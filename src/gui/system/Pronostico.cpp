@@ -523,7 +523,7 @@ void Pronostico::RicalcolaSeModificato() {
     if (!modificaInAttesa_) return;
     modificaInAttesa_ = false;
     if (!azioni_.AvviaSviluppo) return;  // no development engine to run
-    RicalcoloImmediato(p_, azioni_.AvviaSviluppo, [this] { pictCalcolo_->setValue(0); }, {});
+    RicalcoloImmediato(p_, domande_, azioni_.AvviaSviluppo, [this] { pictCalcolo_->setValue(0); }, {});
 }
 
 // ---------------------------------------------------------------- buttons

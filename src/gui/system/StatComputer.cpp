@@ -39,7 +39,8 @@ void ColoraSfondo(QLabel* l, const QColor& c) {
 
 }  // namespace
 
-StatComputer::StatComputer(Programma& programma, QWidget* parent) : QDialog(parent), p_(programma) {
+StatComputer::StatComputer(Programma& programma, Domande& domande, QWidget* parent)
+    : QDialog(parent), p_(programma), domande_(domande) {
     setObjectName("StatComputer");
     setWindowTitle("Pronostico statistico:");
     setFixedSize(430, 246);
@@ -250,7 +251,7 @@ void StatComputer::CicloRicalcolo() {
     if (!sviluppa_) return;
     // Called again while a run yields to the events, this only stops that run
     // and the loop of the first call develops the newer forecast.
-    RicalcoloImmediato(p_, sviluppa_, [this] { pictCalcolo_->setValue(InizioBarra); });
+    RicalcoloImmediato(p_, domande_, sviluppa_, [this] { pictCalcolo_->setValue(InizioBarra); });
 }
 
 void StatComputer::DisegnaAvanzamento(const DisegnoAvanzamento& d) {

@@ -16,13 +16,14 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSlider;
+class Domande;
 struct DisegnoAvanzamento;
 struct Programma;
 
 class StatComputer : public QDialog {
     Q_OBJECT
 public:
-    explicit StatComputer(Programma& programma, QWidget* parent = nullptr);
+    StatComputer(Programma& programma, Domande& domande, QWidget* parent = nullptr);
 
     // One development of the recount; without it a change is not developed.
     void ImpostaSviluppo(std::function<void()> sviluppa) { sviluppa_ = std::move(sviluppa); }
@@ -53,6 +54,7 @@ private:
     void NumeroDigitato(const QString& testo);
 
     Programma& p_;
+    Domande& domande_;  // the recount's refusal
     std::function<void()> sviluppa_;
     std::function<void()> ricerca_;
     std::function<int()> estrai_;

@@ -3,6 +3,7 @@
 // labels, and the running sums of "Ritardi Vari".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -70,9 +71,10 @@ TEST_F(Archivio, OgniEstrazioneMisurataComeLaCondizioneSulleEstrazioniPrecedenti
 TEST(StatisticheRitardi, MisureDelleEstrazioni) {
     // The first draw counts in the delays alone, the repeated line for no value; 14 = 0 + 2 + 4 + 4 + 4.
     EXPECT_EQ(MisureRitardoAmbataArchivio(Piccolo, 1), (std::vector<int32_t>{MisuraSoloConteggio, 5, 5, -1, 14}));
-    // Pair 1-2: never together over 1 draw, 2 draws back, then (1, 2) of the
-    // draw just before counts as the draws before it, (1, 6) never.
-    EXPECT_EQ(MisureRitardoAmboArchivio(Piccolo, 1), (std::vector<int32_t>{0, 1, 1, 3, 4}));
+    // Pair 1-2: the first draw measured by none, never together over 1 draw,
+    // 2 draws back, then (1, 2) of the draw just before counts as the draws
+    // before it, (1, 6) never.
+    EXPECT_EQ(MisureRitardoAmboArchivio(Piccolo, 1), (std::vector<int32_t>{MisuraSoloConteggio, 1, 1, 3, 4}));
     auto danneggiato = Piccolo;
     danneggiato[2] = {1, 2, 0, 4, 5};
     EXPECT_EQ(MisureRitardoAmbataArchivio(danneggiato, 1)[2], -1);
@@ -173,49 +175,67 @@ struct Conteggio {
     std::vector<int32_t> R, M;
 };
 
-// The panel figures counted draw by draw, apart from the shared pass: a
-// countdown from N drops at every draw that keeps its place and gives the
-// value's delay at its exit (so a value of the newest draw has delay 0);
-// draw 1, never measured, drops the countdown and ages the runs only where
-// `primaInvecchia` (the pairs; in the delay sums it ages none); a damaged or
-// repeated line (measure -1) keeps its place; a draw whose value lies outside
-// the panel's range (a pair delay above 1200) moves nothing.
-Conteggio ContaAMano(const std::vector<int32_t>& misure, int32_t n, int32_t minimo, int32_t massimo, bool primaInvecchia) {
+// The panel figures counted draw by draw, apart from the shared pass.  A
+// draw whose measure lies beyond the panel where `ignoraOltre` (a pair delay
+// above 1200) is not there at all; every other draw keeps its place.  Draw 1,
+// never measured, ages no run; a damaged or repeated line (measure -1), or a
+// value outside the panel, ages every run.  "Ritardo" is the draws kept after
+// the value's last exit (0 when the newest has it), N for a value never out.
+Conteggio ContaAMano(const std::vector<int32_t>& misure, int32_t n, int32_t minimo, int32_t massimo, bool ignoraOltre) {
     const size_t k = static_cast<size_t>(massimo - minimo + 1);
     Conteggio c{std::vector<int64_t>(k, 0), std::vector<int32_t>(k, 0), std::vector<int32_t>(k, 0)};
-    std::vector<int32_t> a(k, 0);
-    int32_t t = n;
+    std::vector<int32_t> assenza(k, 0), ultima(k, 0);
+    int32_t tenute = 0;
     for (size_t j = 0; j < misure.size(); ++j) {
         const int32_t s = misure[j];
-        if (j == 0) {
-            --t;
-            if (primaInvecchia)
-                for (int32_t& x : a) ++x;
+        if (ignoraOltre && s > massimo) continue;
+        ++tenute;
+        if (j == 0) continue;
+        if (s < minimo || s > massimo) {
+            for (int32_t& x : assenza) ++x;
             continue;
         }
-        if (s == -1) {
-            --t;
-            for (int32_t& x : a) ++x;
-            continue;
-        }
-        if (s < minimo || s > massimo) continue;
         const size_t v = static_cast<size_t>(s - minimo);
         ++c.U[v];
-        c.R[v] = --t;
+        ultima[v] = tenute;
         for (size_t e = 0; e < k; ++e)
-            if (e != v) ++a[e];
-        c.M[v] = std::max(c.M[v], a[v]);
-        a[v] = 0;
+            if (e != v) ++assenza[e];
+        c.M[v] = std::max(c.M[v], assenza[v]);
+        assenza[v] = 0;
     }
-    for (size_t v = 0; v < k; ++v)
-        if (c.U[v] == 0) c.R[v] = n;
+    for (size_t v = 0; v < k; ++v) c.R[v] = c.U[v] == 0 ? n : tenute - ultima[v];
     return c;
 }
 
-void Confronta(const DescrizioneStatistica& d, const std::vector<NumeriEstrazione>& draws, int genere, bool primaInvecchia,
-               const std::string& nome) {
+// The delay of pair `coppia` (1..10) of every draw by a plain backward scan:
+// the draws between it and the newest earlier draw holding both numbers, as
+// the archive counts a pair's delay; the count of earlier draws when none
+// does or when that draw is the one just before (delay 0 reads as none, as
+// the condition's measure has it); -1 for a draw that is no column.
+std::vector<int32_t> RitardiAmboAMano(const std::vector<NumeriEstrazione>& draws, int coppia) {
+    static constexpr int posizioni[10][2] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2},
+                                             {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
+    std::vector<int32_t> r(draws.size(), -1);
+    for (size_t j = 0; j < draws.size(); ++j) {
+        const ColonnaNumeri col = EstrazioneOrdinata(draws[j]);
+        if (!ColonnaValida(col)) continue;
+        const uint8_t a = col[static_cast<size_t>(posizioni[coppia - 1][0])];
+        const uint8_t b = col[static_cast<size_t>(posizioni[coppia - 1][1])];
+        auto tiene = [](const NumeriEstrazione& e, uint8_t x) { return std::find(e.begin(), e.end(), x) != e.end(); };
+        r[j] = static_cast<int32_t>(j);
+        for (size_t i = j; i-- > 0;)
+            if (tiene(draws[i], a) && tiene(draws[i], b)) {
+                if (i + 1 < j) r[j] = static_cast<int32_t>(j - i - 1);
+                break;
+            }
+    }
+    return r;
+}
+
+void Confronta(const DescrizioneStatistica& d, const std::vector<NumeriEstrazione>& draws, int genere,
+               const std::vector<int32_t>& misure, bool ignoraOltre, const std::string& nome) {
     const int32_t n = static_cast<int32_t>(draws.size());
-    const Conteggio atteso = ContaAMano(d.Misure(draws, genere), n, d.Minimo, d.Massimo, primaInvecchia);
+    const Conteggio atteso = ContaAMano(misure, n, d.Minimo, d.Massimo, ignoraOltre);
     const auto righe = StatisticheValoriDi(d, draws, n, genere);
     int diversi = 0;
     for (int32_t v = d.Minimo; v <= d.Massimo; ++v) {
@@ -241,8 +261,16 @@ TEST(StatisticheRitardi, ContiIndipendentiDeiDuePannelli) {
     std::vector<NumeriEstrazione> lungo = Casuali(11, 6200, 50);
     for (const std::vector<NumeriEstrazione>* draws : {&spedito, &lungo}) {
         const std::string nome = draws == &spedito ? "shipped" : "6200";
-        Confronta(StatisticaRitardoAmbata(), *draws, 1, false, nome + " ambata");
+        Confronta(StatisticaRitardoAmbata(), *draws, 1, StatisticaRitardoAmbata().Misure(*draws, 1), false,
+                  nome + " ambata");
         for (int coppia = 1; coppia <= 10; ++coppia)
-            Confronta(StatisticaRitardoAmbo(), *draws, coppia, true, nome + " pair " + std::to_string(coppia));
+            Confronta(StatisticaRitardoAmbo(), *draws, coppia, RitardiAmboAMano(*draws, coppia), true,
+                      nome + " pair " + std::to_string(coppia));
     }
+    // Pair 1-2 of the newest shipped draw (03-13) came out 233 draws back;
+    // five older draws of that pair lie beyond the panel and count in no delay.
+    const auto uno = StatisticheValoriDi(StatisticaRitardoAmbo(), spedito, 2000, 1);
+    EXPECT_EQ(uno[232].Testi[ColRitardo], " 0");
+    const auto ritardi = RitardiAmboAMano(spedito, 1);
+    EXPECT_EQ(std::count_if(ritardi.begin(), ritardi.end(), [](int32_t r) { return r > 1200; }), 5);
 }

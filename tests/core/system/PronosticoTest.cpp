@@ -11,6 +11,7 @@
 #include "core/system/Pronostico.h"
 #include "core/system/PronosticoStatistico.h"
 #include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
 
 namespace {
 
@@ -255,6 +256,7 @@ TEST(Pronostico, EtichetteGaranziaESu) {
 TEST(Pronostico, UnaModificaDuranteIlRicalcoloLoRiavviaUnaVolta) {
     ProgrammaProva t;
     Programma& p = t.p;
+    DomandeProva d;
     p.Varie.CalcoloImmediato = 1;
     std::vector<int> sviluppi;
     int cambi = 0;
@@ -265,11 +267,11 @@ TEST(Pronostico, UnaModificaDuranteIlRicalcoloLoRiavviaUnaVolta) {
         sviluppi.push_back(p.Sistema.StatoNumeri[7]);
         if (cambi++ == 0) {
             p.Sistema.StatoNumeri[7] = NumeroInGioco;
-            RicalcoloImmediato(p, sviluppa);  // the inner call only stops the run
+            RicalcoloImmediato(p, d, sviluppa);  // the inner call only stops the run
             EXPECT_EQ(p.InterrompiSviluppo, 1);
         }
     };
-    RicalcoloImmediato(p, sviluppa);
+    RicalcoloImmediato(p, d, sviluppa);
     ASSERT_EQ(sviluppi.size(), 2u);
     EXPECT_EQ(sviluppi[1], NumeroInGioco);  // the second run sees the newer forecast
     EXPECT_EQ(p.Varie.CalcoloImmediato, 1);
@@ -277,7 +279,7 @@ TEST(Pronostico, UnaModificaDuranteIlRicalcoloLoRiavviaUnaVolta) {
 
     // The stop button ends the loop after the current run.
     sviluppi.clear();
-    RicalcoloImmediato(p, [&] {
+    RicalcoloImmediato(p, d, [&] {
         p.InterrompiSviluppo = 0;
         sviluppi.push_back(0);
         p.StopRicalcolo = StopRicalcoloUtente;
@@ -288,8 +290,42 @@ TEST(Pronostico, UnaModificaDuranteIlRicalcoloLoRiavviaUnaVolta) {
 
     // Without the immediate calculation nothing runs.
     p.Varie.CalcoloImmediato = 0;
-    RicalcoloImmediato(p, [&] { sviluppi.push_back(1); });
+    RicalcoloImmediato(p, d, [&] { sviluppi.push_back(1); });
     EXPECT_EQ(sviluppi.size(), 1u);
+}
+
+// The live recount refuses as the develop button: five numbers or more and
+// fewer than two EuroNumeri ask for them and develop nothing; under five
+// numbers nothing is said (the development itself does nothing then).
+TEST(Pronostico, IlRicalcoloSenzaDueEuroNumeriRifiutaComeLoSviluppo) {
+    struct Caso {
+        int numeri, euro;
+        int sviluppi;
+        const char* riga;  // the second line asked, or none
+    };
+    for (const Caso k : {Caso{10, 0, 0, "scegliere almeno 2 EuroNumeri (ora 0)"},
+                         Caso{5, 1, 0, "scegliere almeno 2 EuroNumeri (ora 1)"}, Caso{10, 2, 1, nullptr},
+                         Caso{4, 0, 1, nullptr}}) {
+        SCOPED_TRACE(std::to_string(k.numeri) + " " + std::to_string(k.euro));
+        ProgrammaProva t;
+        DomandeProva d;
+        t.p.Varie.CalcoloImmediato = 1;
+        for (int n = 1; n <= k.numeri; ++n) t.p.Sistema.StatoNumeri[n] = NumeroInGioco;
+        for (int e = 1; e <= k.euro; ++e) t.p.Sistema.StatoEuroNumeri[e] = 1;
+        int sviluppi = 0;
+        RicalcoloImmediato(t.p, d, [&] {
+            t.p.InterrompiSviluppo = 0;
+            ++sviluppi;
+        });
+        EXPECT_EQ(sviluppi, k.sviluppi);
+        ASSERT_EQ(d.chieste.size(), k.riga ? 1u : 0u);
+        if (!k.riga) continue;
+        EXPECT_EQ(d.chieste[0].Titolo, "Sviluppo:");
+        EXPECT_EQ(d.chieste[0].Righe[0], "per poter andare allo sviluppo");
+        EXPECT_EQ(d.chieste[0].Righe[1], k.riga);
+        EXPECT_EQ(d.chieste[0].Righe[2], "");
+        EXPECT_EQ(t.p.Varie.CalcoloImmediato, 1);
+    }
 }
 
 // Every way of changing the forecast drops the result it no longer matches,

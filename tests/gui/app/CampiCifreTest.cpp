@@ -50,7 +50,7 @@ TEST(CampiCifre, CtrlAEIncollaNelleCaselleDiSoleCifre) {
     };
     const Caso casi[] = {
         {"Quote", [](Ambiente& a) { return InFinestra(new Quote(a.p, a.d), "Quotes"); }},
-        {"StatComputer", [](Ambiente& a) { return InFinestra(new StatComputer(a.p), "texNumComp"); }},
+        {"StatComputer", [](Ambiente& a) { return InFinestra(new StatComputer(a.p, a.d), "texNumComp"); }},
         {"Ricerca",
          [](Ambiente& a) {
              a.c.Scrivi("nebu/archivio.cna", FileDaRighe(ArchivioProva(20)));

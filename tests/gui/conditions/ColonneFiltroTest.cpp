@@ -416,29 +416,44 @@ TEST(ColonneFiltro, PannelliStatistici) {
     e.PremiAnnulla();
 }
 
-// "Sistema" wants the live recount at "Calcolo Reale" 2 or more (or the
-// conditions window option), as the frame editor does; the import button is
-// disabled while the import's windows are up and enabled again after.
-TEST(ColonneFiltro, SistemaConCalcoloRealeEImportaDisabilitato) {
+// "Sistema" of both list editors, from their menu items: the system's panel
+// with the live recount or the conditions window on, else the message that
+// the system may not be developed.
+TEST(ColonneFiltro, SistemaDeiDueElenchiConRicalcoloOFinestraCondizioni) {
+    struct Editore {
+        const char* comando;
+        const char* nome;
+        int sistema;
+    };
+    for (const Editore& ed : {Editore{"CondProgramma_3", "ColonneFiltro", 4}, Editore{"CondProgramma_24", "ColAndOr", 5}})
+        for (uint8_t immediato : {0, 1})
+            for (uint8_t finestra : {0, 1}) {
+                SCOPED_TRACE(std::string(ed.nome) + " " + std::to_string(immediato) + " " + std::to_string(finestra));
+                Finestra w;
+                w.p.Varie.CalcoloImmediato = immediato;
+                w.p.Varie.ModoFinestraCondizioni = finestra;
+                const bool atteso = immediato != 0 || finestra != 0;
+                bool aperta = false;
+                QuandoModale([&](QWidget* e) {
+                    aperta = e->objectName() == ed.nome;
+                    Pulsante(e, ed.sistema)->click();
+                    EXPECT_EQ(e->findChild<QWidget*>("Frame1")->isVisible(), atteso);
+                    EXPECT_EQ(w.d.chieste.size(), atteso ? 0u : 1u);
+                    if (!atteso && !w.d.chieste.empty())
+                        EXPECT_EQ(w.d.chieste[0].Titolo, "Il sistema può essere non Sviluppato:");
+                    Pulsante(e, 1)->click();
+                });
+                w.f.Esegui(ed.comando);
+                EXPECT_TRUE(aperta);
+            }
+}
+
+// The import button is disabled while the import's windows are up and
+// enabled again after.
+TEST(ColonneFiltro, ImportaDisabilitatoDuranteLImport) {
     Finestra w;
     ColonneFiltro e(w.f);
     e.show();
-    w.p.Varie.CalcoloImmediato = 1;
-    w.p.Varie.ModoFinestraCondizioni = 0;
-    struct Caso {
-        uint8_t reale;
-        bool visibile;
-    };
-    for (const Caso c : {Caso{1, false}, Caso{2, true}}) {
-        SCOPED_TRACE(c.reale);
-        e.NascondiPannelli();
-        w.d.chieste.clear();
-        w.p.Varie.CalcoloReale = c.reale;
-        Pulsante(&e, 4)->click();
-        EXPECT_EQ(e.DistribuzioneVisibile(), c.visibile);
-        EXPECT_EQ(w.d.chieste.size(), c.visibile ? 0u : 1u);
-    }
-
     bool abilitato = true;
     QuandoModale([&](QWidget* m) {
         abilitato = Pulsante(&e, 6)->isEnabled();

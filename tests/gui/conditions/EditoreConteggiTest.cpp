@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QCursor>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -15,6 +16,7 @@
 #include "core/conditions/CondizioniConteggio.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditoreConteggi.h"
+#include "gui/conditions/EditoriCifre.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 #include "support/FinestraProva.h"
@@ -221,4 +223,34 @@ TEST(EditoreConteggi, CondizioniUnoSegnalaUnaRigaVuotaSpenta) {
     QWidget* sviluppa = w.f.Area()->findChild<QWidget*>("Pronostico")->findChild<QWidget*>("CalcSviluppo_0");
     ASSERT_TRUE(sviluppa);
     EXPECT_EQ(QCursor::pos(), sviluppa->mapToGlobal(QPoint(sviluppa->width() / 2, sviluppa->height() / 2)));
+}
+
+// "Livello -->" and the counts above the level lists: each count stands over
+// its own list, the caption before the first, in the parity editors and in
+// "Presenza Cifra:".
+TEST(EditoreConteggi, OgniLivelloSopraLaSuaLista) {
+    for (const DescrizioneTabellaConteggi* d : {&TabellaPariDispari(), &TabellaSequele(), &TabellaPresenzaCifra()}) {
+        SCOPED_TRACE(d->Finestra);
+        Finestra w(10);
+        EditoreConteggi e(w.f, *d);
+        e.show();
+        auto* livello = e.findChild<QLabel*>("Label1_1_Livello");
+        ASSERT_TRUE(livello);
+        EXPECT_EQ(livello->text(), "Livello -->");
+        const int valori = d == &TabellaPresenzaCifra() ? 7 : 6;
+        EXPECT_FALSE(e.findChild<QLabel*>(QString("Label1_1_%1").arg(valori)));
+        for (int v = 0; v < valori; ++v) {
+            auto* n = e.findChild<QLabel*>(QString("Label1_1_%1").arg(v));
+            auto* lista = e.findChild<QComboBox*>(QString("CombRec1_%1").arg(v));
+            ASSERT_TRUE(n && lista) << v;
+            EXPECT_EQ(n->text(), QString::number(v));
+            const int centro = n->mapTo(&e, n->rect().center()).x();
+            const int sinistra = lista->mapTo(&e, QPoint()).x();
+            EXPECT_GE(centro, sinistra + lista->width() / 4) << v;
+            EXPECT_LE(centro, sinistra + 3 * lista->width() / 4) << v;
+            EXPECT_LT(n->mapTo(&e, QPoint()).y() + n->height(), lista->mapTo(&e, QPoint()).y() + 2) << v;
+        }
+        EXPECT_LE(livello->mapTo(&e, QPoint(livello->width(), 0)).x(),
+                  e.findChild<QComboBox*>("CombRec1_0")->mapTo(&e, QPoint()).x() + 1);
+    }
 }

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -201,4 +202,45 @@ TEST(EditoriSchemi, UnMovimentoSuiConteggiLasciaCiclareF) {
     QApplication::sendEvent(c->viewport(), &tratto);
     Tasti(s, 0, 3, "f");
     EXPECT_EQ(Testi(s, 0), "P D D _ _");
+}
+
+// The panel opened by hand on a developed system (252 columns, the conditions
+// window off since): "Distr.Sistema" holds the system's counts after every edit,
+// a click on a pattern cell or on a count cell (the counts of the patterns
+// developed); with nothing developed it stays empty.
+TEST(EditoriSchemi, DistribuzioneDelSistemaDopoOgniModifica) {
+    for (const bool sviluppato : {true, false}) {
+        SCOPED_TRACE(sviluppato);
+        FinestraProva w(1000, 10);
+        // Pattern 1, "P" first, admitting 0 and 1: every column of 1..10 passes.
+        TabelleCondizioni& t = w.p.Condizioni;
+        t.SchemiPariDispari[1] = {0, 1, 2, 2, 2, 2};
+        t.StatiValori[51][0] = t.StatiValori[51][1] = ValorePresenza;
+        t.CondAttiva[51] = 1;
+        // Developed with its statistics kept, then the conditions window turned off.
+        w.p.Varie.ModoFinestraCondizioni = 1;
+        if (sviluppato) w.f.Servizi.AvviaSviluppo();
+        w.p.Varie.ModoFinestraCondizioni = 0;
+        ASSERT_EQ(w.p.Sistema.NumColonneInMemoria, sviluppato ? 252 : 0);
+        bool aperta = false;
+        QuandoModale([&](QWidget* e) {
+            aperta = e->objectName() == "CondizTre";
+            Pulsante(e, "Cancella_2")->click();
+            QAbstractItemModel* m = e->findChild<QTableView*>("MSFlexGrid2")->model();
+            auto distribuzione = [m] {
+                QStringList t;
+                for (int v = 0; v <= 5; ++v) t << m->index(v, 0).data().toString().trimmed();
+                return t.join(' ');
+            };
+            // The lowest number even: 70 + 15 + 1 columns (2, 4 or 6 first).
+            const QString attesa = sviluppato ? "166 86 0 0 0 0" : "     ";
+            Clic(Schemi(e), 0, 1);
+            EXPECT_EQ(distribuzione(), attesa);
+            Clic(Conteggi(e), 0, 2);
+            EXPECT_EQ(distribuzione(), attesa);
+            Pulsante(e, "Cancella_0")->click();
+        });
+        w.f.Esegui("CondProgramma_18");
+        EXPECT_TRUE(aperta);
+    }
 }

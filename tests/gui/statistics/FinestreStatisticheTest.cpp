@@ -23,6 +23,7 @@
 #include "core/app/TestoFile.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "core/statistics/CombinazioniCapoGioco.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Quintastella.h"
 #include "gui/statistics/AiutoStatistiche.h"
 #include "gui/statistics/AnalisiStatistiche.h"
@@ -78,6 +79,38 @@ TEST(FinestreStatistiche, MenuItemsOpenTheirWindowsOnceAndBringThemForward) {
     EXPECT_EQ(a.p.Impostazioni.PosizioniFinestre[82], 30 * 15);
     f.Esegui("StatistTutte_5");
     EXPECT_EQ(f.Area()->findChildren<QWidget*>("StatAnalisi4").size(), 1);
+    f.close();
+}
+
+// Both ladders open from their menu items on their end: the row of delay 0
+// (the newest draws) stands whole in the grid, and stays there when the
+// window grows and after the search settings recompute it.
+TEST(FinestreStatistiche, LaScalaSiApreSullaSuaFine) {
+    Ambiente a;
+    Quintastella f(a.p, a.d);
+    ASSERT_TRUE(f.Avvia());
+    f.show();
+    for (const char* voce : {"StatistTutte_1", "StatistTutte_10"}) {
+        SCOPED_TRACE(voce);
+        f.Esegui(voce);
+        QApplication::processEvents();
+        QWidget* w = f.Area()->activeSubWindow()->widget();
+        auto* vista = w->findChild<QTableView*>("MSFrequenza");
+        auto inVista = [vista] {
+            const int ultima = vista->model()->rowCount() - 1;
+            const QRect r = vista->visualRect(vista->model()->index(ultima, 0));
+            return ultima > 5 && vista->model()->index(ultima, 0).data().toString() == " 0" && r.top() >= 0 &&
+                   r.bottom() < vista->viewport()->height();
+        };
+        EXPECT_TRUE(inVista());
+        CorniceFiglia(w)->resize(CorniceFiglia(w)->width(), CorniceFiglia(w)->height() + 120);
+        QApplication::processEvents();
+        EXPECT_TRUE(inVista());
+        QuandoModale([](QWidget* r) { r->close(); });
+        Premi(w, "ComandiF_4");
+        QApplication::processEvents();
+        EXPECT_TRUE(inVista());
+    }
     f.close();
 }
 

@@ -260,6 +260,32 @@ TEST(PronosticoFinestra, RicalcoloImmediatoDopoUnaModifica) {
     EXPECT_EQ(visti[1], 2);
 }
 
+// With the live recount on and no EuroNumeri: four numbers develop silently
+// (the development does nothing with them); the fifth, and "Tutti i numeri
+// in gioco", say what the develop button says and run nothing.
+TEST(PronosticoFinestra, RicalcoloImmediatoSenzaEuroNumeri) {
+    Finestra t;
+    t.p.Varie.CalcoloImmediato = 1;
+    int sviluppi = 0;
+    AzioniPronostico a;
+    a.AvviaSviluppo = [&] {
+        t.p.InterrompiSviluppo = 0;
+        if (t.p.Sistema.ContaNumeriInGioco() >= 5) ++sviluppi;
+    };
+    t.f->ImpostaAzioni(a);
+    for (int n = 1; n <= 4; ++n) t.Clic(n);
+    EXPECT_TRUE(t.d.chieste.empty());
+    t.Clic(5);
+    t.Pulsante("CalcSviluppo_13")->click();
+    EXPECT_EQ(sviluppi, 0);
+    ASSERT_EQ(t.d.chieste.size(), 2u);
+    for (const Messaggio& m : t.d.chieste) {
+        EXPECT_EQ(m.Titolo, "Sviluppo:");
+        EXPECT_EQ(m.Righe[1], "scegliere almeno 2 EuroNumeri (ora 0)");
+    }
+    EXPECT_EQ(t.Stato(50), NumeroInGioco);
+}
+
 TEST(PronosticoFinestra, NonSiChiudeFinoAllUscita) {
     Finestra t;
     EXPECT_FALSE(t.f->close());

@@ -44,12 +44,13 @@ std::string Archivio(const std::vector<std::array<int, 5>>& estrazioni) {
 struct Finestra {
     CartellaProva c;
     Programma p{c.Percorso(), 300};
+    DomandeProva d;
     std::unique_ptr<StatComputer> w;
     explicit Finestra(uint8_t calcoloImmediato = 0, int32_t colonneInMemoria = 0) {
         AvviaProgramma(p);
         p.Varie.CalcoloImmediato = calcoloImmediato;
         p.Sistema.NumColonneInMemoria = colonneInMemoria;
-        w = std::make_unique<StatComputer>(p);
+        w = std::make_unique<StatComputer>(p, d);
         w->ImpostaEstrattore(InSequenza());
         w->show();
     }
