@@ -34,6 +34,16 @@ void SistemaDiProva(Programma& p) {
     p.Sistema.StatoEuroNumeri[2] = p.Sistema.StatoEuroNumeri[5] = p.Sistema.StatoEuroNumeri[9] = 1;
 }
 
+// "Confronta Sistema Archivio:" on the system of `p`, after its run.
+void FotografaConfronto(ContestoFoto& c, Programma& p, const QString& nome) {
+    CalcolaStatisticheArchivio(p);
+    Confrontiamo finestra(p, c.principale.Messaggi(), &c.principale);
+    finestra.show();
+    finestra.Avvia();
+    Salva(&finestra, nome);
+    finestra.close();
+}
+
 void Fotografa(ContestoFoto& c) {
     Programma& p = c.programma;
     SistemaDiProva(p);
@@ -52,14 +62,7 @@ void Fotografa(ContestoFoto& c) {
         Salva(&finestra, "Spoglio_grafico");
         finestra.findChild<QPushButton*>("SpoglioVai_3")->click();
     }
-    {
-        CalcolaStatisticheArchivio(p);
-        Confrontiamo finestra(p, c.principale.Messaggi(), &c.principale);
-        finestra.show();
-        finestra.Avvia();
-        Salva(&finestra, "Confrontiamo");
-        finestra.close();
-    }
+    FotografaConfronto(c, p, "Confrontiamo");
 }
 
 // The widest totals: every column of the 50 numbers against 03-13-15-37-47,
@@ -85,6 +88,8 @@ void FotografaIntegrale(ContestoFoto& c) {
         Salva(&finestra, euro ? "Spoglio_integrale_euro" : "Spoglio_integrale");
         finestra.findChild<QPushButton*>("SpoglioVai_3")->click();
     }
+    // The widest year totals: the 50 numbers against the sample archive.
+    FotografaConfronto(c, p, "Confrontiamo_integrale");
 }
 
 static RegistraFoto registra("checking", Fotografa);

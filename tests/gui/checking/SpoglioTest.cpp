@@ -324,7 +324,7 @@ TEST(ConfrontiamoFinestra, RunsOnOpeningAndFromTheMenu) {
 }
 
 // The integral of fifty against 104 draws of one year: the year grid holds
-// the whole totals and is as wide as its row.
+// the whole totals in sight, under a heading that stands over them.
 TEST(ConfrontiamoFinestra, WholeYearTotalsOfTheIntegralOfFifty) {
     CartellaProva c;
     Programma p(c.Percorso(), 2'118'760);
@@ -348,7 +348,15 @@ TEST(ConfrontiamoFinestra, WholeYearTotalsOfTheIntegralOfFifty) {
             EXPECT_EQ(riga, "2007  77477400 14757600 1029600 23400 104");
             EXPECT_GE(anni->columnWidth(0), QFontMetrics(anni->font()).horizontalAdvance(riga));
             QCoreApplication::processEvents();
-            EXPECT_GT(anni->horizontalScrollBar()->maximum(), 0);  // the rest of the row is reached
+            EXPECT_EQ(anni->horizontalScrollBar()->maximum(), 0);  // the row needs no scrolling
+            EXPECT_LE(anni->geometry().right(), Trova<QWidget>(w, "Frame3")->width());
+            EXPECT_GE(anni->x(), Trova<QWidget>(w, "MSFlexGrid6")->geometry().right());
+            const QString intestazione = anni->horizontalHeaderItem(0)->text();
+            for (const QChar k : QString("12345")) {
+                const int dove = static_cast<int>(intestazione.indexOf(k));
+                ASSERT_GT(dove, 0) << k.toLatin1();
+                EXPECT_TRUE(riga.at(dove).isDigit()) << k.toLatin1() << " " << intestazione.toStdString();
+            }
             vista = true;
             Clic(w, "esci_0");
         });
