@@ -45,6 +45,16 @@ void Errore(Domande& d, const std::string& riga2, const std::string& riga3) {
     d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore:", {"", riga2, riga3, ""}));
 }
 
+// The statistics grid's columns as wide as their texts: at least the
+// group labels and, for the shares, "100,000" (every record ends with the
+// shares), wider where the record shown holds a wider figure.
+void AdattaColonneStatistiche(QTableWidget* g) {
+    for (int c = 0; c < g->columnCount(); ++c) {
+        const QStringList attesi = c == 0 ? QStringList{"Quattro", "Cinque"} : c == 6 ? QStringList{} : QStringList{"100,000"};
+        g->setColumnWidth(c, LarghezzaColonnaPerTesti(g, c, 0, attesi));
+    }
+}
+
 }  // namespace
 
 void GrigliaPronosticoRidotto::mouseReleaseEvent(QMouseEvent* e) {
@@ -175,15 +185,12 @@ void GestRidotti::Costruisci() {
     const char* titoli[] = {"Numeri", "Cinque", "Quattro", "Tre", "Due", "Uno", "Zero", "Per%"};
     // The grid's own widths do not fit beside the list: a smaller font and
     // columns as wide as their texts.
-    const int larghe[] = {58, 42, 50, 42, 50, 50, 34, 60};
     QFont piccolo = statistiche_->font();
     piccolo.setPointSizeF(8);
     statistiche_->setFont(piccolo);
     statistiche_->horizontalHeader()->setFont(piccolo);
-    for (int c = 0; c < 8; ++c) {
-        statistiche_->setHorizontalHeaderItem(c, new QTableWidgetItem(titoli[c]));
-        statistiche_->setColumnWidth(c, larghe[c]);
-    }
+    for (int c = 0; c < 8; ++c) statistiche_->setHorizontalHeaderItem(c, new QTableWidgetItem(titoli[c]));
+    AdattaColonneStatistiche(statistiche_);
     statistiche_->horizontalHeader()->setFixedHeight(DaTwip(350));
     statistiche_->verticalHeader()->hide();
     statistiche_->verticalHeader()->setDefaultSectionSize(DaTwip(250));
@@ -349,6 +356,7 @@ void GestRidotti::MostraStatisticheRidotto() {
         }
     }
     EvidenziaRigaStatistiche(s.Conteggio - 1);
+    AdattaColonneStatistiche(statistiche_);
     if (s.Conteggio > 6) statistiche_->verticalScrollBar()->setValue(s.Conteggio - 6);
 }
 

@@ -262,7 +262,20 @@ TEST(SpoglioFinestra, ChartAndSavedSystems) {
     EXPECT_EQ(Righe(w), 2);
     EXPECT_EQ(Cella(w, 0, 0), "uno");
     EXPECT_EQ(Cella(w, 0, 5), " 1");
-    EXPECT_EQ(Trova<QTableView>(w, "MSFVincite")->model()->headerData(14, Qt::Horizontal).toString(), "Colonne");
+    auto* vincite = Trova<QTableView>(w, "MSFVincite");
+    EXPECT_EQ(vincite->model()->headerData(14, Qt::Horizontal).toString(), "Colonne");
+    // A name wider than the column's design: the column, the grid and the
+    // window grow, and the name shows whole without scrolling.
+    const int finestra = w->width(), colonna = vincite->columnWidth(0);
+    t.c.Scrivi("quv/q11combo35.cna", " 1  2  3  4  5 \r\n");
+    t.c.Scrivi("quv/q11combo35.sse", testata + "\r\n 1 \r\n 0  0  0  0  0  0  0  0  0  0  0 \r\n");
+    Clic(w, "SpoglioVai_4");
+    ASSERT_EQ(Righe(w), 4);
+    EXPECT_EQ(Cella(w, 0, 0), "q11combo35");
+    EXPECT_GE(vincite->columnWidth(0), vincite->fontMetrics().horizontalAdvance("q11combo35") + 6);
+    EXPECT_EQ(w->width() - finestra, vincite->columnWidth(0) - colonna);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vincite->horizontalScrollBar()->maximum(), 0);
 }
 
 // ------------------------------------------------------------------ Confrontiamo
