@@ -165,7 +165,7 @@ Confrontiamo::Confrontiamo(Programma& programma, Domande& domande, QWidget* pare
         return b;
     };
     pulsante(2, Twip(3960, 3000, 1000, 550))->setToolTip("  Impostazione di ricerca dell'archivio  ");
-    esci_[2]->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    esci_[2]->setIcon(IconaRicercaArchivio());
     esci_[2]->setEnabled(false);
     pulsante(1, Twip(5040, 3000, 1100, 570))->setToolTip(" Avvia  elaborazione ");
     esci_[1]->setIcon(IconaPulsante("▶", QColor(40, 150, 60)));

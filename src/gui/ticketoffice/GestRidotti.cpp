@@ -26,6 +26,7 @@
 #include "gui/analysis/Comfronto.h"
 #include "gui/analysis/Comfronto2.h"
 #include "gui/analysis/Tortaa.h"
+#include "gui/app/Disegni.h"
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
 #include "gui/checking/Confrontiamo.h"
@@ -214,7 +215,8 @@ void GestRidotti::Costruisci() {
                                              QStyle::SP_FileDialogContentsView, QStyle::SP_DialogApplyButton};
     for (int i = 0; i < 6; ++i) {
         comTabulato_[i] = Figlio(new QPushButton(frame_[5]), QString("ComTabulato_%1").arg(i), {6 + i * 42, 44, 38, 30});
-        comTabulato_[i]->setIcon(style()->standardIcon(figure[i]));
+        // The number chart: not the contents picture of the print preview.
+        comTabulato_[i]->setIcon(i == 4 ? IconaPulsante("Gv", QColor(138, 63, 168)) : style()->standardIcon(figure[i]));
         comTabulato_[i]->setToolTip(suggerimenti[i]);
         connect(comTabulato_[i], &QPushButton::clicked, this, [this, i] { Analizza(i); });
     }
