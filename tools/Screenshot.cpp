@@ -2,7 +2,8 @@
 // first argument (default: screenshots).  Runs offscreen with a sample state.
 // With "--aiuto <file>" it also opens the help of each window pictured, by F1
 // and by its help pictures, and writes what the help showed into the file;
-// with "--testi <file>" it writes every text the window cuts or crowds.
+// with "--testi <file>" it writes every text the window cuts or crowds, with
+// "--figure <file>" the picture of every command it shows.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,14 @@ QString uscita;
 // With --testi <file>: each picture's text-fit faults, one a line.
 QFile* difettiTesti = nullptr;
 
+// With --figure <file>: the pictures of each picture's commands, one a line.
+QFile* figureComandi = nullptr;
+
 void VerificaSeRichiesto(QWidget* w, const QString& nome) {
+    if (figureComandi) {
+        QTextStream out(figureComandi);
+        for (const QString& riga : FigureComandi(w, nome)) out << riga << '\n';
+    }
     if (!difettiTesti) return;
     QTextStream out(difettiTesti);
     for (const QString& riga : VerificaTesti(w, nome)) out << riga << '\n';
@@ -114,13 +122,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     uscita = QStringLiteral("screenshots");
-    QFile fileDifetti;
+    QFile fileDifetti, fileFigure;
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == "--testi" && i + 1 < argc) {
             fileDifetti.setFileName(QString::fromLocal8Bit(argv[++i]));
             if (!fileDifetti.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return 2;
             difettiTesti = &fileDifetti;
+        } else if (a == "--figure" && i + 1 < argc) {
+            fileFigure.setFileName(QString::fromLocal8Bit(argv[++i]));
+            if (!fileFigure.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return 2;
+            figureComandi = &fileFigure;
         } else if (a == "--aiuto" && i + 1 < argc) {
             AvviaRegistroAiuto(QString::fromLocal8Bit(argv[++i]));
         } else {

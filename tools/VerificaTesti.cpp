@@ -642,3 +642,21 @@ QStringList VerificaTesti(QWidget* finestra, const QString& nome) {
     if (!finestra) return {};
     return Verifica(finestra, nome).Esegui();
 }
+
+QStringList FigureComandi(QWidget* finestra, const QString& nome) {
+    QStringList righe;
+    if (!finestra) return righe;
+    for (QAbstractButton* b : finestra->findChildren<QAbstractButton*>()) {
+        if (b->icon().isNull() || !b->isVisibleTo(finestra)) continue;
+        const QImage figura = b->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+        bool vuota = true;  // a style without that picture draws nothing
+        for (int y = 0; y < figura.height() && vuota; ++y)
+            for (int x = 0; x < figura.width() && vuota; ++x) vuota = qAlpha(figura.pixel(x, y)) == 0;
+        if (vuota) continue;
+        const QByteArray byte(reinterpret_cast<const char*>(figura.constBits()), static_cast<qsizetype>(figura.sizeInBytes()));
+        QString comando = (b->toolTip().trimmed().isEmpty() ? SenzaMnemonico(b->text()) : b->toolTip()).simplified();
+        if (comando.isEmpty()) comando = "(nessun nome)";
+        righe << QString::number(qHash(byte), 16) + '\t' + comando + '\t' + nome + '/' + Percorso(b, finestra);
+    }
+    return righe;
+}

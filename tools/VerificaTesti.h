@@ -21,3 +21,9 @@ QStringList VerificaTesti(QWidget* finestra, const QString& nome);
 // The caption rule (LarghezzaTitolo and IngombroTitolo of the window
 // geometry): the room a frame leaves to its title text at its width.
 int SpazioTitolo(const QWidget* finestra);
+
+// The pictures of the commands `finestra` shows: one line a button with a
+// picture, "picture key <TAB> command <TAB> object path", the key the same
+// for the same drawing, the command its tooltip (else its text) with its
+// blanks collapsed.  One picture is meant for one command.
+QStringList FigureComandi(QWidget* finestra, const QString& nome);

@@ -56,6 +56,14 @@ inline void RispondiFile(const std::string& percorso, int volte = 1) {
     RispondiFile(std::vector<std::string>(static_cast<size_t>(std::max(volte, 0)), percorso));
 }
 
+// The text of a PDF as pdftotext lays it out.
+inline QString TestoPdf(const std::string& file) {
+    QProcess pdf;
+    pdf.start("pdftotext", {"-layout", QString::fromStdString(file), "-"});
+    pdf.waitForFinished();
+    return QString::fromUtf8(pdf.readAllStandardOutput());
+}
+
 inline int PaginePdf(const std::string& file) {
     QProcess pdfinfo;
     pdfinfo.start("pdfinfo", {QString::fromStdString(file)});

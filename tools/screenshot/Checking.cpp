@@ -1,14 +1,19 @@
 // The checking windows: "Spoglio:" after a check of a developed system, with
 // its results grid and its chart, and "Confronta Sistema Archivio:" after a
 // comparison with the sample archive.
+#include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTableWidget>
+#include <filesystem>
+#include <fstream>
 
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/checking/Confrontiamo.h"
 #include "gui/checking/Spoglio.h"
+#include "gui/app/CartellaProgramma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/system/Pronostico.h"
 #include "screenshot/Foto.h"
@@ -34,6 +39,40 @@ void SistemaDiProva(Programma& p) {
     p.Sistema.StatoEuroNumeri[2] = p.Sistema.StatoEuroNumeri[5] = p.Sistema.StatoEuroNumeri[9] = 1;
 }
 
+// "Confronta Sistema Archivio:" on the system of `p`, after its run.
+void FotografaConfronto(ContestoFoto& c, Programma& p, const QString& nome) {
+    CalcolaStatisticheArchivio(p);
+    Confrontiamo finestra(p, c.principale.Messaggi(), &c.principale);
+    finestra.show();
+    finestra.Avvia();
+    Salva(&finestra, nome);
+    finestra.close();
+}
+
+// "Spoglia tutti i sistemi" in a program folder of its own, over two saved
+// systems whose names are wider than the column's design.
+void FotografaSpoglioTutti(ContestoFoto& c) {
+    QTemporaryDir propria(QDir::tempPath() + "/qs_screenshot-XXXXXX");
+    const std::filesystem::path cartella = propria.path().toStdString();
+    CopiaFileMancanti(CartellaDatiInstallati(), cartella);
+    Programma p(cartella, 1000);
+    if (!AvviaProgramma(p)) return;
+    SistemaDiProva(p);
+    std::string testata, euro;  // two columns (field 9), no EuroNumero
+    for (int i = 1; i <= 20; ++i) testata += i == 9 ? " 2 " : " 0 ";
+    for (int e = 1; e <= 11; ++e) euro += " 0 ";
+    for (const char* nome : {"q11combo35", "q12combo100"}) {
+        std::ofstream(cartella / "quv" / (nome + std::string(".sse")), std::ios::binary) << testata << "\r\n 2 \r\n" << euro << "\r\n";
+        std::ofstream(cartella / "quv" / (nome + std::string(".cna")), std::ios::binary) << " 4  7  9 12 30 \r\n 1  2  3  4  5 \r\n";
+    }
+    for (int n : {4, 7, 9, 12, 30}) p.NumeriVincenti[static_cast<size_t>(n)] = 1;
+    Spoglio finestra(p, c.principale.Messaggi(), &c.principale);
+    finestra.show();
+    finestra.findChild<QPushButton*>("SpoglioVai_4")->click();
+    Salva(&finestra, "Spoglio_tutti");
+    finestra.findChild<QPushButton*>("SpoglioVai_3")->click();
+}
+
 void Fotografa(ContestoFoto& c) {
     Programma& p = c.programma;
     SistemaDiProva(p);
@@ -52,14 +91,8 @@ void Fotografa(ContestoFoto& c) {
         Salva(&finestra, "Spoglio_grafico");
         finestra.findChild<QPushButton*>("SpoglioVai_3")->click();
     }
-    {
-        CalcolaStatisticheArchivio(p);
-        Confrontiamo finestra(p, c.principale.Messaggi(), &c.principale);
-        finestra.show();
-        finestra.Avvia();
-        Salva(&finestra, "Confrontiamo");
-        finestra.close();
-    }
+    FotografaConfronto(c, p, "Confrontiamo");
+    FotografaSpoglioTutti(c);
 }
 
 // The widest totals: every column of the 50 numbers against 03-13-15-37-47,
@@ -85,6 +118,8 @@ void FotografaIntegrale(ContestoFoto& c) {
         Salva(&finestra, euro ? "Spoglio_integrale_euro" : "Spoglio_integrale");
         finestra.findChild<QPushButton*>("SpoglioVai_3")->click();
     }
+    // The widest year totals: the 50 numbers against the sample archive.
+    FotografaConfronto(c, p, "Confrontiamo_integrale");
 }
 
 static RegistraFoto registra("checking", Fotografa);

@@ -1,6 +1,7 @@
 #include "core/analysis/DistribuzioneVincite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "core/app/Binomiali.h"
@@ -234,10 +235,27 @@ double AltezzaBarraNumero(int64_t conteggio, int64_t colonneFinali) {
 
 namespace {
 
+// A text left-justified in a field of `larghezza` (never cut: the fields are
+// made to fit their texts).
 std::string Riempi(const std::string& testo, size_t larghezza) {
-    std::string s = testo.substr(0, std::min(testo.size(), larghezza));
-    s.resize(larghezza, ' ');
+    std::string s = testo;
+    if (s.size() < larghezza) s.resize(larghezza, ' ');
     return s;
+}
+
+bool Vuoto(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
+
+// The fields of the seven columns: each as wide as its own width, or as its
+// column's widest text and a blank when that is wider, so that no figure is
+// cut ("374517-449879" cut to six reads as another figure).  Separator rows
+// (an empty first cell) hold no text.
+std::array<size_t, 7> LarghezzeCampi(const std::vector<std::vector<std::string>>& testi, const std::array<size_t, 7>& minime) {
+    std::array<size_t, 7> w = minime;
+    for (const std::vector<std::string>& r : testi) {
+        if (Vuoto(r[0])) continue;
+        for (size_t i = 0; i < 7; ++i) w[i] = std::max(w[i], r[i].size() + 1);
+    }
+    return w;
 }
 
 const std::string& TitoloVersione() {
@@ -260,11 +278,17 @@ std::vector<std::vector<std::string>> TestiDistribuzione(const std::vector<RigaD
 
 std::string TestoDistribuzioneVincite(const std::vector<RigaDistribuzione>& righe) {
     std::string s = TitoloVersione() + "\r\n\r\n" + std::string(47, ' ') + "Distribuzione Vincite\r\n \r\n";
-    for (const std::vector<std::string>& r : TestiDistribuzione(righe, false)) {
-        if (r[0].find_first_not_of(' ') == std::string::npos) {
-            s += std::string(111, '-');
+    const auto testi = TestiDistribuzione(righe, false);
+    std::array<size_t, 7> campi{};
+    campi.fill(15);
+    campi = LarghezzeCampi(testi, campi);
+    size_t larghezza = 0;
+    for (size_t w : campi) larghezza += w;
+    for (const std::vector<std::string>& r : testi) {
+        if (Vuoto(r[0])) {
+            s += std::string(larghezza + 6, '-');
         } else {
-            for (const std::string& c : r) s += Riempi(c, 15);
+            for (size_t i = 0; i < 7; ++i) s += Riempi(r[i], campi[i]);
         }
         s += "\r\n";
     }
@@ -281,27 +305,46 @@ void RegistraStampaDistribuzione(DideVazer& m, const std::string& nomeSistema, c
     m.FontBold(false);
     m.FontName("Courier New");
     m.FontSize(9);
-    const std::string regola = "   " + std::string(102, '-');
     m.PrintLeft(30, 3, TitoloVersione());
     m.PrintLeft(15, 8, "Nome Sistema = " + nomeSistema);
     m.PrintLeft(15, 11, data);
-    m.PrintLeft(5, 14, std::string(39, ' ') + "DISTRIBUZIONE  VINCITE" + std::string(44, ' '));
-    m.PrintLeft(5, 17, regola);
-    float y = 16;
-    static const int spazi[6] = {7, 8, 9, 9, 9, 9};
-    for (const std::vector<std::string>& r : TestiDistribuzione(righe, false)) {
-        y += 2.8f;
-        std::array<std::string, 7> c;
-        for (size_t i = 0; i < 7; ++i) c[i] = Riempi(r[i], 6);
-        if (c[0] != std::string(6, ' ')) {
-            std::string riga = "   |    " + c[0];
-            for (size_t i = 1; i < 7; ++i) riga += std::string(static_cast<size_t>(spazi[i - 1]), ' ') + c[i];
-            m.PrintLeft(5, y, riga + "   |");
-        } else {
-            std::string tratteggio = "  ";
-            for (int i = 0; i < 26; ++i) tratteggio += " --" + std::string(i < 25 ? 1 : 0, ' ');
-            m.PrintLeft(5, y, tratteggio);
-        }
+
+    // A row: "   |    ", the seven fields, "|"; a field is its cell of six and
+    // the blanks after it (7, 8, 9, 9, 9, 9, 3), wider where a text needs it.
+    const auto testi = TestiDistribuzione(righe, false);
+    const std::array<size_t, 7> campi = LarghezzeCampi(testi, {13, 14, 15, 15, 15, 15, 9});
+    size_t larghezza = 8 + 1;
+    for (size_t w : campi) larghezza += w;
+    const size_t prima = 39 + (larghezza - 105) / 2;
+    const std::string titolo = std::string(prima, ' ') + "DISTRIBUZIONE  VINCITE" + std::string(larghezza - prima - 22, ' ');
+    const std::string regola = "   " + std::string(larghezza - 3, '-');
+    std::string tratteggio = "  ";
+    for (size_t i = 0, n = (larghezza - 1) / 4; i < n; ++i) tratteggio += " --" + std::string(i + 1 < n ? 1 : 0, ' ');
+    tratteggio.resize(larghezza, ' ');
+
+    // The table takes a smaller font when its lines run past the printable width.
+    constexpr float X = 5;
+    int16_t punti = 9;
+    const float spazio = m.PageWidth() + m.AreaNonStampabileX() - X;
+    const float larga = m.TextWidth(regola);
+    if (larga > spazio && larga > 0) {
+        punti = static_cast<int16_t>(std::max(5.0f, std::floor(9.0f * spazio / larga)));
+        m.FontSize(punti);
+        while (punti > 5 && m.TextWidth(regola) > spazio) m.FontSize(--punti);
     }
-    m.PrintLeft(5, y + 2.8f, regola);
+
+    m.PrintLeft(X, 14, titolo);
+    m.PrintLeft(X, 17, regola);
+    float y = 16;
+    for (const std::vector<std::string>& r : testi) {
+        y += 2.8f;
+        if (Vuoto(r[0])) {
+            m.PrintLeft(X, y, tratteggio);
+            continue;
+        }
+        std::string riga = "   |    ";
+        for (size_t i = 0; i < 7; ++i) riga += Riempi(r[i], campi[i]);
+        m.PrintLeft(X, y, riga + "|");
+    }
+    m.PrintLeft(X, y + 2.8f, regola);
 }

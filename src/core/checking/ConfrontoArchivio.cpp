@@ -28,10 +28,32 @@ std::string Campo(const std::string& t, size_t w) {
 std::string Cifre(int64_t v) { return std::to_string(v); }
 std::string ConSegno(int64_t v) { return TestoConSegno(v); }
 
-std::string RigaAnno(const std::string& anno, const std::array<int64_t, 6>& t) {
-    return anno + " " + Campo(ConSegno(t[1]), 7) + Campo(ConSegno(t[2]), 6) + Campo(ConSegno(t[3]), 6) +
-           Campo(ConSegno(t[4]), 4) + Campo(ConSegno(t[5]), 4);
-}
+// The year rows: the year, a blank, the totals 1..5 with a leading blank in
+// fields of at least the design's widths, each field as wide as its widest
+// total over all the years, so that the columns and their heading stay in
+// line.  Rewritten whole each time a year is added.
+class RigheAnni {
+public:
+    explicit RigheAnni(RisultatoConfronto& r) : r_(r) { r_.CampiAnni = {7, 6, 6, 4, 4}; }
+    void Aggiungi(const std::string& anno, const std::array<int64_t, 6>& t) {
+        std::array<std::string, 5> testi;
+        for (size_t k = 0; k < 5; ++k) {
+            testi[k] = ConSegno(t[k + 1]);
+            r_.CampiAnni[k] = std::max(r_.CampiAnni[k], testi[k].size());
+        }
+        righe_.push_back({anno, testi});
+        r_.Anni.clear();
+        for (const auto& [a, v] : righe_) {
+            std::string s = a + " ";
+            for (size_t k = 0; k < 5; ++k) s += Campo(v[k], r_.CampiAnni[k]);
+            r_.Anni.push_back(s);
+        }
+    }
+
+private:
+    RisultatoConfronto& r_;
+    std::vector<std::pair<std::string, std::array<std::string, 5>>> righe_;
+};
 
 Messaggio ArchivioMancante() {
     Messaggio m;
@@ -78,6 +100,7 @@ EsitoConfronto ConfrontaConArchivio(const Programma& p, RisultatoConfronto& r, c
     esito.Eseguito = true;
     r.Elenco.clear();
     r.Anni.clear();
+    RigheAnni anni(r);
     esito.Anomalie.Azzera(FileArchivioInGioco);
 
     // The columns, read once.
@@ -134,7 +157,7 @@ EsitoConfronto ConfrontaConArchivio(const Programma& p, RisultatoConfronto& r, c
             senzaVincite = 0;
             const std::string questo(Colonne(riga, ColonnaAnno, 4));
             if (questo != anno) {
-                if (!anno.empty()) r.Anni.push_back(RigaAnno(anno, totaliAnno));
+                if (!anno.empty()) anni.Aggiungi(anno, totaliAnno);
                 totaliAnno.fill(0);
                 anno = questo;
             }
@@ -148,8 +171,8 @@ EsitoConfronto ConfrontaConArchivio(const Programma& p, RisultatoConfronto& r, c
                                   "ne erano attese" + ConSegno(n) + ".");
         return esito;
     }
-    if (!anno.empty()) r.Anni.push_back(RigaAnno(anno, totaliAnno));
-    else r.Anni.push_back(RigaAnno(std::string(Colonne(righe.back(), ColonnaAnno, 4)), {}));
+    if (!anno.empty()) anni.Aggiungi(anno, totaliAnno);
+    else anni.Aggiungi(std::string(Colonne(righe.back(), ColonnaAnno, 4)), {});
     for (int k = 0; k <= 5; ++k) {
         FiguraArchivio& f = r.Figure[k];
         f = FiguraArchivio{};
@@ -161,6 +184,17 @@ EsitoConfronto ConfrontaConArchivio(const Programma& p, RisultatoConfronto& r, c
     r.FigurePronte = true;
     esito.Completo = true;
     return esito;
+}
+
+std::string IntestazioneAnniConfronto(const std::array<size_t, 5>& campi) {
+    // Where the design's heading puts each number in its field.
+    static constexpr size_t rientri[5] = {1, 1, 2, 1, 1};
+    std::string s = "Anno ";
+    for (size_t k = 0, inizio = s.size(); k < 5; inizio += campi[k], ++k) {
+        s.resize(inizio + rientri[k], ' ');
+        s += static_cast<char>('1' + k);
+    }
+    return s;
 }
 
 std::array<std::string, 5> TestiFiguraConfronto(const FiguraArchivio& f) {

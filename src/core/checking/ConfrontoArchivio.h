@@ -46,7 +46,8 @@ private:
 struct RisultatoConfronto {
     std::array<int64_t, 6> UscitePerPunti{};  // (draw, column) pairs of each class
     std::vector<std::string> Elenco;          // draws with a column holding a number
-    std::vector<std::string> Anni;            // totals per year
+    std::vector<std::string> Anni;            // totals per year, in the fields of CampiAnni
+    std::array<size_t, 5> CampiAnni{7, 6, 6, 4, 4};  // the year rows' fields of the totals 1..5
     std::array<FiguraArchivio, 6> Figure{};   // "Usciti" .. "Ciclo" of each class
     bool FigurePronte = false;
     int32_t Concorsi = 0;   // draws of the working archive (N)
@@ -57,7 +58,9 @@ struct RisultatoConfronto {
 
 inline constexpr const char* IntestazioneElencoConfronto =
     "Rit.Con.  1     2       3      4    5  Numeri usciti E.Num. Data Conc.";
-inline constexpr const char* IntestazioneAnniConfronto = "Anno  1      2      3    4   5";
+// The heading of the year rows: "Anno  1      2      3    4   5" over fields of
+// the design's widths, each number over its field however wide it has grown.
+std::string IntestazioneAnniConfronto(const std::array<size_t, 5>& campi);
 
 struct EsitoConfronto {
     bool Eseguito = false;            // the archive could be compared

@@ -114,6 +114,8 @@ QPixmap ImmagineProgramma(int lato) {
     return pm;
 }
 
+QIcon IconaRicercaArchivio() { return IconaPulsante("Ri", QColor(40, 110, 160)); }
+
 QIcon IconaPulsante(const QString& segno, const QColor& colore) {
     QPixmap pm = Vuota(24);
     QPainter pit(&pm);

@@ -16,3 +16,6 @@ QIcon IconaAvviso();
 QPixmap ImmagineProgramma(int lato);
 // A toolbar picture: a rounded tile of colour `colore` with a short sign.
 QIcon IconaPulsante(const QString& segno, const QColor& colore);
+// The picture of "Impostazione di ricerca dell'archivio", the same in every
+// window that offers it (one picture a command).
+QIcon IconaRicercaArchivio();

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QHeaderView>
 #include <QStyleOption>
+#include <QTableView>
 #include <QWidget>
 
 #include "core/app/Impostazioni.h"
@@ -141,6 +143,25 @@ int LarghezzaPulsantePerTesto(QPushButton* pulsante, int minima) {
     const int intorno = pulsante->style()->sizeFromContents(QStyle::CT_PushButton, &opt, largo, pulsante).width() - largo.width();
     const QString testo = QString(pulsante->text()).remove(QRegularExpression("&(?!&)"));
     return std::max(minima, pulsante->fontMetrics().horizontalAdvance(testo) + intorno);
+}
+
+int LarghezzaColonnaPerTesti(const QTableView* griglia, int colonna, int minima, const QStringList& altri) {
+    const QStyle* st = griglia->style();
+    // A cell's text has the focus frame's margin and one pixel on each side;
+    // a header's the header margin.
+    const int cella = 2 * (st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, griglia) + 1) + 2;
+    const QFontMetrics fm(griglia->font());
+    int larghezza = minima;
+    for (const QString& t : altri) larghezza = std::max(larghezza, fm.horizontalAdvance(t) + cella);
+    if (const QAbstractItemModel* m = griglia->model()) {
+        const QHeaderView* h = griglia->horizontalHeader();
+        const QString titolo = m->headerData(colonna, Qt::Horizontal, Qt::DisplayRole).toString();
+        larghezza = std::max(larghezza, QFontMetrics(h->font()).horizontalAdvance(titolo) +
+                                            2 * st->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2);
+        for (int r = 0; r < m->rowCount(); ++r)
+            larghezza = std::max(larghezza, fm.horizontalAdvance(m->index(r, colonna).data(Qt::DisplayRole).toString()) + cella);
+    }
+    return larghezza;
 }
 
 int LarghezzaTitolo(const QWidget* finestra) {

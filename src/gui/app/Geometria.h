@@ -5,8 +5,11 @@
 
 #include <cstdint>
 
+#include <QStringList>
+
 class QComboBox;
 class QPushButton;
+class QTableView;
 class QWidget;
 struct ImpostazioniShell;
 
@@ -30,6 +33,10 @@ int LarghezzaComboPerVoci(QComboBox* combo, int minima);
 // The width, at least `minima`, at which the caption of `pulsante` shows whole
 // within the style's frame and margins.
 int LarghezzaPulsantePerTesto(QPushButton* pulsante, int minima);
+// The width, at least `minima`, at which column `colonna` of `griglia` shows
+// its header, each of its cells and each of `altri` (texts it may come to
+// hold) whole within the view's margins.
+int LarghezzaColonnaPerTesti(const QTableView* griglia, int colonna, int minima, const QStringList& altri = {});
 
 // Captions: the width of the caption in the bold title-bar font, and what a
 // frame takes from the window's width besides it: two borders of 4 px, the

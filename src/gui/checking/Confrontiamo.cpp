@@ -62,14 +62,32 @@ QTableWidget* Elenco(QWidget* genitore, const char* nome, const QString& intesta
     return g;
 }
 
-// The list's one column as wide as its widest row, at least the grid's:
-// whole figures stay whole, a scroll bar shows them.
-void AdattaAllaRigaPiuLarga(QTableWidget* g) {
+// The widest of a list grid's texts, header and rows from `daRiga` on.
+int TestoPiuLargo(const QTableWidget* g, int daRiga = 0) {
     const QFontMetrics fm(g->font());
-    int larghezza = 0;
-    for (int r = 0; r < g->rowCount(); ++r)
-        if (const QTableWidgetItem* it = g->item(r, 0)) larghezza = std::max(larghezza, fm.horizontalAdvance(it->text()));
-    larghezza += 2 * g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 8;
+    int testo = fm.horizontalAdvance(g->horizontalHeaderItem(0) ? g->horizontalHeaderItem(0)->text() : QString());
+    for (int r = daRiga; r < g->rowCount(); ++r)
+        if (const QTableWidgetItem* it = g->item(r, 0)) testo = std::max(testo, fm.horizontalAdvance(it->text()));
+    return testo;
+}
+
+// The column width that shows a text of `testo` pixels whole.
+int Colonna(const QTableWidget* g, int testo) {
+    const QStyle* st = g->style();
+    return testo + 2 * st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) +
+           2 * st->pixelMetric(QStyle::PM_HeaderMargin, nullptr, g) + 4;
+}
+
+// The grid width that shows such a column with the vertical scroll bar.
+int Griglia(const QTableWidget* g, int testo) {
+    return Colonna(g, testo) + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g) + 2 * g->frameWidth();
+}
+
+// The list's one column as wide as its widest text, at least the grid's:
+// whole figures stay whole, a scroll bar shows them when the window has no
+// room left.
+void AdattaAllaRigaPiuLarga(QTableWidget* g, int testo) {
+    const int larghezza = Colonna(g, testo);
     g->horizontalHeader()->setStretchLastSection(larghezza <= g->viewport()->width());
     if (larghezza > g->viewport()->width()) g->setColumnWidth(0, larghezza);
 }
@@ -147,7 +165,7 @@ Confrontiamo::Confrontiamo(Programma& programma, Domande& domande, QWidget* pare
         return b;
     };
     pulsante(2, Twip(3960, 3000, 1000, 550))->setToolTip("  Impostazione di ricerca dell'archivio  ");
-    esci_[2]->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    esci_[2]->setIcon(IconaRicercaArchivio());
     esci_[2]->setEnabled(false);
     pulsante(1, Twip(5040, 3000, 1100, 570))->setToolTip(" Avvia  elaborazione ");
     esci_[1]->setIcon(IconaPulsante("▶", QColor(40, 150, 60)));
@@ -179,7 +197,8 @@ Confrontiamo::Confrontiamo(Programma& programma, Domande& domande, QWidget* pare
     frame3_ = new QGroupBox(this);
     frame3_->setObjectName("Frame3");
     elenco_ = Elenco(frame3_, "MSFlexGrid6", IntestazioneElencoConfronto);
-    anni_ = Elenco(frame3_, "MSFlexGrid1", IntestazioneAnniConfronto);
+    anni_ = Elenco(frame3_, "MSFlexGrid1", QString::fromStdString(IntestazioneAnniConfronto(risultato_.CampiAnni)));
+    testoElenco_ = TestoPiuLargo(elenco_);
 
     PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
 }
@@ -193,9 +212,28 @@ void Confrontiamo::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     const int h = height();
     frame3_->setGeometry(Px(240), Px(3750), Px(11900), h - Px(3750) - Px(120));
+    DisponiElenchi();
+}
+
+// The two lists side by side at their design widths; when the year totals
+// grow wider (a large system), the year list takes the room the listing
+// of the draws does not need, so that its rows stay whole in sight.
+void Confrontiamo::DisponiElenchi() {
     const int alto = frame3_->height() - Px(300);
-    elenco_->setGeometry(Px(60), Px(180), Px(8000), alto);
-    anni_->setGeometry(Px(8150), Px(180), Px(3650), alto);
+    const int testoAnni = TestoPiuLargo(anni_);
+    int elenco = Px(8000), anni = Px(3650), x = Px(8150);
+    const int manca = Griglia(anni_, testoAnni) - anni;
+    if (manca > 0) {
+        // The room the listing does not need first, then the frame's right margin.
+        const int ceduto = std::min(manca, std::max(0, elenco - Griglia(elenco_, testoElenco_)));
+        const int margine = std::max(0, frame3_->width() - Px(30) - (x + anni));
+        elenco -= ceduto;
+        x -= ceduto;
+        anni += ceduto + std::min(manca - ceduto, margine);
+    }
+    elenco_->setGeometry(Px(60), Px(180), elenco, alto);
+    anni_->setGeometry(x, Px(180), anni, alto);
+    AdattaAllaRigaPiuLarga(anni_, testoAnni);
 }
 
 void Confrontiamo::showEvent(QShowEvent* e) {
@@ -234,13 +272,17 @@ bool Confrontiamo::Ridisegna(bool forza) {
     if (r.Elenco.size() < elencoMostrato_) {
         elenco_->setRowCount(0);
         elencoMostrato_ = 0;
+        testoElenco_ = TestoPiuLargo(elenco_);
     }
+    const int nuove = static_cast<int>(elencoMostrato_);
     elenco_->setRowCount(static_cast<int>(r.Elenco.size()));
     for (; elencoMostrato_ < r.Elenco.size(); ++elencoMostrato_)
         elenco_->setItem(static_cast<int>(elencoMostrato_), 0, new QTableWidgetItem(QString::fromStdString(r.Elenco[elencoMostrato_])));
+    testoElenco_ = std::max(testoElenco_, TestoPiuLargo(elenco_, nuove));
     anni_->setRowCount(static_cast<int>(r.Anni.size()));
     for (size_t i = 0; i < r.Anni.size(); ++i) anni_->setItem(static_cast<int>(i), 0, new QTableWidgetItem(QString::fromStdString(r.Anni[i])));
-    AdattaAllaRigaPiuLarga(anni_);
+    anni_->horizontalHeaderItem(0)->setText(QString::fromStdString(IntestazioneAnniConfronto(r.CampiAnni)));
+    DisponiElenchi();
     if (osservatore_) osservatore_();
     QCoreApplication::processEvents();
     return stato_ == 1;

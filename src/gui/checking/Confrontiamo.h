@@ -43,6 +43,7 @@ protected:
 private:
     bool Ridisegna(bool forza = false);
     void MostraStatistiche();
+    void DisponiElenchi();
     void Chiudi();
 
     Programma& p_;
@@ -54,6 +55,7 @@ private:
     bool sequenza_ = false;  // a run sequence is under way (also after its cancel)
     bool avvioFatto_ = false;
     size_t elencoMostrato_ = 0;
+    int testoElenco_ = 0;  // the widest text of the listing, in pixels
     QElapsedTimer ultimoDisegno_;
 
     QVector<QPushButton*> esci_;

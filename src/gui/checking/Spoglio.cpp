@@ -35,6 +35,7 @@ constexpr int AltezzaFinestra = 5600;
 // Tall enough for the fifteen rows of a diagnosis of every kind of condition.
 constexpr int AltezzaConDiagnosi = 8600;
 constexpr int LarghezzaFinestra = 12880;
+constexpr int LarghezzaNomi = 900;  // the names' column, twips
 const QString Avvio = "Avvio", Stop = "Stop", Esci = "Esci";
 // The diagnosis grid: light green cells on a mauve ground, red failed values.
 const QColor VerdeDiagnosi(192, 255, 192), FondoDiagnosi(236, 224, 237), RossoDiagnosi(255, 0, 0);
@@ -211,7 +212,7 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     // against a winning column), "2+2" also the last word of the row that
     // ends the listing ("avanzamento"); the grid, the chart under it and the
     // window grow by as much.
-    const int larghezze[ColonneTabella] = {900, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 800};
+    const int larghezze[ColonneTabella] = {LarghezzaNomi, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 800};
     const QFontMetrics fm(vincite_->font());
     auto serve = [&fm](const QString& t) { return fm.horizontalAdvance(t) + 10; };
     int larghezzaGriglia = 2 * vincite_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vincite_);
@@ -529,8 +530,23 @@ bool Spoglio::Ridisegna(bool forza) {
     return stato_ == Avvio;
 }
 
+// The names' column as wide as the widest name it shows, at least its
+// design's; the grid, the chart over it and the window follow it.
+void Spoglio::AdattaColonnaNomi() {
+    const int prima = vincite_->columnWidth(0);
+    const int d = LarghezzaColonnaPerTesti(vincite_, 0, Px(LarghezzaNomi)) - prima;
+    if (d == 0) return;
+    vincite_->setColumnWidth(0, prima + d);
+    vincite_->resize(vincite_->width() + d, vincite_->height());
+    grafico_->setGeometry(vincite_->geometry());
+    const int larghezza = width() + d;
+    setMinimumWidth(minimumWidth() + d);
+    resize(larghezza, height());
+}
+
 void Spoglio::Fine(const EsitoSpoglio& esito) {
     modello_->Righe(false);
+    AdattaColonnaNomi();
     // The grid under the chart lays its new rows out only when shown: laid
     // out now, it takes the scroll to its last rows, the totals among them.
     vincite_->doItemsLayout();

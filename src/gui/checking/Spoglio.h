@@ -95,6 +95,7 @@ private:
     bool Ridisegna(bool forza = false);
     void Inizio();
     void Fine(const EsitoSpoglio& esito);
+    void AdattaColonnaNomi();
     void MostraColonnaVincente();
     void MostraDataColonna();
     void ColoraEuro();

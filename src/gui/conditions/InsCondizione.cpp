@@ -23,6 +23,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditorCondizioni.h"
 #include "gui/app/TastoPremuto.h"
+#include "gui/app/Disegni.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ InsCondizione::InsCondizione(Quintastella& finestra, QWidget* parent)
     frame4_ = new QGroupBox(this);
     frame4_->setObjectName("Frame4");
     pannello_ = new PannelloRicalcolo(frame4_);
-    ricerca_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), "", frame4_);
+    // The archive search, then the count: a picture of its own.
+    ricerca_ = new QPushButton(IconaPulsante("RC", QColor(40, 110, 160)), "", frame4_);
     ricerca_->setObjectName("Cancella");
     ricerca_->setToolTip(" Impostazioni di ricerca, poi calcola ");
     vai_ = new QPushButton("Avvia Calcolo", frame4_);

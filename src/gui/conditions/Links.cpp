@@ -17,6 +17,7 @@
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
+#include "gui/app/Disegni.h"
 #include "gui/archive/Ricerca.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/conditions/SceltaDaA.h"
@@ -138,10 +139,10 @@ Links::Links(Quintastella& f, TipoGruppi tipo, QWidget* parent) : EditorCondizio
     QPushButton* elimina = Pulsante(this, 3, link ? "Elimina Link" : "Elimina Quadro");
     QPushButton* ordina = Pulsante(this, 4, "Ordina");
     QPushButton* mostra = Pulsante(this, 5, "");
-    mostra->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    mostra->setIcon(IconaPulsante("%", QColor(138, 63, 168)));
     mostra->setToolTip(" Statistiche sulle colonne vincenti ");
     ricerca_ = Pulsante(this, 6, "");
-    ricerca_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ricerca_->setIcon(IconaRicercaArchivio());
     ricerca_->setToolTip("  Impostazione di ricerca dell'archivio  ");
     ricerca_->hide();
     numeroGruppo_ = new QLabel(" 1", this);

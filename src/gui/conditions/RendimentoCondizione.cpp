@@ -17,6 +17,7 @@
 #include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
+#include "gui/app/Disegni.h"
 #include "gui/conditions/RegistroEditori.h"
 
 namespace {
@@ -65,7 +66,7 @@ RendimentoCondizione::RendimentoCondizione(Quintastella& finestra, QWidget* pare
     vincite_->setWordWrap(true);
     vincite_->setStyleSheet("QLabel { color: #000080; font-weight: bold; }");
 
-    auto* ricerca = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), "", cornice);
+    auto* ricerca = new QPushButton(IconaRicercaArchivio(), "", cornice);
     ricerca->setObjectName("Com");
     ricerca->setToolTip("  Impostazione di ricerca dell'archivio  ");
     ricerca->setAutoDefault(false);

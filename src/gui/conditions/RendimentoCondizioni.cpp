@@ -25,6 +25,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/GestioneCondiz.h"
 #include "gui/app/TastoPremuto.h"
+#include "gui/app/Disegni.h"
 
 namespace {
 
@@ -141,7 +142,8 @@ RendimentoCondizioni::RendimentoCondizioni(Quintastella& finestra, QWidget* pare
     calcola_ = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), "Calcola", pulsanti);
     calcola_->setObjectName("CalcSviluppo");
     calcola_->setToolTip(" Raggruppa le colonne dell'archivio ");
-    ricerca_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), "Ricerca", pulsanti);
+    // The archive search, then the grouping: a picture of its own.
+    ricerca_ = new QPushButton(IconaPulsante("RG", QColor(40, 110, 160)), "Ricerca", pulsanti);
     ricerca_->setObjectName("Com");
     ricerca_->setToolTip(" Impostazioni di ricerca, poi raggruppa ");
     ok_ = new QPushButton("OK", pulsanti);

@@ -15,6 +15,7 @@
 #include <QStyle>
 
 #include "gui/app/Aiuto.h"
+#include "gui/app/Disegni.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/EuroNumeri.h"
 #include "core/system/Azzeramenti.h"
@@ -236,6 +237,8 @@ void Pronostico::CostruisciComandi() {
         x += 48;
         calcSviluppo_[b.indice] = pb;
     }
+    // The print preview has the contents picture; the personal design a tile of its own.
+    calcSviluppo_[1]->setIcon(IconaPulsante("R+", QColor(46, 139, 87)));
     // The stop button stands where the statistical forecast is, during a run.
     auto* stop = new QPushButton(frame22);
     stop->setObjectName("CalcSviluppo_2");

@@ -19,6 +19,7 @@
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/TastiCifre.h"
+#include "gui/app/Disegni.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ StatComputer::StatComputer(Programma& programma, Domande& domande, QWidget* pare
 
     ricercaPulsante_ = new QPushButton(this);
     ricercaPulsante_->setObjectName("commComputer_4");
-    ricercaPulsante_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ricercaPulsante_->setIcon(IconaRicercaArchivio());
     ricercaPulsante_->setToolTip("  Impostazione di ricerca dell'archivio  ");
     ricercaPulsante_->setGeometry(8, 194, 40, 34);
     ricercaPulsante_->setAutoDefault(false);

@@ -26,6 +26,7 @@
 #include "gui/analysis/Comfronto.h"
 #include "gui/analysis/Comfronto2.h"
 #include "gui/analysis/Tortaa.h"
+#include "gui/app/Disegni.h"
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
 #include "gui/checking/Confrontiamo.h"
@@ -43,6 +44,16 @@ const QColor Rosso(255, 0, 0), Giallo(255, 255, 0), Ciano(0, 255, 255);
 
 void Errore(Domande& d, const std::string& riga2, const std::string& riga3) {
     d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore:", {"", riga2, riga3, ""}));
+}
+
+// The statistics grid's columns as wide as their texts: at least the
+// group labels and, for the shares, "100,000" (every record ends with the
+// shares), wider where the record shown holds a wider figure.
+void AdattaColonneStatistiche(QTableWidget* g) {
+    for (int c = 0; c < g->columnCount(); ++c) {
+        const QStringList attesi = c == 0 ? QStringList{"Quattro", "Cinque"} : c == 6 ? QStringList{} : QStringList{"100,000"};
+        g->setColumnWidth(c, LarghezzaColonnaPerTesti(g, c, 0, attesi));
+    }
 }
 
 }  // namespace
@@ -175,15 +186,12 @@ void GestRidotti::Costruisci() {
     const char* titoli[] = {"Numeri", "Cinque", "Quattro", "Tre", "Due", "Uno", "Zero", "Per%"};
     // The grid's own widths do not fit beside the list: a smaller font and
     // columns as wide as their texts.
-    const int larghe[] = {58, 42, 50, 42, 50, 50, 34, 60};
     QFont piccolo = statistiche_->font();
     piccolo.setPointSizeF(8);
     statistiche_->setFont(piccolo);
     statistiche_->horizontalHeader()->setFont(piccolo);
-    for (int c = 0; c < 8; ++c) {
-        statistiche_->setHorizontalHeaderItem(c, new QTableWidgetItem(titoli[c]));
-        statistiche_->setColumnWidth(c, larghe[c]);
-    }
+    for (int c = 0; c < 8; ++c) statistiche_->setHorizontalHeaderItem(c, new QTableWidgetItem(titoli[c]));
+    AdattaColonneStatistiche(statistiche_);
     statistiche_->horizontalHeader()->setFixedHeight(DaTwip(350));
     statistiche_->verticalHeader()->hide();
     statistiche_->verticalHeader()->setDefaultSectionSize(DaTwip(250));
@@ -207,7 +215,8 @@ void GestRidotti::Costruisci() {
                                              QStyle::SP_FileDialogContentsView, QStyle::SP_DialogApplyButton};
     for (int i = 0; i < 6; ++i) {
         comTabulato_[i] = Figlio(new QPushButton(frame_[5]), QString("ComTabulato_%1").arg(i), {6 + i * 42, 44, 38, 30});
-        comTabulato_[i]->setIcon(style()->standardIcon(figure[i]));
+        // The number chart: not the contents picture of the print preview.
+        comTabulato_[i]->setIcon(i == 4 ? IconaPulsante("Gv", QColor(138, 63, 168)) : style()->standardIcon(figure[i]));
         comTabulato_[i]->setToolTip(suggerimenti[i]);
         connect(comTabulato_[i], &QPushButton::clicked, this, [this, i] { Analizza(i); });
     }
@@ -349,6 +358,7 @@ void GestRidotti::MostraStatisticheRidotto() {
         }
     }
     EvidenziaRigaStatistiche(s.Conteggio - 1);
+    AdattaColonneStatistiche(statistiche_);
     if (s.Conteggio > 6) statistiche_->verticalScrollBar()->setValue(s.Conteggio - 6);
 }
 

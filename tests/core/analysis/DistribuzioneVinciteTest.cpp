@@ -10,6 +10,7 @@
 #include "core/system/Azzeramenti.h"
 #include "core/system/FileColonne.h"
 #include "support/CartellaProva.h"
+#include "core/statistics/AiutoUscita.h"
 
 namespace {
 
@@ -328,16 +329,85 @@ TEST(DistribuzioneVincite, FileDiTesto) {
     EXPECT_EQ(righe[1], "");
     EXPECT_EQ(righe[2], std::string(47, ' ') + "Distribuzione Vincite");
     EXPECT_EQ(righe[3], " ");
-    EXPECT_EQ(righe[4], "Numeri Indovina" + std::string("Cinque") + std::string(9, ' ') + "Quattro" + std::string(8, ' ') +
+    // Fields of 15, the first as wide as its heading and a blank.
+    EXPECT_EQ(righe[4], "Numeri Indovinati " + std::string("Cinque") + std::string(9, ' ') + "Quattro" + std::string(8, ' ') +
                             "Tre" + std::string(12, ' ') + "Due" + std::string(12, ' ') + "Uno" + std::string(12, ' ') + "Per%" +
                             std::string(11, ' '));
-    EXPECT_EQ(righe[7], std::string(111, '-'));  // the separator of k = 2
-    for (size_t i = 4; i < righe.size(); ++i)
-        if (i != 7) EXPECT_EQ(righe[i].size(), 105u) << i;
+    EXPECT_EQ(righe[7], std::string(114, '-'));  // the separator of k = 2
+    for (size_t i = 4; i < righe.size(); ++i) {
+        if (i == 7) continue;
+        EXPECT_EQ(righe[i].size(), 108u) << i;
+    }
     // The sheet's texts: the separator as seven "--------".
     const auto foglio = TestiDistribuzione(tabella, true);
     EXPECT_EQ(foglio[3], std::vector<std::string>(7, "--------"));
     EXPECT_EQ(foglio[0][0], "Numeri Indovinati");
+}
+
+// The printed report: fields as wide as their widest text and a blank, so a
+// figure is never cut; a table wider than the printable width is printed in a
+// smaller font, the lines above it in their own.
+struct StampaDistribuzione : StampaRegistrata {
+    StampaDistribuzione() {
+        stampante.Proporzionale = true;
+        stampante.Carattere = 0.6f * 10 * 25.4f / 72;  // a fixed-pitch font of 0.6 em
+    }
+    // The font sizes recorded on page 1, in order.
+    std::vector<int> Punti() const {
+        std::vector<int> v;
+        for (const ClsComandi& c : m.Pagine().at(0).Param)
+            if (c.Comando == ComandoStampa::FontSize) v.push_back(std::get<int16_t>(c.P[0]));
+        return v;
+    }
+};
+
+TEST_F(StampaDistribuzione, CampiInteriEFontPiuPiccoloOltreLaPagina) {
+    auto riga = [](TipoRigaDistribuzione tipo, std::array<std::string, 7> celle) { return RigaDistribuzione{tipo, celle}; };
+    const std::vector<RigaDistribuzione> grandi = {
+        riga(TipoRigaDistribuzione::Classe, {"Quattro", "", "1-4", "69-3202", "374517-449879", "100674-131156", "00,003"}),
+        riga(TipoRigaDistribuzione::Separatore, {}),
+        riga(TipoRigaDistribuzione::DiFare, {"Di Fare..", "100,000", "", "", "", "", "100,000"})};
+    const std::string larga = "12345678-23456789";
+    struct Caso {
+        const char* nome;
+        std::vector<RigaDistribuzione> righe;
+        float pagina;            // the printable width of the printer, mm
+        size_t larghezza;        // characters of a table line
+        std::vector<int> punti;  // font sizes recorded
+    };
+    const std::vector<Caso> casi = {
+        {"figures of a large system on a wide sheet", grandi, 290, 110, {9}},
+        // "Numeri Indovinati" alone makes the table five characters wider
+        // than the 105 the design's figures take.
+        {"figures of a large system on A4", grandi, 203.2f, 110, {9, 8}},
+        {"figures past the printable width",
+         {riga(TipoRigaDistribuzione::Classe, {"Cinque", larga, larga, larga, larga, larga, "00,003"})},
+         203.2f, 8 + 18 + 5 * 18 + 9 + 1, {9, 7}},
+    };
+    for (const Caso& c : casi) {
+        stampante.Larghezza = c.pagina;
+        RegistraStampaDistribuzione(m, "prova", "sabato 19 dicembre  2026", c.righe);
+        m.NewPage();
+        EXPECT_EQ(Punti(), c.punti) << c.nome;
+        const auto testi = Testi(0);
+        ASSERT_EQ(testi.size(), 3u + 2 + 1 + c.righe.size() + 1) << c.nome;
+        for (size_t i = 3; i < testi.size(); ++i) EXPECT_EQ(testi[i].second.size(), c.larghezza) << c.nome << " " << i;
+        // Every text whole, each under its heading.
+        const std::string& intestazione = testi[5].second;
+        const auto& titoli = IntestazioneDistribuzione();
+        for (size_t r = 0; r < c.righe.size(); ++r) {
+            if (c.righe[r].Tipo == TipoRigaDistribuzione::Separatore) continue;
+            const std::string& linea = testi[6 + r].second;
+            for (size_t k = 0; k < 7; ++k) {
+                const size_t dove = intestazione.find(titoli[k]);
+                ASSERT_NE(dove, std::string::npos) << titoli[k];
+                EXPECT_EQ(linea.substr(dove, c.righe[r].Celle[k].size() + 1), c.righe[r].Celle[k] + " ") << c.nome << " " << k;
+            }
+        }
+        // The table fits the printable width at its size.
+        stampante.size = static_cast<float>(c.punti.back());
+        EXPECT_LE(5 + stampante.TextWidth(testi[4].second), m.PageWidth() + m.AreaNonStampabileX()) << c.nome;
+    }
 }
 
 }  // namespace

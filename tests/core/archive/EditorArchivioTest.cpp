@@ -120,6 +120,18 @@ TEST(EditorArchivio, MisureDellEstrazione) {
     for (const auto& [colonna, valore] : attese) EXPECT_EQ(v(colonna), valore) << IntestazioniEditor[colonna];
     // A digit written six times shows 5.
     EXPECT_EQ(CalcolaMisureEstrazione({1, 10, 11, 21, 31}, {})[35 - PrimaColonnaMisure], 5);
+    // "Ponte" counts every gap of 2; "Ponte P.n" the bridges that share no
+    // number, as the condition of the same name: 2-4 and 6-8 in a chain of three.
+    struct Ponti {
+        std::array<uint8_t, 5> estrazione;
+        int ponte, passoN;
+    };
+    for (const Ponti& c : {Ponti{{2, 4, 6, 8, 20}, 3, 2}, Ponti{{1, 3, 10, 12, 40}, 2, 2}, Ponti{{1, 3, 5, 7, 9}, 4, 2},
+                           Ponti{{1, 3, 5, 20, 30}, 2, 1}, Ponti{{1, 2, 3, 10, 20}, 0, 0}}) {
+        const auto p = CalcolaMisureEstrazione(c.estrazione, {});
+        EXPECT_EQ(p[32 - PrimaColonnaMisure], c.ponte) << int(c.estrazione[0]) << "-" << int(c.estrazione[1]);
+        EXPECT_EQ(p[33 - PrimaColonnaMisure], c.passoN) << int(c.estrazione[0]) << "-" << int(c.estrazione[1]);
+    }
 }
 
 TEST(EditorArchivio, ArchivioVuotoERigheDanneggiate) {

@@ -68,6 +68,7 @@ TEST(ConfrontoArchivio, ListingYearsAndFigures) {
     EXPECT_EQ(r.Elenco[0], "0       1       0      1       0    1  01-02-03-04-05 05 11 [ 02-01-2020 ]");
     EXPECT_EQ(r.Elenco[1], "2       2       1      0       0    0  01-12-13-14-15 10 12 [ 02-01-2021 ]");
     EXPECT_EQ(r.Anni, (std::vector<std::string>{"2020  1      0     1     0   1  ", "2021  2      1     0     0   0  "}));
+    EXPECT_EQ(IntestazioneAnniConfronto(r.CampiAnni), "Anno  1      2      3    4   5");
     EXPECT_EQ(r.UscitePerPunti, (std::array<int64_t, 6>{3, 3, 1, 1, 0, 1}));
     // Class 5: only the first draw (3 later draws); 1: only the last.
     EXPECT_EQ(TestiFiguraConfronto(r.Figure[5]), (std::array<std::string, 5>{" 1", "4,00", " 3", " 3", "0,75"}));
@@ -81,13 +82,17 @@ TEST(ConfrontoArchivio, YearTotalsOfTheIntegralOfFiftyStandWhole) {
     auto p = ProgrammaSpoglio(c, 2'118'760);
     std::string archivio;
     for (int i = 0; i < 104; ++i) archivio += Riga("01-02-03-04-05", "0511", "02-01-2007") + "\r\n";
+    archivio += Riga("01-02-03-04-05", "0511", "04-01-2008") + "\r\n";
     c.Scrivi("nebu/archivio2.cna", archivio);
-    p->Archivio.ConcorsiInGioco = 104;
+    p->Archivio.ConcorsiInGioco = 105;
     MettiColonne(c, *p, ColonneDi(50));
     RisultatoConfronto r;
     ASSERT_TRUE(ConfrontaConArchivio(*p, r).Completo);
-    // 104 draws of 5·C(45,4), 10·C(45,3), 10·C(45,2), 5·45 and 1 columns.
-    EXPECT_EQ(r.Anni, std::vector<std::string>{"2007  77477400 14757600 1029600 23400 104"});
+    // 104 draws of 5·C(45,4), 10·C(45,3), 10·C(45,2), 5·45 and 1 columns; the
+    // year of one draw in the same fields, the heading over them.
+    EXPECT_EQ(r.Anni, (std::vector<std::string>{"2007  77477400 14757600 1029600 23400 104",
+                                                "2008  744975   141900   9900    225   1  "}));
+    EXPECT_EQ(IntestazioneAnniConfronto(r.CampiAnni), "Anno  1        2         3      4     5");
     EXPECT_EQ(r.Elenco[0], "0       744975  141900 9900    225  1  01-02-03-04-05 05 11 [ 02-01-2007 ]");
 }
 

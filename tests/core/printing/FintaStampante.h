@@ -1,5 +1,7 @@
 // A printer of the tests: a surface that logs what is drawn on it, with
-// fixed text measures (every character `Carattere` mm wide, lines `Riga` mm).
+// fixed text measures (every character `Carattere` mm wide, lines `Riga` mm;
+// with `Proporzionale` a character is `Carattere` mm wide at 10 points and
+// follows the font size, as a fixed-pitch font does).
 #pragma once
 
 #include <string>
@@ -17,6 +19,7 @@ struct TestoDisegnato {
 
 struct FintaStampante : StampanteMotore {
     float Carattere = 2, Riga = 5;
+    bool Proporzionale = false;
     float Larghezza = 203.2f, Altezza = 290, OffsetX = 3.4f, OffsetY = 2;
     float x = 0, y = 0;
     std::string font = "Arial";
@@ -38,7 +41,9 @@ struct FintaStampante : StampanteMotore {
         x = 0;
         y += Riga;
     }
-    float TextWidth(const std::string& t) override { return Carattere * static_cast<float>(CaratteriTesto(t).size()); }
+    float TextWidth(const std::string& t) override {
+        return Carattere * (Proporzionale ? size / 10 : 1.0f) * static_cast<float>(CaratteriTesto(t).size());
+    }
     float TextHeight(const std::string&) override { return Riga; }
     float ScaleWidth() const override { return Larghezza; }
     float ScaleHeight() const override { return Altezza; }

@@ -208,6 +208,14 @@ TEST(AnalisiFinestre, StampeDiUnaPaginaEdEsportazioniDaiTasti) {
     EXPECT_TRUE(foglio.Celle["G2"].Numero);
     EXPECT_EQ(foglio.Celle["G2"].Testo, "100");
     EXPECT_EQ(PaginePdf((w.c / "distribuzione.pdf").string()), 1);
+    // No heading or figure is cut, in the file or on the page.
+    const QString pagina = TestoPdf((w.c / "distribuzione.pdf").string());
+    const QString file = QString::fromStdString(w.c.Leggi("distribuzione.txt"));
+    for (const char* testo : {"Numeri Indovinati", "Quattro", "Di Fare..", "100,000"}) {
+        EXPECT_TRUE(pagina.contains(testo)) << testo << "\n" << pagina.toStdString();
+        EXPECT_TRUE(file.contains(testo)) << testo;
+    }
+    EXPECT_TRUE(file.contains("Numeri Indovinati Cinque"));
 
     // The chart and the number distribution print a picture of the window.
     for (const char* comando : {"ColonneSistema_4", "ColonneSistema_3"}) {

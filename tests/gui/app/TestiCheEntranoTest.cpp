@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "VerificaTesti.h"
@@ -182,6 +183,18 @@ QStringList Righe(const QString& percorso) {
     return righe;
 }
 
+// Runs the screenshot program into `cartella` with `opzione` writing `file`.
+::testing::AssertionResult Fotografa(const QTemporaryDir& cartella, const char* opzione, const QString& file) {
+    if (!cartella.isValid()) return ::testing::AssertionFailure() << "no temporary folder";
+    QProcess foto;
+    foto.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    foto.start(QS_SCREENSHOT, {cartella.filePath("png"), opzione, file});
+    if (!foto.waitForFinished(300'000)) return ::testing::AssertionFailure() << "the screenshot program did not end";
+    if (foto.exitStatus() != QProcess::NormalExit || foto.exitCode() != 0)
+        return ::testing::AssertionFailure() << "the screenshot program failed: " << foto.exitCode();
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 // Every picture of the screenshot program, run through the check: each fault
@@ -189,14 +202,8 @@ QStringList Righe(const QString& percorso) {
 // fault that is gone (the list is kept exact).
 TEST(VerificaTesti, OgniFinestraDelleFotografieHaITestiCheEntrano) {
     QTemporaryDir cartella;
-    ASSERT_TRUE(cartella.isValid());
     const QString difetti = cartella.filePath("difetti.txt");
-    QProcess foto;
-    foto.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    foto.start(QS_SCREENSHOT, {cartella.filePath("png"), "--testi", difetti});
-    ASSERT_TRUE(foto.waitForFinished(300'000));
-    ASSERT_EQ(foto.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(foto.exitCode(), 0);
+    ASSERT_TRUE(Fotografa(cartella, "--testi", difetti));
 
     QStringList attese;
     for (const QString& r : Righe(QS_TESTI_ATTESI)) attese << Chiave(r);
@@ -211,4 +218,42 @@ TEST(VerificaTesti, OgniFinestraDelleFotografieHaITestiCheEntrano) {
     EXPECT_TRUE(nuovi.isEmpty()) << nuovi.size() << " texts that do not fit:\n" << nuovi.join('\n').toStdString();
     EXPECT_TRUE(spariti.isEmpty()) << spariti.size() << " listed faults that are gone (take them off "
                                    << QS_TESTI_ATTESI << "):\n" << spariti.join('\n').toStdString();
+}
+
+// One picture, one command: every button picture of the screenshot program's
+// windows, grouped by its drawing; a drawing that carries two commands (two
+// tooltips, or texts where there is no tooltip) fails the test unless it is
+// in the list of those still shared, and so does a listed sharing that is gone.
+TEST(FigureComandi, UnaFiguraPerOgniComando) {
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("figure.txt");
+    ASSERT_TRUE(Fotografa(cartella, "--figure", file));
+
+    std::map<QString, std::map<QString, QString>> perFigura;  // picture -> command -> a place showing it
+    for (const QString& r : Righe(file)) {
+        const QString comando = r.section('\t', 1, 1);
+        if (comando == "(nessun nome)") continue;
+        perFigura[r.section('\t', 0, 0)].emplace(comando.toLower(), r.section('\t', 2, 2));
+    }
+    ASSERT_GT(perFigura.size(), 20u);
+    QStringList trovate, nuove;
+    for (const auto& [figura, comandi] : perFigura) {
+        if (comandi.size() < 2) continue;
+        QStringList nomi, dove;
+        for (const auto& [c, posto] : comandi) {
+            nomi << c;
+            dove << c + " (" + posto + ")";
+        }
+        trovate << nomi.join(" | ");
+        nuove << dove.join(" | ");
+    }
+    const QStringList attese = Righe(QS_FIGURE_ATTESE);
+    QStringList diverse, sparite;
+    for (qsizetype i = 0; i < trovate.size(); ++i)
+        if (!attese.contains(trovate[i])) diverse << nuove[i];
+    for (const QString& a : attese)
+        if (!trovate.contains(a)) sparite << a;
+    EXPECT_TRUE(diverse.isEmpty()) << diverse.size() << " pictures carry more than one command:\n" << diverse.join('\n').toStdString();
+    EXPECT_TRUE(sparite.isEmpty()) << sparite.size() << " listed sharings that are gone (take them off "
+                                   << QS_FIGURE_ATTESE << "):\n" << sparite.join('\n').toStdString();
 }

@@ -44,11 +44,8 @@ void Segna(Programma& p, std::initializer_list<int> numeri) {
 
 // The lines of a PDF with their blanks collapsed.
 QStringList RighePdf(const std::string& file) {
-    QProcess pdf;
-    pdf.start("pdftotext", {"-layout", QString::fromStdString(file), "-"});
-    pdf.waitForFinished();
     QStringList righe;
-    for (const QString& r : QString::fromUtf8(pdf.readAllStandardOutput()).split('\n'))
+    for (const QString& r : TestoPdf(file).split('\n'))
         if (!r.simplified().isEmpty()) righe << r.simplified();
     return righe;
 }

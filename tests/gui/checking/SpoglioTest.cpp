@@ -299,7 +299,20 @@ TEST(SpoglioFinestra, ChartAndSavedSystems) {
     EXPECT_EQ(Righe(w), 2);
     EXPECT_EQ(Cella(w, 0, 0), "uno");
     EXPECT_EQ(Cella(w, 0, 5), " 1");
-    EXPECT_EQ(Trova<QTableView>(w, "MSFVincite")->model()->headerData(14, Qt::Horizontal).toString(), "Colonne");
+    auto* vincite = Trova<QTableView>(w, "MSFVincite");
+    EXPECT_EQ(vincite->model()->headerData(14, Qt::Horizontal).toString(), "Colonne");
+    // A name wider than the column's design: the column, the grid and the
+    // window grow, and the name shows whole without scrolling.
+    const int finestra = w->width(), colonna = vincite->columnWidth(0);
+    t.c.Scrivi("quv/q11combo35.cna", " 1  2  3  4  5 \r\n");
+    t.c.Scrivi("quv/q11combo35.sse", testata + "\r\n 1 \r\n 0  0  0  0  0  0  0  0  0  0  0 \r\n");
+    Clic(w, "SpoglioVai_4");
+    ASSERT_EQ(Righe(w), 4);
+    EXPECT_EQ(Cella(w, 0, 0), "q11combo35");
+    EXPECT_GE(vincite->columnWidth(0), vincite->fontMetrics().horizontalAdvance("q11combo35") + 6);
+    EXPECT_EQ(w->width() - finestra, vincite->columnWidth(0) - colonna);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vincite->horizontalScrollBar()->maximum(), 0);
 }
 
 // ------------------------------------------------------------------ Confrontiamo
@@ -361,7 +374,7 @@ TEST(ConfrontiamoFinestra, RunsOnOpeningAndFromTheMenu) {
 }
 
 // The integral of fifty against 104 draws of one year: the year grid holds
-// the whole totals and is as wide as its row.
+// the whole totals in sight, under a heading that stands over them.
 TEST(ConfrontiamoFinestra, WholeYearTotalsOfTheIntegralOfFifty) {
     CartellaProva c;
     Programma p(c.Percorso(), 2'118'760);
@@ -385,7 +398,15 @@ TEST(ConfrontiamoFinestra, WholeYearTotalsOfTheIntegralOfFifty) {
             EXPECT_EQ(riga, "2007  77477400 14757600 1029600 23400 104");
             EXPECT_GE(anni->columnWidth(0), QFontMetrics(anni->font()).horizontalAdvance(riga));
             QCoreApplication::processEvents();
-            EXPECT_GT(anni->horizontalScrollBar()->maximum(), 0);  // the rest of the row is reached
+            EXPECT_EQ(anni->horizontalScrollBar()->maximum(), 0);  // the row needs no scrolling
+            EXPECT_LE(anni->geometry().right(), Trova<QWidget>(w, "Frame3")->width());
+            EXPECT_GE(anni->x(), Trova<QWidget>(w, "MSFlexGrid6")->geometry().right());
+            const QString intestazione = anni->horizontalHeaderItem(0)->text();
+            for (const QChar k : QString("12345")) {
+                const int dove = static_cast<int>(intestazione.indexOf(k));
+                ASSERT_GT(dove, 0) << k.toLatin1();
+                EXPECT_TRUE(riga.at(dove).isDigit()) << k.toLatin1() << " " << intestazione.toStdString();
+            }
             vista = true;
             Clic(w, "esci_0");
         });

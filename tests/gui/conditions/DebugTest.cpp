@@ -29,13 +29,6 @@ bool Rosso(QWidget* w, int n) {
     return Numeri(w)->item((n - 1) / 10, (n - 1) % 10)->background().color() == QColor(255, 0, 0);
 }
 
-QString TestoPdf(const std::string& file) {
-    QProcess pdf;
-    pdf.start("pdftotext", {"-layout", QString::fromStdString(file), "-"});
-    pdf.waitForFinished();
-    return QString::fromUtf8(pdf.readAllStandardOutput());
-}
-
 }  // namespace
 
 TEST(DebuGG, SegniTastiMouseEsportazioneStampaEFile) {

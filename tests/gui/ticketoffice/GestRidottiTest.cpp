@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -86,6 +87,15 @@ TEST(GestRidotti, FinestreDelRidottoEStampaRegistrata) {
         EXPECT_FALSE(Trova<QLabel>(w, "LabNumCol")->text().isEmpty());
         auto* statistiche = Trova<QTableWidget>(w, "MSFlexGrid2");
         EXPECT_EQ(statistiche->item(1, 0)->text(), "Uno");  // after the first separator
+        // Every text whole in its column, and the widest share any record holds.
+        const QFontMetrics fm(statistiche->font());
+        for (int c = 0; c < 8; ++c) {
+            int serve = c >= 1 && c != 6 ? fm.horizontalAdvance("100,000") : 0;
+            for (int r = 0; r < statistiche->rowCount(); ++r)
+                if (const QTableWidgetItem* it = statistiche->item(r, c)) serve = std::max(serve, fm.horizontalAdvance(it->text()));
+            EXPECT_GE(statistiche->columnWidth(c), serve + 6) << c;
+        }
+        EXPECT_EQ(statistiche->horizontalScrollBar()->maximum(), 0);
         const char* finestre[] = {"Frm_P2", "Comfronto2", "Comfronto", "Confrontiamo", "Tortaa", "spoglio"};
         for (int i = 0; i < 6; ++i) {
             bool vista = false;
