@@ -23,6 +23,7 @@
 #include "core/system/FileSistema.h"
 #include "core/system/Pronostico.h"
 #include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
 #include "support/ColonnePronostico.h"
 #include "support/ConfrontoStatistiche.h"
 #include "support/GeneratoreCondizioni.h"
@@ -57,6 +58,7 @@ struct Risultato {
     std::string Costo, Descrizione, Fine;
     std::vector<int64_t> Passi;
     std::vector<std::string> Disegni;
+    std::vector<std::string> Messaggi;  // title and lines of each message shown
     std::unique_ptr<StatisticheSistema> Statistiche = std::make_unique<StatisticheSistema>();
 };
 
@@ -82,7 +84,9 @@ protected:
         p.Varie.ModoFinestraCondizioni = i.Statistiche;
         p.SoloCalcoloInCorso = i.SoloCalcolo;
         Risultato r;
+        DomandeProva domande;
         OpzioniSviluppo o;
+        o.Messaggi = &domande;
         o.Progresso = [&r, fermaAlPasso](int64_t fatto, int64_t) {
             r.Passi.push_back(fatto);
             return fermaAlPasso == 0 || static_cast<int>(r.Passi.size()) < fermaAlPasso;
@@ -95,6 +99,11 @@ protected:
             r.Disegni.push_back(d.LabSegno + "|" + d.ColonneCondizionate + "|" + d.ColonneRidotte + "|" + d.ColonneEliminate);
         };
         r.Ritorno = AvviaSviluppo(p, o);
+        for (const Messaggio& m : domande.chieste) {
+            std::string testo = m.Titolo;
+            for (const std::string& riga : m.Righe) testo += "|" + riga;
+            r.Messaggi.push_back(testo);
+        }
         r.Interrotto = p.InterrompiSviluppo;
         for (int32_t k = 1; k <= s.NumColonneInMemoria; ++k) {
             const uint8_t* c = s.Colonne.Riga(k);
@@ -134,6 +143,7 @@ protected:
         EXPECT_EQ(a.Fine, b.Fine) << caso;
         EXPECT_EQ(a.Passi, b.Passi) << caso;
         EXPECT_EQ(a.Disegni, b.Disegni) << caso;
+        EXPECT_EQ(a.Messaggi, b.Messaggi) << caso;
         EXPECT_EQ(a.FileSistema, b.FileSistema) << caso;
         EXPECT_EQ(a.FileColonne, b.FileColonne) << caso;
         ConfrontaStatistiche(*a.Statistiche, *b.Statistiche, caso);
@@ -243,12 +253,17 @@ TEST_F(SviluppoParallelo, RielaborazioneDuePiuLavoratoriComeUno) {
         char riga[16] = {};
         const bool guasta = g() % 8 == 0;
         const size_t dove = file.empty() ? 0 : g() % file.size();
+        // Lines ended by CR LF or by LF alone; the last one now and then
+        // without its end, or followed by a lone CR.
+        const std::string fine = caso % 4 == 1 ? "\n" : "\r\n";
         for (size_t k = 0; k < file.size(); ++k) {
             ScriviRigaColonna(file[k].data(), riga);
             testo.append(riga, 15);
-            testo += k % 97 == 3 ? "\r\n   \r\n" : "\r\n";
-            if (guasta && k == dove) testo += "01 02\r\n";
+            testo += k % 97 == 3 ? fine + "   " + fine : fine;
+            if (guasta && k == dove) testo += "01 02" + fine;
         }
+        if (caso % 5 == 2 && !file.empty()) testo.resize(testo.size() - fine.size());
+        if (caso % 5 == 3) testo += "\r";
         cartella.Scrivi("quv/prova.cna", testo);
         guaste += guasta;
         Impostazione i = ImpostazioneCasuale(g);
