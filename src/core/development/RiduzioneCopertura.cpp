@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "core/app/TestoFile.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/FileLavoro.h"
+#include "core/development/LavoroParallelo.h"
 #include "core/development/MaschereColonne.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Protocollo.h"
@@ -32,6 +34,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const Binomiali& B = BinomialiCinque;
+
+// Store rows of a piece when the marking and its index run on the workers.
+constexpr int32_t RighePezzoNormali = 65536;
+std::atomic<int32_t> righePezzoImpostate{0};
 
 // The colex rank of a set of numbers 1..50 among the sets of its size:
 // the sum of C(x - 1, i) over its numbers x in ascending order, i = 1, 2, ...
@@ -185,6 +191,14 @@ private:
     void TogliDalBlocco(int32_t r);
     void Marca(uint64_t m, int32_t prossima);
     void Indicizza(int32_t prossima);
+    // What a piece of store rows found, on cache lines of its own.
+    struct alignas(64) EsitoPezzo {
+        int64_t Conta = 0;            // rows marked
+        std::vector<int32_t> Ranghi;  // columns to look up among the repeated ones
+        uint64_t Universo = 0;
+        bool Guasto = false;          // a row that is not a column
+    };
+    template <class L, class C> void PerPezzi(int32_t prossima, L&& lavora, C&& consuma);
     bool Prendi(const uint8_t* riga);
     void TogliRango(int32_t rango);
     bool RappresentataDaTenute(uint64_t m) const;
@@ -526,13 +540,19 @@ void Riduzione::Marca(uint64_t m, int32_t prossima) {
     const int64_t righe = int64_t{limite_} - prossima + 1;
     if (!indicizzato_ && righe > RigheBloccoRiduzione) Indicizza(prossima);
     if (!indicizzato_ || !indiceValido_) {
-        for (int32_t r = prossima; r <= limite_; ++r) {
-            uint8_t* riga = s_.Colonne.Riga(r);
-            if (riga[0] != 0 && Rappresenta(m, MascheraDi(riga))) {
-                riga[0] = 0;
-                ++conta_;
-            }
-        }
+        // Each piece marks its own rows.
+        PerPezzi(
+            prossima,
+            [&](int32_t da, int32_t a, int, EsitoPezzo& e) {
+                for (int32_t r = da; r <= a; ++r) {
+                    uint8_t* riga = s_.Colonne.Riga(r);
+                    if (riga[0] != 0 && Rappresenta(m, MascheraDi(riga))) {
+                        riga[0] = 0;
+                        ++e.Conta;
+                    }
+                }
+            },
+            [&](const EsitoPezzo& e) { conta_ += e.Conta; });
         return;
     }
     uint8_t dentro[5], fuori[50];
@@ -541,10 +561,22 @@ void Riduzione::Marca(uint64_t m, int32_t prossima) {
     int64_t elencate = 0;
     for (int j = std::max(condivisi_, 0); j <= nd; ++j) elencate += int64_t{B.c[nd][j]} * B.c[nf][5 - j];
     if (elencate * 4 > righe) {
-        for (int32_t r = prossima; r <= limite_; ++r) {
-            const uint8_t* riga = s_.Colonne.Riga(r);
-            if (riga[0] != 0 && Rappresenta(m, MascheraDi(riga))) TogliRango(RangoDi(riga));
-        }
+        // The pieces only read the bit set: they list the represented columns
+        // still there, which are taken out here (a column that two rows hold
+        // is taken once).
+        PerPezzi(
+            prossima,
+            [&](int32_t da, int32_t a, int, EsitoPezzo& e) {
+                for (int32_t r = da; r <= a; ++r) {
+                    const uint8_t* riga = s_.Colonne.Riga(r);
+                    if (riga[0] == 0 || !Rappresenta(m, MascheraDi(riga))) continue;
+                    const int32_t rango = RangoDi(riga);
+                    if (presenti_[static_cast<size_t>(rango) >> 6] >> (rango & 63) & 1) e.Ranghi.push_back(rango);
+                }
+            },
+            [&](const EsitoPezzo& e) {
+                for (const int32_t rango : e.Ranghi) TogliRango(rango);
+            });
         return;
     }
     for (int j = std::max(condivisi_, 0); j <= nd; ++j)
@@ -602,26 +634,76 @@ bool Riduzione::Prendi(const uint8_t* riga) {
     return true;
 }
 
+// The bit set of the rows prossima..limite_, built by pieces: each worker
+// sets the bits of its own pieces in a set of its own, the rows of a column
+// it meets again listed as repetitions; the sets are then joined, a bit that
+// an earlier set holds too being one more repetition.  So every row of a
+// column but one is counted as repeated, whichever pieces they lie in.
 void Riduzione::Indicizza(int32_t prossima) {
     indicizzato_ = true;
-    presenti_.assign(static_cast<size_t>(B.c[50][5]) / 64 + 1, 0);
-    for (int32_t r = prossima; r <= limite_; ++r) {
-        const uint8_t* riga = s_.Colonne.Riga(r);
-        if (riga[0] == 0) continue;
-        if (!ColonnaValida(riga)) {
-            // A row that is not five ascending numbers: the rows are scanned.
-            indiceValido_ = false;
-            presenti_ = {};
-            ripetute_ = {};
-            return;
+    const size_t parole = static_cast<size_t>(B.c[50][5]) / 64 + 1;
+    std::vector<std::vector<uint64_t>> propri(static_cast<size_t>(LavoratoriSviluppo()));
+    PerPezzi(
+        prossima,
+        [&](int32_t da, int32_t a, int w, EsitoPezzo& e) {
+            std::vector<uint64_t>& bit = propri[static_cast<size_t>(w)];
+            if (bit.empty()) bit.assign(parole, 0);
+            for (int32_t r = da; r <= a; ++r) {
+                const uint8_t* riga = s_.Colonne.Riga(r);
+                if (riga[0] == 0) continue;
+                if (!ColonnaValida(riga)) {
+                    e.Guasto = true;
+                    return;
+                }
+                e.Universo |= MascheraDi(riga);
+                const int32_t rango = RangoDi(riga);
+                uint64_t& parola = bit[static_cast<size_t>(rango) >> 6];
+                const uint64_t b = uint64_t{1} << (rango & 63);
+                if (parola & b) e.Ranghi.push_back(rango);
+                parola |= b;
+            }
+        },
+        [&](const EsitoPezzo& e) {
+            indiceValido_ = indiceValido_ && !e.Guasto;
+            universo_ |= e.Universo;
+            for (const int32_t rango : e.Ranghi) ++ripetute_[rango];
+        });
+    presenti_.assign(parole, 0);
+    for (const std::vector<uint64_t>& bit : propri) {
+        if (bit.empty() || !indiceValido_) continue;
+        for (size_t i = 0; i < parole; ++i) {
+            for (uint64_t doppi = presenti_[i] & bit[i]; doppi != 0; doppi &= doppi - 1)
+                ++ripetute_[static_cast<int32_t>(i * 64) + std::countr_zero(doppi)];
+            presenti_[i] |= bit[i];
         }
-        universo_ |= MascheraDi(riga);
-        const int32_t rango = RangoDi(riga);
-        uint64_t& parola = presenti_[static_cast<size_t>(rango) >> 6];
-        const uint64_t bit = uint64_t{1} << (rango & 63);
-        if (parola & bit) ++ripetute_[rango];
-        parola |= bit;
     }
+    if (!indiceValido_) {
+        // A row that is not five ascending numbers: the rows are scanned.
+        presenti_ = {};
+        ripetute_ = {};
+    }
+}
+
+// Runs lavora(da, a, worker, esito) over the store rows prossima..limite_,
+// cut into pieces on the workers when they are many, and consuma(esito) here
+// in the pieces' order.
+template <class L, class C> void Riduzione::PerPezzi(int32_t prossima, L&& lavora, C&& consuma) {
+    const int64_t righe = int64_t{limite_} - prossima + 1;
+    const int32_t impostate = righePezzoImpostate.load();
+    const int32_t righePezzo = impostate > 0 ? impostate : RighePezzoNormali;
+    const size_t pezzi =
+        righe >= 2 * int64_t{righePezzo} ? static_cast<size_t>((righe + righePezzo - 1) / righePezzo) : 1;
+    std::vector<EsitoPezzo> esiti(pezzi);
+    EseguiInOrdine(
+        pezzi, LavoratoriPer(pezzi),
+        [&](size_t k, int w) {
+            const int32_t da = prossima + static_cast<int32_t>(k) * righePezzo;
+            lavora(da, pezzi == 1 ? limite_ : std::min(limite_, da + righePezzo - 1), w, esiti[k]);
+        },
+        [&](size_t k) {
+            consuma(esiti[k]);
+            return true;
+        });
 }
 
 void Riduzione::Mostra(bool dopoEccedenza) const {
@@ -733,6 +815,8 @@ EsitoRiduzione Riduzione::Fine() const {
 }
 
 }  // namespace
+
+void ImpostaRighePezzoRiduzione(int32_t righe) { righePezzoImpostate.store(std::max(0, righe)); }
 
 EsitoRiduzione RiduciCopertura(Programma& p, const OpzioniSviluppo& opzioni, const MostraRiduzione& mostra) {
     auto r = std::make_unique<Riduzione>(p, opzioni, mostra);

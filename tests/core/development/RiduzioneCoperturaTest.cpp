@@ -343,8 +343,15 @@ TEST_F(Riduzione, UgualeAlRiferimento) {
             colonne.insert(colonne.begin() + static_cast<std::ptrdiff_t>(g() % (colonne.size() + 1)), copia);
         }
         const Riferimento r = Atteso(colonne, c.capacita, c.tipo, c.percento);
-        Carica(colonne, c.capacita, c.tipo, c.percento);
-        ConfrontaCon(r, Riduci());
+        // The repeated ones also with the store's rows shared out to the
+        // workers in small pieces, so that a column's rows lie in several.
+        for (int32_t pezzo : {0, c.ripetute > 0 ? 97 : 0}) {
+            ImpostaRighePezzoRiduzione(pezzo);
+            Carica(colonne, c.capacita, c.tipo, c.percento);
+            ConfrontaCon(r, Riduci());
+            ImpostaRighePezzoRiduzione(0);
+            if (c.ripetute == 0) break;
+        }
     }
 }
 
