@@ -581,6 +581,29 @@ void Riduzione::Marca(uint64_t m, int32_t prossima) {
     }
     for (int j = std::max(condivisi_, 0); j <= nd; ++j)
         Sottoinsiemi(dentro, nd, j, [&](uint64_t a) {
+            if (j == 3) {
+                // Three numbers and two more x < y: the three's part for the
+                // places p and r that x and y take among them, plus theirs.
+                uint8_t q[3];
+                Elenca(a, q);
+                int32_t parte[4][4];
+                for (int pp = 0; pp <= 3; ++pp)
+                    for (int rr = pp; rr <= 3; ++rr) {
+                        parte[pp][rr] = 0;
+                        for (int i = 0; i < 3; ++i) parte[pp][rr] += B.c[q[i] - 1][i + 1 + (i >= pp) + (i >= rr)];
+                    }
+                int pp = 0;
+                for (int f = 0; f < nf; ++f) {
+                    while (pp < 3 && q[pp] < fuori[f]) ++pp;
+                    const int32_t x = B.c[fuori[f] - 1][pp + 1];
+                    int rr = pp;
+                    for (int h = f + 1; h < nf; ++h) {
+                        while (rr < 3 && q[rr] < fuori[h]) ++rr;
+                        TogliRango(parte[pp][rr] + x + B.c[fuori[h] - 1][rr + 2]);
+                    }
+                }
+                return;
+            }
             if (j != 4) {
                 Sottoinsiemi(fuori, nf, 5 - j, [&](uint64_t b) { TogliRango(Rango(a | b)); });
                 return;
