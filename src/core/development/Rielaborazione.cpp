@@ -306,6 +306,8 @@ private:
             try {
                 Lotto& lotto = lotti_[turno];
                 lotto.Testo.clear();
+                // A batch ends within one read of the reader past its size.
+                lotto.Testo.reserve(byteLotto_ + (size_t{2} << 20));
                 while (lotto.Testo.size() < byteLotto_ && righe_.ProssimeRighe(lotto.Testo)) {}
                 Taglia(lotto);
                 if (lotto.Testo.empty()) stato = Finito;
@@ -372,6 +374,15 @@ void Rielaborazione::LeggiInParallelo(LettoreRighe& righe, int lavoratori) {
     while (const LetturaAnticipata::Lotto* lotto = lettura.Prossimo()) {
         const size_t n = lotto->Tagli.size() - 1;
         if (pezzi.size() < n) pezzi.resize(n);
+        // Room for every line of a piece (two bytes at least, with its end)
+        // made here, so that the threads never allocate: memory that each
+        // thread took for itself would pile up over the batches.
+        for (size_t k = 0; k < n; ++k) {
+            const size_t righe = (lotto->Tagli[k + 1] - lotto->Tagli[k]) / 2 + 1;
+            pezzi[k].Colonne.reserve(righe);
+            pezzi[k].Esiti.reserve(righe);
+            pezzi[k].Righe.reserve(righe);
+        }
         auto lavora = [&](size_t k, int w) {
             ValutatoreCondizioni& v = *valutatori[static_cast<size_t>(w)];
             Pezzo& pezzo = pezzi[k];
