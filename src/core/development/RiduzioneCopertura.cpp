@@ -708,8 +708,9 @@ void Riduzione::Indicizza(int32_t prossima) {
 }
 
 // Runs lavora(da, a, worker, esito) over the store rows prossima..limite_,
-// cut into pieces on the workers when they are many, and consuma(esito) here
-// in the pieces' order.
+// cut into pieces on the workers when they are many, then consuma(esito)
+// here in the pieces' order, once every piece is done (what consuma writes,
+// the bit set among it, the pieces may be reading).
 template <class L, class C> void Riduzione::PerPezzi(int32_t prossima, L&& lavora, C&& consuma) {
     const int64_t righe = int64_t{limite_} - prossima + 1;
     const int32_t impostate = righePezzoImpostate.load();
@@ -723,10 +724,8 @@ template <class L, class C> void Riduzione::PerPezzi(int32_t prossima, L&& lavor
             const int32_t da = prossima + static_cast<int32_t>(k) * righePezzo;
             lavora(da, pezzi == 1 ? limite_ : std::min(limite_, da + righePezzo - 1), w, esiti[k]);
         },
-        [&](size_t k) {
-            consuma(esiti[k]);
-            return true;
-        });
+        [](size_t) { return true; });
+    for (const EsitoPezzo& e : esiti) consuma(e);
 }
 
 void Riduzione::Mostra(bool dopoEccedenza) const {
