@@ -1,18 +1,23 @@
 // Develops one saved system as the program does and reports the figures:
 //
-//     qs_sviluppa_sistema <program folder> <system name>
+//     qs_sviluppa_sistema [--lavoratori N] <program folder> <system name>
 //
-// loads quv/<name>.sse with its columns, develops it, saves the system and its
-// columns, and prints one figure a line: colonne_condizionate, colonne_ridotte,
-// colonne_in_memoria and secondi (the development alone).
+// loads quv/<name>.sse with its columns, develops it on N workers (every core
+// when not given), saves the system and its columns, and prints one figure a
+// line: colonne_condizionate, colonne_ridotte, colonne_in_memoria, lavoratori
+// and secondi (the development alone).
+#include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/program/AvvioUscita.h"
 #include "core/app/Avvisi.h"
 #include "core/program/Programma.h"
+#include "core/development/LavoroParallelo.h"
 #include "core/development/Sviluppo.h"
 #include "core/system/FileSistema.h"
 
@@ -32,11 +37,27 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "uso: %s <cartella del programma> <nome del sistema>\n", argv[0]);
+    std::vector<const char*> argomenti;
+    int lavoratori = 0;  // every core
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--lavoratori") != 0) {
+            argomenti.push_back(argv[i]);
+            continue;
+        }
+        const char* n = i + 1 < argc ? argv[++i] : "";
+        const char* fine = n + std::strlen(n);
+        const auto [dove, errore] = std::from_chars(n, fine, lavoratori);
+        if (errore != std::errc() || dove != fine || lavoratori < 1) {
+            std::fprintf(stderr, "--lavoratori vuole un numero intero da 1 in su\n");
+            return 2;
+        }
+    }
+    if (argomenti.size() != 2) {
+        std::fprintf(stderr, "uso: %s [--lavoratori N] <cartella del programma> <nome del sistema>\n", argv[0]);
         return 2;
     }
-    Programma p{std::filesystem::path(argv[1])};
+    ImpostaLavoratoriSviluppo(lavoratori);
+    Programma p{std::filesystem::path(argomenti[0])};
     // The program as start-up prepares it: the store, the settings and the
     // archive statistics (pair delays) that some conditions test.
     if (!AvviaProgramma(p)) {
@@ -44,7 +65,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     DomandeTerminale domande;
-    const EsitoFile letto = LeggiSistema(p, argv[2], 0);
+    const EsitoFile letto = LeggiSistema(p, argomenti[1], 0);
     if (!letto.Riuscito) {
         MostraEsito(domande, letto);
         return 1;
@@ -66,6 +87,7 @@ int main(int argc, char** argv) {
     std::printf("colonne_condizionate %d\n", p.Sistema.NumColonneCondizionate);
     std::printf("colonne_ridotte %d\n", p.Sistema.NumColonneRidotte);
     std::printf("colonne_in_memoria %d\n", p.Sistema.NumColonneInMemoria);
+    std::printf("lavoratori %d\n", LavoratoriSviluppo());
     std::printf("secondi %.3f\n", durata.count());
     return 0;
 }

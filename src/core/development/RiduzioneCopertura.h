@@ -78,3 +78,10 @@ inline constexpr const char* FileRiduzione = "quv/quv2.quv";
 // batch and once at the end (when it draws something).  The kept columns'
 // statistics are collected when ModoFinestraCondizioni is 1 or more.
 EsitoRiduzione RiduciCopertura(Programma& p, const OpzioniSviluppo& opzioni, const MostraRiduzione& mostra = {});
+
+// The store rows of a piece when the marking of the rows a kept column
+// represents, and the index of the rows left that it reads, run on the
+// workers (LavoratoriSviluppo): 65,536, so that only a store of hundreds of
+// thousands of rows is shared out; tests set a small count so that small
+// systems are shared out too, 0 puts the usual count back.
+void ImpostaRighePezzoRiduzione(int32_t righe);

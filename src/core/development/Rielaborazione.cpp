@@ -1,6 +1,11 @@
 #include "core/development/Rielaborazione.h"
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -247,63 +252,172 @@ void Rielaborazione::Leggi() {
     if (righe.Guasto()) throw GuastoRielaborazione{MessaggioErrore(ErroreLetturaFile)};
 }
 
-// The candidate loop with the conditions tested on several threads: the
-// file's lines are gathered here in batches; each thread reads and tests
-// pieces of a batch with its own prepared conditions and evaluator, and the
-// candidates are taken up here in file order, so the roads, the counters, the
-// distributions and the progress steps are the one-thread loop's.  A damaged
-// line ends the run when its turn comes, after the candidates before it.
+// The file read ahead by one thread of its own, a batch of whole lines at a
+// time, each cut into pieces at line ends, while the caller works on the
+// batch before: two batches in turn, handed over in file order.
+class LetturaAnticipata {
+public:
+    struct Lotto {
+        std::string Testo;          // whole lines one after another, with their ends
+        std::vector<size_t> Tagli;  // where each piece starts, and the end
+    };
+
+    LetturaAnticipata(LettoreRighe& righe, size_t byteLotto, size_t bytePezzo)
+        : righe_(righe), byteLotto_(byteLotto), bytePezzo_(bytePezzo), filo_([this] { Leggi(); }) {}
+    ~LetturaAnticipata() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            basta_ = true;
+        }
+        cv_.notify_all();
+        filo_.join();
+    }
+    LetturaAnticipata(const LetturaAnticipata&) = delete;
+    LetturaAnticipata& operator=(const LetturaAnticipata&) = delete;
+
+    // The next batch, once read; nullptr at the end of the file.  The batch
+    // before is given back to the reader.
+    const Lotto* Prossimo() {
+        std::unique_lock<std::mutex> l(m_);
+        if (preso_) {
+            stato_[turno_] = Libero;
+            turno_ ^= 1;
+            preso_ = false;
+            cv_.notify_all();
+        }
+        cv_.wait(l, [&] { return stato_[turno_] != Libero; });
+        if (guasto_ && stato_[turno_] == Finito) std::rethrow_exception(guasto_);
+        if (stato_[turno_] == Finito) return nullptr;
+        preso_ = true;
+        return &lotti_[turno_];
+    }
+
+private:
+    enum Stato : char { Libero, Pronto, Finito };
+
+    void Leggi() {
+        for (int turno = 0;; turno ^= 1) {
+            {
+                std::unique_lock<std::mutex> l(m_);
+                cv_.wait(l, [&] { return basta_ || stato_[turno] == Libero; });
+                if (basta_) return;
+            }
+            Stato stato = Pronto;
+            try {
+                Lotto& lotto = lotti_[turno];
+                lotto.Testo.clear();
+                // A batch ends within one read of the reader past its size.
+                lotto.Testo.reserve(byteLotto_ + (size_t{2} << 20));
+                while (lotto.Testo.size() < byteLotto_ && righe_.ProssimeRighe(lotto.Testo)) {}
+                Taglia(lotto);
+                if (lotto.Testo.empty()) stato = Finito;
+            } catch (...) {
+                std::lock_guard<std::mutex> l(m_);
+                guasto_ = std::current_exception();
+                stato = Finito;
+            }
+            {
+                std::lock_guard<std::mutex> l(m_);
+                stato_[turno] = stato;
+            }
+            cv_.notify_all();
+            if (stato == Finito) return;
+        }
+    }
+    void Taglia(Lotto& lotto) const {
+        const std::string& t = lotto.Testo;
+        lotto.Tagli.assign(1, 0);
+        while (lotto.Tagli.back() < t.size()) {
+            const size_t fine = t.find('\n', std::min(lotto.Tagli.back() + bytePezzo_, t.size()) - 1);
+            lotto.Tagli.push_back(fine == std::string::npos ? t.size() : fine + 1);
+        }
+    }
+
+    LettoreRighe& righe_;
+    const size_t byteLotto_, bytePezzo_;
+    std::array<Lotto, 2> lotti_;
+    std::array<Stato, 2> stato_{Libero, Libero};
+    int turno_ = 0;       // the batch the caller takes next (or holds)
+    bool preso_ = false;  // the caller holds it
+    bool basta_ = false;
+    std::exception_ptr guasto_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::thread filo_;  // last: started once everything above is in place
+};
+
+// The candidate loop with the conditions tested on several threads: the file
+// is read ahead (LetturaAnticipata); each thread finds the lines of the
+// pieces of a batch it takes, reads each into its column and tests it with
+// its own prepared conditions and evaluator; the candidates are taken up here
+// in file order, the pieces' line counts adding up to the line numbers, so
+// the roads, the counters, the distributions and the progress steps are the
+// one-thread loop's.  A damaged line ends the run when its turn comes, after
+// the candidates before it.
 void Rielaborazione::LeggiInParallelo(LettoreRighe& righe, int lavoratori) {
-    constexpr size_t Lotto = size_t{1} << 18;
-    const size_t pezzo = std::max<size_t>(256, Lotto / (static_cast<size_t>(lavoratori) * 8));
+    constexpr size_t ByteLotto = size_t{4} << 20;
     enum : char { Scartata, Passata, Guasta };
+    // A piece's results on cache lines of their own: the threads grow them
+    // side by side.
+    struct alignas(64) Pezzo {
+        std::vector<std::array<uint8_t, 5>> Colonne;
+        std::vector<char> Esiti;
+        std::vector<int32_t> Righe;  // each candidate's line in the piece, from 1
+        int64_t Lette = 0;           // the piece's lines, blank ones included
+    };
     inParallelo_ = true;
     const auto contesti = PreparaContestiLavoratori(p_, lavoratori, false);
     std::vector<std::unique_ptr<ValutatoreCondizioni>> valutatori;
     for (const auto& x : contesti) valutatori.push_back(std::make_unique<ValutatoreCondizioni>(*x));
-    std::string testo;              // the batch's lines one after another
-    std::vector<size_t> inizi;      // where each line starts in it, and the end
-    std::vector<int64_t> numeri;    // each line's number in the file
-    std::vector<std::array<uint8_t, 5>> colonne;
-    std::vector<char> esiti;
-    std::string_view riga;
-    bool finito = false;
-    while (!finito) {
-        testo.clear();
-        inizi.assign(1, 0);
-        numeri.clear();
-        while (numeri.size() < Lotto) {
-            if (!righe.Prossima(riga)) {
-                finito = true;
-                break;
-            }
-            ++numeroRiga_;
-            if (SoloBianchi(riga)) continue;
-            testo.append(riga);
-            inizi.push_back(testo.size());
-            numeri.push_back(numeroRiga_);
+    std::vector<Pezzo> pezzi;
+    LetturaAnticipata lettura(righe, ByteLotto, std::max<size_t>(4096, ByteLotto / (static_cast<size_t>(lavoratori) * 8)));
+    while (const LetturaAnticipata::Lotto* lotto = lettura.Prossimo()) {
+        const size_t n = lotto->Tagli.size() - 1;
+        if (pezzi.size() < n) pezzi.resize(n);
+        // Room for every line of a piece (two bytes at least, with its end)
+        // made here, so that the threads never allocate: memory that each
+        // thread took for itself would pile up over the batches.
+        for (size_t k = 0; k < n; ++k) {
+            const size_t righe = (lotto->Tagli[k + 1] - lotto->Tagli[k]) / 2 + 1;
+            pezzi[k].Colonne.reserve(righe);
+            pezzi[k].Esiti.reserve(righe);
+            pezzi[k].Righe.reserve(righe);
         }
-        const size_t n = numeri.size();
-        colonne.resize(n);
-        esiti.assign(n, Scartata);
-        const size_t pezzi = (n + pezzo - 1) / pezzo;
         auto lavora = [&](size_t k, int w) {
             ValutatoreCondizioni& v = *valutatori[static_cast<size_t>(w)];
-            for (size_t i = k * pezzo; i < std::min(n, (k + 1) * pezzo); ++i) {
-                const std::string_view r(testo.data() + inizi[i], inizi[i + 1] - inizi[i]);
-                if (!LeggiRigaColonna(r, colonne[i].data())) esiti[i] = Guasta;
-                else if (v.AccettaSeguente(colonne[i].data())) esiti[i] = Passata;
+            Pezzo& pezzo = pezzi[k];
+            pezzo.Colonne.clear();
+            pezzo.Esiti.clear();
+            pezzo.Righe.clear();
+            pezzo.Lette = 0;
+            const char* t = lotto->Testo.data();
+            for (size_t da = lotto->Tagli[k], fine = lotto->Tagli[k + 1]; da < fine;) {
+                const void* a_capo = std::memchr(t + da, '\n', fine - da);
+                size_t a = a_capo ? static_cast<size_t>(static_cast<const char*>(a_capo) - t) : fine;
+                const size_t dopo = a_capo ? a + 1 : fine;
+                if (a > da && t[a - 1] == '\r') --a;
+                const std::string_view riga(t + da, a - da);
+                da = dopo;
+                ++pezzo.Lette;
+                if (SoloBianchi(riga)) continue;
+                pezzo.Righe.push_back(static_cast<int32_t>(pezzo.Lette));
+                std::array<uint8_t, 5>& c = pezzo.Colonne.emplace_back();
+                pezzo.Esiti.push_back(!LeggiRigaColonna(riga, c.data()) ? Guasta
+                                      : v.AccettaSeguente(c.data())      ? Passata
+                                                                         : Scartata);
             }
         };
         auto consuma = [&](size_t k) {
-            for (size_t i = k * pezzo; i < std::min(n, (k + 1) * pezzo); ++i) {
-                if (esiti[i] == Guasta) RigaGuasta(numeri[i]);
-                if (esiti[i] == Passata && !Accetta(colonne[i].data())) return false;
+            const Pezzo& pezzo = pezzi[k];
+            for (size_t i = 0; i < pezzo.Esiti.size(); ++i) {
+                if (pezzo.Esiti[i] == Guasta) RigaGuasta(numeroRiga_ + pezzo.Righe[i]);
+                if (pezzo.Esiti[i] == Passata && !Accetta(pezzo.Colonne[i].data())) return false;
                 if (!Letta()) return false;
             }
+            numeroRiga_ += pezzo.Lette;
             return true;
         };
-        if (!EseguiInOrdine(pezzi, lavoratori, lavora, consuma)) return;
+        if (!EseguiInOrdine(n, lavoratori, lavora, consuma)) return;
     }
 }
 

@@ -97,6 +97,27 @@ public:
         }
     }
 
+    // Appends to `righe` the next whole lines after those read, about a block
+    // of them, one after another with their ends (the file's last line may
+    // lack its end): the lines Prossima would give, for a reader that cuts
+    // them itself.  False at the end of the file.
+    bool ProssimeRighe(std::string& righe) {
+        for (;;) {
+            const size_t fine = buf_.rfind('\n');
+            if (fine != std::string::npos && fine >= pos_) {
+                righe.append(buf_, pos_, fine + 1 - pos_);
+                pos_ = fine + 1;
+                return true;
+            }
+            if (!Riempi()) {
+                if (pos_ >= buf_.size()) return false;
+                righe.append(buf_, pos_, std::string::npos);
+                pos_ = buf_.size();
+                return true;
+            }
+        }
+    }
+
 private:
     std::string_view Taglia(size_t da, size_t a) const {
         if (a > da && buf_[a - 1] == '\r') --a;

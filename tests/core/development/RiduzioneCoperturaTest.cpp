@@ -316,6 +316,8 @@ TEST_F(Riduzione, UgualeAlRiferimento) {
         int tipo;
         float percento;
         bool mescola;
+        int ripetute = 0;  // copies of random columns put in at random places
+        int copieDellaPrima = 0;  // copies of the first column, likewise
     };
     const Caso casi[] = {
         {1, 12, 1000, SviluppoGaranzia4, 100, true},  {1, 12, 300, SviluppoGaranzia3, 60, true},
@@ -323,14 +325,33 @@ TEST_F(Riduzione, UgualeAlRiferimento) {
         {1, 16, 1500, SviluppoGaranzia3, 90, true},   {1, 18, 5000, SviluppoGaranzia4, 80, false},
         {3, 20, 2001, SviluppoGaranzia4, 99, false},  {1, 20, 15504, SviluppoGaranzia2, 100, false},
         {1, 14, 2002, SviluppoGaranzia1, 100, true},  {1, 20, 9000, SviluppoGaranzia3, 100, false},
+        // Repeated columns, in the store's part that the marks index and in
+        // the overflow file; one column many times over.
+        {1, 17, 9000, SviluppoGaranzia4, 70, true, 800},
+        {1, 16, 3000, SviluppoGaranzia3, 95, true, 500, 300},
+        {1, 18, 20000, SviluppoGaranzia4, 100, false, 3000, 40},
+        {1, 15, 6000, SviluppoGaranzia2, 90, true, 200, 5},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(::testing::Message() << c.a << " numeri, capacita " << c.capacita << ", tipo " << c.tipo << ", " << c.percento << "%");
+        SCOPED_TRACE(::testing::Message() << c.a << " numeri, capacita " << c.capacita << ", tipo " << c.tipo << ", " << c.percento
+                                          << "%, ripetute " << c.ripetute + c.copieDellaPrima);
         std::vector<Col> colonne = Tutte(c.da, c.a);
         if (c.mescola) std::shuffle(colonne.begin(), colonne.end(), g);
+        const Col prima = colonne[0];
+        for (int k = 0; k < c.ripetute + c.copieDellaPrima; ++k) {
+            const Col copia = k < c.ripetute ? colonne[g() % colonne.size()] : prima;
+            colonne.insert(colonne.begin() + static_cast<std::ptrdiff_t>(g() % (colonne.size() + 1)), copia);
+        }
         const Riferimento r = Atteso(colonne, c.capacita, c.tipo, c.percento);
-        Carica(colonne, c.capacita, c.tipo, c.percento);
-        ConfrontaCon(r, Riduci());
+        // The repeated ones also with the store's rows shared out to the
+        // workers in small pieces, so that a column's rows lie in several.
+        for (int32_t pezzo : {0, c.ripetute > 0 ? 97 : 0}) {
+            ImpostaRighePezzoRiduzione(pezzo);
+            Carica(colonne, c.capacita, c.tipo, c.percento);
+            ConfrontaCon(r, Riduci());
+            ImpostaRighePezzoRiduzione(0);
+            if (c.ripetute == 0) break;
+        }
     }
 }
 

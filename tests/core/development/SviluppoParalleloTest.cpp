@@ -17,12 +17,15 @@
 #include "core/development/LavoroParallelo.h"
 #include "core/development/FiltroRidotto.h"
 #include "core/development/Motore.h"
+#include "core/development/RiduzioneCopertura.h"
 #include "core/development/Rielaborazione.h"
 #include "core/development/Sviluppo.h"
+#include "core/conditions/TabelleCondizioni.h"
 #include "core/system/FileColonne.h"
 #include "core/system/FileSistema.h"
 #include "core/system/Pronostico.h"
 #include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
 #include "support/ColonnePronostico.h"
 #include "support/ConfrontoStatistiche.h"
 #include "support/GeneratoreCondizioni.h"
@@ -52,11 +55,12 @@ struct Risultato {
     int Ritorno = 0;
     int32_t Interrotto = 0;
     std::vector<std::array<uint8_t, 5>> Memoria;
-    std::string Eccedenza, FileSistema, FileColonne;
+    std::string Eccedenza, Riduzione, FileSistema, FileColonne;
     int32_t Condizionate = 0, Ridotte = 0, InMemoria = 0, Finali = 0, Rappresentate = 0;
     std::string Costo, Descrizione, Fine;
     std::vector<int64_t> Passi;
     std::vector<std::string> Disegni;
+    std::vector<std::string> Messaggi;  // title and lines of each message shown
     std::unique_ptr<StatisticheSistema> Statistiche = std::make_unique<StatisticheSistema>();
 };
 
@@ -66,7 +70,10 @@ protected:
     std::unique_ptr<Programma> programma = std::make_unique<Programma>(cartella.Percorso());
     Programma& p = *programma;
 
-    void TearDown() override { ImpostaLavoratoriSviluppo(0); }
+    void TearDown() override {
+        ImpostaLavoratoriSviluppo(0);
+        ImpostaRighePezzoRiduzione(0);
+    }
 
     Risultato Sviluppa(const Impostazione& i, int lavoratori, int fermaAlPasso = 0) {
         ImpostaLavoratoriSviluppo(lavoratori);
@@ -82,7 +89,9 @@ protected:
         p.Varie.ModoFinestraCondizioni = i.Statistiche;
         p.SoloCalcoloInCorso = i.SoloCalcolo;
         Risultato r;
+        DomandeProva domande;
         OpzioniSviluppo o;
+        o.Messaggi = &domande;
         o.Progresso = [&r, fermaAlPasso](int64_t fatto, int64_t) {
             r.Passi.push_back(fatto);
             return fermaAlPasso == 0 || static_cast<int>(r.Passi.size()) < fermaAlPasso;
@@ -95,12 +104,18 @@ protected:
             r.Disegni.push_back(d.LabSegno + "|" + d.ColonneCondizionate + "|" + d.ColonneRidotte + "|" + d.ColonneEliminate);
         };
         r.Ritorno = AvviaSviluppo(p, o);
+        for (const Messaggio& m : domande.chieste) {
+            std::string testo = m.Titolo;
+            for (const std::string& riga : m.Righe) testo += "|" + riga;
+            r.Messaggi.push_back(testo);
+        }
         r.Interrotto = p.InterrompiSviluppo;
         for (int32_t k = 1; k <= s.NumColonneInMemoria; ++k) {
             const uint8_t* c = s.Colonne.Riga(k);
             r.Memoria.push_back({c[0], c[1], c[2], c[3], c[4]});
         }
         r.Eccedenza = LeggiTutto(p.Percorso(FileEccedenza));
+        r.Riduzione = LeggiTutto(p.Percorso(FileRiduzione));
         r.Condizionate = s.NumColonneCondizionate;
         r.Ridotte = s.NumColonneRidotte;
         r.InMemoria = s.NumColonneInMemoria;
@@ -124,6 +139,7 @@ protected:
         EXPECT_EQ(a.Interrotto, b.Interrotto) << caso;
         EXPECT_EQ(a.Memoria, b.Memoria) << caso;
         EXPECT_EQ(a.Eccedenza, b.Eccedenza) << caso;
+        EXPECT_EQ(a.Riduzione, b.Riduzione) << caso;
         EXPECT_EQ(a.Condizionate, b.Condizionate) << caso;
         EXPECT_EQ(a.Ridotte, b.Ridotte) << caso;
         EXPECT_EQ(a.InMemoria, b.InMemoria) << caso;
@@ -134,6 +150,7 @@ protected:
         EXPECT_EQ(a.Fine, b.Fine) << caso;
         EXPECT_EQ(a.Passi, b.Passi) << caso;
         EXPECT_EQ(a.Disegni, b.Disegni) << caso;
+        EXPECT_EQ(a.Messaggi, b.Messaggi) << caso;
         EXPECT_EQ(a.FileSistema, b.FileSistema) << caso;
         EXPECT_EQ(a.FileColonne, b.FileColonne) << caso;
         ConfrontaStatistiche(*a.Statistiche, *b.Statistiche, caso);
@@ -187,6 +204,55 @@ TEST_F(SviluppoParallelo, DuePiuLavoratoriComeUno) {
     }
     EXPECT_GT(conColonne, 60);
     EXPECT_GT(conEccedenza, 10);
+}
+
+// The coverage reduction of random developed systems (every guarantee, any
+// coverage below 100, fixed numbers now and then; stores from a few rows, so
+// that the conditioned columns and the kept ones overflow, to thousands, so
+// that the rows left to mark are indexed) on one thread in one piece, and on
+// two and all threads with pieces of 300 store rows, so that the marking and
+// its index are shared out.
+TEST_F(SviluppoParallelo, RiduzionePiuLavoratoriComeUno) {
+    std::mt19937 g(7578);
+    Generatore generatore(g, p);
+    const int tutti = TuttiILavoratori();
+    int ridotti = 0, oltre = 0, indicizzati = 0;
+    for (int caso = 0; caso < 110; ++caso) {
+        generatore.ConQuadriAndOr = caso % 4 == 0;
+        generatore.Genera();
+        // The forecast widened to 14..24 numbers; two cases in three with the
+        // generated conditions replaced by a wide range of the sum, so that
+        // most of its columns are conditioned.
+        const int numeri = std::uniform_int_distribution<int>(14, 24)(g);
+        while (std::count_if(p.Sistema.StatoNumeri.begin() + 1, p.Sistema.StatoNumeri.end(), [](int32_t x) { return x > 0; }) < numeri)
+            p.Sistema.StatoNumeri[std::uniform_int_distribution<int>(1, 50)(g)] = NumeroInGioco;
+        if (caso % 3 != 0) {
+            p.Condizioni.AzzeraPerNuovoSistema();
+            p.Condizioni.CondAttiva[CondSommaTotale] = 1;
+            const int da = std::uniform_int_distribution<int>(15, 90)(g);
+            for (int v = da; v <= da + std::uniform_int_distribution<int>(40, 150)(g) && v <= 240; ++v)
+                p.Condizioni.StatiSomma[1][v] = ValorePresenza;
+        }
+        Impostazione i;
+        i.TipoSviluppo = std::uniform_int_distribution<int>(2, 5)(g);
+        i.CodiceSistema = 6 - i.TipoSviluppo;
+        i.Copertura = std::uniform_int_distribution<int>(caso % 2 ? 10 : 80, 99)(g);
+        const int capienza = std::uniform_int_distribution<int>(0, 2)(g);
+        i.Capacita = capienza == 0 ? std::uniform_int_distribution<int>(2, 12)(g)
+                     : capienza == 1 ? std::uniform_int_distribution<int>(1000, 6000)(g)
+                                     : 100000;
+        i.Statistiche = std::uniform_int_distribution<int>(0, 1)(g);
+        ImpostaRighePezzoRiduzione(0);
+        const Risultato uno = Sviluppa(i, 1);
+        ImpostaRighePezzoRiduzione(300);
+        ridotti += uno.Interrotto == 0 && uno.Ridotte > 0;
+        oltre += uno.Ridotte > uno.InMemoria;
+        indicizzati += uno.Interrotto == 0 && std::min(uno.Condizionate, i.Capacita) > 2 * 2000;
+        for (int lavoratori : {2, tutti}) Confronta(uno, Sviluppa(i, lavoratori), caso);
+    }
+    EXPECT_GT(ridotti, 80);
+    EXPECT_GT(oltre, 8);
+    EXPECT_GT(indicizzati, 8);
 }
 
 // Cancelled at its third progress step, a run on many threads leaves the store
@@ -243,12 +309,17 @@ TEST_F(SviluppoParallelo, RielaborazioneDuePiuLavoratoriComeUno) {
         char riga[16] = {};
         const bool guasta = g() % 8 == 0;
         const size_t dove = file.empty() ? 0 : g() % file.size();
+        // Lines ended by CR LF or by LF alone; the last one now and then
+        // without its end, or followed by a lone CR.
+        const std::string fine = caso % 4 == 1 ? "\n" : "\r\n";
         for (size_t k = 0; k < file.size(); ++k) {
             ScriviRigaColonna(file[k].data(), riga);
             testo.append(riga, 15);
-            testo += k % 97 == 3 ? "\r\n   \r\n" : "\r\n";
-            if (guasta && k == dove) testo += "01 02\r\n";
+            testo += k % 97 == 3 ? fine + "   " + fine : fine;
+            if (guasta && k == dove) testo += "01 02" + fine;
         }
+        if (caso % 5 == 2 && !file.empty()) testo.resize(testo.size() - fine.size());
+        if (caso % 5 == 3) testo += "\r";
         cartella.Scrivi("quv/prova.cna", testo);
         guaste += guasta;
         Impostazione i = ImpostazioneCasuale(g);
