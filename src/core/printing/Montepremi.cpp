@@ -104,7 +104,10 @@ void DisegnaMontepremi(cPrinterPreview& r, const DatiMontepremi& d, const std::s
     r.DrawRect(true, 50, 40, 690, 260, Bordo, Bianco);
     r.DrawRect(true, 1390, 30, 2030, 270, Bordo, Azzurro);
     r.DrawRect(true, 1400, 40, 2020, 260, Bordo, Bianco);
-    auto testo = [&r](int x, int y, const std::string& t, int32_t colore) { r.DrawText(x, y, 2100, 2970, t, 256, colore); };
+    // Every line runs from its point to the printable area's right edge: one
+    // wider than that is drawn smaller, so that it prints whole.
+    constexpr int32_t Formato = 256 | TestoRiduciAlRiquadro;
+    auto testo = [&r](int x, int y, const std::string& t, int32_t colore) { r.DrawText(x, y, 2100, 2970, t, Formato, colore); };
     r.FontName("Ariel");
     r.FontBold(true);
     r.FontSize(48);
@@ -128,11 +131,11 @@ void DisegnaMontepremi(cPrinterPreview& r, const DatiMontepremi& d, const std::s
               c.Colore);
     }
     r.FontSize(36);
-    r.DrawText(50, 650, 2100, 2970, AllargaTesto(d.Slogan1, 40), 256, 0x00FFFF, 0x0000FF);
+    r.DrawText(50, 650, 2100, 2970, AllargaTesto(d.Slogan1, 40), Formato, 0x00FFFF, 0x0000FF);
     r.FontName("Courier New");
-    r.DrawText(20, 2600, 2100, 2970, AllargaTesto(d.Slogan2, 30), 256, 0xFF8080, Bianco);
+    r.DrawText(20, 2600, 2100, 2970, AllargaTesto(d.Slogan2, 30), Formato, 0xFF8080, Bianco);
     r.FontSize(48);
-    r.DrawText(20, 2400, 2100, 2970, AllargaTesto(d.Combinazione, 20), 256, 0x0000FF, 0x00FFFF);
+    r.DrawText(20, 2400, 2100, 2970, AllargaTesto(d.Combinazione, 20), Formato, 0x0000FF, 0x00FFFF);
     r.EndDoc();
     r.ShowReport();
 }

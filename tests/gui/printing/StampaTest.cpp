@@ -107,8 +107,12 @@ TEST_F(Stampa, AFileThatCannotBeWrittenEndsTheJobOnceAndTheNextDocumentStartsCle
     };
     m.EndDoc();
     EXPECT_EQ(dialoghi, 1);
-    ASSERT_EQ(domande.caselle.size(), 1u);
-    EXPECT_NE(domande.caselle[0].Testo.find("Errore numero: 482"), std::string::npos);
+    // One message, naming the file and why, not the engine's error number.
+    EXPECT_TRUE(domande.caselle.empty());
+    ASSERT_EQ(domande.chieste.size(), 1u);
+    EXPECT_EQ(domande.chieste[0].Titolo, "Stampa non eseguita:");
+    EXPECT_EQ(domande.chieste[0].Righe[1], file);
+    EXPECT_EQ(domande.chieste[0].Righe[2], "cartella inesistente.");
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(p.Stampa.StampaAnnullata);
 
