@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -34,6 +35,8 @@
 #include "support/DomandeProva.h"
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"
+#include "support/StampaPdf.h"
+#include "support/StampantiProva.h"
 
 namespace {
 
@@ -467,4 +470,68 @@ TEST_F(Stampa, PreviewGridUnderThePageAndPanningByDrag) {
     };
     m.EndDoc();
     EXPECT_TRUE(aperta);
+}
+
+namespace {
+
+// The words of page 1 of a PDF with their boxes in mm from the sheet's corner.
+struct ParolaPdf {
+    std::string Testo;
+    QRectF Riquadro;
+};
+std::vector<ParolaPdf> ParolePdf(const std::string& file) {
+    QProcess p;
+    p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", QString::fromStdString(file), "-"});
+    p.waitForFinished();
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression parola(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<ParolaPdf> v;
+    for (auto it = parola.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const double mm = 25.4 / 72;
+        v.push_back({m.captured(5).toStdString(),
+                     QRectF(QPointF(m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm),
+                            QPointF(m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm))});
+    }
+    return v;
+}
+
+}  // namespace
+
+// Every line of the poster prints whole, on printers of 5 (PDF), 3.4 and
+// 6.35 mm margins: a line wider than the printable width is drawn smaller,
+// and no ink comes nearer than 4.9 mm to an edge of the sheet.
+TEST_F(Stampa, PosterLinesPrintWholeAwayFromTheEdges) {
+    UsaStampantiProva stampanti;
+    stampanti.Aggiungi("Margini34", 3.4, c / "margini34.pdf");
+    stampanti.Aggiungi("Margini635", 6.35, c / "margini635.pdf");
+    const std::pair<const char*, std::string> casi[] = {
+        {"PDF", Pdf("poster.pdf")}, {"Margini34", Pdf("margini34.pdf")}, {"Margini635", Pdf("margini635.pdf")}};
+    for (const auto& [stampante, file] : casi) {
+        SCOPED_TRACE(stampante);
+        p.Impostazioni.StampanteTabulato = stampante;
+        Montepremi finestra(p, domande);
+        QuandoAperta("frm_PrinterPreview", [&](QWidget* w) {
+            if (std::string(stampante) == "PDF") RispondiFile(file);
+            Premi(w, "StampaTutto");
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        finestra.findChild<QPushButton*>("PulsanteGiu_0")->click();
+        const std::vector<ParolaPdf> parole = ParolePdf(file);
+        ASSERT_FALSE(parole.empty());
+        // Each category line, the slogans and the combination, to their last character.
+        std::string tutto;
+        for (const ParolaPdf& w : parole) tutto += w.Testo + " ";
+        for (const char* riga : {"5+2 0 €.1.234.567", "5+1 0 €.1.234.567", "5 0 €.1.234.567", "4+2 0 €.1.234.567",
+                                 "4+1 0 €.1.234.567", "Per Vincere bisogna Giocare!!!",
+                                 "Realizzate in questa Ricevitoria!!!", "04-22-35-43-44--02-06"})
+            EXPECT_NE(tutto.find(riga), std::string::npos) << riga;
+        const QRectF dentro(4.9, 4.9, 210 - 9.8, 297 - 9.8);
+        for (const ParolaPdf& w : parole) EXPECT_TRUE(dentro.contains(w.Riquadro)) << w.Testo;
+        const QImage pagina = PrimaPaginaPdf(file);
+        ASSERT_FALSE(pagina.isNull());
+        EXPECT_GE(MargineInchiostro(pagina), 4.9);
+    }
+    EXPECT_TRUE(domande.chieste.empty());
 }
