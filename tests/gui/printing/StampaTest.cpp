@@ -535,3 +535,44 @@ TEST_F(Stampa, PosterLinesPrintWholeAwayFromTheEdges) {
     }
     EXPECT_TRUE(domande.chieste.empty());
 }
+
+// The report preview's printer button opens the same page set-up as every
+// "Propietà.": the margins shown are the ones the printouts use (a 3.4 mm
+// printer shows 3.4 mm, not 0), in millimetres; no orientation and no pages
+// per sheet are offered (neither would be kept); what OK confirms is kept for
+// that printer and the document stays portrait.
+TEST_F(Stampa, ThePrinterButtonOfTheReportPreviewOffersWhatPrints) {
+    UsaStampantiProva stampanti;
+    stampanti.Aggiungi("Margini34", 3.4, c / "margini34.pdf");
+    ASSERT_TRUE(ScegliStampante(p, "Margini34"));
+    MotoreReport report(p, domande, nullptr);
+    DideVazer& m = report.Motore();
+    m.Orientation(1);
+    m.Anteprima(true);
+    m.PrintLeft(20, 20, "Riga");
+    bool vista = false;
+    report.Ospite().Preparata = [&](F_Anteprima& f) {
+        QuandoModale([&](QWidget* w) {
+            vista = true;
+            EXPECT_EQ(w->objectName(), "ProprietaStampante");
+            for (const char* voce : {"groupBox_3", "portrait", "landscape", "pagesPerSheetButtonGroup", "pagesPerSheetCombo"})
+                if (auto* x = w->findChild<QWidget*>(voce)) EXPECT_FALSE(x->isVisibleTo(w)) << voce;
+            auto* unita = w->findChild<QComboBox*>("unitCombo");
+            ASSERT_NE(unita, nullptr);
+            EXPECT_NE(unita->currentText().indexOf("mm"), -1) << unita->currentText().toStdString();
+            for (const char* lato : {"topMargin", "leftMargin", "rightMargin", "bottomMargin"})
+                EXPECT_NEAR(w->findChild<QDoubleSpinBox*>(lato)->value(), 3.4, 0.01) << lato;
+            w->findChild<QDoubleSpinBox*>("topMargin")->setValue(10);
+            static_cast<QDialog*>(w)->accept();
+        });
+        Premi(&f, "ShowPrinter");
+        QTimer::singleShot(0, &f, [&f] { f.reject(); });
+    };
+    m.EndDoc();
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(p.Stampa.Impostazioni.Orientamento, 1);
+    StampanteQt stampante(p, nullptr);
+    EXPECT_NEAR(stampante.MisureCorrenti().OffsetYMm, 10, 0.01);
+    EXPECT_NEAR(stampante.MisureCorrenti().OffsetXMm, 3.4, 0.01);
+    EXPECT_TRUE(std::filesystem::exists(c / "nebu/pagine.txt"));
+}
