@@ -136,6 +136,30 @@ bool LeggiByteFile(const std::filesystem::path& file, std::string& byte) {
     return true;
 }
 
+std::string MotivoErrore(int codiceErrno) {
+    switch (codiceErrno) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return "permesso negato";
+    case ENOENT:
+    case ENOTDIR:
+        return "cartella inesistente";
+    case ENOSPC:
+    case EDQUOT:
+        return "disco pieno";
+    default:
+        return "errore di sistema " + std::to_string(codiceErrno);
+    }
+}
+
+std::string MotivoErrore(const std::error_code& codice) {
+    // Only the system's own codes carry an errno; others keep their number.
+    if (codice.category() == std::system_category() || codice.category() == std::generic_category())
+        return MotivoErrore(codice.value());
+    return "errore di sistema " + std::to_string(codice.value());
+}
+
 std::filesystem::path PercorsoAccanto(const std::filesystem::path& file) {
     return file.parent_path() / ("~" + file.filename().string() + ".nuovo");
 }
@@ -143,13 +167,13 @@ std::filesystem::path PercorsoAccanto(const std::filesystem::path& file) {
 std::filesystem::path ScriviAccanto(const std::filesystem::path& file, std::string_view byte) {
     const std::filesystem::path provvisorio = PercorsoAccanto(file);
     FILE* f = std::fopen(provvisorio.c_str(), "wb");
-    if (!f) throw ErroreScrittura("Impossibile scrivere il file " + file.string() + ": " + std::strerror(errno));
+    if (!f) throw ErroreScrittura("Impossibile scrivere il file " + file.string() + ": " + MotivoErrore(errno));
     bool ok = std::fwrite(byte.data(), 1, byte.size(), f) == byte.size();
     ok = (std::fflush(f) == 0) && ok;
     ok = (::fsync(fileno(f)) == 0) && ok;
     ok = (std::fclose(f) == 0) && ok;
     if (!ok) {
-        const std::string motivo = std::strerror(errno);
+        const std::string motivo = MotivoErrore(errno);
         std::filesystem::remove(provvisorio);
         throw ErroreScrittura("Scrittura non riuscita del file " + file.string() + ": " + motivo);
     }
@@ -162,7 +186,7 @@ void ScriviFileAtomico(const std::filesystem::path& file, std::string_view byte)
     std::filesystem::rename(provvisorio, file, ec);
     if (ec) {
         std::filesystem::remove(provvisorio);
-        throw ErroreScrittura("Impossibile sostituire il file " + file.string() + ": " + ec.message());
+        throw ErroreScrittura("Impossibile sostituire il file " + file.string() + ": " + MotivoErrore(ec));
     }
 }
 
@@ -183,12 +207,12 @@ void SostituisciInsieme(const std::vector<FileAccanto>& file) {
         const fs::path& d = file[i].Destinazione;
         if (!fs::exists(d, ec)) continue;
         fs::rename(d, vecchio(d), ec);
-        if (ec) ripristina("Impossibile sostituire il file " + d.string() + ": " + ec.message());
+        if (ec) ripristina("Impossibile sostituire il file " + d.string() + ": " + MotivoErrore(ec));
         spostato[i] = true;
     }
     for (size_t i = 0; i < file.size(); ++i) {
         fs::rename(file[i].Nuovo, file[i].Destinazione, ec);
-        if (ec) ripristina("Impossibile sostituire il file " + file[i].Destinazione.string() + ": " + ec.message());
+        if (ec) ripristina("Impossibile sostituire il file " + file[i].Destinazione.string() + ": " + MotivoErrore(ec));
         posato[i] = true;
     }
     for (size_t i = 0; i < file.size(); ++i)

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 // Windows-1252 <-> UTF-8.  Characters that Windows-1252 cannot hold become '?'.
@@ -48,6 +49,13 @@ struct ErroreLettura : std::runtime_error {
 struct ErroreScrittura : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Why a file operation failed, in the user's words: "permesso negato",
+// "cartella inesistente", "disco pieno", else "errore di sistema N".  Every
+// message about a file that could not be read, written or replaced takes its
+// reason from here instead of the system's English text.
+std::string MotivoErrore(int codiceErrno);
+std::string MotivoErrore(const std::error_code& codice);
 
 // Reads a whole file as raw bytes; false when it cannot be opened.
 bool LeggiByteFile(const std::filesystem::path& file, std::string& byte);

@@ -38,8 +38,12 @@ ControlloCopia ControllaByte(const std::string& byte) {
     std::vector<std::string> righe = RigheGrezze(byte);
     while (!righe.empty() && SenzaSpaziEsterni(righe.back()).empty()) righe.pop_back();
     c.Esito = CopiaNonValida;
-    if (righe.empty() || SenzaSpaziEsterni(righe.front()).size() != LunghezzaPrimaRigaArchivio) {
+    const size_t lunghezza = righe.empty() ? 0 : SenzaSpaziEsterni(righe.front()).size();
+    if (lunghezza != LunghezzaPrimaRigaArchivio) {
         c.Motivo = "L'archivio in questione non è del Quintastella.";
+        // What was found, so that the user can see what to mend.
+        c.Dettaglio = "Riga 1: " + std::to_string(lunghezza) + (lunghezza == 1 ? " carattere" : " caratteri") +
+                      ", ne servono " + std::to_string(LunghezzaPrimaRigaArchivio) + ".";
         return c;
     }
     for (size_t i = 0; i < righe.size(); ++i) {

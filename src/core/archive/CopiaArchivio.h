@@ -32,6 +32,7 @@ enum EsitoControlloCopia : int32_t {
 struct ControlloCopia {
     int32_t Esito = CopiaValida;
     std::string Motivo;  // Italian, for the message dialog
+    std::string Dettaglio;  // a further line: what the check found ("" when none)
 };
 
 // Checks a file offered for a restore: its first line, without the blanks at

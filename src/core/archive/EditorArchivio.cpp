@@ -337,7 +337,7 @@ std::string SalvaArchivio(const Programma& p, const ArchivioEditor& a) {
     if (!errore.empty()) return errore;
     std::error_code ec;
     fs::rename(copia, p.Percorso(FileArchivioColonneVincenti), ec);
-    if (ec) return "Impossibile sostituire l'archivio " + std::string(FileArchivioColonneVincenti) + ": " + ec.message() + ".";
+    if (ec) return "Impossibile sostituire l'archivio " + std::string(FileArchivioColonneVincenti) + ": " + MotivoErrore(ec) + ".";
     ArchivioMasterSostituito(p, concorsiPrima);
     return "";
 }
@@ -423,7 +423,7 @@ fs::path CartellaPubblicazione(const fs::path& documenti) { return documenti / "
 std::string EsportaPubblicazione(const Programma& p, const fs::path& cartella, const std::string& oggi) {
     std::error_code ec;
     fs::create_directories(cartella, ec);
-    if (ec) return "Impossibile creare la cartella " + cartella.string() + ": " + ec.message() + ".";
+    if (ec) return "Impossibile creare la cartella " + cartella.string() + ": " + MotivoErrore(ec) + ".";
     // The information text of the previous version file goes on.
     std::string informazione;
     std::string byte;

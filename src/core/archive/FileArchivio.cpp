@@ -1,5 +1,7 @@
 #include "core/archive/FileArchivio.h"
 
+#include <algorithm>
+
 #include "core/app/Avvisi.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
@@ -71,23 +73,27 @@ bool LeggiNumeriArchivio(const fs::path& file, std::vector<std::array<uint8_t, 5
     });
 }
 
-bool ConvertiArchivioInSistema(const Programma& p) {
-    constexpr size_t MaxRighe = 1'000'000;
-    std::vector<std::string> master;
-    if (!LeggiRigheFile(p.Percorso(FileArchivioColonneVincenti), master, MaxRighe)) return false;
-
+std::string TestoColonneArchivio(const std::vector<std::string>& master) {
     ScrittoreTesto colonne;
-    for (const std::string& riga : master) {
-        std::string testo;
-        testo.reserve(15);
+    const size_t n = std::min(master.size(), MaxRigheColonneArchivio);
+    std::string testo;
+    for (size_t i = 0; i < n; ++i) {
+        testo.clear();
         for (int colonna : ColonneNumeri) {
-            std::string campo(Colonne(riga, colonna, 2));
-            campo.resize(2, ' ');
+            std::string_view campo = Colonne(master[i], colonna, 2);
             testo += campo;
+            testo.append(2 - campo.size(), ' ');
             testo += ' ';
         }
         colonne.Testo(testo);
     }
+    return colonne.Byte();
+}
+
+bool ConvertiArchivioInSistema(const Programma& p) {
+    std::vector<std::string> master;
+    if (!LeggiRigheFile(p.Percorso(FileArchivioColonneVincenti), master, MaxRigheColonneArchivio)) return false;
+    const std::string colonne = TestoColonneArchivio(master);
 
     const auto n = static_cast<int64_t>(master.size());
     // CodiceSistema, NumColonneFiltro, TipoSviluppo, NumeroQuote, NumColonneRidotte,
@@ -100,7 +106,7 @@ bool ConvertiArchivioInSistema(const Programma& p) {
     // The two files of the system replace the old pair together.
     std::filesystem::path colonneAParte;
     try {
-        colonneAParte = ScriviAccanto(p.Percorso(FileColonneArchivio), colonne.Byte());
+        colonneAParte = ScriviAccanto(p.Percorso(FileColonneArchivio), colonne);
         SostituisciInsieme({{colonneAParte, p.Percorso(FileColonneArchivio)},
                             {ScriviAccanto(p.Percorso(FileSistemaArchivio), sistema), p.Percorso(FileSistemaArchivio)}});
     } catch (const ErroreScrittura&) {

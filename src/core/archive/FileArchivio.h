@@ -73,6 +73,13 @@ std::string ScriviRigheFile(const std::filesystem::path& file, const std::vector
 bool LeggiNumeriArchivio(const std::filesystem::path& file, std::vector<std::array<uint8_t, 5>>& numeri,
                          AnomalieArchivio* anomalie = nullptr);
 
+// The lines of the master that its column-file copy holds.
+inline constexpr size_t MaxRigheColonneArchivio = 1'000'000;
+// The bytes of quv/archivio.cna for these master lines: the two characters at
+// columns 1, 4, 7, 10 and 13 of each of the first 1,000,000 lines (blanks
+// where a line is shorter), each followed by a blank.
+std::string TestoColonneArchivio(const std::vector<std::string>& master);
+
 // Rewrites quv/archivio.cna (the five numbers of each master line, at most
 // 1,000,000 lines) and quv/archivio.sse (a system file whose three column
 // counters hold the line count, every number in play, description "Sistema

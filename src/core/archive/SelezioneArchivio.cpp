@@ -190,6 +190,48 @@ std::string ApriArchivioPersonale(Programma& p, const std::string& nome) {
     return ScriviInGioco(p, Tagliate(righe));
 }
 
+bool ArchivioPersonaleInUso(const Programma& p) {
+    std::vector<std::string> inGioco;
+    if (!LeggiRigheFile(p.Percorso(FileArchivioInGioco), inGioco) || inGioco.empty()) return false;
+    for (const std::string& nome : ElencaArchiviPersonali(p)) {
+        if (NomeArchivioRiservato(nome)) continue;
+        std::vector<std::string> righe;
+        if (!LeggiRigheFile(FileArchivioPersonale(p, nome), righe, 1'000'000) || righe.size() != inGioco.size())
+            continue;
+        if (std::equal(righe.begin(), righe.end(), inGioco.begin(), [](const std::string& r, const std::string& g) {
+                return Colonne(r, 1, LunghezzaRigaInGioco) == g;
+            }))
+            return true;
+    }
+    return false;
+}
+
+void SeguiArchivioMasterAllAvvio(Programma& p) {
+    std::vector<std::string> master;
+    if (!LeggiArchivioMaster(p, master)) return;
+    std::string copia;
+    const bool copiaPresente = LeggiByteFile(p.Percorso(FileColonneArchivio), copia) &&
+                               fs::exists(p.Percorso(FileSistemaArchivio));
+    if (!copiaPresente) {
+        ConvertiArchivioInSistema(p);
+        return;
+    }
+    if (copia == TestoColonneArchivio(master)) return;
+    int32_t concorsiPrima = 0;
+    ContaRigheFile(p.Percorso(FileColonneArchivio), concorsiPrima);
+    ArchivioMasterSostituito(p, concorsiPrima);
+    if (ArchivioPersonaleInUso(p)) return;
+    // The saved choice, as "OK" of the search settings would apply it now.
+    ImpostazioniRicerca imp;
+    LeggiImpostazioniRicerca(p.Cartella, ConcorsiNellIntervallo(master.size()), imp);
+    if (imp.TuttiIConcorsi)
+        ScriviInGioco(p, Tagliate(master));
+    else
+        SelezionaConcorsi(p, master, imp);
+    // As at the closing of the search settings: never an empty working archive.
+    if (p.Archivio.ConcorsiInGioco == 0) ScriviInGioco(p, Tagliate(master));
+}
+
 void ChiudiRicerca(Programma& p, bool archivioModificato) {
     // The statistics follow a working archive rebuilt here: after a change of
     // the master they would otherwise stay those of the old draws.

@@ -59,6 +59,16 @@ std::string SalvaImpostazioniRicerca(const std::filesystem::path& cartella, cons
 // (ConvertiArchivioInSistema) follows, and a saved range that ended on the
 // last draw ends on the new last draw, so a growing master is not cut off.
 void ArchivioMasterSostituito(const Programma& p, int32_t concorsiPrima);
+// At start, before the archive statistics: a master whose draws are no longer
+// those of its column-file copy (it was replaced while the program was
+// closed) is followed as a change made in the program: the copy
+// (ArchivioMasterSostituito, the old count being the copy's), then the working
+// archive from the saved search settings, unless a personal archive is in use.
+// A missing copy is only written.  When the two agree nothing is written.
+void SeguiArchivioMasterAllAvvio(Programma& p);
+// True when the working archive is the copy a personal archive (other than
+// the master) made of itself: its lines, cut to 28 characters, line by line.
+bool ArchivioPersonaleInUso(const Programma& p);
 // The master's line count now (0 when it cannot be read).
 int32_t ConcorsiMaster(const Programma& p);
 

@@ -570,7 +570,7 @@ std::string EliminaFonteFiltro(const fs::path& programma, const std::string& est
     std::error_code ec;
     if (!fs::exists(file, ec)) return {};  // already gone: nothing left to delete
     if (!fs::remove(file, ec) || ec)
-        return "Impossibile eliminare " + fonte.File + (ec ? ": " + ec.message() : std::string());
+        return "Impossibile eliminare " + fonte.File + (ec ? ": " + MotivoErrore(ec) : std::string());
     return {};
 }
 

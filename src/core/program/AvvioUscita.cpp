@@ -6,6 +6,7 @@
 #include "core/program/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
+#include "core/archive/SelezioneArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "core/system/Azzeramenti.h"
 
@@ -37,6 +38,7 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     if (raggiunta < p.MaxColonneRichiesto) return false;
     if (prova && !s.Colonne.Allocata()) s.Colonne.Alloca(raggiunta);
     s.TipoSviluppo = SviluppoIntegrale;
+    SeguiArchivioMasterAllAvvio(p);
     CalcolaStatisticheArchivio(p);
     LeggiImpostazioni(p.Cartella, p.Impostazioni);
     p.Condizioni.SchemiPredefiniti();

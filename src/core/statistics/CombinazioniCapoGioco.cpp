@@ -160,7 +160,7 @@ RisultatoEsportazione EsportaTutteCombinazioni(const EstrazioniStatistiche& e, i
     FILE* f = std::fopen(provvisorio.c_str(), "wb");
     if (!f) {
         r.Esito = EsitoEsportazione::Errore;
-        r.Errore = "Impossibile scrivere il file " + file.string() + ": " + std::strerror(errno);
+        r.Errore = "Impossibile scrivere il file " + file.string() + ": " + MotivoErrore(errno);
         return r;
     }
     std::vector<char> memoria(1 << 20);
@@ -196,7 +196,7 @@ RisultatoEsportazione EsportaTutteCombinazioni(const EstrazioniStatistiche& e, i
     ok = std::fclose(f) == 0 && ok;
     std::error_code ec;
     if (!ok) {
-        const std::string motivo = std::strerror(errno);
+        const std::string motivo = MotivoErrore(errno);
         std::filesystem::remove(provvisorio, ec);
         r.Esito = EsitoEsportazione::Errore;
         r.Errore = "Scrittura non riuscita del file " + file.string() + ": " + motivo;
@@ -210,7 +210,7 @@ RisultatoEsportazione EsportaTutteCombinazioni(const EstrazioniStatistiche& e, i
     std::filesystem::rename(provvisorio, file, ec);
     if (ec) {
         r.Esito = EsitoEsportazione::Errore;
-        r.Errore = "Impossibile sostituire il file " + file.string() + ": " + ec.message();
+        r.Errore = "Impossibile sostituire il file " + file.string() + ": " + MotivoErrore(ec);
         std::filesystem::remove(provvisorio, ec);
     }
     return r;

@@ -115,7 +115,7 @@ std::string EliminaRidottoPersonale(const fs::path& cartella, const std::string&
         return "Nome del ridotto non valido";
     std::error_code ec;
     if (!fs::remove(cartella / "ridotti" / file, ec) || ec)
-        return ec ? ec.message() : "Il file " + file + " non esiste piu";
+        return ec ? MotivoErrore(ec) : "Il file " + file + " non esiste piu";
     return "";
 }
 

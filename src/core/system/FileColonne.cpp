@@ -52,7 +52,7 @@ class FileProvvisorio {
 public:
     explicit FileProvvisorio(fs::path percorso) : percorso_(std::move(percorso)) {
         f_ = std::fopen(percorso_.c_str(), "wb");
-        if (!f_) throw ErroreScrittura("impossibile creare " + percorso_.filename().string() + ": " + std::strerror(errno));
+        if (!f_) throw ErroreScrittura("impossibile creare " + percorso_.filename().string() + ": " + MotivoErrore(errno));
     }
     ~FileProvvisorio() {
         if (f_) {
@@ -63,7 +63,7 @@ public:
     }
     void Scrivi(std::string_view byte) {
         if (std::fwrite(byte.data(), 1, byte.size(), f_) != byte.size())
-            throw ErroreScrittura(std::string("scrittura non riuscita: ") + std::strerror(errno));
+            throw ErroreScrittura(std::string("scrittura non riuscita: ") + MotivoErrore(errno));
     }
     // Completes the file and keeps it on disk.
     void Chiudi() {
@@ -72,7 +72,7 @@ public:
         ok = (std::fclose(f_) == 0) && ok;
         f_ = nullptr;
         if (!ok) {
-            const std::string motivo = std::strerror(errno);
+            const std::string motivo = MotivoErrore(errno);
             std::error_code ec;
             fs::remove(percorso_, ec);
             throw ErroreScrittura("scrittura non riuscita: " + motivo);

@@ -203,7 +203,7 @@ ScritturaRisultato::ScritturaRisultato(const Programma& p, const std::string& no
     cnaAParte_ = PercorsoAccanto(cna_);
     sseAParte_ = PercorsoAccanto(sse_);
     f_ = std::fopen(cnaAParte_.c_str(), "wb");
-    if (!f_) throw GuastoSorgente{"impossibile creare " + cnaAParte_.filename().string() + ": " + std::strerror(errno)};
+    if (!f_) throw GuastoSorgente{"impossibile creare " + cnaAParte_.filename().string() + ": " + MotivoErrore(errno)};
     buffer_.reserve(1 << 16);
 }
 
@@ -218,7 +218,7 @@ ScritturaRisultato::~ScritturaRisultato() {
 
 void ScritturaRisultato::Svuota() {
     if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), f_) != buffer_.size())
-        throw GuastoSorgente{std::string("scrittura non riuscita: ") + std::strerror(errno)};
+        throw GuastoSorgente{std::string("scrittura non riuscita: ") + MotivoErrore(errno)};
     buffer_.clear();
 }
 
@@ -244,7 +244,7 @@ void ScritturaRisultato::Concludi(std::string_view sse) {
     std::error_code ec;
     if (!ok) {
         fs::remove(cnaAParte_, ec);
-        throw GuastoSorgente{std::string("scrittura non riuscita: ") + std::strerror(errno)};
+        throw GuastoSorgente{std::string("scrittura non riuscita: ") + MotivoErrore(errno)};
     }
     try {
         ScriviAccanto(sse_, sse);

@@ -104,7 +104,7 @@ void CopiaArchivio::Copia() {
     switch (esito.Esito) {
     case CopiaVuota:  // nothing to restore; the window stays open
     case CopiaNonValida:
-        MostraAvviso(domande_, ModoAvvisoOk, "Errore:", {"Ripristino non effettuato:", esito.Motivo, "", ""});
+        MostraAvviso(domande_, ModoAvvisoOk, "Errore:", {"Ripristino non effettuato:", esito.Motivo, esito.Dettaglio, ""});
         return;
     case CopiaNonRiuscita:
         MostraAvviso(domande_, ModoAvvisoOk, "Copia Fallita", {"Copia Non effettuata:", esito.Motivo, "Riprova:", ""});

@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -188,18 +189,23 @@ std::string ScriviFoglioXlsx(const FoglioDescritto& foglio, const std::filesyste
             else if (lxw_format* f = formato(cella))
                 errore = worksheet_write_blank(foglio1, riga, colonna, f);
         }
+    errno = 0;
     const lxw_error chiusura = workbook_close(libro);
+    // The library says only which step failed; the reason is the system's.
+    const int codiceChiusura = errno;
     if (errore == LXW_NO_ERROR) errore = chiusura;
     // Should the sheet part not read as expected, the library's digits stand:
     // they read back as the same numbers.
     if (errore == LXW_NO_ERROR) RiscriviNumeri(provvisorio, foglio);
     if (errore != LXW_NO_ERROR) {
         std::filesystem::remove(provvisorio, ec);
-        return "Impossibile scrivere il file " + file.string() + ": " + lxw_strerror(errore);
+        return "Impossibile scrivere il file " + file.string() + ": " +
+               (errore == LXW_ERROR_MEMORY_MALLOC_FAILED ? std::string("memoria insufficiente")
+                                                         : MotivoErrore(codiceChiusura));
     }
     std::filesystem::rename(provvisorio, file, ec);
     if (ec) {
-        const std::string motivo = ec.message();
+        const std::string motivo = MotivoErrore(ec);
         std::filesystem::remove(provvisorio, ec);
         return "Impossibile sostituire il file " + file.string() + ": " + motivo;
     }

@@ -5,6 +5,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <utility>
+
 TEST(TestoFile, NumeriConSegnoEBlankFinale) {
     ScrittoreTesto s;
     s.Numero(0).Numero(1).Numero(2).FineRiga().Numero(-3).Numero(1200).FineRiga().Testo("Sistema, con virgola");
@@ -66,6 +69,27 @@ TEST(TestoFile, SostituzioneAtomicaLasciaIntattoIlVecchioSeFallisce) {
         EXPECT_EQ(c.Leggi("nebu/a.txt"), " 5 \r\n");
     }
     std::filesystem::permissions(c / "nebu", std::filesystem::perms::owner_all);
+}
+
+TEST(TestoFile, MotiviDegliErroriInItaliano) {
+    const std::pair<int, const char*> casi[] = {
+        {EACCES, "permesso negato"},      {EPERM, "permesso negato"},   {EROFS, "permesso negato"},
+        {ENOENT, "cartella inesistente"}, {ENOTDIR, "cartella inesistente"},
+        {ENOSPC, "disco pieno"},          {EDQUOT, "disco pieno"},      {EIO, "errore di sistema 5"},
+    };
+    for (const auto& [codice, motivo] : casi) {
+        EXPECT_EQ(MotivoErrore(codice), motivo) << codice;
+        EXPECT_EQ(MotivoErrore(std::error_code(codice, std::generic_category())), motivo) << codice;
+    }
+    // The message of a failed write names the file and the reason, never the system's English text.
+    CartellaProva c;
+    try {
+        ScriviFileAtomico(c / "manca/a.txt", "x");
+        FAIL();
+    } catch (const ErroreScrittura& e) {
+        EXPECT_EQ(std::string(e.what()), "Impossibile scrivere il file " + (c / "manca/a.txt").string() +
+                                             ": cartella inesistente");
+    }
 }
 
 TEST(TestoFile, NomiCercatiSenzaMaiuscole) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "support/SupportoArchivio.h"
+#include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/AggiornamentoArchivio.h"
@@ -257,4 +258,95 @@ TEST(PosizioneNellAnno, RicominciaAOgniAnno) {
     EXPECT_EQ(PosizioneNellAnno(m, 3).Posizione, 1);
     EXPECT_EQ(DataConcorso(m, 3), "02-01-2024");
     EXPECT_EQ(DataConcorso(m, 4), "");
+}
+
+// A master replaced while the program was closed is followed at the next
+// start as a change made in the program: the copy, the working archive from
+// the saved choice (a range that ended on the old last draw ends on the new
+// one) and the statistics; a personal archive in use stays in use.
+TEST(ArchivioMasterAllAvvio, IlMasterSostituitoAProgrammaChiusoVieneSeguito) {
+    const std::vector<std::string> vecchio = ArchivioProva(20);
+    std::vector<std::string> nuovo = ArchivioProva(50);
+    nuovo.erase(nuovo.begin(), nuovo.begin() + 20);  // 30 draws, none of them an old one
+    const auto tagliate = [](const std::vector<std::string>& righe, size_t da, size_t a) {
+        std::vector<std::string> t;
+        for (size_t i = da; i < a; ++i) t.push_back(righe[i].substr(0, 28));
+        return t;
+    };
+    struct Caso {
+        const char* nome;
+        ImpostazioniRicerca imp;
+        bool personale;
+        std::vector<std::string> attese;  // the working archive after the start
+    };
+    ImpostazioniRicerca tutti;
+    ImpostazioniRicerca fino = Selezione(3, 20);  // to the old last draw: to the new last one
+    ImpostazioniRicerca prima = Selezione(3, 12);
+    const Caso casi[] = {
+        {"tutti i concorsi", tutti, false, tagliate(nuovo, 0, 30)},
+        {"fino all'ultimo", fino, false, tagliate(nuovo, 2, 30)},
+        {"intervallo interno", prima, false, tagliate(nuovo, 2, 12)},
+        {"archivio personale", tutti, true, tagliate(vecchio, 4, 9)},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaProva c;
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(vecchio));
+        c.Scrivi(FileArchivioInGioco, FileDaRighe(tagliate(vecchio, 0, 20)));
+        ASSERT_EQ(SalvaImpostazioniRicerca(c.Percorso(), caso.imp), "");
+        {
+            Programma p(c.Percorso(), 100);
+            if (caso.personale) {
+                c.Scrivi("nebu/mio.cna", FileDaRighe(tagliate(vecchio, 4, 9)));
+                ASSERT_EQ(ApriEChiudiRicerca(p, "mio"), "");
+            }
+            ASSERT_TRUE(AvviaProgramma(p));  // a start that finds no copy writes it
+            ASSERT_EQ(c.Leggi(FileColonneArchivio).size(), 20u * 17);
+        }
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(nuovo));
+
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        std::vector<std::string> inGioco;
+        ASSERT_TRUE(LeggiRigheFile(c / FileArchivioInGioco, inGioco));
+        EXPECT_EQ(inGioco, caso.attese);
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, static_cast<int32_t>(caso.attese.size()));
+        EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(nuovo));
+        EXPECT_NE(c.Leggi(FileSistemaArchivio).find(" 30 "), std::string::npos);
+        // The statistics are those of the working archive now on disk.
+        Programma rifatta(c.Percorso(), 100);
+        CalcolaStatisticheArchivio(rifatta);
+        CalcolaRitardiNumeri(rifatta);
+        EXPECT_EQ(p.Archivio.RitardiAmbata, rifatta.Archivio.RitardiAmbata);
+        EXPECT_EQ(p.Archivio.RitardiAmbi, rifatta.Archivio.RitardiAmbi);
+        EXPECT_EQ(p.Archivio.UsciteNumeri, rifatta.Archivio.UsciteNumeri);
+        EXPECT_EQ(p.Archivio.RitardiNumeri, rifatta.Archivio.RitardiNumeri);
+        ImpostazioniRicerca letta;
+        ASSERT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 30, letta), "");
+        if (!caso.imp.TuttiIConcorsi) EXPECT_EQ(letta.A, caso.imp.A == 20 ? 30 : caso.imp.A);
+    }
+}
+
+// When the master and its copy agree nothing is written, whatever the working
+// archive holds; a missing copy is only written.
+TEST(ArchivioMasterAllAvvio, CopiaConcordeOMancante) {
+    CartellaProva c;
+    const std::vector<std::string> master = ArchivioProva(20);
+    c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(master));
+    const std::string inGioco = FileDaRighe({master[2].substr(0, 28), master[7].substr(0, 28)});
+    c.Scrivi(FileArchivioInGioco, inGioco);
+    {
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(master));
+        EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGioco);
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 2);
+    }
+    const auto scritta = std::filesystem::last_write_time(c / FileColonneArchivio);
+    std::filesystem::last_write_time(c / FileColonneArchivio, scritta - std::chrono::hours(1));
+    Programma p(c.Percorso(), 100);
+    ASSERT_TRUE(AvviaProgramma(p));
+    EXPECT_EQ(std::filesystem::last_write_time(c / FileColonneArchivio), scritta - std::chrono::hours(1));
+    EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGioco);
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 2);
 }

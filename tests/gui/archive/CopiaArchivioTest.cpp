@@ -75,7 +75,8 @@ TEST(CopiaArchivio, RipristinoSoloDiUnArchivioDelProgramma) {
     c.Scrivi("vuota/altro.txt", "x");
     f.ImpostaCartella(Percorso(c, "vuota"));
     EXPECT_FALSE(Copia(f)->isVisible());
-    // First lines of 47 and 49 characters are refused; the master stays.
+    // First lines of 47 and 49 characters are refused, with the length
+    // found; the master stays.
     for (const std::string& prima : {buona[0].substr(0, 47), buona[0] + "0"}) {
         std::vector<std::string> righe = buona;
         righe[0] = prima;
@@ -83,7 +84,11 @@ TEST(CopiaArchivio, RipristinoSoloDiUnArchivioDelProgramma) {
         f.ImpostaCartella(Percorso(c, "copia"));
         ASSERT_TRUE(Copia(f)->isVisible());
         QTest::mouseClick(Copia(f), Qt::LeftButton);
+        EXPECT_EQ(d.chieste.back().Titolo, "Errore:");
         EXPECT_EQ(d.chieste.back().Righe[0], "Ripristino non effettuato:");
+        EXPECT_EQ(d.chieste.back().Righe[1], "L'archivio in questione non è del Quintastella.");
+        EXPECT_EQ(d.chieste.back().Righe[2],
+                  "Riga 1: " + std::to_string(prima.size()) + " caratteri, ne servono 48.");
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(c.Leggi(FileArchivioColonneVincenti), master);
     }

@@ -182,3 +182,40 @@ TEST(Ricerca, LIntervalloArrivaAVentimilaUnoConcorsi) {
     EXPECT_EQ(Trova<QScrollBar>(f, "Scrol1_1")->maximum(), 20'001);
     EXPECT_EQ(Trova<QScrollBar>(f, "Scrol1_1")->value(), 20'001);
 }
+
+// A master replaced while the program was closed: the main window's start
+// already holds the new draws, so the search settings show what the
+// statistics were made of, and closing them without "OK" changes nothing.
+TEST(Ricerca, DopoUnMasterSostituitoAProgrammaChiusoLAvvioLoSegue) {
+    CartellaProva c;
+    DomandeProva d;
+    std::vector<std::string> vecchio = ArchivioProva(20);
+    c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(vecchio));
+    for (std::string& r : vecchio) r.resize(28);
+    c.Scrivi(FileArchivioInGioco, FileDaRighe(vecchio));
+    {
+        Programma p(c.Percorso(), 100);
+        Quintastella prima(p, d);
+        ASSERT_TRUE(prima.Avvia());
+        ASSERT_EQ(p.Archivio.ConcorsiInGioco, 20);
+    }
+    const std::vector<std::string> nuovo = ArchivioProva(30);
+    c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(nuovo));
+    Programma p(c.Percorso(), 100);
+    Quintastella principale(p, d);
+    ASSERT_TRUE(principale.Avvia());
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 30);
+    EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(nuovo));
+    const auto uscite = p.Archivio.UsciteNumeri;
+    QuandoModale([&](QWidget* w) {
+        auto* r = qobject_cast<Ricerca*>(w);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->ConteggioVivo(), 30);
+        EXPECT_EQ(Trova<QLabel>(*r, "LabelEstrazioni_3")->text(), "Concorsi in Gioco =  30");
+        QTest::mouseClick(Trova(*r, "Cancella_1"), Qt::LeftButton);
+    });
+    principale.Esegui("MenuArchivio_7");
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 30);
+    EXPECT_EQ(p.Archivio.UsciteNumeri, uscite);
+    EXPECT_TRUE(d.chieste.empty());
+}
