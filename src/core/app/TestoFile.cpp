@@ -391,16 +391,3 @@ std::string LettoreTesto::Riga() {
     ++riga_;
     return Cp1252AUtf8(t);
 }
-
-std::string MotivoErrore(int codiceErrno) {
-    switch (codiceErrno) {
-    case EACCES:
-    case EPERM:
-    case EROFS: return "permesso negato";
-    case ENOENT:
-    case ENOTDIR: return "cartella inesistente";
-    case ENOSPC:
-    case EDQUOT: return "disco pieno";
-    default: return "errore di sistema " + std::to_string(codiceErrno);
-    }
-}

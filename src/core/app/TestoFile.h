@@ -143,6 +143,3 @@ private:
     size_t pos_ = 0;
     int riga_ = 1;
 };
-
-// The Italian reason of a system error number (errno).
-std::string MotivoErrore(int codiceErrno);
