@@ -63,14 +63,14 @@ ImpostaStampa::ImpostaStampa(Programma& p, Domande& domande, QWidget* parent, co
     combo1_->addItems(ElencoStampanti());
     std::string& schedine = p_.Impostazioni.StampanteSchedine;
     if (schedine.empty() && combo1_->count() > 0) schedine = combo1_->itemText(0).toStdString();
-    // A slip printer no longer installed is told once; the list shows the one used.
-    VerificaStampanteScelta(p_, domande_, schedine);
     combo1_->setCurrentText(QString::fromStdString(schedine));
     if (st.SegnaleFinestre == "Piramide") {
         ScegliModo(0);
         opCedola_[2]->setEnabled(false);
     }
     if (!ContaSchedine(p_, domande_, conto_)) return;
+    // A slip printer no longer installed is told once; the list shows the one used.
+    combo1_->setCurrentText(VerificaStampanteScelta(p_, domande_, schedine));
     MostraConteggio();
     pulsanteGiu_[4]->setVisible(p_.Varie.ModelloSchedina >= 9);
     aperta_ = true;
