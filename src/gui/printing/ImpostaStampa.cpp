@@ -330,17 +330,15 @@ bool ImpostaStampa::StampaSchedine(cPrinterPreview& r, bool conDisegno) {
         if (!cedolina) return false;
     }
     // Every recorded slip in one print job: a stopped run prints what it drew.
-    bool stampate = Registra(r, 2) && r.PrintReport();
-    if (unico) {
-        try {
-            stampate = unico->Fine() && stampate;
-        } catch (const ErroreLavoro& e) {
-            SegnalaLavoro(domande_, e);
-            p_.Stampa.StampaAnnullata = true;
-            stampate = false;
-        }
+    if (!Registra(r, 2) || !r.PrintReport()) return false;  // the one PDF goes too: no coupon alone
+    if (!unico) return true;
+    try {
+        return unico->Fine();
+    } catch (const ErroreLavoro& e) {
+        SegnalaLavoro(domande_, e);
+        p_.Stampa.StampaAnnullata = true;
+        return false;
     }
-    return stampate;
 }
 
 void ImpostaStampa::ApriTaratura() {
