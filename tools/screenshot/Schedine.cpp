@@ -1,8 +1,11 @@
 // The bet-slip windows: "Stampa schedine:" over a developed system, the
-// calibration editor on both its pages, and the calibration chooser.
+// notice of a slip model without calibration, the calibration editor on both
+// its pages, and the calibration chooser.
 #include <QPushButton>
 
 #include "core/program/EuroNumeri.h"
+#include "core/system/ImpostaSistema.h"
+#include "gui/app/Avviso.h"
 #include "core/app/Impostazioni.h"
 #include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
@@ -12,6 +15,20 @@
 #include "screenshot/Foto.h"
 
 namespace {
+
+// Answers every message "Annulla" after taking its picture.
+struct FotoAvvisi : Domande {
+    QWidget* proprietario;
+    QString nome;
+    FotoAvvisi(QWidget* w, QString n) : proprietario(w), nome(std::move(n)) {}
+    int Avviso(const Messaggio& m) override {
+        ::Avviso a(proprietario);
+        a.Prepara(m);
+        a.show();
+        Salva(&a, nome);
+        return RispostaAnnulla;
+    }
+};
 
 void Fotografa(ContestoFoto& c) {
     Programma& p = c.programma;
@@ -36,6 +53,15 @@ void Fotografa(ContestoFoto& c) {
         ImpostaStampa finestra(p, d, &c.principale);
         finestra.show();
         Salva(&finestra, "ImpostaStampa");
+    }
+    {
+        // Model 9 ships no calibration: its preview gives the notice instead.
+        ApplicaModelloSchedina(p, 9);
+        FotoAvvisi avvisi(&c.principale, "Avviso_schedina_non_tarata");
+        ImpostaStampa finestra(p, avvisi, &c.principale);
+        finestra.show();
+        finestra.findChild<QPushButton*>("PulsStampa_1")->click();
+        ApplicaModelloSchedina(p, 1);
     }
     {
         PannelloCreazone finestra(p, d, &c.principale);

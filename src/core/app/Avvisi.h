@@ -89,7 +89,7 @@ inline Casella CasellaSostituzione(const std::string& nomeFile) {
     c.Icona = IconaCasella::Esclamazione;
     c.Pulsanti = PulsantiCasella::SiNo;
     c.Titolo = "Nome sistema = " + nomeFile;
-    c.Testo = "File gia esistente  = " + nomeFile + "\nSostituire il file?";
+    c.Testo = "File già esistente  = " + nomeFile + "\nSostituire il file?";
     c.FuocoSulRifiuto = true;
     return c;
 }

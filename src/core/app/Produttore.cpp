@@ -74,8 +74,8 @@ std::string TestoAggiornamentoDisponibile(std::string_view pubblicata, std::stri
 
 std::string TestoControlloNonDisponibile() {
     return "Controllo aggiornamento non disponibile..! \n\n"
-           "Non e impostato l'indirizzo del sito del programma:\n"
-           "il controllo si potra fare quando sara impostato\n"
+           "Non è impostato l'indirizzo del sito del programma:\n"
+           "il controllo si potrà fare quando sarà impostato\n"
            "(prima riga del file nebu\\sito.txt).\n";
 }
 

@@ -122,7 +122,7 @@ std::string SalvaArchivioPersonale(const Programma& p, const std::string& nome, 
 std::string SalvaMioArchivio(const Programma& p, Domande& d, const std::string& nome,
                              const std::vector<RigaPersonale>& righe, const std::vector<bool>& segnate) {
     if (NomeArchivioRiservato(nome)) {
-        AvvisoSemplice(d, "Avviso:", "Non e possibile salvare un sistema col nome ''archivio''",
+        AvvisoSemplice(d, "Avviso:", "Non è possibile salvare un sistema col nome ''archivio''",
                        "Cambiare nome a questo sistema.. grazie!!");
         return "";
     }
@@ -151,7 +151,7 @@ std::string SalvaMioArchivio(const Programma& p, Domande& d, const std::string& 
 
 bool EliminaArchivioPersonale(const Programma& p, Domande& d, const std::string& nome) {
     if (NomeArchivioRiservato(nome) || !NomeArchivioValido(nome)) {
-        AvvisoSemplice(d, "Avviso:", "Non e possibile eliminare l'archivio delle colonne vincenti.");
+        AvvisoSemplice(d, "Avviso:", "Non è possibile eliminare l'archivio delle colonne vincenti.");
         return false;
     }
     Messaggio m;

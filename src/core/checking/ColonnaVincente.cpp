@@ -23,7 +23,7 @@ std::optional<Messaggio> LeggiColonnaVincente(const Programma& p, MarcheNumeri& 
     } catch (const ErroreLettura& e) {
         Messaggio m;
         m.Titolo = "Colonna vincente:";
-        m.Righe = {"Il file " + std::string(FileColonnaVincente) + " e danneggiato:",
+        m.Righe = {"Il file " + std::string(FileColonnaVincente) + " è danneggiato:",
                    "riga " + std::to_string(e.Riga) + ": " + e.Motivo, "I segni seguenti restano come erano.", ""};
         errore = m;
     }
@@ -96,6 +96,20 @@ void ColonnaDaArchivio(const std::string& riga, MarcheNumeri& marche, EuroVincen
 }
 
 std::string DataSpoglio(const std::string& riga) { return "Del " + std::string(Colonne(riga, ColonnaData, 10)); }
+
+std::string DataColonnaVincente(const std::vector<std::string>& righe, const MarcheNumeri& marche) {
+    if (ContaVincenti(marche) != MaxNumeriVincenti) return {};
+    for (auto r = righe.rbegin(); r != righe.rend(); ++r) {
+        std::array<uint8_t, 5> numeri{};
+        NumeriRiga(*r, numeri);
+        std::sort(numeri.begin(), numeri.end());
+        // Five different numbers, each marked: the five marked.
+        const bool stessi = std::adjacent_find(numeri.begin(), numeri.end()) == numeri.end() &&
+                            std::all_of(numeri.begin(), numeri.end(), [&](uint8_t n) { return n >= 1 && marche[n] == 1; });
+        if (stessi) return DataSpoglio(*r);
+    }
+    return {};
+}
 
 int ColonnaCasuale(const Programma& p, int estratti, bool conFisse, std::mt19937& generatore, MarcheNumeri& marche,
                    EuroVincenti& euro) {

@@ -57,6 +57,11 @@ bool CaricaArchivioSpoglio(const Programma& p, std::vector<std::string>& righe);
 void ColonnaDaArchivio(const std::string& riga, MarcheNumeri& marche, EuroVincenti& euro);
 // "Del " and the draw's date (columns 19 to 28).
 std::string DataSpoglio(const std::string& riga);
+// "Del " and the date of the winning column's own draw: the newest of the
+// loaded draws whose five numbers are the five marked 1.  Empty when no
+// loaded draw holds them (a column entered by hand or drawn at random, or
+// kept from draws the archive no longer holds): no date is named then.
+std::string DataColonnaVincente(const std::vector<std::string>& righe, const MarcheNumeri& marche);
 
 // A random winning column: m = the numbers in the forecast, at most five and
 // at most `estratti`; with `conFisse` the fixed numbers are marked first and

@@ -36,7 +36,7 @@ std::string RigaAnno(const std::string& anno, const std::array<int64_t, 6>& t) {
 Messaggio ArchivioMancante() {
     Messaggio m;
     m.Titolo = "Archivio colonne vincenti mancante:";
-    m.Righe = {"L'archivio delle colonne vincenti non", "esiste o e stato manomesso reinstallare il",
+    m.Righe = {"L'archivio delle colonne vincenti non", "esiste o è stato manomesso reinstallare il",
                "programma, o scaricare da", "internet l'archivio delle colonne vincenti."};
     return m;
 }
@@ -90,7 +90,7 @@ EsitoConfronto ConfrontaConArchivio(const Programma& p, RisultatoConfronto& r, c
             if (++r.Preparate % 65536 == 0 && avanza && !avanza(r)) return esito;
         }
         if (fonte.Mancanti() > 0) {
-            esito.Errore = Interrotto("Il file " + std::string(FileEccedenza) + " e troppo corto:",
+            esito.Errore = Interrotto("Il file " + std::string(FileEccedenza) + " è troppo corto:",
                                       "mancano" + ConSegno(fonte.Mancanti()) + " colonne alla fine.");
             return esito;
         }

@@ -187,7 +187,7 @@ namespace {
 // the file is empty; throws ErroreLettura when it is damaged.
 bool LeggiTestataSalvata(const fs::path& file, int64_t& colonne, std::array<int16_t, 13>& stato) {
     LettoreRighe righe(file);
-    if (!righe.Aperto()) throw ErroreLettura(file.filename().string(), 0, "non si puo aprire");
+    if (!righe.Aperto()) throw ErroreLettura(file.filename().string(), 0, "non si può aprire");
     std::string_view riga;
     if (!righe.Prossima(riga)) {
         if (righe.Guasto()) throw ErroreLettura(file.filename().string(), 1, "errore di lettura");
@@ -235,7 +235,7 @@ EsitoSpoglio SpoglioSistemiSalvati(const Programma& p, const EuroVincenti& euro,
             if (!LeggiTestataSalvata(sse, dichiarate, stato)) continue;
             const CoppieSpoglio coppie = CoppieDelSistema(stato, euro);
             LettoreRighe righe(colonneFile);
-            if (!righe.Aperto()) throw ErroreLettura(basso, 0, "non si puo aprire");
+            if (!righe.Aperto()) throw ErroreLettura(basso, 0, "non si può aprire");
             std::string_view riga;
             int64_t passo = 0;
             for (int64_t n = 1; n <= dichiarate && righe.Prossima(riga); ++n) {

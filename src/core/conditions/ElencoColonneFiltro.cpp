@@ -322,13 +322,13 @@ void CopiaTabelleFiltro(const TabelleCondizioni& da, TabelleCondizioni& a) {
 
 Messaggio MessaggioColonnaFiltroMancante(int riga) {
     return Avviso4(ModoAvvisoOk, "Colonna filtro mancante:", "Nella colonna N°" + TestoConSegno(riga),
-                   "Non e inserito nessuna colonna filtro.", "Non si devono lasciare spazi vuoti",
+                   "Non è inserito nessuna colonna filtro.", "Non si devono lasciare spazi vuoti",
                    "tra una colonna filtro e l'altra:");
 }
 
 Messaggio MessaggioPuntiMancanti(int riga) {
     return Avviso4(ModoAvvisoOk, "Punti o consecutivi mancanti:", "Nella colonna N°" + TestoConSegno(riga),
-                   "Non e inserito alcun valore.", "Bisogna inserire i punti da voler",
+                   "Non è inserito alcun valore.", "Bisogna inserire i punti da voler",
                    "conseguire nella colonna filtro N°" + TestoConSegno(riga));
 }
 
@@ -354,7 +354,7 @@ Messaggio MessaggioTroppeColonneFiltro(int totale) {
 
 Messaggio MessaggioMatriceManomessa(const std::string& nome) {
     return Avviso4(ModoAvvisoOk, "Matrice manomessa:", "La matrice in questione deve essere",
-                   "stata manomessa sara meglio che venga", "Eliminata = " + nome, "");
+                   "stata manomessa sarà meglio che venga", "Eliminata = " + nome, "");
 }
 
 // ------------------------------------------------------------ .cac file

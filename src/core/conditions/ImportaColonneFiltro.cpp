@@ -148,7 +148,7 @@ EsitoImportazione ImportaSistema(ElencoDestinazione& e, const std::filesystem::p
     const std::string nomeFile = nome + ".cna";
     LettoreRighe lettore(file);
     if (!lettore.Aperto()) {
-        d.Avviso(MessaggioSistemaIllegibile(e.TitoloAvvisi(), "Il sistema " + nomeFile, "non si puo leggere."));
+        d.Avviso(MessaggioSistemaIllegibile(e.TitoloAvvisi(), "Il sistema " + nomeFile, "non si può leggere."));
         esito.Rifiutata = true;
         return esito;
     }
@@ -243,8 +243,8 @@ EsitoSostituzione SostituisciNumero(ElencoDestinazione& e, int da, int a, std::o
         Messaggio m;
         m.Modo = ModoAvvisoOk;
         m.Titolo = "Avviso:";
-        m.Righe = {"non e stato possibile verificare", "il numero in = [" + TestoConSegno(esito.Saltate) + "]  Colonne",
-                   "Per il semplice motivo che il numero ", "che si vuole inserire e presente nella colonna."};
+        m.Righe = {"non è stato possibile verificare", "il numero in = [" + TestoConSegno(esito.Saltate) + "]  Colonne",
+                   "Per il semplice motivo che il numero ", "che si vuole inserire è presente nella colonna."};
         esito.Avviso = m;
     }
     return esito;

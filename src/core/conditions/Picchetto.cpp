@@ -94,7 +94,7 @@ EsitoLetturaPicchetti LeggiPicchetti(const std::filesystem::path& file, TabelleP
     std::string byte;
     if (!LeggiByteFile(file, byte)) {
         std::error_code e;
-        if (std::filesystem::exists(file, e)) esito.Errore = "Il file non si puo leggere.";
+        if (std::filesystem::exists(file, e)) esito.Errore = "Il file non si può leggere.";
         else esito.FileMancante = true;
         return esito;
     }

@@ -115,9 +115,9 @@ Messaggio MessaggioRecuperoSenzaLivello() {
     Messaggio m;
     m.Modo = ModoAvvisoSiNoBis;
     m.Titolo = "Recupero Senza Livello:";
-    m.Righe = {"Si e inserito un recupero (Casella Rossa), ma si e",
+    m.Righe = {"Si è inserito un recupero (Casella Rossa), ma si è",
                "dimenticato di inserire un livello, se non si inserisce un",
-               "livello la condizione verra processata come se fosse stata",
+               "livello la condizione verrà processata come se fosse stata",
                "inserita normalmente (di Colore blu). Inserire il Livello?"};
     return m;
 }

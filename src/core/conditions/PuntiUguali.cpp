@@ -66,7 +66,7 @@ std::optional<RigaUguali> VerificaPuntiUguali(const TabelleCondizioni& t, const 
 
 Messaggio MessaggioMinimoUguali() {
     return NuovoMessaggio(ModoAvvisoOk, "Errore:",
-                          {"Il valore minimo che si e inserito e superiore alla",
+                          {"Il valore minimo che si è inserito è superiore alla",
                            "somma del singolo punteggio! o superiore al massimo",
                            "punteggio inserito. Inserire un punteggio inferiore,",
                            "o uguale al massimo punteggio inseribile."});

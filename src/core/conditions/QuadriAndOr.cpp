@@ -246,13 +246,13 @@ void CopiaTabelleQuadri(const TabelleCondizioni& da, TabelleCondizioni& a) {
 
 Messaggio MessaggioColonnaQuadroMancante(int riga) {
     return NuovoMessaggio(ModoAvvisoOk, "Colonna filtro mancante:",
-                          {"Nella colonna N°" + TestoConSegno(riga), "non e inserito nessuna colonna filtro.",
+                          {"Nella colonna N°" + TestoConSegno(riga), "non è inserito nessuna colonna filtro.",
                            "Non si devono lasciare spazi vuoti", "tra una colonna filtro e l'altra:"});
 }
 
 Messaggio MessaggioPresenzeQuadroMancanti(int riga) {
     return NuovoMessaggio(ModoAvvisoOk, "Punti colonna o consecutivi mancanti:",
-                          {"Nella colonna N°" + TestoConSegno(riga), "non e inserito alcun valore.",
+                          {"Nella colonna N°" + TestoConSegno(riga), "non è inserito alcun valore.",
                            "Bisogna inserire i punti da voler", "conseguire nella colonna filtro N°" + TestoConSegno(riga)});
 }
 

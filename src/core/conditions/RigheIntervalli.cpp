@@ -132,7 +132,7 @@ bool ControllaMinMax(std::span<const LimitiRiga> righe, Domande& domande) {
         for (int k = 1; k <= 7; k += 2)
             if (r[static_cast<size_t>(k + 1)] > 0 && r[static_cast<size_t>(k + 1)] < r[static_cast<size_t>(k)]) {
                 domande.MostraCasella({IconaCasella::Nessuna, PulsantiCasella::Ok, "Errore:",
-                                       "Errore di intervalli..\nErrore di inserimento somma ammessa\nil valore Minimo e "
+                                       "Errore di intervalli..\nErrore di inserimento somma ammessa\nil valore Minimo è "
                                        "superiore a quello Massimo\n"});
                 return false;
             }
@@ -148,9 +148,9 @@ bool VerificaIntervalli(std::span<const LimitiRiga> righe, std::span<int32_t> li
             if ((minimo >= 1 || massimo >= 1) && massimo < minimo) {
                 if (vaiARiga) vaiARiga(static_cast<int>(i));
                 domande.MostraCasella({IconaCasella::Critica, PulsantiCasella::Ok,
-                                       "Il valore Max. e Minore del valore Min:",
+                                       "Il valore Max. è Minore del valore Min:",
                                        "Nella colonna N\xc2\xb0 " + std::to_string(i + 1) +
-                                           "\nIl valore Min. e superiore a quello Max.\nIl valore Max deve essere "
+                                           "\nIl valore Min. è superiore a quello Max.\nIl valore Max deve essere "
                                            "superiore o uguale a quello Min.\n"});
                 return false;
             }
@@ -166,8 +166,8 @@ bool VerificaIntervalli(std::span<const LimitiRiga> righe, std::span<int32_t> li
         if (fuoco) fuoco(static_cast<int>(i));
         const int risposta = domande.MostraCasella(
             {IconaCasella::Critica, PulsantiCasella::SiNo, "inserito Recupero Senza Livello:",
-             "Si e inserito un recupero (Casella Rossa), ma si e\ndimenticato di inserire un livello, se non si "
-             "inserisce un\nlivello la condizione verra processata come se fosse stata\n inserita normalmente (di "
+             "Si è inserito un recupero (Casella Rossa), ma si è\ndimenticato di inserire un livello, se non si "
+             "inserisce un\nlivello la condizione verrà processata come se fosse stata\n inserita normalmente (di "
              "Colore blu). Inserire il Livello?"});
         if (risposta == RispostaSi) passato = false;
     }

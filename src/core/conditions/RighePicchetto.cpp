@@ -115,7 +115,7 @@ std::optional<int> ControllaIntervalliPicchetto(const TabelleCondizioni& t) {
 
 Casella CasellaErroreIntervalli() {
     return {IconaCasella::Nessuna, PulsantiCasella::Ok, "Errore:",
-            "Errore di intervalli..\nErrore di inserimento somma ammessa\nil valore Minimo e superiore a quello Massimo\n"};
+            "Errore di intervalli..\nErrore di inserimento somma ammessa\nil valore Minimo è superiore a quello Massimo\n"};
 }
 
 bool VerificaColonnePicchetto(TabelleCondizioni& t, const GrigliaRighePicchetto& g, Domande& d,
@@ -135,9 +135,9 @@ bool VerificaColonnePicchetto(TabelleCondizioni& t, const GrigliaRighePicchetto&
         for (int k = 1; k <= 5; ++k)
             if (i[k - 1] > i[k + 4] || i[k + 9] > i[k + 14]) {
                 scegli(j);
-                d.MostraCasella({IconaCasella::Nessuna, PulsantiCasella::Ok, "Il valore Max. e Minore del valore Min:",
+                d.MostraCasella({IconaCasella::Nessuna, PulsantiCasella::Ok, "Il valore Max. è Minore del valore Min:",
                                  "Nella colonna N° " + std::to_string(k) +
-                                     "\nIl valore Min. e superiore a quello Max.\nIl valore Max deve essere superiore o "
+                                     "\nIl valore Min. è superiore a quello Max.\nIl valore Max deve essere superiore o "
                                      "uguale a quello Min.\n"});
                 return false;
             }
@@ -149,8 +149,8 @@ bool VerificaColonnePicchetto(TabelleCondizioni& t, const GrigliaRighePicchetto&
                 if (fuocoLivello) fuocoLivello(j, k);
                 const int r = d.MostraCasella(
                     {IconaCasella::Critica, PulsantiCasella::SiNo, "inserito Recupero Senza Livello:",
-                     "Si e inserito un recupero (Casella Rossa), ma si e\ndimenticato di inserire un livello, se non "
-                     "si inserisce un\nlivello la condizione verra processata come se fosse stata\n inserita "
+                     "Si è inserito un recupero (Casella Rossa), ma si è\ndimenticato di inserire un livello, se non "
+                     "si inserisce un\nlivello la condizione verrà processata come se fosse stata\n inserita "
                      "normalmente (di Colore blu). Inserire il Livello?"});
                 if (r == RispostaSi) return false;
             }
@@ -162,7 +162,7 @@ bool VerificaColonnePicchetto(TabelleCondizioni& t, const GrigliaRighePicchetto&
             const std::string n = std::to_string(j);
             d.MostraCasella({IconaCasella::Nessuna, PulsantiCasella::Ok, "Punti mancanti:",
                              "Nella colonna N° " + n +
-                                 "\nNon e inserito alcun valore. O e inserito solo il valore Min.\nBisogna inserire la "
+                                 "\nNon è inserito alcun valore. O è inserito solo il valore Min.\nBisogna inserire la "
                                  "somma ammessa da voler\nconseguire nella colonna filtro N° " +
                                  n});
             return false;
@@ -174,7 +174,7 @@ bool VerificaColonnePicchetto(TabelleCondizioni& t, const GrigliaRighePicchetto&
                 scegli(vuota);
                 d.MostraCasella({IconaCasella::Nessuna, PulsantiCasella::Ok, "tra una colonna filtro e l'altra:",
                                  "Nella colonna N° " + std::to_string(i) +
-                                     "\nNon e inserito nessuna colonna filtro.\nNon si devono lasciare spazi vuoti " +
+                                     "\nNon è inserito nessuna colonna filtro.\nNon si devono lasciare spazi vuoti " +
                                      std::to_string(vuota)});
                 return false;
             }

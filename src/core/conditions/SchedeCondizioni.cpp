@@ -56,7 +56,7 @@ std::optional<Messaggio> LeggiScheda(const fs::path& programma, const std::strin
         }
     } catch (const ErroreLettura& e) {
         return NuovoMessaggio(ModoAvvisoOk, "Scheda danneggiata:",
-                              {"La scheda " + nome + " non e stata letta tutta:",
+                              {"La scheda " + nome + " non è stata letta tutta:",
                                "riga " + std::to_string(e.Riga) + ": " + e.Motivo,
                                "I gruppi che seguono restano attivi.", ""});
     }
@@ -87,7 +87,7 @@ std::string EliminaScheda(const fs::path& programma, const std::string& nome) {
     std::error_code ec;
     const fs::path file = FileScheda(programma, nome);
     if (fs::remove(file, ec) && !ec) return {};
-    return ec ? "il file non si puo eliminare (permessi o disco)" : "il file non esiste piu";
+    return ec ? "il file non si può eliminare (permessi o disco)" : "il file non esiste più";
 }
 
 std::string TitoloScheda(const std::string& nome) {

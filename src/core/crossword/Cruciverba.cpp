@@ -279,7 +279,7 @@ std::optional<Messaggio> ApriSchema(const fs::path& cartella, const std::string&
         Messaggio m;
         m.Modo = ModoAvvisoOk;
         m.Titolo = "Errore:";
-        m.Righe[0] = "Lo schema " + nome + " non si puo aprire:";
+        m.Righe[0] = "Lo schema " + nome + " non si può aprire:";
         m.Righe[1] = e.what();
         m.Righe[3] = "Lo schema in uso resta com'era.";
         return m;
@@ -287,7 +287,7 @@ std::optional<Messaggio> ApriSchema(const fs::path& cartella, const std::string&
     if (ContaCaselleFisse(letto) > MaxFisseSchema) {
         Messaggio m;
         m.Titolo = "Errore:";
-        m.Righe[0] = "Lo schema " + nome + " ha piu di tre caselle fisse.";
+        m.Righe[0] = "Lo schema " + nome + " ha più di tre caselle fisse.";
         m.Righe[3] = "Lo schema in uso resta com'era.";
         return m;
     }
@@ -326,5 +326,5 @@ std::string EliminaSchema(const fs::path& cartella, const std::string& nome) {
     std::error_code ec;
     const fs::path file = TrovaSenzaMaiuscole(cartella / CartellaSchemi, nome + ".sck");
     if (fs::remove(file, ec) && !ec) return {};
-    return ec ? "il file non si puo eliminare (permessi o disco)" : "il file non esiste piu";
+    return ec ? "il file non si può eliminare (permessi o disco)" : "il file non esiste più";
 }

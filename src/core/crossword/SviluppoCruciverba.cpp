@@ -201,8 +201,8 @@ EsitoSviluppoSchema SviluppaSchema(Programma& p, StatoCruciverba& s, const Avanz
     try {
         elenco.Salva(p.Percorso(FileLineeCruciverba));
     } catch (const std::exception& e) {
-        esito.Avviso = Avviso("Errore:", "L'elenco delle linee non e stato scritto:", e.what(),
-                              "Lo spoglio del cruciverba non sara possibile.");
+        esito.Avviso = Avviso("Errore:", "L'elenco delle linee non è stato scritto:", e.what(),
+                              "Lo spoglio del cruciverba non sarà possibile.");
     }
     esito.Colonne = riga;
     esito.Riuscito = true;

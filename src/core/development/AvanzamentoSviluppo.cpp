@@ -1,6 +1,7 @@
 #include "core/development/AvanzamentoSviluppo.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/program/Programma.h"
@@ -12,11 +13,52 @@ namespace {
 
 bool CodiceElencato(int codice) { return (codice >= 0 && codice <= 25) || codice == 78 || codice == 79 || (codice >= 141 && codice <= 144); }
 
+// Of the first `fatto` columns of the enumeration (every five of the numbers
+// in play, in ascending order, fixed ones included), those that hold every
+// fixed number: the columns of the system examined so far.
+int64_t EsaminateConFisse(const SistemaCorrente& s, int64_t fatto) {
+    std::array<int, 51> fisseFinoA{};  // fixed numbers among the first i in play
+    int n = 0;
+    for (int x = 1; x <= 50; ++x)
+        if (s.StatoNumeri[x] >= NumeroInGioco) {
+            ++n;
+            fisseFinoA[n] = fisseFinoA[n - 1] + (s.StatoNumeri[x] == NumeroCapogioco);
+        }
+    const int f = fisseFinoA[n];
+    if (f == 0 || n < 5) return fatto;
+    if (f > 5) return 0;
+    if (fatto >= Combinazioni(n, 5)) return Combinazioni(n - f, 5 - f);
+    // The columns before the `fatto`-th come in blocks: those that share the
+    // places 1..j-1 chosen so far and hold v at place j.  A block holds every
+    // fixed number when the places chosen hold the fixed numbers up to the
+    // last of them, none lies between it and v, and the places after v take
+    // the fixed numbers above v.
+    int64_t conta = 0, resto = fatto;
+    int ultimo = 0, prese = 0;
+    for (int j = 1; j <= 5 && resto > 0; ++j) {
+        for (int v = ultimo + 1; v <= n; ++v) {
+            const int64_t blocco = Combinazioni(n - v, 5 - j);
+            const bool fissaV = fisseFinoA[v] > fisseFinoA[v - 1];
+            if (resto < blocco) {
+                ultimo = v;
+                prese += fissaV;
+                break;
+            }
+            const int sopra = f - fisseFinoA[v];
+            if (prese == fisseFinoA[ultimo] && fisseFinoA[v - 1] == fisseFinoA[ultimo] && sopra <= 5 - j)
+                conta += Combinazioni(n - v - sopra, 5 - j - sopra);
+            resto -= blocco;
+        }
+    }
+    return conta;
+}
+
 // The drawing shared by the enumeration and the coverage reduction: `fatto`
 // of `totale` sets the bar, `sistema` is the count after "Sistema", and the
-// third counter is `fatto` less the kept columns (the conditioned ones while
-// nothing is kept).
-DisegnoAvanzamento Disegno(const Programma& p, int codice, int64_t fatto, double totale, int64_t sistema) {
+// third counter is `esaminate` less the kept columns (the conditioned ones
+// while nothing is kept).
+DisegnoAvanzamento Disegno(const Programma& p, int codice, int64_t fatto, double totale, int64_t sistema,
+                           int64_t esaminate) {
     DisegnoAvanzamento d;
     d.Disegna = true;
     const SistemaCorrente& s = p.Sistema;
@@ -33,7 +75,7 @@ DisegnoAvanzamento Disegno(const Programma& p, int codice, int64_t fatto, double
     d.ColonneCondizionate = TestoConSegno(s.NumColonneCondizionate);
     d.ColonneRidotte = TestoConSegno(s.NumColonneRidotte);
     // The counters move a step apart from the examined count: never below 0.
-    d.ColonneEliminate = TestoConSegno(std::max<int64_t>(0, fatto - (s.NumColonneRidotte == 0 ? s.NumColonneCondizionate : s.NumColonneRidotte)));
+    d.ColonneEliminate = TestoConSegno(std::max<int64_t>(0, esaminate - (s.NumColonneRidotte == 0 ? s.NumColonneCondizionate : s.NumColonneRidotte)));
     return d;
 }
 
@@ -43,14 +85,15 @@ DisegnoAvanzamento MostraAvanzamento(const Programma& p, int codice, int64_t esa
     if (esaminate < 1) return {};
     const SistemaCorrente& s = p.Sistema;
     const double totale = static_cast<double>(n >= 5 ? Combinazioni(n, 5) : 1);
-    return Disegno(p, codice, esaminate, totale, s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
+    return Disegno(p, codice, esaminate, totale, s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate,
+                   EsaminateConFisse(s, esaminate));
 }
 
 DisegnoAvanzamento MostraAvanzamentoRiduzione(const Programma& p, int codice, int64_t rappresentate) {
     const SistemaCorrente& s = p.Sistema;
     if (s.NumColonneCondizionate < 1 || rappresentate < 1) return {};
     return Disegno(p, codice, rappresentate, s.NumColonneCondizionate,
-                   s.TipoSviluppo < 2 ? s.NumColonneCondizionate : s.NumColonneRidotte);
+                   s.TipoSviluppo < 2 ? s.NumColonneCondizionate : s.NumColonneRidotte, rappresentate);
 }
 
 DisegnoAvanzamento GaranziaRielaborazione(const Programma& p) {
@@ -73,7 +116,7 @@ DisegnoAvanzamento MostraAvanzamentoRielaborazione(const Programma& p, int codic
     if (lette < 1 || totale < 1) return {};
     const SistemaCorrente& s = p.Sistema;
     DisegnoAvanzamento d = Disegno(p, codice, lette, static_cast<double>(totale),
-                                   s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
+                                   s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate, lette);
     const DisegnoAvanzamento g = GaranziaRielaborazione(p);
     d.Garanzia = g.Garanzia;
     d.ColoreRidotte = g.ColoreRidotte;

@@ -21,7 +21,7 @@ Messaggio MessaggioGuastoSviluppo(const GuastoSviluppo& g, const std::filesystem
         if (!posta.empty()) {
             m.Righe[1] = "Mandare un E-Mail a   " + posta;
             m.Righe[2] = "con il numero dell'errore e Il nome";
-            m.Righe[3] = "della finestra dove si e verificato grazie.";
+            m.Righe[3] = "della finestra dove si è verificato grazie.";
         }
     }
     return m;

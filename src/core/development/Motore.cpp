@@ -635,7 +635,7 @@ TestiSviluppo TestiFineSviluppo(const Programma& p, int64_t colonneEsaminate) {
     }
     t.ColonneCondizionate = TestoConSegno(s.NumColonneCondizionate);
     t.ColonneRidotte = TestoConSegno(s.NumColonneRidotte);
-    t.ColonneEliminate = TestoConSegno(std::max<int64_t>(0, colonneEsaminate - (s.NumColonneRidotte == 0 ? s.NumColonneCondizionate : s.NumColonneRidotte)));
+    t.ColonneEliminate = TestoConSegno(ColonneEliminate(s, colonneEsaminate));
     t.Costo = s.CostoSistemaTesto;
     t.ColonneFinali = "Colonne finali = " + TestoConSegno(s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
     if (s.NumColonneRidotte > 0) {

@@ -279,7 +279,7 @@ void Riduzione::Riduci() {
 // Appends a column to the batch and runs the batch when it is full; false
 // when the run must end.
 bool Riduzione::Accoda(const uint8_t* c, int32_t prossima) {
-    if (!ColonnaValida(c)) throw ErroreColonne{"Colonne in memoria non valide:", "una riga non e una colonna di cinque numeri crescenti"};
+    if (!ColonnaValida(c)) throw ErroreColonne{"Colonne in memoria non valide:", "una riga non è una colonna di cinque numeri crescenti"};
     ++numBlocco_;
     std::memcpy(numeri_[numBlocco_].data(), c, 5);
     maschere_[numBlocco_] = MascheraDi(c);

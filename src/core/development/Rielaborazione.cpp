@@ -208,8 +208,8 @@ void Rielaborazione::RigaGuasta(int64_t numero) const {
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Errore!";
-    m.Righe[0] = "Il file delle colonne " + fileColonne_ + " e danneggiato:";
-    m.Righe[1] = "la riga " + std::to_string(numero) + " non e una colonna di cinque numeri";
+    m.Righe[0] = "Il file delle colonne " + fileColonne_ + " è danneggiato:";
+    m.Righe[1] = "la riga " + std::to_string(numero) + " non è una colonna di cinque numeri";
     m.Righe[2] = "diversi da 1 a 50.";  // any order: the line is sorted when read
     m.Righe[3] = "Rielaborazione interrotta.";
     throw GuastoRielaborazione{m};
@@ -415,7 +415,7 @@ TestiSviluppo Rielaborazione::Fine() {
     const int32_t tenute = s_.NumColonneRidotte > 0 ? s_.NumColonneRidotte : s_.NumColonneCondizionate;
     t.ColonneCondizionate = TestoConSegno(s_.NumColonneCondizionate);
     t.ColonneRidotte = TestoConSegno(s_.NumColonneRidotte);
-    t.ColonneEliminate = TestoConSegno(lette_ - tenute);
+    t.ColonneEliminate = TestoConSegno(ColonneEliminate(s_, lette_));
     t.ColonneFinali = "Colonne finali = " + TestoConSegno(tenute);
     if (s_.NumColonneRidotte > 0) {
         s_.NumColonneRappresentate = s_.NumColonneCondizionate;
@@ -439,7 +439,7 @@ Messaggio MessaggioErroreRielaborazione(int numero, const std::string& posta) {
     if (!posta.empty()) {
         m.Righe[1] = "Mandare un E-Mail a   " + posta;
         m.Righe[2] = "con il numero dell'errore e Il nome";
-        m.Righe[3] = "della finestra dove si e verificato, grazie.";
+        m.Righe[3] = "della finestra dove si è verificato, grazie.";
     }
     return m;
 }

@@ -32,7 +32,7 @@ void RielaborazioneAssente(Programma& p, const OpzioniSviluppo& o) {
         Messaggio m;
         m.Modo = ModoAvvisoOk;
         m.Titolo = "Rielaborazione:";
-        m.Righe = {"", "La rielaborazione di un sistema salvato", "non e disponibile in questa versione.", ""};
+        m.Righe = {"", "La rielaborazione di un sistema salvato", "non è disponibile in questa versione.", ""};
         o.Messaggi->Avviso(m);
     }
 }
@@ -127,15 +127,18 @@ bool RidottoCompleto(Programma& p, Domande* d, std::vector<ColonnaSviluppo>& col
     return s.Colonne.Allocata() && static_cast<int64_t>(colonne.size()) <= s.Colonne.MaxColonne();
 }
 
-// The design is the system, with the counters of a full-coverage run.
+// The design is the system, with the counters of a full-coverage run: it
+// represents the integral, whose columns all hold the fixed numbers.
 void PoniRidottoCompleto(Programma& p, const OpzioniSviluppo& o, const std::vector<ColonnaSviluppo>& colonne) {
     SistemaCorrente& s = p.Sistema;
-    const int i = ContaStato(p, NumeroInGioco);
-    s.NumColonneCondizionate = static_cast<int32_t>(i >= 5 ? Combinazioni(i, 5) : 1);
+    s.NumColonneCondizionate = static_cast<int32_t>(std::max<int64_t>(IntegraleDelPronostico(s), 1));
     s.NumColonneRidotte = s.NumColonneInMemoria = static_cast<int32_t>(colonne.size());
     for (size_t r = 0; r < colonne.size(); ++r) std::memcpy(s.Colonne.Riga(static_cast<int32_t>(r) + 1), colonne[r].data(), 5);
     s.SviluppoEseguito = true;
-    Prosegui(o.Progresso, s.NumColonneCondizionate, s.NumColonneCondizionate);
+    // The whole enumeration, as if every column had been examined.
+    const int n = NumeriInGioco(p);
+    const int64_t tutte = n >= 5 ? Combinazioni(n, 5) : 1;
+    Prosegui(o.Progresso, tutte, tutte);
     ConcludiSviluppo(p, NumeriInGioco(p));
     FiltraRidottoPronto(p);
 }
@@ -360,8 +363,9 @@ bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
     }
 
     // The end texts are those of the last worker: the engine has examined
-    // every column of the forecast unless it was stopped.
-    auto fineMotore = [&p, n] { return TestiFineSviluppo(p, p.InterrompiSviluppo ? 0 : Combinazioni(n, 5)); };
+    // every column of the forecast unless it was stopped (the columns without
+    // the fixed numbers are none of the system's).
+    auto fineMotore = [&p] { return TestiFineSviluppo(p, p.InterrompiSviluppo ? 0 : IntegraleDelPronostico(p.Sistema)); };
     TestiSviluppo fine;
     int32_t ridotte = 0;  // the reduction's kept columns when the full design replaced them
     if (s.TipoOrtogonale <= 0) {

@@ -510,7 +510,7 @@ void Ortogonale::StoreSaturo() {
         Messaggio m;
         m.Modo = ModoAvvisoOk;
         m.Titolo = "Interruzione calcolo:";
-        m.Righe[1] = "E stato superato il numero di";
+        m.Righe[1] = "È stato superato il numero di";
         m.Righe[2] = "colonne accettate:" + TestoConSegno(s_.Colonne.MaxColonne());
         m.Righe[3] = "Calcolo interrotto";
         o_.Messaggi->Avviso(m);

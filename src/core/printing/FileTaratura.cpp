@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/app/Avvisi.h"
 #include "core/app/Impostazioni.h"
 #include "core/app/TestoFile.h"
 
@@ -28,6 +29,25 @@ fs::path FileFormaTaratura(const fs::path& cartella, const std::string& nome) {
     return TrovaSenzaMaiuscole(cartella / "nebu", nome + ".txr");
 }
 fs::path FileOpzioniStampa(const fs::path& cartella) { return TrovaSenzaMaiuscole(cartella / "nebu", "variestampa.txt"); }
+
+std::vector<std::string> FileTaraturaMancanti(const fs::path& cartella, const std::string& nome) {
+    std::vector<std::string> mancanti;
+    for (const fs::path& file : {FileValoriTaratura(cartella, nome), FileFormaTaratura(cartella, nome)}) {
+        std::error_code ec;
+        const bool pieno = fs::is_regular_file(file, ec) && fs::file_size(file, ec) > 0 && !ec;
+        if (!pieno) mancanti.push_back(file.filename().string());
+    }
+    return mancanti;
+}
+
+bool ProponiTaratura(Domande& d, const std::string& nome, const std::vector<std::string>& mancanti) {
+    std::string file = mancanti.size() == 1 ? "manca il file nebu/" + mancanti[0] + "."
+                                            : "mancano i file nebu/" + nome + ".txx e .txr.";
+    return d.Avviso(NuovoMessaggio(ModoAvvisoSiAnnullaIcona1, "Schedina non tarata:",
+                                   {"La schedina " + nome + " non è tarata:", file,
+                                    "le schedine uscirebbero senza segni.",
+                                    "Aprire ora la Taratura Stampante?"})) == RispostaSi;
+}
 
 std::string LeggiValoriTaratura(const fs::path& cartella, const std::string& nome, ValoriTaratura& v,
                                 ImpostazioniShell& pannelli, bool* letta) {

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+class Domande;
 struct ImpostazioniShell;
 
 // Calibration values of one slip model, in slip page units (1/100 mm of a
@@ -57,6 +59,14 @@ struct FormaTaratura {
 std::filesystem::path FileValoriTaratura(const std::filesystem::path& cartella, const std::string& nome);
 std::filesystem::path FileFormaTaratura(const std::filesystem::path& cartella, const std::string& nome);
 std::filesystem::path FileOpzioniStampa(const std::filesystem::path& cartella);
+
+// The files of calibration `nome` that are missing or empty, "<name>.txx"
+// then "<name>.txr": without both a slip has no mark (no mark size, no cell
+// carrying a number), so a slip model is calibrated only when this is empty.
+std::vector<std::string> FileTaraturaMancanti(const std::filesystem::path& cartella, const std::string& nome);
+// The notice that slip calibration `nome` is missing: it names the files and
+// offers the calibration editor.  True for "Sì"; "Annulla" or a closed box is false.
+bool ProponiTaratura(Domande& d, const std::string& nome, const std::vector<std::string>& mancanti);
 
 // Readers.  A missing file changes nothing and reports nothing.  A short file
 // gives what it holds: every number read takes its place, the values after

@@ -195,7 +195,7 @@ bool ContaSchedine(Programma& p, Domande& d, ConteggioSchedine& c) {
     const SistemaCorrente& s = p.Sistema;
     if (s.NumColonneInMemoria <= 0) {
         d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Colonne inesistenti:",
-                                {"Il sistema  ''" + s.NomeSistema + ".cna''", "Non e stato sviluppato!",
+                                {"Il sistema  ''" + s.NomeSistema + ".cna''", "Non è stato sviluppato!",
                                  "bisogna andare allo sviluppo", "prima di potere stampare le schedine:"}));
         p.Stampa.StampaAnnullata = true;
         return false;
@@ -318,6 +318,6 @@ void SegnalaErroreStampa(Domande& d, int numero, const std::string& indirizzo) {
 bool ConfermaStampaSchedine(Domande& d, const std::string& stampante) {
     return d.Avviso(NuovoMessaggio(ModoAvvisoSiAnnullaIcona1, "Stampante in corso... " + stampante,
                                    {"Accettarsi che le schedine siano inserite",
-                                    "nella stampante nel verso che si e selezionato.", "(Orizzontale o Verticale).",
+                                    "nella stampante nel verso che si è selezionato.", "(Orizzontale o Verticale).",
                                     "Premere 'Sì' Per Procedere con la Stampa.:"})) == RispostaSi;
 }

@@ -100,14 +100,14 @@ std::string TestoErroreStampanteTabulato() {
     return "     Esiste qualche problema che impedisce di eseguire la stampa.\n"
            "     Causa e soluzione dell'errore:\n"
            "\n"
-           "°  Non e stata istallata nessuna stampante nel pannello di controllo del sistema.\n"
+           "°  Non è stata istallata nessuna stampante nel pannello di controllo del sistema.\n"
            "            Aprire il pannello di controllo, fare doppio clic sull'icona stampanti\n"
            "            e scegliere il pulsante aggiungi per installare una stampante.\n"
            "\n"
-           "°  La stampante non e in linea.\n"
+           "°  La stampante non è in linea.\n"
            "            Accendere la stampante.\n"
            "\n"
-           "°  La stampante è inceppata oppure la carta e esaurita.\n"
+           "°  La stampante è inceppata oppure la carta è esaurita.\n"
            "            Sbloccare la stampante o aggiungere la carta.";
 }
 

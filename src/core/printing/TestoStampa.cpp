@@ -130,7 +130,7 @@ std::array<std::string, 4> RigheErroreImprevisto(const std::string& prima, const
                                                  const std::string& indirizzo) {
     // Without an address to write to, the request to write is left out.
     if (indirizzo.empty()) return {prima, "", "", ""};
-    return {prima, invito + indirizzo, "con il numero dell'errore e il nome", "della finestra dove si e verificato grazie."};
+    return {prima, invito + indirizzo, "con il numero dell'errore e il nome", "della finestra dove si è verificato grazie."};
 }
 
 std::string DescrizioneErrore(int numero) {

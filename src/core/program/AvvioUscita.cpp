@@ -142,7 +142,7 @@ bool ConfermaSostituzione(const Programma& p, Domande& d) {
     Messaggio m;
     m.Modo = ModoAvvisoSiNo;
     m.Titolo = "Nome sistema = " + p.Sistema.NomeSistema + ".cna";
-    m.Righe[1] = "File gia esistente  = " + p.Sistema.NomeSistema + ".cna";
+    m.Righe[1] = "File già esistente  = " + p.Sistema.NomeSistema + ".cna";
     m.Righe[2] = "Sostituire il file?";
     m.FuocoSulRifiuto = true;
     return d.Avviso(m) == RispostaSi;

@@ -124,7 +124,7 @@ int32_t CaricaRidottoDaFile(const fs::path& cartella, std::string& nomeSeleziona
         LettoreTesto lettore(std::move(byte), relativo);
         while (!lettore.FineAssoluta()) {
             if (static_cast<int32_t>(nuove.size()) - 1 >= MaxRigheRidotto) {
-                errore = relativo + ": piu' di 200000 righe";
+                errore = relativo + ": più di 200000 righe";
                 return 0;
             }
             std::string riga = lettore.Testo();
@@ -191,7 +191,7 @@ void AvvisaRidottoInutilizzabile(const StatoRidotti& stato, Domande* d) {
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Ridotto danneggiato:";
-    m.Righe = {"Il file del ridotto non si puo usare:", stato.ErroreFile, "Il sistema viene sviluppato", "senza il ridotto."};
+    m.Righe = {"Il file del ridotto non si può usare:", stato.ErroreFile, "Il sistema viene sviluppato", "senza il ridotto."};
     d->Avviso(m);
 }
 

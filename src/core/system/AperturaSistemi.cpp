@@ -23,8 +23,9 @@ EsitoFile ApriSistemaElencato(Programma& p, const std::string& nome, int32_t col
     EsitoFile esito;
     s.ProseguiCaricamento = true;
     if (stato.AttesaCondizioni) {
-        // Second opening of the third option: the tables of this system join
-        // the columns loaded by the first one, which keeps its name and counts.
+        // Second opening of the third option: the tables of this system (its
+        // conditions, set-up and forecast) join the columns loaded by the
+        // first one, which keeps its name, counts and EuroNumeri.
         stato.AttesaCondizioni = false;
         esito = leggi(p, nome, 10);
         s.ModoRielaborazione = 1;
@@ -34,6 +35,8 @@ EsitoFile ApriSistemaElencato(Programma& p, const std::string& nome, int32_t col
         s.NumColonneCondizionate = stato.ColonneCondizionate;
         s.NumColonneRidotte = stato.ColonneRidotte;
         s.NumColonneRappresentate = stato.ColonneRappresentate;
+        s.StatoEuroNumeri = stato.EuroNumeri;
+        CalcolaCoppieEuroNumeri(p);
         CalcolaCostoSistema(p, s.NumColonneFinali);
     } else if (rielaborazione) {
         switch (opzione) {
@@ -54,6 +57,7 @@ EsitoFile ApriSistemaElencato(Programma& p, const std::string& nome, int32_t col
                 stato.ColonneCondizionate = s.NumColonneCondizionate;
                 stato.ColonneRidotte = s.NumColonneRidotte;
                 stato.ColonneRappresentate = s.NumColonneRappresentate;
+                stato.EuroNumeri = s.StatoEuroNumeri;
             }
             break;
         }

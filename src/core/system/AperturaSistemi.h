@@ -3,6 +3,7 @@
 // conditions of another system opened next.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,6 +30,9 @@ struct StatoApertura {
     int32_t ColonneCondizionate = 0;
     int32_t ColonneRidotte = 0;
     int32_t ColonneRappresentate = 0;
+    // The EuroNumeri the columns are played with: the other system brings
+    // its conditions and the forecast they measure, not these.
+    std::array<int16_t, 13> EuroNumeri{};
 };
 
 // A reader of quv/<nome>.sse in a given ModoRielaborazione (LeggiSistema, or

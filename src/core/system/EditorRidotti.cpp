@@ -54,7 +54,7 @@ std::optional<int64_t> ColonneFinaliSistema(const fs::path& file) {
 
 Messaggio MessaggioDanneggiato(const std::string& file, int riga) {
     return NuovoMessaggio(ModoAvvisoOk, "Ridotto danneggiato:",
-                          {"", "Il file " + file + " non e un ridotto valido:",
+                          {"", "Il file " + file + " non è un ridotto valido:",
                            "riga " + std::to_string(riga) + " illeggibile o non valida.", ""});
 }
 
@@ -115,7 +115,7 @@ std::string EliminaRidottoPersonale(const fs::path& cartella, const std::string&
         return "Nome del ridotto non valido";
     std::error_code ec;
     if (!fs::remove(cartella / "ridotti" / file, ec) || ec)
-        return ec ? MotivoErrore(ec) : "Il file " + file + " non esiste piu";
+        return ec ? MotivoErrore(ec) : "Il file " + file + " non esiste più";
     return "";
 }
 
@@ -239,7 +239,7 @@ bool EditorRidotto::ApriRidotto(const std::string& file, Domande& d) {
         return false;
     }
     if (esito == LetturaRidotto::Mancante) {
-        d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Ridotto inesistente:", {"", "Il file " + file + " non si puo leggere.", "", ""}));
+        d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Ridotto inesistente:", {"", "Il file " + file + " non si può leggere.", "", ""}));
         return false;
     }
     if (esito != LetturaRidotto::Letto) {

@@ -106,7 +106,7 @@ bool EliminaSistema(Programma& p, Domande& d, const std::string& nome) {
     m.Titolo = "Elimina sistema  = " + nome;
     const bool aperto = MinuscoloAscii(nome) == MinuscoloAscii(p.Sistema.NomeSistema);
     if (aperto) {
-        m.Righe[0] = "Attenzione: e il sistema aperto!";
+        m.Righe[0] = "Attenzione: è il sistema aperto!";
         m.Righe[1] = "Resta sul video, ma i suoi file saranno eliminati.";
     }
     m.Righe[2] = "Eliminare questo sistema = " + nome;
@@ -186,7 +186,7 @@ EsitoFile CopiaVoce(const Programma& p, const fs::path& cartella, const VoceElen
         m.Modo = ModoAvvisoOk;
         m.Titolo = " Errore Scrittura, lettura:";
         m.Righe[0] = "Controllare il dischetto";
-        m.Righe[1] = "Puo darsi che sia protetto da Scrittura.";
+        m.Righe[1] = "Può darsi che sia protetto da Scrittura.";
         m.Righe[2] = "ho che non sia inserito regolarmente";
         m.Righe[3] = e.what();
         esito.Avviso = m;

@@ -41,9 +41,9 @@ Messaggio AvvisoColonne(const std::string& nome, const std::string& motivo) {
     Messaggio m;
     m.Modo = ModoAvvisoOkManomesso;
     m.Titolo = "Avviso:";
-    m.Righe[0] = "Il file delle colonne ( " + nome + ".cna ) Non esiste o e stato manomesso!";
+    m.Righe[0] = "Il file delle colonne ( " + nome + ".cna ) Non esiste o è stato manomesso!";
     m.Righe[1] = motivo;
-    m.Righe[2] = "Il sistema e stato aperto senza le sue colonne.";
+    m.Righe[2] = "Il sistema è stato aperto senza le sue colonne.";
     return m;
 }
 
@@ -92,10 +92,10 @@ static Messaggio AvvisoColonneParziali(const std::string& nome, int64_t colonne,
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Avviso:";
-    m.Righe[0] = "Il file delle colonne ( " + nome + ".cna ) e incompleto:";
+    m.Righe[0] = "Il file delle colonne ( " + nome + ".cna ) è incompleto:";
     m.Righe[1] = "lette " + std::to_string(colonne) + " colonne su " + std::to_string(attese) + ".";
     if (!scartate.empty()) {
-        std::string elenco = std::to_string(scartate.size()) + (scartate.size() == 1 ? " riga non e" : " righe non sono") +
+        std::string elenco = std::to_string(scartate.size()) + (scartate.size() == 1 ? " riga non è" : " righe non sono") +
                              " una colonna: riga";
         for (size_t i = 0; i < scartate.size() && i < 5; ++i) elenco += (i ? ", " : " ") + std::to_string(scartate[i]);
         if (scartate.size() > 5) elenco += " ...";
@@ -109,7 +109,7 @@ Messaggio AvvisoColonneNonSalvate(const std::string& nome) {
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Avviso:";
-    m.Righe[0] = "Il sistema ( " + nome + " ) e stato salvato senza le sue colonne:";
+    m.Righe[0] = "Il sistema ( " + nome + " ) è stato salvato senza le sue colonne:";
     m.Righe[1] = "il pronostico, l'impostazione e le condizioni sono stati caricati.";
     m.Righe[2] = "Premere Sviluppa per sviluppare di nuovo le colonne.";
     return m;
@@ -119,9 +119,9 @@ Messaggio AvvisoNonSalvato(const std::string& nome, const std::string& motivo) {
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Errore:";
-    m.Righe[0] = "Il sistema " + nome + " non e stato salvato:";
+    m.Righe[0] = "Il sistema " + nome + " non è stato salvato:";
     m.Righe[1] = motivo;
-    m.Righe[2] = "Il file precedente e rimasto com'era.";
+    m.Righe[2] = "Il file precedente è rimasto com'era.";
     return m;
 }
 

@@ -281,7 +281,7 @@ void Condizioni(FlussoVoci& f, TabelleCondizioni& t, DatiSistema& d, Versione v)
     f.Voce<uint8_t>(t.NumRighePicchetto, 0, MaxRighePicchetto);
     f.FineRiga();
     if (!lettura && (t.NumRighePicchetto < 0 || t.NumRighePicchetto > MaxRighePicchetto))
-        throw ErroreScrittura("il numero delle righe del picchetto e fuori scala");
+        throw ErroreScrittura("il numero delle righe del picchetto è fuori scala");
     for (int r = 1; r <= t.NumRighePicchetto; ++r) {
         f.Voce<uint8_t>(t.PicchettoRiga[r - 1]);
         f.FineRiga();
@@ -345,7 +345,7 @@ Messaggio AvvisoManomesso(const std::string& nome, const ErroreLettura* errore =
     Messaggio m;
     m.Modo = ModoAvvisoOkManomesso;
     m.Titolo = "Avviso:";
-    m.Righe[0] = "Il sistema ( " + nome + ".cna ) Non esiste o e stato manomesso!";
+    m.Righe[0] = "Il sistema ( " + nome + ".cna ) Non esiste o è stato manomesso!";
     m.Righe[1] = "Questo potrebbe succedere anche scaricando un aggiornamento";
     m.Righe[2] = "del programma, Può darsi che nell'aggiornamento";
     m.Righe[3] = "sia stata aggiunta qualche altra condizione.";
@@ -353,7 +353,7 @@ Messaggio AvvisoManomesso(const std::string& nome, const ErroreLettura* errore =
         // A file that is there but broken: where, and why.
         m.Righe[1] = "Riga " + std::to_string(errore->Riga) + " del file: " + errore->Motivo + ".";
         m.Righe[2] = "Questo potrebbe succedere anche scaricando un aggiornamento del";
-        m.Righe[3] = "programma, se vi e stata aggiunta qualche altra condizione.";
+        m.Righe[3] = "programma, se vi è stata aggiunta qualche altra condizione.";
     }
     return m;
 }
@@ -362,9 +362,9 @@ Messaggio AvvisoArchivio() {
     Messaggio m;
     m.Modo = ModoAvvisoOkManomesso;
     m.Titolo = "Avviso:";
-    m.Righe[0] = "Non e possibile salvare un sistema col nome ''archivio''";
+    m.Righe[0] = "Non è possibile salvare un sistema col nome ''archivio''";
     m.Righe[1] = "Cambiare nome a questo sistema.. grazie!!";
-    m.Righe[2] = "L'archivio delle colonne vincenti, si puo caricare,";
+    m.Righe[2] = "L'archivio delle colonne vincenti, si può caricare,";
     m.Righe[3] = "e modificarlo, ma si deve salvare con un nome diverso!";
     return m;
 }

@@ -51,12 +51,19 @@ std::string CorreggiConcorso(const std::string& testo) {
     return testo;
 }
 
+void ApplicaModelloSchedina(Programma& p, int16_t modello) {
+    p.Varie.ModelloSchedina = modello;
+    ScegliModelloSchedina(p);
+    // The spoglio and the slip count take the panels of the model now chosen.
+    LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);
+}
+
 CopieImpostazione ApriImpostazione(Programma& p) {
     SistemaCorrente& s = p.Sistema;
     ImpostazioniVarie& v = p.Varie;
     CopieImpostazione c;
     if (v.ModelloSchedina < 1 || v.ModelloSchedina > 10) v.ModelloSchedina = 1;
-    c.ModelloSchedina = v.ModelloSchedina;
+    c.ModelloSchedina = c.ModelloAllApertura = v.ModelloSchedina;
     c.Tipo = s.TipoSviluppo;
     c.MostraCondizioni = v.ModoFinestraCondizioni == 1 || v.ModoFinestraCondizioni == 3;
     c.StatisticheRicalcolo = v.ModoFinestraCondizioni == 2 || v.ModoFinestraCondizioni == 3;
@@ -175,7 +182,8 @@ EsitoImpostazione ApplicaImpostazione(Programma& p, const CopieImpostazione& c) 
     const int32_t modo = (c.MostraCondizioni ? 1 : 0) + (c.StatisticheRicalcolo ? 2 : 0);
     const int32_t concorso = static_cast<int32_t>(ValoreTesto(c.Concorso));
     const bool opzioni = c.CostoColonna != v.CostoColonna || modo != v.ModoFinestraCondizioni ||
-                         c.ModelloSchedina != v.ModelloSchedina || c.MescolaColonne != v.MescolaColonne ||
+                         c.ModelloSchedina != v.ModelloSchedina || c.ModelloSchedina != c.ModelloAllApertura ||
+                         c.MescolaColonne != v.MescolaColonne ||
                          c.SalvaColonneConSistema != v.SalvaColonneConSistema ||
                          c.AvvisaFineCalcolo != v.AvvisaFineCalcolo || c.SceltaSuonoFine != v.SceltaSuonoFine ||
                          concorso != v.NumeroConcorso;
@@ -186,12 +194,7 @@ EsitoImpostazione ApplicaImpostazione(Programma& p, const CopieImpostazione& c) 
     v.AvvisaFineCalcolo = c.AvvisaFineCalcolo;
     v.SceltaSuonoFine = c.SceltaSuonoFine;
     if (concorso != v.NumeroConcorso) v.NumeroConcorso = concorso;
-    if (c.ModelloSchedina != v.ModelloSchedina) {
-        v.ModelloSchedina = c.ModelloSchedina;
-        ScegliModelloSchedina(p);
-        // The spoglio and the slip count take the panels of the model now chosen.
-        LeggiTaratura(p.Cartella, v.NomeTaratura, p.Impostazioni);
-    }
+    if (c.ModelloSchedina != v.ModelloSchedina) ApplicaModelloSchedina(p, c.ModelloSchedina);
     if (cambiato || opzioni) {
         e.Errore = SalvaImpostazioniVarie(p.Cartella, v, c.Concorso);
         e.FileRiscritto = e.Errore.empty();

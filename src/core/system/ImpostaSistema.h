@@ -36,6 +36,7 @@ struct CopieImpostazione {
     uint8_t SceltaSuonoFine = 0;
     int64_t CostoColonna = 0;       // ten-thousandths
     int16_t ModelloSchedina = 1;
+    int16_t ModelloAllApertura = 1;  // "I.S." applies the model before "OK" does
     std::string Concorso;           // the text of the contest box
 };
 
@@ -45,6 +46,12 @@ struct CopieImpostazione {
 // from a CodiceSistema above 20, a TipoSviluppo outside 1..5 made 1, no
 // orthogonal type during a re-working.
 CopieImpostazione ApriImpostazione(Programma& p);
+
+// The slip model becomes the program's: its calibration name, its panel shape
+// (ScegliModelloSchedina) and its panel arrangement.  "OK" applies a changed
+// model so; "I.S." applies the chosen one at once, before its calibration
+// editor opens, so that the editor works on that model's files.
+void ApplicaModelloSchedina(Programma& p, int16_t modello);
 
 struct EsitoImpostazione {
     bool Cambiato = false;           // "Ok": the development set-up changed

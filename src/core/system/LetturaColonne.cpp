@@ -8,7 +8,7 @@
 #include "core/system/Pronostico.h"
 
 ErroreColonne ErroreFileColonne(const std::string& file, std::string motivo) {
-    return {"Il file " + file + " non si puo leggere:", std::move(motivo)};
+    return {"Il file " + file + " non si può leggere:", std::move(motivo)};
 }
 
 LetturaColonne::LetturaColonne(const Programma& p, const char* nome) : nome_(nome), righe_(p.Percorso(nome)) {
@@ -23,7 +23,7 @@ bool LetturaColonne::Prossima(uint8_t* c) {
     }
     ++numero_;
     if (!LeggiRigaColonna(riga, c))
-        throw ErroreFileColonne(nome_, "la riga" + TestoConSegno(numero_) + " non e una colonna");
+        throw ErroreFileColonne(nome_, "la riga" + TestoConSegno(numero_) + " non è una colonna");
     return true;
 }
 

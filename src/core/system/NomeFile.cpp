@@ -48,9 +48,9 @@ char32_t Minuscolo(char32_t c) {
 
 std::string MotivoCarattereRifiutato(char32_t c) {
     if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0 && !InWindows1252(c)))
-        return "Il nome non puo contenere caratteri di controllo.";
-    if (VietatoNeiNomi(c)) return "Il carattere  " + Utf8(c) + "  non e ammesso nel nome di un file.";
-    if (!InWindows1252(c)) return "Il carattere  " + Utf8(c) + "  non si puo scrivere nei file del programma.";
+        return "Il nome non può contenere caratteri di controllo.";
+    if (VietatoNeiNomi(c)) return "Il carattere  " + Utf8(c) + "  non è ammesso nel nome di un file.";
+    if (!InWindows1252(c)) return "Il carattere  " + Utf8(c) + "  non si può scrivere nei file del programma.";
     return {};
 }
 

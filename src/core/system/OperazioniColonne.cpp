@@ -25,7 +25,7 @@ using Colonna = std::array<uint8_t, 5>;
 
 
 Messaggio AvvisoSistemaVuoto() {
-    return NuovoMessaggio(ModoAvvisoOk, "Un sistema non e stato elaborato:",
+    return NuovoMessaggio(ModoAvvisoOk, "Un sistema non è stato elaborato:",
                   {"", "Uno dei due sistemi non contiene", "nessuna colonna, operazione annullata.", ""});
 }
 
@@ -413,10 +413,10 @@ void Esecuzione::Sostituisci() {
         Passo(m);
     }
     if (nonModificate > 0)
-        d_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Avviso:", {"non e stato possibile Modificare",
+        d_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Avviso:", {"non è stato possibile Modificare",
                                      "il numero in = [" + TestoConSegno(nonModificate) + "]  Colonne",
                                      "Per il semplice motivo che il numero ",
-                                     "che si vuole inserire e presente nella colonna."}));
+                                     "che si vuole inserire è presente nella colonna."}));
 }
 
 std::string Esecuzione::RigaPronostico() const {

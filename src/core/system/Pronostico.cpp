@@ -1,5 +1,6 @@
 #include "core/system/Pronostico.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -65,6 +66,25 @@ int32_t ColonneIntegrali(const Programma& p, int inGioco) {
     if (fisse <= 0) return p.Tabelle.TabellaIntegrali[inGioco];
     if (fisse > 5) return 0;
     return static_cast<int32_t>(Combinazioni(inGioco - fisse, 5 - fisse));
+}
+
+int64_t IntegraleDelPronostico(const SistemaCorrente& s) {
+    const int inGioco = s.ContaNumeriInGioco(), fisse = s.ContaNumeriFissi();
+    return inGioco >= 5 && inGioco <= 50 && fisse <= 5 ? Combinazioni(inGioco - fisse, 5 - fisse) : 0;
+}
+
+int64_t ColonneEliminate(const SistemaCorrente& s, int64_t esaminate) {
+    const int64_t tenute = s.NumColonneRidotte != 0 ? s.NumColonneRidotte : s.NumColonneCondizionate;
+    // Below full coverage the figure is the reduction's: of the conditioned
+    // columns it represented, those it did not keep.
+    const bool copertura = s.CoperturaPercento < 100 && s.TipoSviluppo > 1 && s.NumColonneRappresentate > 0;
+    return std::max<int64_t>(0, (copertura ? s.NumColonneRappresentate : esaminate) - tenute);
+}
+
+int64_t ColonneEsaminate(const Programma& p) {
+    const SistemaCorrente& s = p.Sistema;
+    if (s.ModoRielaborazione == 1) return std::max(0, s.ColonneDaRielaborare);
+    return IntegraleDelPronostico(s);
 }
 
 std::optional<ModoCella> ModoDelTasto(int c) {
@@ -167,12 +187,10 @@ TestiContatori TestiPronostico(Programma& p) {
     t.Labba[3] = TestoConSegno(s.NumColonneRidotte);
     t.ColonneFinali = "Colonne finali = " +
                       TestoConSegno(s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
-    // The columns of the integral that the result left out, as the run showed
-    // them: a reduction below full coverage runs after the count and leaves
-    // the figure of the conditions.
-    const int32_t tenute = s.NumColonneRidotte >= 1 && s.CoperturaPercento >= 100 ? s.NumColonneRidotte
-                                                                                 : s.NumColonneCondizionate;
-    t.Labba[5] = tenute > 0 && integrali > tenute ? TestoConSegno(integrali - tenute) : "0";
+    // As the run showed it.  A result of no column tells nothing once it is
+    // no longer the run's own (after a cancel, a save or an open).
+    const bool tenute = s.NumColonneRidotte > 0 || s.NumColonneCondizionate > 0;
+    t.Labba[5] = tenute || s.SistemaSviluppato ? TestoConSegno(ColonneEliminate(s, ColonneEsaminate(p))) : "0";
     t.Labba[9] = "0";
     t.Labba[8] = "0";
     if (s.NumColonneRidotte > 0) {

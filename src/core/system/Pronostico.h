@@ -57,6 +57,18 @@ bool HaRisultato(const SistemaCorrente& s);
 // numbers; 0 below five numbers or above five fixed.
 int32_t ColonneIntegrali(const Programma& p, int inGioco);
 
+// The same of the forecast as StatoNumeri holds it (NumFisse not read).
+int64_t IntegraleDelPronostico(const SistemaCorrente& s);
+
+// "Col. Eliminate", by one rule for the end of every run and for every redraw
+// of the counters: after a reduction below full coverage, the columns it
+// represented less the kept ones; else the columns examined less the kept
+// ones (the accepted ones when nothing was reduced).  Never below 0.
+int64_t ColonneEliminate(const SistemaCorrente& s, int64_t esaminate);
+// The columns the current result was drawn from: the columns of the system
+// opened for re-working, else the integral of the forecast.
+int64_t ColonneEsaminate(const Programma& p);
+
 // The mode of a key pressed on the number grid; nothing for other keys.
 std::optional<ModoCella> ModoDelTasto(int carattere);
 // The cell after number n (1..50): 50 is followed by 1.

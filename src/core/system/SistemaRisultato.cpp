@@ -152,14 +152,14 @@ bool EsisteSistema(const Programma& p, const std::string& nome) {
 
 Messaggio AvvisoNomeArchivio(int modo) {
     return NuovoMessaggio(modo, "Avviso:",
-                          {"", "Non e possibile salvare un sistema col nome ''archivio''", "Cambiare nome a questo sistema.. grazie!!", ""});
+                          {"", "Non è possibile salvare un sistema col nome ''archivio''", "Cambiare nome a questo sistema.. grazie!!", ""});
 }
 
 Messaggio DomandaSistemaEsistente(const std::string& nome, int modo, const std::string& domanda) {
     Messaggio m;
     m.Modo = modo;
     m.Titolo = "Nome sistema = " + nome + ".cna";
-    m.Righe[1] = "File gia esistente  = " + nome + ".cna";
+    m.Righe[1] = "File già esistente  = " + nome + ".cna";
     m.Righe[2] = domanda;
     m.FuocoSulRifiuto = true;
     return m;
@@ -179,7 +179,7 @@ bool LettoreSorgente::Riga(std::string_view& riga) {
 bool LettoreSorgente::Colonna(uint8_t* c) {
     std::string_view& riga = ultima_;
     if (!Riga(riga)) return false;
-    if (!LeggiRigaColonna(riga, c) && !(QualsiasiOrdine && NumeriInQualsiasiOrdine(riga, c))) throw GuastoSorgente{"una riga del file delle colonne non e una colonna"};
+    if (!LeggiRigaColonna(riga, c) && !(QualsiasiOrdine && NumeriInQualsiasiOrdine(riga, c))) throw GuastoSorgente{"una riga del file delle colonne non è una colonna"};
     return true;
 }
 

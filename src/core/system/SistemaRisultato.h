@@ -85,7 +85,7 @@ public:
     std::string_view UltimaRiga() const { return ultima_; }
     // The next column, which must be there.
     void ColonnaDovuta(uint8_t* c) {
-        if (!Colonna(c)) throw GuastoSorgente{"file delle colonne piu corto del previsto"};
+        if (!Colonna(c)) throw GuastoSorgente{"file delle colonne più corto del previsto"};
     }
 
 private:

@@ -99,14 +99,14 @@ std::optional<Messaggio> LeggiColonneDiTesto(std::string_view byte, int64_t post
             int numero = riga[i] - '0';
             if (i + 1 < riga.size() && Cifra(riga[i + 1])) numero = numero * 10 + (riga[i + 1] - '0');
             i += 2;  // the character after a single digit is passed over
-            if (numero < 1 || numero > 50) return NonIdoneo("(qualche numero e superiore a 50)");
+            if (numero < 1 || numero > 50) return NonIdoneo("(qualche numero è superiore a 50)");
             esito.Numeri[static_cast<size_t>(numero)] = true;
             colonna[static_cast<size_t>(trovati++)] = static_cast<uint8_t>(numero);
         }
         if (trovati < 5) continue;
         std::sort(colonna.begin(), colonna.end());
         if (std::adjacent_find(colonna.begin(), colonna.end()) != colonna.end())
-            return NonIdoneo("(qualche numero e uguale nel valore)");
+            return NonIdoneo("(qualche numero è uguale nel valore)");
         esito.Colonne.push_back(colonna);
     }
     return std::nullopt;

@@ -34,7 +34,7 @@ Fallimento Manomesso() {
 }
 
 Fallimento Vuoto() {
-    return {FineUnione::SistemaVuoto, Avviso("Un sistema non e stato elaborato:",
+    return {FineUnione::SistemaVuoto, Avviso("Un sistema non è stato elaborato:",
                                               "Uno dei due sistemi non contiene nessuna", "colonna, operazione annullata.")};
 }
 

@@ -41,7 +41,7 @@ bool LeggiTestataVideo(const fs::path& file, std::array<int64_t, 20>& testata, s
 
 Messaggio AvvisoGuasto(const std::string& nome, const std::string& motivo) {
     return NuovoMessaggio(ModoAvvisoOk, "Carica sistema:",
-                          {"", "Il sistema " + nome + ".cna non si puo caricare:", motivo, ""});
+                          {"", "Il sistema " + nome + ".cna non si può caricare:", motivo, ""});
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ CaricamentoVideo CaricaColonneVideo(const Programma& p, const std::string& nome,
             for (int i = 1; i < 5; ++i) buona = buona && c[i - 1] < c[i];
             if (!buona)
                 return fallito(EsitoCaricamentoVideo::Guasto,
-                               AvvisoGuasto(nome, "la colonna " + std::to_string(r) + " in memoria non e valida."));
+                               AvvisoGuasto(nome, "la colonna " + std::to_string(r) + " in memoria non è valida."));
             v.Aggiungi({c[0], c[1], c[2], c[3], c[4]});
             if (r % PassoAvanzamentoColonne == 0 && !Prosegui(avanzamento, r, righe))
                 return fallito(EsitoCaricamentoVideo::Annullato, std::nullopt);
@@ -203,7 +203,7 @@ CaricamentoVideo CaricaColonneVideo(const Programma& p, const std::string& nome,
     std::array<int64_t, 20> testata{};
     if (!LeggiTestataVideo(FileVideo(p, nome, ".sse"), testata, v.Stati)) {
         v.Stati.fill(0);
-        return fallito(EsitoCaricamentoVideo::Guasto, AvvisoGuasto(nome, "il file " + nome + ".sse manca o e guasto."));
+        return fallito(EsitoCaricamentoVideo::Guasto, AvvisoGuasto(nome, "il file " + nome + ".sse manca o è guasto."));
     }
     int32_t colonne = 0;
     std::string tipo;
@@ -224,7 +224,7 @@ CaricamentoVideo CaricaColonneVideo(const Programma& p, const std::string& nome,
         Colonna5 c{};
         if (!LeggiRigaColonna(riga, c.data()))
             return fallito(EsitoCaricamentoVideo::Guasto,
-                           AvvisoGuasto(nome, "la riga " + std::to_string(r) + " non e una colonna."));
+                           AvvisoGuasto(nome, "la riga " + std::to_string(r) + " non è una colonna."));
         v.Aggiungi(c);
         if (r % PassoAvanzamentoColonne == 0 && !Prosegui(avanzamento, r, esito.Dichiarate))
             return fallito(EsitoCaricamentoVideo::Annullato, std::nullopt);
@@ -243,7 +243,7 @@ Messaggio DomandaSalvaColonne(const ColonneVideo& v, const std::string& nomeSist
             m.Righe[2] = "salvato come file colonnare";
         }
     } else {
-        m.Righe[1] = "Il sistema in uso e stato modificato,";
+        m.Righe[1] = "Il sistema in uso è stato modificato,";
         m.Righe[2] = "confermare le modifiche";
     }
     return m;
@@ -251,14 +251,14 @@ Messaggio DomandaSalvaColonne(const ColonneVideo& v, const std::string& nomeSist
 
 Messaggio DomandaSistemaCambiato(const std::string& nomeSistema) {
     return NuovoMessaggio(ModoAvvisoSiNo, "Nome sistema = " + nomeSistema + ".cna",
-                          {"", "Il sistema in uso e cambiato dopo il caricamento:", "sostituirne comunque le colonne?", ""});
+                          {"", "Il sistema in uso è cambiato dopo il caricamento:", "sostituirne comunque le colonne?", ""});
 }
 
 bool SalvaVideoNelSistemaCorrente(Programma& p, ColonneVideo& v, std::optional<Messaggio>& avviso) {
     SistemaCorrente& s = p.Sistema;
     const int32_t n = v.Numero();
     if (!s.Colonne.Allocata() || n > s.Colonne.MaxColonne()) {
-        avviso = NuovoMessaggio(ModoAvvisoOk, "Errore:", {"", "Le colonne non entrano in memoria:", "il sistema in uso non e cambiato.", ""});
+        avviso = NuovoMessaggio(ModoAvvisoOk, "Errore:", {"", "Le colonne non entrano in memoria:", "il sistema in uso non è cambiato.", ""});
         return false;
     }
     for (int32_t r = 1; r <= n; ++r) std::copy_n(v.Colonne()[static_cast<size_t>(r - 1)].data(), 5, s.Colonne.Riga(r));
@@ -343,7 +343,7 @@ bool SalvaVideoSuFile(const Programma& p, const std::string& nome, const Colonne
 
 Messaggio AvvisoNomeInUso(const std::string& nome) {
     return NuovoMessaggio(ModoAvvisoOk, "Avviso:",
-                          {"", "Il nome " + nome + " e quello del sistema in uso:", "sceglierne un altro.", ""});
+                          {"", "Il nome " + nome + " è quello del sistema in uso:", "sceglierne un altro.", ""});
 }
 
 void EstraiVincentiVideo(const std::array<int32_t, 51>& stati, bool capogiochi, std::mt19937& generatore,

@@ -163,7 +163,7 @@ void Tortaa::Conta() {
         Messaggio m;
         m.Titolo = "Sistema senza sviluppato = " + nome + ".cna";
         m.Righe[1] = "Il sistema  =  " + nome + ".cna";
-        m.Righe[2] = "non e sviluppato, sviluppa il sistema prima!";
+        m.Righe[2] = "non è sviluppato, sviluppa il sistema prima!";
         d_.Avviso(m);
     }
     if (esito != EsitoConteggio::Completo || stop_) {

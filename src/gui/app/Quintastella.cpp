@@ -361,18 +361,20 @@ void Quintastella::SpuntaVoce(const QString& nome, bool spuntata) {
 
 bool Quintastella::VoceAbilitata(const QString& nome) const { return statoLogico_.value(nome, true); }
 
-void Quintastella::ApplicaStato(const QString& nome) {
-    QAction* a = Azione(nome);
-    if (!a || a->isSeparator()) return;
-    if (menu_.contains(nome)) {
-        a->setEnabled(VoceAbilitata(nome));
-        return;
-    }
+bool Quintastella::StatoEffettivo(const QString& nome) const {
+    if (menu_.contains(nome)) return VoceAbilitata(nome);
+    const QAction* a = Azione(nome);
     bool abilitata = VoceAbilitata(nome) && Disponibile(nome);
     // An item of a disabled menu answers neither clicks nor its shortcut.
     for (QMenu* m : menu_)
         if (m->actions().contains(a) && !VoceAbilitata(m->objectName())) abilitata = false;
-    a->setEnabled(abilitata);
+    return abilitata;
+}
+
+void Quintastella::ApplicaStato(const QString& nome) {
+    QAction* a = Azione(nome);
+    if (!a || a->isSeparator()) return;
+    a->setEnabled(StatoEffettivo(nome));
 }
 
 void Quintastella::AggiornaComandi() {
@@ -387,8 +389,9 @@ void Quintastella::Esegui(const QString& nome) {
         return;
     }
     if ((p_.SviluppoInCorso || p_.Sistema.CaricamentoInCorso) && !PermessoDuranteSviluppo(nome)) return;
-    QAction* a = Azione(nome);
-    if (a && !a->isEnabled()) return;
+    // A hidden item is disabled for Qt, yet the windows that call it (the
+    // set-up's "I.S." opens the calibration editor) still run it: its own state decides.
+    if (QAction* a = Azione(nome); a && !(a->isVisible() ? a->isEnabled() : StatoEffettivo(nome))) return;
     if (const auto s = sequenze_.find(nome); s != sequenze_.end()) {
         s.value()();
         return;
@@ -624,7 +627,7 @@ void Quintastella::SalvaColNome() {
     const std::string vecchio = s.NomeSistema;
     const std::string nome = Servizi.GestioneSalva(vecchio);
     if (nome == "archivio") {
-        AvvisoSemplice(domande_, "Avviso:", "Non e possibile salvare un sistema col nome ''archivio''",
+        AvvisoSemplice(domande_, "Avviso:", "Non è possibile salvare un sistema col nome ''archivio''",
                        "Cambiare nome a questo sistema.. grazie!!", ModoAvvisoOkManomesso);
         return;
     }

@@ -156,6 +156,7 @@ private:
     void SalvaDisposizioneBarra();
     void ImpostaSequenze();
     void ApplicaStato(const QString& nome);
+    bool StatoEffettivo(const QString& nome) const;  // what ApplicaStato gives the item
     void ComandoRegistrato(const QString& nome);
     bool Disponibile(const QString& nome) const;
     void AbilitaCondizioniSulSistema(bool abilitata);

@@ -150,7 +150,7 @@ void Collegamento::Scarica() {
 
 void Collegamento::ScaricaVersione(bool avvisa) {
     stato_->setText("Controllo per nuovo aggiornamento del Programma Quintastella in corso...");
-    std::array<std::string, 4> righe{"Non e stato possibile controllare se ci sono aggiornamenti:"};
+    std::array<std::string, 4> righe{"Non è stato possibile controllare se ci sono aggiornamenti:"};
     const bool scaricato = ScaricaInFile(IndirizzoSito(sito_.toStdString(), PercorsoVersione),
                                          static_cast<qint64>(MassimoTestoVersione), p_.Percorso(FileVersioneScaricata), righe);
     if (!scaricato && avvisa)
@@ -159,7 +159,7 @@ void Collegamento::ScaricaVersione(bool avvisa) {
 
 void Collegamento::ScaricaArchivio() {
     stato_->setText("Aggiornamento dell'archivio (Colonne vincenti) in corso...  Attendere.!");
-    std::array<std::string, 4> righe{"Non e stato possibile aggiornare l'archivio (Colonne vincenti):"};
+    std::array<std::string, 4> righe{"Non è stato possibile aggiornare l'archivio (Colonne vincenti):"};
     if (!ScaricaInFile(IndirizzoSito(sito_.toStdString(), PercorsoArchivio), static_cast<qint64>(MassimoTestoScaricato),
                        p_.Percorso(FileArchivioScaricato), righe)) {
         MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento archivio fallito.", righe);
@@ -174,7 +174,7 @@ void Collegamento::ScaricaArchivio() {
     } else {
         // A refused text leaves the master as it is, and says why.
         MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento archivio rifiutato:",
-               {"Il testo scaricato non e stato usato:", esito_.Motivo, "L'archivio resta com'era.", ""});
+               {"Il testo scaricato non è stato usato:", esito_.Motivo, "L'archivio resta com'era.", ""});
     }
 }
 

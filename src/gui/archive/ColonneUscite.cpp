@@ -282,8 +282,8 @@ void ColonneUscite::Aggiungi() {
     if (!valida) {
         MostraAvviso(domande_, ModoAvvisoOk, "Informazione:",
                {"Inserire nel campo data la data = Es. 16  6  2016", "Inserire la colonna vincente progressivamente.",
-                "Puo darsi che il 5+ sia uguale alla colonna vincente inserita.",
-                "Puo darsi che la data non sia inserita giusta."});
+                "Può darsi che il 5+ sia uguale alla colonna vincente inserita.",
+                "Può darsi che la data non sia inserita giusta."});
         return;
     }
     AggiungiEstrazione(archivio_, e);

@@ -348,7 +348,7 @@ void Ricerca::ApriPersonale() {
     m.Modo = ModoAvvisoOk;
     if (errore.empty()) {
         m.Titolo = "Archivio Cambiato:";
-        m.Righe = {"Archivio cambiato.", "da questo momento il programma usera ",
+        m.Righe = {"Archivio cambiato.", "da questo momento il programma userà ",
                    "questo archivio per fare Statistiche =  " + nome, ""};
     } else {
         m.Titolo = "Archivio non cambiato:";

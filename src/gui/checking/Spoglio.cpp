@@ -174,7 +174,7 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     frame1_->setToolTip(" Spoglio Dell'archivio  ");
     frame1_->setGeometry(Twip(3600, 0, 3015, 570));
     frame1_->setMinimumWidth(Px(3015));
-    labArch_ = new QLabel("Del 16-06-2011", frame1_);
+    labArch_ = new QLabel(frame1_);
     labArch_->setObjectName("LabArch");
     labArch_->setGeometry(Twip(80, 240, 1180, 280));
     commArc_.resize(4);
@@ -282,7 +282,7 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     numeri_->setCurrentCell(0, 0);
     CaricaArchivioSpoglio(p_, archivio_);
     posizione_ = static_cast<int>(archivio_.size());
-    if (posizione_ > 0) labArch_->setText(QString::fromStdString(DataSpoglio(archivio_[static_cast<size_t>(posizione_ - 1)])));
+    MostraDataColonna();
 }
 
 Spoglio::~Spoglio() = default;
@@ -432,6 +432,12 @@ void Spoglio::MostraColonnaVincente() {
     // The diagnosis needs five drawn numbers.
     debugPossibile_ = ContaVincenti(p_.NumeriVincenti) == MaxNumeriVincenti;
     vai_[Debug]->setEnabled(debugPossibile_);
+    MostraDataColonna();
+}
+
+// The date beside the archive's arrows names the winning column's own draw, or nothing.
+void Spoglio::MostraDataColonna() {
+    labArch_->setText(QString::fromStdString(DataColonnaVincente(archivio_, p_.NumeriVincenti)));
 }
 
 void Spoglio::ColoraEuro() {
@@ -489,9 +495,9 @@ void Spoglio::Archivio(int indice) {
     }
     const std::string& riga = archivio_[static_cast<size_t>(posizione_ - 1)];
     frame1_->setTitle("Archivio" + QString::fromStdString(TestoConSegno(posizione_)));
-    labArch_->setText(QString::fromStdString(DataSpoglio(riga)));
     ColonnaDaArchivio(riga, p_.NumeriVincenti, euro_);
     MostraColonnaVincente();
+    labArch_->setText(QString::fromStdString(DataSpoglio(riga)));  // this draw, whatever others hold its numbers
     ColoraEuro();
     EseguiSpoglio();
     if (isVisible() && commArc_[indice]) commArc_[indice]->setFocus();

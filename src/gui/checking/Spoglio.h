@@ -96,6 +96,7 @@ private:
     void Inizio();
     void Fine(const EsitoSpoglio& esito);
     void MostraColonnaVincente();
+    void MostraDataColonna();
     void ColoraEuro();
     void SegnaNumero(int riga, int colonna, ModoSegno modo);
     void TastoNumeri(int carattere);

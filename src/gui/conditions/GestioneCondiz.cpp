@@ -108,7 +108,7 @@ void GestioneCondiz::EliminaCorrente() {
     const std::string errore = EliminaScheda(p_.Cartella, nome);
     if (!errore.empty()) {
         // The sheet is still there: its row stays and the user is told why.
-        AvvisoSemplice(d_, "Errore:", "La scheda " + nome + " non e stata eliminata:", errore);
+        AvvisoSemplice(d_, "Errore:", "La scheda " + nome + " non è stata eliminata:", errore);
         return;
     }
     griglia_->TogliRigaCorrente();

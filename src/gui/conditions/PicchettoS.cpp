@@ -188,7 +188,7 @@ void PicchettoS::GeneraPicchetto() {
     std::vector<NumeriEstrazione> estrazioni;
     if (!LeggiNumeriArchivio(p_.Percorso(FileArchivioInGioco), estrazioni)) {
         AvvisoSemplice(d_, "Archivio non leggibile:", "Non si riesce a leggere l'archivio in gioco:",
-                       "il picchetto non e stato generato.");
+                       "il picchetto non è stato generato.");
         return;
     }
     const auto testi = ::GeneraPicchetto(estrazioni, p_.Archivio.ConcorsiInGioco, statistica_);
@@ -212,7 +212,7 @@ void PicchettoS::Chiusura() {
     try {
         SalvaPicchetti(p_.Percorso(FilePicchetti), t.ValoriPicchetti);
     } catch (const ErroreScrittura& e) {
-        AvvisoSemplice(d_, "Picchetto non salvato:", "picchetto\\picchetto.txt non e stato scritto:", e.what());
+        AvvisoSemplice(d_, "Picchetto non salvato:", "picchetto\\picchetto.txt non è stato scritto:", e.what());
     }
 }
 

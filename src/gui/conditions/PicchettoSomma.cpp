@@ -682,7 +682,7 @@ void PicchettoSomma::ImportaRighe() {
     try {
         s = LeggiRighePicchetto(TrovaSenzaMaiuscole(p_.Percorso("picchetto"), scelto + ".txt"));
     } catch (const ErroreLettura& e) {
-        AvvisoSemplice(f_.Messaggi(), "Colonne non importate:", "Il file " + scelto + ".txt non e valido:",
+        AvvisoSemplice(f_.Messaggi(), "Colonne non importate:", "Il file " + scelto + ".txt non è valido:",
                        "riga " + std::to_string(e.Riga) + ", " + e.Motivo);
         return;
     }
@@ -710,7 +710,7 @@ void PicchettoSomma::SalvaRighe() {
                                                       : GestioneSalva::Chiedi(p_, nomeSelezionato_, this);
     if (nome.empty()) return;
     if (NomeRighePicchettoRiservato(nome)) {
-        AvvisoSemplice(d, "Nome non valido:", "Il nome \"" + nome + "\" e riservato ai file del programma:",
+        AvvisoSemplice(d, "Nome non valido:", "Il nome \"" + nome + "\" è riservato ai file del programma:",
                        "scegliere un altro nome.");
         return;
     }
@@ -727,6 +727,6 @@ void PicchettoSomma::SalvaRighe() {
                                     p_.Condizioni, p_.Condizioni.CondAttiva[CondSommaPicchetto])));
         nomeSelezionato_ = nome;
     } catch (const ErroreScrittura& x) {
-        AvvisoSemplice(d, "Colonne non salvate:", "Il file " + nome + ".txt non e stato scritto:", x.what());
+        AvvisoSemplice(d, "Colonne non salvate:", "Il file " + nome + ".txt non è stato scritto:", x.what());
     }
 }

@@ -361,7 +361,7 @@ void RendimentoCondizioni::EvidenziaSeleziona(int riga, int colonna, int rigaPri
 bool RendimentoCondizioni::SalvaScheda() {
     const std::string errore = ::SalvaScheda(p_.Cartella, nomeScheda_, stato_);
     if (errore.empty()) return true;
-    AvvisoSemplice(f_.Messaggi(), "Errore:", "La scheda " + nomeScheda_ + " non e stata salvata:", errore);
+    AvvisoSemplice(f_.Messaggi(), "Errore:", "La scheda " + nomeScheda_ + " non è stata salvata:", errore);
     return false;
 }
 

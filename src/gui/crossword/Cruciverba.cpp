@@ -414,7 +414,7 @@ bool Cruciverba::Salva(bool conNome) {
             Messaggio m;
             m.Modo = ModoAvvisoSiNo;
             m.Titolo = "Salva Cruciverba:";
-            m.Righe[1] = "Lo schema " + nome + " esiste gia.";
+            m.Righe[1] = "Lo schema " + nome + " esiste già.";
             m.Righe[2] = "Sostituirlo?";
             if (d_.Avviso(m) != RispostaSi) return false;
         }
@@ -425,7 +425,7 @@ bool Cruciverba::Salva(bool conNome) {
         SalvaSchema(p_.Cartella, s);
     } catch (const std::exception& e) {
         s.NomeSchema = prima;
-        AvvisoSemplice(d_, "Errore:", "Lo schema non e stato salvato:", e.what());
+        AvvisoSemplice(d_, "Errore:", "Lo schema non è stato salvato:", e.what());
         return false;
     }
     Titolo();
@@ -469,7 +469,7 @@ void Cruciverba::AnteprimaProspetto() {
         } catch (const std::exception& e) {
             // The document is dropped with the window; nothing half-drawn is shown.
             riuscito = false;
-            AvvisoSemplice(d_, "Errore Stampa:", "Il prospetto non e stato preparato:", e.what());
+            AvvisoSemplice(d_, "Errore Stampa:", "Il prospetto non è stato preparato:", e.what());
         }
         if (riuscito && !p_.Stampa.StampaAnnullata && finestra.Preview().Pages() > 0) finestra.exec();
     }

@@ -52,7 +52,7 @@ void Cruciverba3::Esegui() {
     barra_->setValue(100);
     if (esito.Avviso) d_.Avviso(*esito.Avviso);
     if (esito.Interrotto && fermato_)
-        AvvisoSemplice(d_, "Sviluppo Cruciverba:", "Sviluppo interrotto:", "nessuna colonna dello schema e stata tenuta.");
+        AvvisoSemplice(d_, "Sviluppo Cruciverba:", "Sviluppo interrotto:", "nessuna colonna dello schema è stata tenuta.");
     if (esito.Riuscito)
         accept();
     else

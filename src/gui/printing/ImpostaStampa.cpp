@@ -72,7 +72,6 @@ ImpostaStampa::ImpostaStampa(Programma& p, Domande& domande, QWidget* parent, co
     // A slip printer no longer installed is told once; the list shows the one used.
     combo1_->setCurrentText(VerificaStampanteScelta(p_, domande_, schedine));
     MostraConteggio();
-    pulsanteGiu_[4]->setVisible(p_.Varie.ModelloSchedina >= 9);
     aperta_ = true;
 }
 
@@ -136,6 +135,8 @@ void ImpostaStampa::Costruisci() {
     conteggio_ = Figlio(new QLabel(this), "LabConteggio", {230, 232, 230, 36});
     conteggio_->setWordWrap(true);
 
+    // Every slip model is calibrated here: models 1 to 8 too have their
+    // position on the sheet, mark size and panel shape in their files.
     pulsanteGiu_[4] = Figlio(new QPushButton("Taratura Stampante", this), "PulsanteGiu_4", {10, 282, 150, 30});
     connect(pulsanteGiu_[4], &QPushButton::clicked, this, [this] { ApriTaratura(); });
     auto* tabulato = Figlio(new QPushButton("Tabulato", this), "ComStampaTab", {170, 282, 90, 30});
@@ -287,6 +288,7 @@ bool ImpostaStampa::Registra(cPrinterPreview& r, int azione) {
 }
 
 void ImpostaStampa::StampaOAnteprima(int azione) {
+    if (!TaraturaPronta()) return;
     ImpostazioniShell& imp = p_.Impostazioni;
     const std::string tabulato = imp.StampanteTabulato;
     if (scroll_[5]->value() > scroll_[6]->value()) scroll_[6]->setValue(scroll_[5]->value());
@@ -339,6 +341,16 @@ bool ImpostaStampa::StampaSchedine(cPrinterPreview& r, bool conDisegno) {
         p_.Stampa.StampaAnnullata = true;
         return false;
     }
+}
+
+bool ImpostaStampa::TaraturaPronta() {
+    // Without its calibration a model prints slips with no mark: nothing is
+    // printed, and the calibration is offered instead.
+    const std::string nome = NomeTaraturaInUso(p_);
+    const std::vector<std::string> mancanti = FileTaraturaMancanti(p_.Cartella, nome);
+    if (mancanti.empty()) return true;
+    if (ProponiTaratura(domande_, nome, mancanti)) ApriTaratura();
+    return false;
 }
 
 void ImpostaStampa::ApriTaratura() {

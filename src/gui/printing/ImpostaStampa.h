@@ -62,6 +62,7 @@ private:
     bool Registra(cPrinterPreview& r, int azione);
     void InCorso(bool inCorso, int azione);
     void ApriTaratura();
+    bool TaraturaPronta();  // false, after its notice, when the model has no calibration
 
     Programma& p_;
     Domande& domande_;

@@ -98,7 +98,7 @@ void Montepremi::done(int r) {
         } catch (const ErroreScrittura& e) {
             // The figures stay in the boxes: the user may try again.
             Messaggio m = AvvisoNonSalvato("nebu/montepremi.txt", e.what());
-            m.Righe[0] = "Il prospetto montepremi non e stato salvato:";
+            m.Righe[0] = "Il prospetto montepremi non è stato salvato:";
             domande_.Avviso(m);
             salva_ = false;
             return;

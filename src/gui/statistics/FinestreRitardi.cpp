@@ -151,7 +151,7 @@ NumeriSpia::NumeriSpia(Programma& p, Domande& domande, QWidget* parent)
     vista_->setPalette(pal);
     l->addWidget(vista_, 1);
     auto* legenda = new QLabel(
-        "In verde i numeri Spia, in Rosso i numeri che sono usciti di più dopo il numero Spia, in nero quante volte e "
+        "In verde i numeri Spia, in Rosso i numeri che sono usciti di più dopo il numero Spia, in nero quante volte è "
         "uscito il singolo numero dopo il numero Spia. In azzurro i numeri che sono usciti di meno dopo il numero Spia.");
     legenda->setObjectName("Label4");
     legenda->setWordWrap(true);

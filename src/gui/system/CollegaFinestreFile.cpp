@@ -22,7 +22,7 @@ void MostraSistemaAperto(Quintastella& f) {
     if (f.Servizi.AggiornaStatoCondizioni) f.Servizi.AggiornaStatoCondizioni();
     if (Pronostico* pronostico = TrovaPronostico(f)) {
         pronostico->ImpostaRielaborazione(p.Sistema.ModoRielaborazione == 1,
-                                          "Nella Rielaborazione non e possibile modificare il pronostico:");
+                                          "Nella Rielaborazione non è possibile modificare il pronostico:");
         pronostico->MostraPronostico();
     }
     if (p.Sistema.NumColonneInMemoria >= 1)

@@ -395,7 +395,7 @@ void ConfrontaColonne::Avvia() {
     if (MinuscoloAscii(nome) == MinuscoloAscii(nomeUno_) ||
         (!liste_[1]->isHidden() && MinuscoloAscii(nome) == MinuscoloAscii(nomeDue_))) {
         d_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Unisci sistemi:",
-                             {"Non e possibile cambiare con", "lo stesso nome di uno dei due sistemi,",
+                             {"Non è possibile cambiare con", "lo stesso nome di uno dei due sistemi,",
                               "Immettere un nome diverso dai", "due sistemi da voler confrontare!"}));
         return;
     }

@@ -84,7 +84,7 @@ void GestioneRidotto::EliminaCorrente() {
     const VoceRidotto voce = voci_[r];
     if (voce.Nome.empty()) return;
     if (voce.Tipo != "Ridotto") {
-        AvvisoSemplice(d_, "Questo e un Sistema!", "", "Non e possibile eliminare un sistema da questa finestra!");
+        AvvisoSemplice(d_, "Questo è un Sistema!", "", "Non è possibile eliminare un sistema da questa finestra!");
         return;
     }
     Messaggio m;
@@ -97,7 +97,7 @@ void GestioneRidotto::EliminaCorrente() {
     const std::string errore = EliminaRidottoPersonale(p_.Cartella, voce.File);
     if (!errore.empty()) {
         // The file is still there (or was never): the row stays, and the user is told why.
-        AvvisoSemplice(d_, "Errore:", "Il ridotto " + voce.Nome + " non e stato eliminato:", errore);
+        AvvisoSemplice(d_, "Errore:", "Il ridotto " + voce.Nome + " non è stato eliminato:", errore);
         return;
     }
     if (voci_.size() > 1)

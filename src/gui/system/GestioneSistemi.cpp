@@ -73,7 +73,7 @@ GestioneSistemi::GestioneSistemi(Programma& p, Domande& d, bool versionePreceden
     chiudiAllApertura_->setObjectName("CheckAprChiudi");
     rielabora_ = new QCheckBox("Rielabora Sistema:", this);
     rielabora_->setObjectName("CheckRical");
-    rielabora_->setToolTip(" Nella rielaborazione non e possibile modificare il pronostico! ");
+    rielabora_->setToolTip(" Nella rielaborazione non è possibile modificare il pronostico! ");
 
     cornice3_ = new QGroupBox(this);
     cornice3_->setObjectName("Frame3");

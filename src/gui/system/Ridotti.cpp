@@ -250,7 +250,7 @@ bool Ridotti::Scrivi() {
         AggiornaTitolo();
         return true;
     }
-    AvvisoSemplice(d_, "Errore:", "Il ridotto " + editor_.Nome() + " non e stato salvato:", errore);
+    AvvisoSemplice(d_, "Errore:", "Il ridotto " + editor_.Nome() + " non è stato salvato:", errore);
     return false;
 }
 
@@ -301,7 +301,7 @@ void Ridotti::SalvaColNome() {
     }
     const std::string errore = editor_.SalvaConNome(nome);
     if (!errore.empty())
-        AvvisoSemplice(d_, "Errore:", "Il ridotto " + nome + " non e stato salvato:", errore);
+        AvvisoSemplice(d_, "Errore:", "Il ridotto " + nome + " non è stato salvato:", errore);
     AggiornaTitolo();
 }
 

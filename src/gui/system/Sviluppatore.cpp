@@ -134,7 +134,7 @@ void Sviluppatore::Costruisci() {
     commIS_->setToolTip("  Imposta Stampa  ");
     commIS_->hide();
     connect(commIS_, &QPushButton::clicked, this, [this] {
-        p_.Varie.ModelloSchedina = c_.ModelloSchedina;
+        ApplicaModelloSchedina(p_, c_.ModelloSchedina);
         emit ApriTaratura();
     });
 
@@ -192,9 +192,9 @@ void Sviluppatore::Costruisci() {
             Messaggio m;
             m.Modo = ModoAvvisoOk;
             m.Titolo = "Visualizza condizioni";
-            m.Righe = {"Selezionando questa casella si ridurra di molto",
+            m.Righe = {"Selezionando questa casella si ridurrà di molto",
                        "la velocità dello sviluppo o calcolo del programma,",
-                       "per il semplice motivo che il programma dovra trovare",
+                       "per il semplice motivo che il programma dovrà trovare",
                        "in base al pronostico inserito tutti i valori delle condizioni."};
             domande_.Avviso(m);
         }

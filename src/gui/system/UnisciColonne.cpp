@@ -134,7 +134,7 @@ void UnisciColonne::ScegliSistema(int indice) {
     if (scelto == s.NomeSistema + ".cna" &&
         (s.SistemaModificato || (p_.Varie.SalvaColonneConSistema == 0 && s.ColonneDaSalvare))) {
         const Messaggio m = NuovoMessaggio(ModoAvvisoSiNoBis, "Unisci sistemi:",
-                                       {"Il sistema in corso e stato modificato,", "per poter procedere all'unione di questo sistema",
+                                       {"Il sistema in corso è stato modificato,", "per poter procedere all'unione di questo sistema",
                                         "bisogna salvare prima le combinazioni,", "procedere al salvataggio?"});
         if (d_.Avviso(m) == RispostaSi) {
             // The columns must be in their file to be merged.
@@ -180,7 +180,7 @@ void UnisciColonne::SalvaColNome() {
         }
         if (nome == primo_ || nome == secondo_) {
             d_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Unisci sistemi:",
-                                 {"Non e possibile cambiare con lo stesso", "nome di uno dei due sistemi,",
+                                 {"Non è possibile cambiare con lo stesso", "nome di uno dei due sistemi,",
                                   "immettere un nome diverso dai due", "sistemi da voler unire!"}));
             continue;
         }

@@ -657,7 +657,7 @@ void CedolinaConDisegno::ApriPiramide() {
         LeggiPiramide(FilePiramide(p_.Cartella, nome), letta);
     } catch (const ErroreLettura& e) {
         // A missing, short or damaged file changes nothing in the window.
-        AvvisoSemplice(d_, "Sistema non leggibile:", "Il sistema " + nome + ".psc non puo essere aperto:",
+        AvvisoSemplice(d_, "Sistema non leggibile:", "Il sistema " + nome + ".psc non può essere aperto:",
                        e.Motivo + " (riga " + std::to_string(e.Riga) + ")");
         return;
     }
@@ -680,7 +680,7 @@ bool CedolinaConDisegno::Salva() {
         SalvaPiramide(p_.Cartella, nome_, pir_);
         return true;
     } catch (const ErroreScrittura& e) {
-        AvvisoSemplice(d_, "Errore di scrittura:", "Il sistema " + nome_ + ".psc non e stato salvato:", e.what());
+        AvvisoSemplice(d_, "Errore di scrittura:", "Il sistema " + nome_ + ".psc non è stato salvato:", e.what());
         return false;
     }
 }
@@ -693,7 +693,7 @@ void CedolinaConDisegno::SalvaColNome() {
         Messaggio m;
         m.Modo = ModoAvvisoSiNo;
         m.Titolo = "Nome sistema = " + nome;
-        m.Righe[1] = "File gia esistente     =  " + nome;
+        m.Righe[1] = "File già esistente     =  " + nome;
         m.Righe[2] = "Sostituire il file?";
         m.FuocoSulRifiuto = true;
         if (d_.Avviso(m) == RispostaNo) return;
@@ -864,7 +864,7 @@ void CedolinaConDisegno::SalvaImmaginiCategoria() {
         ScriviFileImmagini(p_.Percorso(CartellaCategoria(categoria_) + "cartpir.txt"), dati, true);
         if (!categoria_.empty()) ScriviCartellaImmagini(p_.Cartella, categoria_);
     } catch (const ErroreScrittura& e) {
-        AvvisoSemplice(d_, "Errore di scrittura:", "La scelta dell'immagine non e stata salvata:", e.what());
+        AvvisoSemplice(d_, "Errore di scrittura:", "La scelta dell'immagine non è stata salvata:", e.what());
     }
 }
 

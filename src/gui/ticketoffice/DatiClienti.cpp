@@ -318,7 +318,7 @@ void DatiClienti::MostraFineScheda() {
 void DatiClienti::ScegliScheda(int indice) {
     if (schedaModificata_) {
         const int r = d_.Avviso(NuovoMessaggio(ModoAvvisoSiNoIcona2, "Scheda Modificata:",
-                                               {"", "La scheda col nome = " + nomeScheda_, "E stata modificata.",
+                                               {"", "La scheda col nome = " + nomeScheda_, "È stata modificata.",
                                                 "Salvare le modifiche apportate."}));
         if (r == RispostaSi && !SalvaScheda()) {
             dataSchede_->setCurrentIndex(voceScheda_);  // not written: the sheet stays on view
@@ -342,7 +342,7 @@ void DatiClienti::AggiungiPartecipante() {
             for (int c = 0; c < 4; ++c) uguale = uguale && Testo(scheda_, r, c + 1) == nuovo[c];
             if (uguale &&
                 d_.Avviso(NuovoMessaggio(ModoAvvisoSiNoFuocoNo, "Partecipante fià inserito:",
-                                         {"", "E stato gia inserito questo partecipante,",
+                                         {"", "È stato già inserito questo partecipante,",
                                           "Si desidera inserirlo un'altra volta.", ""})) != RispostaSi)
                 return;
         }
@@ -447,13 +447,13 @@ void DatiClienti::Stampa(int quale) {
 bool DatiClienti::PuoChiudere() {
     if (databaseModificato_) {
         const int r = d_.Avviso(NuovoMessaggio(ModoAvvisoSiNoAnnulla, "Database Modificatato:",
-                                               {"", "Il database e stata modificata.", "Salvare le modifiche apportate.", ""}));
+                                               {"", "Il database è stata modificata.", "Salvare le modifiche apportate.", ""}));
         if (r == RispostaAnnulla) return false;
         if (r == RispostaSi && !SalvaClienti()) return false;  // told; nothing is lost
     }
     if (schedaModificata_) {
         const int r = d_.Avviso(NuovoMessaggio(ModoAvvisoSiNoAnnulla, "Scheda Modificata:",
-                                               {"", "La scheda col nome = " + nomeScheda_, "E stata modificata.",
+                                               {"", "La scheda col nome = " + nomeScheda_, "È stata modificata.",
                                                 "Salvare le modifiche apportate."}));
         if (r == RispostaAnnulla) return false;
         if (r == RispostaSi && !SalvaScheda()) return false;

@@ -427,7 +427,7 @@ bool GestRidotti::Prepara(bool leggiCifre) {
     else ApriRidProgramma(p_, d_, righe);
     if (righe < 1 || righe >= MaxRigheRidotto) {
         d_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Ridotto non trovato:",
-                                 {"", "Il ridotto non e presente nel programma.", "Nome ridotto = " + nome, ""}));
+                                 {"", "Il ridotto non è presente nel programma.", "Nome ridotto = " + nome, ""}));
         return false;
     }
     if (leggiCifre) impostazione_ = ImpostazioneDaNome(nome, ortogonale);

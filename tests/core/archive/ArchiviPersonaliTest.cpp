@@ -70,7 +70,7 @@ TEST_F(Personali, NomiRiservatiESovrascrittura) {
     const std::vector<RigaPersonale> righe{AnalizzaRigaPersonale(RigaMasterNumero(0))};
     for (const char* nome : {"archivio", "archivio2", "Archivio"}) {
         EXPECT_EQ(SalvaMioArchivio(p, d, nome, righe, {true}), "");
-        EXPECT_EQ(d.chieste.back().Righe[1], "Non e possibile salvare un sistema col nome ''archivio''");
+        EXPECT_EQ(d.chieste.back().Righe[1], "Non è possibile salvare un sistema col nome ''archivio''");
     }
     EXPECT_EQ(SalvaMioArchivio(p, d, "../fuori", righe, {true}), "");
     EXPECT_FALSE(std::filesystem::exists(c / "fuori.cna"));
@@ -93,7 +93,7 @@ TEST_F(Personali, Eliminazione) {
     c.Scrivi("nebu/archivio.cna", "x\r\n");
     c.Scrivi("nebu/mio.cna", "x\r\n");
     EXPECT_FALSE(EliminaArchivioPersonale(p, d, "archivio"));
-    EXPECT_EQ(d.chieste.back().Righe[1], "Non e possibile eliminare l'archivio delle colonne vincenti.");
+    EXPECT_EQ(d.chieste.back().Righe[1], "Non è possibile eliminare l'archivio delle colonne vincenti.");
     EXPECT_TRUE(std::filesystem::exists(c / "nebu/archivio.cna"));
     d.risposte = {RispostaNo};
     EXPECT_FALSE(EliminaArchivioPersonale(p, d, "mio"));

@@ -110,3 +110,35 @@ TEST(ColonnaVincente, ArchiveDraws) {
 }
 
 }  // namespace
+
+// The date shown beside a winning column is its own draw's, the newest that
+// holds its five numbers; a column no loaded draw holds names no date.
+TEST(ColonnaVincente, DataDellaPropriaEstrazione) {
+    const std::vector<std::string> righe = {
+        "03-13-15-37-47011202-01-2026", "47-03-37-15-13040509-01-2026",  // the same five, any order
+        "03-13-15-37-48011216-01-2026", "03-03-13-15-37011223-01-2026",  // one apart; a number twice
+        "05-11-20-33-41070930-01-2026",
+    };
+    const struct {
+        std::vector<int> numeri;
+        int marcaSesto;  // a further number marked 2 (not drawn), or 0
+        std::string data;
+    } casi[] = {
+        {{3, 13, 15, 37, 47}, 0, "Del 09-01-2026"},
+        {{3, 13, 15, 37, 47}, 48, "Del 09-01-2026"},
+        {{5, 11, 20, 33, 41}, 0, "Del 30-01-2026"},
+        {{3, 13, 15, 37, 48}, 0, "Del 16-01-2026"},
+        {{3, 13, 15, 37, 49}, 0, ""},  // drawn in none of them
+        {{3, 13, 15, 37}, 0, ""},      // four numbers are no draw's column
+        {{}, 0, ""},
+    };
+    for (const auto& k : casi) {
+        MarcheNumeri m{};
+        for (int n : k.numeri) m[n] = 1;
+        if (k.marcaSesto) m[k.marcaSesto] = 2;
+        EXPECT_EQ(DataColonnaVincente(righe, m), k.data) << k.numeri.size() << " " << k.data;
+    }
+    MarcheNumeri m{};
+    for (int n : {3, 13, 15, 37, 47}) m[n] = 1;
+    EXPECT_EQ(DataColonnaVincente({}, m), "");
+}

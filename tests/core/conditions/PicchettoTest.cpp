@@ -223,8 +223,8 @@ TEST(RighePicchetto, ConversioneEControlli) {
     int scelta = 0;
     EXPECT_FALSE(VerificaColonnePicchetto(t, g, d, [&](int r) { scelta = r; }, {}));
     ASSERT_EQ(d.caselle.size(), 1u);
-    EXPECT_EQ(d.caselle[0].Titolo, "Il valore Max. e Minore del valore Min:");
-    EXPECT_EQ(d.caselle[0].Testo, "Nella colonna N° 1\nIl valore Min. e superiore a quello Max.\n"
+    EXPECT_EQ(d.caselle[0].Titolo, "Il valore Max. è Minore del valore Min:");
+    EXPECT_EQ(d.caselle[0].Testo, "Nella colonna N° 1\nIl valore Min. è superiore a quello Max.\n"
                                   "Il valore Max deve essere superiore o uguale a quello Min.\n");
     EXPECT_EQ(scelta, 2);
 
@@ -240,7 +240,7 @@ TEST(RighePicchetto, ConversioneEControlli) {
     g.Numeri[5] = " 9    ";
     EXPECT_FALSE(VerificaColonnePicchetto(t, g, d, [&](int r) { scelta = r; }, {}));
     EXPECT_EQ(d.caselle.back().Titolo, "tra una colonna filtro e l'altra:");
-    EXPECT_EQ(d.caselle.back().Testo, "Nella colonna N° 5\nNon e inserito nessuna colonna filtro.\n"
+    EXPECT_EQ(d.caselle.back().Testo, "Nella colonna N° 5\nNon è inserito nessuna colonna filtro.\n"
                                       "Non si devono lasciare spazi vuoti 4");
     EXPECT_EQ(scelta, 4);
     g.Numeri[5].clear();
@@ -253,11 +253,11 @@ TEST(RighePicchetto, ConversioneEControlli) {
     g.Numeri[4] = " 8    ";
     EXPECT_FALSE(VerificaColonnePicchetto(t, g, d, {}, {}));
     EXPECT_EQ(d.caselle.back().Titolo, "Punti mancanti:");
-    EXPECT_EQ(d.caselle.back().Testo, "Nella colonna N° 4\nNon e inserito alcun valore. O e inserito solo il valore "
+    EXPECT_EQ(d.caselle.back().Testo, "Nella colonna N° 4\nNon è inserito alcun valore. O è inserito solo il valore "
                                       "Min.\nBisogna inserire la somma ammessa da voler\nconseguire nella colonna "
                                       "filtro N° 4");
     EXPECT_EQ(CasellaErroreIntervalli().Testo,
-              "Errore di intervalli..\nErrore di inserimento somma ammessa\nil valore Minimo e superiore a quello Massimo\n");
+              "Errore di intervalli..\nErrore di inserimento somma ammessa\nil valore Minimo è superiore a quello Massimo\n");
 }
 
 TEST(RighePicchetto, EliminazioneSpostaESvuota) {

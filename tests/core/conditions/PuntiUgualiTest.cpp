@@ -90,5 +90,5 @@ TEST(PuntiUguali, VerificaDeiMinimi) {
     ASSERT_TRUE(riga);
     EXPECT_EQ(riga->Lato, 0);
     EXPECT_EQ(riga->Valore, 5);
-    EXPECT_EQ(MessaggioMinimoUguali().Righe[0], "Il valore minimo che si e inserito e superiore alla");
+    EXPECT_EQ(MessaggioMinimoUguali().Righe[0], "Il valore minimo che si è inserito è superiore alla");
 }

@@ -61,7 +61,7 @@ TEST(RigheIntervalli, ControlliAllaChiusura) {
     int riga = -1;
     EXPECT_FALSE(VerificaIntervalli(soloMin, livelli, d, [&](int r) { riga = r; }, {}));
     EXPECT_EQ(riga, 1);
-    EXPECT_EQ(d.caselle.back().Titolo, "Il valore Max. e Minore del valore Min:");
+    EXPECT_EQ(d.caselle.back().Titolo, "Il valore Max. è Minore del valore Min:");
     EXPECT_EQ(d.caselle.back().Testo.substr(0, d.caselle.back().Testo.find('\n')), "Nella colonna N\xc2\xb0 2");
 
     // Recovery ranges without a level ask once each; an empty one clears its level.

@@ -305,7 +305,7 @@ TEST_F(Rielaborazione, FileMancante) {
     EXPECT_EQ(m.Titolo, "Errore!");
     EXPECT_EQ(m.Righe[0], "Errore  imprevisto  N° =  53");
     EXPECT_EQ(m.Righe[1], "Mandare un E-Mail a   posta@esempio.it");
-    EXPECT_EQ(m.Righe[3], "della finestra dove si e verificato, grazie.");
+    EXPECT_EQ(m.Righe[3], "della finestra dove si è verificato, grazie.");
     // Without a support address the request to write is left out whole.
     const Messaggio senza = MessaggioErroreRielaborazione(53, "");
     EXPECT_EQ(senza.Righe[0], "Errore  imprevisto  N° =  53");
@@ -338,7 +338,7 @@ TEST_F(Rielaborazione, RigaGuastaFermaLaCorsa) {
         Rielabora();
         ASSERT_EQ(domande.messaggi.size(), 1u) << testo;
         EXPECT_NE(domande.messaggi[0].Righe[0].find("quv/prova.cna"), std::string::npos);
-        EXPECT_EQ(domande.messaggi[0].Righe[1], "la riga " + std::to_string(riga) + " non e una colonna di cinque numeri") << testo;
+        EXPECT_EQ(domande.messaggi[0].Righe[1], "la riga " + std::to_string(riga) + " non è una colonna di cinque numeri") << testo;
         EXPECT_EQ(domande.messaggi[0].Righe[2], "diversi da 1 a 50.");  // a line in any order is read
         EXPECT_EQ(p.InterrompiSviluppo, 1);
         EXPECT_EQ(p.Sistema.NumColonneInMemoria, 0);

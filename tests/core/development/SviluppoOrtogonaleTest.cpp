@@ -449,7 +449,7 @@ TEST_F(Ortogonale, StorePienoNellImpacchettamento) {
     const Messaggio& m = domande.chieste[0];
     EXPECT_EQ(m.Modo, ModoAvvisoOk);
     EXPECT_EQ(m.Titolo, "Interruzione calcolo:");
-    EXPECT_EQ(m.Righe, (std::array<std::string, 4>{"", "E stato superato il numero di", "colonne accettate: 3", "Calcolo interrotto"}));
+    EXPECT_EQ(m.Righe, (std::array<std::string, 4>{"", "È stato superato il numero di", "colonne accettate: 3", "Calcolo interrotto"}));
 }
 
 TEST_F(Ortogonale, StorePienoNelCompletamento) {

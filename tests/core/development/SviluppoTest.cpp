@@ -9,9 +9,11 @@
 
 #include "core/app/Avvisi.h"
 #include "core/program/Programma.h"
+#include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/RiduzioneCopertura.h"
 #include "core/development/Sviluppo.h"
 #include "core/system/Azzeramenti.h"
+#include "core/system/FileSistema.h"
 #include "core/system/Pronostico.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
@@ -414,4 +416,95 @@ TEST_F(ComandoSviluppo, CoperturaNonSuperaIlRidottoCompleto) {
         EXPECT_EQ(d.chieste[0].Righe[1], "sono state tenute le 4 colonne del ridotto completo.");
     }
     opzioni.MostraFine = {};
+}
+
+// "Col. Eliminate" as the end of a run writes it, as its last progress step
+// draws it, and as the counters show it again, right after the run and after
+// the system is saved and opened: one figure.  The columns without a fixed
+// number are none of the system's; after a reduction below full coverage the
+// figure counts the columns it represented.
+TEST_F(ComandoSviluppo, ColonneEliminateDellaCorsaEDelSistemaRiaperto) {
+    const struct Caso {
+        const char* nome;
+        int numeri;
+        bool fisso, somma;
+        int tipo, percento;
+        const char* eliminate;
+    } casi[] = {
+        {"un fisso", 7, true, false, SviluppoIntegrale, 100, " 0"},          // 15 of 15, was 6
+        {"un fisso e la somma", 7, true, true, SviluppoIntegrale, 100, " 9"},  // 6 of 15 add up to 15..18
+        {"copertura 90 e la somma", 14, false, true, SviluppoGaranzia4, 90, nullptr},
+    };
+    p.Varie.SalvaColonneConSistema = 1;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        AzzeraSviluppo(p);
+        p.Condizioni = TabelleCondizioni{};
+        p.Sistema.StatoNumeri.fill(NumeroEscluso);
+        Pronostico(1, k.numeri);
+        if (k.fisso) p.Sistema.StatoNumeri[1] = NumeroCapogioco;
+        p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
+        if (k.somma) {
+            p.Condizioni.CondAttiva[CondSommaTotale] = 1;
+            for (int v = 15; v <= (k.numeri == 7 ? 18 : 40); ++v) p.Condizioni.StatiSomma[1][v] = ValorePresenza;
+        }
+        p.Sistema.TipoSviluppo = k.tipo;
+        p.Sistema.CodiceSistema = k.tipo == SviluppoIntegrale ? 0 : 4;
+        p.Sistema.CoperturaPercento = static_cast<float>(k.percento);
+        std::optional<TestiSviluppo> fine;
+        std::string disegnata;
+        opzioni.MostraFine = [&](const TestiSviluppo& t) { fine = t; };
+        opzioni.Disegna = [&](const DisegnoAvanzamento& d) {
+            if (!d.ColonneEliminate.empty()) disegnata = d.ColonneEliminate;
+        };
+        ASSERT_TRUE(AvviaSviluppo(p, opzioni));
+        ASSERT_TRUE(fine);
+        const SistemaCorrente& s = p.Sistema;
+        const std::string atteso =
+            k.eliminate ? k.eliminate : TestoConSegno(int64_t{s.NumColonneRappresentate} - s.NumColonneRidotte);
+        if (!k.eliminate) {
+            ASSERT_GT(s.NumColonneRidotte, 0);
+            EXPECT_LT(s.NumColonneRappresentate, s.NumColonneCondizionate);
+        }
+        EXPECT_EQ(fine->ColonneEliminate, atteso);
+        EXPECT_EQ(disegnata, atteso);
+        EXPECT_EQ(TestiPronostico(p).Labba[5], atteso);
+        p.Sistema.NomeSistema = "eliminate";
+        ASSERT_TRUE(SalvaSistema(p).Riuscito);
+        AzzeraSviluppo(p);
+        ASSERT_TRUE(LeggiSistema(p, "eliminate", 0).Riuscito);
+        EXPECT_EQ(TestiPronostico(p).Labba[5], atteso);
+    }
+    opzioni.MostraFine = {};
+    opzioni.Disegna = {};
+}
+
+// A ready design taken whole with a fixed number represents the integral shown,
+// whose columns all hold it: 7 numbers and 1 fixed of 8 are 35 columns, not
+// the 21 of the seven others.
+TEST_F(ComandoSviluppo, RidottoProntoConUnFissoRappresentaLIntegrale) {
+    Pronostico(1, 8);
+    p.Sistema.StatoNumeri[1] = NumeroCapogioco;
+    p.Sistema.TipoSviluppo = SviluppoGaranzia4;
+    p.Sistema.CodiceSistema = 4;
+    std::optional<TestiSviluppo> fine;
+    std::vector<DisegnoAvanzamento> disegni;
+    opzioni.MostraFine = [&](const TestiSviluppo& t) { fine = t; };
+    opzioni.Disegna = [&](const DisegnoAvanzamento& d) { disegni.push_back(d); };
+    ASSERT_TRUE(AvviaSviluppo(p, opzioni));
+    ASSERT_TRUE(fine);
+    const SistemaCorrente& s = p.Sistema;
+    ASSERT_EQ(p.Ridotti.NomeSelezionato, "R5N07F1G45");
+    ASSERT_GT(s.NumColonneRidotte, 0);
+    EXPECT_EQ(s.NumColonneCondizionate, 35);
+    EXPECT_EQ(s.NumColonneRappresentate, 35);
+    EXPECT_EQ(fine->ColonneCondizionate, " 35");
+    const std::string eliminate = TestoConSegno(35 - s.NumColonneRidotte);
+    EXPECT_EQ(fine->ColonneEliminate, eliminate);
+    ASSERT_FALSE(disegni.empty());
+    EXPECT_EQ(disegni.back().ColonneEliminate, eliminate);
+    EXPECT_DOUBLE_EQ(disegni.back().AvanzamentoCalcolo, LarghezzaBarraPronostico);
+    EXPECT_EQ(TestiPronostico(p).Labba[5], eliminate);
+    opzioni.MostraFine = {};
+    opzioni.Disegna = {};
 }

@@ -139,6 +139,47 @@ TEST_F(Schedine, ShortAndDamagedCalibrationFiles) {
     EXPECT_EQ(o.ConsumoInchiostro, 0);
 }
 
+// A model is calibrated only with both files holding something; the notice
+// names what is missing and answers "Sì" only to "Sì".
+TEST_F(Schedine, MissingCalibrationIsNamedAndOffered) {
+    struct Caso {
+        const char* txx;  // nullptr: no file
+        const char* txr;
+        std::vector<std::string> mancanti;
+        const char* riga2;
+    } casi[] = {
+        {nullptr, nullptr, {"PERSONAL1.txx", "PERSONAL1.txr"}, "mancano i file nebu/PERSONAL1.txx e .txr."},
+        {" 1 \r\n", nullptr, {"PERSONAL1.txr"}, "manca il file nebu/PERSONAL1.txr."},
+        {" 1 \r\n", "", {"PERSONAL1.txr"}, "manca il file nebu/PERSONAL1.txr."},  // empty: no shape
+        {"", " 5  10 \r\n", {"PERSONAL1.txx"}, "manca il file nebu/PERSONAL1.txx."},
+        {" 1 \r\n", " 5  10 \r\n", {}, nullptr},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(::testing::PrintToString(k.mancanti));
+        std::filesystem::remove(c / "nebu/PERSONAL1.txx");
+        std::filesystem::remove(c / "nebu/PERSONAL1.txr");
+        if (k.txx) c.Scrivi("nebu/PERSONAL1.txx", k.txx);
+        if (k.txr) c.Scrivi("nebu/PERSONAL1.txr", k.txr);
+        const std::vector<std::string> mancanti = FileTaraturaMancanti(c.Percorso(), "PERSONAL1");
+        EXPECT_EQ(mancanti, k.mancanti);
+        if (mancanti.empty()) continue;
+        for (int risposta : {int(RispostaSi), int(RispostaAnnulla), int(ModoAvvisoSiAnnullaIcona1)}) {
+            domande.risposte = {risposta};
+            EXPECT_EQ(ProponiTaratura(domande, "PERSONAL1", mancanti), risposta == RispostaSi);
+        }
+        const Messaggio& m = domande.chieste.back();
+        EXPECT_EQ(m.Modo, ModoAvvisoSiAnnullaIcona1);
+        EXPECT_EQ(m.Titolo, "Schedina non tarata:");
+        EXPECT_EQ(m.Righe[0], "La schedina PERSONAL1 non è tarata:");
+        EXPECT_EQ(m.Righe[1], k.riga2);
+        EXPECT_EQ(m.Righe[3], "Aprire ora la Taratura Stampante?");
+    }
+    // Found whatever the case of the names on disk, as every reader finds them.
+    c.Scrivi("nebu/uk.TXX", " 1 \r\n");
+    c.Scrivi("nebu/Uk.txr", " 5  10 \r\n");
+    EXPECT_TRUE(FileTaraturaMancanti(c.Percorso(), "UK").empty());
+}
+
 // ---- slip count and run ------------------------------------------------------
 
 TEST_F(Schedine, SlipCountAndItsRefusals) {

@@ -125,7 +125,7 @@ TEST(Avvio, SostituzioneChiedeSoloSeIlFileEsiste) {
     c.Scrivi("quv/nuovo.sse", "");
     d.risposte = {RispostaNo};
     EXPECT_FALSE(ConfermaSostituzione(p, d));
-    EXPECT_EQ(d.chieste.back().Righe[1], "File gia esistente  = nuovo.cna");
+    EXPECT_EQ(d.chieste.back().Righe[1], "File già esistente  = nuovo.cna");
 }
 
 TEST(Azzeramenti, SistemaNuovoTieneEuroNumeriENome) {

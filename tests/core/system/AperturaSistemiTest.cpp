@@ -24,7 +24,7 @@ TEST(NomeFile, CaratteriAmmessiEBlanchiEsterni) {
         EXPECT_EQ(CarattereNomeFile(c), 0u) << static_cast<uint32_t>(c);
         EXPECT_NE(MotivoCarattereRifiutato(c), "") << static_cast<uint32_t>(c);
     }
-    EXPECT_EQ(MotivoCarattereRifiutato(U'/'), "Il carattere  /  non e ammesso nel nome di un file.");
+    EXPECT_EQ(MotivoCarattereRifiutato(U'/'), "Il carattere  /  non è ammesso nel nome di un file.");
     EXPECT_EQ(NomeFileDigitato("  mio sistema  "), "mio sistema");
     EXPECT_EQ(NomeFileDigitato("   "), "");
 }
@@ -32,6 +32,7 @@ TEST(NomeFile, CaratteriAmmessiEBlanchiEsterni) {
 TEST(ApriSistemaElencato, ModiDiApertura) {
     CartellaProva c;
     Programma p(c.Percorso(), 100);
+    p.Varie.CostoColonna = 5000;  // 0,50
     std::vector<std::pair<std::string, int>> letture;
     bool fallisci = false;
     // Stands in for the system-file reader: the name's length is its column count.
@@ -43,9 +44,12 @@ TEST(ApriSistemaElencato, ModiDiApertura) {
         q.Sistema.NomeSistema = nome;
         q.Sistema.ModoRielaborazione = modo;
         if (modo != 10) q.Sistema.NumColonneInMemoria = q.Sistema.NumColonneFinali = static_cast<int32_t>(nome.size());
-        // The header's counts come with the file, in every mode.
+        // The header's counts and the forecast come with the file, in every mode.
         q.Sistema.NumColonneCondizionate = static_cast<int32_t>(nome.size()) * 100;
         q.Sistema.NumColonneRidotte = static_cast<int32_t>(nome.size());
+        q.Sistema.StatoEuroNumeri = {};
+        for (int e : modo == 10 ? std::vector<int>{5} : std::vector<int>{3, 8, 11}) q.Sistema.StatoEuroNumeri[e] = 1;
+        q.Sistema.StatoNumeri.fill(modo == 10 ? NumeroInGioco : NumeroEscluso);
         return e;
     };
     auto precedente = [&](Programma& q, const std::string& nome, uint8_t modo) {
@@ -80,6 +84,13 @@ TEST(ApriSistemaElencato, ModiDiApertura) {
     EXPECT_EQ(p.Sistema.NumColonneRidotte, 9);
     EXPECT_EQ(p.Sistema.ModoRielaborazione, 1);
     EXPECT_EQ(p.Sistema.ColonneDaRielaborare, 9);
+    // The other system brings its forecast; the columns keep their EuroNumeri
+    // and cost what they are played with: 9 columns, 3 pairs.
+    EXPECT_EQ(p.Sistema.StatoNumeri[50], NumeroInGioco);
+    EXPECT_EQ(p.Sistema.StatoEuroNumeri[5], 0);
+    for (int e : {3, 8, 11}) EXPECT_EQ(p.Sistema.StatoEuroNumeri[e], 1) << e;
+    EXPECT_EQ(p.Varie.CoppieEuroNumeri, 3);
+    EXPECT_EQ(p.Sistema.CostoSistemaTesto, "13,50");
 
     // A read that fails leaves the system, its name and its mode as they were.
     fallisci = true;

@@ -88,7 +88,7 @@ TEST(ElencoSistemi, EliminaConSchedaPartecipanti) {
     p.Sistema.SistemaModificato = false;
     d.risposte = {RispostaSi};
     EXPECT_TRUE(EliminaSistema(p, d, "Aperto"));
-    EXPECT_EQ(d.chieste.back().Righe[0], "Attenzione: e il sistema aperto!");
+    EXPECT_EQ(d.chieste.back().Righe[0], "Attenzione: è il sistema aperto!");
     EXPECT_TRUE(p.Sistema.SistemaModificato);
     EXPECT_FALSE(fs::exists(c / "quv/Aperto.sse"));
 }

@@ -170,13 +170,13 @@ TEST(FileColonne, FileDiColonneGuastiSegnalati) {
         const char* avviso;   // first line of the notice; empty: none
         const char* righe;    // the line of the notice naming the lines left out
     };
-    const char* incompleto = "Il file delle colonne ( base.cna ) e incompleto:";
+    const char* incompleto = "Il file delle colonne ( base.cna ) è incompleto:";
     const Caso casi[] = {
-        {"mancante", "", false, 0, "Il file delle colonne ( base.cna ) Non esiste o e stato manomesso!", ""},
-        {"vuoto", "", true, 0, "Il file delle colonne ( base.cna ) Non esiste o e stato manomesso!", ""},
+        {"mancante", "", false, 0, "Il file delle colonne ( base.cna ) Non esiste o è stato manomesso!", ""},
+        {"vuoto", "", true, 0, "Il file delle colonne ( base.cna ) Non esiste o è stato manomesso!", ""},
         {"corto", buono.substr(0, 17 * 3), true, 3, incompleto, ""},
         {"numero oltre 50", buono.substr(0, 17) + " 1  2  3  4  51\r\n" + buono.substr(34), true, 3, incompleto,
-         "1 riga non e una colonna: riga 2"},
+         "1 riga non è una colonna: riga 2"},
         {"non crescente", buono.substr(0, 17) + " 5  4  3  2  1 \r\n" + buono.substr(34), true, 4, "", ""},
         {"tre cifre", buono.substr(0, 17) + "001 002 003 004 005\r\n" + buono.substr(34), true, 4, "", ""},
         {"quattro numeri e riga vuota", " 1  2  3  4\r\n\r\n" + buono.substr(34), true, 2, incompleto,

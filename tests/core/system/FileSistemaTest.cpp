@@ -145,7 +145,7 @@ TEST(FileSistema, NomeArchivioRifiutato) {
     EXPECT_FALSE(e.Riuscito);
     ASSERT_TRUE(e.Avviso);
     EXPECT_EQ(e.Avviso->Modo, ModoAvvisoOkManomesso);
-    EXPECT_EQ(e.Avviso->Righe[0], "Non e possibile salvare un sistema col nome ''archivio''");
+    EXPECT_EQ(e.Avviso->Righe[0], "Non è possibile salvare un sistema col nome ''archivio''");
     EXPECT_FALSE(fs::exists(a.c / "quv/archivio.sse"));
     EXPECT_TRUE(a.p->Sistema.SistemaModificato);
     a.p->Sistema.NomeSistema = "Archivio";
@@ -172,7 +172,7 @@ TEST(FileSistema, ColonneSalvateSoloConLOpzione) {
     EXPECT_EQ(a.p->Sistema.NumColonneCondizionate, 0);
     EXPECT_EQ(a.p->Sistema.NumColonneRidotte, 0);
     ASSERT_TRUE(senza.Avviso);
-    EXPECT_EQ(senza.Avviso->Righe[0], "Il sistema ( senza ) e stato salvato senza le sue colonne:");
+    EXPECT_EQ(senza.Avviso->Righe[0], "Il sistema ( senza ) è stato salvato senza le sue colonne:");
 
     // Columns no development gives back (a text import, a personal design,
     // a column file read) are saved whatever the option says.
@@ -239,7 +239,7 @@ TEST(FileSistema, FileCortiSecondoLeRegole) {
         const SistemaCorrente& s = b.p->Sistema;
         if (!caso.riesce) {
             ASSERT_TRUE(e.Avviso) << caso.nome;
-            EXPECT_EQ(e.Avviso->Righe[0], "Il sistema ( corto.cna ) Non esiste o e stato manomesso!");
+            EXPECT_EQ(e.Avviso->Righe[0], "Il sistema ( corto.cna ) Non esiste o è stato manomesso!");
             // Nothing of the current system changed.
             EXPECT_EQ(s.DescrizioneSistema, "prima") << caso.nome;
             EXPECT_EQ(b.p->Condizioni.CondAttiva[7], 1) << caso.nome;

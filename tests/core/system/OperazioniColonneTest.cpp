@@ -530,7 +530,7 @@ TEST(OperazioniColonne, IlRisultatoNonGuastaIlSistemaDiPrima) {
     a.c.Scrivi("quv/due.sse", "");
     a.d.chieste.clear();
     EXPECT_EQ(a.Esegui("XOR").Fine, FineOperazione::Fallita);
-    EXPECT_EQ(a.d.chieste.at(0).Titolo, "Un sistema non e stato elaborato:");
+    EXPECT_EQ(a.d.chieste.at(0).Titolo, "Un sistema non è stato elaborato:");
     intatto();
     // An operator of the first system alone never opens the second.
     fs::remove(a.c / "quv/due.sse");

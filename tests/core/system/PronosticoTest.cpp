@@ -160,17 +160,43 @@ TEST(Pronostico, UnPronosticoRiscrittoDaAltreFinestreRiconta) {
 }
 
 // "Col. Eliminate" of a system shown again (after an open) is the run's: a
-// reduction below full coverage leaves the conditions' figure.
+// reduction below full coverage counts the columns it represented, any other
+// result the columns examined, which are the integral shown (fixed numbers in
+// every column) or the columns of the system opened for re-working.
 TEST(Pronostico, ColonneEliminateComeDalloSviluppo) {
-    const struct { float copertura; const char* eliminate; } casi[] = {{90, " 1170421"}, {100, " 2100394"}};
-    for (const auto& k : casi) {
+    const struct Caso {
+        const char* nome;
+        int numeri, fisse;
+        float copertura;
+        uint8_t modo;
+        int32_t daRielaborare, condizionate, ridotte, rappresentate;
+        const char* eliminate;
+    } casi[] = {
+        // g4 at 90 % on 50 numbers with "Somma totale" 99..154.
+        {"copertura 90", 50, 0, 90, 0, 0, 1320873, 18366, 1188787, " 1170421"},
+        {"copertura 100", 50, 0, 100, 0, 0, 1320873, 18366, 1320873, " 2100394"},
+        {"integrale, un fisso", 7, 1, 100, 0, 0, 15, 0, 0, " 0"},
+        {"condizioni, un fisso", 7, 1, 100, 0, 0, 9, 0, 0, " 6"},
+        // The column system opened for re-working, before and after the run.
+        {"da rielaborare", 50, 0, 90, 1, 213, 213, 0, 0, " 0"},
+        {"rielaborato", 50, 0, 100, 1, 213, 150, 0, 0, " 63"},
+        {"rielaborato e ridotto al 90 %", 50, 0, 90, 1, 213, 150, 12, 140, " 128"},
+        {"nessun risultato", 50, 0, 90, 0, 0, 0, 0, 0, "0"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
         ProgrammaProva t;
         SistemaCorrente& s = t.p.Sistema;
-        for (int n = 1; n <= 50; ++n) s.StatoNumeri[n] = NumeroInGioco;
-        s.NumColonneCondizionate = 948339;
-        s.NumColonneRidotte = s.NumColonneFinali = 18366;
+        for (int n = 1; n <= k.numeri; ++n) s.StatoNumeri[n] = n <= k.fisse ? NumeroCapogioco : NumeroInGioco;
+        s.TipoSviluppo = SviluppoGaranzia4;
         s.CoperturaPercento = k.copertura;
-        EXPECT_EQ(TestiPronostico(t.p).Labba[5], k.eliminate) << k.copertura;
+        s.ModoRielaborazione = k.modo;
+        s.ColonneDaRielaborare = k.daRielaborare;
+        s.NumColonneCondizionate = k.condizionate;
+        s.NumColonneRidotte = k.ridotte;
+        s.NumColonneFinali = k.ridotte > 0 ? k.ridotte : k.condizionate;
+        s.NumColonneRappresentate = k.rappresentate;
+        EXPECT_EQ(TestiPronostico(t.p).Labba[5], k.eliminate);
     }
 }
 

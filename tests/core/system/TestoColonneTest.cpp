@@ -68,9 +68,9 @@ TEST(TestoColonne, LettureTolleranti) {
         {"zeri iniziali e righe vuote", "\r\n05 12 23 34 45 \r\n\n", {{5, 12, 23, 34, 45}}, {5, 12, 23, 34, 45}, nullptr},
         {"dopo il quinto non si guarda", "1 2 3 4 5 99", {{1, 2, 3, 4, 5}}, {1, 2, 3, 4, 5}, nullptr},
         {"cifra singola salta il carattere dopo", "1a2b3c4d5", {{1, 2, 3, 4, 5}}, {1, 2, 3, 4, 5}, nullptr},
-        {"lo zero", "0 1 2 3 4", {}, {}, "(qualche numero e superiore a 50)"},
-        {"il 51", "1 2 3 4 51", {}, {}, "(qualche numero e superiore a 50)"},
-        {"numeri uguali", "1 2 3 3 5", {}, {}, "(qualche numero e uguale nel valore)"},
+        {"lo zero", "0 1 2 3 4", {}, {}, "(qualche numero è superiore a 50)"},
+        {"il 51", "1 2 3 4 51", {}, {}, "(qualche numero è superiore a 50)"},
+        {"numeri uguali", "1 2 3 3 5", {}, {}, "(qualche numero è uguale nel valore)"},
     };
     for (const Caso& caso : casi) {
         ColonneDiTesto letto;

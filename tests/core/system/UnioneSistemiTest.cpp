@@ -301,7 +301,7 @@ TEST(UnioneSistemi, FallimentiEAnnullamentiLascianoIlSistemaDiPrima) {
     a.c.Scrivi("quv/due.sse", "");
     a.d.chieste.clear();
     EXPECT_EQ(a.Unisci(false, 1).Fine, FineUnione::SistemaVuoto);
-    EXPECT_EQ(a.d.chieste.at(0).Titolo, "Un sistema non e stato elaborato:");
+    EXPECT_EQ(a.d.chieste.at(0).Titolo, "Un sistema non è stato elaborato:");
     intatto();
 }
 
@@ -334,6 +334,6 @@ TEST(UnioneSistemi, DomandaDiSostituzione) {
     }
     EXPECT_EQ(a.d.chieste.back().Modo, ModoAvvisoSiNoAnnulla);
     EXPECT_EQ(a.d.chieste.back().Titolo, "Nome sistema = terzo.cna");
-    EXPECT_EQ(a.d.chieste.back().Righe[1], "File gia esistente  = terzo.cna");
+    EXPECT_EQ(a.d.chieste.back().Righe[1], "File già esistente  = terzo.cna");
     EXPECT_EQ(a.d.chieste.back().Righe[2], "sostituire il file?");
 }

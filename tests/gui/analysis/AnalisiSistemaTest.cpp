@@ -171,7 +171,7 @@ TEST(DistribuzioneSegniFinestra, ContaAncheIlFileDiEccedenza) {
     w.d.chieste.clear();
     w.f.Esegui("ColonneSistema_3");
     ASSERT_EQ(w.d.chieste.size(), 1u);
-    EXPECT_EQ(w.d.chieste[0].Righe[2], "non e sviluppato, sviluppa il sistema prima!");
+    EXPECT_EQ(w.d.chieste[0].Righe[2], "non è sviluppato, sviluppa il sistema prima!");
     EXPECT_FALSE(w.p.Analisi.NumeriSalvati());
 }
 

@@ -288,7 +288,7 @@ TEST(CollegamentoAgg, UnSitoIrraggiungibileDopoDueTentativiLoDiceENonAggiorna) {
     ASSERT_EQ(a.d.visti.size(), 1u);
     EXPECT_EQ(a.d.visti[0].Titolo, "Aggiornamento fallito:");
     // Where it was tried and why it failed, in words.
-    EXPECT_EQ(a.d.visti[0].Righe[0], "Non e stato possibile controllare se ci sono aggiornamenti:");
+    EXPECT_EQ(a.d.visti[0].Righe[0], "Non è stato possibile controllare se ci sono aggiornamenti:");
     EXPECT_EQ(a.d.visti[0].Righe[1], "Indirizzo: http://127.0.0.1:" + std::to_string(porta) + "/archivi/prelquint2/versione.txt");
     EXPECT_EQ(a.d.visti[0].Righe[2].rfind("Causa: connessione rifiutata", 0), 0u) << a.d.visti[0].Righe[2];
     EXPECT_EQ(a.d.visti[0].Righe[3].rfind("Errore N°= ", 0), 0u);

@@ -326,7 +326,7 @@ TEST(Quintastella, SalvaColNomeRifiutaArchivioEChiedePrimaDiSostituire) {
     f.Esegui("MenuFile_5");
     ASSERT_EQ(a.d.chieste.size(), 1u);
     EXPECT_EQ(a.d.chieste[0].Modo, ModoAvvisoOkManomesso);
-    EXPECT_EQ(a.d.chieste[0].Righe[1], "Non e possibile salvare un sistema col nome ''archivio''");
+    EXPECT_EQ(a.d.chieste[0].Righe[1], "Non è possibile salvare un sistema col nome ''archivio''");
     EXPECT_EQ(salvataggi, 0);
 
     // The default name of a system never saved is saved when confirmed; the

@@ -74,7 +74,7 @@ TEST(Ricercapersonale, SegnaSalvaEApriComeArchivioInGioco) {
         NomeDaDare("archivio");
         QTest::mouseClick(salva, Qt::LeftButton);
         ASSERT_EQ(d.chieste.size(), 1u);
-        EXPECT_EQ(d.chieste[0].Righe[1], "Non e possibile salvare un sistema col nome ''archivio''");
+        EXPECT_EQ(d.chieste[0].Righe[1], "Non è possibile salvare un sistema col nome ''archivio''");
         NomeDaDare("mio");
         QTest::mouseClick(salva, Qt::LeftButton);
         EXPECT_EQ(f->Mostrato(), "mio");
@@ -123,6 +123,6 @@ TEST(Ricercapersonale, EliminaChiedeERifiutaIlMaster) {
     EXPECT_FALSE(std::filesystem::exists(c / "nebu/altro.cna"));
     EXPECT_EQ(f.Mostrato(), "archivio");
     QTest::mouseClick(Trova(&f, "CommElimina"), Qt::LeftButton);
-    EXPECT_EQ(d.chieste.back().Righe[1], "Non e possibile eliminare l'archivio delle colonne vincenti.");
+    EXPECT_EQ(d.chieste.back().Righe[1], "Non è possibile eliminare l'archivio delle colonne vincenti.");
     EXPECT_TRUE(std::filesystem::exists(c / FileArchivioColonneVincenti));
 }

@@ -165,7 +165,7 @@ TEST(SpoglioFinestra, ArchiveNavigationCoversTheLast5000Draws) {
     }
     t.c.Scrivi("nebu/archivio.cna", archivio);
     Spoglio* w = t.Apri();
-    EXPECT_EQ(Trova<QLabel>(w, "LabArch")->text(), QString::fromStdString("Del " + data(7000)));
+    EXPECT_EQ(Trova<QLabel>(w, "LabArch")->text(), "");  // no winning column yet: no draw's date
     Clic(w, "CommArc_2");  // "<<"
     EXPECT_EQ(Trova<QGroupBox>(w, "Frame1")->title(), "Archivio 1");
     EXPECT_EQ(Trova<QLabel>(w, "LabArch")->text(), QString::fromStdString("Del " + data(2001)));
@@ -178,6 +178,43 @@ TEST(SpoglioFinestra, ArchiveNavigationCoversTheLast5000Draws) {
     EXPECT_EQ(Trova<QGroupBox>(w, "Frame1")->title(), "Archivio 5000");
     Clic(w, "CommArc_1");
     EXPECT_EQ(Trova<QGroupBox>(w, "Frame1")->title(), "Archivio 5000");
+}
+
+// The date beside the archive's arrows is the winning column's own draw: a
+// column kept from draws the archive no longer holds names none, not the
+// newest draw's; a column changed by hand names the draw it now is, if any.
+TEST(SpoglioFinestra, LaDataEQuellaDellaColonnaVincente) {
+    const struct {
+        std::vector<const char*> estrazioni;
+        const char* data;
+    } casi[] = {
+        {{"05-11-20-33-410709", "08-19-22-40-500102", "01-02-03-04-050304"}, ""},  // was "Del 30-01-2026"
+        {{"05-11-20-33-410709", "03-13-15-37-470102", "01-02-03-04-050304"}, "Del 23-01-2026"},
+    };
+    for (const auto& k : casi) {
+        Finestra t;
+        std::string colonna;
+        for (int n = 1; n <= 50; ++n) colonna += (n == 3 || n == 13 || n == 15 || n == 37 || n == 47) ? " 1 \r\n" : " 0 \r\n";
+        t.c.Scrivi(FileColonnaVincente, colonna);
+        const char* date[] = {"16-01-2026", "23-01-2026", "30-01-2026"};
+        std::string archivio;
+        for (size_t i = 0; i < k.estrazioni.size(); ++i)
+            archivio += std::string(k.estrazioni[i]) + date[i] + "   1   1.000,00\r\n";
+        t.c.Scrivi("nebu/archivio.cna", archivio);
+        Spoglio* w = t.Apri();
+        auto* etichetta = Trova<QLabel>(w, "LabArch");
+        EXPECT_EQ(etichetta->text(), k.data);
+        ASSERT_EQ(t.p.NumeriVincenti[47], 1);
+
+        Clic(w, "CommArc_2");  // "<<": the first draw
+        EXPECT_EQ(etichetta->text(), "Del 16-01-2026");
+        ClicNumero(w, 41);  // no longer that draw's column
+        EXPECT_EQ(etichetta->text(), "");
+        ClicNumero(w, 41);
+        EXPECT_EQ(etichetta->text(), "Del 16-01-2026");
+        Clic(w, "SpoglioVai_0");  // " Cancella colonna "
+        EXPECT_EQ(etichetta->text(), "");
+    }
 }
 
 // After every check the grid shows its last rows, the totals row "Vincite"

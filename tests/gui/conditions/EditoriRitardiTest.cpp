@@ -148,7 +148,7 @@ TEST(EditoriRitardi, ChiusureDeiDueEditoriAIntervalli) {
         Pulsante(&e, "Cancella_1")->click();
         EXPECT_TRUE(e.isVisible());
         ASSERT_FALSE(w.d.caselle.empty());
-        EXPECT_EQ(w.d.caselle.back().Titolo, "Il valore Max. e Minore del valore Min:");
+        EXPECT_EQ(w.d.caselle.back().Titolo, "Il valore Max. è Minore del valore Min:");
         EXPECT_EQ(w.d.caselle.back().Testo.substr(0, w.d.caselle.back().Testo.find('\n')), "Nella colonna N\xc2\xb0 1");
         EXPECT_EQ(e.findChild<QTableWidget*>("MSFPunti")->currentRow(), 1);
         Digita(&e, 1, 1, "0");

@@ -276,7 +276,7 @@ TEST(SceltaArchivio, MenuFileDelleSchede) {
     w.f.Servizi.GestioneSalva = [](const std::string&) { return std::string("altra"); };
     r.ImpostaStato(2, false);
     voce(3);
-    EXPECT_EQ(w.d.caselle.back().Testo, "File gia esistente  = altra\nSostituire il file?");
+    EXPECT_EQ(w.d.caselle.back().Testo, "File già esistente  = altra\nSostituire il file?");
     EXPECT_EQ(r.NomeScheda(), "scheda0");
     EXPECT_EQ(w.c.Leggi("giocate/altra.cne"), " 1 \r\n");
     w.d.risposte.push_back(RispostaSi);

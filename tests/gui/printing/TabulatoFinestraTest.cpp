@@ -266,7 +266,7 @@ TEST_F(Tabulati, PosterPreviewSaveAndCancel) {
     voce->trigger();
     EXPECT_TRUE(aperta);
     ASSERT_EQ(w.d.chieste.size(), chieste + 1);
-    EXPECT_EQ(w.d.chieste.back().Righe[0], "Il prospetto montepremi non e stato salvato:");
+    EXPECT_EQ(w.d.chieste.back().Righe[0], "Il prospetto montepremi non è stato salvato:");
     (void)p;
 }
 

@@ -54,7 +54,7 @@ TEST(GestioneSalva, RegoleDelNome) {
     EXPECT_EQ(motivo->text(), "");
     QTest::keyClicks(nome, "/");  // refused, with its reason
     EXPECT_EQ(nome->text(), QString::fromUtf8("  ab-.c 1è2  "));
-    EXPECT_EQ(motivo->text(), "Il carattere  /  non e ammesso nel nome di un file.");
+    EXPECT_EQ(motivo->text(), "Il carattere  /  non è ammesso nel nome di un file.");
     QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("€"));
     QApplication::sendEvent(nome, &euro);
     EXPECT_TRUE(nome->text().endsWith(QString::fromUtf8("€")));
@@ -337,7 +337,7 @@ TEST(FinestreFile, SalvaColNomeDalMenu) {
     principale.Esegui("MenuFile_5");
     EXPECT_EQ(salvati.size(), 1u);
     EXPECT_EQ(p.Sistema.NomeSistema, "vincente");
-    EXPECT_EQ(d.chieste.back().Righe[1], "Non e possibile salvare un sistema col nome ''archivio''");
+    EXPECT_EQ(d.chieste.back().Righe[1], "Non è possibile salvare un sistema col nome ''archivio''");
 
     // The forecast window offers no close box; its button 5 opens the
     // ready-made designs window.

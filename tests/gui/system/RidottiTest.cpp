@@ -200,7 +200,7 @@ TEST(EditorRidotti, ApriEliminaDallaLista) {
         auto* g = w->findChild<QTableWidget*>("MSFGestioneS");
         g->setCurrentCell(1, 1);
         w->findChild<QPushButton*>("CommGestione")->click();
-        EXPECT_EQ(t.d.chieste.back().Titolo, "Questo e un Sistema!");
+        EXPECT_EQ(t.d.chieste.back().Titolo, "Questo è un Sistema!");
         g->setCurrentCell(0, 1);
         t.d.risposte = {RispostaSi};
         QTest::keyClick(g, Qt::Key_Delete);

@@ -92,7 +92,7 @@ TEST(StradaPrincipale, SviluppaCambiaSalvaRiapriImporta) {
     EXPECT_EQ(s.NumColonneFinali, 0);
     for (int i : {3, 4, 5}) EXPECT_EQ(t.Labba(i), "0") << i;
     ASSERT_FALSE(t.d.chieste.empty());
-    EXPECT_EQ(t.d.chieste.back().Righe[0], "Il sistema ( senza ) e stato salvato senza le sue colonne:");
+    EXPECT_EQ(t.d.chieste.back().Righe[0], "Il sistema ( senza ) è stato salvato senza le sue colonne:");
 
     // Saved with its columns: what comes back is what was saved.
     p.Varie.SalvaColonneConSistema = 1;

@@ -271,7 +271,7 @@ TEST(ColonneSulVideo, ASavedSystemOpenedEditedAndSaved) {
         QTest::keyClick(m->findChild<QLineEdit*>(), Qt::Key_Return);
     });
     Tasto(w, 8);
-    EXPECT_EQ(t.d.chieste.back().Righe[1], "Il nome corrente e quello del sistema in uso:");
+    EXPECT_EQ(t.d.chieste.back().Righe[1], "Il nome corrente è quello del sistema in uso:");
     EXPECT_FALSE(fs::exists(t.c / "quv/corrente.cna"));
     QuandoModale([](QWidget* m) {
         m->findChild<QLineEdit*>()->setText("copia");
@@ -445,7 +445,7 @@ TEST(ColonneSulVideo, ASaveIntoACurrentSystemChangedMeanwhileAsksFirst) {
     Tasto(w, 11);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(t.p.Sistema.NumColonneFinali, 5);
-    EXPECT_EQ(t.d.chieste.back().Righe[1], "Il sistema in uso e cambiato dopo il caricamento:");
+    EXPECT_EQ(t.d.chieste.back().Righe[1], "Il sistema in uso è cambiato dopo il caricamento:");
     t.d.risposte = {RispostaSi, RispostaSi};
     Tasto(w, 11);
     EXPECT_FALSE(w->isVisible());
