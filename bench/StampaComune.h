@@ -23,5 +23,5 @@ struct StampanteMisurata : StampantePagine {
     int16_t Orientamento() const override { return 1; }
     bool ImpostaOrientamento(int16_t) override { return true; }
     MetricheFont Metriche(const LogFont& f) override { return {f.Height / 2, f.Height, 0}; }
-    void StampaPagine(const cPrinterPreview&, const std::vector<int32_t>&) override {}
+    bool StampaPagine(const cPrinterPreview&, const std::vector<int32_t>&) override { return true; }
 };

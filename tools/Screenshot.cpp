@@ -100,8 +100,6 @@ int32_t ColonneDeiNumeri(Programma& p, int ultimo, int32_t quante) {
 
 RegistraFoto::RegistraFoto(const char* nome, Fotografo fotografo) { Fotografi()[nome] = fotografo; }
 
-namespace {
-
 void FotografaAvviso(QWidget* proprietario, const QString& nome, const Messaggio& m) {
     Avviso a(proprietario);
     a.Prepara(m);
@@ -109,6 +107,8 @@ void FotografaAvviso(QWidget* proprietario, const QString& nome, const Messaggio
     Salva(&a, nome);
     a.hide();
 }
+
+namespace {
 
 void FotografaAvviso(QWidget* proprietario, const QString& nome, int modo, const std::string& titolo,
                      std::array<std::string, 4> righe) {

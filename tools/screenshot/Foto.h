@@ -10,6 +10,7 @@
 
 class QWidget;
 class Quintastella;
+struct Messaggio;
 struct Programma;
 
 struct ContestoFoto {
@@ -20,6 +21,8 @@ struct ContestoFoto {
 
 // Writes the widget's picture as <name>.png into the output folder.
 void Salva(QWidget* w, const QString& nome);
+// The message dialog showing `m`, pictured as <name>.png.
+void FotografaAvviso(QWidget* proprietario, const QString& nome, const Messaggio& m);
 
 // The help shown for the pictured widget, by F1 and by its help pictures,
 // written to the file given to AvviaRegistroAiuto (nothing without it).

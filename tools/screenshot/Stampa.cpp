@@ -2,13 +2,16 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <cerrno>
 
+#include "core/printing/TestoStampa.h"
 #include "core/program/Programma.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Quintastella.h"
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/F_SelPagine.h"
+#include "gui/printing/ProprietaStampante.h"
 #include "screenshot/Foto.h"
 
 namespace {
@@ -97,6 +100,20 @@ void FotografaStampa(ContestoFoto& c) {
         }
     });
     ImpostaStampante(p, d, &c.principale);
+    // The page set-up of "Propietà." and of the report preview's printer button.
+    QTimer::singleShot(0, &c.principale, [] {
+        if (auto* impostazione = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            Salva(impostazione, "ProprietaStampante");
+            impostazione->reject();
+        }
+    });
+    ApriProprietaStampante(p, d, &c.principale, "PDF");
+    // The one message of a print that did not go out, and of a chosen printer gone.
+    FotografaAvviso(&c.principale, "Avviso_stampa_pdf_non_scritto",
+                    MessaggioPdfNonScritto("/home/utente/Documenti/manca/Stampa.pdf", ENOENT));
+    FotografaAvviso(&c.principale, "Avviso_stampa_stampante_ferma",
+                    MessaggioStampanteGuasta("Ufficio-Laser", GuastoStampante::Ferma));
+    FotografaAvviso(&c.principale, "Avviso_stampante_non_trovata", MessaggioStampanteAssente("Ufficio-Laser", "PDF"));
 }
 
 static RegistraFoto registra("stampa", FotografaStampa);

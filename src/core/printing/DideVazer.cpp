@@ -74,11 +74,25 @@ void DideVazer::Protetto(F&& f) {
     if (lavoroFallito_) return;
     try {
         f();
+    } catch (const ErroreLavoro& e) {
+        FallimentoLavoro(e);
     } catch (const ErroreStampa& e) {
         Fallimento(e.Numero);
     } catch (const std::exception&) {
         Fallimento(ErroreStampante);
     }
+}
+
+void DideVazer::FallimentoLavoro(const ErroreLavoro& e) {
+    // The printer or the file did not take the job: it is over, and its own
+    // message, naming what failed, is the one the user gets.
+    lavoroFallito_ = true;
+    stato_.StampaAnnullata = true;
+    try {
+        stampante_.AbbandonaDocumento();
+    } catch (const std::exception&) {
+    }
+    SegnalaLavoro(domande_, e);
 }
 
 void DideVazer::Fallimento(int numero) {
@@ -761,6 +775,10 @@ void DideVazer::StampaPaginaAnteprima(int32_t pagina) {
         dispositivo_ = &stampante_;
         if (pagina < 1 || pagina > PagineTotAnteprima()) SollevaErrore(ErroreIndice);
         EseguiComandi(pagine_[static_cast<std::size_t>(pagina - 1)], 0);
+    } catch (const ErroreLavoro& e) {
+        inRegistrazione_ = documentoAnteprima_;
+        if (anteprima_) dispositivo_ = anteprima_;
+        return FallimentoLavoro(e);
     } catch (const ErroreStampa& e) {
         errore = e.Numero;
     } catch (const std::exception&) {

@@ -193,6 +193,7 @@ private:
     template <typename F>
     void Protetto(F&& f);
     void Fallimento(int numero);
+    void FallimentoLavoro(const ErroreLavoro& e);
     // Ends the bookkeeping of a failed job: true when the job had failed.
     bool ChiudiLavoroFallito();
 

@@ -9,12 +9,26 @@
 #include <string>
 #include <vector>
 
+#include "core/app/Avvisi.h"
+
 // A failure of a surface (printer unreachable, file not written, bad value),
 // with the number the engines' error boxes show.
 struct ErroreStampa : std::runtime_error {
     ErroreStampa(int numero, const std::string& descrizione) : std::runtime_error(descrizione), Numero(numero) {}
     int Numero;
 };
+
+// A print job that its printer or its PDF file did not take whole: the job is
+// over, and `Avviso` is its one message, naming the printer or the file and
+// why.  A job of the same run failing after it (the one PDF of several jobs)
+// carries no message: the failure was told once.
+struct ErroreLavoro : ErroreStampa {
+    explicit ErroreLavoro(Messaggio avviso);
+    Messaggio Avviso;
+    bool GiaSegnalato() const { return Avviso.Titolo.empty(); }
+};
+// Shows the message of a failed job, unless it was already told.
+void SegnalaLavoro(Domande& d, const ErroreLavoro& e);
 
 // Error numbers the engines raise.
 enum NumeroErroreStampa : int {

@@ -104,35 +104,41 @@ void DisegnaMontepremi(cPrinterPreview& r, const DatiMontepremi& d, const std::s
     r.DrawRect(true, 50, 40, 690, 260, Bordo, Bianco);
     r.DrawRect(true, 1390, 30, 2030, 270, Bordo, Azzurro);
     r.DrawRect(true, 1400, 40, 2020, 260, Bordo, Bianco);
-    auto testo = [&r](int x, int y, const std::string& t, int32_t colore) { r.DrawText(x, y, 2100, 2970, t, 256, colore); };
+    // A line wider than the printable width is drawn smaller, so that it
+    // prints whole and ends as far from the right edge as the lines at the
+    // left start from the left one.
+    constexpr int32_t Formato = 256 | TestoRiduciAlRiquadro, Destra = 2100 - 20;
+    auto riga = [&r](int x, int y, const std::string& t, int32_t colore, std::optional<int32_t> sfondo = {}) {
+        r.DrawText(x, y, Destra, 2970, t, Formato, colore, sfondo);
+    };
     r.FontName("Ariel");
     r.FontBold(true);
     r.FontSize(48);
-    testo(800, 70, "Vincite", 0xC00000);
+    riga(800, 70, "Vincite", 0xC00000);
     r.FontSize(72);
     r.FontBold(true);
-    testo(170, 280, "Quintastella", 0x808000);
+    riga(170, 280, "Quintastella", 0x808000);
     r.FontSize(12);
     r.FontBold(false);
-    testo(1500, 60, "  Quintastella. " + versione, 0);
+    riga(1500, 60, "  Quintastella. " + versione, 0);
     r.FontName("Ariel");
     r.FontBold(true);
     r.FontSize(24);
-    testo(1150, 550, vinciteDel + "    " + d.Data, 0);
+    riga(1150, 550, vinciteDel + "    " + d.Data, 0);
     r.FontName("Ariel");
     r.FontSize(72);
     for (int k = 1; k <= 5; ++k) {
         const Categoria& c = Categorie[k - 1];
-        testo(20, c.Alto,
-              std::string(c.Prefisso) + d.Vincite[static_cast<std::size_t>(k)] + "    €." + d.Importi[static_cast<std::size_t>(k)],
-              c.Colore);
+        riga(20, c.Alto,
+             std::string(c.Prefisso) + d.Vincite[static_cast<std::size_t>(k)] + "    €." + d.Importi[static_cast<std::size_t>(k)],
+             c.Colore);
     }
     r.FontSize(36);
-    r.DrawText(50, 650, 2100, 2970, AllargaTesto(d.Slogan1, 40), 256, 0x00FFFF, 0x0000FF);
+    riga(50, 650, AllargaTesto(d.Slogan1, 40), 0x00FFFF, 0x0000FF);
     r.FontName("Courier New");
-    r.DrawText(20, 2600, 2100, 2970, AllargaTesto(d.Slogan2, 30), 256, 0xFF8080, Bianco);
+    riga(20, 2600, AllargaTesto(d.Slogan2, 30), 0xFF8080, Bianco);
     r.FontSize(48);
-    r.DrawText(20, 2400, 2100, 2970, AllargaTesto(d.Combinazione, 20), 256, 0x0000FF, 0x00FFFF);
+    riga(20, 2400, AllargaTesto(d.Combinazione, 20), 0x0000FF, 0x00FFFF);
     r.EndDoc();
     r.ShowReport();
 }

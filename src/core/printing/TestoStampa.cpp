@@ -97,6 +97,35 @@ std::string MessaggioErroreStampante() {
            "Attivare una stampante installata in cui sia possibile stampare grafica";
 }
 
+Messaggio MessaggioStampanteGuasta(const std::string& stampante, GuastoStampante guasto) {
+    const char* motivo = "";
+    switch (guasto) {
+    case GuastoStampante::NonInstallata: motivo = "non è più installata."; break;
+    case GuastoStampante::Ferma: motivo = "non accetta stampe: è ferma o in errore."; break;
+    case GuastoStampante::NonAperta: motivo = "non ha potuto iniziare la stampa."; break;
+    case GuastoStampante::NonTerminata: motivo = "non ha portato a termine la stampa."; break;
+    }
+    return NuovoMessaggio(ModoAvvisoOk, "Stampa non eseguita:",
+                          {"La stampante " + stampante, motivo, "", "Nulla è stato stampato."});
+}
+
+Messaggio MessaggioPdfNonScritto(const std::string& file, int codiceErrno) {
+    return NuovoMessaggio(ModoAvvisoOk, "Stampa non eseguita:",
+                          {"File PDF non scritto:", file, MotivoErrore(codiceErrno) + ".", "Nulla è stato stampato."});
+}
+
+Messaggio MessaggioStampanteAssente(const std::string& scelta, const std::string& usata) {
+    return NuovoMessaggio(ModoAvvisoOk, "Stampante non trovata:",
+                          {"La stampante " + scelta, "non è più installata:", "si stampa su " + usata + ".", ""});
+}
+
+ErroreLavoro::ErroreLavoro(Messaggio avviso)
+    : ErroreStampa(ErroreStampante, avviso.Righe[0] + " " + avviso.Righe[1]), Avviso(std::move(avviso)) {}
+
+void SegnalaLavoro(Domande& d, const ErroreLavoro& e) {
+    if (!e.GiaSegnalato()) d.Avviso(e.Avviso);
+}
+
 std::array<std::string, 4> RigheErroreImprevisto(const std::string& prima, const std::string& invito,
                                                  const std::string& indirizzo) {
     // Without an address to write to, the request to write is left out.

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/TestoFile.h"  // Rifila
+#include "core/app/Avvisi.h"
+#include "core/app/TestoFile.h"  // Rifila, MotivoErrore
 
 // The lines of a text for the aligned prints: pieces between carriage returns
 // (a line feed after one belongs to it), each trimmed of blanks; a text with
@@ -26,6 +27,22 @@ void TogliPrimoCarattere(std::string& testo);
 
 // The printer error message ("Errore Stampante:").
 std::string MessaggioErroreStampante();
+
+// Why a printer took no job, or did not end one.
+enum class GuastoStampante {
+    NonInstallata,  // no longer among the installed printers
+    Ferma,          // its queue takes no job (stopped, or in error)
+    NonAperta,      // the job could not be opened on it
+    NonTerminata,   // the job did not end whole
+};
+// The one message of a job that printer did not take: it names the printer.
+Messaggio MessaggioStampanteGuasta(const std::string& stampante, GuastoStampante guasto);
+// The one message of a PDF file that could not be written: the file and the
+// system's reason (an errno value).
+Messaggio MessaggioPdfNonScritto(const std::string& file, int codiceErrno);
+// The notice of a chosen printer that is no longer installed: the printouts
+// go to `usata` instead.
+Messaggio MessaggioStampanteAssente(const std::string& scelta, const std::string& usata);
 // The four lines of the "Errore:" message of an unforeseen error: the first,
 // then the request to write to the address (left out when there is none).
 std::array<std::string, 4> RigheErroreImprevisto(const std::string& prima, const std::string& invito,

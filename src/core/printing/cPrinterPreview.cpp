@@ -110,26 +110,31 @@ void cPrinterPreview::ShowPage(int32_t pagina) {
     if (PaginaCambiata) PaginaCambiata();
 }
 
-void cPrinterPreview::PrintReport() {
-    if (!docClosed_ || pagine_ < 1) return;
-    std::vector<int32_t> tutte;
-    for (int32_t p = 1; p <= pagine_; ++p) tutte.push_back(p);
+bool cPrinterPreview::StampaLavoro(const std::vector<int32_t>& pagine) {
     try {
-        stampante_.StampaPagine(*this, tutte);
+        return stampante_.StampaPagine(*this, pagine);
+    } catch (const ErroreLavoro& e) {
+        // The printer or the file said what failed: that is the one message.
+        SegnalaLavoro(domande_, e);
+        stato_.StampaAnnullata = true;
     } catch (const std::exception&) {
         SegnalaErroreStampante();
     }
+    return false;
 }
 
-void cPrinterPreview::PrintPage(std::optional<int32_t> pagina) {
-    if (!docClosed_) return;
+bool cPrinterPreview::PrintReport() {
+    if (!docClosed_ || pagine_ < 1) return false;
+    std::vector<int32_t> tutte;
+    for (int32_t p = 1; p <= pagine_; ++p) tutte.push_back(p);
+    return StampaLavoro(tutte);
+}
+
+bool cPrinterPreview::PrintPage(std::optional<int32_t> pagina) {
+    if (!docClosed_) return false;
     const int32_t n = pagina.value_or(pagina_);
-    if (n < 1 || n > pagine_) return;
-    try {
-        stampante_.StampaPagine(*this, {n});
-    } catch (const std::exception&) {
-        SegnalaErroreStampante();
-    }
+    if (n < 1 || n > pagine_) return false;
+    return StampaLavoro({n});
 }
 
 void cPrinterPreview::Orientation(int32_t orientamento) {

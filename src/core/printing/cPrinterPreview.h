@@ -78,6 +78,9 @@ struct TestoPagina {
     std::string Testo;
     int32_t Formato = 0;  // text-layout flags: centre 1, right 2, vcentre 4, bottom 8, word break 16, no clip 256
 };
+// A text-layout flag of the program's own: a line wider than its rectangle
+// is drawn in a smaller size that fits it (the rectangle's left to its right).
+inline constexpr int32_t TestoRiduciAlRiquadro = 0x100000;
 struct ImmaginePagina {
     std::shared_ptr<SorgenteImmagine> Sorgente;
     int32_t XSrc = 0, YSrc = 0, LarghezzaSrc = 0, AltezzaSrc = 0;  // source pixels
@@ -131,8 +134,11 @@ public:
     virtual bool ImpostaOrientamento(int16_t orientamento) = 0;
     // Metrics of a font in printer pixels.
     virtual MetricheFont Metriche(const LogFont& font) = 0;
-    // Prints the pages, in this order, as one job; throws ErroreStampa on a failure.
-    virtual void StampaPagine(const cPrinterPreview& documento, const std::vector<int32_t>& pagine) = 0;
+    // Prints the pages, in this order, as one job: true once the job ended
+    // whole, false when nothing was printed (no file chosen for a PDF);
+    // throws ErroreStampa on a failure (ErroreLavoro when the printer or the
+    // file did not take the job).
+    virtual bool StampaPagine(const cPrinterPreview& documento, const std::vector<int32_t>& pagine) = 0;
 };
 
 class cPrinterPreview {
@@ -145,8 +151,9 @@ public:
     void EndDoc();
     void ShowReport();
     void ShowPage(int32_t pagina);
-    void PrintReport();
-    void PrintPage(std::optional<int32_t> pagina = std::nullopt);
+    // True once the job ended whole; a failure is told once and sets StampaAnnullata.
+    bool PrintReport();
+    bool PrintPage(std::optional<int32_t> pagina = std::nullopt);
     int32_t Pages() const { return pagine_; }
     int32_t Page() const { return pagina_; }
     bool DocOpen() const { return docOpen_; }
@@ -247,6 +254,7 @@ private:
                   std::optional<int32_t> foreColor, std::optional<int32_t> backColor);
     void ColoriTesto(std::optional<int32_t> foreColor, std::optional<int32_t> backColor);
     void SegnalaErroreStampante();
+    bool StampaLavoro(const std::vector<int32_t>& pagine);
     PaginaRegistrata& Corrente() { return registrate_.back(); }
 
     StampantePagine& stampante_;

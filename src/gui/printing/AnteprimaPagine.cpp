@@ -64,7 +64,7 @@ AnteprimaPagine::AnteprimaPagine(Programma& p, Domande& domande, bool tabulato, 
     setWindowTitle(tabulato ? "Anteprima Tabulato:" : "Anteprima di Stampa:    QUV-Marbelon");
     setModal(true);
     resize(900, 700);
-    stampante_ = std::make_unique<StampanteQt>(p, this);
+    stampante_ = std::make_unique<StampanteQt>(p, this, &domande);
     preview_ = std::make_unique<cPrinterPreview>(*stampante_, domande, p.Stampa);
     preview_->PaginaCambiata = [this] {
         pct_->update();
@@ -162,6 +162,7 @@ void AnteprimaPagine::showEvent(QShowEvent* e) {
         combo1_->addItems(ElencoStampanti());
         auto& tabulato = p_.Impostazioni.StampanteTabulato;
         if (tabulato.empty() && combo1_->count() > 0) tabulato = combo1_->itemText(0).toStdString();
+        VerificaStampanteScelta(p_, domande_, tabulato);
         // The printer the window shows is the one its pages print on.
         if (::ScegliStampante(p_, QString::fromStdString(tabulato))) {
             combo1_->setCurrentText(QString::fromStdString(tabulato));
@@ -206,8 +207,8 @@ void AnteprimaPagine::ApplicaZoom() {
 void AnteprimaPagine::Comando(const QString& chiave) {
     cPrinterPreview& r = *preview_;
     if (chiave == "StampaTutto") {
-        if (p_.Stampa.SegnaleFinestre == "Cedolina") p_.Stampa.SegnaleFinestre = "Stampato";
-        r.PrintReport();
+        // Printed only once the job ended whole.
+        if (r.PrintReport() && p_.Stampa.SegnaleFinestre == "Cedolina") p_.Stampa.SegnaleFinestre = "Stampato";
     } else if (chiave == "StampaPagina") {
         bar_->hide();
         repaint();

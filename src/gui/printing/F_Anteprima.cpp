@@ -541,11 +541,13 @@ void OspiteAnteprimaQt::MostraAnteprima(DideVazer& motore) {
 }
 
 MotoreReport::MotoreReport(Programma& p, Domande& domande, QWidget* proprietario)
-    : stampante_(std::make_unique<StampanteQt>(p, proprietario)),
+    : stampante_(std::make_unique<StampanteQt>(p, proprietario, &domande)),
       ospite_(p, domande, proprietario),
       motore_(std::make_unique<DideVazer>(*stampante_, domande, p.Stampa, &ospite_)) {}
 
 MotoreReport::~MotoreReport() = default;
+
+bool MotoreReport::DocumentoStampato() const { return stampante_->DocumentoStampato(); }
 
 void StampaRigheDirette(Programma& p, Domande& domande, QWidget* proprietario, const std::vector<std::string>& righe,
                         int16_t punti, float margine) {

@@ -117,6 +117,8 @@ public:
     ~MotoreReport();
     DideVazer& Motore() { return *motore_; }
     OspiteAnteprimaQt& Ospite() { return ospite_; }
+    // True when the document, printed straight on the printer, went out whole.
+    bool DocumentoStampato() const;
 
 private:
     std::unique_ptr<StampanteQt> stampante_;

@@ -62,15 +62,15 @@ ImpostaStampa::ImpostaStampa(Programma& p, Domande& domande, QWidget* parent, co
     combo1_->clear();
     combo1_->addItems(ElencoStampanti());
     std::string& schedine = p_.Impostazioni.StampanteSchedine;
-    if (schedine.empty() || combo1_->findText(QString::fromStdString(schedine)) < 0) {
-        if (schedine.empty() && combo1_->count() > 0) schedine = combo1_->itemText(0).toStdString();
-    }
+    if (schedine.empty() && combo1_->count() > 0) schedine = combo1_->itemText(0).toStdString();
     combo1_->setCurrentText(QString::fromStdString(schedine));
     if (st.SegnaleFinestre == "Piramide") {
         ScegliModo(0);
         opCedola_[2]->setEnabled(false);
     }
     if (!ContaSchedine(p_, domande_, conto_)) return;
+    // A slip printer no longer installed is told once; the list shows the one used.
+    combo1_->setCurrentText(VerificaStampanteScelta(p_, domande_, schedine));
     MostraConteggio();
     aperta_ = true;
 }
@@ -294,6 +294,8 @@ void ImpostaStampa::StampaOAnteprima(int azione) {
     if (scroll_[5]->value() > scroll_[6]->value()) scroll_[6]->setValue(scroll_[5]->value());
     AnteprimaPagine finestra(p_, domande_, false, this);
     cPrinterPreview& r = finestra.Preview();
+    // A slip printer removed while the window was open is told here, once.
+    combo1_->setCurrentText(VerificaStampanteScelta(p_, domande_, imp.StampanteSchedine));
     // Slips print on the slip printer, from the preview too (the preview makes
     // the listing printer current when it opens); restored at the end.
     imp.StampanteTabulato = imp.StampanteSchedine;
@@ -305,23 +307,40 @@ void ImpostaStampa::StampaOAnteprima(int azione) {
             imp.StampanteTabulato = tabulato;
             return;
         }
-        if (p_.Stampa.SegnaleFinestre == "Cedolina") p_.Stampa.SegnaleFinestre = "Stampato";
-        // Coupon and slips both on the PDF printer make one file, the coupon first.
-        std::optional<PdfUnico> unico;
-        if (conDisegno) unico.emplace();
-        if (conDisegno) {
-            // The decorated coupon first, straight on the coupon printer.
-            ApriInposCedolina(p_, domande_, this, true);
-            SelezionaStampante(p_, imp.StampanteSchedine);
-        }
-        // Every recorded slip in one print job: a stopped run prints what it drew.
-        if (Registra(r, azione)) r.PrintReport();
+        // The coupon data count as printed only once every job of the run ended whole.
+        if (StampaSchedine(r, conDisegno) && p_.Stampa.SegnaleFinestre == "Cedolina")
+            p_.Stampa.SegnaleFinestre = "Stampato";
     } else if (Registra(r, azione) && !p_.Stampa.StampaAnnullata) {
         if (opzioni_.ModoStampaSchedine == 2)
             if (QAction* pagina = finestra.Bar()->findChild<QAction*>("StampaPagina")) pagina->setEnabled(false);
         finestra.exec();
     }
     imp.StampanteTabulato = tabulato;
+}
+
+bool ImpostaStampa::StampaSchedine(cPrinterPreview& r, bool conDisegno) {
+    ImpostazioniShell& imp = p_.Impostazioni;
+    // Coupon and slips both on the PDF printer make one file, the coupon first.
+    std::optional<PdfUnico> unico;
+    if (conDisegno) {
+        unico.emplace();
+        // The decorated coupon first, straight on the coupon printer; a coupon
+        // not printed (its failure told, or its file not chosen) ends the run.
+        p_.Stampa.StampaAnnullata = false;
+        const bool cedolina = ApriInposCedolina(p_, domande_, this, true);
+        SelezionaStampante(p_, imp.StampanteSchedine);
+        if (!cedolina) return false;
+    }
+    // Every recorded slip in one print job: a stopped run prints what it drew.
+    if (!Registra(r, 2) || !r.PrintReport()) return false;  // the one PDF goes too: no coupon alone
+    if (!unico) return true;
+    try {
+        return unico->Fine();
+    } catch (const ErroreLavoro& e) {
+        SegnalaLavoro(domande_, e);
+        p_.Stampa.StampaAnnullata = true;
+        return false;
+    }
 }
 
 bool ImpostaStampa::TaraturaPronta() {

@@ -56,6 +56,8 @@ private:
     void MostraConteggio();
     void ScegliModo(int modo);
     void StampaOAnteprima(int azione);
+    // The print run's jobs after the paper prompt; true when every one ended whole.
+    bool StampaSchedine(cPrinterPreview& r, bool conDisegno);
     // Records the slips of the range on `r`; false when nothing could be recorded.
     bool Registra(cPrinterPreview& r, int azione);
     void InCorso(bool inCorso, int azione);

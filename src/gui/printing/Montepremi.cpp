@@ -9,6 +9,7 @@
 #include "core/system/FileColonne.h"
 #include "gui/app/Figlio.h"
 #include "gui/printing/AnteprimaPagine.h"
+#include "gui/printing/Stampanti.h"
 
 namespace {
 // The window was laid out in twips.
@@ -82,6 +83,9 @@ DatiMontepremi Montepremi::Dati() const {
 
 void Montepremi::Anteprima() {
     AnteprimaPagine finestra(p_, domande_, false, this);
+    // Laid out on the printer the preview prints on (the one it makes current
+    // when it opens), so that every line fits that printer's printable width.
+    SelezionaStampante(p_, p_.Impostazioni.StampanteTabulato);
     DisegnaMontepremi(finestra.Preview(), Dati(), vinciteDel_->text().toStdString());
     if (!p_.Stampa.StampaAnnullata && finestra.Preview().Pages() > 0) finestra.exec();
     p_.Stampa.StampaAnnullata = false;

@@ -8,9 +8,9 @@
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/Stampanti.h"
 
-void StampaFinestraCatturata(Programma& p, Domande& d, QWidget* finestra, const std::vector<QWidget*>& nascosti,
+bool StampaFinestraCatturata(Programma& p, Domande& d, QWidget* finestra, const std::vector<QWidget*>& nascosti,
                              const OpzioniCattura& o) {
-    if (!finestra) return;
+    if (!finestra) return false;
     std::vector<QWidget*> visibili;
     // Whatever happens in the engine, the window gets its controls back and
     // the run flag is cleared.
@@ -46,4 +46,5 @@ void StampaFinestraCatturata(Programma& p, Domande& d, QWidget* finestra, const 
     if (o.SullaPagina) o.SullaPagina(m);
     m.PrintPicture(o.X, o.Y, ImmagineStampabile(immagine));
     m.EndDoc();
+    return !o.Anteprima && report.DocumentoStampato();
 }

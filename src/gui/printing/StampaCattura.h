@@ -28,5 +28,7 @@ struct OpzioniCattura {
     std::function<void(DideVazer&)> SullaPagina;
 };
 
-void StampaFinestraCatturata(Programma& p, Domande& d, QWidget* finestra, const std::vector<QWidget*>& nascosti,
+// Returns true when a print straight on the printer went out whole (false for
+// a preview, a cancelled file choice or a failure, which is told).
+bool StampaFinestraCatturata(Programma& p, Domande& d, QWidget* finestra, const std::vector<QWidget*>& nascosti,
                              const OpzioniCattura& opzioni = {});

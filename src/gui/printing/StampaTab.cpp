@@ -239,6 +239,10 @@ void StampaTab::Esegui() {
                     textSched_[1]->setText(ConSegno(i));
                     return st.StatoStampa != TabulatoAnnullato;
                 });
+            } catch (const ErroreLavoro& e) {
+                // The printer or the file named in its own message.
+                st.StampaAnnullata = true;
+                SegnalaLavoro(domande_, e);
             } catch (const ErroreStampa& e) {
                 st.StampaAnnullata = true;
                 MostraErroreTabulato(domande_, e.Numero, LeggiIndirizzi(p_.Cartella).Posta);

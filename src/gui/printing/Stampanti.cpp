@@ -1,6 +1,7 @@
 #include "gui/printing/Stampanti.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -9,11 +10,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <cmath>
+#include <unistd.h>
 
 #include "core/program/Programma.h"
 #include "core/printing/TestoStampa.h"
 #include "gui/app/Dialoghi.h"
+#include "gui/printing/ProprietaStampante.h"
 
 namespace {
 
@@ -87,6 +91,16 @@ QMarginsF MarginiPermessi(const QPageLayout& layout, const QMarginsF& voluti) {
             std::max(minimi.right(), voluti.right()), std::max(minimi.bottom(), voluti.bottom())};
 }
 
+}  // namespace
+
+QMarginsF MarginiUsati(const QPageLayout& layout) {
+    QPageLayout mm = layout;
+    mm.setUnits(QPageLayout::Millimeter);
+    return MarginiPermessi(mm, mm.margins());
+}
+
+namespace {
+
 Qt::PenStyle StileQt(int32_t stile) {
     switch (stile) {
     case 1: return Qt::DashLine;
@@ -131,8 +145,52 @@ int RisoluzioneQualita(int16_t qualita) {
     }
 }
 
+// ---- the system's printers --------------------------------------------------
+
+QStringList SistemaStampanti::Installate() const { return QPrinterInfo::availablePrinterNames(); }
+
+QString SistemaStampanti::Predefinita() const { return QPrinterInfo::defaultPrinterName(); }
+
+std::optional<GuastoStampante> SistemaStampanti::Stato(const QString& nome) const {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(nome);
+    if (info.isNull()) return GuastoStampante::NonInstallata;
+    // A queue that is stopped or in error takes no job now (its state is
+    // all the printer support tells of it).
+    if (info.state() == QPrinter::Error) return GuastoStampante::Ferma;
+    return std::nullopt;
+}
+
+void SistemaStampanti::Prepara(QPrinter& stampante, const QString& nome, const QPageSize& carta,
+                               QPageLayout::Orientation orientamento) const {
+    stampante.setPrinterName(nome);
+    stampante.setPageSize(carta);
+    stampante.setPageOrientation(orientamento);
+}
+
+std::optional<GuastoStampante> SistemaStampanti::FineLavoro(QPrinter& stampante, const QString& nome) const {
+    if (stampante.printerState() == QPrinter::Error || stampante.printerState() == QPrinter::Aborted)
+        return GuastoStampante::NonTerminata;
+    // A printer gone or stopped while the job went out did not print it.
+    if (const auto guasto = Stato(nome))
+        return *guasto == GuastoStampante::NonInstallata ? guasto : GuastoStampante::NonTerminata;
+    return std::nullopt;
+}
+
+namespace {
+std::shared_ptr<SistemaStampanti>& SistemaInUso() {
+    static std::shared_ptr<SistemaStampanti> sistema = std::make_shared<SistemaStampanti>();
+    return sistema;
+}
+}  // namespace
+
+SistemaStampanti& SistemaDiStampa() { return *SistemaInUso(); }
+
+void UsaSistemaStampanti(std::shared_ptr<SistemaStampanti> sistema) {
+    SistemaInUso() = sistema ? std::move(sistema) : std::make_shared<SistemaStampanti>();
+}
+
 QStringList ElencoStampanti() {
-    QStringList nomi = QPrinterInfo::availablePrinterNames();
+    QStringList nomi = SistemaDiStampa().Installate();
     nomi.removeAll(StampantePdf);
     nomi << StampantePdf;
     return nomi;
@@ -142,7 +200,7 @@ QString StampanteCorrente(const Programma& p) {
     const QStringList nomi = ElencoStampanti();
     const QString scelta = Testo(p.Stampa.StampanteCorrente);
     if (!scelta.isEmpty() && nomi.contains(scelta)) return scelta;
-    const QString predefinita = QPrinterInfo::defaultPrinterName();
+    const QString predefinita = SistemaDiStampa().Predefinita();
     if (!predefinita.isEmpty() && nomi.contains(predefinita)) return predefinita;
     return nomi.constFirst();
 }
@@ -155,15 +213,25 @@ bool ScegliStampante(Programma& p, const QString& nome) {
 
 void SelezionaStampante(Programma& p, const std::string& nome) { ScegliStampante(p, QString::fromStdString(nome)); }
 
+QString VerificaStampanteScelta(Programma& p, Domande& d, std::string& scelta) {
+    const QString nome = Testo(scelta);
+    if (ElencoStampanti().contains(nome)) return nome;
+    const QString usata = StampanteCorrente(p);
+    if (nome.trimmed().isEmpty()) return usata;  // nothing chosen yet: the window's own default
+    d.Avviso(MessaggioStampanteAssente(scelta, usata.toStdString()));
+    scelta = usata.toStdString();
+    return usata;
+}
+
 void ConfiguraQPrinter(const Programma& p, QPrinter& stampante, const QString& nome) {
     const auto& imp = p.Stampa.Impostazioni;
     if (nome == StampantePdf) {
         stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setPageSize(PaginaCorrente(p));
+        stampante.setPageOrientation(OrientamentoQt(p));
     } else {
-        stampante.setPrinterName(nome);
+        SistemaDiStampa().Prepara(stampante, nome, PaginaCorrente(p), OrientamentoQt(p));
     }
-    stampante.setPageSize(PaginaCorrente(p));
-    stampante.setPageOrientation(OrientamentoQt(p));
     stampante.setCopyCount(std::max<int>(1, imp.Copie));
     stampante.setColorMode(imp.ModoColore == 2 ? QPrinter::Color : QPrinter::GrayScale);
     if (nome == StampantePdf) {
@@ -375,11 +443,20 @@ void DisegnatoreQt::TestoRiquadro(int32_t l, int32_t t, int32_t r, int32_t b, co
     flag |= (testo.Formato & 4) ? Qt::AlignVCenter : (testo.Formato & 8) ? Qt::AlignBottom : Qt::AlignTop;
     if (testo.Formato & 16) flag |= Qt::TextWordWrap;
     if (testo.Formato & 256) flag |= Qt::TextDontClip;
-    const QFont font = Font(s.Font);
+    QFont font = Font(s.Font);
+    const QRectF riquadro = QRectF(P(l, t), P(r, b)).normalized();
+    if (testo.Formato & TestoRiduciAlRiquadro) {
+        // Smaller until the line fits between the rectangle's sides.
+        const QString t = QString::fromStdString(testo.Testo);
+        for (int giri = 0; giri < 20 && font.pixelSize() > 1; ++giri) {
+            const double larghezza = QFontMetricsF(font).horizontalAdvance(t);
+            if (larghezza <= riquadro.width()) break;
+            font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * riquadro.width() / larghezza))));
+        }
+    }
     p_.save();
     p_.setFont(font);
     p_.setPen(ColoreQt(s.ColoreTesto));
-    const QRectF riquadro = QRectF(P(l, t), P(r, b)).normalized();
     // Text stands on an opaque background of the background colour, unless it is transparent.
     if (s.ColoreSfondo != SfondoTrasparente) {
         const QRectF occupato = p_.boundingRect(riquadro, flag, QString::fromStdString(testo.Testo));
@@ -441,26 +518,41 @@ struct PdfSuFile : QPdfWriter {
 struct PdfCondiviso {
     std::unique_ptr<QPagedPaintDevice> Pdf;
     QPainter Pittore;
+    QString File;
     double Dpi = 600;
     bool Annullato = false, Fallito = false;
 };
 PdfCondiviso* pdfCondiviso = nullptr;
 
+// Why a file could not be written there, as an errno value: the folder's own
+// state first (missing, not writable), else what the failing call left.
+int MotivoFile(const QString& file, int lasciato) {
+    const QByteArray cartella = QFileInfo(file).absolutePath().toLocal8Bit();
+    if (::access(cartella.constData(), F_OK) != 0) return ENOENT;
+    if (::access(cartella.constData(), W_OK) != 0) return errno;
+    return lasciato != 0 ? lasciato : EIO;
+}
+
+[[noreturn]] void PdfNonScritto(const QString& file, int lasciato) {
+    throw ErroreLavoro(MessaggioPdfNonScritto(QDir::toNativeSeparators(file).toStdString(), MotivoFile(file, lasciato)));
+}
+
 // Asks for the PDF file and opens it on `pittore`; false when no file was
-// chosen.  Throws ErroreStampa (with `fallito` set) when it cannot be written.
+// chosen.  Throws ErroreLavoro (with `fallito` set) when it cannot be written.
 bool ApriFilePdf(Programma& p, QWidget* proprietario, std::unique_ptr<QPagedPaintDevice>& dispositivo,
-                 QPainter& pittore, double& dpi, bool& fallito) {
+                 QPainter& pittore, double& dpi, bool& fallito, QString& file) {
     const std::string precedente = p.PercorsoScelto;
     // The first PDF of a run starts in the home folder, the next ones where the last one went.
     ScegliFile(p, proprietario, 2, "Salva la stampa in PDF", "Stampa.pdf", "File PDF (*.pdf)", QDir::homePath(),
                "pdf");
-    const QString file = QString::fromStdString(p.PercorsoScelto);
+    file = QString::fromStdString(p.PercorsoScelto);
     p.PercorsoScelto = precedente;
     if (file.isEmpty()) return false;
     auto salvato = std::make_unique<QSaveFile>(file);
+    errno = 0;
     if (!salvato->open(QIODevice::WriteOnly)) {
         fallito = true;  // the job is over: no second dialog
-        SollevaErrore(ErroreStampante);
+        PdfNonScritto(file, errno);
     }
     auto pdf = std::make_unique<PdfSuFile>(std::move(salvato));
     dpi = RisoluzioneQualita(p.Stampa.Impostazioni.Qualita);
@@ -470,23 +562,28 @@ bool ApriFilePdf(Programma& p, QWidget* proprietario, std::unique_ptr<QPagedPain
     dispositivo = std::move(pdf);
     if (!pittore.begin(dispositivo.get())) {
         fallito = true;
-        SollevaErrore(ErroreStampante);
+        PdfNonScritto(file, errno);
     }
     return true;
 }
 
-// Ends the painter and writes the file aside into place; false when it failed.
-bool ChiudiFilePdf(QPainter& pittore, QPagedPaintDevice* dispositivo) {
-    if (!pittore.isActive()) return true;
-    pittore.end();
+// Ends the painter and writes the file aside into place; throws ErroreLavoro
+// when the file could not be written.
+void ChiudiFilePdf(QPainter& pittore, QPagedPaintDevice* dispositivo, const QString& file) {
+    if (!pittore.isActive()) return;
+    errno = 0;
+    const bool finito = pittore.end();
     auto* pdf = dynamic_cast<PdfSuFile*>(dispositivo);
-    return !pdf || pdf->File->commit();
+    if (!finito || (pdf && !pdf->File->commit())) PdfNonScritto(file, errno);
 }
 
 void AbbandonaFilePdf(QPainter& pittore, QPagedPaintDevice* dispositivo) {
     if (pittore.isActive()) pittore.end();
     if (auto* pdf = dynamic_cast<PdfSuFile*>(dispositivo)) pdf->File->cancelWriting();
 }
+
+// A failure of a job already told (a later job of the same PdfUnico file).
+[[noreturn]] void GiaSegnalato() { throw ErroreLavoro(Messaggio{}); }
 }  // namespace
 
 PdfUnico::PdfUnico() {
@@ -495,12 +592,22 @@ PdfUnico::PdfUnico() {
 
 PdfUnico::~PdfUnico() {
     if (!pdfCondiviso) return;
+    // Left without Fine: the run did not end, and no file of half of it stays.
     std::unique_ptr<PdfCondiviso> c(pdfCondiviso);
     pdfCondiviso = nullptr;
-    if (c->Fallito)
+    AbbandonaFilePdf(c->Pittore, c->Pdf.get());
+}
+
+bool PdfUnico::Fine() {
+    if (!pdfCondiviso) return false;
+    std::unique_ptr<PdfCondiviso> c(pdfCondiviso);
+    pdfCondiviso = nullptr;
+    if (c->Fallito || c->Annullato) {
         AbbandonaFilePdf(c->Pittore, c->Pdf.get());
-    else
-        ChiudiFilePdf(c->Pittore, c->Pdf.get());
+        return false;
+    }
+    ChiudiFilePdf(c->Pittore, c->Pdf.get(), c->File);  // nothing when no job went to the PDF printer
+    return true;
 }
 
 LavoroStampa::LavoroStampa(Programma& p, QWidget* proprietario) : p_(p), proprietario_(proprietario) {}
@@ -509,11 +616,20 @@ LavoroStampa::~LavoroStampa() {
     if (Iniziato()) Abbandona();
 }
 
+void LavoroStampa::Fallisci(GuastoStampante guasto) {
+    fallito_ = true;
+    if (stampante_ && pittore_.isActive()) {
+        stampante_->abort();
+        pittore_.end();
+    }
+    throw ErroreLavoro(MessaggioStampanteGuasta(nome_.toStdString(), guasto));
+}
+
 QPainter* LavoroStampa::ApriPdf() {
     if (PdfCondiviso* c = pdfCondiviso) {
         // One file for every job of the scope: this job starts on a page of its own.
         if (c->Fallito) fallito_ = true;
-        if (fallito_) SollevaErrore(ErroreStampante);
+        if (fallito_) GiaSegnalato();
         if (c->Annullato) {
             annullato_ = true;
             return nullptr;
@@ -521,11 +637,11 @@ QPainter* LavoroStampa::ApriPdf() {
         if (c->Pittore.isActive()) {
             if (!c->Pdf->newPage()) {
                 c->Fallito = fallito_ = true;
-                SollevaErrore(ErroreStampante);
+                PdfNonScritto(c->File, errno);
             }
         } else {
             try {
-                if (!ApriFilePdf(p_, proprietario_, c->Pdf, c->Pittore, c->Dpi, c->Fallito)) {
+                if (!ApriFilePdf(p_, proprietario_, c->Pdf, c->Pittore, c->Dpi, c->Fallito, c->File)) {
                     c->Annullato = annullato_ = true;
                     return nullptr;
                 }
@@ -538,7 +654,7 @@ QPainter* LavoroStampa::ApriPdf() {
         condiviso_ = &c->Pittore;
         return condiviso_;
     }
-    if (!ApriFilePdf(p_, proprietario_, pdf_, pittore_, dpi_, fallito_)) {
+    if (!ApriFilePdf(p_, proprietario_, pdf_, pittore_, dpi_, fallito_, file_)) {
         annullato_ = true;
         return nullptr;
     }
@@ -548,33 +664,61 @@ QPainter* LavoroStampa::ApriPdf() {
 QPainter* LavoroStampa::Pittore() {
     if (condiviso_) return condiviso_;
     if (pittore_.isActive()) return &pittore_;
-    if (fallito_) SollevaErrore(ErroreStampante);
+    if (fallito_) GiaSegnalato();
     if (annullato_) return nullptr;
-    const QString nome = StampanteCorrente(p_);
-    if (nome == StampantePdf) return ApriPdf();
+    nome_ = StampanteCorrente(p_);
+    if (nome_ == StampantePdf) return ApriPdf();
+    // A printer whose queue takes no job now gets none: its pages would be lost.
+    if (const auto guasto = SistemaDiStampa().Stato(nome_)) Fallisci(*guasto);
     stampante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    ConfiguraQPrinter(p_, *stampante_, nome);
-    if (!stampante_->isValid() || !pittore_.begin(stampante_.get())) {
-        fallito_ = true;
-        SollevaErrore(ErroreStampante);
-    }
+    ConfiguraQPrinter(p_, *stampante_, nome_);
+    if (!stampante_->isValid() || !pittore_.begin(stampante_.get())) Fallisci(GuastoStampante::NonAperta);
     dpi_ = stampante_->resolution();
     return &pittore_;
 }
 
 void LavoroStampa::NuovaPagina() {
     if (!Pittore()) return;
-    QPagedPaintDevice* dispositivo = condiviso_ ? pdfCondiviso->Pdf.get() : pdf_ ? pdf_.get() : stampante_.get();
-    if (!dispositivo->newPage()) SollevaErrore(ErroreStampante);
+    if (condiviso_) {
+        if (!pdfCondiviso->Pdf->newPage()) {
+            pdfCondiviso->Fallito = fallito_ = true;
+            PdfNonScritto(pdfCondiviso->File, errno);
+        }
+    } else if (pdf_) {
+        if (!pdf_->newPage()) {
+            fallito_ = true;
+            AbbandonaFilePdf(pittore_, pdf_.get());
+            PdfNonScritto(file_, errno);
+        }
+    } else if (!stampante_->newPage()) {
+        Fallisci(GuastoStampante::NonTerminata);
+    }
 }
 
 void LavoroStampa::Fine() {
     // A job of a PdfUnico scope ends with the scope's file.
     if (condiviso_) {
         condiviso_ = nullptr;
+        stampato_ = true;
         return;
     }
-    if (!ChiudiFilePdf(pittore_, pdf_.get())) SollevaErrore(ErroreStampante);
+    if (!pittore_.isActive()) return;  // nothing was drawn, or no file chosen: nothing printed
+    if (pdf_) {
+        try {
+            ChiudiFilePdf(pittore_, pdf_.get(), file_);
+        } catch (const ErroreLavoro&) {
+            fallito_ = true;
+            throw;
+        }
+        stampato_ = true;
+        return;
+    }
+    // The job is whole only when the printer took it all.
+    const bool chiuso = pittore_.end();
+    auto guasto = SistemaDiStampa().FineLavoro(*stampante_, nome_);
+    if (!chiuso && !guasto) guasto = GuastoStampante::NonTerminata;
+    if (guasto) Fallisci(*guasto);
+    stampato_ = true;
 }
 
 void LavoroStampa::Abbandona() {
@@ -584,14 +728,17 @@ void LavoroStampa::Abbandona() {
         if (pdfCondiviso) pdfCondiviso->Fallito = true;
         return;
     }
-    if (stampante_) stampante_->abort();
+    if (stampante_ && pittore_.isActive()) stampante_->abort();
     AbbandonaFilePdf(pittore_, pdf_.get());
 }
 
 // ---- the printer object -----------------------------------------------------
 
-StampanteQt::StampanteQt(Programma& p, QWidget* proprietario)
-    : SuperficiePittore([this] { return PittoreLavoro(); }, 1, 1, {}, 0, 0), p_(p), proprietario_(proprietario) {
+StampanteQt::StampanteQt(Programma& p, QWidget* proprietario, Domande* domande)
+    : SuperficiePittore([this] { return PittoreLavoro(); }, 1, 1, {}, 0, 0),
+      p_(p),
+      proprietario_(proprietario),
+      domande_(domande) {
     AggiornaGeometria();
 }
 
@@ -642,12 +789,16 @@ void StampanteQt::NuovaPagina() {
 void StampanteQt::FineDocumento() {
     auto lavoro = std::move(lavoro_);
     pagina_ = 1;
-    if (lavoro) lavoro->Fine();
+    documentoStampato_ = false;
+    if (!lavoro) return;
+    lavoro->Fine();
+    documentoStampato_ = lavoro->Stampato();
 }
 
 void StampanteQt::AbbandonaDocumento() {
     auto lavoro = std::move(lavoro_);
     pagina_ = 1;
+    documentoStampato_ = false;
     if (lavoro) lavoro->Abbandona();
 }
 
@@ -710,14 +861,13 @@ bool StampanteQt::ScegliStampante(const std::string& nome) {
 }
 
 bool StampanteQt::DialogoImpostazioni(int16_t& orientamento) {
-    QPrinter stampante(QPrinter::HighResolution);
-    ConfiguraQPrinter(p_, stampante, StampanteCorrente(p_));
-    QPageSetupDialog dialogo(&stampante, proprietario_);
-    dialogo.setObjectName("ImpostaStampante");
-    dialogo.setWindowModality(Qt::WindowModal);
-    if (dialogo.exec() != QDialog::Accepted) return false;
-    orientamento = stampante.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-    return true;
+    // The same set-up as every "Propietà." button: paper and margins, kept for
+    // the printer; the orientation stays the document's own.
+    (void)orientamento;
+    if (!domande_) return false;
+    const bool confermata = ApriProprietaStampante(p_, *domande_, proprietario_, StampanteCorrente(p_).toStdString());
+    if (confermata) AggiornaGeometria();
+    return confermata;
 }
 
 MisureStampante StampanteQt::Misure() {
@@ -760,10 +910,12 @@ bool PagineNelLavoro(LavoroStampa& lavoro, const cPrinterPreview& documento, con
 }
 }  // namespace
 
-void StampanteQt::StampaPagine(const cPrinterPreview& documento, const std::vector<int32_t>& pagine) {
+bool StampanteQt::StampaPagine(const cPrinterPreview& documento, const std::vector<int32_t>& pagine) {
     LavoroStampa lavoro(p_, proprietario_);
     bool prima = true;
-    if (PagineNelLavoro(lavoro, documento, pagine, prima)) lavoro.Fine();
+    if (!PagineNelLavoro(lavoro, documento, pagine, prima)) return false;
+    lavoro.Fine();
+    return lavoro.Stampato();
 }
 
 int32_t StampaCopie(Programma& p, QWidget* proprietario, const cPrinterPreview& documento, int32_t copie,

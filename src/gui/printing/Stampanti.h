@@ -5,20 +5,46 @@
 #pragma once
 
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/printing/cPrinterPreview.h"
 #include "core/printing/DideVazer.h"
+#include "core/printing/TestoStampa.h"
 
-class QPageLayout;
+class Domande;
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 struct Programma;
+
+// The printers installed on the system, as every printing window reaches
+// them: Qt's printer support in the program; the tests put stand-ins in its
+// place (printers of given margins, a queue that takes no job, a printer
+// removed), since no test machine has real ones.
+class SistemaStampanti {
+public:
+    virtual ~SistemaStampanti() = default;
+    // The installed printers in the system's order, and the default one ("" none).
+    virtual QStringList Installate() const;
+    virtual QString Predefinita() const;
+    // Why the printer takes no job now; nothing when it takes one.
+    virtual std::optional<GuastoStampante> Stato(const QString& nome) const;
+    // Sets `stampante` up for that printer with this paper and orientation.
+    virtual void Prepara(QPrinter& stampante, const QString& nome, const QPageSize& carta,
+                         QPageLayout::Orientation orientamento) const;
+    // After the job's painter ended: why the job did not end whole; nothing
+    // when the printer took it all.
+    virtual std::optional<GuastoStampante> FineLavoro(QPrinter& stampante, const QString& nome) const;
+};
+SistemaStampanti& SistemaDiStampa();
+// Puts `sistema` in the place of the system's printers (null: Qt's again).
+void UsaSistemaStampanti(std::shared_ptr<SistemaStampanti> sistema);
 
 // Every printer list: the installed printers in the system's order, then "PDF".
 QStringList ElencoStampanti();
@@ -30,6 +56,11 @@ bool ScegliStampante(Programma& p, const QString& nome);
 // The printer choice of every printing window by device name: that printer
 // becomes current; a name matching none keeps the current printer.
 void SelezionaStampante(Programma& p, const std::string& nome);
+// A printer a window chose by name (`scelta`, a setting such as the slip
+// printer): when it is no longer installed, says so once, naming the printer
+// the printouts go to instead (the current one), which becomes the choice.
+// Returns the printer the window's printouts go to (an empty choice stays empty).
+QString VerificaStampanteScelta(Programma& p, Domande& d, std::string& scelta);
 // Pixels per inch that a print quality code asks for (-1 draft .. -4 high, or a dpi).
 int RisoluzioneQualita(int16_t qualita);
 
@@ -126,12 +157,16 @@ private:
 
 // While one lives, every print job on the PDF printer goes into one file:
 // the file is asked for once, each job after the first starts on a new page,
-// and the file is written when the scope ends (jobs on other printers stay
-// jobs of their own).
+// and Fine writes the file (jobs on other printers stay jobs of their own).
+// A scope left without Fine writes nothing.
 class PdfUnico {
 public:
     PdfUnico();
     ~PdfUnico();
+    // Writes the file: false when its jobs were cancelled or had failed
+    // (already told), true when it was written or no job went to the PDF
+    // printer; throws ErroreLavoro when it cannot be written.
+    bool Fine();
     PdfUnico(const PdfUnico&) = delete;
     PdfUnico& operator=(const PdfUnico&) = delete;
 };
@@ -143,33 +178,42 @@ public:
     LavoroStampa(Programma& p, QWidget* proprietario);
     ~LavoroStampa();
     // The painter of the job, started on first use; null when the file was
-    // not chosen.  Throws ErroreStampa when the printer or the file fails.
+    // not chosen.  Throws ErroreLavoro when the printer or the file does not
+    // take the job (a printer whose queue takes none gets nothing).
     QPainter* Pittore();
     void NuovaPagina();
+    // Ends the job: throws ErroreLavoro when the printer did not take it
+    // whole or the file could not be written.
     void Fine();
     void Abbandona();
     double Dpi() const { return dpi_; }
     bool Iniziato() const { return condiviso_ || pittore_.isActive(); }
     bool Fallito() const { return fallito_; }
+    // True once Fine ended a job that drew something.
+    bool Stampato() const { return stampato_; }
 
 private:
     QPainter* ApriPdf();
+    [[noreturn]] void Fallisci(GuastoStampante guasto);
     Programma& p_;
     QWidget* proprietario_;
     std::unique_ptr<QPrinter> stampante_;
     std::unique_ptr<QPagedPaintDevice> pdf_;
     QPainter pittore_;
     QPainter* condiviso_ = nullptr;  // the painter of the PdfUnico file this job writes into
+    QString nome_;  // the printer of the job
     QString file_;
     bool annullato_ = false;
-    bool fallito_ = false;  // the printer or the file could not be opened
+    bool fallito_ = false;  // the printer or the file did not take the job
+    bool stampato_ = false;
     double dpi_ = 600;
 };
 
 // The printer object of both engines on the current printer.
 class StampanteQt : public StampanteMotore, public SuperficiePittore, public StampantePagine {
 public:
-    StampanteQt(Programma& p, QWidget* proprietario);
+    // `domande` tells what the page set-up could not keep (none: no set-up offered).
+    StampanteQt(Programma& p, QWidget* proprietario, Domande* domande = nullptr);
     ~StampanteQt() override;
 
     // Command-recording engine.
@@ -199,7 +243,9 @@ public:
     // Page recorder.
     MisureStampante Misure() override;
     MetricheFont Metriche(const LogFont& font) override;
-    void StampaPagine(const cPrinterPreview& documento, const std::vector<int32_t>& pagine) override;
+    bool StampaPagine(const cPrinterPreview& documento, const std::vector<int32_t>& pagine) override;
+    // True when the last document of the command engine went out whole.
+    bool DocumentoStampato() const { return documentoStampato_; }
 
     // The sheet of the current printer with its settings, in millimetres.
     MisureStampante MisureCorrenti() const;
@@ -209,8 +255,10 @@ private:
     void AggiornaGeometria();
     Programma& p_;
     QWidget* proprietario_;
+    Domande* domande_;
     std::unique_ptr<LavoroStampa> lavoro_;
     int32_t pagina_ = 1;
+    bool documentoStampato_ = false;
 };
 
 // Prints every page of a recorded document `copie` times (at least once) as
@@ -226,6 +274,9 @@ MisureStampante MisureLayout(const QPageLayout& layout, double dpi);
 // A QPrinter set up as the current printer with the program's settings and
 // the page set-up kept for that printer.
 void ConfiguraQPrinter(const Programma& p, QPrinter& stampante, const QString& nome);
+// The margins of `layout` in mm as a printout uses them: never inside its
+// unprintable area (its minimum margins).
+QMarginsF MarginiUsati(const QPageLayout& layout);
 // Keeps the paper and margins of `layout` for that printer's next printouts,
 // in memory and in nebu/pagine.txt (false when the file could not be written);
 // margins inside the printer's unprintable area are brought out to it.

@@ -414,7 +414,7 @@ void InposCedolina::Chiudi() {
     accept();
 }
 
-void InposCedolina::StampaCedolinaDecorata(bool anteprima) {
+bool InposCedolina::StampaCedolinaDecorata(bool anteprima) {
     const bool cambia = immagini_.OpzioneDisegno == 0;
     if (cambia)
         immagini_.ImmagineScelta = ImmagineACaso(combFoto_->count());
@@ -423,7 +423,8 @@ void InposCedolina::StampaCedolinaDecorata(bool anteprima) {
     o.Y = 5;
     o.Anteprima = anteprima;
     o.PrimaDellaCattura = [this] { scritta_->setFrame(false); };
-    StampaFinestraCatturata(p_, d_, this, {stampa_, chiudi_[1], chiudi_[3], chiudi_[0], pannello_, combFoto_, frame3_, list3_}, o);
+    const bool stampata =
+        StampaFinestraCatturata(p_, d_, this, {stampa_, chiudi_[1], chiudi_[3], chiudi_[0], pannello_, combFoto_, frame3_, list3_}, o);
     scritta_->setFrame(true);
     pannello_->hide();
     if (cambia) {
@@ -431,6 +432,7 @@ void InposCedolina::StampaCedolinaDecorata(bool anteprima) {
         combFoto_->setCurrentIndex(indice_);
         MostraImmagine();
     }
+    return stampata;
 }
 
 void InposCedolina::done(int r) {
@@ -447,12 +449,10 @@ void InposCedolina::closeEvent(QCloseEvent* e) {
     QDialog::closeEvent(e);
 }
 
-void ApriInposCedolina(Programma& p, Domande& d, QWidget* genitore, bool diretta) {
+bool ApriInposCedolina(Programma& p, Domande& d, QWidget* genitore, bool diretta) {
     InposCedolina w(p, d, genitore);
-    if (diretta) {
-        // Opened by the slips' print command: the coupon goes straight to the printer.
-        w.StampaCedolinaDecorata(false);
-        return;
-    }
+    // Opened by the slips' print command: the coupon goes straight to the printer.
+    if (diretta) return w.StampaCedolinaDecorata(false);
     w.exec();
+    return false;
 }

@@ -34,7 +34,8 @@ public:
 
     // The print of the coupon (the print button): with the preview, or
     // straight on the current printer.
-    void StampaCedolinaDecorata(bool anteprima = true);
+    // True when the coupon, printed straight on the printer, went out whole.
+    bool StampaCedolinaDecorata(bool anteprima = true);
 
     void done(int r) override;
 
@@ -98,5 +99,6 @@ private:
 };
 
 // Opens the coupon window for the user, or (`diretta`) loads it, prints the
-// coupon straight on the coupon printer and closes it.
-void ApriInposCedolina(Programma& p, Domande& d, QWidget* genitore, bool diretta);
+// coupon straight on the coupon printer and closes it: true when the coupon
+// went out whole.
+bool ApriInposCedolina(Programma& p, Domande& d, QWidget* genitore, bool diretta);

@@ -26,9 +26,10 @@ struct FintaStampantePagine : StampantePagine {
     int16_t Orientamento() const override { return orientamento; }
     bool ImpostaOrientamento(int16_t o) override { return orientamento = o, true; }
     MetricheFont Metriche(const LogFont& f) override { return {media, f.Height, 2}; }
-    void StampaPagine(const cPrinterPreview&, const std::vector<int32_t>& pagine) override {
+    bool StampaPagine(const cPrinterPreview&, const std::vector<int32_t>& pagine) override {
         if (guasta) SollevaErrore(ErroreStampante);
         lavori.push_back(pagine);
+        return true;
     }
 };
 

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -34,6 +35,8 @@
 #include "support/DomandeProva.h"
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"
+#include "support/StampaPdf.h"
+#include "support/StampantiProva.h"
 
 namespace {
 
@@ -107,8 +110,12 @@ TEST_F(Stampa, AFileThatCannotBeWrittenEndsTheJobOnceAndTheNextDocumentStartsCle
     };
     m.EndDoc();
     EXPECT_EQ(dialoghi, 1);
-    ASSERT_EQ(domande.caselle.size(), 1u);
-    EXPECT_NE(domande.caselle[0].Testo.find("Errore numero: 482"), std::string::npos);
+    // One message, naming the file and why, not the engine's error number.
+    EXPECT_TRUE(domande.caselle.empty());
+    ASSERT_EQ(domande.chieste.size(), 1u);
+    EXPECT_EQ(domande.chieste[0].Titolo, "Stampa non eseguita:");
+    EXPECT_EQ(domande.chieste[0].Righe[1], file);
+    EXPECT_EQ(domande.chieste[0].Righe[2], "cartella inesistente.");
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(p.Stampa.StampaAnnullata);
 
@@ -463,4 +470,109 @@ TEST_F(Stampa, PreviewGridUnderThePageAndPanningByDrag) {
     };
     m.EndDoc();
     EXPECT_TRUE(aperta);
+}
+
+namespace {
+
+// The words of page 1 of a PDF with their boxes in mm from the sheet's corner.
+struct ParolaPdf {
+    std::string Testo;
+    QRectF Riquadro;
+};
+std::vector<ParolaPdf> ParolePdf(const std::string& file) {
+    QProcess p;
+    p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", QString::fromStdString(file), "-"});
+    p.waitForFinished();
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression parola(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<ParolaPdf> v;
+    for (auto it = parola.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const double mm = 25.4 / 72;
+        v.push_back({m.captured(5).toStdString(),
+                     QRectF(QPointF(m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm),
+                            QPointF(m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm))});
+    }
+    return v;
+}
+
+}  // namespace
+
+// Every line of the poster prints whole, on printers of 5 (PDF), 3.4 and
+// 6.35 mm margins: a line wider than the printable width is drawn smaller,
+// and no ink comes nearer than 4.9 mm to an edge of the sheet.
+TEST_F(Stampa, PosterLinesPrintWholeAwayFromTheEdges) {
+    UsaStampantiProva stampanti;
+    stampanti.Aggiungi("Margini34", 3.4, c / "margini34.pdf");
+    stampanti.Aggiungi("Margini635", 6.35, c / "margini635.pdf");
+    const std::pair<const char*, std::string> casi[] = {
+        {"PDF", Pdf("poster.pdf")}, {"Margini34", Pdf("margini34.pdf")}, {"Margini635", Pdf("margini635.pdf")}};
+    for (const auto& [stampante, file] : casi) {
+        SCOPED_TRACE(stampante);
+        p.Impostazioni.StampanteTabulato = stampante;
+        Montepremi finestra(p, domande);
+        QuandoAperta("frm_PrinterPreview", [&](QWidget* w) {
+            if (std::string(stampante) == "PDF") RispondiFile(file);
+            Premi(w, "StampaTutto");
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        finestra.findChild<QPushButton*>("PulsanteGiu_0")->click();
+        const std::vector<ParolaPdf> parole = ParolePdf(file);
+        ASSERT_FALSE(parole.empty());
+        // Each category line, the slogans and the combination, to their last character.
+        std::string tutto;
+        for (const ParolaPdf& w : parole) tutto += w.Testo + " ";
+        for (const char* riga : {"5+2 0 €.1.234.567", "5+1 0 €.1.234.567", "5 0 €.1.234.567", "4+2 0 €.1.234.567",
+                                 "4+1 0 €.1.234.567", "Per Vincere bisogna Giocare!!!",
+                                 "Realizzate in questa Ricevitoria!!!", "04-22-35-43-44--02-06"})
+            EXPECT_NE(tutto.find(riga), std::string::npos) << riga;
+        const QRectF dentro(4.9, 4.9, 210 - 9.8, 297 - 9.8);
+        for (const ParolaPdf& w : parole) EXPECT_TRUE(dentro.contains(w.Riquadro)) << w.Testo;
+        const QImage pagina = PrimaPaginaPdf(file);
+        ASSERT_FALSE(pagina.isNull());
+        EXPECT_GE(MargineInchiostro(pagina), 4.9);
+    }
+    EXPECT_TRUE(domande.chieste.empty());
+}
+
+// The report preview's printer button opens the same page set-up as every
+// "Propietà.": the margins shown are the ones the printouts use (a 3.4 mm
+// printer shows 3.4 mm, not 0), in millimetres; no orientation and no pages
+// per sheet are offered (neither would be kept); what OK confirms is kept for
+// that printer and the document stays portrait.
+TEST_F(Stampa, ThePrinterButtonOfTheReportPreviewOffersWhatPrints) {
+    UsaStampantiProva stampanti;
+    stampanti.Aggiungi("Margini34", 3.4, c / "margini34.pdf");
+    ASSERT_TRUE(ScegliStampante(p, "Margini34"));
+    MotoreReport report(p, domande, nullptr);
+    DideVazer& m = report.Motore();
+    m.Orientation(1);
+    m.Anteprima(true);
+    m.PrintLeft(20, 20, "Riga");
+    bool vista = false;
+    report.Ospite().Preparata = [&](F_Anteprima& f) {
+        QuandoModale([&](QWidget* w) {
+            vista = true;
+            EXPECT_EQ(w->objectName(), "ProprietaStampante");
+            for (const char* voce : {"groupBox_3", "portrait", "landscape", "pagesPerSheetButtonGroup", "pagesPerSheetCombo"})
+                if (auto* x = w->findChild<QWidget*>(voce)) EXPECT_FALSE(x->isVisibleTo(w)) << voce;
+            auto* unita = w->findChild<QComboBox*>("unitCombo");
+            ASSERT_NE(unita, nullptr);
+            EXPECT_NE(unita->currentText().indexOf("mm"), -1) << unita->currentText().toStdString();
+            for (const char* lato : {"topMargin", "leftMargin", "rightMargin", "bottomMargin"})
+                EXPECT_NEAR(w->findChild<QDoubleSpinBox*>(lato)->value(), 3.4, 0.01) << lato;
+            w->findChild<QDoubleSpinBox*>("topMargin")->setValue(10);
+            static_cast<QDialog*>(w)->accept();
+        });
+        Premi(&f, "ShowPrinter");
+        QTimer::singleShot(0, &f, [&f] { f.reject(); });
+    };
+    m.EndDoc();
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(p.Stampa.Impostazioni.Orientamento, 1);
+    StampanteQt stampante(p, nullptr);
+    EXPECT_NEAR(stampante.MisureCorrenti().OffsetYMm, 10, 0.01);
+    EXPECT_NEAR(stampante.MisureCorrenti().OffsetXMm, 3.4, 0.01);
+    EXPECT_TRUE(std::filesystem::exists(c / "nebu/pagine.txt"));
 }
