@@ -65,7 +65,7 @@ DebuGG::DebuGG(Programma& p, Domande& domande, QWidget* parent) : QWidget(parent
 
     auto* fila = new QHBoxLayout;
     const QIcon icone[4] = {style()->standardIcon(QStyle::SP_DialogResetButton),
-                            style()->standardIcon(QStyle::SP_DialogCloseButton), IconaPulsante("SC", QColor(60, 90, 140)),
+                            style()->standardIcon(QStyle::SP_DialogCloseButton), IconaPulsante("StC", QColor(60, 90, 140)),
                             IconaSalvaTesto()};
     const char* suggerimenti[4] = {" Azzera la colonna ", " Chiudi ", "  Stasmpa Condizioni  ", " Salva in TXT "};
     for (int i = 0; i < 4; ++i) {

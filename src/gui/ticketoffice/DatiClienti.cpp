@@ -159,7 +159,7 @@ void DatiClienti::Costruisci() {
     pulsanti[3] = Figlio(new QPushButton("Elimina Riga", frameScheda), "ComPulsanti_3", {328, 12, 100, 30});
     connect(pulsanti[3], &QPushButton::clicked, this, [this] { EliminaPartecipante(); });
     auto* stampa1 = Figlio(new QPushButton(frameScheda), "ComStampa_1", {434, 12, 40, 30});
-    stampa1->setIcon(IconaPulsante("Sc", QColor(50, 50, 120)));
+    stampa1->setIcon(IconaPulsante("Sch", QColor(50, 50, 120)));
     stampa1->setToolTip(" Stampa Scheda ");
     connect(stampa1, &QPushButton::clicked, this, [this] { Stampa(1); });
     pulsanti[4] = Figlio(new QPushButton(frameScheda), "ComPulsanti_4", {434, 46, 40, 30});
