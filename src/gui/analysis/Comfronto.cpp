@@ -11,6 +11,7 @@
 #include "core/analysis/DistribuzioneVincite.h"
 #include "core/program/Programma.h"
 #include "gui/analysis/ComuneAnalisi.h"
+#include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"
 
 namespace {
@@ -80,7 +81,7 @@ Comfronto::Comfronto(Programma& p, Domande& d, QWidget* genitore) : FinestraAnal
     esci0_->setObjectName("Esci_0");
     esci0_->setGeometry(Mm(110), Mm(BaseGrafico + 16), Mm(26), Mm(7));
     esci1_ = TastoFigura(this, "Esci_1", QStyle::SP_MediaPlay, " Avvia  elaborazione ");
-    stampa_ = TastoFigura(this, "ComStampa", QStyle::SP_FileDialogContentsView, "  Anteprima di Stampa  ");
+    stampa_ = TastoFigura(this, "ComStampa", IconaAnteprimaStampa(), "  Anteprima di Stampa  ");
     aiuto_ = TastoFigura(this, "ImageHelp", QStyle::SP_DialogHelpButton, " Help ");
     esci1_->setGeometry(Mm(86), Mm(BaseGrafico + 16), Mm(7), Mm(7));
     stampa_->setGeometry(Mm(94), Mm(BaseGrafico + 16), Mm(7), Mm(7));

@@ -16,6 +16,7 @@
 #include "core/app/TestoFile.h"
 #include "core/statistics/UscitaGriglia.h"
 #include "gui/analysis/ComuneAnalisi.h"
+#include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/statistics/UscitaGrigliaQt.h"
@@ -75,14 +76,14 @@ Comfronto2::Comfronto2(Programma& p, Domande& d, QWidget* genitore) : FinestraAn
     frame4->setGeometry(Mm(92), 0, Mm(80), Mm(12));
     struct Tasto {
         int indice;
-        QStyle::StandardPixmap figura;
+        QIcon figura;
         const char* suggerimento;
     };
-    const Tasto tasti[] = {{0, QStyle::SP_FileDialogDetailedView, "Exporta in Excel"},
-                           {1, QStyle::SP_MediaPlay, "  Avvia Calcolo  "},
-                           {2, QStyle::SP_DialogSaveButton, " Salva in TXT "},
-                           {3, QStyle::SP_FileDialogContentsView, "Anteprima di Stampa"},
-                           {5, QStyle::SP_DialogCloseButton, " Chiudi "}};
+    const Tasto tasti[] = {{0, IconaEsportaExcel(), "Exporta in Excel"},
+                           {1, style()->standardIcon(QStyle::SP_MediaPlay), "  Avvia Calcolo  "},
+                           {2, IconaSalvaTesto(), " Salva in TXT "},
+                           {3, IconaAnteprimaStampa(), "Anteprima di Stampa"},
+                           {5, style()->standardIcon(QStyle::SP_DialogCloseButton), " Chiudi "}};
     int x = 0;
     for (const Tasto& t : tasti) {
         QPushButton* b = TastoFigura(frame4, QString("ComandiF_%1").arg(t.indice), t.figura, t.suggerimento);

@@ -33,9 +33,13 @@ void AvvisoTroppeColonne(Programma& p, Domande& d, const char* riga3) {
 }
 
 QPushButton* TastoFigura(QWidget* genitore, const QString& nome, QStyle::StandardPixmap figura, const QString& suggerimento) {
+    return TastoFigura(genitore, nome, genitore->style()->standardIcon(figura), suggerimento);
+}
+
+QPushButton* TastoFigura(QWidget* genitore, const QString& nome, const QIcon& figura, const QString& suggerimento) {
     auto* b = new QPushButton(genitore);
     b->setObjectName(nome);
-    b->setIcon(genitore->style()->standardIcon(figura));
+    b->setIcon(figura);
     b->setToolTip(suggerimento);
     return b;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 #include <QString>
 #include <QStyle>
 #include <QWidget>
@@ -24,6 +25,7 @@ void AvvisoTroppeColonne(Programma& p, Domande& d, const char* riga3);
 
 // A picture button with its hint.
 QPushButton* TastoFigura(QWidget* genitore, const QString& nome, QStyle::StandardPixmap figura, const QString& suggerimento);
+QPushButton* TastoFigura(QWidget* genitore, const QString& nome, const QIcon& figura, const QString& suggerimento);
 
 // Prints the image of `finestra`: "Nome Sistema = .." and the date above it,
 // on one A4 portrait page through the preview.  `nascosti` are hidden and

@@ -14,6 +14,7 @@
 #include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
 #include "gui/analysis/ComuneAnalisi.h"
+#include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"
 
 namespace {
@@ -95,7 +96,7 @@ Tortaa::Tortaa(Programma& p, Domande& d, QWidget* genitore) : FinestraAnalisi(p,
                                                  : TastoFigura(this, "", QStyle::SP_MediaPlay, " Avvia  elaborazione ");
         esci_[static_cast<size_t>(i)]->setObjectName(QString("Esci_%1").arg(i));
     }
-    stampa_ = TastoFigura(this, "ComStampa", QStyle::SP_FileDialogContentsView, "  Anteprima di Stampa  ");
+    stampa_ = TastoFigura(this, "ComStampa", IconaAnteprimaStampa(), "  Anteprima di Stampa  ");
     aiuto_ = TastoFigura(this, "ImageHelp", QStyle::SP_DialogHelpButton, " Help ");
     const double y = BaseGrafico + 7;
     esci_[2]->setGeometry(Mm(12), Mm(y), Mm(28), Mm(7));

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include "gui/app/VociMenu.h"
+
 namespace {
 
 QPixmap Vuota(int lato) {
@@ -114,7 +116,18 @@ QPixmap ImmagineProgramma(int lato) {
     return pm;
 }
 
+QIcon IconaDellaBarra(std::string_view chiave) {
+    for (const PulsanteBarra& b : PulsantiBarra())
+        if (b.Chiave && chiave == b.Chiave) return IconaPulsante(QString::fromUtf8(b.Segno), QColor::fromRgb(b.Colore));
+    return {};
+}
+
 QIcon IconaRicercaArchivio() { return IconaPulsante("Ri", QColor(40, 110, 160)); }
+QIcon IconaAnteprimaStampa() { return IconaPulsante("Ap", QColor(60, 90, 140)); }
+QIcon IconaEsportaExcel() { return IconaPulsante("XL", QColor(33, 115, 70)); }
+QIcon IconaSalvaTesto() { return IconaPulsante("TXT", QColor(90, 90, 90)); }
+QIcon IconaStampa() { return IconaPulsante("St", QColor(50, 50, 120)); }
+QIcon IconaStampaPagina() { return IconaPulsante("P1", QColor(50, 50, 120)); }
 
 QIcon IconaPulsante(const QString& segno, const QColor& colore) {
     QPixmap pm = Vuota(24);

@@ -148,8 +148,7 @@ void Quintastella::CostruisciBarra() {
         }
         const QString chiave = QString::fromLatin1(b.Chiave);
         const QString suggerimento = QString::fromLatin1(b.Suggerimento);
-        QAction* a = barra_->addAction(IconaPulsante(QString::fromUtf8(b.Segno), QColor::fromRgb(b.Colore)),
-                                       suggerimento.trimmed());
+        QAction* a = barra_->addAction(IconaDellaBarra(b.Chiave), suggerimento.trimmed());
         a->setObjectName(chiave);
         a->setToolTip(suggerimento);
         azioni_[chiave] = a;

@@ -20,6 +20,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/system/GestioneSalva.h"
 #include "gui/app/TastoPremuto.h"
+#include "gui/app/Disegni.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ Ricercapersonale::Ricercapersonale(Programma& p, Domande& d, QWidget* proprietar
     connect(elimina, &QPushButton::clicked, this, [this] { Elimina(); });
     auto* azzera = new QPushButton(this);
     azzera->setObjectName("Cancella_0");
-    azzera->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    azzera->setIcon(IconaPulsante("AS", QColor(200, 40, 40)));
     azzera->setToolTip("Azzera la selezione");
     azzera->setAutoDefault(false);
     connect(azzera, &QPushButton::clicked, this, [this] { AzzeraSelezione(); });

@@ -168,7 +168,7 @@ Confrontiamo::Confrontiamo(Programma& programma, Domande& domande, QWidget* pare
     esci_[2]->setIcon(IconaRicercaArchivio());
     esci_[2]->setEnabled(false);
     pulsante(1, Twip(5040, 3000, 1100, 570))->setToolTip(" Avvia  elaborazione ");
-    esci_[1]->setIcon(IconaPulsante("▶", QColor(40, 150, 60)));
+    esci_[1]->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     esci_[1]->setIconSize(QSize(28, 28));
     pulsante(0, Twip(6240, 3000, 1100, 570))->setText("Chiudi");
 

@@ -20,6 +20,7 @@
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/statistics/FinestreStatistiche.h"
+#include "gui/app/Disegni.h"
 
 namespace {
 
@@ -63,11 +64,12 @@ DebuGG::DebuGG(Programma& p, Domande& domande, QWidget* parent) : QWidget(parent
     numeri_->setCurrentCell(0, 0);
 
     auto* fila = new QHBoxLayout;
-    const QStyle::StandardPixmap icone[4] = {QStyle::SP_DialogResetButton, QStyle::SP_DialogCloseButton,
-                                             QStyle::SP_FileDialogDetailedView, QStyle::SP_DialogSaveButton};
+    const QIcon icone[4] = {style()->standardIcon(QStyle::SP_DialogResetButton),
+                            style()->standardIcon(QStyle::SP_DialogCloseButton), IconaPulsante("StC", QColor(60, 90, 140)),
+                            IconaSalvaTesto()};
     const char* suggerimenti[4] = {" Azzera la colonna ", " Chiudi ", "  Stasmpa Condizioni  ", " Salva in TXT "};
     for (int i = 0; i < 4; ++i) {
-        pulsanti_[i] = new QPushButton(style()->standardIcon(icone[i]), i == 3 ? "Salva in TXT" : "", this);
+        pulsanti_[i] = new QPushButton(icone[i], i == 3 ? "Salva in TXT" : "", this);
         pulsanti_[i]->setObjectName(QString("SpoglioVai_%1").arg(i));
         pulsanti_[i]->setToolTip(suggerimenti[i]);
         pulsanti_[i]->setAutoDefault(false);

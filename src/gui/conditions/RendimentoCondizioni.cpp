@@ -139,7 +139,7 @@ RendimentoCondizioni::RendimentoCondizioni(Quintastella& finestra, QWidget* pare
 
     auto* pulsanti = new QGroupBox(this);
     pulsanti->setObjectName("Frame1");
-    calcola_ = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), "Calcola", pulsanti);
+    calcola_ = new QPushButton(IconaPulsante("Σ", QColor(46, 139, 87)), "Calcola", pulsanti);
     calcola_->setObjectName("CalcSviluppo");
     calcola_->setToolTip(" Raggruppa le colonne dell'archivio ");
     // The archive search, then the grouping: a picture of its own.

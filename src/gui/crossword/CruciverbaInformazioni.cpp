@@ -22,6 +22,7 @@
 #include "gui/printing/StampaCattura.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/ticketoffice/TavolozzaColori.h"
+#include "gui/app/Disegni.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ void CruciverbaInformazioni::CostruisciTesti(QFrame* f) {
     aiuto_->setFrameShape(QFrame::Box);
     aiuto_->setToolTip(" Help ");
     stampa_ = Figlio(new QPushButton(f), "ComStampa", Tw(9600, 120, 900, 615));
-    stampa_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    stampa_->setIcon(IconaAnteprimaStampa());
     stampa_->setToolTip("  Anteprima Stampa  ");
     stampa_->setAutoDefault(false);
     connect(stampa_, &QPushButton::clicked, this, [this] { StampaCedolina(); });

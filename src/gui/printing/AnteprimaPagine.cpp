@@ -15,6 +15,7 @@
 #include "core/program/Programma.h"
 #include "core/printing/TestoStampa.h"
 #include "gui/printing/Stampanti.h"
+#include "gui/app/Disegni.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ private:
 struct Pulsante {
     const char* chiave;
     const char* suggerimento;
-    QStyle::StandardPixmap icona;
+    QIcon icona;
     bool spazioDopo;
 };
 
@@ -78,19 +79,19 @@ AnteprimaPagine::AnteprimaPagine(Programma& p, Domande& domande, bool tabulato, 
     bar_->setObjectName("Bar");
     bar_->setIconSize(QSize(24, 24));
     const Pulsante pulsanti[] = {
-        {"StampaTutto", "  Stampa Tutto  ", QStyle::SP_DialogSaveButton, false},
-        {"StampaPagina", "  Stampa Pagina  ", QStyle::SP_FileIcon, true},
-        {"PrimaPagina", "  Prima Pagina  ", QStyle::SP_MediaSkipBackward, false},
-        {"PaginaMeno", "", QStyle::SP_ArrowLeft, true},
-        {"PaginaPiu", "", QStyle::SP_ArrowRight, false},
-        {"UltimaPagina", "  Ultima Pagina  ", QStyle::SP_MediaSkipForward, true},
-        {"ZoomMeno", "", QStyle::SP_ArrowDown, false},
-        {"ZoomPiu", "", QStyle::SP_ArrowUp, true},
-        {"Chiudi", "  Chiudi Finestra  ", QStyle::SP_DialogCloseButton, !tabulato},
+        {"StampaTutto", "  Stampa Tutto  ", IconaStampa(), false},
+        {"StampaPagina", "  Stampa Pagina  ", IconaStampaPagina(), true},
+        {"PrimaPagina", "  Prima Pagina  ", style()->standardIcon(QStyle::SP_MediaSkipBackward), false},
+        {"PaginaMeno", "", style()->standardIcon(QStyle::SP_ArrowLeft), true},
+        {"PaginaPiu", "", style()->standardIcon(QStyle::SP_ArrowRight), false},
+        {"UltimaPagina", "  Ultima Pagina  ", style()->standardIcon(QStyle::SP_MediaSkipForward), true},
+        {"ZoomMeno", "", style()->standardIcon(QStyle::SP_ArrowDown), false},
+        {"ZoomPiu", "", style()->standardIcon(QStyle::SP_ArrowUp), true},
+        {"Chiudi", "  Chiudi Finestra  ", style()->standardIcon(QStyle::SP_DialogCloseButton), !tabulato},
     };
     for (const Pulsante& b : pulsanti) {
         // A button without a tool tip shows none: its action has no text to fall back on.
-        QAction* a = bar_->addAction(style()->standardIcon(b.icona), *b.suggerimento ? QString(b.chiave) : QString());
+        QAction* a = bar_->addAction(b.icona, *b.suggerimento ? QString(b.chiave) : QString());
         a->setObjectName(b.chiave);
         a->setToolTip(b.suggerimento);
         const QString chiave = b.chiave;

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
+#include <type_traits>
 
 #include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
@@ -21,6 +22,7 @@
 #include "gui/printing/F_SelPagine.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/app/TastiCifre.h"
+#include "gui/app/Disegni.h"
 
 namespace {
 
@@ -65,17 +67,20 @@ F_Anteprima::F_Anteprima(Programma& p, Domande& domande, QWidget* parent) : QDia
     toolbar1_ = new QToolBar(this);
     toolbar1_->setObjectName("Toolbar1");
     toolbar1_->setIconSize(QSize(24, 24));
-    auto pulsante = [&](const char* chiave, const char* suggerimento, QStyle::StandardPixmap icona,
-                        bool interruttore = false) {
-        QAction* a = toolbar1_->addAction(style()->standardIcon(icona), chiave);
+    // A command's picture: a standard one, or the program's own where the standard one is another command's.
+    auto pulsante = [&](const char* chiave, const char* suggerimento, auto icona, bool interruttore = false) {
+        QIcon figura;
+        if constexpr (std::is_same_v<decltype(icona), QIcon>) figura = icona;
+        else figura = style()->standardIcon(icona);
+        QAction* a = toolbar1_->addAction(figura, chiave);
         a->setObjectName(chiave);
         a->setToolTip(suggerimento);
         a->setCheckable(interruttore);
         const QString k = chiave;
         connect(a, &QAction::triggered, this, [this, k](bool premuto) { Comando(k, premuto); });
     };
-    pulsante("Stampa", "  Stampa  ", QStyle::SP_DialogSaveButton);
-    pulsante("PaginaCorrente", "  Stampa pagina Corrente  ", QStyle::SP_FileIcon);
+    pulsante("Stampa", "  Stampa  ", IconaStampa());
+    pulsante("PaginaCorrente", "  Stampa pagina Corrente  ", IconaStampaPagina());
     toolbar1_->addSeparator();
     pulsante("Prima", "  Prima Pagina  ", QStyle::SP_MediaSkipBackward);
     pulsante("Indietro", "Indietro", QStyle::SP_ArrowLeft);
@@ -106,7 +111,7 @@ F_Anteprima::F_Anteprima(Programma& p, Domande& domande, QWidget* parent) : QDia
     cmbZoom_->setObjectName("CmbZoom");
     toolbar1_->addWidget(cmbZoom_);
     pulsante("Elimina", "Elimina pagina", QStyle::SP_TrashIcon);
-    pulsante("Griglia", "Griglia", QStyle::SP_FileDialogDetailedView, true);
+    pulsante("Griglia", "Griglia", IconaPulsante("#", QColor(90, 90, 90)), true);
     pulsante("Margini", "Reimposta margini", QStyle::SP_BrowserReload);
     toolbar1_->addSeparator();
     cmbPrinter_ = new QComboBox(toolbar1_);

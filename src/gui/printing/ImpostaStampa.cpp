@@ -28,6 +28,7 @@
 #include "gui/printing/ProprietaStampante.h"
 #include "gui/printing/StampaTab.h"
 #include "gui/printing/Stampanti.h"
+#include "gui/app/Disegni.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void ImpostaStampa::Costruisci() {
 
     frames_[3] = Figlio(new QGroupBox(this), "Frames_3", {230, 50, 230, 70});
     pulsStampa_[0] = Figlio(new QPushButton(frames_[3]), "PulsStampa_0", {10, 14, 90, 46});
-    pulsStampa_[0]->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    pulsStampa_[0]->setIcon(IconaDellaBarra("StampaSchedine"));
     pulsStampa_[0]->setIconSize(QSize(28, 28));
     pulsStampa_[0]->setToolTip(" Stampa schedine ");
     pulsStampa_[1] = Figlio(new QPushButton("Anteprima..", frames_[3]), "PulsStampa_1", {110, 14, 110, 46});

@@ -17,6 +17,7 @@
 
 #include "core/program/Programma.h"
 #include "gui/app/ChiusuraFinestre.h"
+#include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/archive/Ricerca.h"
@@ -30,19 +31,22 @@
 
 namespace {
 
-struct DatiComando {
-    const char* suggerimento;
-    QStyle::StandardPixmap icona;
-};
 // ComandiF 0..5.
-const DatiComando Comandi[6] = {
-    {"Exporta in Excel", QStyle::SP_FileDialogDetailedView},
-    {"  Esporta in Pronostico  ", QStyle::SP_ArrowLeft},
-    {" Salva in TXT ", QStyle::SP_DialogSaveButton},
-    {"Anteprima di Stampa", QStyle::SP_FileDialogContentsView},
-    {"  Impostazione di ricerca dell'archivio  ", QStyle::SP_FileDialogStart},
-    {" Chiudi ", QStyle::SP_DialogCloseButton},
+const char* const Suggerimenti[6] = {
+    "Exporta in Excel", "  Esporta in Pronostico  ", " Salva in TXT ",
+    "Anteprima di Stampa", "  Impostazione di ricerca dell'archivio  ", " Chiudi ",
 };
+
+QIcon FiguraComando(int i, const QStyle* stile) {
+    switch (i) {
+    case 0: return IconaEsportaExcel();
+    case 1: return IconaPulsante("EP", QColor(46, 139, 87));
+    case 2: return IconaSalvaTesto();
+    case 3: return IconaAnteprimaStampa();
+    case 4: return stile->standardIcon(QStyle::SP_FileDialogStart);
+    default: return stile->standardIcon(QStyle::SP_DialogCloseButton);
+    }
+}
 
 template <class W>
 void Apri(Quintastella& f, const char* nome, int fonte = 0) {
@@ -101,8 +105,8 @@ FinestraGriglia::FinestraGriglia(Programma& p, Domande& domande, const char* nom
     for (int i : {0, 2, 4, 1, 3, 5}) {
         auto* b = new QToolButton;
         b->setObjectName(QString("ComandiF_%1").arg(i));
-        b->setToolTip(Comandi[i].suggerimento);
-        b->setIcon(style()->standardIcon(Comandi[i].icona));
+        b->setToolTip(Suggerimenti[i]);
+        b->setIcon(FiguraComando(i, style()));
         b->setIconSize(QSize(24, 24));
         b->setFixedSize(DaTwip(615), DaTwip(615));
         connect(b, &QToolButton::clicked, this, [this, i] { Comando(i); });

@@ -17,6 +17,7 @@
 #include "core/system/ElencoSistemi.h"
 #include "gui/app/Geometria.h"
 #include "gui/system/GrigliaElenco.h"
+#include "gui/app/Disegni.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ void Importa::CambiaDirezione() {
                                      "stampare e giocarlo."
                                    : "Importa Sistema da dischetto.");
     copia_->setText(esporta ? "Esporta" : "Importa");
+    copia_->setIcon(esporta ? IconaPulsante("Es", QColor(150, 100, 40)) : IconaPulsante("Im", QColor(150, 100, 40)));
     RiempiElenco();
 }
 

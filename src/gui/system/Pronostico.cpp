@@ -216,22 +216,23 @@ void Pronostico::CostruisciComandi() {
     frame22->setObjectName("Frame2_2");
     frame22->setGeometry(6, 262, 412, 42);
     calcSviluppo_.resize(15);
-    struct Pulsante { int indice; const char* testo; QStyle::StandardPixmap icona; const char* suggerimento; };
+    // The toolbar's commands keep the toolbar's pictures; the others have their own.
+    struct Pulsante { int indice; const char* testo; QIcon icona; const char* suggerimento; };
     const Pulsante inFrame[] = {
-        {0, "", QStyle::SP_MediaPlay, " Sviluppa Le Colonne  "},
-        {1, "", QStyle::SP_FileDialogContentsView, " Inserisci ridotto personale "},
-        {3, "", QStyle::SP_DialogOpenButton, " Apri "},
-        {4, "", QStyle::SP_FileDialogDetailedView, " Imposta sistema "},
-        {5, "", QStyle::SP_FileDialogListView, "  Ridotti Immediati  "},
-        {7, "", QStyle::SP_FileDialogNewFolder, "Cruciverba"},
-        {8, "", QStyle::SP_BrowserReload, " Pronostico statistico + casuale "},
-        {9, "", QStyle::SP_MessageBoxInformation, " Sequele sul sistema "},
+        {0, "", IconaDellaBarra("SviluppaLeColonne"), " Sviluppa Le Colonne  "},
+        {1, "", IconaPulsante("IR", QColor(46, 139, 87)), " Inserisci ridotto personale "},
+        {3, "", style()->standardIcon(QStyle::SP_DialogOpenButton), " Apri "},
+        {4, "", IconaPulsante("IS", QColor(40, 110, 160)), " Imposta sistema "},
+        {5, "", IconaPulsante("RI", QColor(46, 139, 87)), "  Ridotti Immediati  "},
+        {7, "", IconaDellaBarra("Cruciverba"), "Cruciverba"},
+        {8, "", IconaPulsante("P+", QColor(200, 120, 30)), " Pronostico statistico + casuale "},
+        {9, "", style()->standardIcon(QStyle::SP_MessageBoxInformation), " Sequele sul sistema "},
     };
     int x = 6;
     for (const Pulsante& b : inFrame) {
         auto* pb = new QPushButton(frame22);
         pb->setObjectName(QString("CalcSviluppo_%1").arg(b.indice));
-        pb->setIcon(style()->standardIcon(b.icona));
+        pb->setIcon(b.icona);
         pb->setToolTip(b.suggerimento);
         pb->setGeometry(x, 6, 44, 30);
         x += 48;

@@ -24,6 +24,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/system/GestioneRidotto.h"
 #include "gui/system/GestioneSalva.h"
+#include "gui/app/Disegni.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ Ridotti::Ridotti(Programma& p, Domande& d, QWidget* parent)
         {s->standardIcon(QStyle::SP_DialogSaveButton), " Salva "},
         {s->standardIcon(QStyle::SP_DriveFDIcon), " Salva col nome "},
         {s->standardIcon(QStyle::SP_TrashIcon), " Elimina colonnina evidenziata "},
-        {s->standardIcon(QStyle::SP_FileDialogDetailedView), " Modifica colonnina "},
-        {s->standardIcon(QStyle::SP_FileDialogNewFolder), " Inserisci colonnina  "},
+        {IconaPulsante("M", QColor(40, 110, 160)), " Modifica colonnina "},
+        {IconaPulsante("+", QColor(46, 139, 87)), " Inserisci colonnina  "},
     }};
     for (int i = 0; i < 10; ++i) {
         tasti_[i] = new QPushButton(this);

@@ -23,6 +23,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/Stampanti.h"
+#include "gui/app/Disegni.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ void DatiClienti::Costruisci() {
         if (SalvaClienti()) databaseModificato_ = false;
     });
     auto* stampa0 = Figlio(new QPushButton(frameDb), "ComStampa_0", {372, 14, 40, 30});
-    stampa0->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    stampa0->setIcon(IconaPulsante("SD", QColor(50, 50, 120)));
     stampa0->setToolTip(" Stampa Database ");
     connect(stampa0, &QPushButton::clicked, this, [this] { Stampa(0); });
     auto* aiuto = Figlio(new QLabel("?", frameDb), "ImageHelp", {430, 18, 22, 22});
@@ -158,7 +159,7 @@ void DatiClienti::Costruisci() {
     pulsanti[3] = Figlio(new QPushButton("Elimina Riga", frameScheda), "ComPulsanti_3", {328, 12, 100, 30});
     connect(pulsanti[3], &QPushButton::clicked, this, [this] { EliminaPartecipante(); });
     auto* stampa1 = Figlio(new QPushButton(frameScheda), "ComStampa_1", {434, 12, 40, 30});
-    stampa1->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    stampa1->setIcon(IconaPulsante("Sch", QColor(50, 50, 120)));
     stampa1->setToolTip(" Stampa Scheda ");
     connect(stampa1, &QPushButton::clicked, this, [this] { Stampa(1); });
     pulsanti[4] = Figlio(new QPushButton(frameScheda), "ComPulsanti_4", {434, 46, 40, 30});

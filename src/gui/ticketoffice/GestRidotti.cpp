@@ -206,17 +206,18 @@ void GestRidotti::Costruisci() {
         commApri_[i] = Figlio(new QPushButton(apri[i], frame_[5]), QString("CommApri_%1").arg(i), posti[i]);
         connect(commApri_[i], &QPushButton::clicked, this, [this, i] { ApriComando(i); });
     }
-    commApri_[1]->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    commApri_[1]->setIcon(IconaPulsante("IP", QColor(50, 50, 120)));
     commApri_[1]->setToolTip("  Imposta Per Stampa  ");
     const char* suggerimenti[] = {"  Visualizza Ridotto  ", " Distribuzione vincite ", " Grafico vincite ",
                                   " Grafico vincite ", " Grafico vincite ", " Grafico vincite "};
-    const QStyle::StandardPixmap figure[] = {QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogListView,
-                                             QStyle::SP_FileDialogInfoView, QStyle::SP_BrowserReload,
-                                             QStyle::SP_FileDialogContentsView, QStyle::SP_DialogApplyButton};
+    // The reduced system's own commands: none takes a picture of the file
+    // dialog, of the print preview or of another command.
+    const QIcon figure[] = {IconaPulsante("VR", QColor(40, 110, 160)), IconaDellaBarra("DistVincite"),
+                            style()->standardIcon(QStyle::SP_FileDialogInfoView), IconaPulsante("G2", QColor(138, 63, 168)),
+                            IconaPulsante("Gv", QColor(138, 63, 168)), style()->standardIcon(QStyle::SP_DialogApplyButton)};
     for (int i = 0; i < 6; ++i) {
         comTabulato_[i] = Figlio(new QPushButton(frame_[5]), QString("ComTabulato_%1").arg(i), {6 + i * 42, 44, 38, 30});
-        // The number chart: not the contents picture of the print preview.
-        comTabulato_[i]->setIcon(i == 4 ? IconaPulsante("Gv", QColor(138, 63, 168)) : style()->standardIcon(figure[i]));
+        comTabulato_[i]->setIcon(figure[i]);
         comTabulato_[i]->setToolTip(suggerimenti[i]);
         connect(comTabulato_[i], &QPushButton::clicked, this, [this, i] { Analizza(i); });
     }

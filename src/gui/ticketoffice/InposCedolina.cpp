@@ -25,6 +25,7 @@
 #include "gui/printing/StampaCattura.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/ticketoffice/TavolozzaColori.h"
+#include "gui/app/Disegni.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ void InposCedolina::Costruisci() {
 
     // Outside the coupon.
     stampa_ = Figlio(new QPushButton(this), "StampaSinglSistemi", Tw(7800, 7200, 1095, 555));
-    stampa_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    stampa_->setIcon(IconaAnteprimaStampa());
     stampa_->setToolTip("  Anteprima di Stampa  ");
     connect(stampa_, &QPushButton::clicked, this, [this] { StampaCedolinaDecorata(true); });
     const char* titoli[] = {"Chiudi", "Annulla", "Chiudi", "Cambia Colori"};

@@ -220,10 +220,43 @@ TEST(VerificaTesti, OgniFinestraDelleFotografieHaITestiCheEntrano) {
                                    << QS_TESTI_ATTESI << "):\n" << spariti.join('\n').toStdString();
 }
 
+namespace {
+
+// Wordings (lower case) that different windows give to one command, each with
+// the wording it is counted as: they do the same thing, so they share its picture.
+const std::map<QString, QString> StessoComando = {
+    // Closes the window it stands in.
+    {"chiudi finestra", "chiudi"},
+    // Goes forward in the history of what the window showed (help pages, folders).
+    {"vai avanti", "avanti"},
+    // Opens the print preview of what the window shows.
+    {"anteprima stampa", "anteprima di stampa"},
+    // A preview's printing: every page, or the page it shows.
+    {"stampa tutto", "stampa"},
+    {"stampa pagina corrente", "stampa pagina"},
+    // Saves what the window edits into its own file, under the name it has.
+    {"salva la taratura", "salva"},
+    // Starts the window's one computation.
+    {"avvia calcolo", "avvia elaborazione"},
+    {"esegui l'operazione", "avvia elaborazione"},
+    // Deletes the element the window has highlighted (the preview: the page it shows).
+    {"elimina colonnina evidenziata", "elimina"},
+    {"elimina la colonnina evidenziata", "elimina"},
+    {"elimina la matrice evidenziata", "elimina"},
+    {"elimina la scheda evidenziata", "elimina"},
+    {"elimina lo schema evidenziato", "elimina"},
+    {"elimina ridotto personale evidenziato", "elimina"},
+    {"elimina sistema evidenziato", "elimina"},
+    {"elimina pagina", "elimina"},
+};
+
+}  // namespace
+
 // One picture, one command: every button picture of the screenshot program's
 // windows, grouped by its drawing; a drawing that carries two commands (two
-// tooltips, or texts where there is no tooltip) fails the test unless it is
-// in the list of those still shared, and so does a listed sharing that is gone.
+// tooltips, or texts where there is no tooltip, other than the wordings of one
+// command above) fails the test unless it is in the list of those still shared,
+// and so does a listed sharing that is gone.
 TEST(FigureComandi, UnaFiguraPerOgniComando) {
     QTemporaryDir cartella;
     const QString file = cartella.filePath("figure.txt");
@@ -233,7 +266,9 @@ TEST(FigureComandi, UnaFiguraPerOgniComando) {
     for (const QString& r : Righe(file)) {
         const QString comando = r.section('\t', 1, 1);
         if (comando == "(nessun nome)") continue;
-        perFigura[r.section('\t', 0, 0)].emplace(comando.toLower(), r.section('\t', 2, 2));
+        const auto stesso = StessoComando.find(comando.toLower());
+        perFigura[r.section('\t', 0, 0)].emplace(stesso == StessoComando.end() ? comando.toLower() : stesso->second,
+                                                 r.section('\t', 2, 2));
     }
     ASSERT_GT(perFigura.size(), 20u);
     QStringList trovate, nuove;
