@@ -10,7 +10,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyleOption>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "core/app/Impostazioni.h"
 
@@ -58,7 +60,55 @@ private:
     const QWidget* cornice_;
 };
 
+// A window manager frames a top-level window only once it is shown.  Until
+// then Qt cannot tell the frame from the window's inside, and the window
+// manager places the inside where the frame was asked for: the window would
+// open lower by its title bar (and in by its border) at every opening.  Once
+// the frame is known, this puts the frame where it was asked for.  The inside
+// does not move when the frame comes, so no event tells: the frame is looked
+// at for a short while after the showing.  A window with no frame (offscreen,
+// or a manager that draws none) is left where it is.
+class PosaLaCornice : public QObject {
+public:
+    PosaLaCornice(QWidget* finestra, QPoint voluto) : QObject(finestra), finestra_(finestra), voluto_(voluto) {
+        finestra->installEventFilter(this);
+        sguardo_.setInterval(20);
+        connect(&sguardo_, &QTimer::timeout, this, &PosaLaCornice::Guarda);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            finestra_->removeEventFilter(this);
+            sguardo_.start();
+        }
+        return false;
+    }
+
+private:
+    void Guarda() {
+        const QWindow* w = finestra_->windowHandle();
+        const bool incorniciata = finestra_->isVisible() && w && !w->frameMargins().isNull();
+        if (!incorniciata && finestra_->isVisible() && ++sguardi_ < 100) return;
+        sguardo_.stop();
+        if (incorniciata && w->framePosition() != voluto_) finestra_->windowHandle()->setFramePosition(voluto_);
+        deleteLater();
+    }
+
+    QWidget* finestra_;
+    QPoint voluto_;
+    QTimer sguardo_;
+    int sguardi_ = 0;
+};
+
 }  // namespace
+
+QPoint EntroArea(const QRect& cornice, const QRect& area) {
+    // The right and bottom edges first, then the top-left corner, which wins
+    // for a window larger than the area.
+    const int x = std::max(area.left(), std::min(cornice.x(), area.right() + 1 - cornice.width()));
+    const int y = std::max(area.top(), std::min(cornice.y(), area.bottom() + 1 - cornice.height()));
+    return QPoint(x, y);
+}
 
 void CentraSulProprietario(QWidget* finestra) {
     QWidget* cornice = Cornice(finestra);
@@ -80,11 +130,7 @@ void CentraSulProprietario(QWidget* finestra) {
     const QRect sopra = proprietario && proprietario->isVisible() ? proprietario->frameGeometry() : utile;
     const QSize d = finestra->frameGeometry().size();
     QPoint angolo = sopra.center() - QPoint(d.width() / 2, d.height() / 2);
-    // Wholly on the screen: the right and bottom edges first, then the top-left
-    // corner, which wins for a window larger than the screen.
-    angolo.setX(std::max(utile.left(), std::min(angolo.x(), utile.right() + 1 - d.width())));
-    angolo.setY(std::max(utile.top(), std::min(angolo.y(), utile.bottom() + 1 - d.height())));
-    finestra->move(angolo);
+    finestra->move(EntroArea(QRect(angolo, d), utile));
 }
 
 void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot) {
@@ -100,14 +146,21 @@ void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot) 
             new CentraAllaPrimaApertura(finestra);
         return;
     }
-    if (PosizioneValida(left, top, schermo.width(), schermo.height()))
-        Cornice(finestra)->move(DaTwip(left), DaTwip(top));
+    if (!PosizioneValida(left, top, schermo.width(), schermo.height())) return;
+    QWidget* cornice = Cornice(finestra);
+    const QPoint voluto(DaTwip(left), DaTwip(top));
+    cornice->move(voluto);
+    if (cornice->isWindow() && !cornice->isVisible()) new PosaLaCornice(cornice, voluto);
 }
 
 void SalvaPosizione(const QWidget* finestra, ImpostazioniShell& imp, int slot) {
     if (slot < 1 || slot + 1 >= static_cast<int>(imp.PosizioniFinestre.size())) return;
     const QSize schermo = SchermoTwip(finestra);
-    const QPoint pos = Cornice(const_cast<QWidget*>(finestra))->pos();
+    // The frame as the window system has it now: the widget's own idea of its
+    // frame may be older than the frame a window manager gave it.
+    const QWidget* cornice = Cornice(const_cast<QWidget*>(finestra));
+    const QPoint pos = cornice->isWindow() && cornice->windowHandle() ? cornice->windowHandle()->framePosition()
+                                                                      : cornice->pos();
     const int32_t left = ATwip(pos.x());
     const int32_t top = ATwip(pos.y());
     if (!PosizioneValida(left, top, schermo.width(), schermo.height())) return;
