@@ -10,6 +10,13 @@ schermo=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$numero" ] && break; sleep 0.1; done
 DISPLAY=":$numero" openbox >/dev/null 2>&1 &
 gestore=$!
+# Windows shown before the manager runs are framed late: wait for it to announce itself.
+if command -v xprop >/dev/null; then
+    for _ in $(seq 50); do
+        DISPLAY=":$numero" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.1
+    done
+fi
 DISPLAY=":$numero" QT_QPA_PLATFORM=xcb "$@"
 esito=$?
 kill "$gestore" "$schermo" 2>/dev/null

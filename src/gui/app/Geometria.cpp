@@ -60,37 +60,79 @@ private:
     const QWidget* cornice_;
 };
 
-// A window manager frames a top-level window only once it is shown.  Until
-// then Qt cannot tell the frame from the window's inside, and the window
-// manager places the inside where the frame was asked for: the window would
-// open lower by its title bar (and in by its border) at every opening.  Once
-// the frame is known, this puts the frame where it was asked for.  The inside
-// does not move when the frame comes, so no event tells: the frame is looked
-// at for a short while after the showing.  A window with no frame (offscreen,
-// or a manager that draws none) is left where it is.
+// The frame margins a window manager gives the program's windows, as the
+// window's owner (else the active window, else any window shown) has them;
+// none where no window has a frame.
+QMargins MarginiNoti(const QWidget* finestra) {
+    QList<const QWidget*> candidati;
+    if (finestra->parentWidget()) candidati << finestra->parentWidget()->window();
+    candidati << QApplication::activeWindow();
+    for (const QWidget* w : QApplication::topLevelWidgets()) candidati << w;
+    for (const QWidget* w : candidati) {
+        if (!w || w == finestra || !w->isVisible() || !w->windowHandle()) continue;
+        const QMargins m = w->windowHandle()->frameMargins();
+        if (!m.isNull()) return m;
+    }
+    return {};
+}
+
+// The frame a window being shown will get, while its own is not known yet;
+// none where the window system knows it, for a window that asks for none, or
+// where no window has one.
+QMargins CorniceInArrivo(const QWidget* cornice) {
+    const QWindow* w = cornice->isWindow() ? cornice->windowHandle() : nullptr;
+    const Qt::WindowType tipo = cornice->windowType();
+    const bool senza = (cornice->windowFlags() & Qt::FramelessWindowHint) || tipo == Qt::Popup ||
+                       tipo == Qt::ToolTip || tipo == Qt::SplashScreen;
+    return w && !senza && w->frameMargins().isNull() ? MarginiNoti(cornice) : QMargins();
+}
+
+// A window manager frames a top-level window only once it is shown: until
+// then the window system cannot tell the frame from the inside, and the
+// manager puts the INSIDE where the frame was asked for, lower by its title
+// bar (and in by its border).  At the showing, a window whose own frame is
+// not known yet is put inside by the frame the program's other windows have,
+// so that it appears where it belongs with no jump; once the manager framed
+// it (no event tells: the frame is looked at for a short while), a frame that
+// still differs is put where it was asked for.  A window whose frame is
+// known before it shows (offscreen) is left to the window system.
 class PosaLaCornice : public QObject {
 public:
-    PosaLaCornice(QWidget* finestra, QPoint voluto) : QObject(finestra), finestra_(finestra), voluto_(voluto) {
-        finestra->installEventFilter(this);
-        sguardo_.setInterval(20);
-        connect(&sguardo_, &QTimer::timeout, this, &PosaLaCornice::Guarda);
+    // At the showing of `cornice`, already moved to `voluto` (its frame's top-left).
+    static void AllaMostra(QWidget* cornice, QPoint voluto) {
+        const QMargins m = CorniceInArrivo(cornice);
+        if (m.isNull()) return;
+        cornice->move(voluto + QPoint(m.left(), m.top()));
+        (new PosaLaCornice(cornice, voluto))->sguardo_.start();
+    }
+
+    // Waits for the showing of `cornice`, moved to `voluto` before it.
+    static void AllaPrimaMostra(QWidget* cornice, QPoint voluto) {
+        auto* p = new PosaLaCornice(cornice, voluto);
+        cornice->installEventFilter(p);
     }
 
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Show) {
             finestra_->removeEventFilter(this);
-            sguardo_.start();
+            AllaMostra(finestra_, voluto_);
+            deleteLater();
         }
         return false;
     }
 
 private:
+    PosaLaCornice(QWidget* finestra, QPoint voluto) : QObject(finestra), finestra_(finestra), voluto_(voluto) {
+        sguardo_.setInterval(20);
+        connect(&sguardo_, &QTimer::timeout, this, &PosaLaCornice::Guarda);
+    }
+
     void Guarda() {
-        const QWindow* w = finestra_->windowHandle();
-        const bool incorniciata = finestra_->isVisible() && w && !w->frameMargins().isNull();
+        QWindow* w = finestra_->windowHandle();
+        const bool incorniciata = finestra_->isVisible() && w && w->isExposed() && !w->frameMargins().isNull();
         if (!incorniciata && finestra_->isVisible() && ++sguardi_ < 100) return;
         sguardo_.stop();
-        if (incorniciata && w->framePosition() != voluto_) finestra_->windowHandle()->setFramePosition(voluto_);
+        if (incorniciata && w->framePosition() != voluto_) w->setFramePosition(voluto_);
         deleteLater();
     }
 
@@ -128,9 +170,11 @@ void CentraSulProprietario(QWidget* finestra) {
     if (!schermo) return;
     const QRect utile = schermo->availableGeometry();
     const QRect sopra = proprietario && proprietario->isVisible() ? proprietario->frameGeometry() : utile;
-    const QSize d = finestra->frameGeometry().size();
-    QPoint angolo = sopra.center() - QPoint(d.width() / 2, d.height() / 2);
-    finestra->move(EntroArea(QRect(angolo, d), utile));
+    const QMargins m = CorniceInArrivo(finestra);
+    const QSize d = finestra->frameGeometry().size() + QSize(m.left() + m.right(), m.top() + m.bottom());
+    const QPoint angolo = EntroArea(QRect(sopra.center() - QPoint(d.width() / 2, d.height() / 2), d), utile);
+    finestra->move(angolo);
+    PosaLaCornice::AllaMostra(finestra, angolo);
 }
 
 void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot) {
@@ -150,7 +194,7 @@ void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot) 
     QWidget* cornice = Cornice(finestra);
     const QPoint voluto(DaTwip(left), DaTwip(top));
     cornice->move(voluto);
-    if (cornice->isWindow() && !cornice->isVisible()) new PosaLaCornice(cornice, voluto);
+    if (cornice->isWindow() && !cornice->isVisible()) PosaLaCornice::AllaPrimaMostra(cornice, voluto);
 }
 
 void SalvaPosizione(const QWidget* finestra, ImpostazioniShell& imp, int slot) {
