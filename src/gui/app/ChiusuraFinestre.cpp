@@ -1,5 +1,6 @@
 #include "gui/app/ChiusuraFinestre.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <QWidget>
 
@@ -9,6 +10,11 @@ QMdiSubWindow* CorniceFiglia(const QWidget* finestra) {
 
 bool ChiudiFinestra(QWidget* finestra) {
     if (!finestra) return false;
+    // A modal dialog of the window's own (a preview, a page set-up opened from
+    // it, a question, a file dialog) runs its loop inside the window's code,
+    // over objects the window owns: the window stays until it is answered.
+    for (const QObject* o = QApplication::activeModalWidget(); o; o = o->parent())
+        if (o == finestra) return false;
     // The frame's close event closes the window inside it first, and is
     // refused when the window refuses.
     if (QMdiSubWindow* cornice = CorniceFiglia(finestra)) return cornice->close();

@@ -14,6 +14,7 @@ QMdiSubWindow* CorniceFiglia(const QWidget* finestra);
 // may refuse, or put the closing off: a computation still running, a save
 // question answered "Annulla") and, once the window agrees, goes with it, so
 // that no empty titled frame stays behind.  A window on its own closes
-// itself the same way (a dialog through its reject path).  True when the
-// window closed.
+// itself the same way (a dialog through its reject path).  A window stays
+// while a modal dialog of its own (or of a dialog it opened) is open.  True
+// when the window closed.
 bool ChiudiFinestra(QWidget* finestra);

@@ -12,7 +12,9 @@
 #include <QHeaderView>
 #include <QStyleOption>
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "core/app/Impostazioni.h"
 
@@ -60,7 +62,97 @@ private:
     const QWidget* cornice_;
 };
 
+// The frame margins a window manager gives the program's windows, as the
+// window's owner (else the active window, else any window shown) has them;
+// none where no window has a frame.
+QMargins MarginiNoti(const QWidget* finestra) {
+    QList<const QWidget*> candidati;
+    if (finestra->parentWidget()) candidati << finestra->parentWidget()->window();
+    candidati << QApplication::activeWindow();
+    for (const QWidget* w : QApplication::topLevelWidgets()) candidati << w;
+    for (const QWidget* w : candidati) {
+        if (!w || w == finestra || !w->isVisible() || !w->windowHandle()) continue;
+        const QMargins m = w->windowHandle()->frameMargins();
+        if (!m.isNull()) return m;
+    }
+    return {};
+}
+
+// The frame a window being shown will get, while its own is not known yet;
+// none where the window system knows it, for a window that asks for none, or
+// where no window has one.
+QMargins CorniceInArrivo(const QWidget* cornice) {
+    const QWindow* w = cornice->isWindow() ? cornice->windowHandle() : nullptr;
+    const Qt::WindowType tipo = cornice->windowType();
+    const bool senza = (cornice->windowFlags() & Qt::FramelessWindowHint) || tipo == Qt::Popup ||
+                       tipo == Qt::ToolTip || tipo == Qt::SplashScreen;
+    return w && !senza && w->frameMargins().isNull() ? MarginiNoti(cornice) : QMargins();
+}
+
+// A window manager frames a top-level window only once it is shown: until
+// then the window system cannot tell the frame from the inside, and the
+// manager puts the INSIDE where the frame was asked for, lower by its title
+// bar (and in by its border).  At the showing, a window whose own frame is
+// not known yet is put inside by the frame the program's other windows have,
+// so that it appears where it belongs with no jump; once the manager framed
+// it (no event tells: the frame is looked at for a short while), a frame that
+// still differs is put where it was asked for.  A window whose frame is
+// known before it shows (offscreen) is left to the window system.
+class PosaLaCornice : public QObject {
+public:
+    // At the showing of `cornice`, already moved to `voluto` (its frame's top-left).
+    static void AllaMostra(QWidget* cornice, QPoint voluto) {
+        const QMargins m = CorniceInArrivo(cornice);
+        if (m.isNull()) return;
+        cornice->move(voluto + QPoint(m.left(), m.top()));
+        (new PosaLaCornice(cornice, voluto))->sguardo_.start();
+    }
+
+    // Waits for the showing of `cornice`, moved to `voluto` before it.
+    static void AllaPrimaMostra(QWidget* cornice, QPoint voluto) {
+        auto* p = new PosaLaCornice(cornice, voluto);
+        cornice->installEventFilter(p);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            finestra_->removeEventFilter(this);
+            AllaMostra(finestra_, voluto_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    PosaLaCornice(QWidget* finestra, QPoint voluto) : QObject(finestra), finestra_(finestra), voluto_(voluto) {
+        sguardo_.setInterval(20);
+        connect(&sguardo_, &QTimer::timeout, this, &PosaLaCornice::Guarda);
+    }
+
+    void Guarda() {
+        QWindow* w = finestra_->windowHandle();
+        const bool incorniciata = finestra_->isVisible() && w && w->isExposed() && !w->frameMargins().isNull();
+        if (!incorniciata && finestra_->isVisible() && ++sguardi_ < 100) return;
+        sguardo_.stop();
+        if (incorniciata && w->framePosition() != voluto_) w->setFramePosition(voluto_);
+        deleteLater();
+    }
+
+    QWidget* finestra_;
+    QPoint voluto_;
+    QTimer sguardo_;
+    int sguardi_ = 0;
+};
+
 }  // namespace
+
+QPoint EntroArea(const QRect& cornice, const QRect& area) {
+    // The right and bottom edges first, then the top-left corner, which wins
+    // for a window larger than the area.
+    const int x = std::max(area.left(), std::min(cornice.x(), area.right() + 1 - cornice.width()));
+    const int y = std::max(area.top(), std::min(cornice.y(), area.bottom() + 1 - cornice.height()));
+    return QPoint(x, y);
+}
 
 void CentraSulProprietario(QWidget* finestra) {
     QWidget* cornice = Cornice(finestra);
@@ -80,13 +172,11 @@ void CentraSulProprietario(QWidget* finestra) {
     if (!schermo) return;
     const QRect utile = schermo->availableGeometry();
     const QRect sopra = proprietario && proprietario->isVisible() ? proprietario->frameGeometry() : utile;
-    const QSize d = finestra->frameGeometry().size();
-    QPoint angolo = sopra.center() - QPoint(d.width() / 2, d.height() / 2);
-    // Wholly on the screen: the right and bottom edges first, then the top-left
-    // corner, which wins for a window larger than the screen.
-    angolo.setX(std::max(utile.left(), std::min(angolo.x(), utile.right() + 1 - d.width())));
-    angolo.setY(std::max(utile.top(), std::min(angolo.y(), utile.bottom() + 1 - d.height())));
+    const QMargins m = CorniceInArrivo(finestra);
+    const QSize d = finestra->frameGeometry().size() + QSize(m.left() + m.right(), m.top() + m.bottom());
+    const QPoint angolo = EntroArea(QRect(sopra.center() - QPoint(d.width() / 2, d.height() / 2), d), utile);
     finestra->move(angolo);
+    PosaLaCornice::AllaMostra(finestra, angolo);
 }
 
 void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot) {
@@ -102,14 +192,21 @@ void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot) 
             new CentraAllaPrimaApertura(finestra);
         return;
     }
-    if (PosizioneValida(left, top, schermo.width(), schermo.height()))
-        Cornice(finestra)->move(DaTwip(left), DaTwip(top));
+    if (!PosizioneValida(left, top, schermo.width(), schermo.height())) return;
+    QWidget* cornice = Cornice(finestra);
+    const QPoint voluto(DaTwip(left), DaTwip(top));
+    cornice->move(voluto);
+    if (cornice->isWindow() && !cornice->isVisible()) PosaLaCornice::AllaPrimaMostra(cornice, voluto);
 }
 
 void SalvaPosizione(const QWidget* finestra, ImpostazioniShell& imp, int slot) {
     if (slot < 1 || slot + 1 >= static_cast<int>(imp.PosizioniFinestre.size())) return;
     const QSize schermo = SchermoTwip(finestra);
-    const QPoint pos = Cornice(const_cast<QWidget*>(finestra))->pos();
+    // The frame as the window system has it now: the widget's own idea of its
+    // frame may be older than the frame a window manager gave it.
+    const QWidget* cornice = Cornice(const_cast<QWidget*>(finestra));
+    const QPoint pos = cornice->isWindow() && cornice->windowHandle() ? cornice->windowHandle()->framePosition()
+                                                                      : cornice->pos();
     const int32_t left = ATwip(pos.x());
     const int32_t top = ATwip(pos.y());
     if (!PosizioneValida(left, top, schermo.width(), schermo.height())) return;

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 class QComboBox;
+class QPoint;
+class QRect;
 class QPushButton;
 class QTableView;
 class QWidget;
@@ -20,6 +22,10 @@ constexpr int32_t ATwip(int pixel) { return pixel * 15; }
 // Top in twips) when the rule allows it; otherwise it keeps its own.  Both
 // slots 0 (no position kept yet): the window opens centred over its owner.
 void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot);
+// The top-left that puts a frame of this place and size wholly within `area`,
+// moved as little as needed; a frame larger than the area keeps its top-left
+// corner on the area's.
+QPoint EntroArea(const QRect& cornice, const QRect& area);
 // Centres a window over the window that owns it (a child of the MDI area
 // within the area), wholly on the screen.
 void CentraSulProprietario(QWidget* finestra);

@@ -1,12 +1,31 @@
 #include "gui/app/TastoPremuto.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 
 namespace {
+
+// True when what a shortcut goes to lies outside the open modal dialog: a
+// widget, an action through the widgets that show it (none: it stays), a
+// shortcut object through the widget that owns it.
+bool SottoUnaModale(QObject* o) {
+    if (auto* azione = qobject_cast<QAction*>(o)) {
+        bool mostrata = false;
+        for (QObject* dove : azione->associatedObjects()) {
+            auto* w = qobject_cast<QWidget*>(dove);
+            if (!w) continue;
+            if (!FuoriDallaModale(w)) return false;
+            mostrata = true;
+        }
+        return mostrata;
+    }
+    while (o && !o->isWidgetType()) o = o->parent();
+    return o && FuoriDallaModale(static_cast<QWidget*>(o));
+}
 
 // Sees every key event of the application before its widgets do.  An event
 // goes to the focus widget first and then up its parents: only its first
@@ -20,6 +39,11 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         const QEvent::Type tipo = e->type();
+        // A key pressed while a modal dialog is open belongs to the dialog; the
+        // window system may still deliver it to a window the dialog blocks
+        // (the one a window manager left active), whose shortcuts would fire:
+        // the Escape of a closing button would close the window under the dialog.
+        if (tipo == QEvent::Shortcut) return SottoUnaModale(o);
         if (tipo != QEvent::ShortcutOverride && tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) return false;
         auto* w = qobject_cast<QWidget*>(o);
         if (!w) return false;
@@ -66,4 +90,13 @@ Q_COREAPP_STARTUP_FUNCTION(SeguiPressioni)
 
 bool RilascioDelTastoPremuto(const QKeyEvent* rilascio) {
     return rilascio->type() == QEvent::KeyRelease && pressioni && pressioni->Valido(rilascio);
+}
+
+bool FuoriDallaModale(const QWidget* w) {
+    const QWidget* modale = QApplication::activeModalWidget();
+    if (!modale || !w) return false;
+    // The dialog and the windows it opened are its own.
+    for (const QObject* o = w->window(); o; o = o->parent())
+        if (o == modale) return false;
+    return true;
 }

@@ -6,8 +6,14 @@
 #pragma once
 
 class QKeyEvent;
+class QWidget;
 
 // True for the release (not a repeat) of a key whose press was delivered to
 // the same widget as this release; false for any other event.  The presses
 // are followed from the start of the application.
 bool RilascioDelTastoPremuto(const QKeyEvent* rilascio);
+
+// True while a modal dialog is open and `w` lies outside it (in the window
+// the dialog stands over, or any other): its keys and shortcuts wait.  The
+// shortcuts of such widgets are dropped for the whole application.
+bool FuoriDallaModale(const QWidget* w);

@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -99,19 +102,29 @@ AnteprimaPagine::AnteprimaPagine(Programma& p, Domande& domande, bool tabulato, 
         if (b.spazioDopo) bar_->addSeparator();
         if (QString(b.chiave) == "UltimaPagina") {
             auto* pagine = new QWidget(bar_);
-            auto* v = new QVBoxLayout(pagine);
-            v->setContentsMargins(4, 0, 4, 0);
+            auto* accanto = new QHBoxLayout(pagine);
+            accanto->setContentsMargins(4, 0, 4, 0);
+            auto* v = new QVBoxLayout;
             v->setSpacing(1);
+            accanto->addLayout(v);
             text1_ = new QLineEdit("0", pagine);
             text1_->setObjectName("Text1");
             text2_ = new QLineEdit("0", pagine);
             text2_->setObjectName("Text2");
             for (QLineEdit* t : {text1_, text2_}) {
-                t->setReadOnly(true);
                 t->setFixedWidth(44);
                 t->setAlignment(Qt::AlignRight);
                 v->addWidget(t);
             }
+            text1_->setReadOnly(true);
+            // The page box takes a page number: Enter shows it.
+            text2_->setValidator(new QIntValidator(0, 99999, text2_));
+            text2_->installEventFilter(this);
+            // The zoom beside the page.
+            zoomTesto_ = new QLabel(pagine);
+            zoomTesto_->setObjectName("LabZoom");
+            accanto->addWidget(zoomTesto_);
+            accanto->addStretch();
             bar_->addWidget(pagine);
         }
     }
@@ -184,6 +197,21 @@ void AnteprimaPagine::ScegliStampanteLista() {
 void AnteprimaPagine::AggiornaTesti() {
     text1_->setText(QString::number(preview_->Pages()));
     text2_->setText(QString::number(preview_->Page()));
+    zoomTesto_->setText(QString::number(zoom_) + " %");
+}
+
+bool AnteprimaPagine::eventFilter(QObject* o, QEvent* e) {
+    if (o == text2_ && e->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(e)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            // A page of the document is shown; any other number gives way to the page shown.
+            const int n = text2_->text().toInt();
+            if (n >= 1 && n <= preview_->Pages()) preview_->ShowPage(n);
+            AggiornaTesti();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void AnteprimaPagine::ApplicaZoom() {

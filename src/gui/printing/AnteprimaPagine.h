@@ -13,6 +13,7 @@
 
 class QAction;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QToolBar;
@@ -32,6 +33,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void Comando(const QString& chiave);
@@ -49,6 +51,7 @@ private:
     QToolBar* bar_;
     QLineEdit* text1_;
     QLineEdit* text2_;
+    QLabel* zoomTesto_;
     QComboBox* combo1_ = nullptr;
     QScrollArea* area_;
     QWidget* pct_;

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "core/app/TestoFile.h"
 #include "core/printing/cPrinterPreview.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/TastiCifre.h"
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/printing/PannelloCreazone.h"
 #include "gui/printing/ProprietaStampante.h"
@@ -98,8 +100,10 @@ void ImpostaStampa::Costruisci() {
         const int y = k == 5 ? 10 : 52;
         Figlio(new QLabel(k == 5 ? "Stampa dal  N°" : "al N°", frames_[0]), QString("LabelLettere_%1").arg(k), {10, y, 110, 18});
         textboxx_[k] = Figlio(new QLineEdit(frames_[0]), QString("Textboxx_%1").arg(k), {130, y - 2, 70, 22});
-        textboxx_[k]->setReadOnly(true);
         textboxx_[k]->setAlignment(Qt::AlignRight);
+        // A slip number typed sets its end of the range on Enter or on leaving the box.
+        textboxx_[k]->installEventFilter(this);
+        connect(textboxx_[k], &QLineEdit::editingFinished, this, [this, k] { FissaEstremo(k); });
         scroll_[k] = Figlio(new QScrollBar(Qt::Horizontal, frames_[0]), QString("HScrollOrizz_%1").arg(k), {10, y + 22, 190, 16});
         scroll_[k]->setRange(1, 1);
         scroll_[k]->setFocusPolicy(Qt::StrongFocus);
@@ -216,15 +220,31 @@ void ImpostaStampa::ScegliModo(int modo) {
     pulsanteGiu_[0]->setVisible(modo == 2);
 }
 
-bool ImpostaStampa::eventFilter(QObject* o, QEvent* e) {
+void ImpostaStampa::FissaEstremo(int k) {
+    // A number outside the slips gives way to the bar's value.
+    const int n = textboxx_[k]->text().trimmed().toInt();
+    if (n >= scroll_[k]->minimum() && n <= scroll_[k]->maximum()) scroll_[k]->setValue(n);
+    textboxx_[k]->setText(ConSegno(scroll_[k]->value()));
     // Leaving one end of the range brings the other end along.
-    if (e->type() == QEvent::FocusOut && (o == scroll_[5] || o == scroll_[6])) {
-        if (scroll_[6]->value() < scroll_[5]->value()) {
-            if (o == scroll_[5])
-                scroll_[6]->setValue(scroll_[5]->value());
-            else
-                scroll_[5]->setValue(scroll_[6]->value());
+    if (scroll_[6]->value() < scroll_[5]->value()) {
+        if (k == 5)
+            scroll_[6]->setValue(scroll_[5]->value());
+        else
+            scroll_[5]->setValue(scroll_[6]->value());
+    }
+}
+
+bool ImpostaStampa::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusOut && (o == scroll_[5] || o == scroll_[6])) FissaEstremo(o == scroll_[5] ? 5 : 6);
+    if (e->type() == QEvent::KeyPress && (o == textboxx_[5] || o == textboxx_[6])) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            FissaEstremo(o == textboxx_[5] ? 5 : 6);
+            return true;  // Enter sets the range; it starts nothing
         }
+        const QString t = k->text();
+        // Only digits among the keys that type.
+        if (!TastoDiModifica(k) && !t.isEmpty() && !(t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128)) return true;
     }
     return QDialog::eventFilter(o, e);
 }
@@ -292,7 +312,8 @@ void ImpostaStampa::StampaOAnteprima(int azione) {
     if (!TaraturaPronta()) return;
     ImpostazioniShell& imp = p_.Impostazioni;
     const std::string tabulato = imp.StampanteTabulato;
-    if (scroll_[5]->value() > scroll_[6]->value()) scroll_[6]->setValue(scroll_[5]->value());
+    // The range the boxes show, whatever was typed last.
+    for (int k : {5, 6}) FissaEstremo(k);
     AnteprimaPagine finestra(p_, domande_, false, this);
     cPrinterPreview& r = finestra.Preview();
     // A slip printer removed while the window was open is told here, once.

@@ -54,6 +54,10 @@ private:
     void LeggiImpostazioniStampa();
     bool SalvaImpostazioniStampa();
     void MostraConteggio();
+    // Sets end `k` (5 first slip, 6 last) of the range to the slip number its
+    // box shows, when it is one of the slips, shows the bar's value in the box
+    // and brings the other end along when they crossed.
+    void FissaEstremo(int k);
     void ScegliModo(int modo);
     void StampaOAnteprima(int azione);
     // The print run's jobs after the paper prompt; true when every one ended whole.

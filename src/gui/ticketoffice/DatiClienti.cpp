@@ -210,8 +210,10 @@ void DatiClienti::ChiudiEditore(bool scrivi) {
         if (r >= 0 && c >= 1 && c <= 4) Scrivi(clienti_, r, c, CampoSenzaAcapo(editore_->text().toStdString()));
         databaseModificato_ = true;
     }
-    editore_->hide();
+    // The focus first: a focused editor hidden inside the grid would hand the
+    // focus on as a Tab does, moving the current cell.
     clienti_->setFocus();
+    editore_->hide();
 }
 
 bool DatiClienti::eventFilter(QObject* o, QEvent* e) {
@@ -226,6 +228,14 @@ bool DatiClienti::eventFilter(QObject* o, QEvent* e) {
                 ChiudiEditore(false);
                 return true;
             }
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+                // Written as by Enter, then on to the next (previous) cell of columns 1-4.
+                const int r = clienti_->currentRow(), c = clienti_->currentColumn();
+                ChiudiEditore(true);
+                const bool indietro = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+                PassaACella(r, c, indietro ? -1 : 1);
+                return true;
+            }
         } else if (e->type() == QEvent::FocusOut) {
             editore_->hide();
         }
@@ -238,14 +248,39 @@ bool DatiClienti::eventFilter(QObject* o, QEvent* e) {
         }
         const QString t = k->text();
         if (!t.isEmpty() && t[0].isPrint()) {
+            // The key that opens the editor is the first character of the new text.
             ApriEditorCella();
-            return true;  // the character itself is not entered
+            if (editore_->isVisible()) editore_->setText(t);
+            return true;
         }
     }
     return QDialog::eventFilter(o, e);
 }
 
+void DatiClienti::PassaACella(int r, int c, int verso) {
+    c += verso;
+    if (c > 4) {
+        if (r + 1 >= clienti_->rowCount()) return;
+        ++r;
+        c = 1;
+    } else if (c < 1) {
+        if (r <= 0) return;
+        --r;
+        c = 4;
+    }
+    clienti_->setCurrentCell(r, c);
+}
+
 void DatiClienti::InserisciRiga() {
+    // The empty database's one row (no name, no other field) is the first row inserted.
+    bool vuoto = clienti_->rowCount() == 1;
+    for (int c = 1; c < 5 && vuoto; ++c) vuoto = Testo(clienti_, 0, c).empty();
+    if (vuoto) {
+        Scrivi(clienti_, 0, 0, "1");
+        clienti_->setCurrentCell(0, 1);
+        ApriEditorCella();
+        return;
+    }
     const int r = clienti_->rowCount();
     clienti_->setRowCount(r + 1);
     Scrivi(clienti_, r, 0, std::to_string(r + 1));

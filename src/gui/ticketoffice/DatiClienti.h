@@ -35,6 +35,9 @@ private:
     bool SalvaClienti();
     void ApriEditorCella();
     void ChiudiEditore(bool scrivi);
+    // Makes the cell after (`verso` 1) or before (-1) row `r`, column `c`
+    // current among columns 1-4, over the row's end to the next or previous row.
+    void PassaACella(int r, int c, int verso);
     void InserisciRiga();
     void EliminaRigaClienti();
     void CaricaSchedaPartecipanti();

@@ -70,9 +70,9 @@ void Quote::AggiornaCostoQuote() {
     }
     bool ok = false;
     const qlonglong n = quotes_->text().trimmed().toLongLong(&ok);
-    if (!ok) return;
-    const std::string quota = TestoQuotaFinestra(costoSistemaQuote_, n);
-    if (!quota.empty()) labba_[4]->setText(QString::fromStdString(quota));
+    // A count that "OK" would refuse shows no share cost, rather than the last one.
+    const std::string quota = ok && n >= MinQuote && n <= MaxQuote ? TestoQuotaFinestra(costoSistemaQuote_, n) : "";
+    labba_[4]->setText(QString::fromStdString(quota));
 }
 
 void Quote::Conferma() {
@@ -80,8 +80,12 @@ void Quote::Conferma() {
     bool ok = false;
     const qlonglong n = quotes_->text().trimmed().toLongLong(&ok);
     if (!ok || n < MinQuote || n > MaxQuote) {
-        d_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Quote:",
-                                 {"", "Numero di quote non valido.", "Inserire un numero da 1 a 9999.", ""}));
+        // A refusal, not a question: the warning box.
+        Casella c;
+        c.Icona = IconaCasella::Esclamazione;
+        c.Titolo = "Quote:";
+        c.Testo = "Numero di quote non valido.\nInserire un numero da 1 a 9999.";
+        d_.MostraCasella(c);
         quotes_->setFocus();
         return;
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
@@ -17,6 +18,8 @@
 
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/app/ChiusuraFinestre.h"
+#include "gui/app/DomandeQt.h"
+#include "gui/statistics/UscitaGrigliaQt.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 #include "support/FinestraProva.h"
@@ -243,4 +246,82 @@ TEST(ChiusuraFinestre, OgniFinestraModaleSiChiude) {
     }
     // Opened from its menu item over the program's window, each shows its texts whole.
     EXPECT_TRUE(difetti.isEmpty()) << difetti.join('\n').toStdString();
+}
+
+// A dialog opened over a child window (the print preview, the page set-up
+// opened from it, a file dialog, a question) takes the keys while it is open.
+// Escape given to the main window, which a window manager may leave active
+// under the dialog, does not close the window under it, nor does a close asked
+// meanwhile; Escape in the dialog closes the dialog alone.  The window stays,
+// the program runs, and the window closes once the dialog is gone.
+TEST(ChiusuraFinestre, EscInUnDialogoChiudeIlDialogoNonLaFinestraSotto) {
+    Principale t;
+    Quintastella& f = t.f;
+    struct Caso {
+        const char* dialogo;
+        std::function<void(QWidget*)> apri;  // opens it over the window
+    };
+    // The print preview and its page set-up, from the statistics windows' print button.
+    const auto anteprima = [](QWidget* finestra) { finestra->findChild<QAbstractButton*>("ComandiF_3")->click(); };
+    const auto impostazione = [](QWidget* finestra) {
+        QuandoAperta("F_Anteprima", [](QWidget* a) {
+            a->findChild<QAction*>("ShowPrinter")->trigger();
+            qobject_cast<QDialog*>(a)->reject();
+        });
+        finestra->findChild<QAbstractButton*>("ComandiF_3")->click();
+    };
+    // A file dialog and a question, as any window opens them.
+    const auto file = [&t](QWidget* finestra) { ScegliFileStatistica(t.p, finestra, "File testo (*.txt)"); };
+    const auto domanda = [](QWidget* finestra) {
+        DomandeQt domande(finestra);
+        Messaggio m;
+        m.Titolo = "Quintastella";
+        m.Righe[0] = "Domanda";
+        domande.Avviso(m);
+    };
+    std::vector<std::pair<const Figlia*, Caso>> casi;
+    for (const Figlia& w : Figlie) {
+        if (!w.esc) continue;
+        // "Frequenza dei 50 Numeri" and "Analisi degli Ambi" print through the preview.
+        if (std::string(w.nome) == "StatAnalisi4" || std::string(w.nome) == "StatAmbi") {
+            casi.push_back({&w, {"F_Anteprima", anteprima}});
+            casi.push_back({&w, {"ImpostaStampante", impostazione}});
+        }
+        casi.push_back({&w, {"DialogoFile", file}});
+        casi.push_back({&w, {"Avviso", domanda}});
+    }
+    for (const auto& [w, caso] : casi) {
+        SCOPED_TRACE(std::string(w->nome) + " " + caso.dialogo);
+        f.Esegui(w->voce);
+        QPointer<QWidget> finestra = Aperta(f, w->nome);
+        ASSERT_TRUE(finestra);
+        bool aperto = false;
+        QuandoAperta(caso.dialogo, [&](QWidget* dialogo) {
+            aperto = true;
+            QPointer<QWidget> d(dialogo);
+            // The key reaches the window under the dialog, as the window system gives it.
+            f.activateWindow();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f; }));
+            QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+            QTest::qWait(200);  // a button's shortcut clicks it after its animation
+            EXPECT_TRUE(finestra && finestra->isVisible());
+            EXPECT_FALSE(ChiudiFinestra(finestra));
+            EXPECT_TRUE(d && d->isVisible());
+            // Escape in the dialog closes the dialog.
+            if (!d) return;
+            d->activateWindow();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d || QApplication::activeWindow() == d; }));
+            QTest::keyClick(d->focusWidget() ? d->focusWidget() : d.data(), Qt::Key_Escape);
+            QTest::qWait(200);
+            EXPECT_FALSE(d && d->isVisible());
+            if (auto* resta = qobject_cast<QDialog*>(d.data()); resta && resta->isVisible()) resta->reject();
+        });
+        caso.apri(finestra);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(aperto);
+        ASSERT_TRUE(finestra && finestra->isVisible());
+        EXPECT_TRUE(ChiudiFinestra(finestra));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(finestra);
+    }
 }

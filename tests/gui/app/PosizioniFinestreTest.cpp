@@ -154,3 +154,30 @@ TEST(PosizioniFinestre, LeFinestreDeiMenuSiApronoSopraLaFinestraPrincipale) {
         }
     }
 }
+
+// A window reopened again and again from what it stored when it closed opens
+// where it closed: the slots hold its frame's top-left in twips, with a frame
+// (the offscreen window system gives top-level windows one) or without.
+TEST(PosizioniFinestre, UnaFinestraRiapertaSiApreDoveSiEraChiusa) {
+    Avviato a;
+    for (const bool cornice : {true, false}) {
+        SCOPED_TRACE(cornice ? "cornice" : "senza cornice");
+        ImpostazioniShell& imp = a.p.Impostazioni;
+        imp.PosizioniFinestre[71] = ATwip(130);
+        imp.PosizioniFinestre[72] = ATwip(90);
+        for (int apertura = 1; apertura <= 5; ++apertura) {
+            QDialog d(&a.f);
+            if (!cornice) d.setWindowFlag(Qt::FramelessWindowHint);
+            d.resize(200, 120);
+            PrendiPosizione(&d, imp, 71);
+            d.show();
+            QApplication::processEvents();
+            EXPECT_EQ(d.frameGeometry().topLeft(), QPoint(130, 90)) << apertura;
+            EXPECT_EQ(d.geometry().topLeft() != QPoint(130, 90), cornice) << apertura;
+            SalvaPosizione(&d, imp, 71);
+            EXPECT_EQ(imp.PosizioniFinestre[71], 1950);
+            EXPECT_EQ(imp.PosizioniFinestre[72], 1350);
+            d.close();
+        }
+    }
+}

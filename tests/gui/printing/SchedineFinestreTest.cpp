@@ -193,6 +193,42 @@ TEST(SchedineFinestre, PrintWindowRefusalsModesAndRange) {
         dal->setValue(6);
         al->setFocus();  // leaving "Stampa dal" raises the last slip to it
         EXPECT_EQ(al->value(), 6);
+        // The range typed in its boxes, as a user types: Enter sets a slip
+        // number typed (a number outside 1..10 gives way to the bar's value),
+        // letters do not type.
+        struct Battuta {
+            const char* casella;
+            const char* tasti;
+            int dal, al;
+        };
+        const Battuta battute[] = {
+            {"Textboxx_5", "2", 2, 6}, {"Textboxx_6", "3", 2, 3}, {"Textboxx_5", "0", 2, 3},
+            {"Textboxx_6", "11", 2, 3}, {"Textboxx_6", "1x0", 2, 10}, {"Textboxx_5", "5", 5, 10},
+            {"Textboxx_6", "4", 4, 4}, {"Textboxx_5", "2", 2, 4},
+        };
+        for (const Battuta& b : battute) {
+            auto* casella = Trova<QLineEdit>(&w, b.casella);
+            casella->setFocus();
+            casella->selectAll();
+            QTest::keyClicks(casella, b.tasti);
+            QTest::keyClick(casella, Qt::Key_Return);
+            EXPECT_TRUE(w.isVisible());  // Enter starts nothing
+            EXPECT_EQ(dal->value(), b.dal) << b.casella << " " << b.tasti;
+            EXPECT_EQ(al->value(), b.al) << b.casella << " " << b.tasti;
+            EXPECT_EQ(Trova<QLineEdit>(&w, "Textboxx_5")->text(), " " + QString::number(b.dal));
+            EXPECT_EQ(Trova<QLineEdit>(&w, "Textboxx_6")->text(), " " + QString::number(b.al));
+        }
+        // The preview takes the range the boxes show, even one typed and not left.
+        auto* ultimo = Trova<QLineEdit>(&w, "Textboxx_6");
+        ultimo->selectAll();
+        QTest::keyClicks(ultimo, "3");
+        int pagine = 0;
+        QuandoAperta("frm_PrinterPreview", [&](QWidget* a) {
+            pagine = Trova<QLineEdit>(a, "Text1")->text().toInt();
+            qobject_cast<QDialog*>(a)->reject();
+        });
+        Clic(&w, "PulsStampa_1");
+        EXPECT_EQ(pagine, 2);  // slips 2 and 3
         w.close();  // the close box keeps the saved options
     }
     EXPECT_EQ(c.Leggi("nebu/variestampa.txt"), " 1  2  0  1 \r\n");

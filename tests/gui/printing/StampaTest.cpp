@@ -158,9 +158,26 @@ TEST_F(Stampa, PageRecorderWindowShowsAndPrintsItsThreePages) {
     Premi(&finestra, "UltimaPagina");
     Premi(&finestra, "PaginaPiu");
     EXPECT_EQ(testo("Text2"), "3");
+    // A page typed in the page box and Enter: shown; a number outside the
+    // document gives way to the page shown.
+    auto* text2 = finestra.findChild<QLineEdit*>("Text2");
+    const std::pair<const char*, const char*> battute[] = {{"2", "2"}, {"7", "2"}, {"0", "2"}, {"1", "1"}, {"3", "3"}};
+    for (const auto& [tasti, pagina] : battute) {
+        text2->selectAll();
+        QTest::keyClicks(text2, tasti);
+        QTest::keyClick(text2, Qt::Key_Return);
+        EXPECT_EQ(testo("Text2"), pagina) << tasti;
+        EXPECT_EQ(r.Page(), QString(pagina).toInt()) << tasti;
+        EXPECT_TRUE(finestra.isVisible());
+    }
+    QTest::keyClicks(text2, "x");
+    EXPECT_EQ(testo("Text2"), "3");
+    // The zoom beside the page.
+    EXPECT_EQ(finestra.findChild<QLabel*>("LabZoom")->text(), "100 %");
     const QSize cento = finestra.findChild<QWidget*>("PCT")->size();
     for (int i = 0; i < 10; ++i) Premi(&finestra, "ZoomPiu");
     EXPECT_EQ(finestra.ZoomPercent(), 200);
+    EXPECT_EQ(finestra.findChild<QLabel*>("LabZoom")->text(), "200 %");
     EXPECT_NEAR(finestra.findChild<QWidget*>("PCT")->width(), cento.width() * 2, 2);
     for (int i = 0; i < 10; ++i) Premi(&finestra, "ZoomMeno");
     EXPECT_EQ(finestra.ZoomPercent(), 20);

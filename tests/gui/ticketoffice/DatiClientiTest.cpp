@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -106,4 +107,66 @@ TEST(DatiClienti, OrdinamentoEChiusuraSenzaSalvare) {
     });
     t.f.Esegui("Ricevitori_4");
     EXPECT_EQ(t.c.Leggi(FileClienti), "1\r\nZeta\r\n\r\n\r\n\r\n2\r\nAlfa\r\n\r\n\r\n\r\n");  // untouched
+}
+
+// Typed as a user types, on an empty database: the first row inserted is row
+// 1; the key that opens a cell is its first character; Tab and Shift+Tab move
+// from cell to cell; Escape drops the cell being edited and, with no cell
+// open, closes the window (after the save question).  A window closed without
+// a change writes no database.
+TEST(DatiClienti, CelleDigitateComeUnUtente) {
+    FinestraProva t(100);
+    t.p.Sistema.NomeSistema = "prova10";
+    bool vista = false;
+    QuandoAperta("DatiClienti", [&](QWidget* w) {
+        vista = true;
+        auto* clienti = Trova<QTableWidget>(w, "MSFlNomiClienti");
+        auto* editore = Trova<QLineEdit>(w, "Text1");
+        const auto digita = [](const QString& testo) {
+            for (const QChar ch : testo) QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+        };
+        const auto tasto = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+        };
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w; }));
+        Trova<QPushButton>(w, "ComPulsanti_0")->click();  // "Inserisci Riga"
+        EXPECT_EQ(clienti->rowCount(), 1);
+        EXPECT_TRUE(editore->isVisible());
+        digita("Mario Rossi");
+        tasto(Qt::Key_Tab);
+        digita("0612345");
+        tasto(Qt::Key_Tab);
+        digita("Via Roma, 5");
+        tasto(Qt::Key_Tab);
+        digita("Anna");
+        tasto(Qt::Key_Backtab, Qt::ShiftModifier);  // back to "Indirizzo"
+        const char* attese[] = {"1", "Mario Rossi", "0612345", "Via Roma, 5", "Anna"};
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(Cella(w, "MSFlNomiClienti", 0, c), attese[c]) << c;
+        EXPECT_EQ(clienti->currentColumn(), 3);
+        // Escape in an open cell drops what was typed there; the window stays.
+        digita("Piazza");
+        EXPECT_TRUE(editore->isVisible());
+        tasto(Qt::Key_Escape);
+        EXPECT_FALSE(editore->isVisible());
+        EXPECT_EQ(Cella(w, "MSFlNomiClienti", 0, 3), "Via Roma, 5");
+        EXPECT_TRUE(w->isVisible());
+        // Escape with no cell open closes: the save question, "Annulla" keeps the window.
+        t.d.risposte.push_back(RispostaAnnulla);
+        tasto(Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible());
+        ASSERT_FALSE(t.d.chieste.empty());
+        EXPECT_EQ(t.d.chieste.back().Titolo, "Database Modificatato:");
+        t.d.risposte.push_back(RispostaNo);
+        tasto(Qt::Key_Escape);
+    });
+    t.f.Esegui("Ricevitori_4");
+    EXPECT_TRUE(vista);
+    EXPECT_FALSE(std::filesystem::exists(t.c / FileClienti));
+    // Opened and closed with no change: no question, no database written.
+    t.d.chieste.clear();
+    QuandoAperta("DatiClienti", [&](QWidget* w) { w->close(); });
+    t.f.Esegui("Ricevitori_4");
+    EXPECT_TRUE(t.d.chieste.empty());
+    EXPECT_FALSE(std::filesystem::exists(t.c / FileClienti));
 }

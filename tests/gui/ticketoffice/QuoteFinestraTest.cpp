@@ -21,7 +21,9 @@ template <typename T = QWidget> T* Trova(QWidget* w, const QString& nome) {
 }  // namespace
 
 // From the menu and the toolbar: the cost of 210 reduced columns in 4 shares,
-// typing refused but for digits, "OK" refusing 0 and storing 7.
+// typing refused but for digits, the share cost following every count typed
+// and gone for a count "OK" refuses, "OK" refusing 0 with a warning and
+// storing 7.
 TEST(QuoteFinestra, DalMenuQuoteECostoDiUnaQuota) {
     FinestraProva t(1000, 7);
     t.p.Varie.CostoColonna = 5000;
@@ -44,11 +46,20 @@ TEST(QuoteFinestra, DalMenuQuoteECostoDiUnaQuota) {
         quotes->clear();
         EXPECT_EQ(quotes->text(), "1");
         EXPECT_EQ(Trova<QLabel>(w, "Labba_4")->text(), "105,00");
-        quotes->setText("0");
+        // Typed as a user types, over the count shown: each count its share
+        // cost, a count "OK" refuses none.
+        const std::pair<const char*, const char*> battute[] = {
+            {"5", "21,00"}, {"0", ""}, {"10000", ""}, {"9999", "0,01"}, {"0", ""}};
+        for (const auto& [tasti, quota] : battute) {
+            quotes->selectAll();
+            QTest::keyClicks(quotes, tasti);
+            EXPECT_EQ(Trova<QLabel>(w, "Labba_4")->text(), quota) << tasti;
+        }
         Trova<QPushButton>(w, "CommQuote_0")->click();
         EXPECT_TRUE(w->isVisible());  // refused, told
-        ASSERT_EQ(t.d.chieste.size(), 1u);
-        EXPECT_EQ(t.d.chieste[0].Righe[1], "Numero di quote non valido.");
+        ASSERT_EQ(t.d.caselle.size(), 1u);
+        EXPECT_EQ(t.d.caselle[0].Icona, IconaCasella::Esclamazione);
+        EXPECT_EQ(t.d.caselle[0].Testo, "Numero di quote non valido.\nInserire un numero da 1 a 9999.");
         quotes->setText("7");
         Trova<QPushButton>(w, "CommQuote_0")->click();
     });
