@@ -170,6 +170,9 @@ TEST(SchedineFinestre, PrintWindowRefusalsModesAndRange) {
     p.Impostazioni.PannelliOrizzontali = 3;
     p.Impostazioni.PannelliVerticali = 2;
     c.Scrivi("nebu/variestampa.txt", " 1  2  0  1 \r\n");
+    // A calibrated model, so that the preview opens.
+    ScriviValoriTaratura(c.Percorso(), "PERSONAL1", {}, p.Impostazioni);
+    ScriviFormaTaratura(c.Percorso(), "PERSONAL1", {});
     {
         ImpostaStampa w(p, d);
         ASSERT_TRUE(w.Aperta());
