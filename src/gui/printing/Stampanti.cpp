@@ -199,8 +199,12 @@ std::optional<GuastoStampante> SistemaStampanti::FineLavoro(QPrinter& stampante,
     // Qt's print engine hands the job to the print server inside
     // QPainter::end, on this thread, and drops the server's answer; the
     // client library keeps the status of each thread's last request, so,
-    // read before any other request, it is that answer.  Only a job on the
-    // queue itself was handed over (a printer set to print into a file was not).
+    // read before any other request, it is that answer.  The request before
+    // it is Stato's, asked after the printer's set-up (whose lookups may
+    // fail), which found the queue taking jobs: an error here is the job's
+    // own, not an older one.  Only a job on the queue itself was handed
+    // over: a printer set to print into a file talks to no server, and the
+    // status is an older one.
     const ipp_status_t consegna = cupsLastError();
     const bool allaCoda = stampante.outputFormat() == QPrinter::NativeFormat && stampante.outputFileName().isEmpty();
     if (stampante.printerState() == QPrinter::Error || stampante.printerState() == QPrinter::Aborted)
@@ -709,10 +713,12 @@ QPainter* LavoroStampa::Pittore() {
     if (annullato_) return nullptr;
     nome_ = StampanteCorrente(p_);
     if (nome_ == StampantePdf) return ApriPdf();
-    // A printer whose queue takes no job now gets none: its pages would be lost.
-    if (const auto guasto = SistemaDiStampa().Stato(nome_)) Fallisci(*guasto);
     stampante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     ConfiguraQPrinter(p_, *stampante_, nome_);
+    // A printer whose queue takes no job now gets none: its pages would be
+    // lost.  Asked last before the job, so that the print server's last
+    // answer on this thread is this one until the job's own (see FineLavoro).
+    if (const auto guasto = SistemaDiStampa().Stato(nome_)) Fallisci(*guasto);
     if (!stampante_->isValid() || !pittore_.begin(stampante_.get())) Fallisci(GuastoStampante::NonAperta);
     dpi_ = stampante_->resolution();
     return &pittore_;
