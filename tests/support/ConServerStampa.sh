@@ -1,14 +1,14 @@
 #!/bin/sh
 # Runs a window test program with a print server of its own: a private cupsd in
 # a temporary folder, listening only on a Unix socket there (no network port),
-# with two queues printing into /dev/null, "Accetta" taking jobs and "Rifiuta"
-# refusing them; CUPS_SERVER points the program at it.  The server is stopped
+# with three queues printing into /dev/null: "Accetta" taking jobs, "Rifiuta"
+# idle but refusing them, "Ferma" stopped; CUPS_SERVER points the program at it.  The server is stopped
 # and its folder removed however the program ends.  Without cupsd, or not run
 # as root (the server drops its rights to a user of its own), the program runs
 # as it is and its tests that need the server skip themselves.
 PATH="$PATH:/usr/sbin:/sbin"
 if ! command -v cupsd >/dev/null || ! command -v lpadmin >/dev/null || ! command -v cupsreject >/dev/null ||
-    [ "$(id -u)" -ne 0 ]; then
+    ! command -v cupsdisable >/dev/null || [ "$(id -u)" -ne 0 ]; then
     exec "$@"
 fi
 # A short path: a socket's path has a small limit.
@@ -70,7 +70,7 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 if [ -z "$pronto" ] || ! lpadmin -p Accetta -E -v file:/dev/null || ! lpadmin -p Rifiuta -E -v file:/dev/null ||
-    ! cupsreject Rifiuta; then
+    ! cupsreject Rifiuta || ! lpadmin -p Ferma -E -v file:/dev/null || ! cupsdisable Ferma; then
     echo "Il server di stampa privato non è partito:" >&2
     cat "$cartella/log/cupsd" "$cartella/log/error_log" >&2 2>/dev/null
     exit 1

@@ -248,12 +248,12 @@ struct RifiutoSoloAllaFine : SistemaStampanti {
 };
 
 // The private print server the test runs with (tests/support/ConServerStampa.sh):
-// the queues "Accetta" and "Rifiuta" on a socket of its own.
+// the queues "Accetta", "Rifiuta" and "Ferma" on a socket of its own.
 bool ServerDiStampaPrivato() {
     const char* server = std::getenv("CUPS_SERVER");
     if (!server || server[0] != '/') return false;
     const QStringList code = QPrinterInfo::availablePrinterNames();
-    return code.contains("Accetta") && code.contains("Rifiuta");
+    return code.contains("Accetta") && code.contains("Rifiuta") && code.contains("Ferma");
 }
 
 // The jobs the server holds for a queue, done or not.
@@ -268,15 +268,24 @@ int LavoriInCoda(const char* coda) {
 
 // A real queue that is idle but refuses jobs (the printer support shows it
 // ready): told once, naming it, whether it is seen before the job or only in
-// the server's answer to it; nothing counted. A queue that takes the jobs
-// gets them and the print counts.
+// the server's answer to it; nothing counted. A stopped queue likewise gets
+// nothing. A queue that takes the jobs gets them and the print counts.
 TEST(EsitoStampa, AQueueRefusingJobsOnThePrintServerIsToldAndNothingCounted) {
     if (!ServerDiStampaPrivato()) GTEST_SKIP() << "no private print server (tests/support/ConServerStampa.sh)";
     struct Caso {
         const char* Coda;
-        bool VistoPrima;  // the refusal read before the job, or only in the answer to it
+        bool VistoPrima;     // the refusal read before the job, or only in the answer to it
+        const char* Motivo;  // the message's reason line; none: the slips printed
     };
-    for (const Caso caso : {Caso{"Rifiuta", true}, Caso{"Rifiuta", false}, Caso{"Accetta", true}, Caso{"Accetta", false}}) {
+    const char* rifiuta = "non accetta lavori: la sua coda li rifiuta.";
+    const Caso casi[] = {
+        {"Rifiuta", true, rifiuta},
+        {"Rifiuta", false, rifiuta},
+        {"Ferma", true, "non accetta stampe: è ferma o in errore."},
+        {"Accetta", true, nullptr},
+        {"Accetta", false, nullptr},
+    };
+    for (const Caso& caso : casi) {
         for (const Modo& modo : Modi) {
             SCOPED_TRACE(std::string(modo.Nome) + ", " + caso.Coda + (caso.VistoPrima ? "" : ", answer only"));
             Banco t;
@@ -287,22 +296,22 @@ TEST(EsitoStampa, AQueueRefusingJobsOnThePrintServerIsToldAndNothingCounted) {
 
             const Uscita u = StampaDalMenu(t, modo, Esito::Riuscita, caso.Coda);
             ASSERT_TRUE(u.Aperta);
-            const bool accetta = caso.Coda == std::string("Accetta");
-            EXPECT_EQ(u.Segnale == "Stampato", accetta) << u.Segnale;
+            const bool stampato = caso.Motivo == nullptr;
+            EXPECT_EQ(u.Segnale == "Stampato", stampato) << u.Segnale;
             if (modo.DaiRidotti) {
-                EXPECT_EQ(std::filesystem::exists(t.c / "giocate/c123.cna"), accetta);
+                EXPECT_EQ(std::filesystem::exists(t.c / "giocate/c123.cna"), stampato);
             }
             if (!u.Prompt.empty()) {
                 EXPECT_EQ(u.Prompt, std::string("Stampante in corso... ") + caso.Coda);
             }
             EXPECT_TRUE(t.d.caselle.empty()) << t.d.caselle.front().Titolo << "\n" << t.d.caselle.front().Testo;
             const std::vector<Messaggio> avvisi = Avvisi(t);
-            ASSERT_EQ(avvisi.size(), accetta ? 0u : 1u) << (avvisi.empty() ? "" : Testo(avvisi.front()));
-            if (!accetta) {
-                EXPECT_EQ(Testo(avvisi[0]), "Stampa non eseguita:\nLa stampante Rifiuta\n"
-                                            "non accetta lavori: la sua coda li rifiuta.\n\nNulla è stato stampato.");
+            ASSERT_EQ(avvisi.size(), stampato ? 0u : 1u) << (avvisi.empty() ? "" : Testo(avvisi.front()));
+            if (!stampato) {
+                EXPECT_EQ(Testo(avvisi[0]), std::string("Stampa non eseguita:\nLa stampante ") + caso.Coda + "\n" +
+                                                caso.Motivo + "\n\nNulla è stato stampato.");
             }
-            const int lavori = accetta ? (modo.Nome == std::string("Con Disegno") ? 2 : 1) : 0;
+            const int lavori = stampato ? (modo.Nome == std::string("Con Disegno") ? 2 : 1) : 0;
             EXPECT_EQ(LavoriInCoda(caso.Coda) - prima, lavori);
         }
     }
