@@ -15,8 +15,8 @@ cd "$(dirname "$0")/.."
 
 PACCHETTI=(g++ cmake ninja-build ccache pkg-config qt6-base-dev qt6-multimedia-dev
            libgl-dev libxlsxwriter-dev libfluidsynth-dev timgm6mb-soundfont libgtest-dev libgmock-dev
-           libbenchmark-dev xvfb xauth openbox fonts-liberation2 poppler-utils qt6-translations-l10n zlib1g-dev
-           qt6-tools-dev qt6-documentation-tools libqt6help6)
+           libbenchmark-dev xvfb xauth openbox x11-utils fonts-liberation2 poppler-utils qt6-translations-l10n zlib1g-dev
+           qt6-tools-dev qt6-documentation-tools libqt6help6 libcups2-dev cups)
 # The fuzz harnesses need clang and its libFuzzer; only that check installs them.
 [ "${1:-avvia}" = fuzz ] && PACCHETTI+=(clang libclang-rt-dev)
 # The package's dependencies come from dpkg-shlibdeps, which CPack runs on the

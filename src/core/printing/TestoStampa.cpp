@@ -102,6 +102,7 @@ Messaggio MessaggioStampanteGuasta(const std::string& stampante, GuastoStampante
     switch (guasto) {
     case GuastoStampante::NonInstallata: motivo = "non è più installata."; break;
     case GuastoStampante::Ferma: motivo = "non accetta stampe: è ferma o in errore."; break;
+    case GuastoStampante::RifiutaLavori: motivo = "non accetta lavori: la sua coda li rifiuta."; break;
     case GuastoStampante::NonAperta: motivo = "non ha potuto iniziare la stampa."; break;
     case GuastoStampante::NonTerminata: motivo = "non ha portato a termine la stampa."; break;
     }

@@ -32,6 +32,7 @@ std::string MessaggioErroreStampante();
 enum class GuastoStampante {
     NonInstallata,  // no longer among the installed printers
     Ferma,          // its queue takes no job (stopped, or in error)
+    RifiutaLavori,  // its queue is set to refuse jobs, though the printer is idle
     NonAperta,      // the job could not be opened on it
     NonTerminata,   // the job did not end whole
 };

@@ -12,6 +12,9 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <cups/cups.h>
 #include <unistd.h>
 
 #include "core/program/Programma.h"
@@ -151,11 +154,36 @@ QStringList SistemaStampanti::Installate() const { return QPrinterInfo::availabl
 
 QString SistemaStampanti::Predefinita() const { return QPrinterInfo::defaultPrinterName(); }
 
+namespace {
+
+// What the print server tells of a queue before a job: the printer is
+// stopped, or the queue refuses jobs (which the printer support does not
+// tell: such a queue reads idle, and the job handed to it is lost).
+std::optional<GuastoStampante> StatoCoda(const QString& nome) {
+    // A Qt printer name is the queue, then "/instance" when it is one.
+    const QByteArray coda = nome.section('/', 0, 0).toLocal8Bit();
+    const QByteArray istanza = nome.section('/', 1).toLocal8Bit();
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, coda.constData(),
+                                         istanza.isEmpty() ? nullptr : istanza.constData());
+    if (!dest) return std::nullopt;  // the server does not answer for it: Qt's state is all there is
+    std::optional<GuastoStampante> guasto;
+    const char* accetta = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char* stato = cupsGetOption("printer-state", dest->num_options, dest->options);
+    if (stato && std::atoi(stato) == IPP_PSTATE_STOPPED)
+        guasto = GuastoStampante::Ferma;
+    else if (accetta && std::strcmp(accetta, "true") != 0)
+        guasto = GuastoStampante::RifiutaLavori;
+    cupsFreeDests(1, dest);
+    return guasto;
+}
+
+}  // namespace
+
 std::optional<GuastoStampante> SistemaStampanti::Stato(const QString& nome) const {
     const QPrinterInfo info = QPrinterInfo::printerInfo(nome);
     if (info.isNull()) return GuastoStampante::NonInstallata;
-    // A queue that is stopped or in error takes no job now (its state is
-    // all the printer support tells of it).
+    if (const auto guasto = StatoCoda(nome)) return guasto;
+    // A queue that is stopped or in error takes no job now.
     if (info.state() == QPrinter::Error) return GuastoStampante::Ferma;
     return std::nullopt;
 }
@@ -168,11 +196,28 @@ void SistemaStampanti::Prepara(QPrinter& stampante, const QString& nome, const Q
 }
 
 std::optional<GuastoStampante> SistemaStampanti::FineLavoro(QPrinter& stampante, const QString& nome) const {
+    // Qt's print engine hands the job to the print server inside
+    // QPainter::end, on this thread, and drops the server's answer; the
+    // client library keeps the status of each thread's last request, so,
+    // read before any other request, it is that answer.  The request before
+    // it is Stato's, asked after the printer's set-up (whose lookups may
+    // fail), which found the queue taking jobs: an error here is the job's
+    // own, not an older one.  Only a job on the queue itself was handed
+    // over: a printer set to print into a file talks to no server, and the
+    // status is an older one.
+    const ipp_status_t consegna = cupsLastError();
+    const bool allaCoda = stampante.outputFormat() == QPrinter::NativeFormat && stampante.outputFileName().isEmpty();
     if (stampante.printerState() == QPrinter::Error || stampante.printerState() == QPrinter::Aborted)
         return GuastoStampante::NonTerminata;
-    // A printer gone or stopped while the job went out did not print it.
-    if (const auto guasto = Stato(nome))
-        return *guasto == GuastoStampante::NonInstallata ? guasto : GuastoStampante::NonTerminata;
+    if (allaCoda && consegna >= IPP_STATUS_REDIRECTION_OTHER_SITE)
+        return consegna == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS ? GuastoStampante::RifiutaLavori
+                                                               : GuastoStampante::NonTerminata;
+    // A printer gone or stopped while the job went out did not print it; a
+    // queue that began refusing jobs after it took this one still holds it.
+    if (const auto guasto = Stato(nome)) {
+        if (*guasto == GuastoStampante::NonInstallata) return guasto;
+        if (*guasto != GuastoStampante::RifiutaLavori) return GuastoStampante::NonTerminata;
+    }
     return std::nullopt;
 }
 
@@ -668,10 +713,12 @@ QPainter* LavoroStampa::Pittore() {
     if (annullato_) return nullptr;
     nome_ = StampanteCorrente(p_);
     if (nome_ == StampantePdf) return ApriPdf();
-    // A printer whose queue takes no job now gets none: its pages would be lost.
-    if (const auto guasto = SistemaDiStampa().Stato(nome_)) Fallisci(*guasto);
     stampante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     ConfiguraQPrinter(p_, *stampante_, nome_);
+    // A printer whose queue takes no job now gets none: its pages would be
+    // lost.  Asked last before the job, so that the print server's last
+    // answer on this thread is this one until the job's own (see FineLavoro).
+    if (const auto guasto = SistemaDiStampa().Stato(nome_)) Fallisci(*guasto);
     if (!stampante_->isValid() || !pittore_.begin(stampante_.get())) Fallisci(GuastoStampante::NonAperta);
     dpi_ = stampante_->resolution();
     return &pittore_;

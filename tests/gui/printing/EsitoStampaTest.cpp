@@ -8,8 +8,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTableWidget>
+#include <cstdlib>
+#include <cups/cups.h>
 #include <filesystem>
 #include <functional>
 
@@ -116,6 +119,38 @@ std::string Testo(const Messaggio& m) {
     return t;
 }
 
+// What a print from the menu item left: whether the slip window opened, the
+// coupon data's flag after the print and the paper prompt's title.
+struct Uscita {
+    bool Aperta = false;
+    std::string Segnale, Prompt;
+};
+
+// Prints the slips one way from its menu item, the slip window's printer list
+// showing `usata`.
+Uscita StampaDalMenu(Banco& t, const Modo& modo, Esito e, const std::string& usata) {
+    Uscita u;
+    QuandoAperta("ImpostaStampa", [&](QWidget* s) {
+        u.Aperta = true;
+        EXPECT_EQ(Trova<QComboBox>(s, "Combo1")->currentText().toStdString(), usata);
+        modo.Stampa(t, s, e);
+        for (const Messaggio& m : t.d.chieste)
+            if (m.Titolo.rfind("Stampante in corso...", 0) == 0) u.Prompt = m.Titolo;
+        u.Segnale = t.p.Stampa.SegnaleFinestre;
+        Trova<QPushButton>(s, "PulsanteGiu_1")->click();
+    });
+    if (modo.DaiRidotti) {
+        QuandoAperta("GestRidotti", [&](QWidget* w) {
+            Trova<QPushButton>(w, "CommApri_1")->click();
+            Trova<QPushButton>(w, "CommApri_2")->click();
+        });
+        t.f.Esegui("Ricevitori_0");
+    } else {
+        t.f.Esegui("MenuStampa_2");
+    }
+    return u;
+}
+
 }  // namespace
 
 TEST(EsitoStampa, OneMessageNamingWhatFailedAndThePrintCountedOnlyWhenItWentOutWhole) {
@@ -125,30 +160,12 @@ TEST(EsitoStampa, OneMessageNamingWhatFailedAndThePrintCountedOnlyWhenItWentOutW
             SCOPED_TRACE(std::string(modo.Nome) + ", " + NomeEsito(e));
             Banco t;
             Prepara(t, e);
-            bool aperta = false;
-            std::string segnaleDopo;
-            std::string prompt;
-            QuandoAperta("ImpostaStampa", [&](QWidget* s) {
-                aperta = true;
-                // The list shows the printer the slips go to.
-                const std::string usata = e == Esito::PdfNonScrivibile || e == Esito::Annulla ? "PDF" : "Margini34";
-                EXPECT_EQ(Trova<QComboBox>(s, "Combo1")->currentText().toStdString(), usata);
-                modo.Stampa(t, s, e);
-                for (const Messaggio& m : t.d.chieste)
-                    if (m.Titolo.rfind("Stampante in corso...", 0) == 0) prompt = m.Titolo;
-                segnaleDopo = t.p.Stampa.SegnaleFinestre;
-                Trova<QPushButton>(s, "PulsanteGiu_1")->click();
-            });
-            if (modo.DaiRidotti) {
-                QuandoAperta("GestRidotti", [&](QWidget* w) {
-                    Trova<QPushButton>(w, "CommApri_1")->click();
-                    Trova<QPushButton>(w, "CommApri_2")->click();
-                });
-                t.f.Esegui("Ricevitori_0");
-            } else {
-                t.f.Esegui("MenuStampa_2");
-            }
-            ASSERT_TRUE(aperta);
+            // The list shows the printer the slips go to.
+            const std::string usata = e == Esito::PdfNonScrivibile || e == Esito::Annulla ? "PDF" : "Margini34";
+            const Uscita u = StampaDalMenu(t, modo, e, usata);
+            ASSERT_TRUE(u.Aperta);
+            const std::string& segnaleDopo = u.Segnale;
+            const std::string& prompt = u.Prompt;
 
             const bool riuscita = e == Esito::Riuscita || e == Esito::StampanteRimossa;
             // Counted only when printed: the coupon data marked, the played record written.
@@ -216,4 +233,86 @@ TEST(EsitoStampa, AJobThePrinterDidNotEndIsNotCounted) {
     EXPECT_EQ(Testo(avvisi[0]), "Stampa non eseguita:\nLa stampante Margini34\nnon ha portato a termine la stampa.\n\n"
                                 "Nulla è stato stampato.");
     EXPECT_FALSE(std::filesystem::exists(t.c / "giocate/c123.cna"));
+}
+
+namespace {
+
+// The system's own printers, as the program reaches them, but telling nothing
+// of a refusing queue before the job: its refusal comes only as the server's
+// answer to the job (a queue that began refusing jobs after the check).
+struct RifiutoSoloAllaFine : SistemaStampanti {
+    std::optional<GuastoStampante> Stato(const QString& nome) const override {
+        const auto guasto = SistemaStampanti::Stato(nome);
+        return guasto == GuastoStampante::RifiutaLavori ? std::nullopt : guasto;
+    }
+};
+
+// The private print server the test runs with (tests/support/ConServerStampa.sh):
+// the queues "Accetta", "Rifiuta" and "Ferma" on a socket of its own.
+bool ServerDiStampaPrivato() {
+    const char* server = std::getenv("CUPS_SERVER");
+    if (!server || server[0] != '/') return false;
+    const QStringList code = QPrinterInfo::availablePrinterNames();
+    return code.contains("Accetta") && code.contains("Rifiuta") && code.contains("Ferma");
+}
+
+// The jobs the server holds for a queue, done or not.
+int LavoriInCoda(const char* coda) {
+    cups_job_t* lavori = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &lavori, coda, 0, CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(n, lavori);
+    return n;
+}
+
+}  // namespace
+
+// A real queue that is idle but refuses jobs (the printer support shows it
+// ready): told once, naming it, whether it is seen before the job or only in
+// the server's answer to it; nothing counted. A stopped queue likewise gets
+// nothing. A queue that takes the jobs gets them and the print counts.
+TEST(EsitoStampa, AQueueRefusingJobsOnThePrintServerIsToldAndNothingCounted) {
+    if (!ServerDiStampaPrivato()) GTEST_SKIP() << "no private print server (tests/support/ConServerStampa.sh)";
+    struct Caso {
+        const char* Coda;
+        bool VistoPrima;     // the refusal read before the job, or only in the answer to it
+        const char* Motivo;  // the message's reason line; none: the slips printed
+    };
+    const char* rifiuta = "non accetta lavori: la sua coda li rifiuta.";
+    const Caso casi[] = {
+        {"Rifiuta", true, rifiuta},
+        {"Rifiuta", false, rifiuta},
+        {"Ferma", true, "non accetta stampe: è ferma o in errore."},
+        {"Accetta", true, nullptr},
+        {"Accetta", false, nullptr},
+    };
+    for (const Caso& caso : casi) {
+        for (const Modo& modo : Modi) {
+            SCOPED_TRACE(std::string(modo.Nome) + ", " + caso.Coda + (caso.VistoPrima ? "" : ", answer only"));
+            Banco t;
+            UsaSistemaStampanti(caso.VistoPrima ? nullptr : std::make_shared<RifiutoSoloAllaFine>());
+            ScegliStampante(t.p, caso.Coda);
+            t.p.Impostazioni.StampanteSchedine = t.p.Impostazioni.StampanteCedolina = caso.Coda;
+            const int prima = LavoriInCoda(caso.Coda);
+
+            const Uscita u = StampaDalMenu(t, modo, Esito::Riuscita, caso.Coda);
+            ASSERT_TRUE(u.Aperta);
+            const bool stampato = caso.Motivo == nullptr;
+            EXPECT_EQ(u.Segnale == "Stampato", stampato) << u.Segnale;
+            if (modo.DaiRidotti) {
+                EXPECT_EQ(std::filesystem::exists(t.c / "giocate/c123.cna"), stampato);
+            }
+            if (!u.Prompt.empty()) {
+                EXPECT_EQ(u.Prompt, std::string("Stampante in corso... ") + caso.Coda);
+            }
+            EXPECT_TRUE(t.d.caselle.empty()) << t.d.caselle.front().Titolo << "\n" << t.d.caselle.front().Testo;
+            const std::vector<Messaggio> avvisi = Avvisi(t);
+            ASSERT_EQ(avvisi.size(), stampato ? 0u : 1u) << (avvisi.empty() ? "" : Testo(avvisi.front()));
+            if (!stampato) {
+                EXPECT_EQ(Testo(avvisi[0]), std::string("Stampa non eseguita:\nLa stampante ") + caso.Coda + "\n" +
+                                                caso.Motivo + "\n\nNulla è stato stampato.");
+            }
+            const int lavori = stampato ? (modo.Nome == std::string("Con Disegno") ? 2 : 1) : 0;
+            EXPECT_EQ(LavoriInCoda(caso.Coda) - prima, lavori);
+        }
+    }
 }
