@@ -70,6 +70,13 @@ std::vector<int> Linee(const QImage& i, bool orizzontali, int lunghezza) {
     return linee;
 }
 
+// How many lines: rows next to each other are one line.
+size_t Separate(const std::vector<int>& linee) {
+    size_t n = 0;
+    for (size_t i = 0; i < linee.size(); ++i) n += i == 0 || linee[i] > linee[i - 1] + 1;
+    return n;
+}
+
 // Each line of `attese` has one of `trovate` within `tolleranza` pixels.
 std::string LineeMancanti(const std::vector<int>& attese, const std::vector<int>& trovate, int tolleranza) {
     std::string mancanti;
@@ -174,4 +181,41 @@ TEST_F(AnteprimaComePdf, CapturedWindowAtEveryZoom) {
         AnteprimeEPdf([&](DideVazer& m) { m.PrintPicture(2, 5, ImmagineStampabile(cattura)); }, pdf);
     ASSERT_EQ(PaginePdf(pdf), 1);
     for (const auto& [zoom, foglio] : fogli) ConfrontaConPdf(foglio, pdf, std::to_string(zoom) + " %");
+}
+
+// The page recorder's preview (slips, listing, prospects): a listing's rows
+// across the page close with their bar at each zoom step; a frame of the
+// printer's thinnest line still shows.
+TEST_F(AnteprimaComePdf, PageRecorderPreviewAtEveryZoom) {
+    const std::string pdf = (c / "tabulato.pdf").string();
+    AnteprimaPagine finestra(p, domande, true);
+    cPrinterPreview& r = finestra.Preview();
+    r.StartDoc();
+    r.ScaleMode(0, 0, 200, 287);
+    r.FontName("Courier New");
+    r.FontSize(11);
+    for (int riga = 0; riga < 20; ++riga)
+        r.DrawText(5, 6 + riga * 5, 195, 11 + riga * 5,
+                   "| " + std::to_string(100 + riga) + " |  01  12  20  33  41  |  07  11  |  Quota 1  |  Vincite   0,00  |", 256);
+    r.NewPage();
+    r.LineWidth(1);
+    r.DrawRect(false, 20, 20, 180, 120);
+    r.EndDoc();
+    r.ShowReport();
+    finestra.show();
+    const auto foglio = [&] { return finestra.findChild<QWidget*>("PCT")->grab().toImage(); };
+    const QImage cento = foglio();
+    for (int i = 0; i < 2; ++i) finestra.findChild<QAction*>("ZoomMeno")->trigger();
+    ASSERT_EQ(finestra.ZoomPercent(), 60);
+    const QImage sessanta = foglio();
+    RispondiFile(pdf);
+    finestra.findChild<QAction*>("StampaTutto")->trigger();
+    ASSERT_EQ(PaginePdf(pdf), 2);
+    ConfrontaConPdf(sessanta, pdf, "60 %");
+    ConfrontaConPdf(cento, pdf, "100 %");
+
+    finestra.findChild<QAction*>("PaginaPiu")->trigger();
+    const QImage cornice = foglio();
+    EXPECT_EQ(Separate(Linee(cornice, true, cornice.width() / 2)), 2u);
+    EXPECT_EQ(Separate(Linee(cornice, false, cornice.height() / 8)), 2u);
 }
