@@ -41,11 +41,11 @@ protected:
         p.fillRect(rect(), Qt::white);
         if (!r_.DocClosed() || r_.Page() < 1 || r_.Page() > r_.Pages()) return;
         const MisureStampante& m = r_.Misure();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
         // The page shows what prints: nothing in the printer's margins.
         p.setClipRect(QRectF(m.OffsetXMm * scala, m.OffsetYMm * scala, m.LarghezzaMm * scala, m.AltezzaMm * scala));
-        DisegnatoreQt d(p, scala * 25.4 / m.DpiX, QPointF(m.OffsetXMm * scala, m.OffsetYMm * scala));
+        // Played in the printer's pixels, as on the printer; the painter brings them to the zoom.
+        PreparaPittoreAnteprima(p, QPointF(m.OffsetXMm * scala, m.OffsetYMm * scala), scala, m.DpiX / 25.4);
+        DisegnatoreQt d(p, 1, QPointF(0, 0));
         RiproduciPagina(r_.Pagina(r_.Page()), d);
     }
 

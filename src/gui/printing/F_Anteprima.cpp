@@ -27,6 +27,8 @@
 namespace {
 
 constexpr double PixelPerMmSchermo = 96.0 / 25.4;
+// The resolution a page is laid out at when the printer object tells none.
+constexpr double RisoluzioneRiserva = 600;
 int Px(double mm) { return static_cast<int>(std::lround(mm * PixelPerMmSchermo)); }
 double Mm(int px) { return px / PixelPerMmSchermo; }
 
@@ -290,18 +292,26 @@ void F_Anteprima::VisualizzaPagina() {
     if (paginaVisualizzata_ <= 0) {
         txtPag_->clear();
     } else {
+        // The page is laid out at the printer's resolution, in its sizes, and
+        // the painter alone brings it to the zoom: fonts scaled by the zoom
+        // would round to other widths and move the text off its place.
         const double pixelMm = PixelMm();
-        superficie_->ImpostaGeometria(pixelMm, 96,
-                                      QPointF(std::abs(motore_->AreaNonStampabileX()) * pixelMm,
-                                              std::abs(motore_->AreaNonStampabileY()) * pixelMm),
-                                      motore_->Stampante().ScaleWidth(), motore_->Stampante().ScaleHeight());
+        double pixelStampante = RisoluzioneRiserva / 25.4, dpiStampante = RisoluzioneRiserva;
+        if (const auto* s = dynamic_cast<const SuperficiePittore*>(&motore_->Stampante()); s && s->PixelMm() > 0) {
+            pixelStampante = s->PixelMm();
+            dpiStampante = s->DpiFont();
+        }
+        superficie_->ImpostaGeometria(pixelStampante, dpiStampante, QPointF(), motore_->Stampante().ScaleWidth(),
+                                      motore_->Stampante().ScaleHeight());
         QApplication::setOverrideCursor(Qt::WaitCursor);
         {
             QPainter pittore(&disegno_);
-            pittore.setRenderHint(QPainter::Antialiasing);
-            pittore.setRenderHint(QPainter::TextAntialiasing);
+            PreparaPittoreAnteprima(pittore,
+                                    QPointF(std::abs(motore_->AreaNonStampabileX()) * pixelMm,
+                                            std::abs(motore_->AreaNonStampabileY()) * pixelMm),
+                                    pixelMm, pixelStampante);
             pittoreCorrente_ = &pittore;
-            motore_->VisualizzaPaginaAnteprima(paginaVisualizzata_, Zoom());
+            motore_->VisualizzaPaginaAnteprima(paginaVisualizzata_, 100);
             pittoreCorrente_ = nullptr;
         }
         QApplication::restoreOverrideCursor();

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPageSetupDialog>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -315,6 +316,41 @@ bool TieniPaginaStampante(Programma& p, const QString& nome, const QPageLayout& 
     return true;
 }
 
+// ---- drawing on a preview picture -------------------------------------------
+
+void PreparaPittoreAnteprima(QPainter& p, QPointF angolo, double pixelFoglio, double pixelStampante) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(angolo);
+    if (pixelStampante > 0) p.scale(pixelFoglio / pixelStampante, pixelFoglio / pixelStampante);
+}
+
+QPen PennaVisibile(QPen penna, const QPainter& p) {
+    const double scala = std::sqrt(std::abs(p.deviceTransform().determinant()));
+    if (scala > 0 && penna.widthF() * scala < 1) penna.setWidthF(1 / scala);
+    return penna;
+}
+
+void DisegnaImmagine(QPainter& p, const QRectF& destinazione, const QImage& immagine, const QRectF& sorgente) {
+    const QTransform& t = p.deviceTransform();
+    if (p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster && t.type() <= QTransform::TxScale) {
+        // Shrunk to whole pixels of the device and laid on them, so that no
+        // second filtering blurs it.
+        const QRectF dispositivo = t.mapRect(destinazione);
+        const QRect pixel(QPoint(static_cast<int>(std::lround(dispositivo.left())), static_cast<int>(std::lround(dispositivo.top()))),
+                          QSize(static_cast<int>(std::lround(dispositivo.width())),
+                                static_cast<int>(std::lround(dispositivo.height()))));
+        if (!pixel.isEmpty() && (pixel.width() < sorgente.width() || pixel.height() < sorgente.height())) {
+            const QImage ridotta = immagine.copy(sorgente.toAlignedRect())
+                                       .scaled(pixel.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            p.drawImage(t.inverted().mapRect(QRectF(pixel)), ridotta, QRectF(ridotta.rect()));
+            return;
+        }
+    }
+    p.drawImage(destinazione, immagine, sorgente);
+}
+
 // ---- painter surface ----------------------------------------------------
 
 SuperficiePittore::SuperficiePittore(std::function<QPainter*()> pittore, double pixelMm, double dpiFont,
@@ -344,11 +380,11 @@ QFont SuperficiePittore::FontQt() const {
     return f;
 }
 
-QPen SuperficiePittore::PennaQt(int32_t colore) const {
+QPen SuperficiePittore::PennaQt(int32_t colore, const QPainter& p) const {
     QPen penna(ColoreQt(colore < 0 ? colore_ : colore));
     penna.setStyle(StileQt(stile_));
     penna.setWidthF(std::max(1, spessore_));
-    return penna;
+    return PennaVisibile(penna, p);
 }
 
 void SuperficiePittore::ImpostaFontSize(float punti) {
@@ -394,7 +430,7 @@ float SuperficiePittore::TextHeight(const std::string&) {
 
 void SuperficiePittore::Linea(float x1, float y1, float x2, float y2, int32_t colore) {
     if (QPainter* p = pittore_()) {
-        p->setPen(PennaQt(colore));
+        p->setPen(PennaQt(colore, *p));
         p->drawLine(Punto(x1, y1), Punto(x2, y2));
     }
     x_ = x2;
@@ -403,7 +439,7 @@ void SuperficiePittore::Linea(float x1, float y1, float x2, float y2, int32_t co
 
 void SuperficiePittore::Riquadro(float x1, float y1, float x2, float y2) {
     if (QPainter* p = pittore_()) {
-        p->setPen(PennaQt(-1));
+        p->setPen(PennaQt(-1, *p));
         p->setBrush(Qt::NoBrush);
         p->drawRect(QRectF(Punto(x1, y1), Punto(x2, y2)).normalized());
     }
@@ -411,7 +447,7 @@ void SuperficiePittore::Riquadro(float x1, float y1, float x2, float y2) {
 
 void SuperficiePittore::Arco(float cx, float cy, float r, float inizio, float fine) {
     if (QPainter* p = pittore_()) {
-        p->setPen(PennaQt(-1));
+        p->setPen(PennaQt(-1, *p));
         p->setBrush(Qt::NoBrush);
         double ampiezza = fine - inizio;
         if (ampiezza < 0) ampiezza += 2 * M_PI;
@@ -427,7 +463,9 @@ void SuperficiePittore::DipingiImmagine(const SorgenteImmagine& immagine, float 
     if (!qt) SollevaErrore(ErroreTipo);
     if (larghezza <= 0) larghezza = qt->LarghezzaMm();
     if (altezza <= 0) altezza = qt->AltezzaMm();
-    if (QPainter* p = pittore_()) p->drawImage(QRectF(Punto(x, y), Punto(x + larghezza, y + altezza)), qt->Immagine);
+    if (QPainter* p = pittore_())
+        DisegnaImmagine(*p, QRectF(Punto(x, y), Punto(x + larghezza, y + altezza)), qt->Immagine,
+                        QRectF(qt->Immagine.rect()));
 }
 
 void SuperficiePittore::TestoRuotato(int gradi, const std::string& testo) {
@@ -449,7 +487,7 @@ void DisegnatoreQt::Penna(const StatoPagina& s) {
     QPen penna(ColoreQt(s.Penna.Color));
     penna.setStyle(StileQt(s.Penna.Style));
     penna.setWidthF(std::max(1.0, s.Penna.Width * scala_));
-    p_.setPen(penna);
+    p_.setPen(PennaVisibile(penna, p_));
     if (s.Pennello.Style == 1)
         p_.setBrush(Qt::NoBrush);
     else
@@ -546,8 +584,8 @@ void DisegnatoreQt::Immagine(int32_t x, int32_t y, int32_t larghezza, int32_t al
     const auto* qt = dynamic_cast<const ImmagineQt*>(immagine.Sorgente.get());
     if (!qt) return;
     const QRectF destinazione(P(x, y), P(x + larghezza, y + altezza));
-    p_.drawImage(destinazione, qt->Immagine,
-                 QRectF(immagine.XSrc, immagine.YSrc, immagine.LarghezzaSrc, immagine.AltezzaSrc));
+    DisegnaImmagine(p_, destinazione, qt->Immagine,
+                    QRectF(immagine.XSrc, immagine.YSrc, immagine.LarghezzaSrc, immagine.AltezzaSrc));
 }
 
 // ---- print job ------------------------------------------------------------

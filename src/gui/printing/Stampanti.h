@@ -76,6 +76,22 @@ struct ImmagineQt : SorgenteImmagine {
 // Colours of the engines (0x00BBGGRR) as Qt colours.
 QColor ColoreQt(int32_t colore);
 
+// A preview picture shows a page as the printer lays it out: `p` takes the
+// printer's pixels (`pixelStampante` a millimetre) onto the picture's
+// (`pixelFoglio` a millimetre), the printable area's corner at `angolo` on the
+// picture.  Drawn through it, fonts keep the printer's sizes and widths at
+// every zoom and only the painter shrinks or enlarges the page, so that the
+// preview has every line where the PDF file has it.
+void PreparaPittoreAnteprima(QPainter& p, QPointF angolo, double pixelFoglio, double pixelStampante);
+// `penna`, no thinner than one pixel of the device `p` paints on: a printer's
+// hairline still shows on a preview picture.
+QPen PennaVisibile(QPen penna, const QPainter& p);
+// Draws the `sorgente` part of a picture over `destinazione`.  On a preview
+// picture a picture that the painter shrinks is first shrunk by averaging its
+// pixels (as a PDF viewer shows it): sampling the nearest pixel would drop its
+// thin lines (a captured window's frames).
+void DisegnaImmagine(QPainter& p, const QRectF& destinazione, const QImage& immagine, const QRectF& sorgente);
+
 // A surface of the command-recording engine on a painter: millimetres from
 // the printable area's corner, `PixelMm` device pixels to a millimetre, fonts
 // in points at `DpiFont` (the preview keeps the screen's so that its zoom
@@ -86,6 +102,8 @@ public:
     SuperficiePittore(std::function<QPainter*()> pittore, double pixelMm, double dpiFont, QPointF origine,
                       float larghezzaMm, float altezzaMm);
     void ImpostaGeometria(double pixelMm, double dpiFont, QPointF origine, float larghezzaMm, float altezzaMm);
+    double PixelMm() const { return pixelMm_; }
+    double DpiFont() const { return dpiFont_; }
 
     float CurrentX() const override { return x_; }
     float CurrentY() const override { return y_; }
@@ -121,7 +139,7 @@ public:
 protected:
     QFont FontQt() const;
     QPointF Punto(float x, float y) const { return origine_ + QPointF(x * pixelMm_, y * pixelMm_); }
-    QPen PennaQt(int32_t colore) const;
+    QPen PennaQt(int32_t colore, const QPainter& p) const;
     std::function<QPainter*()> pittore_;
     double pixelMm_, dpiFont_;
     QPointF origine_;
