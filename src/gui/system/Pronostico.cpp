@@ -592,11 +592,8 @@ void Pronostico::Sviluppa() {
         QApplication::restoreOverrideCursor();
         RiabilitaPronostico();
     }
-    // "Condizioni sul sistema" shows the new result, as after the menu's
-    // development; a stopped run and an orthogonal one have none to show.
-    const int32_t modo = p_.Varie.ModoFinestraCondizioni;
-    if ((modo == 1 || modo == 3) && p_.InterrompiSviluppo == 0 && p_.Sistema.TipoOrtogonale == 0 &&
-        azioni_.RicaricaCondizioniSulSistema)
+    // "Condizioni sul sistema" shows the new result, as after the menu's development.
+    if (CondizioniSulSistemaDaRicaricare(p_) && azioni_.RicaricaCondizioniSulSistema)
         azioni_.RicaricaCondizioniSulSistema();
 }
 
