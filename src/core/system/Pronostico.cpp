@@ -111,6 +111,11 @@ bool PronosticoSviluppabile(const Programma& p, Domande& domande) {
     return false;
 }
 
+bool CondizioniSulSistemaDaRicaricare(const Programma& p) {
+    const int32_t modo = p.Varie.ModoFinestraCondizioni;
+    return (modo == 1 || modo == 3) && p.InterrompiSviluppo == 0 && p.Sistema.TipoOrtogonale == 0;
+}
+
 int PronosticoRiscritto(Programma& p) {
     PronosticoCambiato(p);
     return ContaPronostico(p);

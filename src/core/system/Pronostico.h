@@ -78,6 +78,12 @@ inline int NumeroSuccessivo(int n) { return n >= 50 ? 1 : n + 1; }
 // they are missing the user is told ("Sviluppo:") and the answer is false.
 bool PronosticoSviluppabile(const Programma& p, Domande& domande);
 
+// After a development started by the user (the menu, the toolbar, the forecast
+// window's button): whether "Condizioni sul sistema" is loaded again to show
+// the new result.  The set-up shows that window; a stopped run and an
+// orthogonal one have no result for it.
+bool CondizioniSulSistemaDaRicaricare(const Programma& p);
+
 // The one step after a window other than the number grid rewrote the
 // forecast (the statistics copies, the number groups, the statistical and
 // random forecasts): the developed result dropped (its listeners disable the

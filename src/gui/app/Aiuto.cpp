@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -27,6 +28,8 @@
 
 #include "core/app/Avvisi.h"
 #include "gui/app/CartellaProgramma.h"
+#include "gui/app/ChiusuraFinestre.h"
+#include "gui/app/Geometria.h"
 
 namespace {
 
@@ -77,7 +80,21 @@ QString NomeFinestraAiuto(const QWidget* finestra) {
 FinestraAiuto::FinestraAiuto(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("Aiuto");
     setWindowTitle("Aiuto di Quintastella");
-    resize(960, 640);
+    // Room for the frame on a small screen.
+    const QScreen* schermo = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(schermo ? QSize(960, 640).boundedTo(schermo->availableGeometry().size() * 0.9) : QSize(960, 640));
+    // The first opening is centred over the main window; it then stays where
+    // the user leaves it, hidden and shown again.
+    CentraAllaPrimaApertura(this);
+}
+
+void FinestraAiuto::keyPressEvent(QKeyEvent* e) {
+    // Escape reaches the window from any of its parts that has no use for it.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        ChiudiFinestra(this);
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 FinestraAiuto::~FinestraAiuto() {
@@ -139,6 +156,11 @@ void FinestraAiuto::Costruisci() {
     QHelpContentWidget* sommario = motore_->contentWidget();
     sommario->setObjectName("Sommario");
     connect(sommario, &QHelpContentWidget::linkActivated, this, &FinestraAiuto::Mostra);
+    // One click on an entry opens its page, as a link does.
+    connect(sommario, &QHelpContentWidget::clicked, this, [this](const QModelIndex& i) {
+        if (const QHelpContentItem* voce = motore_->contentModel()->contentItemAt(i); voce && voce->url().isValid())
+            Mostra(voce->url());
+    });
     connect(motore_->contentModel(), &QHelpContentModel::contentsCreated, sommario, [sommario] {
         sommario->expandToDepth(0);
     });

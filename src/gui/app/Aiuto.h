@@ -53,6 +53,9 @@ public:
     QString TestoMostrato() const;
     QHelpEngine* Motore() const { return motore_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void Costruisci();
     QUrl Documento(const QString& identificatore) const;

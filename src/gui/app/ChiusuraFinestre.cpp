@@ -13,8 +13,10 @@ bool ChiudiFinestra(QWidget* finestra) {
     // A modal dialog of the window's own (a preview, a page set-up opened from
     // it, a question, a file dialog) runs its loop inside the window's code,
     // over objects the window owns: the window stays until it is answered.
-    for (const QObject* o = QApplication::activeModalWidget(); o; o = o->parent())
-        if (o == finestra) return false;
+    // A modal window itself, with nothing open over it, closes.
+    if (const QWidget* modale = QApplication::activeModalWidget(); modale != finestra)
+        for (const QObject* o = modale; o; o = o->parent())
+            if (o == finestra) return false;
     // The frame's close event closes the window inside it first, and is
     // refused when the window refuses.
     if (QMdiSubWindow* cornice = CorniceFiglia(finestra)) return cornice->close();

@@ -37,9 +37,9 @@ QWidget* Cornice(QWidget* finestra) {
 // known: a top-level window over the window that owns it (or the active one),
 // wholly on its screen; a child of the MDI area within the area.  A window
 // that its opener placed meanwhile keeps that place.
-class CentraAllaPrimaApertura : public QObject {
+class CentraAllaMostra : public QObject {
 public:
-    explicit CentraAllaPrimaApertura(QWidget* finestra) : QObject(finestra), cornice_(Cornice(finestra)) {
+    explicit CentraAllaMostra(QWidget* finestra) : QObject(finestra), cornice_(Cornice(finestra)) {
         // From here on a move means the opener placed the window itself (the
         // dialogs' own centring clears the mark again).
         Cornice(finestra)->setAttribute(Qt::WA_Moved, false);
@@ -179,6 +179,8 @@ void CentraSulProprietario(QWidget* finestra) {
     PosaLaCornice::AllaMostra(finestra, angolo);
 }
 
+void CentraAllaPrimaApertura(QWidget* finestra) { new CentraAllaMostra(finestra); }
+
 void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot) {
     if (slot < 1 || slot + 1 >= static_cast<int>(imp.PosizioniFinestre.size())) return;
     const QSize schermo = SchermoTwip(finestra);
@@ -189,7 +191,7 @@ void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot) 
         if (finestra->isVisible())
             CentraSulProprietario(finestra);
         else
-            new CentraAllaPrimaApertura(finestra);
+            CentraAllaPrimaApertura(finestra);
         return;
     }
     if (!PosizioneValida(left, top, schermo.width(), schermo.height())) return;

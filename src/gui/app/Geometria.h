@@ -29,6 +29,9 @@ QPoint EntroArea(const QRect& cornice, const QRect& area);
 // Centres a window over the window that owns it (a child of the MDI area
 // within the area), wholly on the screen.
 void CentraSulProprietario(QWidget* finestra);
+// Centres `finestra` over its owner when it is next shown, as a window with no
+// kept position opens (a window its opener places meanwhile keeps that place).
+void CentraAllaPrimaApertura(QWidget* finestra);
 // Stores the position of `finestra` in its two slots when the rule allows it.
 void SalvaPosizione(const QWidget* finestra, ImpostazioniShell& imp, int slot);
 

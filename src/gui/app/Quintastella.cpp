@@ -647,9 +647,7 @@ void Quintastella::SviluppaColonne() {
     if (!PronosticoSviluppabile(p_, domande_)) return;
     SviluppoBloccato();
     // "Condizioni sul sistema" shows the new result; a stopped run has none.
-    const int32_t modo = p_.Varie.ModoFinestraCondizioni;
-    if ((modo == 1 || modo == 3) && p_.InterrompiSviluppo == 0 && p_.Sistema.TipoOrtogonale == 0 &&
-        Servizi.RicaricaCondizioniSulSistema)
+    if (CondizioniSulSistemaDaRicaricare(p_) && Servizi.RicaricaCondizioniSulSistema)
         Servizi.RicaricaCondizioniSulSistema();
 }
 
@@ -662,9 +660,7 @@ void Quintastella::SviluppoBarra(bool soloCalcolo) {
     }
     if (p_.Sistema.ContaNumeriInGioco() >= 5) {
         SviluppoBloccato();
-        const int32_t modo = p_.Varie.ModoFinestraCondizioni;
-        if ((modo == 1 || modo == 3) && p_.InterrompiSviluppo == 0 && p_.Sistema.TipoOrtogonale == 0 &&
-            p_.SoloCalcoloInCorso == 0 && Servizi.RicaricaCondizioniSulSistema)
+        if (CondizioniSulSistemaDaRicaricare(p_) && p_.SoloCalcoloInCorso == 0 && Servizi.RicaricaCondizioniSulSistema)
             Servizi.RicaricaCondizioniSulSistema();
     }
     p_.SoloCalcoloInCorso = 0;

@@ -68,8 +68,11 @@ PicchettoS::PicchettoS(Programma& p, Domande& d, QWidget* parent)
     auto* azzera = pulsante("Cancella_3", "", " Azzera picchetto  ");
     azzera->setIcon(IconaPulsante("0", QColor(200, 40, 40)));
     auto* ricerca = pulsante("Cancella_6", "", "  Impostazione di ricerca dell'archivio  ");
-    ricerca->setIcon(IconaPulsante("?", QColor(40, 90, 200)));
-    for (QPushButton* b : {azzera, ricerca}) {
+    ricerca->setIcon(IconaRicercaArchivio());
+    // A question mark is the help picture: it opens this window's page.
+    auto* aiuto = pulsante("ImageHelp", "", " Help ");
+    aiuto->setIcon(IconaPulsante("?", QColor(40, 90, 200)));
+    for (QPushButton* b : {azzera, ricerca, aiuto}) {
         b->setIconSize(QSize(24, 24));
         b->setFixedSize(DaTwip(600), DaTwip(500));
     }
@@ -82,6 +85,7 @@ PicchettoS::PicchettoS(Programma& p, Domande& d, QWidget* parent)
     auto* basso = new QHBoxLayout;
     basso->addWidget(azzera);
     basso->addWidget(ricerca);
+    basso->addWidget(aiuto);
     basso->addStretch();
     basso->addWidget(annulla);
     basso->addWidget(ok);

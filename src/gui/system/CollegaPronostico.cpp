@@ -89,6 +89,9 @@ Pronostico* ApriPronostico(Quintastella& f) {
         f.HaComando("RidottiImmediatiPronostico") ? voce("RidottiImmediatiPronostico") : voce("Ricevitori_0");
     a.Cruciverba = voce("Condizioni_5");
     a.CondizioniSulSistema = voce("Condizioni_4");
+    a.RicaricaCondizioniSulSistema = [&f] {
+        if (f.Servizi.RicaricaCondizioniSulSistema) f.Servizi.RicaricaCondizioniSulSistema();
+    };
     a.PronosticoStatistico = voce("Condizioni_2");
     a.Cadenze = voce("Cadenze");
     a.ScegliRidottoPersonale = [&f] { return ScegliRidottoPersonale(f); };

@@ -592,6 +592,9 @@ void Pronostico::Sviluppa() {
         QApplication::restoreOverrideCursor();
         RiabilitaPronostico();
     }
+    // "Condizioni sul sistema" shows the new result, as after the menu's development.
+    if (CondizioniSulSistemaDaRicaricare(p_) && azioni_.RicaricaCondizioniSulSistema)
+        azioni_.RicaricaCondizioniSulSistema();
 }
 
 void Pronostico::TuttiINumeri(bool inGioco) {

@@ -64,6 +64,8 @@ struct AzioniPronostico {
     std::function<void()> Cruciverba;             // button 7
     std::function<void()> PronosticoStatistico;   // button 8
     std::function<void()> CondizioniSulSistema;   // button 9
+    // Loads "Condizioni sul sistema" again after a development, to show its result.
+    std::function<void()> RicaricaCondizioniSulSistema;
     std::function<void()> Cadenze;                // button 12
     std::function<void()> Taratura;               // the set-up's "I.S.": the slip calibration editor
     // The chooser of a personal reduced system: the file name in ridotti/, or

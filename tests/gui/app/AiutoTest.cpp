@@ -7,8 +7,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
+#include <QHelpLink>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QLineEdit>
@@ -26,6 +28,7 @@
 
 #include "gui/app/Aiuto.h"
 #include "gui/app/Forum.h"
+#include "gui/app/VociMenu.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 #include "support/FinestraProva.h"
@@ -130,11 +133,41 @@ TEST(AiutoProgetto, SommarioPerCapitoloEOrdineEParoleConGliIdDiFinestreEArgoment
     for (const auto& m : QRegularExpression("<section title=\"([^\"]*)\"").globalMatch(e.qhp)) titoli << m.captured(1);
     EXPECT_EQ(titoli, (QStringList{"Per iniziare", "Inizio", "Pronostico e sistema", "Pronostico", "Condizioni", "Ambo",
                                    "Baricentro", "Somma", "Formati dei file", "Archivio"}));
-    for (const char* parola : {R"(<keyword name="somma" ref="Somma.html"/>)",
+    // The word "somma" is the page's title: the index holds it once, as the title.
+    for (const char* parola : {R"(<keyword name="Somma" id="finestra.CondizioneDue" ref="Somma.html"/>)",
                                R"(<keyword name="somma dei numeri &amp; altro" ref="Somma.html"/>)",
                                R"(id="finestra.CondizioneDue" ref="Somma.html")", R"(id="argomento.2041" ref="Somma.html")",
                                R"(id="argomento.2042" ref="Somma.html")", "<file>stile.css</file>", "<file>Ambo.html</file>"})
         EXPECT_TRUE(e.qhp.contains(parola)) << parola;
+    EXPECT_FALSE(e.qhp.contains(R"(<keyword name="somma" )"));
+}
+
+// A word several pages list, with capitals or without, is one index entry with
+// one page: the page it is the title of, else the page whose title holds it,
+// else the page listing it earliest among its words, else the first in the contents.
+TEST(AiutoProgetto, OgniParolaUnaVoltaSenzaBadareAlleMaiuscoleConUnaSolaPagina) {
+    const EsitoProgetto e = Progetto({
+        {"indice.html", Pagina("Inizio", "Per iniziare", "0", R"(<meta name="qs-parole" content="tasti; F8">)")},
+        {"Pronostico.html", Pagina("Pronostico", "Pronostico e sistema", "10", R"(<meta name="qs-finestre" content="Pronostico">
+<meta name="qs-parole" content="pronostico; EuroNumeri; capogioco; f8">)")},
+        {"Stat.html", Pagina("Statistiche EuroNumeri", "Statistiche", "10", R"(<meta name="qs-finestre" content="StatAnalisi5">
+<meta name="qs-parole" content="ritardi; euronumeri; Pronostico">)")},
+        {"Ambi.html", Pagina("Ambi", "Statistiche", "20", R"(<meta name="qs-parole" content="Ritardi; capogioco; F8">)")},
+    });
+    ASSERT_EQ(e.codice, 0) << e.messaggi.toStdString();
+    QMap<QString, QStringList> voci;
+    for (const auto& m : QRegularExpression(R"x(<keyword name="([^"]*)" (?:id="[^"]*" )?ref="([^"]*)"/>)x").globalMatch(e.qhp))
+        voci[m.captured(1).toLower()] << m.captured(1) + " " + m.captured(2);
+    const QMap<QString, QStringList> attese = {
+        {"pronostico", {"Pronostico Pronostico.html"}},  // the title (its window's keyword)
+        {"euronumeri", {"euronumeri Stat.html"}},        // in the title "Statistiche EuroNumeri"
+        {"capogioco", {"capogioco Ambi.html"}},          // Ambi's second word, Pronostico's third
+        {"ritardi", {"ritardi Stat.html"}},              // first on both: the first in the contents
+        {"f8", {"F8 indice.html"}},                      // second on the start page, later elsewhere
+        {"tasti", {"tasti indice.html"}},
+        {"statistiche euronumeri", {"Statistiche EuroNumeri Stat.html"}},
+    };
+    EXPECT_EQ(voci, attese);
 }
 
 TEST(AiutoProgetto, UnaTestaSbagliataFermaLaCostruzioneENominaLaPagina) {
@@ -216,6 +249,120 @@ TEST(AiutoPagine, OgniCollegamentoAncoraEImmagineEsiste) {
     EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join("\n").toStdString();
 }
 
+namespace {
+
+// Plain text of a piece of a page: tags dropped, entities read, blanks collapsed.
+QString Testo(const QString& html) {
+    QString t = html;
+    t.replace(QRegularExpression("<[^>]*>"), " ");
+    t.replace("&gt;", ">").replace("&lt;", "<").replace("&quot;", "\"").replace("&nbsp;", " ").replace("&amp;", "&");
+    return t.simplified();
+}
+
+// The menu's commands: each item's caption with the keys items of that caption show.
+struct ComandiDelMenu {
+    QMap<QString, QSet<QString>> tastiDi;  // caption (lower case) -> its keys
+    QMap<QString, QString> voceDi;         // key -> caption of the item that shows it
+    QStringList voci;                      // captions, longest first
+    ComandiDelMenu() {
+        for (const MenuPrincipale& m : MenuPrincipali())
+            for (const VoceMenu& v : m.Voci) {
+                const QString testo = QString::fromUtf8(v.Testo).remove('&').trimmed();
+                if (testo.isEmpty() || testo.startsWith('-')) continue;
+                tastiDi[testo.toLower()];
+                if (*v.Tasto) tastiDi[testo.toLower()].insert(v.Tasto);
+                if (*v.Tasto && !(v.Stato & VoceNascosta)) voceDi[v.Tasto] = testo;
+                voci << testo;
+            }
+        std::sort(voci.begin(), voci.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    }
+    // The caption `testo` ends with (a whole phrase), closing quotes aside; empty when none.
+    QString FinisceCon(QString testo) const {
+        testo = testo.trimmed().remove(QRegularExpression(R"x([»"”'’]+$)x")).trimmed();
+        for (const QString& v : voci)
+            if (testo.endsWith(v, Qt::CaseInsensitive) &&
+                (testo.size() == v.size() || !testo[testo.size() - v.size() - 1].isLetterOrNumber()))
+                return v;
+        return {};
+    }
+    // The caption named last in `testo`; empty when none.
+    QString UltimaNominata(const QString& testo) const {
+        QString trovata;
+        qsizetype fine = -1;
+        for (const QString& v : voci)
+            for (const auto& m : QRegularExpression("(?<![\\w])" + QRegularExpression::escape(v) + "(?![\\w])",
+                                                    QRegularExpression::CaseInsensitiveOption)
+                                     .globalMatch(testo))
+                if (m.capturedEnd() > fine) {
+                    fine = m.capturedEnd();
+                    trovata = v;
+                }
+        return trovata;
+    }
+};
+
+const QRegularExpression Tasto(R"x((?<![\w+])(F(?:1[0-2]|[1-9])|Ctrl\+[A-Z])(?![\w]))x");
+
+}  // namespace
+
+// A key a page gives for a command of the menus is the key the menu shows for
+// it: a key in brackets after the command ("Sistemi > Apri (F3)", "(tasto F8)",
+// "(Esci, F2)"), in the description of a command whose term is its caption,
+// or in a table row that begins with the key and names the command.
+TEST(AiutoPagine, ITastiNominatiPerUnComandoSonoQuelliDelMenu) {
+    const Pagine pagine;
+    const ComandiDelMenu menu;
+    ASSERT_EQ(menu.voceDi.value("F4"), "Distribuzione vincite");
+    QStringList sbagliati;
+    int coppie = 0;
+    auto verifica = [&](const QString& pagina, const QString& tasto, const QString& comando) {
+        // Only the keys the menu binds are the menu's (F10 is the forecast window's own).
+        if (comando.isEmpty() || !menu.voceDi.contains(tasto)) return;
+        ++coppie;
+        if (!menu.tastiDi.value(comando.toLower()).contains(tasto))
+            sbagliati << QString("%1: %2 per \"%3\", ma nel menu %2 e \"%4\"")
+                             .arg(pagina, tasto, comando, menu.voceDi.value(tasto));
+    };
+    // Keys in running text: named for the command just before their bracket,
+    // else for `comando` (the term a description belongs to).
+    auto prosa = [&](const QString& pagina, const QString& testo, const QString& comando) {
+        for (const auto& m : Tasto.globalMatch(testo)) {
+            QString prima = testo.left(m.capturedStart());
+            QString nominato;
+            if (const auto a = QRegularExpression(R"x(\(\s*(tasto\s+)?$)x").match(prima); a.hasMatch())
+                nominato = menu.FinisceCon(prima.left(a.capturedStart()));
+            else if (const auto v = QRegularExpression(R"x(\(([^()]*),\s*$)x").match(prima); v.hasMatch())
+                nominato = menu.FinisceCon(v.captured(1));
+            verifica(pagina, m.captured(1), nominato.isEmpty() ? comando : nominato);
+        }
+    };
+    for (const QString& p : pagine.nomi) {
+        QString corpo = Leggi(QDir(QS_AIUTO_PAGINE).filePath(p)).section("<body>", 1);
+        const QRegularExpression riga(R"x(<tr>(.*?)</tr>)x", QRegularExpression::DotMatchesEverythingOption);
+        for (const auto& r : riga.globalMatch(corpo)) {
+            QStringList celle;
+            for (const auto& c : QRegularExpression(R"x(<t[dh][^>]*>(.*?)</t[dh]>)x",
+                                                    QRegularExpression::DotMatchesEverythingOption)
+                                     .globalMatch(r.captured(1)))
+                celle << Testo(c.captured(1));
+            if (celle.size() < 2 || !Tasto.match(celle[0]).hasMatch() || Tasto.match(celle[0]).captured(0) != celle[0])
+                continue;
+            verifica(p, celle[0], menu.UltimaNominata(celle.mid(1).join(' ')));
+        }
+        corpo.replace(riga, " ");
+        const QRegularExpression voce(R"x(<dt>(.*?)</dt>\s*<dd>(.*?)</dd>)x",
+                                      QRegularExpression::DotMatchesEverythingOption);
+        for (const auto& d : voce.globalMatch(corpo)) {
+            const QString termine = Testo(d.captured(1));
+            prosa(p, Testo(d.captured(2)), menu.tastiDi.contains(termine.toLower()) ? termine : QString());
+        }
+        corpo.replace(voce, " ");
+        prosa(p, Testo(corpo), {});
+    }
+    EXPECT_GE(coppie, 30);
+    EXPECT_TRUE(sbagliati.isEmpty()) << sbagliati.join("\n").toStdString();
+}
+
 // ---------------------------------------------------------------- the help window
 
 TEST(Aiuto, LaVoceHelpApreLInizioEF1LaPaginaDellaFinestraConIndietroAvantiEInizio) {
@@ -281,6 +428,59 @@ TEST(Aiuto, LaVoceHelpApreLInizioEF1LaPaginaDellaFinestraConIndietroAvantiEInizi
     EXPECT_EQ(w.d.chieste[0].Righe[2], "FinestraSenzaPagina");
 }
 
+// Help > Help opens over the main window and on the screen; one click on a
+// contents entry opens its page; Escape closes the help alone (over a modal
+// window too), and the help opens again where it was left.
+TEST(Aiuto, SiApreSopraLaPrincipaleUnClicNelSommarioEscLaChiude) {
+    FinestraProva w(1000);
+    w.f.showNormal();
+    w.f.setGeometry(90, 60, 640, 460);
+    w.f.Azione("MenHelp_1")->trigger();
+    auto* aiuto = w.f.findChild<FinestraAiuto*>("Aiuto");
+    ASSERT_NE(aiuto, nullptr);
+    ASSERT_TRUE(aiuto->isVisible()) << aiuto->Errore().toStdString();
+    const QRect schermo = aiuto->screen()->availableGeometry();
+    EXPECT_TRUE(schermo.contains(aiuto->frameGeometry())) << aiuto->frameGeometry().x() << "," << aiuto->frameGeometry().y();
+    EXPECT_LE((aiuto->frameGeometry().center() - w.f.frameGeometry().center()).manhattanLength(), 2)
+        << aiuto->frameGeometry().x() << "," << aiuto->frameGeometry().y();
+
+    auto* sommario = aiuto->findChild<QHelpContentWidget*>("Sommario");
+    QHelpContentModel* modello = aiuto->Motore()->contentModel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modello->rowCount() > 1; }, 10000));
+    QModelIndex voce;
+    for (int c = 0; c < modello->rowCount() && !voce.isValid(); ++c)
+        for (int r = 0; r < modello->rowCount(modello->index(c, 0)); ++r) {
+            const QModelIndex i = modello->index(r, 0, modello->index(c, 0));
+            if (NomePagina(modello->contentItemAt(i)->url()) == "tasti.html") voce = i;
+        }
+    ASSERT_TRUE(voce.isValid());
+    sommario->scrollTo(voce);
+    QTest::mouseClick(sommario->viewport(), Qt::LeftButton, {}, sommario->visualRect(voce).center());
+    EXPECT_EQ(NomePagina(aiuto->PaginaMostrata()), "tasti.html");
+
+    for (const char* parte : {"Pagina", "Sommario"}) {
+        aiuto->Mostra(aiuto->PaginaIniziale());
+        aiuto->move(40 + 10 * (parte[0] == 'S'), 30);
+        QWidget* dove = aiuto->findChild<QWidget*>(parte);
+        dove->setFocus();
+        QTest::keyClick(dove, Qt::Key_Escape);
+        EXPECT_FALSE(aiuto->isVisible()) << parte;
+        EXPECT_TRUE(w.f.isVisible());
+        w.f.Azione("MenHelp_1")->trigger();
+        EXPECT_EQ(aiuto->pos(), QPoint(40 + 10 * (parte[0] == 'S'), 30)) << parte;
+    }
+    {
+        Forum informazioni(w.p, &w.f);
+        informazioni.setWindowModality(Qt::ApplicationModal);
+        informazioni.show();
+        QTest::keyClick(&informazioni, Qt::Key_F1);
+        ASSERT_TRUE(aiuto->isVisible());
+        QTest::keyClick(aiuto->findChild<QWidget*>("Pagina"), Qt::Key_Escape);
+        EXPECT_FALSE(aiuto->isVisible());
+        EXPECT_TRUE(informazioni.isVisible());
+    }
+}
+
 TEST(Aiuto, LIndiceFiltraLeParoleELaRicercaTrovaLePagine) {
     FinestraProva w(1000);
     Aiuto* aiuto = w.f.findChild<Aiuto*>();
@@ -298,11 +498,25 @@ TEST(Aiuto, LIndiceFiltraLeParoleELaRicercaTrovaLePagine) {
     // (the index is made on another thread)
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.Motore()->indexModel()->rowCount() > 0; }, 10000));
     const int tutte = f.Motore()->indexModel()->rowCount();
+    // Each entry once whatever its capitals, with one page.
+    QStringList doppie;
+    QMap<QString, QString> viste;
+    QHelpIndexModel* indice = f.Motore()->indexModel();
+    for (int r = 0; r < tutte; ++r) {
+        const QString parola = indice->data(indice->index(r, 0), Qt::DisplayRole).toString();
+        if (viste.contains(parola.toLower())) doppie << viste.value(parola.toLower()) + " / " + parola;
+        viste[parola.toLower()] = parola;
+        QSet<QUrl> indirizzi;
+        for (const QHelpLink& l : f.Motore()->documentsForKeyword(parola)) indirizzi.insert(l.url);
+        if (indirizzi.size() != 1) doppie << parola + ": " + QString::number(indirizzi.size()) + " pagine";
+    }
+    EXPECT_TRUE(doppie.isEmpty()) << doppie.join("\n").toStdString();
     auto* filtro = f.findChild<QLineEdit*>("FiltroIndice");
     QTest::keyClicks(filtro, "pagina inizi");
     EXPECT_LT(f.findChild<QHelpIndexWidget*>("Indice")->model()->rowCount(), tutte);
     QTest::keyClick(filtro, Qt::Key_Return);
     EXPECT_EQ(NomePagina(f.PaginaMostrata()), "indice.html");
+
 
     // Search: every page holding the word.
     if (indicizzata.isEmpty()) {

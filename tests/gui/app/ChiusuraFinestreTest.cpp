@@ -248,6 +248,24 @@ TEST(ChiusuraFinestre, OgniFinestraModaleSiChiude) {
     EXPECT_TRUE(difetti.isEmpty()) << difetti.join('\n').toStdString();
 }
 
+// A modal window that closes itself (Escape in the help over a modal window)
+// closes; a dialog of its own open over it keeps it.
+TEST(ChiusuraFinestre, UnaFinestraModaleSiChiudeSeNessunSuoDialogoEAperto) {
+    QWidget finestra(nullptr, Qt::Window);
+    finestra.setWindowModality(Qt::ApplicationModal);
+    finestra.show();
+    QDialog sopra(&finestra);
+    sopra.setModal(true);
+    sopra.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &sopra);
+    EXPECT_FALSE(ChiudiFinestra(&finestra));
+    EXPECT_TRUE(finestra.isVisible());
+    sopra.hide();
+    ASSERT_EQ(QApplication::activeModalWidget(), &finestra);
+    EXPECT_TRUE(ChiudiFinestra(&finestra));
+    EXPECT_FALSE(finestra.isVisible());
+}
+
 // A dialog opened over a child window (the print preview, the page set-up
 // opened from it, a file dialog, a question) takes the keys while it is open.
 // Escape given to the main window, which a window manager may leave active

@@ -5,15 +5,19 @@
 // ConGestoreFinestre.sh starts one with a window manager).
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QTest>
 
 #include "core/app/Impostazioni.h"
+#include "gui/app/Aiuto.h"
 #include "gui/app/Geometria.h"
+#include "support/FinestraProva.h"
 
 TEST(CorniceReale, UnaFinestraRiapertaSiApreDoveSiEraChiusa) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "nessun gestore di finestre";
@@ -60,4 +64,36 @@ TEST(CorniceReale, UnaFinestraRiapertaSiApreDoveSiEraChiusa) {
             d.close();
         }
     }
+}
+
+// Help > Help opens centred over the main window, frame and all, wholly on the
+// screen; closed by Escape and opened again, it is where it was.
+TEST(CorniceReale, LAiutoSiApreAlCentroDellaPrincipaleEPoiDoveEra) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "nessun gestore di finestre";
+    FinestraProva w(1000);
+    w.f.showNormal();
+    w.f.setGeometry(260, 180, 1100, 700);
+    auto incorniciata = [](const QWidget& x) {
+        return x.windowHandle() && !x.windowHandle()->frameMargins().isNull() && x.windowHandle()->isExposed();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(w.f); }, 10000)) << "nessun gestore di finestre";
+    QTest::qWait(300);
+    w.f.Azione("MenHelp_1")->trigger();
+    auto* aiuto = w.f.findChild<FinestraAiuto*>("Aiuto");
+    ASSERT_NE(aiuto, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(*aiuto); }, 5000)) << aiuto->Errore().toStdString();
+    QTest::qWait(300);
+    const QRect cornice = aiuto->windowHandle()->frameGeometry();
+    const QRect sopra = w.f.windowHandle()->frameGeometry();
+    EXPECT_LE(std::abs(cornice.center().x() - sopra.center().x()), 2) << cornice.x() << "," << cornice.y();
+    EXPECT_LE(std::abs(cornice.center().y() - sopra.center().y()), 2) << cornice.x() << "," << cornice.y();
+    EXPECT_TRUE(aiuto->screen()->availableGeometry().contains(cornice));
+
+    QTest::keyClick(aiuto->findChild<QWidget*>("Pagina"), Qt::Key_Escape);
+    ASSERT_FALSE(aiuto->isVisible());
+    w.f.Azione("MenHelp_1")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(*aiuto); }, 5000));
+    QTest::qWait(300);
+    const QPoint dove = aiuto->windowHandle()->framePosition();
+    EXPECT_LE((dove - cornice.topLeft()).manhattanLength(), 2) << dove.x() << "," << dove.y();
 }

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +16,8 @@
 #include "core/program/Programma.h"
 #include "gui/app/DomandeQt.h"
 #include "gui/app/Quintastella.h"
+#include "gui/system/CollegaPronostico.h"
+#include "gui/system/Pronostico.h"
 #include "support/CartellaProva.h"
 #include "support/ColonnePronostico.h"
 #include "support/DomandeProva.h"
@@ -558,8 +561,9 @@ TEST(Quintastella, UnSalvataggioFallitoFermaNuovoEdEsci) {
     EXPECT_TRUE(f.isVisible());
 }
 
-// After "Sviluppa Colonne" (menu or toolbar) "Condizioni sul sistema" is
-// loaded again to show the new result, but not after a stopped run.
+// After "Sviluppa Colonne" (menu or toolbar) and the forecast window's
+// development (its button, F5) "Condizioni sul sistema" is loaded again to
+// show the new result, but not after a stopped run.
 TEST(Quintastella, CondizioniSulSistemaRicaricateSoloDopoUnoSviluppoCompleto) {
     for (const bool interrotto : {false, true}) {
         SCOPED_TRACE(interrotto);
@@ -576,5 +580,11 @@ TEST(Quintastella, CondizioniSulSistemaRicaricateSoloDopoUnoSviluppoCompleto) {
         f.Esegui("Condizioni_3");
         f.Esegui("SviluppaLeColonne");
         EXPECT_EQ(ricariche, interrotto ? 0 : 2);
+        Pronostico* pronostico = TrovaPronostico(f);
+        ASSERT_NE(pronostico, nullptr);
+        pronostico->findChild<QPushButton*>("CalcSviluppo_0")->click();
+        EXPECT_EQ(ricariche, interrotto ? 0 : 3);
+        QTest::keyClick(pronostico->findChild<QWidget*>("MSFlexGrid3"), Qt::Key_F5);
+        EXPECT_EQ(ricariche, interrotto ? 0 : 4);
     }
 }

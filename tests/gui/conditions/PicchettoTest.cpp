@@ -15,6 +15,8 @@
 #include "core/program/Programma.h"
 #include "core/conditions/Picchetto.h"
 #include "core/conditions/RighePicchetto.h"
+#include "gui/app/Aiuto.h"
+#include "gui/app/Disegni.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/PicchettoS.h"
 #include "gui/conditions/PicchettoSomma.h"
@@ -179,6 +181,51 @@ TEST(PicchettoS, GenerazioneDallArchivio) {
     LeggiPicchetti(w.c / FilePicchetti, file);
     EXPECT_EQ(file[1][2], 100);
     EXPECT_EQ(file[1][50], 200);
+}
+
+// The question mark is the help picture: it opens the window's page and
+// neither the search settings nor a generation.  The search settings keep a
+// button of their own, with their own picture, which then generates.
+TEST(PicchettoS, IlPuntoInterrogativoApreLAiutoLaRicercaHaIlSuoPulsante) {
+    Finestra w(10);
+    w.c.Scrivi("nebu/archivio2.cna", "02 03 04 05 06\r\n01 07 08 09 10\r\n");
+    w.p.Archivio.ConcorsiInGioco = 2;
+    PicchettoS s(w.p, w.d, &w.f);
+    s.show();
+    auto* g = Trova<QTableWidget>(&s, "Picchetto90");
+    Digita(&s, g, 0, 1, "3");
+    auto* aiuto = Trova<QPushButton>(&s, "ImageHelp");
+    auto* ricerca = Trova<QPushButton>(&s, "Cancella_6");
+    auto figura = [](const QIcon& i) { return i.pixmap(24, 24).toImage(); };
+    EXPECT_EQ(figura(ricerca->icon()), figura(IconaRicercaArchivio()));
+    EXPECT_NE(figura(aiuto->icon()), figura(ricerca->icon()));
+
+    bool ricercaAperta = false;
+    auto chiudiRicerca = [&ricercaAperta] {
+        QTimer::singleShot(0, [&ricercaAperta] {
+            if (auto* r = QApplication::activeModalWidget(); r && r->objectName() == "Ricerca") {
+                ricercaAperta = true;
+                r->close();
+            }
+        });
+    };
+    chiudiRicerca();
+    QTest::mouseClick(aiuto, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(ricercaAperta);
+    EXPECT_EQ(Cella(g, 0, 1), "3");
+    auto* pagina = w.f.findChild<FinestraAiuto*>("Aiuto");
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_TRUE(pagina->isVisible());
+    EXPECT_TRUE(pagina->PaginaMostrata().path().endsWith("/PicchettoS.html")) << pagina->PaginaMostrata().toString().toStdString();
+    EXPECT_TRUE(w.d.chieste.empty());
+    pagina->hide();
+
+    chiudiRicerca();
+    ricerca->click();
+    EXPECT_TRUE(ricercaAperta);
+    EXPECT_EQ(Cella(g, 0, 1), "1");  // the draws of 1 ("Usciti")
+    EXPECT_EQ(Cella(g, 9, 9), "0");
 }
 
 // ------------------------------------------------------------------ weighted sum
