@@ -9,6 +9,11 @@
 #include <QTimer>
 #include <string>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 class ServerProva : public QObject {
 public:
     explicit ServerProva(QByteArray corpo = {}, QByteArray stato = "200 OK") : corpo_(std::move(corpo)), stato_(stato) {
@@ -43,4 +48,31 @@ private:
     QByteArray stato_;
     QHash<QByteArray, QByteArray> pagine_;
     int ritardo_ = 0;
+};
+
+// A port of this machine held bound but never listened on: a connection to it
+// is refused, and no server of a test running beside this one can take the
+// port meanwhile (as it could a port listened on and closed again).
+class PortaRifiutata {
+public:
+    PortaRifiutata() : presa_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in indirizzo{};
+        indirizzo.sin_family = AF_INET;
+        indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t lunghezza = sizeof indirizzo;
+        if (presa_ >= 0 && ::bind(presa_, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo) == 0 &&
+            ::getsockname(presa_, reinterpret_cast<sockaddr*>(&indirizzo), &lunghezza) == 0)
+            porta_ = ntohs(indirizzo.sin_port);
+    }
+    ~PortaRifiutata() {
+        if (presa_ >= 0) ::close(presa_);
+    }
+    PortaRifiutata(const PortaRifiutata&) = delete;
+    PortaRifiutata& operator=(const PortaRifiutata&) = delete;
+    int Porta() const { return porta_; }
+    std::string Sito() const { return "http://127.0.0.1:" + std::to_string(porta_); }
+
+private:
+    int presa_;
+    int porta_ = 0;
 };

@@ -276,12 +276,9 @@ TEST(CollegamentoAgg, LaStessaVersioneNonEUnAggiornamento) {
 
 TEST(CollegamentoAgg, UnSitoIrraggiungibileDopoDueTentativiLoDiceENonAggiorna) {
     Ambiente a;
-    int porta = 0;
-    {
-        QTcpServer libero;  // a port nobody listens on once closed
-        libero.listen(QHostAddress::LocalHost, 0);
-        porta = libero.serverPort();
-    }
+    const PortaRifiutata chiusa;
+    const int porta = chiusa.Porta();
+    ASSERT_NE(porta, 0);
     a.c.Scrivi("nebu/sito.txt", "http://127.0.0.1:" + std::to_string(porta) + "\r\n");
     CollegamentoAgg f(a.p, a.d, nullptr);
     f.Controlla();

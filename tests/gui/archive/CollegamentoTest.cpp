@@ -6,13 +6,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <memory>
-
 #include "core/program/Programma.h"
 #include "core/archive/AggiornamentoArchivio.h"
 #include "core/archive/FileArchivio.h"
@@ -116,18 +109,9 @@ TEST(Collegamento, TestiRifiutatiLascianoIlMaster) {
 // A site that refuses or answers 404: one box per failure, naming the address
 // tried and the cause in words; the version check only when it was asked for.
 TEST(Collegamento, SitoIrraggiungibileONonImpostato) {
-    // A port of this machine held but not listened on: a connection is refused,
-    // and no server of a test running beside this one can take the port meanwhile.
-    const int presa = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(presa, 0);
-    const std::unique_ptr<const int, void (*)(const int*)> chiudi(&presa, [](const int* s) { ::close(*s); });
-    sockaddr_in indirizzo{};
-    indirizzo.sin_family = AF_INET;
-    indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t lunghezza = sizeof indirizzo;
-    ASSERT_EQ(::bind(presa, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo), 0);
-    ASSERT_EQ(::getsockname(presa, reinterpret_cast<sockaddr*>(&indirizzo), &lunghezza), 0);
-    const std::string rifiuta = "http://127.0.0.1:" + std::to_string(ntohs(indirizzo.sin_port));
+    const PortaRifiutata chiusa;
+    ASSERT_NE(chiusa.Porta(), 0);
+    const std::string rifiuta = chiusa.Sito();
     ServerProva assente{"Pagina non trovata", "404 Not Found"};
     struct Caso {
         std::string sito;
