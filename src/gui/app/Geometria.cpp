@@ -229,6 +229,7 @@ private:
         }
         for (QWidget* w : finestra->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w != vista_ && !w->isWindow()) Sposta(w);
+        Intera(intera_);
         vista_->setWidget(contenuto_);
         vista_->viewport()->setAutoFillBackground(false);
         contenuto_->setAutoFillBackground(false);
@@ -318,16 +319,29 @@ public:
         const QSize bordo = fuori.size() - finestra->size();
         VistaScorrevole* vista = VistaScorrevole::Di(finestra);
         const QSize intera = vista ? vista->Intera() : finestra->size();
-        const QSize entra = (intera + bordo).boundedTo(area.size()) - bordo;
+        QSize entra = (intera + bordo).boundedTo(area.size()) - bordo;
         // A window laid out by a layout first gives way down to its layout's
         // smallest size; scrolling only comes below it.
         const QLayout* disposizione = finestra->layout();
         const bool cede = disposizione && !vista && disposizione->minimumSize().boundedTo(entra) == disposizione->minimumSize();
         if (entra != intera && !vista && !cede) vista = VistaScorrevole::Avvolgi(finestra);
+        if (vista && entra != intera) {
+            // The scroll bar of one side takes room from the other: given
+            // back where the area has it, to a side of fixed size (one the
+            // window lays out by its own size would fill it).
+            const int barra = finestra->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, finestra);
+            const QSize massima = area.size() - bordo;
+            const bool altezzaFissa = finestra->minimumHeight() == finestra->maximumHeight();
+            const bool larghezzaFissa = finestra->minimumWidth() == finestra->maximumWidth();
+            if (entra.width() < intera.width() && entra.height() == intera.height() && altezzaFissa)
+                entra.setHeight(std::min(intera.height() + barra, massima.height()));
+            else if (entra.height() < intera.height() && entra.width() == intera.width() && larghezzaFissa)
+                entra.setWidth(std::min(intera.width() + barra, massima.width()));
+        }
         if ((vista || cede) && entra != finestra->size()) {
             // Smaller than its content asks: the limits of a fixed size give way.
             finestra->setMinimumSize(finestra->minimumSize().boundedTo(entra));
-            finestra->setMaximumSize(finestra->maximumSize().expandedTo(intera));
+            finestra->setMaximumSize(finestra->maximumSize().expandedTo(intera).expandedTo(entra));
             if (cornice != finestra) cornice->setMinimumSize(cornice->minimumSize().boundedTo(entra + bordo));
             cornice->resize(cornice == finestra ? entra : entra + bordo);
             fuori.setSize(entra + bordo);

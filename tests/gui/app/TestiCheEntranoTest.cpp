@@ -303,8 +303,12 @@ TEST(SulloSchermo, OgniFinestraDelleFotografieStaSulloSchermo) {
         SCOPED_TRACE(schermo);
         QTemporaryDir cartella;
         const QString file = cartella.filePath("fuori.txt");
-        ASSERT_TRUE(Fotografa(cartella, "--fuori", file, {"--schermo", schermo}));
+        const QString testi = cartella.filePath("testi.txt");
+        ASSERT_TRUE(Fotografa(cartella, "--fuori", file, {"--schermo", schermo, "--testi", testi}));
         const QStringList fuori = Righe(file);
         EXPECT_TRUE(fuori.isEmpty()) << fuori.join('\n').toStdString();
+        // Scrolled, the content is whole: nothing in it cut or crowded.
+        const QStringList scorrono = Righe(testi).filter("/ScorrimentoFinestra/");
+        EXPECT_TRUE(scorrono.isEmpty()) << scorrono.join('\n').toStdString();
     }
 }
