@@ -284,10 +284,27 @@ public:
         return false;
     }
 
+    // Once the events of the showing are done, and a top-level window once
+    // the window system tells its frame (no event says when: it is looked at
+    // for a short while).
     static void PoiAncora(QWidget* cornice, QWidget* finestra) {
-        QTimer::singleShot(0, cornice, [c = QPointer<QWidget>(cornice), f = QPointer<QWidget>(finestra)] {
-            if (c && f && c->isVisible()) Tieni(c, f);
-        });
+        auto* sguardo = new QTimer(cornice);
+        sguardo->setInterval(0);
+        QObject::connect(sguardo, &QTimer::timeout, sguardo,
+                         [sguardo, c = QPointer<QWidget>(cornice), f = QPointer<QWidget>(finestra), volte = 0]() mutable {
+                             if (c && f && c->isVisible()) {
+                                 // Known: a frame of the area, a frame told, or none to come.
+                                 const bool nota = !c->isWindow() || CorniceInArrivo(c).isNull();
+                                 if (!nota && ++volte < 100) {
+                                     sguardo->setInterval(20);
+                                     return;
+                                 }
+                                 Tieni(c, f);
+                             }
+                             sguardo->stop();
+                             sguardo->deleteLater();
+                         });
+        sguardo->start();
     }
 
     static bool Tenuta(const QWidget* w) {
@@ -309,8 +326,10 @@ public:
             fuori = sotto->geometry();
         } else {
             area = SchermoUtile(cornice);
+            // A frame still to come goes round the window where it stands:
+            // the manager puts the inside where the window was asked to be.
             const QMargins m = CorniceInArrivo(cornice);
-            fuori = QRect(cornice->frameGeometry().topLeft(), cornice->frameGeometry().size().grownBy(m));
+            fuori = cornice->frameGeometry().marginsAdded(m);
         }
         if (area.isEmpty()) return;
         occupate_.insert(cornice);
