@@ -316,8 +316,8 @@ public:
     // `cornice` is what moves (the window, or its frame in the area),
     // `finestra` what scrolls.
     static void Tieni(QWidget* cornice, QWidget* finestra) {
-        QSet<const QWidget*>& occupate_ = Occupate();
-        if (!finestra || occupate_.contains(cornice)) return;
+        QSet<const QWidget*>& occupate = Occupate();
+        if (!finestra || occupate.contains(cornice)) return;
         QRect area;
         QRect fuori;
         if (auto* sotto = qobject_cast<QMdiSubWindow*>(cornice)) {
@@ -332,8 +332,8 @@ public:
             fuori = cornice->frameGeometry().marginsAdded(m);
         }
         if (area.isEmpty()) return;
-        occupate_.insert(cornice);
-        occupate_.insert(finestra);
+        occupate.insert(cornice);
+        occupate.insert(finestra);
         // What the frame takes beyond the window inside it.
         const QSize bordo = fuori.size() - finestra->size();
         VistaScorrevole* vista = VistaScorrevole::Di(finestra);
@@ -373,8 +373,8 @@ public:
             cornice->move(cornice->pos() + (dove - fuori.topLeft()));
             cornice->setAttribute(Qt::WA_Moved, posta);
         }
-        occupate_.remove(cornice);
-        occupate_.remove(finestra);
+        occupate.remove(cornice);
+        occupate.remove(finestra);
     }
 
     // The windows being moved or resized by the rule, whose own events it lets pass.
