@@ -3,12 +3,19 @@
 // With "--aiuto <file>" it also opens the help of each window pictured, by F1
 // and by its help pictures, and writes what the help showed into the file;
 // with "--testi <file>" it writes every text the window cuts or crowds, with
-// "--figure <file>" the picture of every command it shows.
+// "--figure <file>" the picture of every command it shows; with "--fuori
+// <file>" every window pictured that is not wholly on the screen (a child of
+// the main window within its area).  The screen is 1600 x 1000, or as
+// "--schermo <width>x<height>" gives it.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
 #include <QLocale>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -22,6 +29,7 @@
 #include "core/system/SistemaRisultato.h"
 #include "gui/app/Avviso.h"
 #include "gui/app/CartellaProgramma.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/CollegamentoAgg.h"
 #include "gui/app/FineApri.h"
 #include "gui/app/Forum.h"
@@ -53,7 +61,31 @@ QFile* difettiTesti = nullptr;
 // With --figure <file>: the pictures of each picture's commands, one a line.
 QFile* figureComandi = nullptr;
 
+// With --fuori <file>: each picture's window that lies partly off its screen.
+QFile* fuoriSchermo = nullptr;
+
+void VerificaSchermo(QWidget* w, const QString& nome) {
+    QRect dove;
+    QRect area;
+    if (const QMdiSubWindow* sotto = CorniceFiglia(w); sotto && sotto->mdiArea()) {
+        dove = sotto->geometry();
+        area = sotto->mdiArea()->viewport()->rect();
+    } else {
+        const QWidget* f = w->window();
+        const Qt::WindowType tipo = f->windowType();
+        // The main window is the user's to size; menus are no windows.
+        if (qobject_cast<const QMainWindow*>(f) || (tipo != Qt::Window && tipo != Qt::Dialog) || !f->screen()) return;
+        dove = f->frameGeometry();
+        area = f->screen()->availableGeometry();
+    }
+    if (area.contains(dove)) return;
+    QTextStream out(fuoriSchermo);
+    out << nome << '\t' << dove.x() << ',' << dove.y() << ' ' << dove.width() << 'x' << dove.height() << '\t'
+        << area.width() << 'x' << area.height() << '\n';
+}
+
 void VerificaSeRichiesto(QWidget* w, const QString& nome) {
+    if (fuoriSchermo) VerificaSchermo(w, nome);
     if (figureComandi) {
         QTextStream out(figureComandi);
         for (const QString& riga : FigureComandi(w, nome)) out << riga << '\n';
@@ -117,12 +149,38 @@ void FotografaAvviso(QWidget* proprietario, const QString& nome, int modo, const
 
 }  // namespace
 
+// The offscreen screen of `dimensioni` ("1600x1000"), described in a file of `cartella`.
+QByteArray PiattaformaConSchermo(const QString& cartella, const QString& dimensioni) {
+    const QStringList lati = dimensioni.split('x');
+    const int larghezza = lati.value(0).toInt();
+    const int altezza = lati.value(1).toInt();
+    if (lati.size() != 2 || larghezza <= 0 || altezza <= 0) return {};
+    QFile descrizione(cartella + "/schermo.json");
+    if (!descrizione.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+    descrizione.write(QStringLiteral("{\"screens\": [{\"name\": \"schermo\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                     "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                          .arg(larghezza)
+                          .arg(altezza)
+                          .toUtf8());
+    return "offscreen:configfile=" + descrizione.fileName().toLocal8Bit();
+}
+
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, on a screen of a common desktop's size (or the one asked for).
+    QString dimensioni = QStringLiteral("1600x1000");
+    for (int i = 1; i + 1 < argc; ++i)
+        if (QByteArray(argv[i]) == "--schermo") dimensioni = QString::fromLocal8Bit(argv[i + 1]);
+    QTemporaryDir descrizioneSchermo;
+    const QByteArray piattaforma = qgetenv("QT_QPA_PLATFORM");
+    if (piattaforma.isEmpty() || piattaforma == "offscreen") {
+        const QByteArray conSchermo = PiattaformaConSchermo(descrizioneSchermo.path(), dimensioni);
+        if (conSchermo.isEmpty()) return 2;
+        qputenv("QT_QPA_PLATFORM", conSchermo);
+    }
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     uscita = QStringLiteral("screenshots");
-    QFile fileDifetti, fileFigure;
+    QFile fileDifetti, fileFigure, fileFuori;
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == "--testi" && i + 1 < argc) {
@@ -133,6 +191,12 @@ int main(int argc, char** argv) {
             fileFigure.setFileName(QString::fromLocal8Bit(argv[++i]));
             if (!fileFigure.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return 2;
             figureComandi = &fileFigure;
+        } else if (a == "--fuori" && i + 1 < argc) {
+            fileFuori.setFileName(QString::fromLocal8Bit(argv[++i]));
+            if (!fileFuori.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return 2;
+            fuoriSchermo = &fileFuori;
+        } else if (a == "--schermo" && i + 1 < argc) {
+            ++i;  // taken before the application started
         } else if (a == "--aiuto" && i + 1 < argc) {
             AvviaRegistroAiuto(QString::fromLocal8Bit(argv[++i]));
         } else {

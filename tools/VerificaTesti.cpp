@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QPaintEngine>
 #include <QPaintDevice>
 #include <QPainter>
@@ -558,7 +559,10 @@ private:
         const QString t = w->windowTitle();
         if (t.isEmpty() || qobject_cast<QMenu*>(w) || (!w->isWindow() && !qobject_cast<QMdiSubWindow*>(w))) return;
         const int serve = LarghezzaTitolo(w), ha = SpazioTitolo(w);
-        if (serve > ha || t.contains(Ellissi)) Difetto(w, t, "titolo", serve, ha);
+        // A window as wide as its screen lets it be cannot widen for its caption.
+        const bool largaQuantoLoSchermo =
+            w->isWindow() && w->screen() && w->frameGeometry().width() >= w->screen()->availableGeometry().width();
+        if ((serve > ha && !largaQuantoLoSchermo) || t.contains(Ellissi)) Difetto(w, t, "titolo", serve, ha);
     }
 
     // --- texts a widget draws itself ------------------------------------------

@@ -9,7 +9,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QMainWindow>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QSet>
 #include <QHeaderView>
+#include <QLayout>
 #include <QStyleOption>
 #include <QTableView>
 #include <QTimer>
@@ -62,6 +68,18 @@ private:
     const QWidget* cornice_;
 };
 
+// The available area of the screen a top-level window is on (or of the
+// primary screen).
+QRect SchermoUtile(const QWidget* finestra) {
+    const QScreen* schermo = finestra->screen();
+    if (!schermo) schermo = QGuiApplication::primaryScreen();
+    return schermo ? schermo->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The top-left that puts a top-level window's frame `cornice` wholly on the
+// available screen area, moved as little as needed.
+QPoint SulloSchermo(const QWidget* finestra, const QRect& cornice) { return EntroArea(cornice, SchermoUtile(finestra)); }
+
 // The frame margins a window manager gives the program's windows, as the
 // window's owner (else the active window, else any window shown) has them;
 // none where no window has a frame.
@@ -104,6 +122,7 @@ public:
     static void AllaMostra(QWidget* cornice, QPoint voluto) {
         const QMargins m = CorniceInArrivo(cornice);
         if (m.isNull()) return;
+        voluto = SulloSchermo(cornice, QRect(voluto, cornice->size().grownBy(m)));
         cornice->move(voluto + QPoint(m.left(), m.top()));
         (new PosaLaCornice(cornice, voluto))->sguardo_.start();
     }
@@ -134,7 +153,11 @@ private:
         const bool incorniciata = finestra_->isVisible() && w && w->isExposed() && !w->frameMargins().isNull();
         if (!incorniciata && finestra_->isVisible() && ++sguardi_ < 100) return;
         sguardo_.stop();
-        if (incorniciata && w->framePosition() != voluto_) w->setFramePosition(voluto_);
+        if (incorniciata) {
+            // The real frame may be larger than the one foreseen.
+            const QPoint dove = SulloSchermo(finestra_, QRect(voluto_, w->frameGeometry().size()));
+            if (w->framePosition() != dove) w->setFramePosition(dove);
+        }
         deleteLater();
     }
 
@@ -144,7 +167,231 @@ private:
     int sguardi_ = 0;
 };
 
+
+// The content of a window that must be smaller than it is, in a view that
+// scrolls: the window's controls (and its layout, if it has one) move, as
+// they stand, into one content widget of the window's whole size, shown by a
+// scroll area that fills the window.  The controls keep their names, places
+// and order; a control the window makes later goes into the content too.
+class VistaScorrevole : public QObject {
+public:
+    static constexpr const char* Nome = "VistaScorrevole";
+
+    static VistaScorrevole* Di(const QWidget* finestra) {
+        return static_cast<VistaScorrevole*>(finestra->findChild<QObject*>(Nome, Qt::FindDirectChildrenOnly));
+    }
+
+    static VistaScorrevole* Avvolgi(QWidget* finestra) {
+        if (VistaScorrevole* v = Di(finestra)) return v;
+        return new VistaScorrevole(finestra);
+    }
+
+    // The size the window asks for; by hand, never less than its controls reach.
+    void Intera(QSize chiesta) {
+        if (!contenuto_->layout()) {
+            const QRect r = contenuto_->childrenRect();
+            chiesta = chiesta.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+            contenuto_->resize(chiesta);
+        }
+        intera_ = chiesta;
+    }
+    QSize Intera() const { return intera_; }
+
+    void Riempi() { vista_->setGeometry(finestra_->rect()); }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == finestra_ && e->type() == QEvent::ChildAdded) {
+            // A control made later (a panel that opens) joins the content;
+            // moved once it is a widget, so after its constructor.
+            QPointer<QObject> figlio(static_cast<QChildEvent*>(e)->child());
+            QTimer::singleShot(0, this, [this, figlio] {
+                auto* w = qobject_cast<QWidget*>(figlio.data());
+                if (w && w->parentWidget() == finestra_ && w != vista_ && !w->isWindow()) Sposta(w);
+            });
+        }
+        return false;
+    }
+
+private:
+    explicit VistaScorrevole(QWidget* finestra)
+        : QObject(finestra), finestra_(finestra), vista_(new QScrollArea(finestra)), contenuto_(new QWidget),
+          intera_(finestra->size()) {
+        setObjectName(Nome);
+        vista_->setObjectName("ScorrimentoFinestra");
+        vista_->setFrameShape(QFrame::NoFrame);
+        contenuto_->setObjectName("ContenutoFinestra");
+        contenuto_->resize(intera_);
+        // A layout takes its controls with it; the content then follows the
+        // view down to the layout's smallest size, and scrolls below it.
+        if (QLayout* disposizione = finestra->layout()) {
+            contenuto_->setLayout(disposizione);
+            vista_->setWidgetResizable(true);
+        }
+        for (QWidget* w : finestra->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != vista_ && !w->isWindow()) Sposta(w);
+        Intera(intera_);
+        vista_->setWidget(contenuto_);
+        vista_->viewport()->setAutoFillBackground(false);
+        contenuto_->setAutoFillBackground(false);
+        Riempi();
+        vista_->show();
+        finestra->installEventFilter(this);
+    }
+
+    void Sposta(QWidget* w) {
+        const bool mostrato = !w->isHidden();
+        w->setParent(contenuto_);
+        if (mostrato) w->show();
+    }
+
+    QWidget* finestra_;
+    QScrollArea* vista_;
+    QWidget* contenuto_;
+    QSize intera_;
+};
+
+// The one rule of the windows' size and place: a window that opens or grows
+// lies wholly on the available screen (a child of the main window within its
+// area), moved as little as needed, and is made smaller, its content
+// scrolling, only where it is larger than that.  The main window is the
+// user's to size.
+class SulloSchermoSempre : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((e->type() != QEvent::Show && e->type() != QEvent::Resize) || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Resize && (!w->isVisible() || Occupate().contains(w))) return false;
+        if (auto* sotto = qobject_cast<QMdiSubWindow*>(w)) {
+            // A frame of the area takes its window's size as it shows: until
+            // then what it adds to the window is not known.
+            if (sotto->widget() && sotto->rect().contains(sotto->widget()->geometry())) Tieni(sotto, sotto->widget());
+            if (e->type() == QEvent::Show) PoiAncora(sotto, sotto->widget());
+        } else if (auto* sotto = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            // The window in a frame of the area asks for a new size.
+            if (e->type() == QEvent::Resize && sotto->widget() == w && VistaScorrevole::Di(w)) {
+                VistaScorrevole::Di(w)->Intera(static_cast<QResizeEvent*>(e)->size());
+                Tieni(sotto, w);
+            }
+        } else if (Tenuta(w)) {
+            if (VistaScorrevole* v = VistaScorrevole::Di(w); v && e->type() == QEvent::Resize)
+                v->Intera(static_cast<QResizeEvent*>(e)->size());
+            Tieni(w, w);
+            // A frame the window system tells only once the window is up.
+            if (e->type() == QEvent::Show) PoiAncora(w, w);
+        }
+        return false;
+    }
+
+    // Once the events of the showing are done, and a top-level window once
+    // the window system tells its frame (no event says when: it is looked at
+    // for a short while).
+    static void PoiAncora(QWidget* cornice, QWidget* finestra) {
+        auto* sguardo = new QTimer(cornice);
+        sguardo->setInterval(0);
+        QObject::connect(sguardo, &QTimer::timeout, sguardo,
+                         [sguardo, c = QPointer<QWidget>(cornice), f = QPointer<QWidget>(finestra), volte = 0]() mutable {
+                             if (c && f && c->isVisible()) {
+                                 // Known: a frame of the area, a frame told, or none to come.
+                                 const bool nota = !c->isWindow() || CorniceInArrivo(c).isNull();
+                                 if (!nota && ++volte < 100) {
+                                     sguardo->setInterval(20);
+                                     return;
+                                 }
+                                 Tieni(c, f);
+                             }
+                             sguardo->stop();
+                             sguardo->deleteLater();
+                         });
+        sguardo->start();
+    }
+
+    static bool Tenuta(const QWidget* w) {
+        if (!w->isWindow() || qobject_cast<const QMainWindow*>(w)) return false;
+        const Qt::WindowType tipo = w->windowType();
+        return tipo == Qt::Window || tipo == Qt::Dialog;
+    }
+
+    // `cornice` is what moves (the window, or its frame in the area),
+    // `finestra` what scrolls.
+    static void Tieni(QWidget* cornice, QWidget* finestra) {
+        QSet<const QWidget*>& occupate = Occupate();
+        if (!finestra || occupate.contains(cornice)) return;
+        QRect area;
+        QRect fuori;
+        if (auto* sotto = qobject_cast<QMdiSubWindow*>(cornice)) {
+            if (!sotto->mdiArea()) return;
+            area = sotto->mdiArea()->viewport()->rect();
+            fuori = sotto->geometry();
+        } else {
+            area = SchermoUtile(cornice);
+            // A frame still to come goes round the window where it stands:
+            // the manager puts the inside where the window was asked to be.
+            const QMargins m = CorniceInArrivo(cornice);
+            fuori = cornice->frameGeometry().marginsAdded(m);
+        }
+        if (area.isEmpty()) return;
+        occupate.insert(cornice);
+        occupate.insert(finestra);
+        // What the frame takes beyond the window inside it.
+        const QSize bordo = fuori.size() - finestra->size();
+        VistaScorrevole* vista = VistaScorrevole::Di(finestra);
+        const QSize intera = vista ? vista->Intera() : finestra->size();
+        QSize entra = (intera + bordo).boundedTo(area.size()) - bordo;
+        // A window laid out by a layout first gives way down to its layout's
+        // smallest size; scrolling only comes below it.
+        const QLayout* disposizione = finestra->layout();
+        const bool cede = disposizione && !vista && disposizione->minimumSize().boundedTo(entra) == disposizione->minimumSize();
+        if (entra != intera && !vista && !cede) vista = VistaScorrevole::Avvolgi(finestra);
+        if (vista && entra != intera) {
+            // The scroll bar of one side takes room from the other: given
+            // back where the area has it, to a side of fixed size (one the
+            // window lays out by its own size would fill it).
+            const int barra = finestra->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, finestra);
+            const QSize massima = area.size() - bordo;
+            const bool altezzaFissa = finestra->minimumHeight() == finestra->maximumHeight();
+            const bool larghezzaFissa = finestra->minimumWidth() == finestra->maximumWidth();
+            if (entra.width() < intera.width() && entra.height() == intera.height() && altezzaFissa)
+                entra.setHeight(std::min(intera.height() + barra, massima.height()));
+            else if (entra.height() < intera.height() && entra.width() == intera.width() && larghezzaFissa)
+                entra.setWidth(std::min(intera.width() + barra, massima.width()));
+        }
+        if ((vista || cede) && entra != finestra->size()) {
+            // Smaller than its content asks: the limits of a fixed size give way.
+            finestra->setMinimumSize(finestra->minimumSize().boundedTo(entra));
+            finestra->setMaximumSize(finestra->maximumSize().expandedTo(intera).expandedTo(entra));
+            if (cornice != finestra) cornice->setMinimumSize(cornice->minimumSize().boundedTo(entra + bordo));
+            cornice->resize(cornice == finestra ? entra : entra + bordo);
+            fuori.setSize(entra + bordo);
+        }
+        if (vista) vista->Riempi();
+        const QPoint dove = EntroArea(fuori, area);
+        if (dove != fuori.topLeft()) {
+            // Kept on the screen is no placing by the window's opener.
+            const bool posta = cornice->testAttribute(Qt::WA_Moved);
+            cornice->move(cornice->pos() + (dove - fuori.topLeft()));
+            cornice->setAttribute(Qt::WA_Moved, posta);
+        }
+        occupate.remove(cornice);
+        occupate.remove(finestra);
+    }
+
+    // The windows being moved or resized by the rule, whose own events it lets pass.
+    static QSet<const QWidget*>& Occupate() {
+        static QSet<const QWidget*> occupate;
+        return occupate;
+    }
+};
+
 }  // namespace
+
+void TieniSulloSchermo(QObject* proprietario) {
+    static QPointer<QObject> regola;
+    if (regola) return;
+    regola = new SulloSchermoSempre(proprietario);
+    qApp->installEventFilter(regola);
+}
 
 QPoint EntroArea(const QRect& cornice, const QRect& area) {
     // The right and bottom edges first, then the top-left corner, which wins
@@ -199,6 +446,10 @@ void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot) 
     const QPoint voluto(DaTwip(left), DaTwip(top));
     cornice->move(voluto);
     if (cornice->isWindow() && !cornice->isVisible()) PosaLaCornice::AllaPrimaMostra(cornice, voluto);
+    // A window already shown is put wholly on the screen now; one still to
+    // show is when it shows.
+    if (cornice->isVisible() && (cornice != finestra || SulloSchermoSempre::Tenuta(finestra)))
+        SulloSchermoSempre::Tieni(cornice, finestra);
 }
 
 void SalvaPosizione(const QWidget* finestra, ImpostazioniShell& imp, int slot) {

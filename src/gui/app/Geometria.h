@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QObject;
 class QPoint;
 class QRect;
 class QPushButton;
@@ -26,6 +27,12 @@ void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot);
 // moved as little as needed; a frame larger than the area keeps its top-left
 // corner on the area's.
 QPoint EntroArea(const QRect& cornice, const QRect& area);
+// The one rule of the windows' size and place, for every window from now on
+// (until `proprietario` goes): a window that opens or grows is moved, as
+// little as needed, to lie wholly within the available screen area (a child
+// of the main window within the main window's area), and is made smaller,
+// its content scrolling, only where it is larger than that area.
+void TieniSulloSchermo(QObject* proprietario);
 // Centres a window over the window that owns it (a child of the MDI area
 // within the area), wholly on the screen.
 void CentraSulProprietario(QWidget* finestra);

@@ -1,5 +1,6 @@
 #include "gui/app/Aspetto.h"
 #include "gui/app/Quintastella.h"
+#include "gui/app/Geometria.h"
 #include "gui/app/Aiuto.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ Quintastella::~Quintastella() { p_.Rimuovi(this); }
 
 void Quintastella::Costruisci() {
     setObjectName("Quintastella");
+    TieniSulloSchermo(this);
     suoni_ = new SuoniProgramma(this);
     sfondo_ = std::make_unique<APartenza>(*this);
     setWindowIcon(QIcon(ImmagineProgramma(64)));

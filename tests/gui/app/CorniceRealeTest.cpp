@@ -17,6 +17,7 @@
 #include "core/app/Impostazioni.h"
 #include "gui/app/Aiuto.h"
 #include "gui/app/Geometria.h"
+#include "gui/archive/Ricerca.h"
 #include "support/FinestraProva.h"
 
 TEST(CorniceReale, UnaFinestraRiapertaSiApreDoveSiEraChiusa) {
@@ -96,4 +97,35 @@ TEST(CorniceReale, LAiutoSiApreAlCentroDellaPrincipaleEPoiDoveEra) {
     QTest::qWait(300);
     const QPoint dove = aiuto->windowHandle()->framePosition();
     EXPECT_LE((dove - cornice.topLeft()).manhattanLength(), 2) << dove.x() << "," << dove.y();
+}
+
+// Ricerca kept partly off the screen (as after a restart on a smaller screen)
+// opens wholly on it, frame and all, moved as little as needed, and opens
+// there again.
+TEST(CorniceReale, RicercaTenutaInParteFuoriSiApreSulloSchermo) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "nessun gestore di finestre";
+    FinestraProva w(1000);
+    auto incorniciata = [](const QWidget& f) {
+        return f.windowHandle() && !f.windowHandle()->frameMargins().isNull() && f.windowHandle()->isExposed();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(w.f); }, 10000)) << "nessun gestore di finestre";
+    const QRect schermo = w.f.screen()->availableGeometry();
+    auto& pos = w.p.Impostazioni.PosizioniFinestre;
+    pos[71] = ATwip(schermo.right() - 150);
+    pos[72] = ATwip(100);
+    QPoint prima;
+    for (int apertura = 1; apertura <= 2; ++apertura) {
+        SCOPED_TRACE(apertura);
+        Ricerca r(w.p, w.d, false, &w.f);
+        r.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(r); }, 5000)) << "nessuna cornice";
+        QTest::qWait(300);
+        const QRect fuori = r.windowHandle()->frameGeometry();
+        EXPECT_TRUE(schermo.contains(fuori)) << fuori.x() << "," << fuori.y() << " " << fuori.width();
+        EXPECT_LE(std::abs(fuori.right() - schermo.right()), 2) << fuori.right();
+        EXPECT_LE(std::abs(fuori.y() - 100), 2) << fuori.y();
+        if (apertura == 2) EXPECT_LE((fuori.topLeft() - prima).manhattanLength(), 2);
+        prima = fuori.topLeft();
+        r.reject();
+    }
 }

@@ -144,14 +144,10 @@ TEST(PosizioniFinestre, LeFinestreDeiMenuSiApronoSopraLaFinestraPrincipale) {
         const std::string cosa = std::string(comando) + " " + nome.toStdString();
         EXPECT_TRUE(principale.contains(dove.center())) << cosa;
         EXPECT_LE(std::abs(dove.center().y() - principale.center().y()), 1) << cosa;
-        // Wholly on the screen when it fits (the offscreen screen is 800 wide);
-        // a wider window starts at the screen's left edge.
-        if (dove.width() <= schermo.width()) {
-            EXPECT_GT(dove.x(), 0) << cosa;
-            EXPECT_TRUE(schermo.contains(dove)) << cosa;
-        } else {
-            EXPECT_EQ(dove.x(), schermo.x()) << cosa;
-        }
+        // Wholly on the screen (the offscreen screen is 800 wide): a window
+        // as wide as the screen lets it be starts at its left edge.
+        EXPECT_TRUE(schermo.contains(dove)) << cosa;
+        if (dove.width() < schermo.width()) EXPECT_GT(dove.x(), 0) << cosa;
     }
 }
 

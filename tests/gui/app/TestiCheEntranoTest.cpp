@@ -184,11 +184,12 @@ QStringList Righe(const QString& percorso) {
 }
 
 // Runs the screenshot program into `cartella` with `opzione` writing `file`.
-::testing::AssertionResult Fotografa(const QTemporaryDir& cartella, const char* opzione, const QString& file) {
+::testing::AssertionResult Fotografa(const QTemporaryDir& cartella, const char* opzione, const QString& file,
+                                     const QStringList& altre = {}) {
     if (!cartella.isValid()) return ::testing::AssertionFailure() << "no temporary folder";
     QProcess foto;
     foto.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    foto.start(QS_SCREENSHOT, {cartella.filePath("png"), opzione, file});
+    foto.start(QS_SCREENSHOT, QStringList{cartella.filePath("png"), opzione, file} + altre);
     if (!foto.waitForFinished(300'000)) return ::testing::AssertionFailure() << "the screenshot program did not end";
     if (foto.exitStatus() != QProcess::NormalExit || foto.exitCode() != 0)
         return ::testing::AssertionFailure() << "the screenshot program failed: " << foto.exitCode();
@@ -291,4 +292,23 @@ TEST(FigureComandi, UnaFiguraPerOgniComando) {
     EXPECT_TRUE(diverse.isEmpty()) << diverse.size() << " pictures carry more than one command:\n" << diverse.join('\n').toStdString();
     EXPECT_TRUE(sparite.isEmpty()) << sparite.size() << " listed sharings that are gone (take them off "
                                    << QS_FIGURE_ATTESE << "):\n" << sparite.join('\n').toStdString();
+}
+
+// Every window of the screenshot program, at its largest (panels open,
+// statistics shown), lies wholly on a small desktop's screen and on a common
+// one (a child of the main window within its area): it is moved there, and
+// made smaller with its content scrolling where it is larger.
+TEST(SulloSchermo, OgniFinestraDelleFotografieStaSulloSchermo) {
+    for (const char* schermo : {"1024x720", "1600x1000"}) {
+        SCOPED_TRACE(schermo);
+        QTemporaryDir cartella;
+        const QString file = cartella.filePath("fuori.txt");
+        const QString testi = cartella.filePath("testi.txt");
+        ASSERT_TRUE(Fotografa(cartella, "--fuori", file, {"--schermo", schermo, "--testi", testi}));
+        const QStringList fuori = Righe(file);
+        EXPECT_TRUE(fuori.isEmpty()) << fuori.join('\n').toStdString();
+        // Scrolled, the content is whole: nothing in it cut or crowded.
+        const QStringList scorrono = Righe(testi).filter("/ScorrimentoFinestra/");
+        EXPECT_TRUE(scorrono.isEmpty()) << scorrono.join('\n').toStdString();
+    }
 }

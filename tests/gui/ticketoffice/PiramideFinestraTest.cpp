@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
 #include <QAction>
 #include <QImage>
 #include <QApplication>
@@ -87,11 +89,15 @@ TEST(PiramideFinestra, DalMenuAlSalvataggioEAllaChiusura) {
         const int stretta = f->width();
         Azione(f, "SelezionaNumeri")->trigger();
         EXPECT_TRUE(Trova(f, "Frame2")->isVisible());
-        // The panel opens beside the coupon, the window widening for it, and hides none of it.
-        const QRect pannello(Trova(f, "Frame2")->mapTo(f, QPoint(0, 0)), Trova(f, "Frame2")->size());
-        EXPECT_FALSE(pannello.intersects(QRect(Trova(f, "Cedola")->mapTo(f, QPoint(0, 0)), Trova(f, "Cedola")->size())));
-        EXPECT_LE(pannello.right(), f->width() - 1);
-        EXPECT_GT(f->width(), stretta);
+        // The panel opens beside the coupon, the window widening for it, and hides none of it;
+        // on a screen too narrow for both the window stays on it and its content scrolls.
+        const QWidget* scorrevole = f->findChild<QWidget*>("ContenutoFinestra");
+        const QWidget* tela = scorrevole ? scorrevole : f;
+        const QRect pannello(Trova(f, "Frame2")->mapTo(tela, QPoint(0, 0)), Trova(f, "Frame2")->size());
+        EXPECT_FALSE(pannello.intersects(QRect(Trova(f, "Cedola")->mapTo(tela, QPoint(0, 0)), Trova(f, "Cedola")->size())));
+        EXPECT_LE(pannello.right(), tela->width() - 1);
+        EXPECT_GT(tela->width(), stretta);
+        EXPECT_TRUE(f->screen()->availableGeometry().contains(f->frameGeometry()));
 
         // No shape yet: the grid refuses the number.
         ClicNumero(f, 3);

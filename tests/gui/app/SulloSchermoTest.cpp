@@ -1,0 +1,201 @@
+// Whole on the screen: a window that opens or grows partly off the available
+// screen (a child of the main window off its area) is moved as little as
+// needed, and made smaller with its content scrolling only where it is larger
+// than the screen.  The offscreen screen is 800 x 800.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "core/program/Programma.h"
+#include "gui/app/ChiusuraFinestre.h"
+#include "gui/app/Geometria.h"
+#include "gui/app/Quintastella.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
+
+namespace {
+
+struct Regola {
+    QObject proprietario;
+    Regola() { TieniSulloSchermo(&proprietario); }
+};
+
+QRect Schermo(const QWidget& w) { return w.screen()->availableGeometry(); }
+
+// What the window system tells of a window once it is up.
+void Attendi() { QTest::qWait(20); }
+
+}  // namespace
+
+TEST(SulloSchermo, UnaFinestraInParteFuoriSiSpostaQuantoBastaUnaDentroRestaDovE) {
+    Regola r;
+    struct Caso {
+        QPoint posta;
+        QSize dimensioni;
+        // Where its frame's top-left goes; (-1, -1) for the right and bottom edges.
+        QPoint attesa;
+    };
+    const Caso casi[] = {
+        {{130, 90}, {200, 120}, {130, 90}},   // in range: kept exactly
+        {{700, 100}, {200, 120}, {-1, 100}},  // past the right edge: in by as much
+        {{10, 760}, {200, 120}, {10, -1}},    // past the bottom edge
+        {{0, 0}, {800, 120}, {0, 0}},         // as wide as the screen, in range
+    };
+    for (const bool cornice : {true, false}) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(cornice ? "cornice " : "senza cornice ") + std::to_string(c.posta.x()) + "," +
+                         std::to_string(c.posta.y()));
+            QDialog d;
+            if (!cornice) d.setWindowFlag(Qt::FramelessWindowHint);
+            d.resize(c.dimensioni);
+            d.move(c.posta);
+            d.show();
+            Attendi();
+            const QRect fuori = d.frameGeometry();
+            const QRect schermo = Schermo(d);
+            EXPECT_TRUE(schermo.contains(fuori)) << fuori.x() << "," << fuori.y();
+            const QPoint attesa(c.attesa.x() < 0 ? schermo.right() + 1 - fuori.width() : c.attesa.x(),
+                                c.attesa.y() < 0 ? schermo.bottom() + 1 - fuori.height() : c.attesa.y());
+            if (c.dimensioni.width() + (fuori.width() - d.width()) <= schermo.width())
+                EXPECT_EQ(fuori.topLeft(), attesa);
+            EXPECT_EQ(d.findChild<QScrollArea*>("ScorrimentoFinestra") == nullptr,
+                      fuori.width() - d.width() + c.dimensioni.width() <= schermo.width());
+            // Growing past the edge moves it in again.
+            d.resize(d.width(), 300);
+            EXPECT_TRUE(schermo.contains(d.frameGeometry()));
+        }
+    }
+}
+
+// A kept position that would put the window partly off the screen, as after a
+// restart on another screen: the window opens wholly on it, moved as little as
+// needed; one in range keeps it.
+TEST(SulloSchermo, UnaPosizioneTenutaInParteFuoriSiApreSulloSchermo) {
+    Regola r;
+    ImpostazioniShell imp;
+    imp.PosizioniFinestre[71] = ATwip(690);
+    imp.PosizioniFinestre[72] = ATwip(40);
+    QDialog d;
+    d.resize(300, 200);
+    PrendiPosizione(&d, imp, 71);
+    d.show();
+    Attendi();
+    EXPECT_EQ(d.frameGeometry().right(), Schermo(d).right());
+    EXPECT_EQ(d.frameGeometry().y(), 40);
+    SalvaPosizione(&d, imp, 71);
+    d.close();
+    // Reopened from what it stored: where it closed.
+    QDialog di_nuovo;
+    di_nuovo.resize(300, 200);
+    PrendiPosizione(&di_nuovo, imp, 71);
+    di_nuovo.show();
+    Attendi();
+    EXPECT_EQ(di_nuovo.frameGeometry().topLeft(), d.frameGeometry().topLeft());
+}
+
+// Larger than the screen: as large as the screen, its controls in a view that
+// scrolls to each of them, found by their names, in their places.
+TEST(SulloSchermo, UnaFinestraPiuGrandeDelloSchermoScorre) {
+    Regola r;
+    for (const bool disposta : {false, true}) {
+        SCOPED_TRACE(disposta ? "layout" : "by hand");
+        QDialog d;
+        QPushButton* lontano = nullptr;
+        if (disposta) {
+            auto* righe = new QVBoxLayout(&d);
+            auto* alto = new QLabel("Statistiche");
+            alto->setMinimumSize(1000, 900);
+            righe->addWidget(alto);
+            lontano = new QPushButton("Chiudi");
+            righe->addWidget(lontano);
+        } else {
+            d.resize(1000, 900);
+            lontano = new QPushButton("Chiudi", &d);
+            lontano->setGeometry(900, 850, 80, 26);
+        }
+        lontano->setObjectName("Lontano");
+        d.show();
+        Attendi();
+        const QRect schermo = Schermo(d);
+        EXPECT_EQ(d.frameGeometry().size(), schermo.size());
+        EXPECT_TRUE(schermo.contains(d.frameGeometry()));
+        auto* vista = d.findChild<QScrollArea*>("ScorrimentoFinestra");
+        ASSERT_NE(vista, nullptr);
+        EXPECT_EQ(vista->geometry(), d.rect());
+        EXPECT_EQ(d.findChild<QPushButton*>("Lontano"), lontano);
+        if (!disposta) EXPECT_EQ(lontano->geometry(), QRect(900, 850, 80, 26));
+        EXPECT_GT(vista->horizontalScrollBar()->maximum(), 0);
+        EXPECT_GT(vista->verticalScrollBar()->maximum(), 0);
+        if (!disposta) {
+            vista->ensureWidgetVisible(lontano);
+            EXPECT_TRUE(vista->viewport()->rect().contains(
+                QRect(lontano->mapTo(vista->viewport(), QPoint(0, 0)), lontano->size())));
+        }
+        // It grows (a panel opens): still on the screen, the content as large as asked.
+        d.resize(1200, 900);
+        EXPECT_TRUE(schermo.contains(d.frameGeometry()));
+        if (!disposta) EXPECT_EQ(vista->widget()->width(), 1200);
+    }
+    // A layout whose smallest size fits the screen gives way, with no view that scrolls.
+    QDialog cede;
+    auto* righe = new QVBoxLayout(&cede);
+    righe->addWidget(new QLabel("Ritardi:"));
+    cede.resize(1000, 300);
+    cede.show();
+    Attendi();
+    EXPECT_TRUE(Schermo(cede).contains(cede.frameGeometry()));
+    EXPECT_EQ(cede.findChild<QScrollArea*>("ScorrimentoFinestra"), nullptr);
+}
+
+// A child of the main window: within its area, moved as little as needed;
+// larger than the area, as large as the area with its content scrolling.
+TEST(SulloSchermo, UnaFinestraFigliaStaNellAreaDellaPrincipale) {
+    Regola r;
+    CartellaProva c;
+    Programma p{c.Percorso(), 1000};
+    DomandeProva d;
+    Quintastella f{p, d};
+    ASSERT_TRUE(f.Avvia());
+    f.show();
+    Attendi();
+    const QRect area = f.Area()->viewport()->rect();
+    auto* piccola = new QWidget;
+    piccola->setObjectName("Piccola");
+    piccola->setMinimumSize(200, 100);
+    f.MostraFiglia(piccola);
+    QMdiSubWindow* cornice = CorniceFiglia(piccola);
+    ASSERT_NE(cornice, nullptr);
+    cornice->move(area.width() - 50, 20);
+    piccola->setMinimumSize(200, 150);  // it grows where it stands
+    Attendi();
+    EXPECT_TRUE(area.contains(cornice->geometry()));
+    EXPECT_EQ(cornice->geometry().right(), area.right());
+    EXPECT_EQ(cornice->y(), 20);
+
+    auto* grande = new QWidget;
+    grande->setObjectName("Grande");
+    grande->setMinimumSize(area.width() + 300, area.height() + 200);
+    auto* fondo = new QPushButton("OK", grande);
+    fondo->setObjectName("Fondo");
+    fondo->setGeometry(area.width() + 200, area.height() + 150, 80, 26);
+    f.MostraFiglia(grande);
+    Attendi();
+    QMdiSubWindow* grandeCornice = CorniceFiglia(grande);
+    ASSERT_NE(grandeCornice, nullptr);
+    EXPECT_TRUE(area.contains(grandeCornice->geometry())) << grandeCornice->width() << "x" << grandeCornice->height();
+    auto* vista = grande->findChild<QScrollArea*>("ScorrimentoFinestra");
+    ASSERT_NE(vista, nullptr);
+    EXPECT_EQ(grande->findChild<QPushButton*>("Fondo"), fondo);
+    EXPECT_GT(vista->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(vista->verticalScrollBar()->maximum(), 0);
+}
