@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -144,6 +145,36 @@ private:
     int sguardi_ = 0;
 };
 
+// The frame of the window `servita` belongs to, in screen coordinates: its
+// sub-window frame for a widget inside the MDI area, else its top-level window
+// with the frame the window system gives it.
+QRect CorniceServita(QWidget* servita) {
+    for (QWidget* w = servita; w && !w->isWindow(); w = w->parentWidget())
+        if (auto* sotto = qobject_cast<QMdiSubWindow*>(w)) return QRect(sotto->mapToGlobal(QPoint(0, 0)), sotto->size());
+    const QWidget* finestra = servita->window();
+    return finestra->windowHandle() ? finestra->windowHandle()->frameGeometry() : finestra->frameGeometry();
+}
+
+// Centres a dialog over the window it serves at its showing.
+class CentraAllaMostra : public QObject {
+public:
+    CentraAllaMostra(QWidget* dialogo, QWidget* servita) : QObject(dialogo), servita_(servita) {
+        dialogo->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            o->removeEventFilter(this);
+            CentraSullaFinestraServita(static_cast<QWidget*>(o), servita_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> servita_;
+};
+
 }  // namespace
 
 QPoint EntroArea(const QRect& cornice, const QRect& area) {
@@ -177,6 +208,25 @@ void CentraSulProprietario(QWidget* finestra) {
     const QPoint angolo = EntroArea(QRect(sopra.center() - QPoint(d.width() / 2, d.height() / 2), d), utile);
     finestra->move(angolo);
     PosaLaCornice::AllaMostra(finestra, angolo);
+}
+
+void CentraSullaFinestraServita(QWidget* dialogo, QWidget* servita) {
+    if (!dialogo->isVisible()) {
+        new CentraAllaMostra(dialogo, servita);
+        return;
+    }
+    if (!servita) servita = QApplication::activeWindow();
+    if (servita == dialogo) servita = nullptr;
+    const QScreen* schermo = servita ? servita->screen() : dialogo->screen();
+    if (!schermo) schermo = QGuiApplication::primaryScreen();
+    if (!schermo) return;
+    const QRect utile = schermo->availableGeometry();
+    const QRect sopra = servita && servita->isVisible() ? CorniceServita(servita) : utile;
+    const QMargins m = CorniceInArrivo(dialogo);
+    const QSize d = dialogo->frameGeometry().size() + QSize(m.left() + m.right(), m.top() + m.bottom());
+    const QPoint angolo = EntroArea(QRect(sopra.center() - QPoint(d.width() / 2, d.height() / 2), d), utile);
+    dialogo->move(angolo);
+    PosaLaCornice::AllaMostra(dialogo, angolo);
 }
 
 void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot) {

@@ -29,6 +29,11 @@ QPoint EntroArea(const QRect& cornice, const QRect& area);
 // Centres a window over the window that owns it (a child of the MDI area
 // within the area), wholly on the screen.
 void CentraSulProprietario(QWidget* finestra);
+// Centres a dialog over the window it serves: the window `servita` belongs to
+// (its sub-window frame for a child of the MDI area; the active window when it
+// is null), frame and all, wholly on that screen's available area.  A dialog
+// not shown yet is centred at its showing, once its size is known.
+void CentraSullaFinestraServita(QWidget* dialogo, QWidget* servita);
 // Stores the position of `finestra` in its two slots when the rule allows it.
 void SalvaPosizione(const QWidget* finestra, ImpostazioniShell& imp, int slot);
 
