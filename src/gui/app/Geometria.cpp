@@ -311,18 +311,39 @@ int LarghezzaColonnaPerTesti(const QTableView* griglia, int colonna, int minima,
     return larghezza;
 }
 
+namespace {
+
+// A window inside the MDI area wears the program's own title bar; any other
+// one the window manager's.
+bool NellArea(const QWidget* finestra) {
+    const QWidget* p = finestra->parentWidget();
+    return finestra->inherits("QMdiSubWindow") || (p && p->inherits("QMdiSubWindow"));
+}
+
+}  // namespace
+
 int LarghezzaTitolo(const QWidget* finestra) {
     QFont f = QApplication::font("QMdiSubWindowTitleBar");
     f.setBold(true);
-    return QFontMetrics(f).horizontalAdvance(finestra->windowTitle());
+    const QString titolo = finestra->windowTitle();
+    const int nostra = QFontMetrics(f).horizontalAdvance(titolo);
+    if (NellArea(finestra)) return nostra;
+    // A window manager draws the caption in the desktop's sans-serif face,
+    // which is often wider than the program's.
+    QFont desktop(QStringLiteral("Sans"));
+    desktop.setStyleHint(QFont::SansSerif);
+    desktop.setPointSizeF(f.pointSizeF());
+    desktop.setBold(true);
+    return std::max(nostra, QFontMetrics(desktop).horizontalAdvance(titolo));
 }
 
 int IngombroTitolo(const QWidget* finestra) {
     const QStyle* s = finestra->style();
     const int pulsante = std::max(s->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, finestra), 28);
     const int bordo = std::max(s->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, finestra), 4);
-    const bool fissa = finestra->minimumSize() == finestra->maximumSize() ||
-                       (finestra->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+    // A window manager may offer to maximise a window of fixed size too.
+    const bool fissa = NellArea(finestra) && (finestra->minimumSize() == finestra->maximumSize() ||
+                                              (finestra->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
     int pulsanti = fissa ? 2 : 3;
     if (finestra->windowFlags() & Qt::WindowContextHelpButtonHint) ++pulsanti;
     const int icona = s->pixelMetric(QStyle::PM_SmallIconSize, nullptr, finestra) + 12;
