@@ -332,7 +332,8 @@ int LarghezzaTitolo(const QWidget* finestra) {
     // which is often wider than the program's.
     QFont desktop(QStringLiteral("Sans"));
     desktop.setStyleHint(QFont::SansSerif);
-    desktop.setPointSizeF(f.pointSizeF());
+    if (f.pointSizeF() > 0) desktop.setPointSizeF(f.pointSizeF());
+    else desktop.setPixelSize(f.pixelSize());
     desktop.setBold(true);
     return std::max(nostra, QFontMetrics(desktop).horizontalAdvance(titolo));
 }
