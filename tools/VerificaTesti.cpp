@@ -31,12 +31,14 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTableView>
+#include <QTreeView>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -343,11 +345,28 @@ private:
             const int primo = std::max(0, tabella ? tabella->rowAt(0) : 0);
             for (int r = primo; r < std::min(righe, primo + 100); ++r) quali.push_back(r);
         }
+        // A tree shows the rows under each expanded row too, indented.
+        std::vector<QModelIndex> mostrate;
+        auto* albero = qobject_cast<QTreeView*>(v);
+        std::function<void(QModelIndex)> sotto = [&](QModelIndex genitore) {
+            for (int r = 0; r < m->rowCount(genitore); ++r) {
+                const QModelIndex i = m->index(r, 0, genitore);
+                if (albero->isRowHidden(r, genitore)) continue;
+                mostrate.push_back(i);
+                if (albero->isExpanded(i)) sotto(i);
+            }
+        };
+        for (int r : quali) {
+            const QModelIndex i = m->index(r, 0, radice);
+            mostrate.push_back(i);
+            if (albero && !albero->isRowHidden(r, radice) && albero->isExpanded(i)) sotto(i);
+        }
         for (int c = 0; c < colonne; ++c) {
             if (tabella && (tabella->isColumnHidden(c) || tabella->columnWidth(c) <= 0)) continue;
-            for (int r : quali) {
+            for (const QModelIndex& riga : mostrate) {
+                const int r = riga.row();
                 if (tabella && tabella->isRowHidden(r)) continue;
-                const QModelIndex i = m->index(r, c, radice);
+                const QModelIndex i = riga.siblingAtColumn(c);
                 const QString testo = i.data(Qt::DisplayRole).toString();
                 if (testo.isEmpty()) continue;
                 if (tabella && (tabella->rowSpan(r, c) < 1 || tabella->columnSpan(r, c) < 1)) continue;
@@ -392,8 +411,8 @@ private:
             Intestazione(tabella->horizontalHeader());
             Intestazione(tabella->verticalHeader());
             Scorre(tabella);
-        } else if (auto* albero = v->findChild<QHeaderView*>(QString(), Qt::FindDirectChildrenOnly)) {
-            Intestazione(albero);
+        } else if (auto* testata = v->findChild<QHeaderView*>(QString(), Qt::FindDirectChildrenOnly)) {
+            Intestazione(testata);
         }
     }
 

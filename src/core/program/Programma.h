@@ -76,8 +76,12 @@ struct Programma {
     uint8_t AttivazioniCambiate = 0;  // 1 once an activation popup changed CondAttiva or QuadriAttivi
     int32_t SoloCalcoloInCorso = 0;
     std::string PercorsoScelto;      // path chosen in the last file dialog
-    // The folder each file filter of the dialogs was last used in, this run.
+    // The folder each file filter of the dialogs was last used in with
+    // success, this run: a file opened, or a file saved once it was written.
     std::map<std::string, std::string> CartellePerFiltro;
+    // The file last chosen in a save dialog and that dialog's filter, until
+    // the file is written.
+    std::string FileDaScrivere, FiltroDaScrivere;
     int16_t CopieStampa = 1;
 
     std::vector<AscoltatoreSistema*> Ascoltatori;

@@ -15,6 +15,7 @@
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/statistics/UscitaGriglia.h"
+#include "gui/app/Dialoghi.h"
 #include "gui/analysis/ComuneAnalisi.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"
@@ -190,6 +191,7 @@ void Comfronto2::EsportaTesto() {
     if (file.empty()) return;
     try {
         ScriviFileAtomico(file, TestoDistribuzioneVincite(righe_));
+        FileScritto(p_, file);
     } catch (const ErroreScrittura& e) {
         SegnalaFileNonScritto(d_, e.what());
     }

@@ -19,7 +19,10 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSplitter>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -161,8 +164,9 @@ void FinestraAiuto::Costruisci() {
         if (const QHelpContentItem* voce = motore_->contentModel()->contentItemAt(i); voce && voce->url().isValid())
             Mostra(voce->url());
     });
-    connect(motore_->contentModel(), &QHelpContentModel::contentsCreated, sommario, [sommario] {
+    connect(motore_->contentModel(), &QHelpContentModel::contentsCreated, sommario, [this, sommario] {
         sommario->expandToDepth(0);
+        AllargaSommario();
     });
 
     // Index, narrowed by the words typed above it.
@@ -218,14 +222,36 @@ void FinestraAiuto::Costruisci() {
     ld->addLayout(comandi);
     ld->addWidget(pagina_, 1);
 
-    auto* divisore = new QSplitter(this);
-    divisore->addWidget(schede_);
-    divisore->addWidget(destra);
-    divisore->setStretchFactor(1, 1);
-    divisore->setSizes({280, 680});
+    divisore_ = new QSplitter(this);
+    divisore_->addWidget(schede_);
+    divisore_->addWidget(destra);
+    divisore_->setStretchFactor(1, 1);
+    divisore_->setSizes({280, 680});
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(4, 4, 4, 4);
-    l->addWidget(divisore);
+    l->addWidget(divisore_);
+    AllargaSommario();
+}
+
+void FinestraAiuto::AllargaSommario() {
+    // The contents pane as wide as its widest entry shown (indented as the
+    // tree shows it), beside its frame, its scroll bar and the tabs' frame,
+    // so that no title is cut; the page takes the rest.
+    QHelpContentWidget* sommario = motore_->contentWidget();
+    QStyleOptionTabWidgetFrame opt;
+    opt.initFrom(schede_);
+    opt.rect = QRect(0, 0, 1000, 1000);
+    opt.tabBarSize = schede_->tabBar()->sizeHint();
+    opt.lineWidth = schede_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, schede_);
+    const int intorno =
+        opt.rect.width() - schede_->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &opt, schede_).width();
+    const int serve = static_cast<const QAbstractItemView*>(sommario)->sizeHintForColumn(0) + 2 * sommario->frameWidth() +
+                      sommario->verticalScrollBar()->sizeHint().width() + intorno;
+    const QList<int> misure = divisore_->sizes();
+    if (misure.size() != 2 || misure[0] >= serve) return;
+    // Before the window is laid out the panes have no width yet: the window's is shared.
+    const int totale = misure[0] + misure[1] > 0 ? misure[0] + misure[1] : width() - 8 - divisore_->handleWidth();
+    divisore_->setSizes({serve, std::max(1, totale - serve)});
 }
 
 QUrl FinestraAiuto::Documento(const QString& identificatore) const {

@@ -19,6 +19,7 @@ class Domande;
 class QHelpEngine;
 class QTemporaryDir;
 class QTextBrowser;
+class QSplitter;
 class QTabWidget;
 class QLineEdit;
 class QToolButton;
@@ -58,12 +59,14 @@ protected:
 
 private:
     void Costruisci();
+    void AllargaSommario();
     QUrl Documento(const QString& identificatore) const;
 
     std::unique_ptr<QTemporaryDir> copia_;
     QHelpEngine* motore_ = nullptr;
     QString errore_;
     QTabWidget* schede_ = nullptr;
+    QSplitter* divisore_ = nullptr;
     QLineEdit* filtro_ = nullptr;
     QTextBrowser* pagina_ = nullptr;
 };

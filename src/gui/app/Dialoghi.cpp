@@ -34,6 +34,22 @@ QString EstensioneFiltro(const QString& filtro) {
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// What every file dialog of the program shares: the program's own dialog (in
+// Italian, laid out as below) centred over the window it serves.
+void PreparaDialogo(QFileDialog& dialogo, QWidget* proprietario) {
+    dialogo.setObjectName("DialogoFile");
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    // The columns of size, kind and date take the width of their headings and
+    // their widest entry, the name what is left, so that none is cut.
+    if (auto* elenco = dialogo.findChild<QTreeView*>("treeView")) {
+        QHeaderView* colonne = elenco->header();
+        colonne->setStretchLastSection(false);
+        colonne->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < colonne->count(); ++c) colonne->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+    CentraSullaFinestraServita(&dialogo, proprietario);
+}
+
 }  // namespace
 
 void ScegliFile(Programma& p, QWidget* proprietario, int modo, const QString& titolo,
@@ -44,7 +60,6 @@ void ScegliFile(Programma& p, QWidget* proprietario, int modo, const QString& ti
     const QString cartella =
         usata != p.CartellePerFiltro.end() ? QString::fromStdString(usata->second) : cartellaIniziale;
     QFileDialog dialogo(proprietario, titolo, cartella, filtro);
-    dialogo.setObjectName("DialogoFile");
     const bool apri = modo == 1;
     dialogo.setAcceptMode(apri ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialogo.setFileMode(apri ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -58,20 +73,37 @@ void ScegliFile(Programma& p, QWidget* proprietario, int modo, const QString& ti
         QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
                          [&dialogo](const QString& scelto) { dialogo.setDefaultSuffix(EstensioneFiltro(scelto)); });
     }
-    // The columns of size, kind and date take the width of their headings and
-    // their widest entry, the name what is left, so that none is cut.
-    if (auto* elenco = dialogo.findChild<QTreeView*>("treeView")) {
-        QHeaderView* colonne = elenco->header();
-        colonne->setStretchLastSection(false);
-        colonne->setSectionResizeMode(0, QHeaderView::Stretch);
-        for (int c = 1; c < colonne->count(); ++c) colonne->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    }
+    PreparaDialogo(dialogo, proprietario);
     if (!nomePredefinito.isEmpty()) dialogo.selectFile(QDir(cartella).filePath(nomePredefinito));
     p.PercorsoScelto.clear();
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
     const QString scelto = dialogo.selectedFiles().constFirst();
-    p.CartellePerFiltro[filtro.toStdString()] = QFileInfo(scelto).absolutePath().toStdString();
     p.PercorsoScelto = QDir::toNativeSeparators(scelto).toStdString();
+    // A folder that a save went wrong in is not offered again: a save dialog's
+    // folder is kept once the file is written there.
+    if (apri) {
+        p.CartellePerFiltro[filtro.toStdString()] = QFileInfo(scelto).absolutePath().toStdString();
+    } else {
+        p.FileDaScrivere = p.PercorsoScelto;
+        p.FiltroDaScrivere = filtro.toStdString();
+    }
+}
+
+void FileScritto(Programma& p, const std::string& file) {
+    if (file.empty() || file != p.FileDaScrivere) return;
+    const QString percorso = QDir::fromNativeSeparators(QString::fromStdString(file));
+    p.CartellePerFiltro[p.FiltroDaScrivere] = QFileInfo(percorso).absolutePath().toStdString();
+    p.FileDaScrivere.clear();
+    p.FiltroDaScrivere.clear();
+}
+
+QString ScegliCartella(QWidget* proprietario, const QString& titolo, const QString& cartella) {
+    QFileDialog dialogo(proprietario, titolo, cartella);
+    dialogo.setFileMode(QFileDialog::Directory);
+    dialogo.setOption(QFileDialog::ShowDirsOnly);
+    PreparaDialogo(dialogo, proprietario);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().constFirst();
 }
 
 QString ScegliSfondo(Programma& p, QWidget* proprietario) {

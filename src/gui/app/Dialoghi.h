@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 class Domande;
 class QWidget;
@@ -16,11 +17,21 @@ struct Programma;
 // dialogs' form, "File testo (*.txt)"; `estensione` (without point) is added
 // to a name typed without one, and when it is empty a saved name takes the
 // extension of the filter selected.  The dialog opens in the folder where
-// the same filter was last used in this run, the first time in
-// `cartellaIniziale`.  Every caller returns at once on an empty path.
+// the same filter was last used with success in this run, the first time in
+// `cartellaIniziale`: an open dialog keeps its folder at once, a save dialog
+// once its caller wrote the file and said so with FileScritto.  Every caller
+// returns at once on an empty path.  The dialog opens centred over the window
+// of `proprietario`.
 void ScegliFile(Programma& p, QWidget* proprietario, int modo, const QString& titolo,
                 const QString& nomePredefinito, const QString& filtro, const QString& cartellaIniziale,
                 const QString& estensione = {});
+// The file chosen in the last save dialog (`file` as PercorsoScelto gave it)
+// has been written: its folder is where that dialog's filter opens next.
+// Nothing for any other file.
+void FileScritto(Programma& p, const std::string& file);
+// The folder dialog, opening in `cartella`: the chosen folder, or the empty
+// text when the dialog was cancelled.
+QString ScegliCartella(QWidget* proprietario, const QString& titolo, const QString& cartella);
 
 // The background picture's open dialog: the chosen path is written as the only
 // line of nebu/foto.txt and returned; a cancel writes nothing and returns "".

@@ -384,6 +384,36 @@ public:
     }
 };
 
+// The frame of the window `servita` belongs to, in screen coordinates: its
+// sub-window frame for a widget inside the MDI area, else its top-level window
+// with the frame the window system gives it.
+QRect CorniceServita(QWidget* servita) {
+    for (QWidget* w = servita; w && !w->isWindow(); w = w->parentWidget())
+        if (auto* sotto = qobject_cast<QMdiSubWindow*>(w)) return QRect(sotto->mapToGlobal(QPoint(0, 0)), sotto->size());
+    const QWidget* finestra = servita->window();
+    return finestra->windowHandle() ? finestra->windowHandle()->frameGeometry() : finestra->frameGeometry();
+}
+
+// Centres a dialog over the window it serves at its showing.
+class CentraSullaServitaAllaMostra : public QObject {
+public:
+    CentraSullaServitaAllaMostra(QWidget* dialogo, QWidget* servita) : QObject(dialogo), servita_(servita) {
+        dialogo->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            o->removeEventFilter(this);
+            CentraSullaFinestraServita(static_cast<QWidget*>(o), servita_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> servita_;
+};
+
 }  // namespace
 
 void TieniSulloSchermo(QObject* proprietario) {
@@ -427,6 +457,25 @@ void CentraSulProprietario(QWidget* finestra) {
 }
 
 void CentraAllaPrimaApertura(QWidget* finestra) { new CentraAllaMostra(finestra); }
+
+void CentraSullaFinestraServita(QWidget* dialogo, QWidget* servita) {
+    if (!dialogo->isVisible()) {
+        new CentraSullaServitaAllaMostra(dialogo, servita);
+        return;
+    }
+    if (!servita) servita = QApplication::activeWindow();
+    if (servita == dialogo) servita = nullptr;
+    const QScreen* schermo = servita ? servita->screen() : dialogo->screen();
+    if (!schermo) schermo = QGuiApplication::primaryScreen();
+    if (!schermo) return;
+    const QRect utile = schermo->availableGeometry();
+    const QRect sopra = servita && servita->isVisible() ? CorniceServita(servita) : utile;
+    const QMargins m = CorniceInArrivo(dialogo);
+    const QSize d = dialogo->frameGeometry().size() + QSize(m.left() + m.right(), m.top() + m.bottom());
+    const QPoint angolo = EntroArea(QRect(sopra.center() - QPoint(d.width() / 2, d.height() / 2), d), utile);
+    dialogo->move(angolo);
+    PosaLaCornice::AllaMostra(dialogo, angolo);
+}
 
 void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot) {
     if (slot < 1 || slot + 1 >= static_cast<int>(imp.PosizioniFinestre.size())) return;
@@ -514,18 +563,40 @@ int LarghezzaColonnaPerTesti(const QTableView* griglia, int colonna, int minima,
     return larghezza;
 }
 
+namespace {
+
+// A window inside the MDI area wears the program's own title bar; any other
+// one the window manager's.
+bool NellArea(const QWidget* finestra) {
+    const QWidget* p = finestra->parentWidget();
+    return finestra->inherits("QMdiSubWindow") || (p && p->inherits("QMdiSubWindow"));
+}
+
+}  // namespace
+
 int LarghezzaTitolo(const QWidget* finestra) {
     QFont f = QApplication::font("QMdiSubWindowTitleBar");
     f.setBold(true);
-    return QFontMetrics(f).horizontalAdvance(finestra->windowTitle());
+    const QString titolo = finestra->windowTitle();
+    const int nostra = QFontMetrics(f).horizontalAdvance(titolo);
+    if (NellArea(finestra)) return nostra;
+    // A window manager draws the caption in the desktop's sans-serif face,
+    // which is often wider than the program's.
+    QFont desktop(QStringLiteral("Sans"));
+    desktop.setStyleHint(QFont::SansSerif);
+    if (f.pointSizeF() > 0) desktop.setPointSizeF(f.pointSizeF());
+    else desktop.setPixelSize(f.pixelSize());
+    desktop.setBold(true);
+    return std::max(nostra, QFontMetrics(desktop).horizontalAdvance(titolo));
 }
 
 int IngombroTitolo(const QWidget* finestra) {
     const QStyle* s = finestra->style();
     const int pulsante = std::max(s->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, finestra), 28);
     const int bordo = std::max(s->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, finestra), 4);
-    const bool fissa = finestra->minimumSize() == finestra->maximumSize() ||
-                       (finestra->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+    // A window manager may offer to maximise a window of fixed size too.
+    const bool fissa = NellArea(finestra) && (finestra->minimumSize() == finestra->maximumSize() ||
+                                              (finestra->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
     int pulsanti = fissa ? 2 : 3;
     if (finestra->windowFlags() & Qt::WindowContextHelpButtonHint) ++pulsanti;
     const int icona = s->pixelMetric(QStyle::PM_SmallIconSize, nullptr, finestra) + 12;

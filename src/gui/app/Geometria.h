@@ -39,6 +39,11 @@ void CentraSulProprietario(QWidget* finestra);
 // Centres `finestra` over its owner when it is next shown, as a window with no
 // kept position opens (a window its opener places meanwhile keeps that place).
 void CentraAllaPrimaApertura(QWidget* finestra);
+// Centres a dialog over the window it serves: the window `servita` belongs to
+// (its sub-window frame for a child of the MDI area; the active window when it
+// is null), frame and all, wholly on that screen's available area.  A dialog
+// not shown yet is centred at its showing, once its size is known.
+void CentraSullaFinestraServita(QWidget* dialogo, QWidget* servita);
 // Stores the position of `finestra` in its two slots when the rule allows it.
 void SalvaPosizione(const QWidget* finestra, ImpostazioniShell& imp, int slot);
 
@@ -54,11 +59,14 @@ int LarghezzaPulsantePerTesto(QPushButton* pulsante, int minima);
 // hold) whole within the view's margins.
 int LarghezzaColonnaPerTesti(const QTableView* griglia, int colonna, int minima, const QStringList& altri = {});
 
-// Captions: the width of the caption in the bold title-bar font, and what a
-// frame takes from the window's width besides it: two borders of 4 px, the
+// Captions: the width of the caption in the bold title-bar font (for a window
+// the window manager frames, the wider of that and the desktop's sans-serif
+// face at the same size, which a window manager commonly draws in), and what
+// a frame takes from the window's width besides it: two borders of 4 px, the
 // window icon (small icon + 12 px) and a button 28 px wide (the title bar's
 // height on a common desktop, or the style's if taller) for close, minimise
-// and, unless the size is fixed, maximise (and help where asked).
+// and maximise (in the MDI area not for a window of fixed size; and help
+// where asked).
 int LarghezzaTitolo(const QWidget* finestra);
 int IngombroTitolo(const QWidget* finestra);
 // Widens a window (its fixed or minimum width) until its caption fits whole.

@@ -1,7 +1,6 @@
 #include "gui/archive/CopiaArchivio.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +11,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/CopiaArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
+#include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
 #include "gui/archive/Ricerca.h"
 
@@ -83,7 +83,7 @@ void CopiaArchivio::ImpostaCartella(const QString& cartella) {
 }
 
 void CopiaArchivio::Sfoglia() {
-    const QString scelta = QFileDialog::getExistingDirectory(this, windowTitle(), cartella_);
+    const QString scelta = ScegliCartella(this, windowTitle(), cartella_);
     if (!scelta.isEmpty()) ImpostaCartella(scelta);
 }
 

@@ -184,7 +184,8 @@ void DebuGG::SalvaTesto() {
     p_.PercorsoScelto.clear();
     if (percorso.empty()) return;
     const std::string errore = SalvaEsportazioneDebug(percorso, valori_);
-    if (!errore.empty()) domande_.Avviso(Errore("Il file dei valori non è stato scritto:", errore));
+    if (errore.empty()) FileScritto(p_, percorso);
+    else domande_.Avviso(Errore("Il file dei valori non è stato scritto:", errore));
 }
 
 bool DebuGG::eventFilter(QObject* oggetto, QEvent* evento) {

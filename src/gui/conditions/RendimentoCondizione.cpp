@@ -110,6 +110,7 @@ RendimentoCondizione::RendimentoCondizione(Quintastella& finestra, QWidget* pare
     setFixedWidth(DaTwip(Larghezza));
     setMinimumHeight(DaTwip(AltezzaMinima));
     resize(DaTwip(Larghezza), DaTwip(AltezzaMinima));
+    AllargaPerTitolo(this);
     PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
 }
 

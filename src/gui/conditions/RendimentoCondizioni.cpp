@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/program/Programma.h"
 #include "core/conditions/NatiStanchi.h"
@@ -52,6 +53,16 @@ public:
             emit self->closeEditor(lista);
         });
         return lista;
+    }
+    // The list keeps the height its text needs over the lower row, centred on
+    // the cell and within the table.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opzione, const QModelIndex&) const override {
+        QRect r = opzione.rect;
+        const int alta = std::max(r.height(), editor->sizeHint().height());
+        r.adjust(0, -(alta - r.height()) / 2, 0, 0);
+        r.setHeight(alta);
+        if (const QWidget* area = editor->parentWidget()) r.moveTop(std::clamp(r.top(), 0, std::max(0, area->height() - alta)));
+        editor->setGeometry(r);
     }
     void setEditorData(QWidget* editor, const QModelIndex& indice) const override {
         auto* lista = static_cast<QComboBox*>(editor);
@@ -119,13 +130,18 @@ RendimentoCondizioni::RendimentoCondizioni(Quintastella& finestra, QWidget* pare
     seleziona_->verticalHeader()->hide();
     seleziona_->verticalHeader()->setDefaultSectionSize(DaTwip(255));
     seleziona_->setColumnWidth(0, DaTwip(1800));
-    seleziona_->setColumnWidth(1, DaTwip(800));
+    // The switch column takes its list whole when the list opens on a cell.
+    QComboBox misura;
+    misura.setFont(seleziona_->font());
+    misura.addItems({Attiva, Disattiva});
+    const int colonnaStato = LarghezzaComboPerVoci(&misura, DaTwip(800)) + 1;  // and the grid line
+    seleziona_->setColumnWidth(1, colonnaStato);
     seleziona_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     seleziona_->setSelectionMode(QAbstractItemView::NoSelection);
     seleziona_->setEditTriggers(QAbstractItemView::DoubleClicked);
     seleziona_->setItemDelegateForColumn(1, new ListaStato(seleziona_));
     seleziona_->setTabKeyNavigation(false);
-    seleziona_->setFixedWidth(DaTwip(1800 + 800) + seleziona_->verticalScrollBar()->sizeHint().width() +
+    seleziona_->setFixedWidth(DaTwip(1800) + colonnaStato + seleziona_->verticalScrollBar()->sizeHint().width() +
                               2 * seleziona_->frameWidth());
     seleziona_->installEventFilter(this);
 
@@ -203,15 +219,19 @@ RendimentoCondizioni::RendimentoCondizioni(Quintastella& finestra, QWidget* pare
         reject();
     });
 
+    setMinimumSize(DaTwip(LarghezzaMinima), DaTwip(AltezzaMinima));
+    resize(DaTwip(LarghezzaMinima), DaTwip(AltezzaMinima));
     nomeScheda_ = NomeSchedaIniziale;
     Titolo();
     LeggiScheda();
-    setMinimumSize(DaTwip(LarghezzaMinima), DaTwip(AltezzaMinima));
-    resize(DaTwip(LarghezzaMinima), DaTwip(AltezzaMinima));
     PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
 }
 
-void RendimentoCondizioni::Titolo() { setWindowTitle(QString::fromStdString(TitoloScheda(nomeScheda_))); }
+void RendimentoCondizioni::Titolo() {
+    // The caption carries the card's name: the window grows with it.
+    setWindowTitle(QString::fromStdString(TitoloScheda(nomeScheda_)));
+    AllargaPerTitolo(this);
+}
 
 void RendimentoCondizioni::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);

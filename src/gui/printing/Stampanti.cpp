@@ -604,6 +604,7 @@ struct PdfCondiviso {
     QString File;
     double Dpi = 600;
     bool Annullato = false, Fallito = false;
+    Programma* Stato = nullptr;  // whose dialog chose the file
 };
 PdfCondiviso* pdfCondiviso = nullptr;
 
@@ -651,13 +652,15 @@ bool ApriFilePdf(Programma& p, QWidget* proprietario, std::unique_ptr<QPagedPain
 }
 
 // Ends the painter and writes the file aside into place; throws ErroreLavoro
-// when the file could not be written.
-void ChiudiFilePdf(QPainter& pittore, QPagedPaintDevice* dispositivo, const QString& file) {
+// when the file could not be written.  A file written makes its folder the
+// next PDF's.
+void ChiudiFilePdf(Programma& p, QPainter& pittore, QPagedPaintDevice* dispositivo, const QString& file) {
     if (!pittore.isActive()) return;
     errno = 0;
     const bool finito = pittore.end();
     auto* pdf = dynamic_cast<PdfSuFile*>(dispositivo);
     if (!finito || (pdf && !pdf->File->commit())) PdfNonScritto(file, errno);
+    FileScritto(p, file.toStdString());
 }
 
 void AbbandonaFilePdf(QPainter& pittore, QPagedPaintDevice* dispositivo) {
@@ -689,7 +692,7 @@ bool PdfUnico::Fine() {
         AbbandonaFilePdf(c->Pittore, c->Pdf.get());
         return false;
     }
-    ChiudiFilePdf(c->Pittore, c->Pdf.get(), c->File);  // nothing when no job went to the PDF printer
+    if (c->Stato) ChiudiFilePdf(*c->Stato, c->Pittore, c->Pdf.get(), c->File);  // none when no job went to the PDF printer
     return true;
 }
 
@@ -724,6 +727,7 @@ QPainter* LavoroStampa::ApriPdf() {
             }
         } else {
             try {
+                c->Stato = &p_;
                 if (!ApriFilePdf(p_, proprietario_, c->Pdf, c->Pittore, c->Dpi, c->Fallito, c->File)) {
                     c->Annullato = annullato_ = true;
                     return nullptr;
@@ -790,7 +794,7 @@ void LavoroStampa::Fine() {
     if (!pittore_.isActive()) return;  // nothing was drawn, or no file chosen: nothing printed
     if (pdf_) {
         try {
-            ChiudiFilePdf(pittore_, pdf_.get(), file_);
+            ChiudiFilePdf(p_, pittore_, pdf_.get(), file_);
         } catch (const ErroreLavoro&) {
             fallito_ = true;
             throw;

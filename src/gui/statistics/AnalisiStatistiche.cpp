@@ -20,6 +20,7 @@
 #include "core/program/Programma.h"
 #include "core/statistics/AnalisiCombinazioni.h"
 #include "core/statistics/CombinazioniCapoGioco.h"
+#include "gui/app/Dialoghi.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/statistics/ModelloStatistiche.h"
@@ -537,6 +538,7 @@ void StatAnalisi2::SalvaTesto() {
     MostraCalcolo(false);
     switch (r.Esito) {
     case EsitoEsportazione::Completa:
+        FileScritto(p_, file);
         domande_.Avviso(NuovoMessaggio(ModoAvvisoOk, "File salvato:", {"", "File salvato nella cartella?", file, ""}));
         break;
     case EsitoEsportazione::Interrotta:

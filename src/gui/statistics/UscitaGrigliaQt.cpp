@@ -48,11 +48,15 @@ bool ScriviGrigliaExcel(Domande& domande, const std::string& file, const Impagin
 bool SalvaGrigliaTesto(Programma& p, Domande& domande, QWidget* finestra, const ImpaginazioneTesto& l,
                        const GrigliaTesti& g) {
     const std::string file = ScegliFileStatistica(p, finestra, "File testo (*.txt)");
-    return !file.empty() && ScriviGrigliaTesto(domande, file, l, g);
+    if (file.empty() || !ScriviGrigliaTesto(domande, file, l, g)) return false;
+    FileScritto(p, file);
+    return true;
 }
 
 bool EsportaGrigliaExcel(Programma& p, Domande& domande, QWidget* finestra, const ImpaginazioneFoglio& l,
                          const GrigliaTesti& g, char separatore) {
     const std::string file = ScegliFileStatistica(p, finestra, "File Excel (*.xlsx)");
-    return !file.empty() && ScriviGrigliaExcel(domande, file, l, g, separatore);
+    if (file.empty() || !ScriviGrigliaExcel(domande, file, l, g, separatore)) return false;
+    FileScritto(p, file);
+    return true;
 }

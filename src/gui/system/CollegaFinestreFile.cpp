@@ -6,6 +6,7 @@
 #include "core/program/Programma.h"
 #include "core/system/FileSistema.h"
 #include "core/system/TestoColonne.h"
+#include "gui/app/Dialoghi.h"
 #include "gui/app/FineApri.h"
 #include "gui/app/Quintastella.h"
 #include "gui/system/Cadenze.h"
@@ -47,7 +48,9 @@ void EsportaTesto(Quintastella& f) {
     Programma& p = f.Stato();
     const QString percorso = ScegliFileColonne(&f, false, "Salva ", QString::fromStdString(p.Sistema.NomeSistema), p);
     if (percorso.isEmpty()) return;
-    MostraEsito(f.Messaggi(), EsportaColonneTesto(p, std::filesystem::path(percorso.toStdString())));
+    const EsitoFile esito = EsportaColonneTesto(p, std::filesystem::path(percorso.toStdString()));
+    if (esito.Riuscito) FileScritto(p, percorso.toStdString());
+    MostraEsito(f.Messaggi(), esito);
 }
 
 }  // namespace

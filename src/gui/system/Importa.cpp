@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +14,7 @@
 
 #include "core/program/Programma.h"
 #include "core/system/ElencoSistemi.h"
+#include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
 #include "gui/system/GrigliaElenco.h"
 #include "gui/app/Disegni.h"
@@ -143,7 +143,7 @@ void Importa::ScegliUnita(const QString& cartella) {
 
 void Importa::CambiaUnita(int indice) {
     if (unita_->itemData(indice).isNull()) {
-        const QString scelta = QFileDialog::getExistingDirectory(this, "Scegli la cartella", QDir::homePath());
+        const QString scelta = ScegliCartella(this, "Scegli la cartella", QDir::homePath());
         if (scelta.isEmpty()) {
             unita_->setCurrentIndex(ultimaUnita_);
             return;

@@ -15,10 +15,14 @@
 #include <QTest>
 
 #include "core/app/Impostazioni.h"
+#include "core/program/Programma.h"
 #include "gui/app/Aiuto.h"
+#include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
 #include "gui/archive/Ricerca.h"
+#include "support/CartellaProva.h"
 #include "support/FinestraProva.h"
+#include "support/QuandoModale.h"
 
 TEST(CorniceReale, UnaFinestraRiapertaSiApreDoveSiEraChiusa) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "nessun gestore di finestre";
@@ -127,5 +131,41 @@ TEST(CorniceReale, RicercaTenutaInParteFuoriSiApreSulloSchermo) {
         if (apertura == 2) EXPECT_LE((fuori.topLeft() - prima).manhattanLength(), 2);
         prima = fuori.topLeft();
         r.reject();
+    }
+}
+
+// A file dialog opens centred over the window it serves, frame and all, and a
+// window near the screen's edge gets its dialog wholly on the screen.
+TEST(CorniceReale, UnDialogoDiFileSiApreAlCentroDellaFinestraCheServe) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "nessun gestore di finestre";
+    CartellaProva c;
+    Programma p(c.Percorso(), 1000);
+    auto incorniciata = [](const QWidget& w) { return w.windowHandle() && !w.windowHandle()->frameMargins().isNull(); };
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QPoint dove : {QPoint(300, 150), schermo.bottomRight() - QPoint(260, 160)}) {
+        SCOPED_TRACE(std::to_string(dove.x()) + "," + std::to_string(dove.y()));
+        QDialog servita;
+        servita.setWindowTitle("Statistiche");
+        servita.resize(240, 140);
+        servita.move(dove);
+        servita.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(servita); }, 10000)) << "nessun gestore di finestre";
+        QRect cornice;
+        QuandoAperta("DialogoFile", [&](QWidget* d) {
+            if (QTest::qWaitFor([&] { return incorniciata(*d) && d->windowHandle()->isExposed(); }, 5000)) {
+                QTest::qWait(300);
+                cornice = d->windowHandle()->frameGeometry();
+            }
+            QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+        });
+        ScegliFile(p, &servita, 2, "Salva ", "quv0", "File testo (*.txt)", QString::fromStdString(c.Percorso().string()));
+        ASSERT_TRUE(cornice.isValid()) << "nessuna cornice";
+        EXPECT_TRUE(schermo.contains(cornice)) << cornice.x() << "," << cornice.y() << " " << cornice.width() << "x"
+                                               << cornice.height();
+        if (dove.x() == 300) {
+            const QPoint centro = servita.windowHandle()->frameGeometry().center();
+            EXPECT_LE((cornice.center() - centro).manhattanLength(), 2)
+                << cornice.center().x() << "," << cornice.center().y() << " / " << centro.x() << "," << centro.y();
+        }
     }
 }

@@ -192,6 +192,12 @@ TEST(Dialoghi, IlNomeSenzaEstensionePrendeQuellaDelFiltroEIlFiltroRicordaLaCarte
         ScegliFile(a.p, nullptr, 2, "Salva ", "quv0", k.filtro, iniziale, k.estensione);
         EXPECT_EQ(a.p.PercorsoScelto, (a.c / "altrove" / k.atteso).string());
         EXPECT_EQ(aperta, iniziale);
+        // A save's folder is offered again only once the file was written there.
+        const std::string scelto = a.p.PercorsoScelto;
+        rispondi("");
+        ScegliFile(a.p, nullptr, 2, "Salva ", "", k.filtro, iniziale, k.estensione);
+        EXPECT_EQ(aperta, iniziale);
+        FileScritto(a.p, scelto);
 
         // The same filter opens where it was used, open or save; another filter in its own folder.
         rispondi("b");

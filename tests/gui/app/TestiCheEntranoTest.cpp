@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <functional>
@@ -150,6 +151,37 @@ TEST(VerificaTesti, TrovaOgniGenereDiDifettoENullaDoveTuttoEntra) {
              w.setFixedWidth(200);
          },
          "prova titolo"},
+        // Widths at which the default window manager of the real-window tests
+        // cuts this caption (340) and shows it whole (400), the window's size
+        // fixed or not: its title bar offers every button and draws in the
+        // desktop's face.
+        {"caption the window manager cuts",
+         [&](QDialog& w) {
+             w.setWindowTitle("Inserisci Matrici Sistemi e Col. Vincenti:");
+             w.setFixedWidth(340);
+         },
+         "prova titolo"},
+        {"caption the window manager cuts, resizable",
+         [&](QDialog& w) {
+             w.setWindowTitle("Inserisci Matrici Sistemi e Col. Vincenti:");
+             w.resize(340, 300);
+         },
+         "prova titolo"},
+        {"caption the window manager shows whole",
+         [&](QDialog& w) {
+             w.setWindowTitle("Inserisci Matrici Sistemi e Col. Vincenti:");
+             w.setFixedWidth(400);
+         },
+         ""},
+        {"entry under an expanded entry of a tree cut",
+         [&](QDialog& w) {
+             auto* t = Figlio<QTreeWidget>(&w, "Albero", {10, 10, 200, 200});
+             t->setHeaderHidden(true);
+             auto* capitolo = new QTreeWidgetItem(t, {"Condizioni"});
+             new QTreeWidgetItem(capitolo, {"Consecutivi, simmetrie, interruzioni e sequenze"});
+             capitolo->setExpanded(true);
+         },
+         "prova/Albero testo"},
         {"chart text past its edge",
          [&](QDialog& w) {
              auto* s = Figlio<Scritta>(&w, "Grafico", {10, 10, 100, 100});

@@ -23,6 +23,7 @@
 #include "gui/conditions/GestioneCondiz.h"
 #include "gui/conditions/InsCondizione.h"
 #include "gui/conditions/RendimentoCondizioni.h"
+#include "VerificaTesti.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 #include "support/SupportoArchivio.h"
@@ -222,6 +223,8 @@ TEST(SceltaArchivio, FaccioTuttoIoDisattivaCalcolaEInserisce) {
         QTest::keyClick(seleziona, Qt::Key_Space);
         auto* lista = Trova<QComboBox>(seleziona, "List3");
         ASSERT_NE(lista, nullptr);
+        // Both its entries show whole in the list's field over the cell.
+        EXPECT_EQ(VerificaTesti(lista, "List3").join('\n').toStdString(), "");
         lista->setCurrentIndex(1);
         emit lista->activated(1);
         QCoreApplication::processEvents();

@@ -1,0 +1,138 @@
+// The program's file dialogs: where they open, and the folder they offer.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+
+#include "core/program/Programma.h"
+#include "gui/app/Dialoghi.h"
+#include "gui/printing/AnteprimaPagine.h"
+#include "gui/printing/F_Anteprima.h"
+#include "gui/printing/Stampanti.h"
+#include "gui/system/ImportaDaTesto.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
+#include "support/QuandoModale.h"
+#include "support/RispostaFile.h"
+
+namespace {
+
+struct DialoghiFile : ::testing::Test {
+    CartellaProva c;
+    Programma p{c.Percorso(), 1000};
+    DomandeProva domande;
+    void SetUp() override { p.Stampa.StampanteCorrente = StampantePdf; }
+};
+
+// The frame of the next file dialog as it shows; the dialog is then cancelled.
+struct DoveSiApre {
+    DoveSiApre() {
+        QuandoAperta("DialogoFile", [this](QWidget* d) {
+            cornice = d->frameGeometry();
+            schermo = d->screen()->availableGeometry();
+            QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+        });
+    }
+    QRect cornice, schermo;
+};
+
+// The frame a window wears on the screen: a child of the MDI area its sub-window's.
+QRect CorniceSulloSchermo(QWidget* w) {
+    if (auto* sotto = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        return QRect(sotto->mapToGlobal(QPoint(0, 0)), sotto->size());
+    return w->frameGeometry();
+}
+
+}  // namespace
+
+// Every file dialog opens centred over the window it serves, frame and all:
+// a window inside the main window's area (not the main window), a dialog of
+// its own, a print preview; a window at the screen's corner gets its dialog
+// wholly on the screen.
+TEST_F(DialoghiFile, OgniDialogoSiApreAlCentroDellaFinestraCheServe) {
+    QWidget principale;
+    principale.setWindowTitle("Quintastella");
+    auto* area = new QMdiArea(&principale);
+    principale.setGeometry(QApplication::primaryScreen()->availableGeometry());
+    area->setGeometry(principale.rect());
+    auto* statistica = new QWidget;
+    QMdiSubWindow* sotto = area->addSubWindow(statistica);
+    // Off the main window's centre, where the dialog still fits on the screen.
+    sotto->setGeometry(area->width() / 2 - 200, area->height() / 2 - 10, 280, 200);
+    principale.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
+
+    ImportaDaTesto importa(p, domande, {}, &principale);
+    importa.show();
+    importa.move(importa.screen()->availableGeometry().center() - QPoint(150, 80));
+    AnteprimaPagine anteprima(p, domande, false);
+    cPrinterPreview& r = anteprima.Preview();
+    r.StartDoc();
+    r.ScaleMode(0, 0, 210, 297);
+    r.DrawText(30, 40, 150, 60, "UNO", 256);
+    r.EndDoc();
+    r.ShowReport();
+    anteprima.show();
+    QWidget angolo;
+    angolo.setGeometry(QRect(QApplication::primaryScreen()->availableGeometry().topLeft(), QSize(120, 90)));
+    angolo.show();
+
+    struct Caso {
+        const char* famiglia;
+        QWidget* servita;
+        std::function<void()> apri;
+    };
+    const std::string file = (c / "sistema.txt").string();
+    const Caso casi[] = {
+        {"salvataggio da una finestra dell'area", statistica,
+         [&] { ScegliFile(p, statistica, 2, "Salva ", "quv0", "File testo (*.txt)", QString::fromStdString(c.Percorso().string())); }},
+        {"apertura dell'importazione", &importa, [&] { importa.findChild<QPushButton*>("ComApriTesto")->click(); }},
+        {"PDF dell'anteprima", &anteprima, [&] { anteprima.findChild<QAction*>("StampaTutto")->trigger(); }},
+        {"salvataggio del sistema", &principale, [&] { ScegliFileColonne(&principale, false, "Salva ", "quv0", p); }},
+        {"scelta di una cartella", &angolo, [&] { ScegliCartella(&angolo, "Scegli la cartella", QDir::homePath()); }},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.famiglia);
+        DoveSiApre dove;
+        k.apri();
+        ASSERT_TRUE(dove.cornice.isValid());
+        EXPECT_TRUE(dove.schermo.contains(dove.cornice));
+        if (k.servita == &angolo) continue;
+        const QPoint centro = CorniceSulloSchermo(k.servita).center();
+        EXPECT_LE((dove.cornice.center() - centro).manhattanLength(), 2)
+            << dove.cornice.center().x() << "," << dove.cornice.center().y() << " / " << centro.x() << "," << centro.y();
+    }
+    EXPECT_TRUE(domande.chieste.empty());
+}
+
+// A PDF that could not be written leaves the folder it was asked in: the next
+// PDF dialog offers the last folder a PDF went to.
+TEST_F(DialoghiFile, DopoUnPdfNonScrittoSiRiproponeLUltimaCartellaRiuscita) {
+    std::filesystem::create_directories(c / "stampe");
+    const std::string riuscita = std::filesystem::canonical(c / "stampe").string();
+    auto stampa = [&](const std::string& file) {
+        ContaDialoghiFile conta(file);
+        MotoreReport report(p, domande, nullptr);
+        DideVazer& m = report.Motore();
+        m.PrintLeft(30, 40, "TITOLO");
+        m.EndDoc();
+        EXPECT_EQ(conta.Aperti(), 1);
+        return conta.cartelle.empty() ? std::string() : conta.cartelle[0];
+    };
+    stampa(riuscita + "/uno.pdf");
+    ASSERT_TRUE(std::filesystem::exists(riuscita + "/uno.pdf"));
+    EXPECT_EQ(stampa((c / "manca/due.pdf").string()), riuscita);
+    ASSERT_EQ(domande.chieste.size(), 1u);
+    EXPECT_EQ(domande.chieste[0].Titolo, "Stampa non eseguita:");
+    EXPECT_EQ(stampa(riuscita + "/tre.pdf"), riuscita);
+    EXPECT_TRUE(std::filesystem::exists(riuscita + "/tre.pdf"));
+}
