@@ -33,6 +33,9 @@ QSize SchermoTwip(const QWidget* finestra) {
     return QSize(ATwip(s.width()), ATwip(s.height()));
 }
 
+// The kept position a window not yet framed by the main window's area takes there.
+constexpr const char* PosizioneTenuta = "PosizioneTenuta";
+
 QWidget* Cornice(QWidget* finestra) {
     // A child of an MDI area is moved by its sub-window frame.
     QWidget* p = finestra->parentWidget();
@@ -494,11 +497,19 @@ void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot) 
     QWidget* cornice = Cornice(finestra);
     const QPoint voluto(DaTwip(left), DaTwip(top));
     cornice->move(voluto);
+    // A window the main window's area will frame takes the place when it gets
+    // its frame (the area would place the frame by its own rule).
+    if (cornice == finestra) finestra->setProperty(PosizioneTenuta, voluto);
     if (cornice->isWindow() && !cornice->isVisible()) PosaLaCornice::AllaPrimaMostra(cornice, voluto);
     // A window already shown is put wholly on the screen now; one still to
     // show is when it shows.
     if (cornice->isVisible() && (cornice != finestra || SulloSchermoSempre::Tenuta(finestra)))
         SulloSchermoSempre::Tieni(cornice, finestra);
+}
+
+void PosaNellArea(QMdiSubWindow* sotto) {
+    const QVariant tenuta = sotto->widget() ? sotto->widget()->property(PosizioneTenuta) : QVariant();
+    if (tenuta.isValid()) sotto->move(tenuta.toPoint());
 }
 
 void SalvaPosizione(const QWidget* finestra, ImpostazioniShell& imp, int slot) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QMdiSubWindow;
 class QObject;
 class QPoint;
 class QRect;
@@ -23,6 +24,9 @@ constexpr int32_t ATwip(int pixel) { return pixel * 15; }
 // Top in twips) when the rule allows it; otherwise it keeps its own.  Both
 // slots 0 (no position kept yet): the window opens centred over its owner.
 void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot);
+// A window just framed by the main window's area: its frame takes the position
+// `PrendiPosizione` kept for it, if any (the area otherwise places it by its own rule).
+void PosaNellArea(QMdiSubWindow* sotto);
 // The top-left that puts a frame of this place and size wholly within `area`,
 // moved as little as needed; a frame larger than the area keeps its top-left
 // corner on the area's.

@@ -452,6 +452,7 @@ void Quintastella::MostraFiglia(QWidget* finestra) {
         if (s->widget() == finestra) sotto = s;
     if (!sotto) {
         sotto = area_->addSubWindow(finestra);
+        PosaNellArea(sotto);
         // A child closes with its frame (ChiudiFinestra): the frame goes too.
         sotto->setAttribute(Qt::WA_DeleteOnClose);
     }

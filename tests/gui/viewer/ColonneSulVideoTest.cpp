@@ -16,6 +16,8 @@
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/system/FileSistema.h"
+#include "gui/app/ChiusuraFinestre.h"
+#include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/system/CollegaPronostico.h"
@@ -135,6 +137,31 @@ TEST(ColonneSulVideo, TheChartRoundsAnExactHalfUp) {
     ASSERT_NE(w, nullptr);
     Tasto(w, 3);
     EXPECT_EQ(Trova<GraficoVideo>(w, "GraficoVideo")->Etichetta(5), "003,13");
+}
+
+// A child of the main window's area opens at the position it kept, not where
+// the area would place it (beside the windows already open), and reopens where
+// it was closed.
+TEST(ColonneSulVideo, OpensWhereItWasKeptAndReopensWhereItClosed) {
+    FinestraProva s(1000, 7);
+    s.f.resize(1400, 900);
+    s.f.show();
+    s.p.Impostazioni.PosizioniFinestre[35] = ATwip(300);
+    s.p.Impostazioni.PosizioniFinestre[36] = ATwip(120);
+    uint8_t* k = s.p.Sistema.Colonne.Riga(1);
+    k[0] = 1, k[1] = 2, k[2] = 3, k[3] = 4, k[4] = 5;
+    s.p.Sistema.NumColonneInMemoria = s.p.Sistema.NumColonneFinali = 1;
+    s.p.Sistema.SistemaSviluppato = true;
+    s.f.AbilitaComandiColonne();
+    ColonneSulVideo* w = ApriDalMenu(s.f);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget()->pos(), QPoint(300, 120));
+    w->parentWidget()->move(250, 90);
+    ASSERT_TRUE(ChiudiFinestra(w));
+    QApplication::processEvents();
+    w = ApriDalMenu(s.f);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget()->pos(), QPoint(250, 90));
 }
 
 TEST(ColonneSulVideo, FromTheMenuAnIntegralOfSevenChartsAndTabulates) {
