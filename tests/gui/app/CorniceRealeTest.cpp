@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "core/app/Impostazioni.h"
+#include "core/archive/FileArchivio.h"
 #include "core/program/Programma.h"
 #include "gui/app/Aiuto.h"
 #include "gui/app/Dialoghi.h"
@@ -23,6 +24,7 @@
 #include "support/CartellaProva.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
+#include "support/SupportoArchivio.h"
 
 TEST(CorniceReale, UnaFinestraRiapertaSiApreDoveSiEraChiusa) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "nessun gestore di finestre";
@@ -167,5 +169,62 @@ TEST(CorniceReale, UnDialogoDiFileSiApreAlCentroDellaFinestraCheServe) {
             EXPECT_LE((cornice.center() - centro).manhattanLength(), 2)
                 << cornice.center().x() << "," << cornice.center().y() << " / " << centro.x() << "," << centro.y();
         }
+    }
+}
+
+// Four windows the menus open (the search settings, the systems' manager, a
+// condition editor, the download), each reopened five times, and once more
+// after a restart (a new main window on the positions the first one kept),
+// open where they closed, frame and all.
+TEST(CorniceReale, LeFinestreDeiMenuSiRiapronoDoveSiEranoChiuse) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "nessun gestore di finestre";
+    struct Caso {
+        const char* voce;
+        const char* nome;
+        QPoint chiusa;  // where its frame was when it closed last
+    } casi[] = {
+        {"MenuArchivio_7", "Ricerca", {}},
+        {"MenuFile_2", "GestioneSistemi", {}},
+        {"CondProgramma_1", "CondBaricentro", {}},
+        {"MenuArchivio_2", "Collegamento", {}},
+    };
+    auto incorniciata = [](const QWidget& x) {
+        return x.windowHandle() && !x.windowHandle()->frameMargins().isNull() && x.windowHandle()->isExposed();
+    };
+    std::array<int32_t, 121> tenute{};
+    for (int avvio = 1; avvio <= 2; ++avvio) {
+        FinestraProva w(1000);
+        if (avvio == 2) w.p.Impostazioni.PosizioniFinestre = tenute;
+        // The download window needs a master ending on a draw.
+        w.c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(ArchivioProva(200)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(w.f); }, 10000)) << "nessun gestore di finestre";
+        for (Caso& k : casi) {
+            for (int apertura = 1; apertura <= (avvio == 1 ? 6 : 1); ++apertura) {
+                SCOPED_TRACE(std::string(k.nome) + " avvio " + std::to_string(avvio) + " apertura " +
+                             std::to_string(apertura));
+                bool vista = false;
+                QuandoAperta(k.nome, [&](QWidget* d) {
+                    vista = true;
+                    if (QTest::qWaitFor([&] { return incorniciata(*d); }, 5000)) {
+                        QTest::qWait(300);
+                        if (avvio == 1 && apertura == 1) {
+                            // Put by the user somewhere of its own.
+                            d->windowHandle()->setFramePosition(QPoint(333, 177));
+                            QTest::qWait(300);
+                        } else {
+                            const QPoint dove = d->windowHandle()->framePosition();
+                            EXPECT_LE((dove - k.chiusa).manhattanLength(), 2)
+                                << dove.x() << "," << dove.y() << " / " << k.chiusa.x() << "," << k.chiusa.y();
+                        }
+                        k.chiusa = d->windowHandle()->framePosition();
+                    }
+                    QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+                    if (d->isVisible()) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+                });
+                w.f.Esegui(k.voce);
+                EXPECT_TRUE(vista);
+            }
+        }
+        tenute = w.p.Impostazioni.PosizioniFinestre;
     }
 }
