@@ -21,41 +21,6 @@ Messaggio MessaggioAnomalie(const AnomalieArchivio& a) {
     return m;
 }
 
-namespace {
-
-// Calls `riga(testo, numero)` for each line of a file, at most `max` lines.
-template <typename F>
-bool PerOgniRiga(const fs::path& file, size_t max, F&& riga) {
-    std::string byte;
-    if (!LeggiByteFile(file, byte)) return false;
-    LettoreTesto l(std::move(byte), file.string());
-    for (size_t n = 1; n <= max && !l.FineAssoluta(); ++n) riga(l.Riga(), n);
-    return true;
-}
-
-}  // namespace
-
-bool LeggiRigheFile(const fs::path& file, std::vector<std::string>& righe, size_t max) {
-    righe.clear();
-    return PerOgniRiga(file, max, [&righe](std::string&& r, size_t) { righe.push_back(std::move(r)); });
-}
-
-bool ContaRigheFile(const fs::path& file, int32_t& n) {
-    n = 0;
-    return PerOgniRiga(file, std::numeric_limits<size_t>::max(), [&n](std::string&&, size_t) { ++n; });
-}
-
-std::string ScriviRigheFile(const fs::path& file, const std::vector<std::string>& righe) {
-    ScrittoreTesto s;
-    for (const std::string& r : righe) s.Testo(r);
-    try {
-        s.Salva(file);
-    } catch (const ErroreScrittura& e) {
-        return e.what();
-    }
-    return "";
-}
-
 bool LeggiNumeriArchivio(const fs::path& file, std::vector<std::array<uint8_t, 5>>& numeri, AnomalieArchivio* anomalie) {
     numeri.clear();
     if (anomalie) anomalie->Azzera(file.filename().string());

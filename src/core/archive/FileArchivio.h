@@ -51,20 +51,6 @@ struct AnomalieArchivio {
 struct Messaggio;
 Messaggio MessaggioAnomalie(const AnomalieArchivio& a);
 
-// Reads the lines of a text file (UTF-8 in memory), at most `max` of them.
-// A last line without a line end counts, and so does an empty line.  False
-// when the file cannot be opened or read; `righe` then holds what was read.
-bool LeggiRigheFile(const std::filesystem::path& file, std::vector<std::string>& righe,
-                    size_t max = std::numeric_limits<size_t>::max());
-
-// Counts the lines of a text file as LeggiRigheFile reads them; false when it
-// cannot be read (`n` is then 0).
-bool ContaRigheFile(const std::filesystem::path& file, int32_t& n);
-
-// Writes lines as a text file (Windows-1252, CR LF), replacing the file only
-// by a complete new one.  Returns "" or the Italian reason of the failure.
-std::string ScriviRigheFile(const std::filesystem::path& file, const std::vector<std::string>& righe);
-
 // The five numbers of every line of an archive file (columns 1-14), each 1..50
 // or 0 for a field that holds no number.  A line whose fields are not five
 // numbers 1..50 is kept (its good numbers count) and reported in `anomalie`;

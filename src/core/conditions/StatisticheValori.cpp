@@ -5,6 +5,7 @@
 #include "core/app/Produttore.h"
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
+#include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/conditions/ImportaColonneFiltro.h"
 #include "core/conditions/Misure.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/app/Produttore.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
@@ -89,7 +89,7 @@ ValoriCedolinaCruciverba CompilaCedolinaCruciverba(Programma& p, const StatoCruc
 
     v.Euronumeri = "Euronumeri =";
     int qualcuno = 0;
-    ElencaEuroNumeri(p, v.Euronumeri, qualcuno);
+    ElencaEuroNumeri(p.Sistema, v.Euronumeri, qualcuno);
     v.Dimensioni = TestoDimensioniCedolina(s.RigheGriglia, s.ColonneGriglia);
     v.NumeriInGioco = "Numeri in Gioco" + ConSpazio(inGioco);
     v.Sistemi = std::to_string(s.GaranziaPerTipoLinea[0]);
@@ -105,7 +105,7 @@ ValoriCedolinaCruciverba CompilaCedolinaCruciverba(Programma& p, const StatoCruc
     }
     const int64_t colonne = p.Sistema.NumColonneInMemoria;
     v.Colonne = std::to_string(colonne);
-    CalcolaCostoSistema(p, colonne);
+    CalcolaCostoSistema(p.Sistema, p.Varie, colonne);
     v.CostoTotale = Rifila(p.Sistema.CostoSistemaTesto);
     const int32_t quote = p.Sistema.NumeroQuote;
     if (quote >= 2) v.Quote = std::to_string(quote);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/app/Produttore.h"
 #include "core/program/Programma.h"
 #include "core/crossword/CedolinaCruciverba.h"
@@ -214,7 +214,7 @@ void DisegnaProspettoCruciverba(cPrinterPreview& r, const Programma& p, const St
     Font(r, "Courier New", 16, true);
     std::string euro = "EuroNumeri";
     int qualcuno = 0;
-    ElencaEuroNumeri(p, euro, qualcuno);
+    ElencaEuroNumeri(p.Sistema, euro, qualcuno);
     if (qualcuno) Testo(r, 1180, 290, euro, Verde, 2150);
 
     Font(r, "Courier New", 12, true);
@@ -297,7 +297,7 @@ void DisegnaProspettoCruciverba(cPrinterPreview& r, const Programma& p, const St
 DatiProspetto DatiProspettoSviluppato(Programma& p) {
     DatiProspetto dati;
     dati.Colonne = p.Sistema.NumColonneInMemoria;
-    CalcolaCostoSistema(p, dati.Colonne);
+    CalcolaCostoSistema(p.Sistema, p.Varie, dati.Colonne);
     dati.CostoTesto = p.Sistema.CostoSistemaTesto;
     const IndirizziProduttore indirizzi = LeggiIndirizzi(p.Cartella);
     dati.Sito = indirizzi.Sito;

@@ -4,6 +4,7 @@
 
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
+#include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
 
 RigheRitardatari RigheRitardatariDa(const std::vector<std::string>& righe) {

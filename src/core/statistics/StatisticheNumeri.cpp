@@ -4,6 +4,7 @@
 
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
+#include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/system/Pronostico.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/program/Programma.h"
-#include "core/development/IndiceSottoinsiemi.h"
-#include "core/development/MaschereColonne.h"
+#include "core/app/IndiceSottoinsiemi.h"
+#include "core/app/MaschereColonne.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/ElencoSistemi.h"

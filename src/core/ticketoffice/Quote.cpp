@@ -1,7 +1,7 @@
 #include "core/ticketoffice/Quote.h"
 
 #include "core/app/Binomiali.h"
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 
 namespace {
@@ -32,11 +32,11 @@ int64_t CostoSistemaQuote(Programma& p, int numeriInGioco) {
     const int n = numeriInGioco < 0 ? 0 : (numeriInGioco > 50 ? 50 : numeriInGioco);
     int64_t costo = unita * (n < 5 ? 1 : BinomialiCinque.c[n][5]);
     if (s.NumColonneCondizionate > 0) {
-        CalcolaCostoSistema(p, s.NumColonneCondizionate);
+        CalcolaCostoSistema(p.Sistema, p.Varie, s.NumColonneCondizionate);
         costo = unita * s.NumColonneCondizionate;
     }
     if (s.NumColonneRidotte > 0) {
-        CalcolaCostoSistema(p, s.NumColonneRidotte);
+        CalcolaCostoSistema(p.Sistema, p.Varie, s.NumColonneRidotte);
         costo = unita * s.NumColonneRidotte;
     }
     return costo;

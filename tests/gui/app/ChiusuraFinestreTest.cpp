@@ -285,7 +285,7 @@ TEST(ChiusuraFinestre, EscInUnDialogoChiudeIlDialogoNonLaFinestraSotto) {
         // "Frequenza dei 50 Numeri" and "Analisi degli Ambi" print through the preview.
         if (std::string(w.nome) == "StatAnalisi4" || std::string(w.nome) == "StatAmbi") {
             casi.push_back({&w, {"F_Anteprima", anteprima}});
-            casi.push_back({&w, {"ImpostaStampante", impostazione}});
+            casi.push_back({&w, {"ProprietaStampante", impostazione}});
         }
         casi.push_back({&w, {"DialogoFile", file}});
         casi.push_back({&w, {"Avviso", domanda}});
