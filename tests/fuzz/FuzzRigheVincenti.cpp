@@ -3,7 +3,7 @@
 // windowed measures of its statistics.
 #include "Ambiente.h"
 #include "core/conditions/ConfrontoVincenti.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     auto& a = fuzz::Ambiente::Uno();

@@ -5,7 +5,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/ImportaColonneFiltro.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 std::optional<AzioneConteggio> AzioneDiTasto(char32_t c, bool backspace) {
     if (backspace || c == '-' || c == 'C' || c == 'c') return AzioneConteggio::Escludi;

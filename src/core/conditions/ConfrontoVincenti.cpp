@@ -7,9 +7,9 @@
 #include "core/archive/FileArchivio.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/conditions/CondizioniConteggio.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "core/conditions/StatisticheSistema.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "core/system/Pronostico.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "core/app/Avanzamento.h"
 #include "core/archive/FileArchivio.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 
 struct Programma;
 struct EstrazioniCondizioni;

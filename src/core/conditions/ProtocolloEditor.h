@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 struct Programma;
 

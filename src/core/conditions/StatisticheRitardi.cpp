@@ -7,10 +7,10 @@
 #include "core/archive/FileArchivio.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "core/conditions/Picchetto.h"
 #include "core/conditions/StatisticheSistema.h"
-#include "core/statistics/MisureGruppo.h"
+#include "core/misure/MisureGruppo.h"
 #include "core/system/Pronostico.h"
 
 std::vector<std::array<int32_t, 5>> RitardiAmbataEstrazioni(const std::vector<NumeriEstrazione>& estrazioni) {

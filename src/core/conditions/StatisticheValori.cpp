@@ -8,7 +8,7 @@
 #include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/conditions/ImportaColonneFiltro.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "core/conditions/StatisticheSistema.h"
 #include "core/system/Pronostico.h"
 

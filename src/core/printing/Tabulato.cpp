@@ -8,7 +8,7 @@
 #include "core/app/Produttore.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
-#include "core/conditions/Livellazione.h"
+#include "core/misure/Livellazione.h"
 #include "core/printing/Cedolina.h"
 #include "core/printing/Dispositivo.h"
 #include "core/printing/RigheTabulato.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/statistics/MisureGruppo.h"
+#include "core/misure/MisureGruppo.h"
 #include "core/statistics/UscitaGriglia.h"
 
 struct Programma;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/app/TestoFile.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 class FlussoVoci;
 struct Programma;

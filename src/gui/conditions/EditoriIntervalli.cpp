@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "core/program/Programma.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "core/conditions/StatisticheRitardi.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"

@@ -6,6 +6,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
+#include "core/misure/MisureGruppo.h"
 #include "core/statistics/AnalisiCombinazioni.h"
 #include "core/statistics/StatisticheGruppi.h"
 #include "core/statistics/StatisticheNumeri.h"

@@ -7,8 +7,8 @@
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/ConfrontoVincenti.h"
-#include "core/conditions/Misure.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/Misure.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "support/CartellaProva.h"
 #include "support/SupportoArchivio.h"
 

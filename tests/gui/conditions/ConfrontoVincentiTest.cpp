@@ -20,7 +20,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/ConfrontoVincenti.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "gui/conditions/ConfrontoVincenti.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "support/ColonnePronostico.h"
