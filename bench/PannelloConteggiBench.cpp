@@ -25,7 +25,7 @@ void RefreshPannelloConteggi(benchmark::State& stato) {
     const int genere = schema ? 1 : 14;
     for (auto _ : stato) {
         auto valori = CalcolaStatisticheValori(p, d, genere);
-        auto anni = TabellaAnnualeArchivio(p, d, genere, 4, false);
+        auto anni = TabellaAnnualeArchivio(p.Cartella, p.Archivio.ConcorsiInGioco, d, genere, 4, false);
         benchmark::DoNotOptimize(valori);
         benchmark::DoNotOptimize(anni);
     }

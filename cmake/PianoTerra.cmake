@@ -16,13 +16,11 @@ set(eccezioni
   archive/ArchiviPersonali.cpp:6
   archive/CopiaArchivio.cpp:6
   archive/EditorArchivio.cpp:9
-  archive/FileArchivio.cpp:6
   archive/SelezioneArchivio.cpp:5
   archive/StatisticheArchivio.cpp:8
   checking/ColonnaVincente.cpp:5
   checking/ConfrontoArchivio.cpp:6
   checking/Spoglio.cpp:9
-  conditions/CelleConteggio.cpp:5
   conditions/ConfrontoVincenti.cpp:5
   conditions/DiagnosiVincente.cpp:6
   conditions/EditoriGriglia.cpp:3
@@ -55,8 +53,6 @@ set(eccezioni
   printing/Tabulato.cpp:9
   reduced/RicercaRidotti.cpp:7
   statistics/CopiePronostico.cpp:6
-  statistics/Ritardatari.cpp:5
-  statistics/StatisticheNumeri.cpp:5
   system/AperturaSistemi.cpp:4
   system/Azzeramenti.cpp:3
   system/Azzeramenti.h:5

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/app/Avvisi.h"
-#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/system/SistemaRisultato.h"
@@ -55,9 +54,9 @@ std::string TestoColonneArchivio(const std::vector<std::string>& master) {
     return colonne.Byte();
 }
 
-bool ConvertiArchivioInSistema(const Programma& p) {
+bool ConvertiArchivioInSistema(const fs::path& cartella) {
     std::vector<std::string> master;
-    if (!LeggiRigheFile(p.Percorso(FileArchivioColonneVincenti), master, MaxRigheColonneArchivio)) return false;
+    if (!LeggiRigheFile(cartella / FileArchivioColonneVincenti, master, MaxRigheColonneArchivio)) return false;
     const std::string colonne = TestoColonneArchivio(master);
 
     const auto n = static_cast<int64_t>(master.size());
@@ -71,9 +70,9 @@ bool ConvertiArchivioInSistema(const Programma& p) {
     // The two files of the system replace the old pair together.
     std::filesystem::path colonneAParte;
     try {
-        colonneAParte = ScriviAccanto(p.Percorso(FileColonneArchivio), colonne);
-        SostituisciInsieme({{colonneAParte, p.Percorso(FileColonneArchivio)},
-                            {ScriviAccanto(p.Percorso(FileSistemaArchivio), sistema), p.Percorso(FileSistemaArchivio)}});
+        colonneAParte = ScriviAccanto(cartella / FileColonneArchivio, colonne);
+        SostituisciInsieme({{colonneAParte, cartella / FileColonneArchivio},
+                            {ScriviAccanto(cartella / FileSistemaArchivio, sistema), cartella / FileSistemaArchivio}});
     } catch (const ErroreScrittura&) {
         std::error_code ec;
         if (!colonneAParte.empty()) std::filesystem::remove(colonneAParte, ec);

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-struct Programma;
 
 // File names, relative to the program folder.
 inline constexpr const char* FileArchivioColonneVincenti = "nebu/archivio.cna";  // master, every draw
@@ -72,4 +71,5 @@ std::string TestoColonneArchivio(const std::vector<std::string>& master);
 // Colonnare") from the master archive.  Both files are replaced atomically.
 // False, with both files as they were, when the master cannot be read or a
 // file cannot be written.
-bool ConvertiArchivioInSistema(const Programma& p);
+// `cartella` is the program folder.
+bool ConvertiArchivioInSistema(const std::filesystem::path& cartella);

@@ -15,6 +15,8 @@
 
 #include "core/archive/FileArchivio.h"
 
+struct Programma;
+
 // The windowed statistics look at no more than this many of the newest draws.
 inline constexpr int32_t FinestraStatistiche = 5000;
 // Largest pair code 100·a + b with a, b in 0..50.

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/CondizioniCifre.h"
 #include "core/app/Avvisi.h"

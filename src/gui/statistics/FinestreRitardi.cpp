@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/app/TestoFile.h"
 #include "core/statistics/CopiePronostico.h"

@@ -130,7 +130,7 @@ TEST(ConfrontoVincenti, StatisticheDellIntervallo) {
         for (int v = 0; v <= 5; ++v) EXPECT_EQ((*righe)[static_cast<size_t>(v)].Testi[ColUsciti], k.usciti[static_cast<size_t>(v)]) << k.da << "-" << k.a << " v" << v;
         EXPECT_EQ((*righe)[4].Testi[ColPercento], k.percento4) << k.da << "-" << k.a;
         EXPECT_EQ((*righe)[0].Testi[ColValore], "0 =");
-        const auto anni = TabellaAnnualeArchivio(a.p, d, 1, 5, false);
+        const auto anni = TabellaAnnualeArchivio(a.p.Cartella, a.p.Archivio.ConcorsiInGioco, d, 1, 5, false);
         ASSERT_TRUE(anni);
         EXPECT_EQ(anni->size(), k.anni) << k.da << "-" << k.a;
     }
