@@ -24,10 +24,8 @@ set(eccezioni
   conditions/ConfrontoVincenti.cpp:5
   conditions/DiagnosiVincente.cpp:6
   conditions/EditoriGriglia.cpp:3
-  conditions/GruppiArchivio.cpp:6
   conditions/LinkPunti.cpp:8
   conditions/NatiStanchi.cpp:6
-  conditions/ProtocolloEditor.cpp:3
   conditions/RendimentoCondizione.cpp:10
   conditions/StatisticheRitardi.cpp:6
   conditions/StatisticheSistema.cpp:5
@@ -36,7 +34,6 @@ set(eccezioni
   conditions/TestCondizioniConteggio.cpp:5
   conditions/TestCondizioniFiltro.cpp:25
   conditions/TestCondizioniValori.cpp:4
-  crossword/CedolinaCruciverba.cpp:8
   crossword/ProspettoCruciverba.cpp:8
   crossword/SpoglioCruciverba.cpp:4
   crossword/SviluppoCruciverba.cpp:6
@@ -51,7 +48,6 @@ set(eccezioni
   printing/Cedolina.cpp:8
   printing/Schedine.cpp:7
   printing/Tabulato.cpp:9
-  reduced/RicercaRidotti.cpp:7
   statistics/CopiePronostico.cpp:6
   system/AperturaSistemi.cpp:4
   system/Azzeramenti.cpp:3
@@ -71,7 +67,6 @@ set(eccezioni
   system/TestoColonne.cpp:6
   system/UnioneSistemi.cpp:7
   ticketoffice/ColonnePiramide.cpp:5
-  ticketoffice/Quote.cpp:5
   ticketoffice/SistemaAccantonato.cpp:8
   viewer/ColonneVideo.cpp:5
 )

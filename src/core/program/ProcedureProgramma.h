@@ -7,10 +7,14 @@
 #include <string>
 
 #include "core/conditions/CelleConteggio.h"
+#include "core/conditions/GruppiArchivio.h"
+#include "core/conditions/ProtocolloEditor.h"
+#include "core/crossword/CedolinaCruciverba.h"
 #include "core/program/Programma.h"
 #include "core/statistics/Ritardatari.h"
 #include "core/statistics/StatisticheNumeri.h"
 #include "core/system/EuroNumeri.h"
+#include "core/ticketoffice/Quote.h"
 
 inline void ElencaEuroNumeri(const Programma& p, std::string& testo, int& qualcuno) {
     ElencaEuroNumeri(p.Sistema, testo, qualcuno);
@@ -27,3 +31,17 @@ inline std::optional<std::vector<RigaAnnuale>> TabellaAnnualeArchivio(const Prog
     return TabellaAnnualeArchivio(p.Cartella, p.Archivio.ConcorsiInGioco, d, genere, larghezzaMedia, riempi);
 }
 inline RigheRitardatari CaricaRigheRitardatari(const Programma& p) { return CaricaRigheRitardatari(p.Cartella); }
+inline bool InserisciVettoreGruppi(Programma& p, const std::vector<int>& gruppi, const std::vector<int32_t>& valori) {
+    return InserisciVettoreGruppi(p.Sistema, p.Condizioni, gruppi, valori);
+}
+inline std::optional<bool> SegnaCondizioniModificate(Programma& p) { return SegnaCondizioniModificate(p.Sistema, p.Varie); }
+inline int64_t CostoSistemaQuote(Programma& p, int numeriInGioco) {
+    return CostoSistemaQuote(p.Sistema, p.Varie, numeriInGioco);
+}
+inline ValoriCedolinaCruciverba CompilaCedolinaCruciverba(Programma& p, const StatoCruciverba& s) {
+    return CompilaCedolinaCruciverba(p.Sistema, p.Varie, s);
+}
+
+// The design lookups with the folder and ParametroComune of the program.
+void ApriRidProgramma(Programma& programma, Domande& domande, int32_t& conteggio);
+void ApriRidProgramma2(Programma& programma, Domande& domande, int32_t& conteggio);

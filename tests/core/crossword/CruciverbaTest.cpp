@@ -245,7 +245,7 @@ TEST(SchemaCruciverba, TestiDellaCedolina) {
     s.ModoImpostazioneSchema = ModoNormale;
     s.GaranziaPerTipoLinea[TipoOrizzontale] = Garanzia3Su5;
     ContaSistemiSchema(s);
-    ValoriCedolinaCruciverba v = CompilaCedolinaCruciverba(*p, s);
+    ValoriCedolinaCruciverba v = CompilaCedolinaCruciverba(p->Sistema, p->Varie, s);
     EXPECT_EQ(v.Euronumeri, "Euronumeri =");
     EXPECT_EQ(v.NumeriSchema[12], 1);  // the later plain cell wins, column by column
     EXPECT_EQ(v.NumeriInGioco, "Numeri in Gioco 29");
@@ -254,7 +254,7 @@ TEST(SchemaCruciverba, TestiDellaCedolina) {
     EXPECT_EQ(v.Tipi[TipoOrizzontale].substr(16), "    Garanzia 3 punti  su 5 Numeri");
     p->Sistema.StatoEuroNumeri[3] = p->Sistema.StatoEuroNumeri[7] = 1;
     s.ModoImpostazioneSchema = 0;
-    v = CompilaCedolinaCruciverba(*p, s);
+    v = CompilaCedolinaCruciverba(p->Sistema, p->Varie, s);
     EXPECT_EQ(v.Euronumeri, "Euronumeri = 3, 7,");
     EXPECT_EQ(v.Sviluppo, "Sviluppo");
     EXPECT_EQ(v.Tipi[1], "----");
