@@ -21,7 +21,6 @@ set(eccezioni
   checking/ColonnaVincente.cpp:5
   checking/ConfrontoArchivio.cpp:6
   checking/Spoglio.cpp:9
-  conditions/ConfrontoVincenti.cpp:5
   conditions/DiagnosiVincente.cpp:6
   conditions/EditoriGriglia.cpp:3
   conditions/LinkPunti.cpp:8
@@ -54,7 +53,6 @@ set(eccezioni
   system/Azzeramenti.h:5
   system/ElencoSistemi.cpp:6
   system/FileColonne.cpp:13
-  system/FileQuadri.cpp:5
   system/FileSistema.cpp:9
   system/ImpostaSistema.cpp:7
   system/LetturaColonne.cpp:7

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/conditions/CelleConteggio.h"
+#include "core/conditions/ConfrontoVincenti.h"
 #include "core/conditions/GruppiArchivio.h"
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/crossword/CedolinaCruciverba.h"
@@ -14,6 +15,7 @@
 #include "core/statistics/Ritardatari.h"
 #include "core/statistics/StatisticheNumeri.h"
 #include "core/system/EuroNumeri.h"
+#include "core/system/FileQuadri.h"
 #include "core/ticketoffice/Quote.h"
 
 inline void ElencaEuroNumeri(const Programma& p, std::string& testo, int& qualcuno) {
@@ -41,6 +43,13 @@ inline int64_t CostoSistemaQuote(Programma& p, int numeriInGioco) {
 inline ValoriCedolinaCruciverba CompilaCedolinaCruciverba(Programma& p, const StatoCruciverba& s) {
     return CompilaCedolinaCruciverba(p.Sistema, p.Varie, s);
 }
+inline std::optional<Messaggio> CompilaNumeriConfronto(const Programma& p, TabelleCondizioni& t, int n, int32_t ultima) {
+    return CompilaNumeriConfronto(p.Cartella, t, n, ultima);
+}
+inline ColonneVincentiMostrate ColonneVincentiArchivio(const Programma& p, int r, int32_t a) {
+    return ColonneVincentiArchivio(p.Cartella, p.Archivio.ConcorsiInGioco, r, a);
+}
+inline std::string SalvaQuadriAndOr(const Programma& p) { return SalvaQuadriAndOr(p.Condizioni, p.Cartella); }
 
 // The design lookups with the folder and ParametroComune of the program.
 void ApriRidProgramma(Programma& programma, Domande& domande, int32_t& conteggio);

@@ -83,13 +83,13 @@ TEST(ConfrontoVincenti, InsiemeEMisureDelMotore) {
 TEST(ConfrontoVincenti, CompilaDalFileOTieneIlPrecedente) {
     Archivio a({RigaProva({1, 2, 3, 4, 5}), "xx-07-08-09-10010201-01-2020", RigaProva({20, 21, 22, 23, 24})});
     TabelleCondizioni t;
-    EXPECT_FALSE(CompilaNumeriConfronto(a.p, t, 2, 3));
+    EXPECT_FALSE(CompilaNumeriConfronto(a.p.Cartella, t, 2, 3));
     EXPECT_EQ(t.NumColonneConfronto, 2);
     EXPECT_EQ(Numeri(t.NumeriColonneConfronto), (std::vector<int>{7, 8, 9, 10, 20, 21, 22, 23, 24}));
 
     std::filesystem::remove(a.c / FileArchivioInGioco);
     const auto prima = t.NumeriColonneConfronto;
-    const auto m = CompilaNumeriConfronto(a.p, t, 5, 3);
+    const auto m = CompilaNumeriConfronto(a.p.Cartella, t, 5, 3);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Righe[0], "L'archivio delle estrazioni non si può leggere:");
     EXPECT_EQ(t.NumColonneConfronto, 2);

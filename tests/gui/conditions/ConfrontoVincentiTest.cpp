@@ -121,7 +121,7 @@ TEST(ConfrontoVincenti, AnnullaEArchivioCresciuto) {
     ScriviArchivio(w, 4);
     w.p.Varie.CalcoloImmediato = 1;
     TabelleCondizioni& t = w.p.Condizioni;
-    ASSERT_FALSE(CompilaNumeriConfronto(w.p, t, 2, 4));  // the last two of four draws
+    ASSERT_FALSE(CompilaNumeriConfronto(w.p.Cartella, t, 2, 4));  // the last two of four draws
     const auto insieme = t.NumeriColonneConfronto;
     QuandoModale([&](QWidget* e) {
         EXPECT_EQ(Figlio<QScrollBar>(e, "HScroll1")->value(), 2);
