@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/analysis/DistribuzioneVincite.h"
+#include "core/checking/ColonnaVincente.h"
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/ConfrontoVincenti.h"
 #include "core/conditions/GruppiArchivio.h"
@@ -50,6 +52,26 @@ inline ColonneVincentiMostrate ColonneVincentiArchivio(const Programma& p, int r
     return ColonneVincentiArchivio(p.Cartella, p.Archivio.ConcorsiInGioco, r, a);
 }
 inline std::string SalvaQuadriAndOr(const Programma& p) { return SalvaQuadriAndOr(p.Condizioni, p.Cartella); }
+inline std::optional<Messaggio> LeggiColonnaVincente(const Programma& p, MarcheNumeri& marche) {
+    return LeggiColonnaVincente(p.Cartella, marche);
+}
+inline bool SalvaColonnaVincente(const Programma& p, const MarcheNumeri& marche) {
+    return SalvaColonnaVincente(p.Cartella, marche);
+}
+inline bool CaricaArchivioSpoglio(const Programma& p, std::vector<std::string>& righe) {
+    return CaricaArchivioSpoglio(p.Cartella, righe);
+}
+inline int ColonnaCasuale(const Programma& p, int estratti, bool conFisse, std::mt19937& generatore, MarcheNumeri& marche,
+                          EuroVincenti& euro) {
+    return ColonnaCasuale(p.Sistema, estratti, conFisse, generatore, marche, euro);
+}
+inline std::vector<int> NumeriPronostico(const Programma& p) { return NumeriPronostico(p.Sistema); }
+inline std::vector<int> CapogiochiPronostico(const Programma& p) { return CapogiochiPronostico(p.Sistema); }
+inline SottoinsiemiColonne IndiceColonneInMemoria(const Programma& p) { return IndiceColonneInMemoria(p.Sistema); }
+inline EsitoConteggio ContaNumeriColonne(const Programma& p, std::array<int32_t, 51>& conteggi,
+                                         const Avanzamento& avanzamento = {}) {
+    return ContaNumeriColonne(p.Sistema, p.Cartella, conteggi, avanzamento);
+}
 
 // The design lookups with the folder and ParametroComune of the program.
 void ApriRidProgramma(Programma& programma, Domande& domande, int32_t& conteggio);
