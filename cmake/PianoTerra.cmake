@@ -31,7 +31,6 @@ set(eccezioni
   conditions/TestCondizioniConteggio.cpp:5
   conditions/TestCondizioniFiltro.cpp:25
   conditions/TestCondizioniValori.cpp:4
-  crossword/ProspettoCruciverba.cpp:8
   crossword/SpoglioCruciverba.cpp:4
   crossword/SviluppoCruciverba.cpp:6
   development/AvanzamentoSviluppo.cpp:7

@@ -13,6 +13,7 @@
 #include "core/conditions/GruppiArchivio.h"
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/crossword/CedolinaCruciverba.h"
+#include "core/crossword/ProspettoCruciverba.h"
 #include "core/program/Programma.h"
 #include "core/statistics/Ritardatari.h"
 #include "core/statistics/StatisticheNumeri.h"
@@ -71,6 +72,11 @@ inline SottoinsiemiColonne IndiceColonneInMemoria(const Programma& p) { return I
 inline EsitoConteggio ContaNumeriColonne(const Programma& p, std::array<int32_t, 51>& conteggi,
                                          const Avanzamento& avanzamento = {}) {
     return ContaNumeriColonne(p.Sistema, p.Cartella, conteggi, avanzamento);
+}
+inline DatiProspetto DatiProspettoSviluppato(Programma& p) { return DatiProspettoSviluppato(p.Sistema, p.Varie, p.Cartella); }
+inline void DisegnaProspettoCruciverba(cPrinterPreview& r, const Programma& p, const StatoCruciverba& s,
+                                       const DatiProspetto& d) {
+    DisegnaProspettoCruciverba(r, p.Sistema, p.Varie, s, d);
 }
 
 // The design lookups with the folder and ParametroComune of the program.
