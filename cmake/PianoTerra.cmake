@@ -48,7 +48,6 @@ set(eccezioni
   system/AperturaSistemi.cpp:4
   system/Azzeramenti.cpp:3
   system/Azzeramenti.h:5
-  system/ElencoSistemi.cpp:6
   system/FileColonne.cpp:13
   system/FileSistema.cpp:9
   system/ImpostaSistema.cpp:7

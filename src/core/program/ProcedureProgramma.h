@@ -17,6 +17,7 @@
 #include "core/program/Programma.h"
 #include "core/statistics/Ritardatari.h"
 #include "core/statistics/StatisticheNumeri.h"
+#include "core/system/ElencoSistemi.h"
 #include "core/system/EuroNumeri.h"
 #include "core/system/FileQuadri.h"
 #include "core/ticketoffice/Quote.h"
@@ -77,6 +78,22 @@ inline DatiProspetto DatiProspettoSviluppato(Programma& p) { return DatiProspett
 inline void DisegnaProspettoCruciverba(cPrinterPreview& r, const Programma& p, const StatoCruciverba& s,
                                        const DatiProspetto& d) {
     DisegnaProspettoCruciverba(r, p.Sistema, p.Varie, s, d);
+}
+inline std::vector<VoceElenco> ElencaSistemi(const Programma& p) { return ElencaSistemi(p.Cartella); }
+inline std::vector<VoceElenco> ElencaColonnari(const Programma& p) { return ElencaColonnari(p.Cartella); }
+inline std::vector<VoceElenco> ElencaPicchetti(const Programma& p) { return ElencaPicchetti(p.Cartella); }
+inline bool EliminaSistema(Programma& p, Domande& d, const std::string& nome) {
+    return EliminaSistema(p.Sistema, p.Cartella, d, nome);
+}
+inline bool EliminaColonnare(const Programma& p, Domande& d, const std::string& nome, bool picchetto) {
+    return EliminaColonnare(p.Cartella, d, nome, picchetto);
+}
+inline std::vector<VoceElenco> ElencaPerCopia(const Programma& p, const std::filesystem::path& cartella, bool esporta) {
+    return ElencaPerCopia(p.Cartella, cartella, esporta);
+}
+inline EsitoFile CopiaVoce(const Programma& p, const std::filesystem::path& cartella, const VoceElenco& voce,
+                           bool esporta) {
+    return CopiaVoce(p.Cartella, cartella, voce, esporta);
 }
 
 // The design lookups with the folder and ParametroComune of the program.

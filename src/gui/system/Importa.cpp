@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/system/ElencoSistemi.h"
 #include "gui/app/Geometria.h"
 #include "gui/system/GrigliaElenco.h"
