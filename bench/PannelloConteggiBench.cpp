@@ -5,6 +5,7 @@
 
 #include "ArchivioCasuale.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/CondizioniConteggio.h"
 #include "core/conditions/StatisticheValori.h"

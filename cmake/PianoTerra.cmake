@@ -24,9 +24,7 @@ set(eccezioni
   conditions/LinkPunti.cpp:8
   conditions/NatiStanchi.cpp:6
   conditions/RendimentoCondizione.cpp:10
-  conditions/StatisticheRitardi.cpp:6
   conditions/StatisticheSistema.cpp:5
-  conditions/StatisticheValori.cpp:6
   conditions/TestCondizioniArchivio.cpp:9
   conditions/TestCondizioniConteggio.cpp:5
   conditions/TestCondizioniFiltro.cpp:25

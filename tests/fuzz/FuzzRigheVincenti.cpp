@@ -4,6 +4,7 @@
 #include "Ambiente.h"
 #include "core/conditions/ConfrontoVincenti.h"
 #include "core/misure/TabelleCondizioni.h"
+#include "core/program/ProcedureProgramma.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     auto& a = fuzz::Ambiente::Uno();

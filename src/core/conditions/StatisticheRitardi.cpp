@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
@@ -189,13 +188,14 @@ std::vector<RigaRitardiVari> RigheRitardiVari(const std::vector<std::string>& ri
     return r;
 }
 
-std::optional<std::vector<RigaRitardiVari>> CalcolaStatisticheRitardiVari(const Programma& p) {
+std::optional<std::vector<RigaRitardiVari>> CalcolaStatisticheRitardiVari(const std::filesystem::path& cartella,
+                                                                          int32_t concorsiInGioco) {
     DescrizioneStatistica d;
     d.Finestra = FinestraStatistiche;
     std::vector<NumeriEstrazione> estrazioni;
     int32_t n = 0;
     std::vector<std::string> righe;
-    if (!LeggiFinestraERighe(p, d, estrazioni, n, righe)) return std::nullopt;
+    if (!LeggiFinestraERighe(cartella, concorsiInGioco, d, estrazioni, n, righe)) return std::nullopt;
     if (righe.size() > estrazioni.size())
         righe.erase(righe.begin(), righe.begin() + static_cast<std::ptrdiff_t>(righe.size() - estrazioni.size()));
     return RigheRitardiVari(righe, estrazioni);

@@ -12,6 +12,8 @@
 #include "core/conditions/ConfrontoVincenti.h"
 #include "core/conditions/GruppiArchivio.h"
 #include "core/conditions/ProtocolloEditor.h"
+#include "core/conditions/StatisticheRitardi.h"
+#include "core/conditions/StatisticheValori.h"
 #include "core/crossword/CedolinaCruciverba.h"
 #include "core/crossword/ProspettoCruciverba.h"
 #include "core/program/Programma.h"
@@ -32,22 +34,26 @@ inline void CalcolaCostoSistema(Programma& p, int64_t colonne) { CalcolaCostoSis
 inline EstrazioniStatistiche LeggiEstrazioniStatistiche(const Programma& p) {
     return LeggiEstrazioniStatistiche(p.Cartella, p.Archivio.ConcorsiInGioco);
 }
-inline std::optional<std::vector<RigaAnnuale>> TabellaAnnualeArchivio(const Programma& p, const DescrizioneStatistica& d,
-                                                                      int genere, size_t larghezzaMedia, bool riempi) {
+inline std::optional<std::vector<RigaAnnuale>> TabellaAnnualeArchivio(const Programma& p,
+                                                                      const DescrizioneStatistica& d, int genere,
+                                                                      size_t larghezzaMedia, bool riempi) {
     return TabellaAnnualeArchivio(p.Cartella, p.Archivio.ConcorsiInGioco, d, genere, larghezzaMedia, riempi);
 }
 inline RigheRitardatari CaricaRigheRitardatari(const Programma& p) { return CaricaRigheRitardatari(p.Cartella); }
 inline bool InserisciVettoreGruppi(Programma& p, const std::vector<int>& gruppi, const std::vector<int32_t>& valori) {
     return InserisciVettoreGruppi(p.Sistema, p.Condizioni, gruppi, valori);
 }
-inline std::optional<bool> SegnaCondizioniModificate(Programma& p) { return SegnaCondizioniModificate(p.Sistema, p.Varie); }
+inline std::optional<bool> SegnaCondizioniModificate(Programma& p) {
+    return SegnaCondizioniModificate(p.Sistema, p.Varie);
+}
 inline int64_t CostoSistemaQuote(Programma& p, int numeriInGioco) {
     return CostoSistemaQuote(p.Sistema, p.Varie, numeriInGioco);
 }
 inline ValoriCedolinaCruciverba CompilaCedolinaCruciverba(Programma& p, const StatoCruciverba& s) {
     return CompilaCedolinaCruciverba(p.Sistema, p.Varie, s);
 }
-inline std::optional<Messaggio> CompilaNumeriConfronto(const Programma& p, TabelleCondizioni& t, int n, int32_t ultima) {
+inline std::optional<Messaggio> CompilaNumeriConfronto(const Programma& p, TabelleCondizioni& t, int n,
+                                                       int32_t ultima) {
     return CompilaNumeriConfronto(p.Cartella, t, n, ultima);
 }
 inline ColonneVincentiMostrate ColonneVincentiArchivio(const Programma& p, int r, int32_t a) {
@@ -63,8 +69,8 @@ inline bool SalvaColonnaVincente(const Programma& p, const MarcheNumeri& marche)
 inline bool CaricaArchivioSpoglio(const Programma& p, std::vector<std::string>& righe) {
     return CaricaArchivioSpoglio(p.Cartella, righe);
 }
-inline int ColonnaCasuale(const Programma& p, int estratti, bool conFisse, std::mt19937& generatore, MarcheNumeri& marche,
-                          EuroVincenti& euro) {
+inline int ColonnaCasuale(const Programma& p, int estratti, bool conFisse, std::mt19937& generatore,
+                          MarcheNumeri& marche, EuroVincenti& euro) {
     return ColonnaCasuale(p.Sistema, estratti, conFisse, generatore, marche, euro);
 }
 inline std::vector<int> NumeriPronostico(const Programma& p) { return NumeriPronostico(p.Sistema); }
@@ -74,7 +80,9 @@ inline EsitoConteggio ContaNumeriColonne(const Programma& p, std::array<int32_t,
                                          const Avanzamento& avanzamento = {}) {
     return ContaNumeriColonne(p.Sistema, p.Cartella, conteggi, avanzamento);
 }
-inline DatiProspetto DatiProspettoSviluppato(Programma& p) { return DatiProspettoSviluppato(p.Sistema, p.Varie, p.Cartella); }
+inline DatiProspetto DatiProspettoSviluppato(Programma& p) {
+    return DatiProspettoSviluppato(p.Sistema, p.Varie, p.Cartella);
+}
 inline void DisegnaProspettoCruciverba(cPrinterPreview& r, const Programma& p, const StatoCruciverba& s,
                                        const DatiProspetto& d) {
     DisegnaProspettoCruciverba(r, p.Sistema, p.Varie, s, d);
@@ -94,6 +102,17 @@ inline std::vector<VoceElenco> ElencaPerCopia(const Programma& p, const std::fil
 inline EsitoFile CopiaVoce(const Programma& p, const std::filesystem::path& cartella, const VoceElenco& voce,
                            bool esporta) {
     return CopiaVoce(p.Cartella, cartella, voce, esporta);
+}
+inline std::optional<std::vector<RigaStatistica>> CalcolaStatisticheValori(const Programma& p,
+                                                                           const DescrizioneStatistica& d, int genere) {
+    return CalcolaStatisticheValori(p.Cartella, p.Archivio.ConcorsiInGioco, d, genere);
+}
+inline std::optional<UltimaEstrazioneStatistica> CalcolaUltimaEstrazione(const Programma& p,
+                                                                         const DescrizioneStatistica& d) {
+    return CalcolaUltimaEstrazione(p.Cartella, p.Archivio.ConcorsiInGioco, d);
+}
+inline std::optional<std::vector<RigaRitardiVari>> CalcolaStatisticheRitardiVari(const Programma& p) {
+    return CalcolaStatisticheRitardiVari(p.Cartella, p.Archivio.ConcorsiInGioco);
 }
 
 // The design lookups with the folder and ParametroComune of the program.

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/misure/Misure.h"
 #include "core/conditions/StatisticheRitardi.h"
 #include "gui/app/Geometria.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/ConfrontoVincenti.h"
