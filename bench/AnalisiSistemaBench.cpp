@@ -41,9 +41,9 @@ int64_t Passo(const benchmark::State& s) { return s.range(0) == 0 ? 1 : 211; }
 static void AnalisiGraficoVincite(benchmark::State& state) {
     const auto p = Sistema(Passo(state));
     for (auto _ : state) {
-        const SottoinsiemiColonne indice = IndiceColonneInMemoria(*p);
+        const SottoinsiemiColonne indice = IndiceColonneInMemoria(p->Sistema);
         GraficoVincite r;
-        CalcolaGraficoVincite(indice, NumeriPronostico(*p), {}, r);
+        CalcolaGraficoVincite(indice, NumeriPronostico(p->Sistema), {}, r);
         if (r.Esaminati != 2'118'760) state.SkipWithError("grafico incompleto");
     }
     state.counters["colonne"] = static_cast<double>(p->Sistema.NumColonneInMemoria);
@@ -53,11 +53,11 @@ BENCHMARK(AnalisiGraficoVincite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 static void AnalisiDistribuzioneVincite(benchmark::State& state) {
     const auto p = Sistema(Passo(state));
     for (auto _ : state) {
-        const SottoinsiemiColonne indice = IndiceColonneInMemoria(*p);
+        const SottoinsiemiColonne indice = IndiceColonneInMemoria(p->Sistema);
         int64_t righe = 0;
         for (int k = 1; k <= 5; ++k) {
             DistribuzioneKSu5 d;
-            CalcolaDistribuzioneKSu5(indice, NumeriPronostico(*p), {}, k, d);
+            CalcolaDistribuzioneKSu5(indice, NumeriPronostico(p->Sistema), {}, k, d);
             righe += static_cast<int64_t>(SezioneDistribuzione(d).size());
         }
         benchmark::DoNotOptimize(righe);
@@ -70,7 +70,7 @@ static void AnalisiDistribuzioneNumeri(benchmark::State& state) {
     const auto p = Sistema(Passo(state));
     for (auto _ : state) {
         std::array<int32_t, 51> c{};
-        if (ContaNumeriColonne(*p, c) != EsitoConteggio::Completo) state.SkipWithError("conteggio incompleto");
+        if (ContaNumeriColonne(p->Sistema, p->Cartella, c) != EsitoConteggio::Completo) state.SkipWithError("conteggio incompleto");
         benchmark::DoNotOptimize(c);
     }
     state.counters["colonne"] = static_cast<double>(p->Sistema.NumColonneInMemoria);

@@ -5,6 +5,7 @@
 
 #include "ArchivioCasuale.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/CondizioniConteggio.h"
 #include "core/conditions/StatisticheValori.h"
@@ -25,7 +26,7 @@ void RefreshPannelloConteggi(benchmark::State& stato) {
     const int genere = schema ? 1 : 14;
     for (auto _ : stato) {
         auto valori = CalcolaStatisticheValori(p, d, genere);
-        auto anni = TabellaAnnualeArchivio(p, d, genere, 4, false);
+        auto anni = TabellaAnnualeArchivio(p.Cartella, p.Archivio.ConcorsiInGioco, d, genere, 4, false);
         benchmark::DoNotOptimize(valori);
         benchmark::DoNotOptimize(anni);
     }

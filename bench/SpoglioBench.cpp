@@ -10,6 +10,7 @@
 
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
+#include "core/app/TestoFile.h"
 #include "core/checking/ConfrontoArchivio.h"
 #include "core/checking/Spoglio.h"
 #include "core/system/SistemaCorrente.h"

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/app/Avvisi.h"
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/printing/DideVazer.h"
 #include "core/printing/Schedine.h"
@@ -151,7 +151,7 @@ void StampaSchedineModelloUno(benchmark::State& stato) {
     Programma p(QS_CARTELLA_DATI, Schedine * 5);
     p.Sistema.Colonne.Alloca(Schedine * 5);
     p.Varie.ModelloSchedina = 1;
-    ScegliModelloSchedina(p);
+    ScegliModelloSchedina(p.Varie, p.Cartella);
     for (int32_t k = 1; k <= Schedine * 5; ++k)
         for (int q = 1; q <= 5; ++q) p.Sistema.Colonne(k, q) = static_cast<uint8_t>((k * 7 + q * 9) % 50 + 1);
     p.Sistema.NumColonneInMemoria = Schedine * 5;

@@ -44,7 +44,7 @@ BENCHMARK(StatisticheAvvio)->Unit(benchmark::kMillisecond);
 static void MasterConcordeAllAvvio(benchmark::State& state) {
     CartellaBench c;
     Programma p(c.percorso, 100);
-    if (!ConvertiArchivioInSistema(p)) state.SkipWithError("archivio di esempio mancante");
+    if (!ConvertiArchivioInSistema(p.Cartella)) state.SkipWithError("archivio di esempio mancante");
     const auto scritta = std::filesystem::last_write_time(c.percorso / FileColonneArchivio);
     for (auto _ : state) SeguiArchivioMasterAllAvvio(p);
     if (std::filesystem::last_write_time(c.percorso / FileColonneArchivio) != scritta)

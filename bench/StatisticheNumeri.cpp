@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/archive/FileArchivio.h"
+#include "core/app/TestoFile.h"
 #include "core/statistics/CombinazioniCapoGioco.h"
 #include "core/statistics/StatisticheGruppi.h"
 

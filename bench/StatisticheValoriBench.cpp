@@ -4,6 +4,7 @@
 
 #include "ArchivioCasuale.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/conditions/StatisticheRitardi.h"
 #include "core/conditions/StatisticheValori.h"
 

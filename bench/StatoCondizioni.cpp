@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/conditions/StatoCondizioni.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 namespace {
 

@@ -1,18 +1,129 @@
-# The ground floor, src/core/app, is what every subsystem uses: it includes
-# nothing of the subsystems (nor of the program-wide state above them).
-# Run as a script: cmake -DCARTELLA=<src/core/app> -P PianoTerra.cmake
-file(GLOB file_piano_terra "${CARTELLA}/*.h" "${CARTELLA}/*.cpp")
+# The floor check of src/core.  Its folders stand one above the other, from the
+# ground floor up; a file may include its own folder and the folders below it,
+# never one above (the state of the whole program, program/, is the roof).
+# Run as a script: cmake -DCARTELLA=<src/core> [-DSOLO=<folder>] [-DSENZA_ECCEZIONI=ON] -P PianoTerra.cmake
+# SOLO checks the files of one folder alone; with it, or with SENZA_ECCEZIONI,
+# the list of exceptions below does not apply.
+set(piani app misure reduced system archive printing statistics development conditions analysis checking viewer
+          ticketoffice crossword program)
+
+# The upward includes still left, as <file>:<line> below src/core.  The list
+# only shrinks: a new upward include fails, and so does an entry that no
+# longer names one (take it out).
+set(eccezioni
+  archive/AggiornamentoArchivio.cpp:7
+  archive/ArchiviPersonali.cpp:6
+  archive/CopiaArchivio.cpp:6
+  archive/EditorArchivio.cpp:9
+  archive/SelezioneArchivio.cpp:5
+  archive/StatisticheArchivio.cpp:8
+  checking/ConfrontoArchivio.cpp:6
+  checking/Spoglio.cpp:9
+  conditions/DiagnosiVincente.cpp:6
+  conditions/EditoriGriglia.cpp:3
+  conditions/LinkPunti.cpp:8
+  conditions/NatiStanchi.cpp:6
+  conditions/RendimentoCondizione.cpp:10
+  conditions/StatisticheSistema.cpp:5
+  conditions/TestCondizioniArchivio.cpp:9
+  conditions/TestCondizioniConteggio.cpp:5
+  conditions/TestCondizioniFiltro.cpp:25
+  conditions/TestCondizioniValori.cpp:4
+  crossword/SpoglioCruciverba.cpp:4
+  crossword/SviluppoCruciverba.cpp:6
+  development/AvanzamentoSviluppo.cpp:7
+  development/FiltroRidotto.cpp:8
+  development/Motore.cpp:18
+  development/Preparazione.cpp:7
+  development/RiduzioneCopertura.cpp:19
+  development/Rielaborazione.cpp:18
+  development/Sviluppo.cpp:8
+  development/SviluppoOrtogonale.cpp:14
+  printing/Cedolina.cpp:8
+  printing/Schedine.cpp:7
+  printing/Tabulato.cpp:9
+  statistics/CopiePronostico.cpp:6
+  system/AperturaSistemi.cpp:4
+  system/Azzeramenti.cpp:3
+  system/Azzeramenti.h:5
+  system/FileColonne.cpp:13
+  system/FileSistema.cpp:9
+  system/ImpostaSistema.cpp:7
+  system/LetturaColonne.cpp:7
+  system/OperazioniColonne.cpp:10
+  system/Pronostico.cpp:8
+  system/PronosticoStatistico.cpp:6
+  system/RidottoPersonale.cpp:7
+  system/SistemaRisultato.cpp:10
+  system/TestoColonne.cpp:5
+  system/TestoColonne.cpp:6
+  system/UnioneSistemi.cpp:7
+  ticketoffice/ColonnePiramide.cpp:5
+  ticketoffice/SistemaAccantonato.cpp:8
+  viewer/ColonneVideo.cpp:5
+)
+
+if(SOLO OR SENZA_ECCEZIONI)
+  set(eccezioni "")
+endif()
+if(SOLO)
+  file(GLOB_RECURSE file_core RELATIVE "${CARTELLA}" "${CARTELLA}/${SOLO}/*.h" "${CARTELLA}/${SOLO}/*.cpp")
+else()
+  file(GLOB_RECURSE file_core RELATIVE "${CARTELLA}" "${CARTELLA}/*.h" "${CARTELLA}/*.cpp")
+endif()
+list(SORT file_core)
+
 set(violazioni "")
-foreach(f IN LISTS file_piano_terra)
-  file(STRINGS "${f}" righe REGEX "^[ \t]*#[ \t]*include[ \t]*\"core/")
+set(trovate "")
+foreach(f IN LISTS file_core)
+  string(REGEX MATCH "^[^/]+" cartella "${f}")
+  list(FIND piani "${cartella}" piano)
+  if(piano EQUAL -1 OR NOT f MATCHES "/")
+    list(APPEND violazioni "${f}: its folder is not on the floor list of cmake/PianoTerra.cmake")
+    continue()
+  endif()
+  file(STRINGS "${CARTELLA}/${f}" righe REGEX "^[ \t]*#[ \t]*include[ \t]*\"core/")
+  if(NOT righe)
+    continue()
+  endif()
+  # The line numbers: each include line is found in turn in the rest of the file.
+  file(READ "${CARTELLA}/${f}" resto)
+  set(numero 1)
   foreach(riga IN LISTS righe)
-    if(NOT riga MATCHES "\"core/app/")
-      get_filename_component(nome "${f}" NAME)
-      list(APPEND violazioni "${nome}: ${riga}")
+    string(FIND "${resto}" "${riga}" inizio)
+    string(SUBSTRING "${resto}" 0 ${inizio} prima)
+    string(REGEX MATCHALL "\n" capi "${prima}")
+    list(LENGTH capi n)
+    math(EXPR numero "${numero} + ${n}")
+    string(LENGTH "${riga}" lunga)
+    math(EXPR dopo "${inizio} + ${lunga}")
+    string(SUBSTRING "${resto}" ${dopo} -1 resto)
+    string(REGEX MATCH "\"core/([^/\"]+)/" _ "${riga}")
+    set(inclusa "${CMAKE_MATCH_1}")
+    list(FIND piani "${inclusa}" sopra)
+    if(sopra GREATER piano)
+      list(FIND eccezioni "${f}:${numero}" nota)
+      if(nota EQUAL -1)
+        string(STRIP "${riga}" riga)
+        list(APPEND violazioni "${f}:${numero}: ${cartella}/ includes ${inclusa}/, a floor above it: ${riga}")
+      else()
+        list(APPEND trovate "${f}:${numero}")
+      endif()
+    elseif(sopra EQUAL -1)
+      list(APPEND violazioni "${f}:${numero}: includes core/${inclusa}/, a folder not on the floor list")
     endif()
   endforeach()
 endforeach()
+
+foreach(e IN LISTS eccezioni)
+  list(FIND trovate "${e}" c)
+  if(c EQUAL -1)
+    list(APPEND violazioni "${e}: listed as an upward include, but it is none now: take it off the list")
+  endif()
+endforeach()
+
 if(violazioni)
   list(JOIN violazioni "\n  " testo)
-  message(FATAL_ERROR "src/core/app includes a subsystem:\n  ${testo}")
+  list(JOIN piani " " ordine)
+  message(FATAL_ERROR "Upward include in src/core (its floors, bottom up: ${ordine}):\n  ${testo}")
 endif()

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/archive/FileArchivio.h"
+#include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
 
 namespace {

@@ -13,7 +13,7 @@ struct Silenzio : Domande {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     auto& a = fuzz::Ambiente::Uno();
     a.Scrivi("andor/AndOr.txt", dati, n);
-    LeggiQuadriAndOr(*a.P);
+    LeggiQuadriAndOr(a.P->Condizioni, a.P->Cartella);
     Silenzio d;
     ElencoColonneFiltro e = NuovoElencoQuadro();
     e[1].Numeri = uint64_t{1} << 7;

@@ -3,7 +3,8 @@
 // windowed measures of its statistics.
 #include "Ambiente.h"
 #include "core/conditions/ConfrontoVincenti.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
+#include "core/program/ProcedureProgramma.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     auto& a = fuzz::Ambiente::Uno();
@@ -13,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     a.Scrivi(FileArchivioInGioco, dati, n);
     a.P->Archivio.ConcorsiInGioco = 7000;
     TabelleCondizioni t;
-    CompilaNumeriConfronto(*a.P, t, 10, 7000);
+    CompilaNumeriConfronto(a.P->Cartella, t, 10, 7000);
     if (t.NumeriColonneConfronto[0] != 0 || t.NumeriColonneConfronto[51] != 0) __builtin_trap();
     const DescrizioneStatistica d = StatisticaConfronto(0, 7000, l.Righe - 1);
     CalcolaStatisticheValori(*a.P, d, 2);
-    ColonneVincentiArchivio(*a.P, l.Righe, 7000);
+    ColonneVincentiArchivio(a.P->Cartella, a.P->Archivio.ConcorsiInGioco, l.Righe, 7000);
     return 0;
 }

@@ -1,7 +1,7 @@
 // The slip calibration files of nebu/: the input as a .txx, a .txr and the
 // print options in turn, each through its readers.
 #include "Ambiente.h"
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
 #include "core/program/Programma.h"
 #include "core/printing/FileTaratura.h"
@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     static Programma p(a.Cartella, 10);
     p.Varie.ModelloSchedina = 0;
     p.Varie.NomeTaratura = "fuzz";
-    ScegliModelloSchedina(p);
+    ScegliModelloSchedina(p.Varie, p.Cartella);
     return 0;
 }

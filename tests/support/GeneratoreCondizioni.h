@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/program/Programma.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "core/conditions/TestCondizioni.h"
 
 class Generatore {

@@ -29,7 +29,7 @@ void EditoriForma(ContestoFoto& c) {
     t.CondAttiva[7] = 1;
     t.StatiValori[46][0] = t.StatiValori[46][1] = ValorePresenza;
     t.CondAttiva[46] = 1;
-    CompilaNumeriConfronto(p, t, 3, p.Archivio.ConcorsiInGioco);
+    CompilaNumeriConfronto(p.Cartella, t, 3, p.Archivio.ConcorsiInGioco);
     p.Varie.ModoFinestraCondizioni = 1;
     p.Varie.CalcoloImmediato = 1;
     if (f.Servizi.AvviaSviluppo) f.Servizi.AvviaSviluppo();

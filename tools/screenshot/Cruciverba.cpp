@@ -101,7 +101,8 @@ void Fotografa(ContestoFoto& c) {
     }
     {
         AnteprimaPagine anteprima(p, c.principale.Messaggi(), false, &c.principale);
-        DisegnaProspettoCruciverba(anteprima.Preview(), p, p.Cruciverba, DatiProspettoSviluppato(p));
+        DisegnaProspettoCruciverba(anteprima.Preview(), p.Sistema, p.Varie, p.Cruciverba,
+                                   DatiProspettoSviluppato(p.Sistema, p.Varie, p.Cartella));
         anteprima.show();
         Salva(&anteprima, "AnteprimaProspetto");
     }

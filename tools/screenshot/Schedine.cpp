@@ -3,7 +3,7 @@
 // its pages, and the calibration chooser.
 #include <QPushButton>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/system/ImpostaSistema.h"
 #include "gui/app/Avviso.h"
 #include "core/app/Impostazioni.h"
@@ -46,7 +46,7 @@ void Fotografa(ContestoFoto& c) {
                     }
     p.Sistema.NumColonneInMemoria = p.Sistema.NumColonneFinali = r;
     p.Varie.ModelloSchedina = 1;
-    ScegliModelloSchedina(p);
+    ScegliModelloSchedina(p.Varie, p.Cartella);
     LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);
     p.Stampa.SegnaleFinestre = "Cedolina";
     {

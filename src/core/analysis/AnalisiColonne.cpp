@@ -4,7 +4,7 @@
 #include <bit>
 
 #include "core/app/Binomiali.h"
-#include "core/development/IndiceSottoinsiemi.h"
+#include "core/app/IndiceSottoinsiemi.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "core/app/Binomiali.h"
 #include "core/app/Produttore.h"
-#include "core/program/Programma.h"
 #include "core/printing/DideVazer.h"
 #include "core/system/FileColonne.h"
+#include "core/system/SistemaCorrente.h"
 
 namespace {
 
@@ -72,18 +72,17 @@ std::array<int32_t, 51> TabellaConFisse(int i) {
     return t;
 }
 
-std::vector<int> NumeriPronostico(const Programma& p) { return NumeriInGiocoDi(p.Sistema.StatoNumeri); }
+std::vector<int> NumeriPronostico(const SistemaCorrente& s) { return NumeriInGiocoDi(s.StatoNumeri); }
 
-std::vector<int> CapogiochiPronostico(const Programma& p) {
+std::vector<int> CapogiochiPronostico(const SistemaCorrente& s) {
     std::vector<int> v;
     for (int n = 1; n <= 50; ++n)
-        if (p.Sistema.StatoNumeri[static_cast<size_t>(n)] == NumeroCapogioco) v.push_back(n);
+        if (s.StatoNumeri[static_cast<size_t>(n)] == NumeroCapogioco) v.push_back(n);
     return v;
 }
 
-SottoinsiemiColonne IndiceColonneInMemoria(const Programma& p) {
+SottoinsiemiColonne IndiceColonneInMemoria(const SistemaCorrente& s) {
     SottoinsiemiColonne indice;
-    const SistemaCorrente& s = p.Sistema;
     if (s.Colonne.Allocata())
         for (int32_t r = 1; r <= s.NumColonneInMemoria; ++r) indice.Aggiungi(s.Colonne.Riga(r));
     return indice;
@@ -200,9 +199,9 @@ std::vector<RigaDistribuzione> SezioneDistribuzione(const DistribuzioneKSu5& d) 
     return righe;
 }
 
-EsitoConteggio ContaNumeriColonne(const Programma& p, std::array<int32_t, 51>& conteggi, const Avanzamento& avanzamento) {
+EsitoConteggio ContaNumeriColonne(const SistemaCorrente& s, const std::filesystem::path& cartella,
+                                  std::array<int32_t, 51>& conteggi, const Avanzamento& avanzamento) {
     conteggi.fill(0);
-    const SistemaCorrente& s = p.Sistema;
     const int64_t finali = s.NumColonneFinali;
     const int64_t inMemoria = std::min<int64_t>(s.NumColonneInMemoria, finali);
     int64_t fatte = 0;
@@ -215,7 +214,7 @@ EsitoConteggio ContaNumeriColonne(const Programma& p, std::array<int32_t, 51>& c
         for (int32_t r = 1; r <= inMemoria; ++r)
             if (!conta(s.Colonne.Riga(r))) return EsitoConteggio::Interrotto;
     if (fatte < finali) {
-        LettoreRighe f(p.Percorso(FileEccedenza));
+        LettoreRighe f(cartella / FileEccedenza);
         if (!f.Aperto()) return EsitoConteggio::Errore;
         std::string_view riga;
         uint8_t c[5];

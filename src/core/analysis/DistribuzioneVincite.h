@@ -8,13 +8,14 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/analysis/AnalisiColonne.h"
 #include "core/analysis/RisultatiAnalisi.h"
 
-struct Programma;
+struct SistemaCorrente;
 
 // C(n, k) for n = 0..50 (k = 1..4: 0 below k); k = 5 gives the integral
 // sizes (1 for n = 0..5).  Any other k gives the k = 5 table.
@@ -24,10 +25,10 @@ std::array<int32_t, 51> TabellaCombinazioni(int k);
 std::array<int32_t, 51> TabellaConFisse(int i);
 
 // The forecast numbers (state 1 or 2) and its capogiochi (state 2), ascending.
-std::vector<int> NumeriPronostico(const Programma& p);
-std::vector<int> CapogiochiPronostico(const Programma& p);
+std::vector<int> NumeriPronostico(const SistemaCorrente& s);
+std::vector<int> CapogiochiPronostico(const SistemaCorrente& s);
 // The subset counts of the columns in memory (rows 1..NumColonneInMemoria).
-SottoinsiemiColonne IndiceColonneInMemoria(const Programma& p);
+SottoinsiemiColonne IndiceColonneInMemoria(const SistemaCorrente& s);
 
 // --- Win chart ---
 // A bar for a share of p percent: 0.69 mm a percent, standing on the base
@@ -84,8 +85,9 @@ enum class EsitoConteggio { Completo, Interrotto, Errore };
 // the overflow file.  A missing or short overflow file, or a line that is
 // not a column, is an error (the counts are then not to be kept).
 // Progress: columns counted of NumColonneFinali.
-EsitoConteggio ContaNumeriColonne(const Programma& p, std::array<int32_t, 51>& conteggi,
-                                  const Avanzamento& avanzamento = {});
+// `cartella` is the program folder, which holds the overflow file.
+EsitoConteggio ContaNumeriColonne(const SistemaCorrente& s, const std::filesystem::path& cartella,
+                                  std::array<int32_t, 51>& conteggi, const Avanzamento& avanzamento = {});
 // The bar of a count: 0.69 mm a percent of the final columns.
 double AltezzaBarraNumero(int64_t conteggio, int64_t colonneFinali);
 

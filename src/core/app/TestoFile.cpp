@@ -391,3 +391,24 @@ std::string LettoreTesto::Riga() {
     ++riga_;
     return Cp1252AUtf8(t);
 }
+
+bool LeggiRigheFile(const std::filesystem::path& file, std::vector<std::string>& righe, size_t max) {
+    righe.clear();
+    return PerOgniRiga(file, max, [&righe](std::string&& r, size_t) { righe.push_back(std::move(r)); });
+}
+
+bool ContaRigheFile(const std::filesystem::path& file, int32_t& n) {
+    n = 0;
+    return PerOgniRiga(file, std::numeric_limits<size_t>::max(), [&n](std::string&&, size_t) { ++n; });
+}
+
+std::string ScriviRigheFile(const std::filesystem::path& file, const std::vector<std::string>& righe) {
+    ScrittoreTesto s;
+    for (const std::string& r : righe) s.Testo(r);
+    try {
+        s.Salva(file);
+    } catch (const ErroreScrittura& e) {
+        return e.what();
+    }
+    return "";
+}

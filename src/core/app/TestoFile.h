@@ -143,3 +143,29 @@ private:
     size_t pos_ = 0;
     int riga_ = 1;
 };
+
+// Calls `riga(testo, numero)` for each line of a file (numbered from 1), at
+// most `max` lines, as LettoreTesto::Riga reads them; false when the file
+// cannot be read.
+template <typename F>
+bool PerOgniRiga(const std::filesystem::path& file, size_t max, F&& riga) {
+    std::string byte;
+    if (!LeggiByteFile(file, byte)) return false;
+    LettoreTesto l(std::move(byte), file.string());
+    for (size_t n = 1; n <= max && !l.FineAssoluta(); ++n) riga(l.Riga(), n);
+    return true;
+}
+
+// Reads the lines of a text file (UTF-8 in memory), at most `max` of them.
+// A last line without a line end counts, and so does an empty line.  False
+// when the file cannot be opened or read; `righe` then holds what was read.
+bool LeggiRigheFile(const std::filesystem::path& file, std::vector<std::string>& righe,
+                    size_t max = std::numeric_limits<size_t>::max());
+
+// Counts the lines of a text file as LeggiRigheFile reads them; false when it
+// cannot be read (`n` is then 0).
+bool ContaRigheFile(const std::filesystem::path& file, int32_t& n);
+
+// Writes lines as a text file (Windows-1252, CR LF), replacing the file only
+// by a complete new one.  Returns "" or the Italian reason of the failure.
+std::string ScriviRigheFile(const std::filesystem::path& file, const std::vector<std::string>& righe);

@@ -9,7 +9,7 @@
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 
 namespace fs = std::filesystem;
 

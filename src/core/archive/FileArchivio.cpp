@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/app/Avvisi.h"
-#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/system/SistemaRisultato.h"
@@ -19,41 +18,6 @@ Messaggio MessaggioAnomalie(const AnomalieArchivio& a) {
     if (a.Righe.size() > 1) m.Righe[2] = "Riga " + std::to_string(a.Righe[1].Riga) + ": " + a.Righe[1].Motivo;
     m.Righe[3] = "Le altre righe sono state lette.";
     return m;
-}
-
-namespace {
-
-// Calls `riga(testo, numero)` for each line of a file, at most `max` lines.
-template <typename F>
-bool PerOgniRiga(const fs::path& file, size_t max, F&& riga) {
-    std::string byte;
-    if (!LeggiByteFile(file, byte)) return false;
-    LettoreTesto l(std::move(byte), file.string());
-    for (size_t n = 1; n <= max && !l.FineAssoluta(); ++n) riga(l.Riga(), n);
-    return true;
-}
-
-}  // namespace
-
-bool LeggiRigheFile(const fs::path& file, std::vector<std::string>& righe, size_t max) {
-    righe.clear();
-    return PerOgniRiga(file, max, [&righe](std::string&& r, size_t) { righe.push_back(std::move(r)); });
-}
-
-bool ContaRigheFile(const fs::path& file, int32_t& n) {
-    n = 0;
-    return PerOgniRiga(file, std::numeric_limits<size_t>::max(), [&n](std::string&&, size_t) { ++n; });
-}
-
-std::string ScriviRigheFile(const fs::path& file, const std::vector<std::string>& righe) {
-    ScrittoreTesto s;
-    for (const std::string& r : righe) s.Testo(r);
-    try {
-        s.Salva(file);
-    } catch (const ErroreScrittura& e) {
-        return e.what();
-    }
-    return "";
 }
 
 bool LeggiNumeriArchivio(const fs::path& file, std::vector<std::array<uint8_t, 5>>& numeri, AnomalieArchivio* anomalie) {
@@ -90,9 +54,9 @@ std::string TestoColonneArchivio(const std::vector<std::string>& master) {
     return colonne.Byte();
 }
 
-bool ConvertiArchivioInSistema(const Programma& p) {
+bool ConvertiArchivioInSistema(const fs::path& cartella) {
     std::vector<std::string> master;
-    if (!LeggiRigheFile(p.Percorso(FileArchivioColonneVincenti), master, MaxRigheColonneArchivio)) return false;
+    if (!LeggiRigheFile(cartella / FileArchivioColonneVincenti, master, MaxRigheColonneArchivio)) return false;
     const std::string colonne = TestoColonneArchivio(master);
 
     const auto n = static_cast<int64_t>(master.size());
@@ -106,9 +70,9 @@ bool ConvertiArchivioInSistema(const Programma& p) {
     // The two files of the system replace the old pair together.
     std::filesystem::path colonneAParte;
     try {
-        colonneAParte = ScriviAccanto(p.Percorso(FileColonneArchivio), colonne);
-        SostituisciInsieme({{colonneAParte, p.Percorso(FileColonneArchivio)},
-                            {ScriviAccanto(p.Percorso(FileSistemaArchivio), sistema), p.Percorso(FileSistemaArchivio)}});
+        colonneAParte = ScriviAccanto(cartella / FileColonneArchivio, colonne);
+        SostituisciInsieme({{colonneAParte, cartella / FileColonneArchivio},
+                            {ScriviAccanto(cartella / FileSistemaArchivio, sistema), cartella / FileSistemaArchivio}});
     } catch (const ErroreScrittura&) {
         std::error_code ec;
         if (!colonneAParte.empty()) std::filesystem::remove(colonneAParte, ec);

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-struct Programma;
 
 // File names, relative to the program folder.
 inline constexpr const char* FileArchivioColonneVincenti = "nebu/archivio.cna";  // master, every draw
@@ -51,20 +50,6 @@ struct AnomalieArchivio {
 struct Messaggio;
 Messaggio MessaggioAnomalie(const AnomalieArchivio& a);
 
-// Reads the lines of a text file (UTF-8 in memory), at most `max` of them.
-// A last line without a line end counts, and so does an empty line.  False
-// when the file cannot be opened or read; `righe` then holds what was read.
-bool LeggiRigheFile(const std::filesystem::path& file, std::vector<std::string>& righe,
-                    size_t max = std::numeric_limits<size_t>::max());
-
-// Counts the lines of a text file as LeggiRigheFile reads them; false when it
-// cannot be read (`n` is then 0).
-bool ContaRigheFile(const std::filesystem::path& file, int32_t& n);
-
-// Writes lines as a text file (Windows-1252, CR LF), replacing the file only
-// by a complete new one.  Returns "" or the Italian reason of the failure.
-std::string ScriviRigheFile(const std::filesystem::path& file, const std::vector<std::string>& righe);
-
 // The five numbers of every line of an archive file (columns 1-14), each 1..50
 // or 0 for a field that holds no number.  A line whose fields are not five
 // numbers 1..50 is kept (its good numbers count) and reported in `anomalie`;
@@ -86,4 +71,5 @@ std::string TestoColonneArchivio(const std::vector<std::string>& master);
 // Colonnare") from the master archive.  Both files are replaced atomically.
 // False, with both files as they were, when the master cannot be read or a
 // file cannot be written.
-bool ConvertiArchivioInSistema(const Programma& p);
+// `cartella` is the program folder.
+bool ConvertiArchivioInSistema(const std::filesystem::path& cartella);

@@ -77,7 +77,7 @@ int32_t ConcorsiMaster(const Programma& p) {
 }
 
 void ArchivioMasterSostituito(const Programma& p, int32_t concorsiPrima) {
-    ConvertiArchivioInSistema(p);
+    ConvertiArchivioInSistema(p.Cartella);
     const int32_t fineDiPrima = ConcorsiNellIntervallo(static_cast<size_t>(std::max(concorsiPrima, 0)));
     if (fineDiPrima <= 0 || !fs::exists(p.Percorso(FileImpostazioniRicerca))) return;
     ImpostazioniRicerca imp;
@@ -213,7 +213,7 @@ void SeguiArchivioMasterAllAvvio(Programma& p) {
     const bool copiaPresente = LeggiByteFile(p.Percorso(FileColonneArchivio), copia) &&
                                fs::exists(p.Percorso(FileSistemaArchivio));
     if (!copiaPresente) {
-        ConvertiArchivioInSistema(p);
+        ConvertiArchivioInSistema(p.Cartella);
         return;
     }
     if (copia == TestoColonneArchivio(master)) return;

@@ -1,4 +1,5 @@
 #include "core/archive/StatisticheArchivio.h"
+#include "core/misure/MisureGruppo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,21 +32,6 @@ bool LeggiFinestra(Programma& p, std::vector<Numeri5>& numeri, size_t& salta, in
 }
 
 }  // namespace
-
-int64_t DivisioneDecimale(int64_t a, int64_t b) {
-    const bool negativo = (a < 0) != (b < 0);
-    const uint64_t num = static_cast<uint64_t>(a < 0 ? -a : a) * 10000u;
-    const uint64_t den = static_cast<uint64_t>(b < 0 ? -b : b);
-    uint64_t q = num / den;
-    const uint64_t r2 = 2 * (num % den);
-    if (r2 > den || (r2 == den && (q & 1u))) ++q;
-    return negativo ? -static_cast<int64_t>(q) : static_cast<int64_t>(q);
-}
-
-int64_t ArrotondaDueDecimali(int64_t valore) {
-    if (valore >= 0) return (valore + 50) / 100 * 100;
-    return -((-valore + 50) / 100 * 100);
-}
 
 bool ArchivioF(Programma& p) {
     return ContaRigheFile(p.Percorso(FileArchivioInGioco), p.Archivio.ConcorsiInGioco);

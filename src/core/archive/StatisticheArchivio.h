@@ -15,6 +15,8 @@
 
 #include "core/archive/FileArchivio.h"
 
+struct Programma;
+
 // The windowed statistics look at no more than this many of the newest draws.
 inline constexpr int32_t FinestraStatistiche = 5000;
 // Largest pair code 100·a + b with a, b in 0..50.
@@ -104,9 +106,3 @@ bool RitardiVari(Programma& p);
 // ArchivioF, AmbataC, AmboSx and RitardiVari in this order: the group that
 // runs at start-up and after the working archive was chosen anew.
 void CalcolaStatisticheArchivio(Programma& p);
-
-// Fixed-point helpers of the decimal tables (value times 10,000).
-// a / b to the nearest ten-thousandth, ties to even (b > 0).
-int64_t DivisioneDecimale(int64_t a, int64_t b);
-// A fixed-point value rounded to two decimals, ties away from zero.
-int64_t ArrotondaDueDecimali(int64_t valore);

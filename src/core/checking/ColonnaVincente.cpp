@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/RigaArchivio.h"
+#include "core/system/SistemaCorrente.h"
 
 int ContaVincenti(const MarcheNumeri& m) { return static_cast<int>(std::count(m.begin() + 1, m.end(), 1)); }
 int ContaEuroVincenti(const EuroVincenti& e) { return static_cast<int>(std::count(e.begin() + 1, e.end(), 1)); }
 
-std::optional<Messaggio> LeggiColonnaVincente(const Programma& p, MarcheNumeri& marche) {
+std::optional<Messaggio> LeggiColonnaVincente(const std::filesystem::path& cartella, MarcheNumeri& marche) {
     std::string byte;
-    if (!LeggiByteFile(p.Percorso(FileColonnaVincente), byte)) return std::nullopt;
+    if (!LeggiByteFile(cartella / FileColonnaVincente, byte)) return std::nullopt;
     LettoreTesto in(std::move(byte), FileColonnaVincente);
     std::optional<Messaggio> errore;
     try {
@@ -33,11 +33,11 @@ std::optional<Messaggio> LeggiColonnaVincente(const Programma& p, MarcheNumeri& 
     return errore;
 }
 
-bool SalvaColonnaVincente(const Programma& p, const MarcheNumeri& marche) {
+bool SalvaColonnaVincente(const std::filesystem::path& cartella, const MarcheNumeri& marche) {
     ScrittoreTesto s;
     for (int n = 1; n <= 50; ++n) s.Numero(marche[n]).FineRiga();
     try {
-        s.Salva(p.Percorso(FileColonnaVincente));
+        s.Salva(cartella / FileColonnaVincente);
         return true;
     } catch (const ErroreScrittura&) {
         return false;
@@ -75,10 +75,10 @@ bool CommutaEuroVincente(EuroVincenti& e, int euro) {
     return true;
 }
 
-bool CaricaArchivioSpoglio(const Programma& p, std::vector<std::string>& righe) {
+bool CaricaArchivioSpoglio(const std::filesystem::path& cartella, std::vector<std::string>& righe) {
     righe.clear();
     std::vector<std::string> tutte;
-    const bool ok = LeggiRigheFile(p.Percorso(FileArchivioColonneVincenti), tutte, 100'000);
+    const bool ok = LeggiRigheFile(cartella / FileArchivioColonneVincenti, tutte, 100'000);
     const size_t da = tutte.size() > MaxDrawSpoglio ? tutte.size() - MaxDrawSpoglio : 0;
     for (size_t i = da; i < tutte.size(); ++i) righe.push_back(tutte[i].substr(0, 29));
     return ok;
@@ -111,9 +111,9 @@ std::string DataColonnaVincente(const std::vector<std::string>& righe, const Mar
     return {};
 }
 
-int ColonnaCasuale(const Programma& p, int estratti, bool conFisse, std::mt19937& generatore, MarcheNumeri& marche,
+int ColonnaCasuale(const SistemaCorrente& sistema, int estratti, bool conFisse, std::mt19937& generatore, MarcheNumeri& marche,
                    EuroVincenti& euro) {
-    const auto& stato = p.Sistema.StatoNumeri;
+    const auto& stato = sistema.StatoNumeri;
     marche.fill(0);
     int inGioco = 0;
     for (int n = 1; n <= 50; ++n) inGioco += stato[n] >= 1;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -13,7 +14,7 @@
 
 #include "core/app/Avvisi.h"
 
-struct Programma;
+struct SistemaCorrente;
 
 // The marks of the numbers (index 1..50) and the winning EuroNumeri (index
 // 1..12, 1 for each of at most two).
@@ -33,10 +34,11 @@ int ContaEuroVincenti(const EuroVincenti& e);
 // (a further 1 becomes 0).  A missing file changes nothing and says nothing;
 // a short file keeps the marks it does not reach.  A line that holds no
 // number stops the reading there and returns the message to show.
-std::optional<Messaggio> LeggiColonnaVincente(const Programma& p, MarcheNumeri& marche);
+// `cartella` is the program folder, here and below.
+std::optional<Messaggio> LeggiColonnaVincente(const std::filesystem::path& cartella, MarcheNumeri& marche);
 // Writes the 50 marks, one a line (" 1 "), replacing the file only by a
 // complete new one; false when it could not be written.
-bool SalvaColonnaVincente(const Programma& p, const MarcheNumeri& marche);
+bool SalvaColonnaVincente(const std::filesystem::path& cartella, const MarcheNumeri& marche);
 
 // A mark of the number grid: toggled (mouse), set or cleared (keys).  A sixth
 // drawn number is refused.  Returns whether the mark changed.
@@ -51,7 +53,7 @@ bool CommutaEuroVincente(EuroVincenti& e, int euro);
 // characters.  False when the archive cannot be read (the list then holds
 // what was read).
 inline constexpr int MaxDrawSpoglio = 5000;
-bool CaricaArchivioSpoglio(const Programma& p, std::vector<std::string>& righe);
+bool CaricaArchivioSpoglio(const std::filesystem::path& cartella, std::vector<std::string>& righe);
 // A draw of the archive as the winning column: its five numbers marked 1
 // (a field outside 1..50 marks nothing) and its two EuroNumeri (1..12).
 void ColonnaDaArchivio(const std::string& riga, MarcheNumeri& marche, EuroVincenti& euro);
@@ -68,5 +70,5 @@ std::string DataColonnaVincente(const std::vector<std::string>& righe, const Mar
 // count in m; the rest are drawn among the forecast's numbers not yet marked,
 // so the column holds only numbers a developed column can hold.  Two
 // different EuroNumeri 1..12 are drawn.  Returns how many numbers are marked.
-int ColonnaCasuale(const Programma& p, int estratti, bool conFisse, std::mt19937& generatore, MarcheNumeri& marche,
+int ColonnaCasuale(const SistemaCorrente& s, int estratti, bool conFisse, std::mt19937& generatore, MarcheNumeri& marche,
                    EuroVincenti& euro);

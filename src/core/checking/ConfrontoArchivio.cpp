@@ -7,6 +7,7 @@
 #include "core/archive/RigaArchivio.h"
 #include "core/system/LetturaColonne.h"
 #include "core/system/Pronostico.h"
+#include "core/app/TestoFile.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <numeric>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/system/FileColonne.h"

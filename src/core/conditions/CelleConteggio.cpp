@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/ImportaColonneFiltro.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 std::optional<AzioneConteggio> AzioneDiTasto(char32_t c, bool backspace) {
     if (backspace || c == '-' || c == 'C' || c == 'c') return AzioneConteggio::Escludi;
@@ -39,13 +38,14 @@ void ScegliLivelloConteggio(uint8_t& stato, int32_t& livello, int indice) {
     stato = indice == 0 ? ValoreEscluso : ValoreRecupero;
 }
 
-std::optional<std::vector<RigaAnnuale>> TabellaAnnualeArchivio(const Programma& p, const DescrizioneStatistica& d,
-                                                               int genere, size_t larghezzaMedia, bool riempi) {
+std::optional<std::vector<RigaAnnuale>> TabellaAnnualeArchivio(const std::filesystem::path& cartella, int32_t concorsi,
+                                                               const DescrizioneStatistica& d, int genere,
+                                                               size_t larghezzaMedia, bool riempi) {
     std::vector<NumeriEstrazione> estrazioni;
     std::vector<std::string> anni;
-    size_t n = static_cast<size_t>(std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0));
+    size_t n = static_cast<size_t>(std::max<int32_t>(concorsi, 0));
     if (d.ConIntervallo) n = std::min(n, static_cast<size_t>(RegolaDaA(d.IntervalloDa, d.IntervalloA).A));
-    if (!LeggiEstrazioniEAnni(p.Percorso(FileArchivioInGioco), &estrazioni, anni, n)) return std::nullopt;
+    if (!LeggiEstrazioniEAnni(cartella / FileArchivioInGioco, &estrazioni, anni, n)) return std::nullopt;
     if (!d.Misure) return std::vector<RigaAnnuale>{};
     const std::vector<int32_t> misure = d.Misure(estrazioni, genere);
     const int valori = d.Minimo == 0 ? std::clamp<int>(d.Massimo + 1, 1, MaxValoriAnnuali) : 6;

@@ -6,12 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "core/conditions/CondizioniConteggio.h"
 
-struct Programma;
 
 enum class AzioneConteggio {
     Commuta,  // a click, "R": admitted <-> excluded, a recovery becomes admitted without its level
@@ -31,10 +31,12 @@ bool TrascinaConteggio(uint8_t& stato, int32_t& livello, bool sinistro);
 // A level chosen in the cell's list: 1..40 makes a recovery, 0 ("----") excludes.
 void ScegliLivelloConteggio(uint8_t& stato, int32_t& livello, int indice);
 
-// The per-year table of kind `genere` of a panel over the first
-// ConcorsiInGioco lines of the working archive; nullopt when it can't be read.
-std::optional<std::vector<RigaAnnuale>> TabellaAnnualeArchivio(const Programma& p, const DescrizioneStatistica& d,
-                                                               int genere, size_t larghezzaMedia, bool riempi);
+// The per-year table of kind `genere` of a panel over the first `concorsi`
+// lines of the working archive of the program folder `cartella`; nullopt when
+// it can't be read.
+std::optional<std::vector<RigaAnnuale>> TabellaAnnualeArchivio(const std::filesystem::path& cartella, int32_t concorsi,
+                                                               const DescrizioneStatistica& d, int genere,
+                                                               size_t larghezzaMedia, bool riempi);
 
 // The message of a sequence cell set before the cell on its left.
 inline constexpr const char* RigheSequelaProgressiva[3] = {"Le Sequele vanno inserite",

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/conditions/CondizioniConteggio.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "core/conditions/StatisticheSistema.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 namespace {
 

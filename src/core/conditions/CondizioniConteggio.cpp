@@ -9,7 +9,7 @@
 #include "core/archive/RigaArchivio.h"
 #include "core/conditions/LinkPunti.h"
 #include "core/conditions/StatisticheSistema.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "core/system/Pronostico.h"
 
 namespace {

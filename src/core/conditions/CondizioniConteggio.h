@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "core/conditions/StatisticheValori.h"
 
 // ---- "Condizioni uno:" ---------------------------------------------------------

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/conditions/CondizioniConteggio.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "core/conditions/StatisticheSistema.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "core/system/Pronostico.h"
 
 namespace {
@@ -33,9 +32,10 @@ std::array<int32_t, 52> InsiemeConfronto(const std::vector<NumeriEstrazione>& es
     return insieme;
 }
 
-std::optional<Messaggio> CompilaNumeriConfronto(const Programma& p, TabelleCondizioni& t, int n, int32_t ultima) {
+std::optional<Messaggio> CompilaNumeriConfronto(const std::filesystem::path& cartella, TabelleCondizioni& t, int n,
+                                                int32_t ultima) {
     std::vector<NumeriEstrazione> estrazioni;
-    if (!LeggiNumeriArchivio(p.Percorso(FileArchivioInGioco), estrazioni))
+    if (!LeggiNumeriArchivio(cartella / FileArchivioInGioco, estrazioni))
         return NuovoMessaggio(ModoAvvisoOk, "Confronta colonne vincenti:",
                               {"L'archivio delle estrazioni non si può leggere:",
                                "le colonne vincenti da confrontare restano",
@@ -93,10 +93,10 @@ ColonneVincentiMostrate ColonneVincentiDa(const std::vector<std::string>& righeA
     return c;
 }
 
-ColonneVincentiMostrate ColonneVincentiArchivio(const Programma& p, int r, int32_t a) {
+ColonneVincentiMostrate ColonneVincentiArchivio(const std::filesystem::path& cartella, int32_t concorsi, int r, int32_t a) {
     std::vector<std::string> righe;
-    const size_t n = static_cast<size_t>(std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0));
-    if (!LeggiRigheFile(p.Percorso(FileArchivioInGioco), righe, n)) righe.clear();
+    const size_t n = static_cast<size_t>(std::max<int32_t>(concorsi, 0));
+    if (!LeggiRigheFile(cartella / FileArchivioInGioco, righe, n)) righe.clear();
     return ColonneVincentiDa(righe, r, a);
 }
 

@@ -17,7 +17,6 @@
 #include "core/app/Avvisi.h"
 #include "core/conditions/StatisticheValori.h"
 
-struct Programma;
 struct TabelleCondizioni;
 
 inline constexpr const char* FileRigheColonneVincenti = "nebu/DistInVert.txt";
@@ -34,7 +33,9 @@ std::array<int32_t, 52> InsiemeConfronto(const std::vector<NumeriEstrazione>& es
 // Rebuilds NumeriColonneConfronto from the working archive with the N shown
 // and sets NumColonneConfronto = n.  When the archive can't be read both stay
 // as they were and the message saying so comes back.
-std::optional<Messaggio> CompilaNumeriConfronto(const Programma& p, TabelleCondizioni& t, int n, int32_t ultima);
+// `cartella` is the program folder.
+std::optional<Messaggio> CompilaNumeriConfronto(const std::filesystem::path& cartella, TabelleCondizioni& t, int n,
+                                                int32_t ultima);
 
 // The value of id 46 or 47 of every draw (oldest first), each against the
 // set of the m draws before it (fewer at the start: draw 1 against none).  A
@@ -61,9 +62,9 @@ struct ColonneVincentiMostrate {
     int Confrontate() const { return Righe.empty() ? 0 : static_cast<int>(Righe.size()) - 1; }
 };
 ColonneVincentiMostrate ColonneVincentiDa(const std::vector<std::string>& righeArchivio, int r, int32_t a);
-// The same, reading the first ConcorsiInGioco lines of the working archive
-// (none when it can't be read).
-ColonneVincentiMostrate ColonneVincentiArchivio(const Programma& p, int r, int32_t a);
+// The same, reading the first `concorsi` lines of the working archive of the
+// program folder `cartella` (none when it can't be read).
+ColonneVincentiMostrate ColonneVincentiArchivio(const std::filesystem::path& cartella, int32_t concorsi, int r, int32_t a);
 
 // nebu/DistInVert.txt: one number item, RigheColonneVincenti.  A missing or
 // empty file gives 3; below 1 gives 3, 1 gives 2 (the least the grid shows),

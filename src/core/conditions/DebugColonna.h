@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 
 inline constexpr const char* FileColonnaDebug = "nebu/colonnadebug.txt";
 constexpr int NumValoriDebug = 82;

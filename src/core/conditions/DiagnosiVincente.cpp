@@ -5,7 +5,7 @@
 
 #include "core/program/Programma.h"
 #include "core/conditions/MappaCondizioni.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "core/conditions/TestCondizioni.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Valutatore.h"

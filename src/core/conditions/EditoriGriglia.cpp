@@ -1,9 +1,9 @@
 #include "core/conditions/EditoriGriglia.h"
 
 #include "core/program/Programma.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "core/conditions/StatisticheRitardi.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 VistaStati DescrizioneEditoreGriglia::StatiUsati(TabelleCondizioni& t, int genere) const {
     const FormaGrigliaValori& f = Generi[static_cast<size_t>(genere - 1)].Forma;

@@ -6,7 +6,7 @@
 
 #include "core/app/TestoFile.h"
 #include "core/archive/FileArchivio.h"
-#include "core/conditions/Livellazione.h"
+#include "core/misure/Livellazione.h"
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/conditions/TestCondizioni.h"
 #include "core/system/ColonneSviluppate.h"

@@ -24,7 +24,7 @@
 
 #include "core/app/Avvisi.h"
 #include "core/conditions/StatisticheValori.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 class ColonneSviluppate;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/conditions/Misure.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/Misure.h"
+#include "core/misure/TabelleCondizioni.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "core/program/Programma.h"
+#include "core/misure/TabelleCondizioni.h"
+#include "core/system/SistemaCorrente.h"
 #include "core/conditions/NatiStanchi.h"
 
 namespace {
@@ -120,14 +121,14 @@ Raggruppamento RaggruppaEstrazioni(const EstrazioniCondizioni& e, const StatoGru
     return r;
 }
 
-bool InserisciVettoreGruppi(Programma& p, const std::vector<int>& gruppi, const std::vector<int32_t>& valori) {
-    TabelleCondizioni& t = p.Condizioni;
+bool InserisciVettoreGruppi(SistemaCorrente& s, TabelleCondizioni& t, const std::vector<int>& gruppi,
+                           const std::vector<int32_t>& valori) {
     for (size_t k = 0; k < gruppi.size() && k < valori.size(); ++k) {
         const GruppoArchivio& g = GruppiCondizioniArchivio(gruppi[k]);
         const int32_t v = valori[k];
         if (g.Id == 0) return false;
-        p.Sistema.SistemaModificato = true;
-        if (p.Sistema.SviluppoEseguito) p.Sistema.CondizioniModificate = true;
+        s.SistemaModificato = true;
+        if (s.SviluppoEseguito) s.CondizioniModificate = true;
         switch (g.Tabella) {
         case StatiValori:
             if (v < 0 || v > 5) return false;

@@ -11,9 +11,10 @@
 
 #include "core/app/Avanzamento.h"
 #include "core/archive/FileArchivio.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 
-struct Programma;
+struct SistemaCorrente;
+struct TabelleCondizioni;
 struct EstrazioniCondizioni;
 
 inline constexpr int NumGruppiArchivio = 38;
@@ -65,4 +66,5 @@ Raggruppamento RaggruppaEstrazioni(const EstrazioniCondizioni& e, const StatoGru
 // touched.  Marks the system (and, after a development, the conditions)
 // modified.  Stops at the first value outside its table: the groups before
 // it stay written, and the result is false.
-bool InserisciVettoreGruppi(Programma& p, const std::vector<int>& gruppi, const std::vector<int32_t>& valori);
+bool InserisciVettoreGruppi(SistemaCorrente& s, TabelleCondizioni& t, const std::vector<int>& gruppi,
+                            const std::vector<int32_t>& valori);

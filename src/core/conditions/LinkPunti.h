@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 struct Programma;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "core/app/Avvisi.h"
 #include "core/archive/FileArchivio.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "core/system/FigureArchivio.h"
 
 struct Programma;

@@ -1,6 +1,7 @@
 #include "core/conditions/ProtocolloEditor.h"
 
-#include "core/program/Programma.h"
+#include "core/app/Impostazioni.h"
+#include "core/system/SistemaCorrente.h"
 
 GenereCondizione GenereValori(int id) {
     GenereCondizione g;
@@ -103,10 +104,9 @@ bool GeneriModificati(const TabelleCondizioni& t, const TabelleCondizioni& copia
     return false;
 }
 
-std::optional<bool> SegnaCondizioniModificate(Programma& p) {
-    SistemaCorrente& s = p.Sistema;
+std::optional<bool> SegnaCondizioniModificate(SistemaCorrente& s, const ImpostazioniVarie& v) {
     s.SistemaModificato = true;
-    if (p.Varie.CalcoloReale == 1 && p.Varie.CalcoloImmediato == 1) return std::nullopt;
+    if (v.CalcoloReale == 1 && v.CalcoloImmediato == 1) return std::nullopt;
     if (s.SviluppoEseguito) s.CondizioniModificate = true;
     return s.CondizioniModificate;
 }

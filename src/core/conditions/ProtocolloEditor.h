@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
-struct Programma;
+struct ImpostazioniVarie;
+struct SistemaCorrente;
 
 // The editors' shared state (one member of Programma).
 struct StatoEditori {
@@ -78,7 +79,7 @@ bool GeneriModificati(const TabelleCondizioni& t, const TabelleCondizioni& copia
 // recount is both immediate and real, the conditions are marked modified when
 // a developed result exists.  Returns whether the overview's "Condizioni
 // Modificate:" must be shown, or nullopt when it is left as it is.
-std::optional<bool> SegnaCondizioniModificate(Programma& p);
+std::optional<bool> SegnaCondizioniModificate(SistemaCorrente& s, const ImpostazioniVarie& v);
 
 // The first of the two PosizioniFinestre slots (Left, Top) where an editor
 // window keeps its position; several windows share a pair.  0 for a name

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/app/Avvisi.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 // The four arrays by index: 0 PuntiUgualiMin, 1 PuntiUgualiMax,
 // 2 ConsecutiviUgualiMin, 3 ConsecutiviUgualiMax.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/archive/FileArchivio.h"
+#include "core/app/TestoFile.h"
 #include "core/system/Pronostico.h"
 
 namespace fs = std::filesystem;

@@ -19,7 +19,7 @@
 #include "core/app/Avvisi.h"
 #include "core/conditions/ElencoColonneFiltro.h"
 #include "core/conditions/ImportaColonneFiltro.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 // ---- The list of one frame -------------------------------------------------------
 

@@ -4,8 +4,8 @@
 
 #include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/Picchetto.h"
-#include "core/conditions/TabelleCondizioni.h"
-#include "core/statistics/MisureGruppo.h"
+#include "core/misure/TabelleCondizioni.h"
+#include "core/misure/MisureGruppo.h"
 
 bool FormaRigheIntervalli::ConVirgola(int riga) const {
     return std::find(RigheConVirgola.begin(), RigheConVirgola.end(), riga) != RigheConVirgola.end();

@@ -15,7 +15,7 @@
 
 #include "core/app/Avvisi.h"
 #include "core/conditions/Picchetto.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 // --- Row text (column 1 of the rows grid) ---
 

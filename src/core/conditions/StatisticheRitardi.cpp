@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "core/conditions/Picchetto.h"
 #include "core/conditions/StatisticheSistema.h"
-#include "core/statistics/MisureGruppo.h"
+#include "core/misure/MisureGruppo.h"
 #include "core/system/Pronostico.h"
 
 std::vector<std::array<int32_t, 5>> RitardiAmbataEstrazioni(const std::vector<NumeriEstrazione>& estrazioni) {
@@ -189,13 +188,14 @@ std::vector<RigaRitardiVari> RigheRitardiVari(const std::vector<std::string>& ri
     return r;
 }
 
-std::optional<std::vector<RigaRitardiVari>> CalcolaStatisticheRitardiVari(const Programma& p) {
+std::optional<std::vector<RigaRitardiVari>> CalcolaStatisticheRitardiVari(const std::filesystem::path& cartella,
+                                                                          int32_t concorsiInGioco) {
     DescrizioneStatistica d;
     d.Finestra = FinestraStatistiche;
     std::vector<NumeriEstrazione> estrazioni;
     int32_t n = 0;
     std::vector<std::string> righe;
-    if (!LeggiFinestraERighe(p, d, estrazioni, n, righe)) return std::nullopt;
+    if (!LeggiFinestraERighe(cartella, concorsiInGioco, d, estrazioni, n, righe)) return std::nullopt;
     if (righe.size() > estrazioni.size())
         righe.erase(righe.begin(), righe.begin() + static_cast<std::ptrdiff_t>(righe.size() - estrazioni.size()));
     return RigheRitardiVari(righe, estrazioni);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,7 +62,8 @@ const std::array<const char*, 8>& IntestazioniRitardiVari();
 std::vector<RigaRitardiVari> RigheRitardiVari(const std::vector<std::string>& righe,
                                               const std::vector<NumeriEstrazione>& estrazioni);
 // The rows over the working archive's window; nullopt when it can't be read.
-std::optional<std::vector<RigaRitardiVari>> CalcolaStatisticheRitardiVari(const Programma& p);
+std::optional<std::vector<RigaRitardiVari>> CalcolaStatisticheRitardiVari(const std::filesystem::path& cartella,
+                                                                          int32_t concorsiInGioco);
 // A sum as the grid shows it: a decimal with a comma and at most two
 // decimals, no trailing zeros ("12,5"); a whole sum after one blank.
 std::string TestoSommaRitardiVari(int64_t fisso, bool decimale);

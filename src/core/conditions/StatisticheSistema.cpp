@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/program/Programma.h"
-#include "core/conditions/MisureVeloci.h"
+#include "core/misure/MisureVeloci.h"
 #include "core/conditions/TestCondizioni.h"
 
 std::span<int32_t> StatisticheSistema::DistribuzioneResto(int k) {

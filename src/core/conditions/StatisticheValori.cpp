@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/app/Produttore.h"
-#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
+#include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/conditions/ImportaColonneFiltro.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "core/conditions/StatisticheSistema.h"
 #include "core/system/Pronostico.h"
 
@@ -58,10 +58,11 @@ std::vector<RigaStatistica> StatisticheValoriDi(const DescrizioneStatistica& d,
     return righe;
 }
 
-bool LeggiFinestraStatistica(const Programma& p, const DescrizioneStatistica& d,
-                             std::vector<NumeriEstrazione>& estrazioni, int32_t& concorsi) {
-    if (!LeggiNumeriArchivio(p.Percorso(FileArchivioInGioco), estrazioni)) return false;
-    int32_t n = std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0);
+bool LeggiFinestraStatistica(const std::filesystem::path& cartella, int32_t concorsiInGioco,
+                             const DescrizioneStatistica& d, std::vector<NumeriEstrazione>& estrazioni,
+                             int32_t& concorsi) {
+    if (!LeggiNumeriArchivio(cartella / FileArchivioInGioco, estrazioni)) return false;
+    int32_t n = std::max<int32_t>(concorsiInGioco, 0);
     if (estrazioni.size() > static_cast<size_t>(n)) estrazioni.resize(static_cast<size_t>(n));
     if (d.ConIntervallo) {
         const IntervalloDaA i = RegolaDaA(d.IntervalloDa, d.IntervalloA);
@@ -78,32 +79,36 @@ bool LeggiFinestraStatistica(const Programma& p, const DescrizioneStatistica& d,
     return true;
 }
 
-bool LeggiFinestraERighe(const Programma& p, const DescrizioneStatistica& d, std::vector<NumeriEstrazione>& estrazioni,
-                         int32_t& concorsi, std::vector<std::string>& righe) {
-    if (!LeggiFinestraStatistica(p, d, estrazioni, concorsi)) return false;
-    const size_t inGioco = static_cast<size_t>(std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0));
-    return LeggiRigheFile(p.Percorso(FileArchivioInGioco), righe, inGioco);
+bool LeggiFinestraERighe(const std::filesystem::path& cartella, int32_t concorsiInGioco, const DescrizioneStatistica& d,
+                         std::vector<NumeriEstrazione>& estrazioni, int32_t& concorsi,
+                         std::vector<std::string>& righe) {
+    if (!LeggiFinestraStatistica(cartella, concorsiInGioco, d, estrazioni, concorsi)) return false;
+    const size_t inGioco = static_cast<size_t>(std::max<int32_t>(concorsiInGioco, 0));
+    return LeggiRigheFile(cartella / FileArchivioInGioco, righe, inGioco);
 }
 
-std::optional<std::vector<RigaStatistica>> CalcolaStatisticheValori(const Programma& p,
-                                                                   const DescrizioneStatistica& d, int genere) {
+std::optional<std::vector<RigaStatistica>> CalcolaStatisticheValori(const std::filesystem::path& cartella,
+                                                                    int32_t concorsiInGioco,
+                                                                    const DescrizioneStatistica& d, int genere) {
     std::vector<NumeriEstrazione> estrazioni;
     int32_t n = 0;
-    if (!LeggiFinestraStatistica(p, d, estrazioni, n)) return std::nullopt;
+    if (!LeggiFinestraStatistica(cartella, concorsiInGioco, d, estrazioni, n)) return std::nullopt;
     return StatisticheValoriDi(d, estrazioni, n, genere);
 }
 
-std::optional<UltimaEstrazioneStatistica> CalcolaUltimaEstrazione(const Programma& p, const DescrizioneStatistica& d) {
+std::optional<UltimaEstrazioneStatistica> CalcolaUltimaEstrazione(const std::filesystem::path& cartella,
+                                                                  int32_t concorsiInGioco,
+                                                                  const DescrizioneStatistica& d) {
     std::vector<NumeriEstrazione> estrazioni;
     int32_t n = 0;
     std::vector<std::string> righe;
-    if (!LeggiFinestraERighe(p, d, estrazioni, n, righe)) return std::nullopt;
+    if (!LeggiFinestraERighe(cartella, concorsiInGioco, d, estrazioni, n, righe)) return std::nullopt;
     UltimaEstrazioneStatistica u;
     const std::string ultima = righe.empty() ? std::string() : righe.back();
     u.Numeri = std::string(Colonne(ultima, 1, 14));
     u.Titolo = "Ultima Colonna di Ricerca " + std::string(Colonne(ultima, ColonnaData, 10));
     if (d.EtichetteUltima) u.Ritardi = d.EtichetteUltima(estrazioni);
-    u.OltreFinestra = d.Finestra > 0 && p.Archivio.ConcorsiInGioco > d.Finestra;
+    u.OltreFinestra = d.Finestra > 0 && concorsiInGioco > d.Finestra;
     return u;
 }
 

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,7 +22,6 @@
 #include "core/statistics/UscitaGriglia.h"
 #include "core/system/FigureArchivio.h"
 
-struct Programma;
 struct StatisticheSistema;
 
 // The decimal separator of the statistics grids and of their exports.
@@ -92,8 +92,9 @@ RigaStatistica TestiFigura(int32_t valore, const FiguraArchivio& f, int32_t conc
 // ConcorsiInGioco lines of the working archive, read with LeggiNumeriArchivio
 // (a damaged field reads 0 and its line keeps its place).  nullopt when the
 // archive can't be read (the grid then keeps what it showed).
-std::optional<std::vector<RigaStatistica>> CalcolaStatisticheValori(const Programma& p,
-                                                                   const DescrizioneStatistica& d, int genere);
+std::optional<std::vector<RigaStatistica>> CalcolaStatisticheValori(const std::filesystem::path& cartella,
+                                                                    int32_t concorsiInGioco,
+                                                                    const DescrizioneStatistica& d, int genere);
 // The same over draws already read.  With an interval, `estrazioni` are the
 // lines 1..A and `concorsi` the interval's length; the lines before Da are
 // measured but not counted.
@@ -112,15 +113,18 @@ struct UltimaEstrazioneStatistica {
     bool OltreFinestra = false;
 };
 // nullopt when the archive can't be read.
-std::optional<UltimaEstrazioneStatistica> CalcolaUltimaEstrazione(const Programma& p, const DescrizioneStatistica& d);
+std::optional<UltimaEstrazioneStatistica> CalcolaUltimaEstrazione(const std::filesystem::path& cartella,
+                                                                  int32_t concorsiInGioco,
+                                                                  const DescrizioneStatistica& d);
 // The window's draws of the working archive as the panel reads them: the first
 // ConcorsiInGioco lines, then the newest d.Finestra of them (with an interval:
 // up to its A, `concorsi` its length).
-bool LeggiFinestraStatistica(const Programma& p, const DescrizioneStatistica& d,
-                             std::vector<NumeriEstrazione>& estrazioni, int32_t& concorsi);
+bool LeggiFinestraStatistica(const std::filesystem::path& cartella, int32_t concorsiInGioco,
+                             const DescrizioneStatistica& d, std::vector<NumeriEstrazione>& estrazioni,
+                             int32_t& concorsi);
 // The same, and the text lines of the first ConcorsiInGioco draws.
-bool LeggiFinestraERighe(const Programma& p, const DescrizioneStatistica& d, std::vector<NumeriEstrazione>& estrazioni,
-                         int32_t& concorsi, std::vector<std::string>& righe);
+bool LeggiFinestraERighe(const std::filesystem::path& cartella, int32_t concorsiInGioco, const DescrizioneStatistica& d,
+                         std::vector<NumeriEstrazione>& estrazioni, int32_t& concorsi, std::vector<std::string>& righe);
 
 // The index of the first draw the figures count (Da - 1 with an interval, else 0).
 size_t PrimaEstrazioneContata(const DescrizioneStatistica& d);

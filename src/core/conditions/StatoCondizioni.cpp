@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/conditions/MisureVeloci.h"
+#include "core/misure/MisureVeloci.h"
 #include "core/development/Protocollo.h"
 
 struct Programma;

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "core/program/Programma.h"
-#include "core/conditions/PianiBit.h"
+#include "core/misure/PianiBit.h"
 #include "core/conditions/TestCondizioni.h"
 
 PuntiFiltro MisuraColonnaFiltro(uint64_t filtro, uint64_t colonna) {

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/app/Produttore.h"
-#include "core/program/Programma.h"
+#include "core/app/Impostazioni.h"
+#include "core/system/SistemaCorrente.h"
 #include "core/app/TestoFile.h"
 #include "core/printing/Cedolina.h"
 
@@ -76,7 +77,8 @@ std::string TestoCostoQuota(int64_t colonne, int64_t costoColonna, int32_t coppi
     return quota.empty() ? "€ " : "€  " + quota;
 }
 
-ValoriCedolinaCruciverba CompilaCedolinaCruciverba(Programma& p, const StatoCruciverba& s) {
+ValoriCedolinaCruciverba CompilaCedolinaCruciverba(SistemaCorrente& sistema, const ImpostazioniVarie& varie,
+                                                   const StatoCruciverba& s) {
     ValoriCedolinaCruciverba v;
     for (int c = 0; c < s.ColonneGriglia; ++c)
         for (int r = 0; r < s.RigheGriglia; ++r) {
@@ -89,7 +91,7 @@ ValoriCedolinaCruciverba CompilaCedolinaCruciverba(Programma& p, const StatoCruc
 
     v.Euronumeri = "Euronumeri =";
     int qualcuno = 0;
-    ElencaEuroNumeri(p, v.Euronumeri, qualcuno);
+    ElencaEuroNumeri(sistema, v.Euronumeri, qualcuno);
     v.Dimensioni = TestoDimensioniCedolina(s.RigheGriglia, s.ColonneGriglia);
     v.NumeriInGioco = "Numeri in Gioco" + ConSpazio(inGioco);
     v.Sistemi = std::to_string(s.GaranziaPerTipoLinea[0]);
@@ -103,15 +105,15 @@ ValoriCedolinaCruciverba CompilaCedolinaCruciverba(Programma& p, const StatoCruc
         case ModoAvanzato: v.Sviluppo = "Avanzato"; break;
         default: v.Sviluppo = "Sviluppo"; break;
     }
-    const int64_t colonne = p.Sistema.NumColonneInMemoria;
+    const int64_t colonne = sistema.NumColonneInMemoria;
     v.Colonne = std::to_string(colonne);
-    CalcolaCostoSistema(p, colonne);
-    v.CostoTotale = Rifila(p.Sistema.CostoSistemaTesto);
-    const int32_t quote = p.Sistema.NumeroQuote;
+    CalcolaCostoSistema(sistema, varie, colonne);
+    v.CostoTotale = Rifila(sistema.CostoSistemaTesto);
+    const int32_t quote = sistema.NumeroQuote;
     if (quote >= 2) v.Quote = std::to_string(quote);
-    const int64_t perQuota = colonne >= 1 ? colonne : p.Sistema.NumColonneCondizionate;
-    v.CostoQuota = TestoCostoQuota(perQuota, p.Varie.CostoColonna, p.Varie.CoppieEuroNumeri, quote,
-                                   p.Sistema.CostoSistemaTesto);
+    const int64_t perQuota = colonne >= 1 ? colonne : sistema.NumColonneCondizionate;
+    v.CostoQuota = TestoCostoQuota(perQuota, varie.CostoColonna, varie.CoppieEuroNumeri, quote,
+                                   sistema.CostoSistemaTesto);
     for (int k = 1; k <= 4; ++k) {
         int64_t sistemi = 0;
         for (int L = 5; L <= 28; ++L)

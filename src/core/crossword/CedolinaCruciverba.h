@@ -9,7 +9,8 @@
 
 #include "core/crossword/Cruciverba.h"
 
-struct Programma;
+struct ImpostazioniVarie;
+struct SistemaCorrente;
 
 inline constexpr const char* FileColoriCedolina = "piramide/cedolac.txt";
 inline constexpr int NumeroColoriCedolina = 11;
@@ -48,7 +49,8 @@ struct ValoriCedolinaCruciverba {
 };
 // The coupon of the schema as the editor leaves it after its preparation
 // (the store holds the schema's columns): the cost is worked out again.
-ValoriCedolinaCruciverba CompilaCedolinaCruciverba(Programma& p, const StatoCruciverba& s);
+ValoriCedolinaCruciverba CompilaCedolinaCruciverba(SistemaCorrente& sistema, const ImpostazioniVarie& varie,
+                                                   const StatoCruciverba& s);
 // " 10  X  12".
 std::string TestoDimensioniCedolina(int righe, int colonne);
 // "€ " and the cost of one of `quote` shares (" 12,50"), or of the whole

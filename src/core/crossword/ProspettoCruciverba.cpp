@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/app/Produttore.h"
-#include "core/program/Programma.h"
+#include "core/app/Impostazioni.h"
 #include "core/crossword/CedolinaCruciverba.h"
 #include "core/printing/Cedolina.h"
 #include "core/printing/cPrinterPreview.h"
+#include "core/system/SistemaCorrente.h"
 
 namespace {
 
@@ -182,7 +183,8 @@ std::string TestoImportoQuota(int64_t colonne, int64_t costoColonna, int32_t cop
     return t.empty() ? t : " " + t;
 }
 
-void DisegnaProspettoCruciverba(cPrinterPreview& r, const Programma& p, const StatoCruciverba& s, const DatiProspetto& d) {
+void DisegnaProspettoCruciverba(cPrinterPreview& r, const SistemaCorrente& sistema, const ImpostazioniVarie& varie,
+                                const StatoCruciverba& s, const DatiProspetto& d) {
     const int R = s.RigheGriglia, C = s.ColonneGriglia;
     r.Orientation(1);
     r.StartDoc();
@@ -214,7 +216,7 @@ void DisegnaProspettoCruciverba(cPrinterPreview& r, const Programma& p, const St
     Font(r, "Courier New", 16, true);
     std::string euro = "EuroNumeri";
     int qualcuno = 0;
-    ElencaEuroNumeri(p, euro, qualcuno);
+    ElencaEuroNumeri(sistema, euro, qualcuno);
     if (qualcuno) Testo(r, 1180, 290, euro, Verde, 2150);
 
     Font(r, "Courier New", 12, true);
@@ -234,7 +236,7 @@ void DisegnaProspettoCruciverba(cPrinterPreview& r, const Programma& p, const St
     r.DrawRect(false, 40, 285, 2030, 620);
 
     const bool quadrata = R == C;
-    Testo(r, 100, 330, "Concorso                       N° =" + ConSpazio(p.Varie.NumeroConcorso), Nero);
+    Testo(r, 100, 330, "Concorso                       N° =" + ConSpazio(varie.NumeroConcorso), Nero);
     Testo(r, 100, 370, "Dimensioni Cruciverba Orizzontale =" + ConSpazio(C), Nero);
     Testo(r, 100, 410, "Dimensioni Cruciverba Verticale   =" + ConSpazio(R), Nero);
     Testo(r, 100, 450, std::string("Diagonali                         = ") + (s.DiagonaliPrincipali == 1 && quadrata ? "2" : "0"),
@@ -258,8 +260,8 @@ void DisegnaProspettoCruciverba(cPrinterPreview& r, const Programma& p, const St
     Font(r, "Courier New", 28, true);
     Testo(r, 650, 640, "(" + ConSpazio(C) + " x" + ConSpazio(R) + " )", Rosso);
 
-    const int32_t quote = p.Sistema.NumeroQuote;
-    const std::string importo = quote > 1 ? TestoImportoQuota(d.Colonne, p.Varie.CostoColonna, p.Varie.CoppieEuroNumeri, quote)
+    const int32_t quote = sistema.NumeroQuote;
+    const std::string importo = quote > 1 ? TestoImportoQuota(d.Colonne, varie.CostoColonna, varie.CoppieEuroNumeri, quote)
                                           : std::string();
     if (!importo.empty()) {
         const bool avanzato = s.ModoImpostazioneSchema == ModoAvanzato;
@@ -294,14 +296,15 @@ void DisegnaProspettoCruciverba(cPrinterPreview& r, const Programma& p, const St
     r.ShowReport();
 }
 
-DatiProspetto DatiProspettoSviluppato(Programma& p) {
+DatiProspetto DatiProspettoSviluppato(SistemaCorrente& sistema, const ImpostazioniVarie& varie,
+                                      const std::filesystem::path& cartella) {
     DatiProspetto dati;
-    dati.Colonne = p.Sistema.NumColonneInMemoria;
-    CalcolaCostoSistema(p, dati.Colonne);
-    dati.CostoTesto = p.Sistema.CostoSistemaTesto;
-    const IndirizziProduttore indirizzi = LeggiIndirizzi(p.Cartella);
+    dati.Colonne = sistema.NumColonneInMemoria;
+    CalcolaCostoSistema(sistema, varie, dati.Colonne);
+    dati.CostoTesto = sistema.CostoSistemaTesto;
+    const IndirizziProduttore indirizzi = LeggiIndirizzi(cartella);
     dati.Sito = indirizzi.Sito;
     dati.Posta = indirizzi.Posta;
-    LeggiColoriSchema(p.Cartella, dati.ColoreNumeri, dati.ColoreDiagonali);
+    LeggiColoriSchema(cartella, dati.ColoreNumeri, dati.ColoreDiagonali);
     return dati;
 }

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "core/crossword/Cruciverba.h"
 
 class cPrinterPreview;
-struct Programma;
+struct ImpostazioniVarie;
+struct SistemaCorrente;
 
 struct DatiProspetto {
     int64_t Colonne = 0;         // the schema's columns (the store after its development)
@@ -21,10 +23,13 @@ struct DatiProspetto {
 
 // The data of the schema developed into the store: its columns and their
 // cost, the maker's addresses and the colours of the coupon's file.
-DatiProspetto DatiProspettoSviluppato(Programma& p);
+// `cartella` is the program folder.
+DatiProspetto DatiProspettoSviluppato(SistemaCorrente& sistema, const ImpostazioniVarie& varie,
+                                      const std::filesystem::path& cartella);
 // Opens the document, draws every page and ends it.  Throws on an error
 // (the caller drops the document and tells the user).
-void DisegnaProspettoCruciverba(cPrinterPreview& r, const Programma& p, const StatoCruciverba& s, const DatiProspetto& d);
+void DisegnaProspettoCruciverba(cPrinterPreview& r, const SistemaCorrente& sistema, const ImpostazioniVarie& varie,
+                                const StatoCruciverba& s, const DatiProspetto& d);
 // Secondary diagonals of at least five cells that are no main diagonal of a square grid.
 int ContaDiagonaliSecondarie(int righe, int colonne);
 // The share's amount (" 12,50"); empty when the cost is not above 0.

@@ -1,6 +1,6 @@
 #include "core/crossword/SpoglioCruciverba.h"
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/crossword/Cruciverba.h"

@@ -7,7 +7,7 @@
 #include "core/app/TestoFile.h"
 #include "core/crossword/CedolinaCruciverba.h"
 #include "core/system/TestoColonne.h"
-#include "core/development/IndiceSottoinsiemi.h"
+#include "core/app/IndiceSottoinsiemi.h"
 #include "core/reduced/CodiceRidotto.h"
 #include "core/reduced/RicercaRidotti.h"
 

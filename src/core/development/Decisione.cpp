@@ -5,7 +5,7 @@
 #include <bit>
 #include <vector>
 
-#include "core/conditions/PianiBit.h"
+#include "core/misure/PianiBit.h"
 
 namespace {
 

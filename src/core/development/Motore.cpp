@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/app/TabelleFisse.h"
 #include "core/development/Decisione.h"
 #include "core/development/FileLavoro.h"
-#include "core/development/IndiceSottoinsiemi.h"
+#include "core/app/IndiceSottoinsiemi.h"
 #include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Protocollo.h"
@@ -615,7 +615,7 @@ void ConcludiSviluppo(Programma& p, int n) {
     s.SistemaSviluppato = true;
     s.SistemaModificato = true;
     if (s.NumColonneRidotte > 0) s.NumColonneRappresentate = s.NumColonneCondizionate;
-    CalcolaCostoSistema(p, s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
+    CalcolaCostoSistema(p.Sistema, p.Varie, s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate);
     if (p.InterrompiSviluppo != 0) return;
     if (n >= 5 && s.NumColonneInMemoria == Combinazioni(n, 5) && s.TipoSviluppo == SviluppoIntegrale &&
         s.ContaNumeriFissi() == 0)

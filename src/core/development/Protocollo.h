@@ -55,8 +55,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/conditions/MisureVeloci.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/MisureVeloci.h"
+#include "core/misure/TabelleCondizioni.h"
 
 struct Programma;
 

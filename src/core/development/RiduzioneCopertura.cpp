@@ -14,14 +14,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/app/Binomiali.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/FileLavoro.h"
 #include "core/development/LavoroParallelo.h"
-#include "core/development/MaschereColonne.h"
+#include "core/app/MaschereColonne.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Protocollo.h"
 #include "core/system/Azzeramenti.h"
@@ -829,7 +829,7 @@ EsitoRiduzione Riduzione::Fine() const {
         e.Testi.ColonneRappresentate = e.Testi.FattoreRiduzione = "0";
         return e;
     }
-    CalcolaCostoSistema(p_, s_.NumColonneRidotte > 0 ? s_.NumColonneRidotte : s_.NumColonneCondizionate);
+    CalcolaCostoSistema(p_.Sistema, p_.Varie, s_.NumColonneRidotte > 0 ? s_.NumColonneRidotte : s_.NumColonneCondizionate);
     e.Testi = TestiFineSviluppo(p_, conta_);
     e.Testi.ColonneRappresentate = TestoConSegno(s_.NumColonneRappresentate);
     if (!MostraAvanzamentoRiduzione(p_, CalcoloSenzaAvanzamento, conta_).Disegna) e.Testi.ColonneEliminate.clear();

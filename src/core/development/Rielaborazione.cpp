@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/app/Produttore.h"
 #include "core/program/Programma.h"
 #include "core/development/FileLavoro.h"
-#include "core/development/IndiceSottoinsiemi.h"
+#include "core/app/IndiceSottoinsiemi.h"
 #include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"
 #include "core/development/RiduzioneGaranzia.h"
@@ -537,7 +537,7 @@ TestiSviluppo Rielaborazione::Fine() {
         t.FattoreRiduzione = TestoFattoreRiduzioneSviluppo(static_cast<float>(s_.NumColonneRappresentate) /
                                                            static_cast<float>(s_.NumColonneRidotte));
     }
-    CalcolaCostoSistema(p_, tenute);
+    CalcolaCostoSistema(p_.Sistema, p_.Varie, tenute);
     t.Costo = s_.CostoSistemaTesto;
     return t;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/app/TabelleFisse.h"
 #include "core/development/Sviluppo.h"
@@ -532,7 +532,7 @@ void Ortogonale::Concludi() {
         // with the fixed numbers is a conditioned one.
         if (s_.NumColonneRidotte > 0 && s_.NumColonneCondizionate == 0 && fisse_ <= 5 && inGioco_ >= 5 - fisse_)
             s_.NumColonneCondizionate = static_cast<int32_t>(Combinazioni(inGioco_, 5 - fisse_));
-        CalcolaCostoSistema(p_, s_.NumColonneRidotte > 0 ? s_.NumColonneRidotte : s_.NumColonneCondizionate);
+        CalcolaCostoSistema(p_.Sistema, p_.Varie, s_.NumColonneRidotte > 0 ? s_.NumColonneRidotte : s_.NumColonneCondizionate);
     }
     p_.SviluppoInCorso = false;
 }

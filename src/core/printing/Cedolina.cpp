@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/app/Produttore.h"
 #include "core/program/Programma.h"
 #include "core/printing/TestoStampa.h"
@@ -37,7 +37,7 @@ ValoriCedolina Calcola(Programma& p) {
             v.ElencoFisse += std::to_string(n) + ",";
         }
     }
-    CalcolaCostoSistema(p, s.NumColonneInMemoria);
+    CalcolaCostoSistema(p.Sistema, p.Varie, s.NumColonneInMemoria);
     v.Costo = "€ " + s.CostoSistemaTesto;
     if (s.NumeroQuote > 1)
         v.Quota = TestoQuota(s.NumColonneInMemoria, p.Varie.CostoColonna, p.Varie.CoppieEuroNumeri, s.NumeroQuote);
@@ -149,7 +149,7 @@ void CedolinaDiritta(cPrinterPreview& r, Programma& p, const ValoriCedolina& v) 
     if (s.NumeroQuote <= 1) {
         std::string elenco;
         int qualcuno = 0;
-        ElencaEuroNumeri(p, elenco, qualcuno);
+        ElencaEuroNumeri(p.Sistema, elenco, qualcuno);
         r.FontName(Tnr);
         Testo(r, 900, 7600, "Euronumeri =" + elenco);
     }
@@ -191,7 +191,7 @@ void IntestazioneCruciverba(cPrinterPreview& r, Programma& p, const ValoriCedoli
     const SistemaCorrente& sis = p.Sistema;
     std::string elenco;
     int qualcuno = 0;
-    ElencaEuroNumeri(p, elenco, qualcuno);
+    ElencaEuroNumeri(p.Sistema, elenco, qualcuno);
     const std::string dimensione = "Cruciverba  " + std::to_string(s.Colonne) + "x" + std::to_string(s.Righe);
     const std::string numeri = " " + ConSegno(v.InGioco) + " Numeri - Euronumeri" + elenco;
     const auto righe = RigheImpostazione(s, ruotata);

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/app/TabelleFisse.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "core/printing/Tabulato.h"
 #include "core/printing/TestoStampa.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/printing/Tabulato.h"
 #include "core/printing/TestoStampa.h"
@@ -266,7 +266,7 @@ int32_t EseguiStampaSchedine(Programma& p, cPrinterPreview& r, const LavoroSched
                     if (riga[q] >= 1 && riga[q] <= 50) tabella[static_cast<std::size_t>(k)][riga[q]] = 1;
                 usati = static_cast<int32_t>(k);
             }
-            CalcolaCostoSistema(p, usati);
+            CalcolaCostoSistema(p.Sistema, p.Varie, usati);
             dati.Etichetta = EtichettaSchedina(s.NomeSistema, static_cast<int32_t>(j), s.CostoSistemaTesto);
             dati.PannelliUsati = usati;
             if (paginaOccupata) r.NewPage();

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <new>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/app/Produttore.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
-#include "core/conditions/Livellazione.h"
+#include "core/misure/Livellazione.h"
 #include "core/printing/Cedolina.h"
 #include "core/printing/Dispositivo.h"
 #include "core/printing/RigheTabulato.h"
@@ -272,7 +272,7 @@ void Tabulato::Prospetto() {
 
     // The cost, kept for the forecast window as well.
     const int64_t colonne = s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate;
-    CalcolaCostoSistema(p_, colonne);
+    CalcolaCostoSistema(p_.Sistema, p_.Varie, colonne);
     const std::string margine = Spazi(carattere_.Punti == 14 ? 24 : 21);
     if (s.NumeroQuote < 2) {
         Posizione = 44;
@@ -354,7 +354,7 @@ void Tabulato::Prospetto() {
     riga(" | Costo sistema:--------- Euro   " + s.CostoSistemaTesto);
     std::string euro = " | EuroNumeri  In Gioco --";
     int qualcuno = 0;
-    ElencaEuroNumeri(p_, euro, qualcuno);
+    ElencaEuroNumeri(p_.Sistema, euro, qualcuno);
     riga(euro);
     if (s.NumColonneRappresentate > 0 && s.NumColonneRidotte > 0) {
         riga(" | Colonne Rappresentate:-" + TestoConSegno(s.NumColonneRappresentate) + "  Su " +

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/SelezioneArchivio.h"
@@ -44,13 +44,13 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     p.Condizioni.SchemiPredefiniti();
     CeilFileSi(p);
     p.VarieErrate = LeggiImpostazioniVarie(p.Cartella, p.Varie);
-    ScegliModelloSchedina(p);
+    ScegliModelloSchedina(p.Varie, p.Cartella);
     p.Tabelle.LettereLivello();
     p.Tabelle.CompilaTabellaIntegrali();
     CalcolaRitardiNumeri(p);
     ContaConcorsi(p);
     EliminaFileTemporanei(p);
-    CalcolaCoppieEuroNumeri(p);
+    CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
     LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);
     return true;
 }

@@ -17,7 +17,7 @@
 #include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/conditions/StatisticheSistema.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "core/crossword/Cruciverba.h"
 #include "core/printing/StatoStampa.h"
 #include "core/reduced/RicercaRidotti.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <system_error>
 
-#include "core/program/Programma.h"
+#include "core/app/StatoNumero.h"
 #include "core/app/TestoFile.h"
 #include "core/reduced/catalogue/IndiciRidotti.h"
 #include "core/reduced/catalogue/RidottiIncorporati.h"
@@ -82,8 +82,6 @@ void RicercaO(StatoRidotti& stato, const ContestoRicerca& contesto, int32_t& con
     }
     CompletaRicerca(stato, contesto, righe, conteggio, true, copia);
 }
-
-ContestoRicerca ContestoDi(Programma& p, Domande& d) { return ContestoRicerca{p.Cartella, p.ParametroComune, &d}; }
 
 }  // namespace
 
@@ -167,13 +165,7 @@ void ApriRidProgramma2(StatoRidotti& stato, const ContestoRicerca& contesto, int
     RicercaO(stato, contesto, conteggio, nullptr);
 }
 
-void ApriRidProgramma(Programma& programma, Domande& domande, int32_t& conteggio) {
-    ApriRidProgramma(programma.Ridotti, ContestoDi(programma, domande), conteggio);
-}
 
-void ApriRidProgramma2(Programma& programma, Domande& domande, int32_t& conteggio) {
-    ApriRidProgramma2(programma.Ridotti, ContestoDi(programma, domande), conteggio);
-}
 
 RigheTrovate CercaRigheRidotto(StatoRidotti& stato, const ContestoRicerca& contesto, bool ortogonale,
                                int32_t conteggioIniziale) {

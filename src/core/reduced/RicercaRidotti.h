@@ -24,7 +24,6 @@
 #include "core/reduced/CodiceRidotto.h"
 #include "core/reduced/MatriceRidotto.h"
 
-struct Programma;
 
 // The lookup's program-wide state.
 struct StatoRidotti {
@@ -57,10 +56,6 @@ int32_t CaricaRidottoDaFile(const std::filesystem::path& cartella, std::string& 
 
 void ApriRidProgramma(StatoRidotti& stato, const ContestoRicerca& contesto, int32_t& conteggio);
 void ApriRidProgramma2(StatoRidotti& stato, const ContestoRicerca& contesto, int32_t& conteggio);
-
-// The same, on the program state (folder and ParametroComune from it).
-void ApriRidProgramma(Programma& programma, Domande& domande, int32_t& conteggio);
-void ApriRidProgramma2(Programma& programma, Domande& domande, int32_t& conteggio);
 
 // The lookup without the matrix: rows 1..count of the design as the lookup
 // leaves them before building the matrix (fixed numbers in front).  For tests

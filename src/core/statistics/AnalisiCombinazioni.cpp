@@ -6,6 +6,7 @@
 
 #include "core/archive/RigaArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
+#include "core/misure/MisureGruppo.h"
 #include "core/system/Pronostico.h"
 
 const std::array<const char*, 10> EtichetteDettagli = {

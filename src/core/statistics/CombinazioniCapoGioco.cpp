@@ -11,6 +11,7 @@
 #include "core/app/Binomiali.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/StatisticheArchivio.h"
+#include "core/misure/MisureGruppo.h"
 #include "core/system/Pronostico.h"
 
 namespace {

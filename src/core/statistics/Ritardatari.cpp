@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
+#include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
 
 RigheRitardatari RigheRitardatariDa(const std::vector<std::string>& righe) {
@@ -20,9 +20,9 @@ RigheRitardatari RigheRitardatariDa(const std::vector<std::string>& righe) {
     return r;
 }
 
-RigheRitardatari CaricaRigheRitardatari(const Programma& p) {
+RigheRitardatari CaricaRigheRitardatari(const std::filesystem::path& cartella) {
     std::vector<std::string> righe;
-    LeggiRigheFile(p.Percorso(FileArchivioColonneVincenti), righe);
+    LeggiRigheFile(cartella / FileArchivioColonneVincenti, righe);
     return RigheRitardatariDa(righe);
 }
 

@@ -6,10 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-struct Programma;
 
 // The newest draws the window studies.
 inline constexpr int32_t MassimoRigheRitardatari = 12000;
@@ -23,7 +23,8 @@ struct RigheRitardatari {
 };
 // The last 12,000 lines of the master archive (all of them when fewer); a
 // file that cannot be read gives what was read before the failure.
-RigheRitardatari CaricaRigheRitardatari(const Programma& p);
+// `cartella` is the program folder.
+RigheRitardatari CaricaRigheRitardatari(const std::filesystem::path& cartella);
 RigheRitardatari RigheRitardatariDa(const std::vector<std::string>& righe);
 
 // One place of a late list: the number (0 for an empty place) and its delay.

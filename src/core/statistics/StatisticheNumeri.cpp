@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
+#include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/system/Pronostico.h"
 
@@ -38,10 +38,10 @@ EstrazioniStatistiche EstrazioniDaRighe(const std::vector<std::string>& righe, i
     return e;
 }
 
-EstrazioniStatistiche LeggiEstrazioniStatistiche(const Programma& p) {
+EstrazioniStatistiche LeggiEstrazioniStatistiche(const std::filesystem::path& cartella, int32_t concorsi) {
     std::vector<std::string> righe;
-    const int32_t n = std::max(p.Archivio.ConcorsiInGioco, 0);
-    const bool letto = LeggiRigheFile(p.Percorso(FileArchivioInGioco), righe, static_cast<size_t>(n));
+    const int32_t n = std::max(concorsi, 0);
+    const bool letto = LeggiRigheFile(cartella / FileArchivioInGioco, righe, static_cast<size_t>(n));
     EstrazioniStatistiche e = EstrazioniDaRighe(righe, n);
     e.Letto = letto;
     return e;

@@ -7,13 +7,13 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "core/statistics/MisureGruppo.h"
+#include "core/misure/MisureGruppo.h"
 #include "core/statistics/UscitaGriglia.h"
 
-struct Programma;
 
 // The draws 1..N of the working archive (N = ConcorsiInGioco; no line past
 // it is read), oldest first: the five fields of each line in their order
@@ -28,7 +28,8 @@ struct EstrazioniStatistiche {
     std::vector<std::string> Righe;
     bool Letto = false;  // false: the file could not be read (no draw then)
 };
-EstrazioniStatistiche LeggiEstrazioniStatistiche(const Programma& p);
+// The first `concorsi` draws of the working archive of the program folder `cartella`.
+EstrazioniStatistiche LeggiEstrazioniStatistiche(const std::filesystem::path& cartella, int32_t concorsi);
 // The same from lines in memory (tests, benchmarks).
 EstrazioniStatistiche EstrazioniDaRighe(const std::vector<std::string>& righe, int32_t concorsi);
 

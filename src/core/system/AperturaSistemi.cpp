@@ -1,6 +1,6 @@
 #include "core/system/AperturaSistemi.h"
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 
 bool ConfermaAperturaArchivio(Domande& d) {
@@ -36,8 +36,8 @@ EsitoFile ApriSistemaElencato(Programma& p, const std::string& nome, int32_t col
         s.NumColonneRidotte = stato.ColonneRidotte;
         s.NumColonneRappresentate = stato.ColonneRappresentate;
         s.StatoEuroNumeri = stato.EuroNumeri;
-        CalcolaCoppieEuroNumeri(p);
-        CalcolaCostoSistema(p, s.NumColonneFinali);
+        CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
+        CalcolaCostoSistema(p.Sistema, p.Varie, s.NumColonneFinali);
     } else if (rielaborazione) {
         switch (opzione) {
         case OpzioneRielaborazione::SenzaCondizioni:

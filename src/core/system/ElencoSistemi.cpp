@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/program/Programma.h"
+#include "core/system/SistemaCorrente.h"
 #include "core/app/TestoFile.h"
 
 namespace fs = std::filesystem;
@@ -64,9 +64,9 @@ bool IntestazioneSistema(const fs::path& file, std::string& tipo, int32_t& colon
     return true;
 }
 
-std::vector<VoceElenco> ElencaSistemi(const Programma& p) {
+std::vector<VoceElenco> ElencaSistemi(const fs::path& cartellaProgramma) {
     std::vector<VoceElenco> elenco;
-    for (const auto& [nome, percorso] : FileDi(p.Percorso("quv"), "sse")) {
+    for (const auto& [nome, percorso] : FileDi(cartellaProgramma / "quv", "sse")) {
         VoceElenco v;
         v.Nome = nome;
         IntestazioneSistema(percorso, v.Tipo, v.Colonne);
@@ -75,9 +75,9 @@ std::vector<VoceElenco> ElencaSistemi(const Programma& p) {
     return elenco;
 }
 
-std::vector<VoceElenco> ElencaColonnari(const Programma& p) {
+std::vector<VoceElenco> ElencaColonnari(const fs::path& cartellaProgramma) {
     std::vector<VoceElenco> elenco;
-    const fs::path quv = p.Percorso("quv");
+    const fs::path quv = cartellaProgramma / "quv";
     for (const auto& [nome, percorso] : FileDi(quv, "cna")) {
         VoceElenco v;
         v.Nome = nome;
@@ -90,21 +90,21 @@ std::vector<VoceElenco> ElencaColonnari(const Programma& p) {
     return elenco;
 }
 
-std::vector<VoceElenco> ElencaPicchetti(const Programma& p) {
+std::vector<VoceElenco> ElencaPicchetti(const fs::path& cartellaProgramma) {
     std::vector<VoceElenco> elenco;
-    for (const auto& [nome, percorso] : FileDi(p.Percorso("picchetto"), "txt")) {
+    for (const auto& [nome, percorso] : FileDi(cartellaProgramma / "picchetto", "txt")) {
         if (nome == "picchetto" || nome == "salvpicchetto") continue;
         elenco.push_back({"Picchetto", nome, 0});
     }
     return elenco;
 }
 
-bool EliminaSistema(Programma& p, Domande& d, const std::string& nome) {
+bool EliminaSistema(SistemaCorrente& sistema, const fs::path& cartellaProgramma, Domande& d, const std::string& nome) {
     if (nome.empty()) return false;
     Messaggio m;
     m.Modo = ModoAvvisoSiAnnullaIcona2;
     m.Titolo = "Elimina sistema  = " + nome;
-    const bool aperto = MinuscoloAscii(nome) == MinuscoloAscii(p.Sistema.NomeSistema);
+    const bool aperto = MinuscoloAscii(nome) == MinuscoloAscii(sistema.NomeSistema);
     if (aperto) {
         m.Righe[0] = "Attenzione: è il sistema aperto!";
         m.Righe[1] = "Resta sul video, ma i suoi file saranno eliminati.";
@@ -113,8 +113,8 @@ bool EliminaSistema(Programma& p, Domande& d, const std::string& nome) {
     m.FuocoSulRifiuto = true;
     if (d.Avviso(m) != RispostaSi) return false;
     // The open system is on disk no more: closing will offer to save it.
-    if (aperto) p.Sistema.SistemaModificato = true;
-    const fs::path quv = p.Percorso("quv");
+    if (aperto) sistema.SistemaModificato = true;
+    const fs::path quv = cartellaProgramma / "quv";
     Elimina(TrovaSenzaMaiuscole(quv, nome + ".cna"));
     Elimina(TrovaSenzaMaiuscole(quv, nome + ".sse"));
     const fs::path scheda = TrovaSenzaMaiuscole(quv, nome + ".par");
@@ -132,7 +132,7 @@ bool EliminaSistema(Programma& p, Domande& d, const std::string& nome) {
     return true;
 }
 
-bool EliminaColonnare(const Programma& p, Domande& d, const std::string& nome, bool picchetto) {
+bool EliminaColonnare(const fs::path& cartellaProgramma, Domande& d, const std::string& nome, bool picchetto) {
     if (nome.empty()) return false;
     Messaggio m;
     m.Modo = ModoAvvisoSiNo;
@@ -141,19 +141,19 @@ bool EliminaColonnare(const Programma& p, Domande& d, const std::string& nome, b
     m.FuocoSulRifiuto = true;
     if (d.Avviso(m) != RispostaSi) return false;
     if (picchetto) {
-        Elimina(TrovaSenzaMaiuscole(p.Percorso("picchetto"), nome + ".txt"));
+        Elimina(TrovaSenzaMaiuscole(cartellaProgramma / "picchetto", nome + ".txt"));
     } else {
-        Elimina(TrovaSenzaMaiuscole(p.Percorso("quv"), nome + ".cna"));
-        Elimina(TrovaSenzaMaiuscole(p.Percorso("quv"), nome + ".sse"));
+        Elimina(TrovaSenzaMaiuscole(cartellaProgramma / "quv", nome + ".cna"));
+        Elimina(TrovaSenzaMaiuscole(cartellaProgramma / "quv", nome + ".sse"));
     }
     return true;
 }
 
-std::vector<VoceElenco> ElencaPerCopia(const Programma& p, const fs::path& cartella, bool esporta) {
+std::vector<VoceElenco> ElencaPerCopia(const fs::path& cartellaProgramma, const fs::path& cartella, bool esporta) {
     std::vector<VoceElenco> elenco;
     if (esporta) {
-        for (const auto& f : FileDi(p.Percorso("quv"), "sse")) elenco.push_back({"Sistema", f.first, 0});
-        for (const auto& f : FileDi(p.Percorso("andor"), "sck")) elenco.push_back({"Cruciverba", f.first, 0});
+        for (const auto& f : FileDi(cartellaProgramma / "quv", "sse")) elenco.push_back({"Sistema", f.first, 0});
+        for (const auto& f : FileDi(cartellaProgramma / "andor", "sck")) elenco.push_back({"Cruciverba", f.first, 0});
         return elenco;
     }
     std::vector<std::pair<std::string, VoceElenco>> misti;
@@ -164,11 +164,11 @@ std::vector<VoceElenco> ElencaPerCopia(const Programma& p, const fs::path& carte
     return elenco;
 }
 
-EsitoFile CopiaVoce(const Programma& p, const fs::path& cartella, const VoceElenco& voce, bool esporta) {
+EsitoFile CopiaVoce(const fs::path& cartellaProgramma, const fs::path& cartella, const VoceElenco& voce, bool esporta) {
     EsitoFile esito;
     if (voce.Nome.find_first_not_of(' ') == std::string::npos) return esito;
     const bool sistema = voce.Tipo == "Sistema";
-    const fs::path programma = p.Percorso(sistema ? "quv" : "andor");
+    const fs::path programma = cartellaProgramma / (sistema ? "quv" : "andor");
     const std::string estensione = sistema ? ".sse" : ".sck";
     const fs::path& da = esporta ? programma : cartella;
     const fs::path& a = esporta ? cartella : programma;

@@ -11,7 +11,7 @@
 #include "core/app/Avvisi.h"
 #include "core/system/FileColonne.h"
 
-struct Programma;
+struct SistemaCorrente;
 
 struct VoceElenco {
     std::string Tipo;     // type text of the system, "Picchetto", "Sistema", "Cruciverba"
@@ -26,28 +26,31 @@ struct VoceElenco {
 bool IntestazioneSistema(const std::filesystem::path& file, std::string& tipo, int32_t& colonne);
 
 // quv/*.sse in alphabetical order (the system management window).
-std::vector<VoceElenco> ElencaSistemi(const Programma& p);
+std::vector<VoceElenco> ElencaSistemi(const std::filesystem::path& cartellaProgramma);
 // quv/*.cna that have their system file, each row with the counter and type
 // text of its file, the current system's too (the column-file chooser).
-std::vector<VoceElenco> ElencaColonnari(const Programma& p);
+std::vector<VoceElenco> ElencaColonnari(const std::filesystem::path& cartellaProgramma);
 // picchetto/*.txt less the two working files (the chooser of weight tables).
-std::vector<VoceElenco> ElencaPicchetti(const Programma& p);
+std::vector<VoceElenco> ElencaPicchetti(const std::filesystem::path& cartellaProgramma);
 
 // Deletes quv/<nome>.cna and quv/<nome>.sse after asking; a participants
 // sheet with content is deleted only when the user says so.  False when the
 // user gave up.
-bool EliminaSistema(Programma& p, Domande& d, const std::string& nome);
+bool EliminaSistema(SistemaCorrente& sistema, const std::filesystem::path& cartellaProgramma, Domande& d,
+                    const std::string& nome);
 
 // Deletes a column system (its .cna and .sse, never its .par) or a saved
 // weight table, after the question of the chooser.
-bool EliminaColonnare(const Programma& p, Domande& d, const std::string& nome, bool picchetto);
+bool EliminaColonnare(const std::filesystem::path& cartellaProgramma, Domande& d, const std::string& nome, bool picchetto);
 
 // The systems (.sse) and crossword schemas (.sck) for a copy: of the program
 // folders for an export, of `cartella` for an import; alphabetical, names in
 // lower case, kind "Sistema" or "Cruciverba".
-std::vector<VoceElenco> ElencaPerCopia(const Programma& p, const std::filesystem::path& cartella, bool esporta);
+std::vector<VoceElenco> ElencaPerCopia(const std::filesystem::path& cartellaProgramma, const std::filesystem::path& cartella,
+                                       bool esporta);
 
 // Copies a listed system (with its column file, when there is one) or schema
 // between the program folders and `cartella`.  The outcome carries the
 // success notice or, for any destination, the failure notice.
-EsitoFile CopiaVoce(const Programma& p, const std::filesystem::path& cartella, const VoceElenco& voce, bool esporta);
+EsitoFile CopiaVoce(const std::filesystem::path& cartellaProgramma, const std::filesystem::path& cartella,
+                    const VoceElenco& voce, bool esporta);

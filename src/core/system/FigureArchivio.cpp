@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/statistics/MisureGruppo.h"
+#include "core/misure/MisureGruppo.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/program/Programma.h"
 #include "core/system/FlussoVoci.h"
 
 void SezioneQuadri(FlussoVoci& f, TabelleCondizioni& t) {
@@ -64,23 +63,22 @@ void LeggiQuadri(LettoreTesto& l, TabelleCondizioni& t) {
     SezioneQuadri(f, t);
 }
 
-std::string SalvaQuadriAndOr(const Programma& p) {
+std::string SalvaQuadriAndOr(const TabelleCondizioni& condizioni, const std::filesystem::path& cartella) {
     try {
         ScrittoreTesto s;
-        ScriviQuadri(s, p.Condizioni);
-        s.Salva(p.Percorso(FileQuadriAndOr));
+        ScriviQuadri(s, condizioni);
+        s.Salva(cartella / FileQuadriAndOr);
     } catch (const std::exception& e) {
         return e.what();
     }
     return {};
 }
 
-std::string LeggiQuadriAndOr(Programma& p) {
+std::string LeggiQuadriAndOr(TabelleCondizioni& c, const std::filesystem::path& cartella) {
     try {
-        LettoreTesto l = LettoreTesto::DaFile(p.Percorso(FileQuadriAndOr));
-        auto t = std::make_unique<TabelleCondizioni>(p.Condizioni);
+        LettoreTesto l = LettoreTesto::DaFile(cartella / FileQuadriAndOr);
+        auto t = std::make_unique<TabelleCondizioni>(c);
         LeggiQuadri(l, *t);
-        TabelleCondizioni& c = p.Condizioni;
         c.QuadriAttivi = t->QuadriAttivi;
         c.QuadriInOrDaIndovinare = t->QuadriInOrDaIndovinare;
         c.LogicaQuadri = t->LogicaQuadri;

@@ -6,10 +6,9 @@
 #include <string>
 
 #include "core/app/TestoFile.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 class FlussoVoci;
-struct Programma;
 
 // Writes or reads the section on an open stream.  Reading fails (ErroreLettura)
 // on a column count above 1000, a column number above 50, a value outside its
@@ -22,5 +21,6 @@ inline constexpr const char* FileQuadriAndOr = "andor/AndOr.txt";
 
 // andor/AndOr.txt: the frames alone.  Each returns an empty text on success,
 // else what went wrong; a damaged file leaves the frames as they were.
-std::string SalvaQuadriAndOr(const Programma& p);
-std::string LeggiQuadriAndOr(Programma& p);
+// `cartella` is the program folder.
+std::string SalvaQuadriAndOr(const TabelleCondizioni& t, const std::filesystem::path& cartella);
+std::string LeggiQuadriAndOr(TabelleCondizioni& t, const std::filesystem::path& cartella);

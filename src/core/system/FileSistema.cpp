@@ -5,7 +5,7 @@
 #include <memory>
 #include <system_error>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/FileQuadri.h"
@@ -508,7 +508,7 @@ EsitoFile Leggi(Programma& p, const std::string& nome, uint8_t modo, const Avanz
     if (d.RitardiLetti) p.Archivio.RitardiAmbata = d.RitardiAmbata;
     s.NomeSistema = nome;
     s.ModoRielaborazione = modo;
-    CalcolaCoppieEuroNumeri(p);
+    CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
 
     esito.Riuscito = true;
     if (modo < 10) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
 #include "core/program/Programma.h"
 #include "core/system/Azzeramenti.h"
@@ -53,7 +53,7 @@ std::string CorreggiConcorso(const std::string& testo) {
 
 void ApplicaModelloSchedina(Programma& p, int16_t modello) {
     p.Varie.ModelloSchedina = modello;
-    ScegliModelloSchedina(p);
+    ScegliModelloSchedina(p.Varie, p.Cartella);
     // The spoglio and the slip count take the panels of the model now chosen.
     LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/program/Programma.h"
-#include "core/development/IndiceSottoinsiemi.h"
-#include "core/development/MaschereColonne.h"
+#include "core/app/IndiceSottoinsiemi.h"
+#include "core/app/MaschereColonne.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/ElencoSistemi.h"
@@ -460,7 +460,7 @@ int ChiediSostituzioneFile(const Programma& p, Domande& d, const std::string& no
 std::vector<SistemaConfrontabile> ElencaSistemiConfrontabili(const Programma& p) {
     std::vector<SistemaConfrontabile> elenco;
     std::error_code ec;
-    for (const VoceElenco& v : ElencaSistemi(p))
+    for (const VoceElenco& v : ElencaSistemi(p.Cartella))
         if (v.Colonne > 0 && std::filesystem::exists(TrovaSenzaMaiuscole(p.Percorso("quv"), v.Nome + ".cna"), ec))
             elenco.push_back({v.Nome, v.Colonne});
     return elenco;

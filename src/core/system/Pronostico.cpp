@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/ImpostaSistema.h"
@@ -97,7 +97,7 @@ std::optional<ModoCella> ModoDelTasto(int c) {
 }
 
 bool PronosticoSviluppabile(const Programma& p, Domande& domande) {
-    const int numeri = p.Sistema.ContaNumeriInGioco(), euro = ContaEuroNumeriScelti(p);
+    const int numeri = p.Sistema.ContaNumeriInGioco(), euro = ContaEuroNumeriScelti(p.Sistema);
     if (numeri >= 5 && euro >= 2) return true;
     // Only what is missing is asked for, with what is marked now.
     std::vector<std::string> righe = {"per poter andare allo sviluppo"};
@@ -123,12 +123,12 @@ int PronosticoRiscritto(Programma& p) {
 
 int ContaPronostico(Programma& p) {
     SistemaCorrente& s = p.Sistema;
-    CalcolaCoppieEuroNumeri(p);
+    CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
     s.NumFisse = s.ContaNumeriFissi();
     const int inGioco = s.ContaNumeriInGioco();
     // Columns held cost what they are, with the EuroNumeri now chosen; only
     // without them is the cost the integral's.
-    CalcolaCostoSistema(p, s.NumColonneFinali > 0 ? s.NumColonneFinali : ColonneIntegrali(p, inGioco));
+    CalcolaCostoSistema(p.Sistema, p.Varie, s.NumColonneFinali > 0 ? s.NumColonneFinali : ColonneIntegrali(p, inGioco));
     return inGioco;
 }
 
@@ -204,7 +204,7 @@ TestiContatori TestiPronostico(Programma& p) {
             t.Labba[8] = FattoreRiduzioneMostrato(static_cast<float>(s.NumColonneRappresentate) /
                                                static_cast<float>(s.NumColonneRidotte));
     }
-    CalcolaCostoSistema(p, s.NumColonneFinali > 0 ? s.NumColonneFinali : integrali);
+    CalcolaCostoSistema(p.Sistema, p.Varie, s.NumColonneFinali > 0 ? s.NumColonneFinali : integrali);
     t.Labba[2] = s.CostoSistemaTesto;
     return t;
 }

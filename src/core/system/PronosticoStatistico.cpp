@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/Pronostico.h"

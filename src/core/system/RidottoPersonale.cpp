@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Azzeramenti.h"
@@ -245,7 +245,7 @@ EsitoRidotto InserisciRidottoPersonale(Programma& p, const std::string& nome, in
 
 std::vector<std::pair<int, std::string>> TestiDopoRidotto(Programma& p) {
     const SistemaCorrente& s = p.Sistema;
-    CalcolaCostoSistema(p, s.NumColonneFinali);
+    CalcolaCostoSistema(p.Sistema, p.Varie, s.NumColonneFinali);
     return {{2, s.CostoSistemaTesto},         {7, TestoConSegno(s.CodiceSistema)}, {10, "5"},
             {3, TestoConSegno(s.NumColonneRidotte)}, {5, "0"},                      {4, "0"}};
 }

@@ -6,13 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/app/StatoNumero.h"
 #include "core/system/ColonneSviluppate.h"
-
-enum StatoNumero : int32_t {
-    NumeroEscluso = 0,
-    NumeroInGioco = 1,
-    NumeroCapogioco = 2,
-};
 
 enum TipoSviluppoCodice : int32_t {
     SviluppoDifferenza = 0,

@@ -9,7 +9,7 @@
 
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
-#include "core/development/IndiceSottoinsiemi.h"
+#include "core/app/IndiceSottoinsiemi.h"
 
 namespace fs = std::filesystem;
 

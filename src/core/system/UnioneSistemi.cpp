@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/program/Programma.h"
-#include "core/development/IndiceSottoinsiemi.h"
-#include "core/development/MaschereColonne.h"
+#include "core/app/IndiceSottoinsiemi.h"
+#include "core/app/MaschereColonne.h"
 #include "core/system/Pronostico.h"
 #include "core/system/SistemaRisultato.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/ticketoffice/SistemaAccantonato.h"
 
 ColonnePiramide CaricaColonnePiramide(Programma& p, Domande& d, const Piramide& piramide, const std::string& codice) {

@@ -1,8 +1,9 @@
 #include "core/ticketoffice/Quote.h"
 
 #include "core/app/Binomiali.h"
-#include "core/program/EuroNumeri.h"
-#include "core/program/Programma.h"
+#include "core/system/EuroNumeri.h"
+#include "core/app/Impostazioni.h"
+#include "core/system/SistemaCorrente.h"
 
 namespace {
 
@@ -26,17 +27,16 @@ std::string ConDecimali(int64_t centesimi) {
 
 }  // namespace
 
-int64_t CostoSistemaQuote(Programma& p, int numeriInGioco) {
-    const SistemaCorrente& s = p.Sistema;
-    const int64_t unita = p.Varie.CostoColonna * p.Varie.CoppieEuroNumeri;
+int64_t CostoSistemaQuote(SistemaCorrente& s, const ImpostazioniVarie& v, int numeriInGioco) {
+    const int64_t unita = v.CostoColonna * v.CoppieEuroNumeri;
     const int n = numeriInGioco < 0 ? 0 : (numeriInGioco > 50 ? 50 : numeriInGioco);
     int64_t costo = unita * (n < 5 ? 1 : BinomialiCinque.c[n][5]);
     if (s.NumColonneCondizionate > 0) {
-        CalcolaCostoSistema(p, s.NumColonneCondizionate);
+        CalcolaCostoSistema(s, v, s.NumColonneCondizionate);
         costo = unita * s.NumColonneCondizionate;
     }
     if (s.NumColonneRidotte > 0) {
-        CalcolaCostoSistema(p, s.NumColonneRidotte);
+        CalcolaCostoSistema(s, v, s.NumColonneRidotte);
         costo = unita * s.NumColonneRidotte;
     }
     return costo;

@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <string>
 
-struct Programma;
+struct ImpostazioniVarie;
+struct SistemaCorrente;
 
 // The cost of the current system for the shares window: the integral
 // development of `numeriInGioco` numbers, or the conditioned count when
 // there is one, or the reduced count when there is one (each later one
 // wins).  CostoSistemaTesto is written for the counts that are set.
-int64_t CostoSistemaQuote(Programma& p, int numeriInGioco);
+int64_t CostoSistemaQuote(SistemaCorrente& s, const ImpostazioniVarie& v, int numeriInGioco);
 
 // One share of `costo` shared by `quote`, as the shares window shows it:
 // the share kept to four decimals, then "###0.00" with a comma ("26,25").

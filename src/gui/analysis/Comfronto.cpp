@@ -10,6 +10,7 @@
 
 #include "core/analysis/DistribuzioneVincite.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "gui/analysis/ComuneAnalisi.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"

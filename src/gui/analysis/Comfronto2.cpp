@@ -13,6 +13,7 @@
 
 #include "core/analysis/DistribuzioneVincite.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/app/TestoFile.h"
 #include "core/statistics/UscitaGriglia.h"
 #include "gui/app/Dialoghi.h"

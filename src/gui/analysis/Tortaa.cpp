@@ -12,6 +12,7 @@
 #include "core/analysis/DistribuzioneVincite.h"
 #include "core/app/Avvisi.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/system/Pronostico.h"
 #include "gui/analysis/ComuneAnalisi.h"
 #include "gui/app/Disegni.h"

@@ -19,7 +19,7 @@
 #include "core/program/Attivazioni.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/CedolinaGiocata.h"
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/system/Azzeramenti.h"
 #include "core/app/Produttore.h"
 #include "core/app/TestoFile.h"

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/app/TestoFile.h"
 #include "core/conditions/ImportaColonneFiltro.h"
 #include "core/conditions/ProtocolloEditor.h"

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/Pronostico.h"

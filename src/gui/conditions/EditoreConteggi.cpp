@@ -18,10 +18,11 @@
 #include <algorithm>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/CondizioniCifre.h"
 #include "core/app/Avvisi.h"
-#include "core/conditions/Livellazione.h"
+#include "core/misure/Livellazione.h"
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/system/Pronostico.h"

@@ -13,7 +13,8 @@
 #include <algorithm>
 
 #include "core/program/Programma.h"
-#include "core/conditions/Misure.h"
+#include "core/program/ProcedureProgramma.h"
+#include "core/misure/Misure.h"
 #include "core/conditions/StatisticheRitardi.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"

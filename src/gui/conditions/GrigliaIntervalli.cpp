@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "gui/app/Geometria.h"
 #include "gui/conditions/EditorCellaGriglia.h"
 #include "gui/app/TastiCifre.h"

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "core/conditions/Livellazione.h"
+#include "core/misure/Livellazione.h"
 #include "gui/conditions/EditorCondizioni.h"
 
 class QLabel;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/ElencoColonneFiltro.h"
 #include "core/system/Pronostico.h"

@@ -13,6 +13,7 @@
 #include <numeric>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/statistics/ModelloStatistiche.h"

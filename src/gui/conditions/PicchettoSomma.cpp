@@ -18,7 +18,7 @@
 
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
-#include "core/conditions/Livellazione.h"
+#include "core/misure/Livellazione.h"
 #include "core/conditions/Picchetto.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Disegni.h"

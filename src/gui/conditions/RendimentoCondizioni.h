@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/conditions/GruppiArchivio.h"
+#include "core/program/ProcedureProgramma.h"
 
 class QAction;
 class QLabel;

@@ -16,6 +16,7 @@
 
 #include "core/app/Avvisi.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/app/TestoFile.h"
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"

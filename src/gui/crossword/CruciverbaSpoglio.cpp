@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/crossword/Cruciverba.h"
 #include "gui/app/Geometria.h"
 #include "gui/system/Pronostico.h"

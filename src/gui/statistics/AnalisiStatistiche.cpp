@@ -18,6 +18,7 @@
 #include <bit>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/statistics/AnalisiCombinazioni.h"
 #include "core/statistics/CombinazioniCapoGioco.h"
 #include "gui/app/Dialoghi.h"

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/statistics/StatisticheGruppi.h"
+#include "core/program/ProcedureProgramma.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/statistics/ModelloStatistiche.h"

@@ -21,7 +21,9 @@
 #include <QVBoxLayout>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/archive/FileArchivio.h"
+#include "core/app/TestoFile.h"
 #include "core/statistics/CopiePronostico.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/statistics/CopiePronostico.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/system/ElencoSistemi.h"
 #include "core/system/FileSistema.h"
 #include "gui/app/Geometria.h"

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/system/ElencoSistemi.h"
 #include "core/system/NomeFile.h"
 #include "gui/app/Geometria.h"

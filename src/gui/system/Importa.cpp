@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/system/ElencoSistemi.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"

@@ -17,7 +17,7 @@
 #include "gui/app/Aiuto.h"
 #include "gui/app/Disegni.h"
 #include "core/program/AvvioUscita.h"
-#include "core/program/EuroNumeri.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/RidottoPersonale.h"
 #include "gui/system/GrigliaFissa.h"

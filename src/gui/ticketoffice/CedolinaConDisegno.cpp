@@ -17,7 +17,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 
-#include "core/program/EuroNumeri.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Pronostico.h"

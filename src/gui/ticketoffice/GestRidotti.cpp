@@ -17,7 +17,7 @@
 #include <chrono>
 
 #include "core/app/Binomiali.h"
-#include "core/program/EuroNumeri.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Azzeramenti.h"

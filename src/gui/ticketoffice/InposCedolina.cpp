@@ -13,7 +13,7 @@
 #include <QStyle>
 #include <QTableWidget>
 
-#include "core/program/EuroNumeri.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/app/Impostazioni.h"
 #include "core/app/Produttore.h"
 #include "core/program/Programma.h"

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/ticketoffice/Quote.h"
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"

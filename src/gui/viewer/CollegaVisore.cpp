@@ -3,7 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "core/program/EuroNumeri.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/ChiusuraFinestre.h"

@@ -272,7 +272,7 @@ TEST_F(ContaNumeri, MemoriaEFileDiEccedenza) {
     const std::vector<Colonna5> otto = Integrale(Da1A(8));
     Metti(otto, 20);  // 36 of the 56 columns in the overflow file
     std::array<int32_t, 51> c{};
-    ASSERT_EQ(ContaNumeriColonne(p, c), EsitoConteggio::Completo);
+    ASSERT_EQ(ContaNumeriColonne(p.Sistema, p.Cartella, c), EsitoConteggio::Completo);
     for (int n = 1; n <= 8; ++n) EXPECT_EQ(c[static_cast<size_t>(n)], 35);
     EXPECT_EQ(c[9], 0);
     EXPECT_DOUBLE_EQ(AltezzaBarraNumero(35, 56), 43.125);
@@ -283,11 +283,11 @@ TEST_F(ContaNumeri, ErroriDelFileDiEccedenza) {
     std::array<int32_t, 51> c{};
     Metti(otto, 20);
     cartella.Scrivi(FileEccedenza, "  1  2  3  4  5\r\n  1  2  x  4  5\r\n");
-    EXPECT_EQ(ContaNumeriColonne(p, c), EsitoConteggio::Errore);  // not a column
+    EXPECT_EQ(ContaNumeriColonne(p.Sistema, p.Cartella, c), EsitoConteggio::Errore);  // not a column
     cartella.Scrivi(FileEccedenza, "  1  2  3  4  5\r\n");
-    EXPECT_EQ(ContaNumeriColonne(p, c), EsitoConteggio::Errore);  // short
+    EXPECT_EQ(ContaNumeriColonne(p.Sistema, p.Cartella, c), EsitoConteggio::Errore);  // short
     std::filesystem::remove(cartella / FileEccedenza);
-    EXPECT_EQ(ContaNumeriColonne(p, c), EsitoConteggio::Errore);  // missing
+    EXPECT_EQ(ContaNumeriColonne(p.Sistema, p.Cartella, c), EsitoConteggio::Errore);  // missing
 }
 
 TEST(RisultatiAnalisiSistema, AzzeratiConLoSviluppo) {

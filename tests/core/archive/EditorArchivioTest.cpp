@@ -3,6 +3,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/EditorArchivio.h"
 #include "core/archive/FileArchivio.h"
+#include "core/app/TestoFile.h"
 #include "support/CartellaProva.h"
 #include "support/SupportoArchivio.h"
 

@@ -80,7 +80,7 @@ TEST(ConvertiArchivio, ByteEsattiDeiDueFile) {
     CartellaProva c;
     c.Scrivi("nebu/archivio.cna", FileDaRighe({RigaMasterProva({5, 12, 23, 34, 45}), "01-02-03"}));
     Programma p(c.Percorso(), 100);
-    ASSERT_TRUE(ConvertiArchivioInSistema(p));
+    ASSERT_TRUE(ConvertiArchivioInSistema(p.Cartella));
     EXPECT_EQ(c.Leggi("quv/archivio.cna"), "05 12 23 34 45 \r\n01 02 03       \r\n");
     std::string attesa = " 0  0  0  0  0  2  0  2  2  0  0  0  0  0  0  0  0  0  0  0 \r\n";
     for (int i = 0; i < 50; ++i) attesa += " 1 ";
@@ -94,18 +94,18 @@ TEST(ConvertiArchivio, VuotoEMancante) {
     CartellaProva c;
     Programma p(c.Percorso(), 100);
     c.Scrivi("quv/archivio.cna", "vecchio");
-    EXPECT_FALSE(ConvertiArchivioInSistema(p));  // no master: the old files stay
+    EXPECT_FALSE(ConvertiArchivioInSistema(p.Cartella));  // no master: the old files stay
     EXPECT_EQ(c.Leggi("quv/archivio.cna"), "vecchio");
     // The system file cannot be written aside: neither file is replaced.
     c.Scrivi("nebu/archivio.cna", FileDaRighe({RigaMasterProva({5, 12, 23, 34, 45})}));
     c.Scrivi("quv/archivio.sse", "vecchio");
     std::filesystem::create_directories(c / "quv/~archivio.sse.nuovo/x");
-    EXPECT_FALSE(ConvertiArchivioInSistema(p));
+    EXPECT_FALSE(ConvertiArchivioInSistema(p.Cartella));
     EXPECT_EQ(c.Leggi("quv/archivio.cna"), "vecchio");
     EXPECT_EQ(c.Leggi("quv/archivio.sse"), "vecchio");
     std::filesystem::remove_all(c / "quv/~archivio.sse.nuovo");
     c.Scrivi("nebu/archivio.cna", "");
-    ASSERT_TRUE(ConvertiArchivioInSistema(p));
+    ASSERT_TRUE(ConvertiArchivioInSistema(p.Cartella));
     EXPECT_EQ(c.Leggi("quv/archivio.cna"), "");
     EXPECT_EQ(c.Leggi("quv/archivio.sse").substr(0, 27), " 0  0  0  0  0  0  0  0  0 ");
 }

@@ -6,6 +6,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
+#include "core/misure/MisureGruppo.h"
 #include "core/statistics/AnalisiCombinazioni.h"
 #include "core/statistics/StatisticheGruppi.h"
 #include "core/statistics/StatisticheNumeri.h"
@@ -216,8 +217,8 @@ TEST_F(Statistiche, OgniPassaggioContaLeRighe) {
     EXPECT_EQ(p.Archivio.ConcorsiInGioco, 3);
     EXPECT_EQ(p.Archivio.UsciteNumeri[5], 1);
     EXPECT_EQ(p.Archivio.FrequenzaNumeri[5], 333300);  // 33,33 %
-    EXPECT_EQ(CalcolaFrequenzeNumeri(LeggiEstrazioniStatistiche(p), ',')[4].Testi[1], " 1");
-    EXPECT_EQ(AnalizzaCombinazione(LeggiEstrazioniStatistiche(p), uint64_t{1} << 7, ',').Insieme[5], 1);
+    EXPECT_EQ(CalcolaFrequenzeNumeri(LeggiEstrazioniStatistiche(p.Cartella, p.Archivio.ConcorsiInGioco), ',')[4].Testi[1], " 1");
+    EXPECT_EQ(AnalizzaCombinazione(LeggiEstrazioniStatistiche(p.Cartella, p.Archivio.ConcorsiInGioco), uint64_t{1} << 7, ',').Insieme[5], 1);
     InGioco({"05-05-05-05-0501022007", terza});
     Calcola();
     EXPECT_EQ(p.Archivio.UsciteNumeri[5], 1);
@@ -227,7 +228,7 @@ TEST_F(Statistiche, OgniPassaggioContaLeRighe) {
     InGioco({"05-06-07-09-1101022007", "01-02-03-04-0601022007", terza});
     ContaConcorsi(p);
     Calcola();
-    const auto pulite = CalcolaFrequenzeNumeri(LeggiEstrazioniStatistiche(p), ',');
+    const auto pulite = CalcolaFrequenzeNumeri(LeggiEstrazioniStatistiche(p.Cartella, p.Archivio.ConcorsiInGioco), ',');
     const auto uscite = p.Archivio.FrequenzaNumeri;
     for (const std::string& danneggiata : {std::string("10,20-30-40-5001022007"), std::string("\"10-20-30-40-5001022007")}) {
         SCOPED_TRACE(danneggiata);
@@ -235,7 +236,7 @@ TEST_F(Statistiche, OgniPassaggioContaLeRighe) {
         ASSERT_TRUE(ContaConcorsi(p));
         EXPECT_EQ(p.Archivio.ConcorsiInGioco, 3);
         Calcola();
-        const auto righe = CalcolaFrequenzeNumeri(LeggiEstrazioniStatistiche(p), ',');
+        const auto righe = CalcolaFrequenzeNumeri(LeggiEstrazioniStatistiche(p.Cartella, p.Archivio.ConcorsiInGioco), ',');
         for (int n = 1; n <= 4; ++n) {
             EXPECT_EQ(p.Archivio.FrequenzaNumeri[static_cast<size_t>(n)], uscite[static_cast<size_t>(n)]);
             EXPECT_EQ(righe[static_cast<size_t>(n - 1)].Testi, pulite[static_cast<size_t>(n - 1)].Testi);

@@ -12,19 +12,19 @@ TEST(ColonnaVincente, FileKeepsOnlyMarksAndFiveDrawn) {
     MarcheNumeri m{};
     m[7] = 1;
     m[50] = 2;
-    ASSERT_TRUE(SalvaColonnaVincente(*p, m));
+    ASSERT_TRUE(SalvaColonnaVincente(p->Cartella, m));
     const std::string byte = c.Leggi(FileColonnaVincente);
     EXPECT_EQ(byte.substr(0, 10), " 0 \r\n 0 \r\n");
     EXPECT_EQ(std::count(byte.begin(), byte.end(), '\n'), 50);
     MarcheNumeri letti{};
-    EXPECT_FALSE(LeggiColonnaVincente(*p, letti));
+    EXPECT_FALSE(LeggiColonnaVincente(p->Cartella, letti));
     EXPECT_EQ(letti, m);
 
     // Values other than 0, 1, 2 become 0; a sixth 1 becomes 0.
     c.Scrivi(FileColonnaVincente, " 1 \r\n 3 \r\n 1 \r\n 1 \r\n-1 \r\n 1 \r\n 1 \r\n 1 \r\n 2 \r\n");
     letti.fill(0);
     letti[40] = 1;  // beyond the short file: kept
-    EXPECT_FALSE(LeggiColonnaVincente(*p, letti));
+    EXPECT_FALSE(LeggiColonnaVincente(p->Cartella, letti));
     EXPECT_EQ(letti[1], 1);
     EXPECT_EQ(letti[2], 0);
     EXPECT_EQ(letti[5], 0);
@@ -36,7 +36,7 @@ TEST(ColonnaVincente, FileKeepsOnlyMarksAndFiveDrawn) {
 
     c.Scrivi(FileColonnaVincente, " 1 \r\nx\r\n 1 \r\n");
     letti.fill(0);
-    const auto errore = LeggiColonnaVincente(*p, letti);
+    const auto errore = LeggiColonnaVincente(p->Cartella, letti);
     ASSERT_TRUE(errore);
     EXPECT_EQ(errore->Titolo, "Colonna vincente:");
     EXPECT_EQ(letti[1], 1);
@@ -71,7 +71,7 @@ TEST(ColonnaVincente, RandomColumnTakesNumbersOfTheForecast) {
     MarcheNumeri m{};
     EuroVincenti e{};
     for (int volta = 0; volta < 20; ++volta) {
-        EXPECT_EQ(ColonnaCasuale(*p, 3, false, g, m, e), 3);
+        EXPECT_EQ(ColonnaCasuale(p->Sistema, 3, false, g, m, e), 3);
         EXPECT_EQ(ContaVincenti(m), 3);
         for (int n = 1; n <= 50; ++n)
             if (m[n] == 1) { EXPECT_GE(p->Sistema.StatoNumeri[n], 1); }
@@ -79,12 +79,12 @@ TEST(ColonnaVincente, RandomColumnTakesNumbersOfTheForecast) {
     }
     // Three fixed numbers with two asked: the fixed ones alone.
     for (int n : {8, 21, 44}) p->Sistema.StatoNumeri[n] = NumeroCapogioco;
-    EXPECT_EQ(ColonnaCasuale(*p, 2, true, g, m, e), 3);
+    EXPECT_EQ(ColonnaCasuale(p->Sistema, 2, true, g, m, e), 3);
     EXPECT_EQ(m[8] + m[21] + m[44], 3);
     // Fewer numbers in the forecast than asked.
     p->Sistema.StatoNumeri.fill(0);
     p->Sistema.StatoNumeri[10] = p->Sistema.StatoNumeri[11] = NumeroInGioco;
-    EXPECT_EQ(ColonnaCasuale(*p, 5, false, g, m, e), 2);
+    EXPECT_EQ(ColonnaCasuale(p->Sistema, 5, false, g, m, e), 2);
 }
 
 TEST(ColonnaVincente, ArchiveDraws) {
@@ -94,7 +94,7 @@ TEST(ColonnaVincente, ArchiveDraws) {
     for (int i = 1; i <= 7000; ++i) archivio += "01-02-03-04-050112" + std::string(i == 7000 ? "31-12-2020" : "01-01-2000") + "   1   1.000,00\r\n";
     c.Scrivi("nebu/archivio.cna", archivio);
     std::vector<std::string> righe;
-    EXPECT_TRUE(CaricaArchivioSpoglio(*p, righe));
+    EXPECT_TRUE(CaricaArchivioSpoglio(p->Cartella, righe));
     ASSERT_EQ(righe.size(), 5000u);
     EXPECT_EQ(righe.back().size(), 29u);
     EXPECT_EQ(DataSpoglio(righe.back()), "Del 31-12-2020");

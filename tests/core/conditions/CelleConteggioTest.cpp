@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/conditions/CelleConteggio.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 TEST(CelleConteggio, GestiSuUnaCella) {
     struct Caso {

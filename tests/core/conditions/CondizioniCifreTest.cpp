@@ -3,7 +3,7 @@
 #include "core/conditions/CondizioniCifre.h"
 #include "core/conditions/CondizioniConteggio.h"
 #include "core/conditions/StatisticheSistema.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 namespace {
 

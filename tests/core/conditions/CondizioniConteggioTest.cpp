@@ -2,7 +2,7 @@
 
 #include "core/conditions/CondizioniConteggio.h"
 #include "core/conditions/StatisticheSistema.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 namespace {
 

@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/ConfrontoVincenti.h"
-#include "core/conditions/Misure.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/Misure.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "support/CartellaProva.h"
 #include "support/SupportoArchivio.h"
 
@@ -83,13 +84,13 @@ TEST(ConfrontoVincenti, InsiemeEMisureDelMotore) {
 TEST(ConfrontoVincenti, CompilaDalFileOTieneIlPrecedente) {
     Archivio a({RigaProva({1, 2, 3, 4, 5}), "xx-07-08-09-10010201-01-2020", RigaProva({20, 21, 22, 23, 24})});
     TabelleCondizioni t;
-    EXPECT_FALSE(CompilaNumeriConfronto(a.p, t, 2, 3));
+    EXPECT_FALSE(CompilaNumeriConfronto(a.p.Cartella, t, 2, 3));
     EXPECT_EQ(t.NumColonneConfronto, 2);
     EXPECT_EQ(Numeri(t.NumeriColonneConfronto), (std::vector<int>{7, 8, 9, 10, 20, 21, 22, 23, 24}));
 
     std::filesystem::remove(a.c / FileArchivioInGioco);
     const auto prima = t.NumeriColonneConfronto;
-    const auto m = CompilaNumeriConfronto(a.p, t, 5, 3);
+    const auto m = CompilaNumeriConfronto(a.p.Cartella, t, 5, 3);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Righe[0], "L'archivio delle estrazioni non si può leggere:");
     EXPECT_EQ(t.NumColonneConfronto, 2);
@@ -130,7 +131,7 @@ TEST(ConfrontoVincenti, StatisticheDellIntervallo) {
         for (int v = 0; v <= 5; ++v) EXPECT_EQ((*righe)[static_cast<size_t>(v)].Testi[ColUsciti], k.usciti[static_cast<size_t>(v)]) << k.da << "-" << k.a << " v" << v;
         EXPECT_EQ((*righe)[4].Testi[ColPercento], k.percento4) << k.da << "-" << k.a;
         EXPECT_EQ((*righe)[0].Testi[ColValore], "0 =");
-        const auto anni = TabellaAnnualeArchivio(a.p, d, 1, 5, false);
+        const auto anni = TabellaAnnualeArchivio(a.p.Cartella, a.p.Archivio.ConcorsiInGioco, d, 1, 5, false);
         ASSERT_TRUE(anni);
         EXPECT_EQ(anni->size(), k.anni) << k.da << "-" << k.a;
     }

@@ -7,10 +7,10 @@
 
 #include "core/conditions/EditoriGriglia.h"
 #include "core/conditions/GrigliaValori.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "core/conditions/StatisticheSistema.h"
 #include "core/conditions/StatisticheValori.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 namespace {
 

@@ -390,7 +390,7 @@ TEST(ElencoColonneFiltro, Statistiche) {
                                                RigaProva({1, 9, 13, 24, 35}, "05-01-2020"),
                                                RigaProva({6, 7, 8, 9, 10}, "02-01-2021")}));
     p.Archivio.ConcorsiInGioco = 3;
-    const auto anni = TabellaAnnualeArchivio(p, StatisticaColonnaFiltro(Insieme({1, 2, 3})), 0, 5, false);
+    const auto anni = TabellaAnnualeArchivio(p.Cartella, p.Archivio.ConcorsiInGioco, StatisticaColonnaFiltro(Insieme({1, 2, 3})), 0, 5, false);
     ASSERT_TRUE(anni);
     ASSERT_EQ(anni->size(), 3u);
     EXPECT_EQ((*anni)[0][0], "2020");

@@ -4,7 +4,7 @@
 
 #include "core/conditions/EditoriGriglia.h"
 #include "core/conditions/GrigliaValori.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 namespace {
 

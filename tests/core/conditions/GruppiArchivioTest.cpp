@@ -106,8 +106,8 @@ TEST(GruppiArchivio, Insertion) {
     Programma p(std::filesystem::temp_directory_path());
     p.Condizioni.AzzeraPerNuovoSistema();
     auto& t = p.Condizioni;
-    EXPECT_TRUE(InserisciVettoreGruppi(p, {1, 13}, {3, 0}));
-    EXPECT_TRUE(InserisciVettoreGruppi(p, {1, 30, 23}, {2, 6, 4}));
+    EXPECT_TRUE(InserisciVettoreGruppi(p.Sistema, p.Condizioni, {1, 13}, {3, 0}));
+    EXPECT_TRUE(InserisciVettoreGruppi(p.Sistema, p.Condizioni, {1, 30, 23}, {2, 6, 4}));
     EXPECT_EQ(t.StatiValori[CondSegniPari], (std::array<uint8_t, 6>{0, 0, 1, 1, 0, 0}));
     EXPECT_EQ(t.StatiValori[CondPonte][0], ValorePresenza);
     EXPECT_EQ(t.StatiPresenzaCifra[1][6], ValorePresenza);
@@ -118,7 +118,7 @@ TEST(GruppiArchivio, Insertion) {
 
     // A value outside its table stops the insertion there.
     p.Sistema.SviluppoEseguito = true;
-    EXPECT_FALSE(InserisciVettoreGruppi(p, {2, 3, 4}, {1, 9, 1}));
+    EXPECT_FALSE(InserisciVettoreGruppi(p.Sistema, p.Condizioni, {2, 3, 4}, {1, 9, 1}));
     EXPECT_EQ(t.StatiValori[CondPariConsecutivi][1], ValorePresenza);
     EXPECT_EQ(t.CondAttiva[CondSegniDispari], 0);
     EXPECT_EQ(t.CondAttiva[CondDispariConsecutivi], 0);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/conditions/MappaCondizioni.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "core/conditions/TestiDistribuzioni.h"
 
 namespace {

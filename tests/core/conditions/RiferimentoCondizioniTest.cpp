@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/program/Programma.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "core/conditions/TestCondizioni.h"
 #include "core/development/Decisione.h"
 #include "core/development/Preparazione.h"

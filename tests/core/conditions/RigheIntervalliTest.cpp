@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/conditions/RigheIntervalli.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "support/DomandeProva.h"
 
 TEST(RigheIntervalli, ConfermaConIlTetto) {

@@ -8,9 +8,10 @@
 #include <random>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "core/conditions/StatisticheRitardi.h"
 #include "core/conditions/TestCondizioni.h"
 #include "core/system/Pronostico.h"

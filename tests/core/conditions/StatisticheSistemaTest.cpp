@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "core/program/Programma.h"
-#include "core/conditions/MisureVeloci.h"
+#include "core/misure/MisureVeloci.h"
 #include "core/conditions/StatisticheSistema.h"
 #include "core/development/Motore.h"
 #include "support/CartellaProva.h"

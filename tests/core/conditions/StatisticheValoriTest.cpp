@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureProgramma.h"
 #include "core/printing/DideVazer.h"
 #include "core/printing/FintaStampante.h"
 #include "core/printing/StatoStampa.h"

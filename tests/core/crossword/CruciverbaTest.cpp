@@ -245,7 +245,7 @@ TEST(SchemaCruciverba, TestiDellaCedolina) {
     s.ModoImpostazioneSchema = ModoNormale;
     s.GaranziaPerTipoLinea[TipoOrizzontale] = Garanzia3Su5;
     ContaSistemiSchema(s);
-    ValoriCedolinaCruciverba v = CompilaCedolinaCruciverba(*p, s);
+    ValoriCedolinaCruciverba v = CompilaCedolinaCruciverba(p->Sistema, p->Varie, s);
     EXPECT_EQ(v.Euronumeri, "Euronumeri =");
     EXPECT_EQ(v.NumeriSchema[12], 1);  // the later plain cell wins, column by column
     EXPECT_EQ(v.NumeriInGioco, "Numeri in Gioco 29");
@@ -254,7 +254,7 @@ TEST(SchemaCruciverba, TestiDellaCedolina) {
     EXPECT_EQ(v.Tipi[TipoOrizzontale].substr(16), "    Garanzia 3 punti  su 5 Numeri");
     p->Sistema.StatoEuroNumeri[3] = p->Sistema.StatoEuroNumeri[7] = 1;
     s.ModoImpostazioneSchema = 0;
-    v = CompilaCedolinaCruciverba(*p, s);
+    v = CompilaCedolinaCruciverba(p->Sistema, p->Varie, s);
     EXPECT_EQ(v.Euronumeri, "Euronumeri = 3, 7,");
     EXPECT_EQ(v.Sviluppo, "Sviluppo");
     EXPECT_EQ(v.Tipi[1], "----");
@@ -347,7 +347,7 @@ TEST(SchemaCruciverba, ProspettoGrigliaSegniEPagineDelleCondizioni) {
     s.CaselleSchema[0][1] = 205;
     {
         Registro reg(*p);
-        DisegnaProspettoCruciverba(*reg.r, *p, s, {});
+        DisegnaProspettoCruciverba(*reg.r, p->Sistema, p->Varie, s, {});
         const PaginaRegistrata& pg = reg.Pagina(1);
         // Cells of 47.2 units, corners taken cell by cell to whole numbers.
         bool primo = false, secondo = false;
@@ -373,7 +373,7 @@ TEST(SchemaCruciverba, ProspettoGrigliaSegniEPagineDelleCondizioni) {
         Numera(s, 5, 6);
         s.DiagonaliSecondarie = 1;
         Registro reg(*p);
-        DisegnaProspettoCruciverba(*reg.r, *p, s, {});
+        DisegnaProspettoCruciverba(*reg.r, p->Sistema, p->Varie, s, {});
         EXPECT_EQ(Operazioni(reg.Pagina(1), OpPagina::LineaA).size(), 20u);  // four diagonals of five cells
     }
     {
@@ -383,7 +383,7 @@ TEST(SchemaCruciverba, ProspettoGrigliaSegniEPagineDelleCondizioni) {
         for (int L = 5; L <= 11; ++L)
             for (int f = 0; f <= 3; ++f) s.SistemiPerLunghezza[L][f] = 1;
         Registro reg(*p);
-        DisegnaProspettoCruciverba(*reg.r, *p, s, {});
+        DisegnaProspettoCruciverba(*reg.r, p->Sistema, p->Varie, s, {});
         ASSERT_EQ(reg.r->Pages(), 2);
         const PaginaRegistrata& pg2 = reg.Pagina(2);
         const auto testi = Operazioni(pg2, OpPagina::TestoRiquadro);

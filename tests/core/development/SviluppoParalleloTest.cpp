@@ -20,7 +20,7 @@
 #include "core/development/RiduzioneCopertura.h"
 #include "core/development/Rielaborazione.h"
 #include "core/development/Sviluppo.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "core/system/FileColonne.h"
 #include "core/system/FileSistema.h"
 #include "core/system/Pronostico.h"

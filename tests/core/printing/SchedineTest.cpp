@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
@@ -81,7 +81,7 @@ TEST_F(Schedine, CalibrationFilesByteExactAndReadBackByEveryReader) {
 
     // The start-up readers take across before down.
     p.Varie.ModelloSchedina = 8;
-    ScegliModelloSchedina(p);
+    ScegliModelloSchedina(p.Varie, p.Cartella);
     EXPECT_EQ(p.Varie.ColonnePannello, 12);
     EXPECT_EQ(p.Varie.RighePannello, 5);
     EXPECT_EQ(p.Varie.FormaPannello[1][12], 12);
@@ -343,7 +343,7 @@ TEST(SchedineSpedite, EveryShippedLayoutFitsItsSlip) {
         SCOPED_TRACE(nome);
         Programma p(dati, 10);
         p.Varie.ModelloSchedina = static_cast<int16_t>(modello);
-        ScegliModelloSchedina(p);
+        ScegliModelloSchedina(p.Varie, p.Cartella);
         std::multiset<int> numeri;
         for (int r = 1; r <= 16; ++r)
             for (int c = 1; c <= 16; ++c)
@@ -405,7 +405,7 @@ TEST(SchedineSpedite, ASlipUnitIsAHundredthOfAMillimetreOnEveryPrinter) {
             SCOPED_TRACE(std::to_string(margine) + " mm, model " + std::to_string(modello));
             Programma p(dati, 10);
             p.Varie.ModelloSchedina = 1;
-            ScegliModelloSchedina(p);
+            ScegliModelloSchedina(p.Varie, p.Cartella);
             DatiSchedina d;
             ASSERT_EQ(LeggiValoriTaratura(dati, nome, d.Taratura, p.Impostazioni), "");
             p.Varie.ModelloSchedina = static_cast<int16_t>(modello);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program/Attivazioni.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 namespace {
 const PopupAttivazione& P(const char* nome) { return *CercaPopupAttivazione(nome); }

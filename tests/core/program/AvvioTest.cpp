@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "core/program/AvvioUscita.h"
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/system/Azzeramenti.h"
 #include "support/CartellaProva.h"

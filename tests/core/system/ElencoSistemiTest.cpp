@@ -26,7 +26,7 @@ TEST(ElencoSistemi, ElenchiDeiFile) {
     c.Scrivi("quv/alfa.cna", "");
     c.Scrivi("quv/orfano.cna", "");
     c.Scrivi("quv/nota.txt", "x");
-    const auto sistemi = ElencaSistemi(*p);
+    const auto sistemi = ElencaSistemi(p->Cartella);
     ASSERT_EQ(sistemi.size(), 2u);
     EXPECT_EQ(sistemi[0].Nome, "alfa");
     EXPECT_EQ(sistemi[0].Tipo, "Sistema Sconosciuto");
@@ -45,7 +45,7 @@ TEST(ElencoSistemi, ElenchiDeiFile) {
     // holds it, not as memory counts it.
     p->Sistema.DescrizioneSistema = "In memoria";
     p->Sistema.NumColonneFinali = 99;
-    const auto colonnari = ElencaColonnari(*p);
+    const auto colonnari = ElencaColonnari(p->Cartella);
     ASSERT_EQ(colonnari.size(), 2u);
     EXPECT_EQ(colonnari[0].Nome, "alfa");
     EXPECT_EQ(colonnari[1].Nome, "beta");
@@ -55,7 +55,7 @@ TEST(ElencoSistemi, ElenchiDeiFile) {
     c.Scrivi("picchetto/Picchetto.txt", "");
     c.Scrivi("picchetto/SalvPicchetto.TXT", "");
     c.Scrivi("picchetto/mio.txt", "");
-    const auto picchetti = ElencaPicchetti(*p);
+    const auto picchetti = ElencaPicchetti(p->Cartella);
     ASSERT_EQ(picchetti.size(), 1u);
     EXPECT_EQ(picchetti[0].Nome, "mio");
 }
@@ -67,19 +67,19 @@ TEST(ElencoSistemi, EliminaConSchedaPartecipanti) {
     c.Scrivi("quv/uno.par", "");
     DomandeProva d;
     d.risposte = {RispostaAnnulla};
-    EXPECT_FALSE(EliminaSistema(p, d, "uno"));
+    EXPECT_FALSE(EliminaSistema(p.Sistema, p.Cartella, d, "uno"));
     EXPECT_TRUE(fs::exists(c / "quv/uno.sse"));
     d.risposte = {RispostaSi};
-    EXPECT_TRUE(EliminaSistema(p, d, "uno"));
+    EXPECT_TRUE(EliminaSistema(p.Sistema, p.Cartella, d, "uno"));
     EXPECT_FALSE(fs::exists(c / "quv/uno.sse"));
     EXPECT_FALSE(fs::exists(c / "quv/uno.cna"));
     EXPECT_TRUE(fs::exists(c / "quv/uno.par"));  // empty sheet: no question
     EXPECT_EQ(d.chieste.size(), 2u);
     d.risposte = {RispostaSi, RispostaSi};
-    EXPECT_TRUE(EliminaSistema(p, d, "due"));
+    EXPECT_TRUE(EliminaSistema(p.Sistema, p.Cartella, d, "due"));
     EXPECT_EQ(d.chieste.back().Titolo, "Scheda Partecipanti:");
     EXPECT_FALSE(fs::exists(c / "quv/due.par"));
-    EXPECT_FALSE(EliminaSistema(p, d, ""));  // an emptied row asks nothing
+    EXPECT_FALSE(EliminaSistema(p.Sistema, p.Cartella, d, ""));  // an emptied row asks nothing
     EXPECT_EQ(d.chieste[0].Righe[0], "");    // not the open system: no warning
 
     // The open system: the question warns, and the system is left to be saved.
@@ -87,7 +87,7 @@ TEST(ElencoSistemi, EliminaConSchedaPartecipanti) {
     p.Sistema.NomeSistema = "aperto";
     p.Sistema.SistemaModificato = false;
     d.risposte = {RispostaSi};
-    EXPECT_TRUE(EliminaSistema(p, d, "Aperto"));
+    EXPECT_TRUE(EliminaSistema(p.Sistema, p.Cartella, d, "Aperto"));
     EXPECT_EQ(d.chieste.back().Righe[0], "Attenzione: è il sistema aperto!");
     EXPECT_TRUE(p.Sistema.SistemaModificato);
     EXPECT_FALSE(fs::exists(c / "quv/Aperto.sse"));
@@ -99,25 +99,25 @@ TEST(ElencoSistemi, CopiaSuUnaCartella) {
     c.Scrivi("quv/uno.sse", "sistema");
     c.Scrivi("quv/uno.cna", "colonne");
     c.Scrivi("andor/schema.sck", "schema");
-    const auto elenco = ElencaPerCopia(p, unita.Percorso(), true);
+    const auto elenco = ElencaPerCopia(p.Cartella, unita.Percorso(), true);
     ASSERT_EQ(elenco.size(), 2u);
     EXPECT_EQ(elenco[1].Tipo, "Cruciverba");
-    EsitoFile e = CopiaVoce(p, unita.Percorso(), elenco[0], true);
+    EsitoFile e = CopiaVoce(p.Cartella, unita.Percorso(), elenco[0], true);
     ASSERT_TRUE(e.Riuscito);
     EXPECT_EQ(e.Avviso->Righe[2], "sull'unità con successo.");
     EXPECT_EQ(unita.Leggi("uno.cna"), "colonne");
 
     // Import: names without regard to case, the program's file replaced.
     unita.Scrivi("Pippo.SSE", "nuovo");
-    const auto daUnita = ElencaPerCopia(p, unita.Percorso(), false);
+    const auto daUnita = ElencaPerCopia(p.Cartella, unita.Percorso(), false);
     ASSERT_EQ(daUnita.size(), 2u);
     EXPECT_EQ(daUnita[0].Nome, "pippo");
-    e = CopiaVoce(p, unita.Percorso(), daUnita[0], false);
+    e = CopiaVoce(p.Cartella, unita.Percorso(), daUnita[0], false);
     ASSERT_TRUE(e.Riuscito);
     EXPECT_EQ(c.Leggi("quv/pippo.sse"), "nuovo");
 
     // A copy that fails is reported, whatever the destination.
-    e = CopiaVoce(p, unita / "non/esiste", elenco[0], true);
+    e = CopiaVoce(p.Cartella, unita / "non/esiste", elenco[0], true);
     EXPECT_FALSE(e.Riuscito);
     ASSERT_TRUE(e.Avviso);
     EXPECT_EQ(e.Avviso->Titolo, " Errore Scrittura, lettura:");

@@ -537,7 +537,7 @@ TEST(FileSistema, SezioneQuadriESuoFile) {
     a.c.Scrivi(FileQuadriAndOr, testo);
     t.NumeriQuadro[2].assign(4, RigaNumeri{});
     t.NumeriQuadro[2][3][9] = 1;
-    EXPECT_EQ(LeggiQuadriAndOr(*a.p), "");
+    EXPECT_EQ(LeggiQuadriAndOr(a.p->Condizioni, a.p->Cartella), "");
     EXPECT_EQ(t.NumeriQuadro[1][2][3], 1);
     EXPECT_EQ(t.NumeriQuadro[1][2][7], 1);
     EXPECT_EQ(t.NumeriQuadro[1][1][50], 1);
@@ -546,11 +546,11 @@ TEST(FileSistema, SezioneQuadriESuoFile) {
     // A damaged copy leaves the frames as they were.
     a.c.Scrivi(FileQuadriAndOr, testo.substr(0, testo.size() / 2));
     t.QuadriAttivi[4] = 1;
-    EXPECT_NE(LeggiQuadriAndOr(*a.p), "");
+    EXPECT_NE(LeggiQuadriAndOr(a.p->Condizioni, a.p->Cartella), "");
     EXPECT_EQ(t.QuadriAttivi[4], 1);
     EXPECT_EQ(t.NumeriQuadro[1][2][7], 1);
-    EXPECT_EQ(SalvaQuadriAndOr(*a.p), "");
-    EXPECT_EQ(LeggiQuadriAndOr(*a.p), "");
+    EXPECT_EQ(SalvaQuadriAndOr(a.p->Condizioni, a.p->Cartella), "");
+    EXPECT_EQ(LeggiQuadriAndOr(a.p->Condizioni, a.p->Cartella), "");
     EXPECT_EQ(t.QuadriAttivi[4], 1);
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/program/AvvioUscita.h"
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/statistics/CopiePronostico.h"
 #include "core/system/Pronostico.h"
@@ -113,7 +113,7 @@ TEST(Pronostico, ColonneIntegraliConINumeriFissi) {
         ProgrammaProva t;
         for (int n = 1; n <= 7; ++n) t.p.Sistema.StatoNumeri[n] = n <= k.fisse ? NumeroCapogioco : NumeroInGioco;
         t.p.Sistema.StatoEuroNumeri[3] = t.p.Sistema.StatoEuroNumeri[11] = 1;
-        CalcolaCoppieEuroNumeri(t.p);
+        CalcolaCoppieEuroNumeri(t.p.Varie, t.p.Sistema);
         const TestiContatori c = TestiPronostico(t.p);
         EXPECT_EQ(c.Labba[1], k.colonne) << k.fisse;
         EXPECT_EQ(ContaPronostico(t.p), 7);

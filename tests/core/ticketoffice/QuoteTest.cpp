@@ -23,13 +23,13 @@ TEST(Quote, CostoDaDividere) {
     Programma p(c.Percorso(), 1000);
     p.Varie.CostoColonna = 5000;  // 0,50
     p.Varie.CoppieEuroNumeri = 1;
-    EXPECT_EQ(CostoSistemaQuote(p, 7), 21 * 5000);  // the 21 integral columns
+    EXPECT_EQ(CostoSistemaQuote(p.Sistema, p.Varie, 7), 21 * 5000);  // the 21 integral columns
     p.Sistema.NumColonneCondizionate = 300;
-    EXPECT_EQ(CostoSistemaQuote(p, 7), 300 * 5000);
+    EXPECT_EQ(CostoSistemaQuote(p.Sistema, p.Varie, 7), 300 * 5000);
     p.Sistema.NumColonneRidotte = 210;
-    EXPECT_EQ(CostoSistemaQuote(p, 7), 1'050'000);  // the reduced count wins
+    EXPECT_EQ(CostoSistemaQuote(p.Sistema, p.Varie, 7), 1'050'000);  // the reduced count wins
     EXPECT_EQ(p.Sistema.CostoSistemaTesto, "105,00");
-    EXPECT_EQ(TestoQuotaFinestra(CostoSistemaQuote(p, 7), 4), "26,25");
+    EXPECT_EQ(TestoQuotaFinestra(CostoSistemaQuote(p.Sistema, p.Varie, 7), 4), "26,25");
 }
 
 TEST(SistemaAccantonato, RestituisceIlSistemaConLeColonne) {

@@ -190,7 +190,7 @@ TEST(Avviso, InvioSuUnaDomandaCheSostituisceOEliminaLasciaIlFile) {
     invio();
     EXPECT_EQ(ChiediSostituzioneFile(p, d, "tc4"), RispostaNo);
     invio();
-    EXPECT_FALSE(EliminaColonnare(p, d, "tc4", false));
+    EXPECT_FALSE(EliminaColonnare(p.Cartella, d, "tc4", false));
     EXPECT_EQ(c.Leggi("quv/tc4.cna"), byte);
     invio();
     EXPECT_EQ(d.MostraCasella(CasellaSostituzione("tc4.cna")), RispostaNo);

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "core/program/AvvioUscita.h"
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/checking/Spoglio.h"

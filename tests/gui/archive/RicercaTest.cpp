@@ -12,6 +12,7 @@
 
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
+#include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
 #include "gui/app/Quintastella.h"
 #include "gui/archive/Ricerca.h"

@@ -9,6 +9,7 @@
 
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
+#include "core/app/TestoFile.h"
 #include "gui/archive/Ricerca.h"
 #include "gui/archive/Ricercapersonale.h"
 #include "support/CartellaProva.h"

@@ -20,7 +20,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/ConfrontoVincenti.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "gui/conditions/ConfrontoVincenti.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "support/ColonnePronostico.h"
@@ -121,7 +121,7 @@ TEST(ConfrontoVincenti, AnnullaEArchivioCresciuto) {
     ScriviArchivio(w, 4);
     w.p.Varie.CalcoloImmediato = 1;
     TabelleCondizioni& t = w.p.Condizioni;
-    ASSERT_FALSE(CompilaNumeriConfronto(w.p, t, 2, 4));  // the last two of four draws
+    ASSERT_FALSE(CompilaNumeriConfronto(w.p.Cartella, t, 2, 4));  // the last two of four draws
     const auto insieme = t.NumeriColonneConfronto;
     QuandoModale([&](QWidget* e) {
         EXPECT_EQ(Figlio<QScrollBar>(e, "HScroll1")->value(), 2);

@@ -17,7 +17,7 @@
 
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditoriCifre.h"

@@ -16,7 +16,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/EditoriGriglia.h"
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditoreGrigliaValori.h"
 #include "gui/conditions/EditoriIntervalli.h"

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "core/program/Programma.h"
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditorCondizioni.h"
 #include "gui/conditions/RegistroEditori.h"

@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/crossword/CedolinaCruciverba.h"
@@ -140,7 +140,7 @@ TEST(CruciverbaFinestra, SchemaSviluppatoControllatoStampatoDalMenu) {
     EXPECT_EQ(pagine, 1);
     EXPECT_EQ(s.NomeSchema, "sette");
     EXPECT_EQ(ElencaSchemi(p.Cartella), std::vector<std::string>{"sette"});
-    CalcolaCostoSistema(p, s.ColonneSchema);
+    CalcolaCostoSistema(p.Sistema, p.Varie, s.ColonneSchema);
     EXPECT_EQ(costoQuote.toStdString(), p.Sistema.CostoSistemaTesto);
     EXPECT_NE(s.ColonneSchema, 7);
 

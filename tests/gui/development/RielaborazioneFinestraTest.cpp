@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/system/CollegaPronostico.h"
@@ -95,7 +95,7 @@ struct Finestra {
         SistemaCorrente& s = p.Sistema;
         for (int x = da; x <= a; ++x) s.StatoNumeri[x] = NumeroInGioco;
         for (int e : euro) s.StatoEuroNumeri[e] = 1;
-        CalcolaCoppieEuroNumeri(p);
+        CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
         p.Condizioni.CondAttiva[CondSommaTotale] = 1;
         for (int v = somma; v <= finoA; ++v) p.Condizioni.StatiSomma[1][v] = ValorePresenza;
         s.TipoSviluppo = garanzia ? 6 - garanzia : SviluppoIntegrale;

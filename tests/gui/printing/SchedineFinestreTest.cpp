@@ -15,7 +15,7 @@
 #include <memory>
 #include <filesystem>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
@@ -91,7 +91,7 @@ TEST(SchedineFinestre, F8PreviewAndPdfPrintOfTheSlipsOfTenNumbers) {
     ASSERT_TRUE(f.Avvia());
     f.show();
     p.Varie.ModelloSchedina = 1;
-    ScegliModelloSchedina(p);
+    ScegliModelloSchedina(p.Varie, p.Cartella);
     LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);
     for (int n = 1; n <= 10; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
     ASSERT_TRUE(f.Servizi.AvviaSviluppo);
@@ -306,7 +306,7 @@ TEST(SchedineFinestre, CalibrationEditorResetSaveReopenTestSlipAndUnsavedClose) 
     std::string spedito;
     ASSERT_TRUE(LeggiByteFile(CartellaDatiInstallati() / "nebu/FRANCIA.txr", spedito));
     EXPECT_EQ(c.Leggi("nebu/FRANCIA.txr"), spedito);
-    ScegliModelloSchedina(p);
+    ScegliModelloSchedina(p.Varie, p.Cartella);
     EXPECT_EQ(p.Varie.ColonnePannello, 5);
     EXPECT_EQ(p.Varie.RighePannello, 10);
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
 #include "core/program/Programma.h"
 #include "core/printing/Tabulato.h"
@@ -182,7 +182,7 @@ TEST_F(Tabulati, BetSlipTabulatoListsTheColumnsAndCloses) {
         std::filesystem::copy_file(CartellaDatiInstallati() / "nebu" / (std::string("FRANCIA") + estensione),
                                    w.c / ("nebu/FRANCIA" + std::string(estensione)));
     p.Varie.ModelloSchedina = 1;
-    ScegliModelloSchedina(p);
+    ScegliModelloSchedina(p.Varie, p.Cartella);
     LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);
     const int pagine = PagineAttese(p, {}, true);
     int anteprima = 0;

@@ -124,7 +124,7 @@ TEST(FinestreGruppi, TriplesOfAllAndOfOneNumber) {
     Premi(&w, "ComandiF_2");
     EXPECT_NE(a.c.Leggi("terni.txt").find(std::string(51, ' ') + "Del Segno? 9\r\nTerni"), std::string::npos);
     // The measures match the pair grid's for the same draws.
-    const auto righe = CalcolaStatisticheTerni(LeggiEstrazioniStatistiche(a.p), 9, SeparatoreDecimale());
+    const auto righe = CalcolaStatisticheTerni(LeggiEstrazioniStatistiche(a.p.Cartella, a.p.Archivio.ConcorsiInGioco), 9, SeparatoreDecimale());
     EXPECT_EQ(m->Testo(100, 3).toStdString(), righe[100].Testi[3]);
 }
 

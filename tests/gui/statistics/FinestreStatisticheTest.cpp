@@ -265,7 +265,7 @@ TEST(FinestreStatistiche, CapoGiocoTablesStopRestartAndClose) {
     const int fermate = m.rowCount();
     EXPECT_GE(fermate, 1);
     std::vector<RigaGriglia> tutte;
-    CalcolaTabellaCapoGioco(LeggiEstrazioniStatistiche(a.p), 7, Cinquina, '.', tutte);
+    CalcolaTabellaCapoGioco(LeggiEstrazioniStatistiche(a.p.Cartella, a.p.Archivio.ConcorsiInGioco), 7, Cinquina, '.', tutte);
     EXPECT_LT(fermate, static_cast<int>(tutte.size()));
 
     // A new CapoGioco picked during the computation starts it again for that number.
@@ -275,7 +275,7 @@ TEST(FinestreStatistiche, CapoGiocoTablesStopRestartAndClose) {
     });
     w->ScegliTab(Cinquina);
     std::vector<RigaGriglia> dodici;
-    CalcolaTabellaCapoGioco(LeggiEstrazioniStatistiche(a.p), 12, Cinquina, '.', dodici);
+    CalcolaTabellaCapoGioco(LeggiEstrazioniStatistiche(a.p.Cartella, a.p.Archivio.ConcorsiInGioco), 12, Cinquina, '.', dodici);
     EXPECT_EQ(w->CapoGioco(), 12);
     ASSERT_EQ(m.rowCount(), static_cast<int>(dodici.size()));
     EXPECT_EQ(m.Testo(0, 0).left(2), "12");

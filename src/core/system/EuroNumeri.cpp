@@ -1,29 +1,30 @@
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 
 #include <system_error>
 
-#include "core/program/Programma.h"
+#include "core/app/Impostazioni.h"
 #include "core/app/TestoFile.h"
+#include "core/system/SistemaCorrente.h"
 
-void ElencaEuroNumeri(const Programma& p, std::string& testo, int& qualcuno) {
+void ElencaEuroNumeri(const SistemaCorrente& s, std::string& testo, int& qualcuno) {
     for (int e = 1; e <= 12; ++e)
-        if (p.Sistema.StatoEuroNumeri[e] == 1) {
+        if (s.StatoEuroNumeri[e] == 1) {
             testo += " " + std::to_string(e) + ",";
             qualcuno = 1;
         }
 }
 
-int ContaEuroNumeriScelti(const Programma& p) {
+int ContaEuroNumeriScelti(const SistemaCorrente& s) {
     int n = 0;
-    for (int e = 1; e <= 12; ++e) n += p.Sistema.StatoEuroNumeri[e] == 1;
+    for (int e = 1; e <= 12; ++e) n += s.StatoEuroNumeri[e] == 1;
     return n;
 }
 
-void ContaEuroNumeriIndovinati(const Programma& p, int& scelti, int& indovinati, const std::array<int16_t, 13>& estratti) {
+void ContaEuroNumeriIndovinati(const SistemaCorrente& s, int& scelti, int& indovinati, const std::array<int16_t, 13>& estratti) {
     scelti = 0;
     indovinati = 0;
     for (int e = 1; e <= 12; ++e) {
-        if (p.Sistema.StatoEuroNumeri[e] != 1) continue;
+        if (s.StatoEuroNumeri[e] != 1) continue;
         ++scelti;
         indovinati += estratti[e] == 1;
     }
@@ -31,7 +32,9 @@ void ContaEuroNumeriIndovinati(const Programma& p, int& scelti, int& indovinati,
 
 int32_t CoppieEuroNumeriPer(int k) { return k <= 2 ? 1 : k * (k - 1) / 2; }
 
-void CalcolaCoppieEuroNumeri(Programma& p) { p.Varie.CoppieEuroNumeri = CoppieEuroNumeriPer(ContaEuroNumeriScelti(p)); }
+void CalcolaCoppieEuroNumeri(ImpostazioniVarie& v, const SistemaCorrente& s) {
+    v.CoppieEuroNumeri = CoppieEuroNumeriPer(ContaEuroNumeriScelti(s));
+}
 
 PunteggioCoppie ContaCoppiePerPunti(int& indovinati, int scelti) {
     PunteggioCoppie r;
@@ -70,20 +73,19 @@ std::string TestoCosto(int64_t importo) {
     return gruppi + "," + due;
 }
 
-void CalcolaCostoSistema(Programma& p, int64_t colonne) {
-    const __int128 importo = static_cast<__int128>(p.Varie.CostoColonna) * p.Varie.CoppieEuroNumeri * colonne;
+void CalcolaCostoSistema(SistemaCorrente& s, const ImpostazioniVarie& v, int64_t colonne) {
+    const __int128 importo = static_cast<__int128>(v.CostoColonna) * v.CoppieEuroNumeri * colonne;
     // Beyond the money range the text stays empty, as a failed product leaves it.
     constexpr __int128 limite = static_cast<__int128>(922337203685477LL) * 10000 + 5807;
-    p.Sistema.CostoSistemaTesto = (importo > limite || importo < -limite) ? "" : TestoCosto(static_cast<int64_t>(importo));
+    s.CostoSistemaTesto = (importo > limite || importo < -limite) ? "" : TestoCosto(static_cast<int64_t>(importo));
 }
 
-void ScegliModelloSchedina(Programma& p) {
+void ScegliModelloSchedina(ImpostazioniVarie& v, const std::filesystem::path& cartella) {
     static const char* const Nomi[] = {"",         "FRANCIA",   "SVIZZERA", "LUXEMBOU", "AUTRICHI", "PORTUGAIS",
                                        "ESPAGNOL", "SVIZZERA",  "UK",       "PERSONAL1", "PERSONAL2"};
-    ImpostazioniVarie& v = p.Varie;
     if (v.ModelloSchedina >= 1 && v.ModelloSchedina <= 10) v.NomeTaratura = Nomi[v.ModelloSchedina];
     std::string byte;
-    if (!LeggiByteFile(TrovaSenzaMaiuscole(p.Percorso("nebu"), v.NomeTaratura + ".txr"), byte)) return;
+    if (!LeggiByteFile(TrovaSenzaMaiuscole(cartella / "nebu", v.NomeTaratura + ".txr"), byte)) return;
     LettoreTesto in(byte, v.NomeTaratura + ".txr");
     try {
         // Line 1: the cells across a panel, then the cells down.
@@ -100,7 +102,7 @@ void ScegliModelloSchedina(Programma& p) {
     }
 }
 
-void EliminaFileScelto(const Programma& p) {
+void EliminaFileScelto(const std::string& percorso) {
     std::error_code ec;
-    if (!p.PercorsoScelto.empty()) std::filesystem::remove(p.PercorsoScelto, ec);
+    if (!percorso.empty()) std::filesystem::remove(percorso, ec);
 }

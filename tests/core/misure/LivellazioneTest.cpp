@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/conditions/Livellazione.h"
+#include "core/misure/Livellazione.h"
 #include "core/conditions/ProtocolloEditor.h"
 
 TEST(Livellazione, NomiDeiLivelli) {

@@ -1,4 +1,4 @@
-#include "core/conditions/MisureVeloci.h"
+#include "core/misure/MisureVeloci.h"
 
 namespace {
 

@@ -3,18 +3,21 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
-struct Programma;
+struct ImpostazioniVarie;
+struct SistemaCorrente;
 
 // Appends " n," for each chosen extra number in ascending order; sets `qualcuno` to 1 when any.
-void ElencaEuroNumeri(const Programma& p, std::string& testo, int& qualcuno);
-int ContaEuroNumeriScelti(const Programma& p);
+void ElencaEuroNumeri(const SistemaCorrente& s, std::string& testo, int& qualcuno);
+int ContaEuroNumeriScelti(const SistemaCorrente& s);
 // `estratti` flags (1..12) the winning column's extra numbers.
-void ContaEuroNumeriIndovinati(const Programma& p, int& scelti, int& indovinati, const std::array<int16_t, 13>& estratti);
+void ContaEuroNumeriIndovinati(const SistemaCorrente& s, int& scelti, int& indovinati, const std::array<int16_t, 13>& estratti);
 // Pairs of extra numbers each column is played with: 1 for 0..2 chosen, else C(k,2).
 int32_t CoppieEuroNumeriPer(int scelti);
-void CalcolaCoppieEuroNumeri(Programma& p);
+// CoppieEuroNumeri <- the pairs of the extra numbers chosen in the system.
+void CalcolaCoppieEuroNumeri(ImpostazioniVarie& v, const SistemaCorrente& s);
 
 struct PunteggioCoppie {
     int Nessuno = 0, Uno = 0, Due = 0;
@@ -27,9 +30,11 @@ PunteggioCoppie ContaCoppiePerPunti(int& indovinati, int scelti);
 // Italian text of an amount in ten-thousandths: "0", ".09", "0,10", "1.234,56".
 std::string TestoCosto(int64_t decimillesimi);
 // CostoSistemaTesto <- the cost of `colonne` columns.
-void CalcolaCostoSistema(Programma& p, int64_t colonne);
+void CalcolaCostoSistema(SistemaCorrente& s, const ImpostazioniVarie& v, int64_t colonne);
 
-// NomeTaratura from ModelloSchedina, then the panel shape of nebu/<name>.txr.
-void ScegliModelloSchedina(Programma& p);
-// Deletes the file chosen in the last file dialog; errors are ignored.
-void EliminaFileScelto(const Programma& p);
+// NomeTaratura from ModelloSchedina, then the panel shape of nebu/<name>.txr
+// in the program folder `cartella`.
+void ScegliModelloSchedina(ImpostazioniVarie& v, const std::filesystem::path& cartella);
+// Deletes the file chosen in the last file dialog (`percorso`, none when
+// empty); errors are ignored.
+void EliminaFileScelto(const std::string& percorso);

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 
 // What the parities of the five numbers decide, for each of the 32 parity
 // patterns (bit i-1 set when N_i is even).

@@ -1,37 +1,21 @@
-#include "core/development/IndiceSottoinsiemi.h"
+#include "core/app/IndiceSottoinsiemi.h"
 
 #include <bit>
 
-namespace {
-
-// C(n, k) for n 0..50, k 0..5.
-const std::array<std::array<uint32_t, 6>, 51>& Binomiali() {
-    static const auto t = [] {
-        std::array<std::array<uint32_t, 6>, 51> b{};
-        for (int n = 0; n <= 50; ++n) {
-            b[n][0] = 1;
-            for (int k = 1; k <= 5; ++k) b[n][k] = n == 0 ? 0 : b[n - 1][k - 1] + b[n - 1][k];
-        }
-        return b;
-    }();
-    return t;
-}
-
-}  // namespace
+#include "core/app/Binomiali.h"
 
 IndiceSottoinsiemi::IndiceSottoinsiemi(int s) : s_(s < 0 || s > 5 ? 0 : s) {
     if (s_ == 0) return;
     for (unsigned m = 0; m < 32; ++m)
         if (std::popcount(m) == s_) scelte_.push_back(m);
-    conteggi_.assign(Binomiali()[50][s_], 0);
+    conteggi_.assign(BinomialiCinque.c[50][s_], 0);
 }
 
 // Colex rank of the chosen numbers (ascending, 1..50) among the s-subsets of 1..50.
 uint32_t IndiceSottoinsiemi::Rango(const uint8_t* colonna, unsigned scelta) {
-    const auto& b = Binomiali();
     uint32_t r = 0;
     int i = 0;
-    for (unsigned m = scelta; m; m &= m - 1) r += b[colonna[std::countr_zero(m)] - 1][++i];
+    for (unsigned m = scelta; m; m &= m - 1) r += BinomialiCinque.c[colonna[std::countr_zero(m)] - 1][++i];
     return r;
 }
 

@@ -1,4 +1,4 @@
-#include "core/conditions/PianiBit.h"
+#include "core/misure/PianiBit.h"
 
 #include <bit>
 

@@ -1,8 +1,21 @@
-#include "core/statistics/MisureGruppo.h"
+#include "core/misure/MisureGruppo.h"
 
 #include <cmath>
 
-#include "core/archive/StatisticheArchivio.h"
+int64_t DivisioneDecimale(int64_t a, int64_t b) {
+    const bool negativo = (a < 0) != (b < 0);
+    const uint64_t num = static_cast<uint64_t>(a < 0 ? -a : a) * 10000u;
+    const uint64_t den = static_cast<uint64_t>(b < 0 ? -b : b);
+    uint64_t q = num / den;
+    const uint64_t r2 = 2 * (num % den);
+    if (r2 > den || (r2 == den && (q & 1u))) ++q;
+    return negativo ? -static_cast<int64_t>(q) : static_cast<int64_t>(q);
+}
+
+int64_t ArrotondaDueDecimali(int64_t valore) {
+    if (valore >= 0) return (valore + 50) / 100 * 100;
+    return -((-valore + 50) / 100 * 100);
+}
 
 int64_t FrequenzaGruppo(int64_t concorsi, int64_t usciti) {
     return usciti == 0 ? 0 : DivisioneDecimale(concorsi, usciti);

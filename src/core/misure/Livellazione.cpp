@@ -1,4 +1,4 @@
-#include "core/conditions/Livellazione.h"
+#include "core/misure/Livellazione.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/program/EuroNumeri.h"
+#include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "support/CartellaProva.h"
 
@@ -27,10 +27,10 @@ TEST(EuroNumeri, ElencoScelti) {
     Programma p(c.Percorso(), 10);
     std::string testo = "Euronumeri      =";
     int qualcuno = 0;
-    ElencaEuroNumeri(p, testo, qualcuno);
+    ElencaEuroNumeri(p.Sistema, testo, qualcuno);
     EXPECT_EQ(qualcuno, 0);
     p.Sistema.StatoEuroNumeri[3] = p.Sistema.StatoEuroNumeri[11] = 1;
-    ElencaEuroNumeri(p, testo, qualcuno);
+    ElencaEuroNumeri(p.Sistema, testo, qualcuno);
     EXPECT_EQ(testo, "Euronumeri      = 3, 11,");
     EXPECT_EQ(qualcuno, 1);
 }
@@ -48,8 +48,8 @@ TEST(EuroNumeri, TestoDelCosto) {
     Programma p(cart.Percorso(), 10);
     p.Varie.CostoColonna = 25000;
     for (int e = 1; e <= 9; ++e) p.Sistema.StatoEuroNumeri[e] = 1;
-    CalcolaCoppieEuroNumeri(p);
-    CalcolaCostoSistema(p, 10);
+    CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
+    CalcolaCostoSistema(p.Sistema, p.Varie, 10);
     EXPECT_EQ(p.Sistema.CostoSistemaTesto, "900,00");
 }
 
@@ -58,7 +58,7 @@ TEST(EuroNumeri, ModelloSchedinaECalibrazione) {
     Programma p(c.Percorso(), 10);
     c.Scrivi("nebu/SVIZZERA.txr", " 3  4 \r\n 7  0 \r\n 8  0 \r\n");
     p.Varie.ModelloSchedina = 7;
-    ScegliModelloSchedina(p);
+    ScegliModelloSchedina(p.Varie, p.Cartella);
     EXPECT_EQ(p.Varie.NomeTaratura, "SVIZZERA");
     EXPECT_EQ(p.Varie.ColonnePannello, 3);
     EXPECT_EQ(p.Varie.RighePannello, 4);
@@ -66,6 +66,6 @@ TEST(EuroNumeri, ModelloSchedinaECalibrazione) {
     EXPECT_EQ(p.Varie.FormaPannello[1][2], 8);
     EXPECT_EQ(p.Varie.FormaPannello[1][3], 0);
     p.Varie.ModelloSchedina = 0;
-    ScegliModelloSchedina(p);
+    ScegliModelloSchedina(p.Varie, p.Cartella);
     EXPECT_EQ(p.Varie.NomeTaratura, "SVIZZERA");
 }

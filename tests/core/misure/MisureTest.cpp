@@ -5,7 +5,7 @@
 #include <numeric>
 #include <vector>
 
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 
 namespace {
 

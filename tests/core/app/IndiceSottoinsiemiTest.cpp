@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "core/development/IndiceSottoinsiemi.h"
+#include "core/app/IndiceSottoinsiemi.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "core/conditions/MisureVeloci.h"
+#include "core/misure/MisureVeloci.h"
 
 namespace {
 

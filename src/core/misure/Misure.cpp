@@ -1,4 +1,4 @@
-#include "core/conditions/Misure.h"
+#include "core/misure/Misure.h"
 
 #include <algorithm>
 

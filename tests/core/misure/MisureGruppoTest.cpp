@@ -1,4 +1,4 @@
-#include "core/statistics/MisureGruppo.h"
+#include "core/misure/MisureGruppo.h"
 
 #include <gtest/gtest.h>
 

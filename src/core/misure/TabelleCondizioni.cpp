@@ -1,4 +1,4 @@
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 #include <algorithm>
 #include <memory>

@@ -36,6 +36,12 @@ struct ConteggioUscite {
     }
 };
 
+// Fixed-point helpers of the decimal tables (value times 10,000).
+// a / b to the nearest ten-thousandth, ties to even (b > 0).
+int64_t DivisioneDecimale(int64_t a, int64_t b);
+// A fixed-point value rounded to two decimals, ties away from zero.
+int64_t ArrotondaDueDecimali(int64_t valore);
+
 // N / usciti in ten-thousandths, ties to even; 0 when usciti is 0.
 int64_t FrequenzaGruppo(int64_t concorsi, int64_t usciti);
 // ritardo / frequenza (ten-thousandths) through single precision, in

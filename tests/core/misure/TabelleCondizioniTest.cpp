@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/conditions/TabelleCondizioni.h"
+#include "core/misure/TabelleCondizioni.h"
 
 using ConteggioLivelli = std::array<int32_t, NumLivelli + 1>;
 
