@@ -434,6 +434,29 @@ QPoint EntroArea(const QRect& cornice, const QRect& area) {
     return QPoint(x, y);
 }
 
+namespace {
+
+// Moves the top-level window `finestra` so that its frame (the one to come
+// too) is centred over the frame of `su` that `cornice` gives, wholly on the
+// available area of the screen of `su` (its own screen, and the area's
+// centre, when `su` is none or not shown).
+template <class DaCornice>
+void CentraSu(QWidget* finestra, QWidget* su, DaCornice cornice) {
+    if (su == finestra) su = nullptr;
+    const QScreen* schermo = su ? su->screen() : finestra->screen();
+    if (!schermo) schermo = QGuiApplication::primaryScreen();
+    if (!schermo) return;
+    const QRect utile = schermo->availableGeometry();
+    const QRect sopra = su && su->isVisible() ? cornice(su) : utile;
+    const QMargins m = CorniceInArrivo(finestra);
+    const QSize d = finestra->frameGeometry().size() + QSize(m.left() + m.right(), m.top() + m.bottom());
+    const QPoint angolo = EntroArea(QRect(sopra.center() - QPoint(d.width() / 2, d.height() / 2), d), utile);
+    finestra->move(angolo);
+    PosaLaCornice::AllaMostra(finestra, angolo);
+}
+
+}  // namespace
+
 void CentraSulProprietario(QWidget* finestra) {
     QWidget* cornice = Cornice(finestra);
     if (auto* sotto = qobject_cast<QMdiSubWindow*>(cornice)) {
@@ -446,17 +469,7 @@ void CentraSulProprietario(QWidget* finestra) {
         return;
     }
     QWidget* proprietario = finestra->parentWidget() ? finestra->parentWidget()->window() : QApplication::activeWindow();
-    if (proprietario == finestra) proprietario = nullptr;
-    const QScreen* schermo = proprietario ? proprietario->screen() : finestra->screen();
-    if (!schermo) schermo = QGuiApplication::primaryScreen();
-    if (!schermo) return;
-    const QRect utile = schermo->availableGeometry();
-    const QRect sopra = proprietario && proprietario->isVisible() ? proprietario->frameGeometry() : utile;
-    const QMargins m = CorniceInArrivo(finestra);
-    const QSize d = finestra->frameGeometry().size() + QSize(m.left() + m.right(), m.top() + m.bottom());
-    const QPoint angolo = EntroArea(QRect(sopra.center() - QPoint(d.width() / 2, d.height() / 2), d), utile);
-    finestra->move(angolo);
-    PosaLaCornice::AllaMostra(finestra, angolo);
+    CentraSu(finestra, proprietario, [](const QWidget* w) { return w->frameGeometry(); });
 }
 
 void CentraAllaPrimaApertura(QWidget* finestra) { new CentraAllaMostra(finestra); }
@@ -466,18 +479,7 @@ void CentraSullaFinestraServita(QWidget* dialogo, QWidget* servita) {
         new CentraSullaServitaAllaMostra(dialogo, servita);
         return;
     }
-    if (!servita) servita = QApplication::activeWindow();
-    if (servita == dialogo) servita = nullptr;
-    const QScreen* schermo = servita ? servita->screen() : dialogo->screen();
-    if (!schermo) schermo = QGuiApplication::primaryScreen();
-    if (!schermo) return;
-    const QRect utile = schermo->availableGeometry();
-    const QRect sopra = servita && servita->isVisible() ? CorniceServita(servita) : utile;
-    const QMargins m = CorniceInArrivo(dialogo);
-    const QSize d = dialogo->frameGeometry().size() + QSize(m.left() + m.right(), m.top() + m.bottom());
-    const QPoint angolo = EntroArea(QRect(sopra.center() - QPoint(d.width() / 2, d.height() / 2), d), utile);
-    dialogo->move(angolo);
-    PosaLaCornice::AllaMostra(dialogo, angolo);
+    CentraSu(dialogo, servita ? servita : QApplication::activeWindow(), CorniceServita);
 }
 
 void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot) {
