@@ -44,8 +44,6 @@ set(eccezioni
   printing/Tabulato.cpp:9
   statistics/CopiePronostico.cpp:6
   system/AperturaSistemi.cpp:4
-  system/Azzeramenti.cpp:3
-  system/Azzeramenti.h:5
   system/FileColonne.cpp:13
   system/FileSistema.cpp:9
   system/ImpostaSistema.cpp:7

@@ -27,7 +27,7 @@ void FiltraRidotto(Programma& p, const OpzioniSviluppo& o, std::span<const Colon
     s.CostoSistemaTesto.clear();
     s.NumColonneRidotte = s.NumColonneCondizionate = s.NumColonneInMemoria = s.NumColonneFinali = 0;
     p.InterrompiSviluppo = 0;
-    AzzeraStatisticheSistema(p);
+    p.AzzeraStatisticheSistema();
     s.SistemaSviluppato = true;
     s.SistemaModificato = true;
     ContestoProve c;

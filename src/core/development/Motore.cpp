@@ -160,7 +160,7 @@ void Motore::Imposta() {
     s_.NumColonneCondizionate = 0;
     s_.NumColonneInMemoria = 0;
     s_.NumColonneFinali = 0;
-    AzzeraStatisticheSistema(p_);
+    p_.AzzeraStatisticheSistema();
 
     eccedenza_.Apri(p_.Percorso(FileEccedenza));
     s_.SistemaSviluppato = true;
@@ -590,7 +590,7 @@ void ScartaSviluppo(Programma& p) {
     s.NumColonneInMemoria = 0;
     s.NumColonneFinali = 0;
     s.Colonne.Ricrea();
-    AzzeraStatisticheSistema(p);
+    p.AzzeraStatisticheSistema();
     SvuotaFileEccedenza(p);
     s.CostoSistemaTesto.clear();
 }

@@ -322,7 +322,7 @@ EsitoRiduzione Riduzione::Esegui() {
 
 void Riduzione::Avvia() {
     p_.InterrompiSviluppo = 0;
-    AzzeraStatisticheSistema(p_);
+    p_.AzzeraStatisticheSistema();
     accumula_ = StatisticheColonne();
     if (accumula_ && p_.Varie.ModoFinestraCondizioni >= 1) {
         contesto_ = std::make_unique<ContestoProve>();

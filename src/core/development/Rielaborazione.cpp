@@ -162,7 +162,7 @@ void Rielaborazione::Imposta() {
     s_.NumColonneCondizionate = 0;
     s_.NumColonneFinali = 0;
     s_.NumColonneInMemoria = 0;
-    AzzeraStatisticheSistema(p_);
+    p_.AzzeraStatisticheSistema();
     s_.SistemaSviluppato = true;
     s_.SistemaModificato = true;
     eccedenza_.Apri(p_.Percorso(FileEccedenza));

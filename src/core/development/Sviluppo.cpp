@@ -100,7 +100,7 @@ bool CondizioneOQuadroInVigore(const Programma& p) {
 
 // The statistics of columns that are already final.
 void FiltraRidottoPronto(Programma& p) {
-    AzzeraStatisticheSistema(p);
+    p.AzzeraStatisticheSistema();
     const AccumulaStatistiche accumula = StatisticheColonne();
     if (!accumula || p.Varie.ModoFinestraCondizioni < 1) return;
     ContestoProve c;

@@ -170,7 +170,7 @@ int32_t Ortogonale::CercaRidotto() {
 }
 
 void Ortogonale::PercorsoRidotto(int32_t righe) {
-    AzzeraStatisticheSistema(p_);
+    p_.AzzeraStatisticheSistema();
     s_.NumColonneInMemoria = s_.NumColonneFinali = s_.NumColonneRidotte = righe;
     s_.SistemaSviluppato = true;
     s_.NumColonneCondizionate = 0;
@@ -221,7 +221,7 @@ void Ortogonale::PercorsoRidotto(int32_t righe) {
 
 void Ortogonale::PercorsoProprio() {
     s_.ColonneDaSalvare = true;
-    AzzeraStatisticheSistema(p_);
+    p_.AzzeraStatisticheSistema();
     s_.NumColonneRidotte = s_.NumColonneCondizionate = s_.NumColonneInMemoria = s_.NumColonneFinali = 0;
     p_.InterrompiSviluppo = 0;
     s_.Colonne.Ricrea();
@@ -525,7 +525,7 @@ void Ortogonale::Concludi() {
         s_.SistemaSviluppato = false;
         s_.NumColonneRidotte = s_.NumColonneInMemoria = s_.NumColonneFinali = s_.NumColonneCondizionate = 0;
         s_.Colonne.Ricrea();
-        AzzeraStatisticheSistema(p_);
+        p_.AzzeraStatisticheSistema();
         s_.CostoSistemaTesto.clear();
     } else {
         // A design reduces the whole integral of the forecast: every column

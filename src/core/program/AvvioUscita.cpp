@@ -8,7 +8,7 @@
 #include "core/app/TestoFile.h"
 #include "core/archive/SelezioneArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
-#include "core/system/Azzeramenti.h"
+#include "core/program/Azzeramenti.h"
 
 namespace fs = std::filesystem;
 

@@ -21,6 +21,7 @@
 #include "core/crossword/Cruciverba.h"
 #include "core/printing/StatoStampa.h"
 #include "core/reduced/RicercaRidotti.h"
+#include "core/system/Azzeramenti.h"
 #include "core/system/SistemaCorrente.h"
 
 // Windows that show the current system register here to hear of its resets.
@@ -33,7 +34,9 @@ public:
     virtual void ArchivioInGiocoCambiato() {}
 };
 
-struct Programma {
+// The state implements the resets the procedures below it call (their bodies
+// are in core/program/Azzeramenti.h).
+struct Programma : Azzeramenti {
     // `cartella` is the program folder; `maxColonne` the capacity of the column
     // store (tests use a small one).  The store is allocated by AvviaProgramma.
     explicit Programma(std::filesystem::path cartella, int32_t maxColonne = ColonneSviluppate::CapacitaNormale);
@@ -87,4 +90,8 @@ struct Programma {
     std::vector<AscoltatoreSistema*> Ascoltatori;
     void Registra(AscoltatoreSistema* a) { Ascoltatori.push_back(a); }
     void Rimuovi(AscoltatoreSistema* a);
+
+    void AzzeraSviluppo() override;
+    void AzzeraSistema() override;
+    void AzzeraStatisticheSistema() override;
 };

@@ -462,7 +462,7 @@ EsitoFile Leggi(Programma& p, const std::string& nome, uint8_t modo, const Avanz
     }
     SistemaCorrente& s = p.Sistema;
     if (byte.empty()) {
-        AzzeraSistema(p);
+        p.AzzeraSistema();
         s.NomeSistema = nome;
         s.ModoRielaborazione = modo;
         esito.Riuscito = true;
@@ -487,7 +487,7 @@ EsitoFile Leggi(Programma& p, const std::string& nome, uint8_t modo, const Avanz
     }
 
     // The whole file is good: it replaces the current system.
-    if (modo < 10) AzzeraSistema(p);
+    if (modo < 10) p.AzzeraSistema();
     p.Condizioni = std::move(*t);
     s.CodiceSistema = d.CodiceSistema;
     s.TipoSviluppo = d.TipoSviluppo;

@@ -201,7 +201,7 @@ EsitoImpostazione ApplicaImpostazione(Programma& p, const CopieImpostazione& c) 
     }
     if (cambiato) {
         s.SistemaModificato = true;
-        if (s.SviluppoEseguito) AzzeraSviluppo(p);
+        if (s.SviluppoEseguito) p.AzzeraSviluppo();
     }
     e.Cambiato = cambiato;
     return e;

@@ -140,7 +140,7 @@ EsitoOperazione Esecuzione::Esegui() {
         }
         { LettoreSorgente prova(p_, s_.SistemaUno); }
         out_ = std::make_unique<ScritturaRisultato>(p_, s_.Destinazione);
-        AzzeraSviluppo(p_);
+        p_.AzzeraSviluppo();
 
         const std::string& o = s_.Operatore;
         if (o == "OR" || o == "AND" || o == "XOR" || o == "Sottrazione") Insiemi();

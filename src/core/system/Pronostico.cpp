@@ -41,7 +41,7 @@ bool ApplicaModificaCella(Programma& p, int n, ModoCella modo, bool condizionate
         p.ParametroComune = 0;
         return false;
     }
-    if (condizionateMostrate && !p.SviluppoInCorso) AzzeraSviluppo(p);
+    if (condizionateMostrate && !p.SviluppoInCorso) p.AzzeraSviluppo();
     PronosticoCambiato(p);
     ApplicaModoCella(p.Sistema, n, modo);
     return true;
@@ -55,7 +55,7 @@ bool HaRisultato(const SistemaCorrente& s) {
 void PronosticoCambiato(Programma& p) {
     // While a development runs (a live recount) the store is the run's: the
     // recount stops it, and a stopped run empties its result itself.
-    if (!p.SviluppoInCorso && HaRisultato(p.Sistema)) AzzeraSviluppo(p);
+    if (!p.SviluppoInCorso && HaRisultato(p.Sistema)) p.AzzeraSviluppo();
     p.Sistema.SistemaModificato = true;
 }
 

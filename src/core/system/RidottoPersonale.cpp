@@ -223,7 +223,7 @@ EsitoRidotto InserisciRidottoPersonale(Programma& p, const std::string& nome, in
     s.DifferenzaAttiva = 0;
     s.DifferenzaColonne = 0;
     s.CoperturaPercento = 100;
-    AzzeraStatisticheSistema(p);
+    p.AzzeraStatisticheSistema();
     if (!s.Colonne.Ricrea()) return Rifiuta(EsitoRidotto::Inesistente, nome, d);
     for (int32_t r = 0; r < righe; ++r) std::copy(colonne[r].begin(), colonne[r].end(), s.Colonne.Riga(r + 1));
     s.NumColonneInMemoria = righe;

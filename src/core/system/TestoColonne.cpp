@@ -159,7 +159,7 @@ bool PreparaSistemaColonnare(Programma& p, Domande& d) {
     });
     if (annullato) return true;
     CeilFileSi(p);
-    AzzeraSistema(p);
+    p.AzzeraSistema();
     p.Sistema.ModoRielaborazione = 0;
     return false;
 }

@@ -20,7 +20,7 @@
 #include "core/program/AvvioUscita.h"
 #include "core/program/CedolinaGiocata.h"
 #include "core/system/EuroNumeri.h"
-#include "core/system/Azzeramenti.h"
+#include "core/program/Azzeramenti.h"
 #include "core/app/Produttore.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Pronostico.h"

@@ -15,7 +15,7 @@
 #include "core/program/Programma.h"
 #include "core/program/ProcedureProgramma.h"
 #include "core/development/AvanzamentoSviluppo.h"
-#include "core/system/Azzeramenti.h"
+#include "core/program/Azzeramenti.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"

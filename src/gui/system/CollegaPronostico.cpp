@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "core/printing/Schedine.h"
-#include "core/system/Azzeramenti.h"
+#include "core/program/Azzeramenti.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Quintastella.h"

@@ -18,7 +18,7 @@
 #include "gui/app/Disegni.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/ProcedureProgramma.h"
-#include "core/system/Azzeramenti.h"
+#include "core/program/Azzeramenti.h"
 #include "core/system/RidottoPersonale.h"
 #include "gui/system/GrigliaFissa.h"
 #include "gui/system/PronosticoArchivio.h"

@@ -20,7 +20,7 @@
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
-#include "core/system/Azzeramenti.h"
+#include "core/program/Azzeramenti.h"
 #include "core/ticketoffice/SistemaAccantonato.h"
 #include "core/ticketoffice/TestoCedolina.h"
 #include "gui/analysis/Comfronto.h"

@@ -7,7 +7,7 @@
 
 #include "core/analysis/DistribuzioneVincite.h"
 #include "core/program/Programma.h"
-#include "core/system/Azzeramenti.h"
+#include "core/program/Azzeramenti.h"
 #include "core/system/FileColonne.h"
 #include "support/CartellaProva.h"
 #include "core/statistics/AiutoUscita.h"

@@ -12,7 +12,7 @@
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/RiduzioneCopertura.h"
 #include "core/development/Sviluppo.h"
-#include "core/system/Azzeramenti.h"
+#include "core/program/Azzeramenti.h"
 #include "core/system/FileSistema.h"
 #include "core/system/Pronostico.h"
 #include "support/CartellaProva.h"

@@ -5,7 +5,7 @@
 #include "core/program/AvvioUscita.h"
 #include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
-#include "core/system/Azzeramenti.h"
+#include "core/program/Azzeramenti.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 

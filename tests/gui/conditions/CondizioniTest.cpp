@@ -17,7 +17,7 @@
 #include "core/program/Programma.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "core/development/AvanzamentoSviluppo.h"
-#include "core/system/Azzeramenti.h"
+#include "core/program/Azzeramenti.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/EditorCondizioni.h"

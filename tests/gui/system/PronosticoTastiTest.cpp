@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "core/program/Programma.h"
-#include "core/system/Azzeramenti.h"
+#include "core/program/Azzeramenti.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/system/Pronostico.h"

@@ -4,7 +4,7 @@
 
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
-#include "core/system/Azzeramenti.h"
+#include "core/program/Azzeramenti.h"
 #include "support/CartellaProva.h"
 
 namespace {

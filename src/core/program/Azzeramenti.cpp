@@ -1,6 +1,5 @@
-#include "core/system/Azzeramenti.h"
+#include "core/program/Azzeramenti.h"
 
-#include "core/program/Programma.h"
 
 void AzzeraStatisticheSistema(Programma& p) { p.Statistiche.Azzera(); }
 
