@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "core/printing/Schedine.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/system/Azzeramenti.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Dialoghi.h"
