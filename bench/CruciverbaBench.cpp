@@ -12,6 +12,7 @@
 
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/crossword/SpoglioCruciverba.h"
 #include "core/crossword/SviluppoCruciverba.h"
 
@@ -72,7 +73,7 @@ static void CruciverbaSpoglio(benchmark::State& state) {
     if (ElencoNonValido(elenco, e.Colonne)) state.SkipWithError("elenco delle linee non valido");
     for (auto _ : state) {
         SpoglioCruciverba sp(elenco, vincenti, inGioco, euro);
-        sp.Avanza(*p, e.Colonne + 1);
+        sp.Avanza(p->Sistema, e.Colonne + 1);
         benchmark::DoNotOptimize(sp.Totali());
         state.counters["righe"] = static_cast<double>(sp.Righe().size());
     }

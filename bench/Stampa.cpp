@@ -7,6 +7,7 @@
 #include "core/app/Avvisi.h"
 #include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/printing/DideVazer.h"
 #include "core/printing/Schedine.h"
 #include "core/printing/StatoStampa.h"

@@ -11,6 +11,7 @@
 
 #include "core/analysis/AnalisiColonne.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/viewer/ColonneVideo.h"
 
 namespace {

@@ -29,7 +29,6 @@ set(eccezioni
   conditions/TestCondizioniConteggio.cpp:5
   conditions/TestCondizioniFiltro.cpp:25
   conditions/TestCondizioniValori.cpp:4
-  crossword/SpoglioCruciverba.cpp:4
   crossword/SviluppoCruciverba.cpp:6
   development/AvanzamentoSviluppo.cpp:7
   development/FiltroRidotto.cpp:8
@@ -39,8 +38,6 @@ set(eccezioni
   development/Rielaborazione.cpp:18
   development/Sviluppo.cpp:8
   development/SviluppoOrtogonale.cpp:14
-  printing/Cedolina.cpp:8
-  printing/Schedine.cpp:7
   printing/Tabulato.cpp:9
   statistics/CopiePronostico.cpp:6
   system/AperturaSistemi.cpp:4
@@ -56,8 +53,6 @@ set(eccezioni
   system/TestoColonne.cpp:5
   system/TestoColonne.cpp:6
   system/UnioneSistemi.cpp:7
-  ticketoffice/ColonnePiramide.cpp:5
-  ticketoffice/SistemaAccantonato.cpp:8
   viewer/ColonneVideo.cpp:5
 )
 

@@ -3,6 +3,7 @@
 // analysed too (the subset counts index by the numbers read).
 #include "Ambiente.h"
 #include "core/analysis/AnalisiColonne.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/viewer/ColonneVideo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {

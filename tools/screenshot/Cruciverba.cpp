@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/app/TestoFile.h"
 #include "core/crossword/CedolinaCruciverba.h"
 #include "core/crossword/ProspettoCruciverba.h"

@@ -1,7 +1,7 @@
 #include "core/crossword/SpoglioCruciverba.h"
 
 #include "core/system/EuroNumeri.h"
-#include "core/program/Programma.h"
+#include "core/system/SistemaCorrente.h"
 #include "core/app/TestoFile.h"
 #include "core/crossword/Cruciverba.h"
 
@@ -78,9 +78,8 @@ void SpoglioCruciverba::ChiudiLinea() {
     linea_.fill(0);
 }
 
-bool SpoglioCruciverba::Avanza(const Programma& p, int32_t quante) {
+bool SpoglioCruciverba::Avanza(const SistemaCorrente& s, int32_t quante) {
     if (finito_) return true;
-    const SistemaCorrente& s = p.Sistema;
     const int32_t fine = std::min(s.NumColonneFinali, s.NumColonneInMemoria);
     const int64_t categoria0 = coppie_[0] + coppie_[1] + coppie_[2];
     for (int32_t i = 0; i < quante && m_ <= fine; ++i, ++m_) {

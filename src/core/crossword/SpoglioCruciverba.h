@@ -14,7 +14,7 @@
 #include "core/app/Avvisi.h"
 #include "core/checking/Spoglio.h"
 
-struct Programma;
+struct SistemaCorrente;
 
 inline constexpr int MaxRecordLinee = 350;
 
@@ -45,8 +45,8 @@ public:
     // `euroVincenti`: index 1..12, 1 in play / winning.
     SpoglioCruciverba(ElencoLinee elenco, const std::array<int32_t, 51>& vincenti,
                       const std::array<int16_t, 13>& euroInGioco, const std::array<int16_t, 13>& euroVincenti);
-    // Scores up to `quante` more columns of the store; true when the run is over.
-    bool Avanza(const Programma& p, int32_t quante);
+    // Scores up to `quante` more columns of the store of `s`; true when the run is over.
+    bool Avanza(const SistemaCorrente& s, int32_t quante);
     bool Finito() const { return finito_; }
     int32_t ColonneFatte() const { return m_ - 1; }
     const std::array<int64_t, NumCategorie>& Totali() const { return totali_; }

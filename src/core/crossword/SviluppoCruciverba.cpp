@@ -71,11 +71,11 @@ std::string TestoSistemaLinea(int codice) {
     return codice >= 0 && codice <= 6 ? Testi[codice] : Testi[0];
 }
 
-void CompilaColonneSistemaLinea(Programma& p, StatoCruciverba& s) {
+void CompilaColonneSistemaLinea(const std::filesystem::path& cartella, StatoCruciverba& s) {
     if (s.ColonneCompilate) return;
     s.Disegni.clear();
     ContestoRicerca contesto;
-    contesto.Cartella = p.Cartella;
+    contesto.Cartella = cartella;
     StatoRidotti stato;  // a lookup of its own: the program's matrix stays as it is
     for (int L = 2; L <= 25; ++L)
         for (int f = 0; f <= 3; ++f) {
@@ -119,25 +119,26 @@ std::vector<std::array<uint8_t, 5>> ColonneSistema(const StatoCruciverba& s, con
     return colonne;
 }
 
-std::optional<Messaggio> SchemaNonSviluppabile(const Programma& p, const StatoCruciverba& s) {
+std::optional<Messaggio> SchemaNonSviluppabile(const SistemaCorrente& sistema, const StatoCruciverba& s) {
     if (s.PresenzeNumeriSchema[0] > 0)
         return Avviso("Cruciverba:", "Ci sono caselle vuote nello schema:",
                       "scrivi un numero in ogni casella o chiudila.");
     if (s.GaranziaPerTipoLinea[0] == 0 || s.ColonneSchema == 0)
         return Avviso("Cruciverba:", "Lo schema non ha sistemi di linea:",
                       "servono almeno cinque numeri diversi di seguito.");
-    if (s.ColonneSchema > p.Sistema.Colonne.MaxColonne())
+    if (s.ColonneSchema > sistema.Colonne.MaxColonne())
         return Avviso("Memoria Insufficiente:", "Le colonne dello schema sono troppe:",
                       "Colonne = " + std::to_string(s.ColonneSchema),
-                      "Max Colonne = " + std::to_string(p.Sistema.Colonne.MaxColonne()));
+                      "Max Colonne = " + std::to_string(sistema.Colonne.MaxColonne()));
     return std::nullopt;
 }
 
-EsitoSviluppoSchema SviluppaSchema(Programma& p, StatoCruciverba& s, const Avanzamento& avanzamento) {
+EsitoSviluppoSchema SviluppaSchema(SistemaCorrente& sistema, const std::filesystem::path& cartella, StatoCruciverba& s,
+                                   const Avanzamento& avanzamento) {
     EsitoSviluppoSchema esito;
-    CompilaColonneSistemaLinea(p, s);
+    CompilaColonneSistemaLinea(cartella, s);
     ContaSistemiSchema(s);
-    if (auto rifiuto = SchemaNonSviluppabile(p, s)) {
+    if (auto rifiuto = SchemaNonSviluppabile(sistema, s)) {
         esito.Avviso = rifiuto;
         return esito;
     }
@@ -148,7 +149,7 @@ EsitoSviluppoSchema SviluppaSchema(Programma& p, StatoCruciverba& s, const Avanz
     const bool senzaUguali = s.EliminaColonneUguali == 1;
     if (senzaUguali) presenti.assign((static_cast<size_t>(BinomialiCinque.c[50][5]) + 63) / 64, 0);
 
-    ColonneSviluppate& store = p.Sistema.Colonne;
+    ColonneSviluppate& store = sistema.Colonne;
     int32_t riga = 0;
     ScrittoreTesto elenco;
     int bloccoScritto = 0;
@@ -199,7 +200,7 @@ EsitoSviluppoSchema SviluppaSchema(Programma& p, StatoCruciverba& s, const Avanz
     }
     intestazione(s.DiagonaliSecondarie == 1 ? 8 : 5);
     try {
-        elenco.Salva(p.Percorso(FileLineeCruciverba));
+        elenco.Salva(cartella / FileLineeCruciverba);
     } catch (const std::exception& e) {
         esito.Avviso = Avviso("Errore:", "L'elenco delle linee non è stato scritto:", e.what(),
                               "Lo spoglio del cruciverba non sarà possibile.");
@@ -214,10 +215,10 @@ EsitoSviluppoSchema SviluppaSchema(Programma& p, StatoCruciverba& s, const Avanz
 
 EsitoSviluppoSchema SviluppaSchemaNelSistema(Programma& p, Domande& d, const Avanzamento& avanzamento) {
     StatoCruciverba& s = p.Cruciverba;
-    CompilaColonneSistemaLinea(p, s);
+    CompilaColonneSistemaLinea(p.Cartella, s);
     ContaSistemiSchema(s);
     EsitoSviluppoSchema esito;
-    if (auto rifiuto = SchemaNonSviluppabile(p, s)) {
+    if (auto rifiuto = SchemaNonSviluppabile(p.Sistema, s)) {
         esito.Avviso = rifiuto;
         return esito;
     }
@@ -225,7 +226,7 @@ EsitoSviluppoSchema SviluppaSchemaNelSistema(Programma& p, Domande& d, const Ava
         esito.Interrotto = true;
         return esito;
     }
-    esito = SviluppaSchema(p, s, avanzamento);
+    esito = SviluppaSchema(p.Sistema, p.Cartella, s, avanzamento);
     if (!esito.Riuscito) {
         // Nothing of a stopped run stays in the store.
         p.Sistema.NumColonneInMemoria = p.Sistema.NumColonneFinali = 0;

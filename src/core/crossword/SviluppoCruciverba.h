@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "core/crossword/Cruciverba.h"
 
 struct Programma;
+struct SistemaCorrente;
 
 // The design key of a line system of L numbers with f fixed ones developed
 // with `codice` 1..6 ("R5N07F1G45V01"); empty for the integral code 0.
@@ -25,9 +27,10 @@ std::string CodiceSistemaLinea(int lunghezza, int fisse, int codice);
 // "Sistema Ortogonale Garanzia 2 su 2 Numeri" ...
 std::string TestoSistemaLinea(int codice);
 
-// Fills ColonneSistemaLinea (and the designs behind it) from the catalogue,
-// once a run: a line system with no design for its key counts integrally.
-void CompilaColonneSistemaLinea(Programma& p, StatoCruciverba& s);
+// Fills ColonneSistemaLinea (and the designs behind it) from the catalogue
+// and the designs of the program folder `cartella`, once a run: a line
+// system with no design for its key counts integrally.
+void CompilaColonneSistemaLinea(const std::filesystem::path& cartella, StatoCruciverba& s);
 
 // The columns of one line system, each ascending; `integrale` tells whether
 // no design was used.
@@ -44,15 +47,17 @@ struct EsitoSviluppoSchema {
     std::optional<Messaggio> Avviso;
 };
 
-// Develops the schema into rows 1.. of the store (the caller has emptied the
-// system first) and writes the line list (atomically).  Refused with
-// "Memoria Insufficiente:" when the columns would not fit and with
-// "Cruciverba:" while a cell is empty or no line system exists.
+// Develops the schema into rows 1.. of the store of `sistema` (the caller has
+// emptied the system first) and writes the line list in `cartella`
+// (atomically).  Refused with "Memoria Insufficiente:" when the columns would
+// not fit and with "Cruciverba:" while a cell is empty or no line system exists.
 // `avanzamento` is told the line systems done of all and can stop the run.
-EsitoSviluppoSchema SviluppaSchema(Programma& p, StatoCruciverba& s, const Avanzamento& avanzamento = {});
+EsitoSviluppoSchema SviluppaSchema(SistemaCorrente& sistema, const std::filesystem::path& cartella, StatoCruciverba& s,
+                                   const Avanzamento& avanzamento = {});
 
-// The check before the development: the message that refuses it, if any.
-std::optional<Messaggio> SchemaNonSviluppabile(const Programma& p, const StatoCruciverba& s);
+// The check before the development into the store of `sistema`: the message
+// that refuses it, if any.
+std::optional<Messaggio> SchemaNonSviluppabile(const SistemaCorrente& sistema, const StatoCruciverba& s);
 
 // The development as the window Cruciverba3 runs it: the current system is
 // offered for saving ("Annulla" stops before anything changes) and emptied,

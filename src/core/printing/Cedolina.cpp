@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "core/system/EuroNumeri.h"
+#include "core/app/Impostazioni.h"
 #include "core/app/Produttore.h"
-#include "core/program/Programma.h"
 #include "core/printing/TestoStampa.h"
 #include "core/printing/cPrinterPreview.h"
+#include "core/system/SistemaCorrente.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ struct ValoriCedolina {
     std::string ElencoFisse, Costo, Quota, Versione;
 };
 
-ValoriCedolina Calcola(Programma& p) {
+ValoriCedolina Calcola(SistemaCorrente& sistema, const ImpostazioniVarie& varie) {
     ValoriCedolina v;
-    const SistemaCorrente& s = p.Sistema;
+    const SistemaCorrente& s = sistema;
     for (int n = 1; n <= 50; ++n) {
         if (s.StatoNumeri[n] > 0) ++v.InGioco;
         if (s.StatoNumeri[n] == 2) {
@@ -37,19 +38,19 @@ ValoriCedolina Calcola(Programma& p) {
             v.ElencoFisse += std::to_string(n) + ",";
         }
     }
-    CalcolaCostoSistema(p.Sistema, p.Varie, s.NumColonneInMemoria);
+    CalcolaCostoSistema(sistema, varie, s.NumColonneInMemoria);
     v.Costo = "€ " + s.CostoSistemaTesto;
     if (s.NumeroQuote > 1)
-        v.Quota = TestoQuota(s.NumColonneInMemoria, p.Varie.CostoColonna, p.Varie.CoppieEuroNumeri, s.NumeroQuote);
+        v.Quota = TestoQuota(s.NumColonneInMemoria, varie.CostoColonna, varie.CoppieEuroNumeri, s.NumeroQuote);
     v.Versione = "QUV-Marbelon " + TestoVersione();
     return v;
 }
 
 // The five lines of the forecast table: " n " or " - " per number, ten a line.
-std::array<std::string, 5> TabellaNumeri(const Programma& p) {
+std::array<std::string, 5> TabellaNumeri(const SistemaCorrente& s) {
     std::array<std::string, 5> righe;
     for (int n = 1; n <= 50; ++n) {
-        std::string cella = p.Sistema.StatoNumeri[n] < 1 ? " -" : " " + std::to_string(n);
+        std::string cella = s.StatoNumeri[n] < 1 ? " -" : " " + std::to_string(n);
         cella.resize(3, ' ');
         righe[static_cast<std::size_t>((n - 1) / 10)] += cella;
     }
@@ -64,12 +65,12 @@ struct PuntiPrezzo {
     bool NomeQuote;       // the fraction's numbers in the set-up font (upright) or Times (rotated)
 };
 
-void BloccoPrezzo(cPrinterPreview& r, const Programma& p, const ValoriCedolina& v, const PuntiPrezzo& pt) {
-    if (p.Sistema.NumeroQuote > 1) {
+void BloccoPrezzo(cPrinterPreview& r, const SistemaCorrente& s, const ValoriCedolina& v, const PuntiPrezzo& pt) {
+    if (s.NumeroQuote > 1) {
         Testo(r, pt.Barra[0], pt.Barra[1], pt.TestoBarra);
         r.FontSize(28);
         Testo(r, pt.Uno[0], pt.Uno[1], "1");
-        Testo(r, pt.Quote[0], pt.Quote[1], std::to_string(p.Sistema.NumeroQuote));
+        Testo(r, pt.Quote[0], pt.Quote[1], std::to_string(s.NumeroQuote));
         r.FontName(Tnr);
         if (Caratteri(v.Quota) > 5) {
             r.FontSize(48);
@@ -123,18 +124,17 @@ void BloccoSistema(cPrinterPreview& r, const SistemaCorrente& s, const ValoriCed
     Versione(r, posti[5][0], posti[5][1], v);
 }
 
-void CedolinaRuotata(cPrinterPreview& r, Programma& p, const ValoriCedolina& v) {
-    const SistemaCorrente& s = p.Sistema;
+void CedolinaRuotata(cPrinterPreview& r, const SistemaCorrente& s, const ValoriCedolina& v) {
     r.FontName(Tnr);
     r.FontAngle(900);
     static const PuntiPrezzo punti{{6840, 7200}, {6100, 6800}, {7220, 6800}, {6000, 5600}, {6350, 5600},
                                    {5800, 3300}, {5650, 7550}, {5650, 6800}, {6100, 7000}, "------- =", false};
-    BloccoPrezzo(r, p, v, punti);
+    BloccoPrezzo(r, s, v, punti);
     BloccoSistema(r, s, v, {{{8500, 7000}, {9000, 7100}, {9350, 7000}, {9700, 7000}, {10050, 7000}, {10500, 6300}}});
     r.FontName("Courier New");
     r.FontSize(12);
     r.FontBold(true);
-    const auto righe = TabellaNumeri(p);
+    const auto righe = TabellaNumeri(s);
     for (int k = 0; k < 5; ++k) Testo(r, 1900 + 400 * k, 7650, righe[static_cast<std::size_t>(k)]);
     for (int i = 0; i < 6; ++i)
         r.DrawRect(false, static_cast<int16_t>(1740 - 5 * i), static_cast<int16_t>(480 - 5 * i),
@@ -142,23 +142,22 @@ void CedolinaRuotata(cPrinterPreview& r, Programma& p, const ValoriCedolina& v) 
     r.FontAngle(0);
 }
 
-void CedolinaDiritta(cPrinterPreview& r, Programma& p, const ValoriCedolina& v) {
-    const SistemaCorrente& s = p.Sistema;
+void CedolinaDiritta(cPrinterPreview& r, const SistemaCorrente& s, const ValoriCedolina& v) {
     static const PuntiPrezzo punti{{600, 6700}, {920, 5910}, {920, 7000}, {2300, 5680}, {2300, 6100},
                                    {4300, 5550}, {550, 5300}, {1050, 5300}, {800, 5800}, "----- =", true};
     if (s.NumeroQuote <= 1) {
         std::string elenco;
         int qualcuno = 0;
-        ElencaEuroNumeri(p.Sistema, elenco, qualcuno);
+        ElencaEuroNumeri(s, elenco, qualcuno);
         r.FontName(Tnr);
         Testo(r, 900, 7600, "Euronumeri =" + elenco);
     }
-    BloccoPrezzo(r, p, v, punti);
+    BloccoPrezzo(r, s, v, punti);
     BloccoSistema(r, s, v, {{{900, 8050}, {800, 8500}, {900, 8850}, {900, 9200}, {900, 9550}, {1300, 10100}}});
     r.FontName("Courier New");
     r.FontSize(12);
     r.FontBold(true);
-    const auto righe = TabellaNumeri(p);
+    const auto righe = TabellaNumeri(s);
     for (int k = 0; k < 5; ++k) Testo(r, 450, 1900 + 400 * k, righe[static_cast<std::size_t>(k)]);
     static constexpr int16_t Cornici[6][4] = {{550, 1755, 7150, 5550}, {545, 1760, 7155, 5555},
                                                {540, 1770, 7160, 5560}, {535, 1765, 7160, 5565},
@@ -186,12 +185,11 @@ std::vector<std::string> RigheImpostazione(const SchemaCedolina& s, bool ruotata
     return righe;
 }
 
-void IntestazioneCruciverba(cPrinterPreview& r, Programma& p, const ValoriCedolina& v, const SchemaCedolina& s,
-                            bool ruotata) {
-    const SistemaCorrente& sis = p.Sistema;
+void IntestazioneCruciverba(cPrinterPreview& r, const SistemaCorrente& sis, const ValoriCedolina& v,
+                            const SchemaCedolina& s, bool ruotata) {
     std::string elenco;
     int qualcuno = 0;
-    ElencaEuroNumeri(p.Sistema, elenco, qualcuno);
+    ElencaEuroNumeri(sis, elenco, qualcuno);
     const std::string dimensione = "Cruciverba  " + std::to_string(s.Colonne) + "x" + std::to_string(s.Righe);
     const std::string numeri = " " + ConSegno(v.InGioco) + " Numeri - Euronumeri" + elenco;
     const auto righe = RigheImpostazione(s, ruotata);
@@ -201,7 +199,7 @@ void IntestazioneCruciverba(cPrinterPreview& r, Programma& p, const ValoriCedoli
         r.FontAngle(900);
         static const PuntiPrezzo punti{{940, 7700}, {200, 7300}, {1280, 7300}, {320, 5900}, {620, 5900},
                                        {200, 4800}, {-200, 7550}, {-200, 6800}, {400, 7000}, "------- =", false};
-        BloccoPrezzo(r, p, v, punti);
+        BloccoPrezzo(r, sis, v, punti);
         r.FontName("Arial");
         r.FontSize(18);
         Testo(r, 9550, 7200, dimensione);
@@ -215,7 +213,7 @@ void IntestazioneCruciverba(cPrinterPreview& r, Programma& p, const ValoriCedoli
     } else {
         static const PuntiPrezzo punti{{500, 980}, {900, 200}, {900, 1260}, {2500, 300}, {2800, 500},
                                        {3100, 200}, {550, -200}, {1050, -200}, {800, 450}, "------ =", true};
-        BloccoPrezzo(r, p, v, punti);
+        BloccoPrezzo(r, sis, v, punti);
         r.FontName("Arial");
         r.FontSize(22);
         Testo(r, 700, 9550, dimensione);
@@ -354,20 +352,21 @@ std::vector<TrattoCruciverba> TrattiCruciverba(int32_t R, int32_t C) {
     return tratti;
 }
 
-bool DisegnaCedolina(Programma& p, cPrinterPreview& r, int32_t modo, int32_t orientamento, const SchemaCedolina* schema) {
+bool DisegnaCedolina(SistemaCorrente& sistema, const ImpostazioniVarie& varie, cPrinterPreview& r, int32_t modo,
+                     int32_t orientamento, const SchemaCedolina* schema) {
     if (modo != 1) return false;
-    const ValoriCedolina v = Calcola(p);
-    const bool ruotata = orientamento == 1 && p.Varie.ModelloSchedina == 1;
+    const ValoriCedolina v = Calcola(sistema, varie);
+    const bool ruotata = orientamento == 1 && varie.ModelloSchedina == 1;
     // The page's texts stand on what is under them: none hides another's
     // descenders, none hides a fill.
     r.backColor(SfondoTrasparente);
     if (schema) {
-        IntestazioneCruciverba(r, p, v, *schema, ruotata);
+        IntestazioneCruciverba(r, sistema, v, *schema, ruotata);
         GrigliaCruciverba(r, *schema, ruotata);
     } else if (ruotata) {
-        CedolinaRuotata(r, p, v);
+        CedolinaRuotata(r, sistema, v);
     } else {
-        CedolinaDiritta(r, p, v);
+        CedolinaDiritta(r, sistema, v);
     }
     r.FontName("Courier New");
     r.FontAngle(0);

@@ -10,7 +10,8 @@
 #include <vector>
 
 class cPrinterPreview;
-struct Programma;
+struct ImpostazioniVarie;
+struct SistemaCorrente;
 
 // The crossword schema the page shows (the crossword window fills it in).
 struct SchemaCedolina {
@@ -46,6 +47,7 @@ std::vector<TrattoCruciverba> TrattiCruciverba(int32_t righe, int32_t colonne);
 // Draws the coupon page on the open slip document when `modo` is 1 ("Con
 // Cedolina"): the crossword page when `schema` is given, else the forecast
 // page, turned for model 1 with `orientamento` 1.  Returns true when a page
-// was drawn; the caller opens the next page for the slips.
-bool DisegnaCedolina(Programma& p, cPrinterPreview& r, int32_t modo, int32_t orientamento,
-                     const SchemaCedolina* schema = nullptr);
+// was drawn; the caller opens the next page for the slips.  The cost of the
+// columns in memory is set in the system as the page is drawn.
+bool DisegnaCedolina(SistemaCorrente& sistema, const ImpostazioniVarie& varie, cPrinterPreview& r, int32_t modo,
+                     int32_t orientamento, const SchemaCedolina* schema = nullptr);

@@ -4,10 +4,12 @@
 #include <limits>
 
 #include "core/system/EuroNumeri.h"
-#include "core/program/Programma.h"
+#include "core/app/Impostazioni.h"
 #include "core/printing/Tabulato.h"
 #include "core/printing/TestoStampa.h"
+#include "core/printing/StatoStampa.h"
 #include "core/printing/cPrinterPreview.h"
+#include "core/system/SistemaCorrente.h"
 
 namespace {
 
@@ -114,12 +116,12 @@ void SegnaEuroNumeriSchedina(int modello, const std::array<int16_t, 13>& stato, 
     }
 }
 
-void DisegnaPannelloSchedina(Programma& p, cPrinterPreview& r, const TabellaColonneSchedina& colonne,
-                             const CaselleEuroNumeri& euro, const DatiSchedina& d) {
+void DisegnaPannelloSchedina(const ImpostazioniVarie& varie, ImpostazioniShell& imp, cPrinterPreview& r,
+                             const TabellaColonneSchedina& colonne, const CaselleEuroNumeri& euro,
+                             const DatiSchedina& d) {
     const int32_t colore = ColoreInchiostro(d.ConsumoInchiostro);
     r.FillColor(colore);
-    const int modello = p.Varie.ModelloSchedina;
-    ImpostazioniShell& imp = p.Impostazioni;
+    const int modello = varie.ModelloSchedina;
     const ValoriTaratura& v = d.Taratura;
     GeometriaSchedina g{};
     int64_t px = 0, py = 0;
@@ -139,7 +141,7 @@ void DisegnaPannelloSchedina(Programma& p, cPrinterPreview& r, const TabellaColo
     }
     if (marchi) {
         const int64_t orizzontali = imp.PannelliOrizzontali, verticali = imp.PannelliVerticali;
-        const int64_t righe = std::clamp(p.Varie.RighePannello, 0, 22), celle = std::clamp(p.Varie.ColonnePannello, 0, 22);
+        const int64_t righe = std::clamp(varie.RighePannello, 0, 22), celle = std::clamp(varie.ColonnePannello, 0, 22);
         const int64_t passoPannelloX = px * celle + imp.DistanzaPannelliOrizzontale;
         const int64_t passoPannelloY = py * righe + imp.DistanzaPannelliVerticale;
         auto segno = [&](int64_t x, int64_t y) {
@@ -152,7 +154,8 @@ void DisegnaPannelloSchedina(Programma& p, cPrinterPreview& r, const TabellaColo
                 const auto& numeri = colonne[static_cast<std::size_t>(slot)];
                 for (int64_t rr = 1; rr <= righe; ++rr)
                     for (int64_t c = 1; c <= celle; ++c) {
-                        const int32_t n = p.Varie.FormaPannello[static_cast<std::size_t>(rr)][static_cast<std::size_t>(c)];
+                        const int32_t n =
+                            varie.FormaPannello[static_cast<std::size_t>(rr)][static_cast<std::size_t>(c)];
                         if (n < 1 || n > 50 || numeri[static_cast<std::size_t>(n)] != 1) continue;
                         segno(v.PosizioneStampaX + (m - 1) * passoPannelloX + (c - 1) * px,
                               v.PosizioneStampaY + (i - 1) * passoPannelloY + (rr - 1) * py);
@@ -191,16 +194,15 @@ MisureStampante StampanteUnitaSchedina::Misure() {
 
 // ---- slip count and print run ------------------------------------------------
 
-bool ContaSchedine(Programma& p, Domande& d, ConteggioSchedine& c) {
-    const SistemaCorrente& s = p.Sistema;
+bool ContaSchedine(const SistemaCorrente& s, ImpostazioniShell& imp, StatoStampa& stampa, Domande& d,
+                   ConteggioSchedine& c) {
     if (s.NumColonneInMemoria <= 0) {
         d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Colonne inesistenti:",
                                 {"Il sistema  ''" + s.NomeSistema + ".cna''", "Non è stato sviluppato!",
                                  "bisogna andare allo sviluppo", "prima di potere stampare le schedine:"}));
-        p.Stampa.StampaAnnullata = true;
+        stampa.StampaAnnullata = true;
         return false;
     }
-    ImpostazioniShell& imp = p.Impostazioni;
     if (imp.PannelliVerticali == 0) imp.PannelliVerticali = 1;
     if (imp.PannelliOrizzontali == 0) imp.PannelliOrizzontali = 1;
     c.ColonneDaStampare = s.NumColonneInMemoria;
@@ -213,7 +215,7 @@ bool ContaSchedine(Programma& p, Domande& d, ConteggioSchedine& c) {
         d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Troppe Schedine da stampare:",
                                 {"", "Troppe schedine da stampare:  " + std::to_string(schedine), "massimo schedine che",
                                  "si possono stampare: = 32750"}));
-        p.Stampa.StampaAnnullata = true;
+        stampa.StampaAnnullata = true;
         return false;
     }
     c.NumeroSchedine = static_cast<int32_t>(schedine);
@@ -239,10 +241,9 @@ std::string EtichettaSchedina(const std::string& nomeSistema, int32_t numero, co
     return nomeSistema + " =" + std::to_string(numero) + "= €" + costo;
 }
 
-int32_t EseguiStampaSchedine(Programma& p, cPrinterPreview& r, const LavoroSchedine& l, bool paginaOccupata,
+int32_t EseguiStampaSchedine(SistemaCorrente& s, const ImpostazioniVarie& varie, ImpostazioniShell& imp,
+                             StatoStampa& st, cPrinterPreview& r, const LavoroSchedine& l, bool paginaOccupata,
                              const std::function<bool(int32_t)>& dopoSchedina) {
-    StatoStampa& st = p.Stampa;
-    SistemaCorrente& s = p.Sistema;
     st.StampaAnnullata = false;
     st.StampaInCorso = s.NomeSistema.empty() ? std::string(" ") : s.NomeSistema;
     st.StatoStampa = 0;
@@ -253,7 +254,7 @@ int32_t EseguiStampaSchedine(Programma& p, cPrinterPreview& r, const LavoroSched
         const int64_t da = std::max(1, l.StampaDalNumero);
         int64_t cursore = (da - 1) * perSchedina;
         CaselleEuroNumeri euro{};
-        SegnaEuroNumeriSchedina(p.Varie.ModelloSchedina, s.StatoEuroNumeri, euro);
+        SegnaEuroNumeriSchedina(varie.ModelloSchedina, s.StatoEuroNumeri, euro);
         DatiSchedina dati = l.Base;
         bool fermaDopo = false;
         for (int64_t j = da; j <= l.StampaAlNumero && cursore < colonne; ++j) {
@@ -266,12 +267,12 @@ int32_t EseguiStampaSchedine(Programma& p, cPrinterPreview& r, const LavoroSched
                     if (riga[q] >= 1 && riga[q] <= 50) tabella[static_cast<std::size_t>(k)][riga[q]] = 1;
                 usati = static_cast<int32_t>(k);
             }
-            CalcolaCostoSistema(p.Sistema, p.Varie, usati);
+            CalcolaCostoSistema(s, varie, usati);
             dati.Etichetta = EtichettaSchedina(s.NomeSistema, static_cast<int32_t>(j), s.CostoSistemaTesto);
             dati.PannelliUsati = usati;
             if (paginaOccupata) r.NewPage();
             paginaOccupata = true;
-            DisegnaPannelloSchedina(p, r, tabella, euro, dati);
+            DisegnaPannelloSchedina(varie, imp, r, tabella, euro, dati);
             ++disegnate;
             const bool ferma = dopoSchedina ? dopoSchedina(disegnate) : false;
             if (fermaDopo) break;

@@ -13,7 +13,10 @@
 #include "core/printing/FileTaratura.h"
 #include "core/printing/cPrinterPreview.h"
 
-struct Programma;
+struct ImpostazioniShell;
+struct ImpostazioniVarie;
+struct SistemaCorrente;
+struct StatoStampa;
 
 // (slot 1..96, number 1..50) = 1 when the column placed in the slot holds the number.
 using TabellaColonneSchedina = std::array<std::array<uint8_t, 51>, 97>;
@@ -52,12 +55,13 @@ struct DatiSchedina {
     int32_t PannelliUsati = 0;  // the panels holding a column: they carry the EuroNumeri marks
 };
 
-// Draws one slip of the model p.Varie.ModelloSchedina with the panel shape of
-// p.Varie: a filled mark over every cell whose number the slot's column
+// Draws one slip of the model varie.ModelloSchedina with the panel shape of
+// `varie`: a filled mark over every cell whose number the slot's column
 // holds, the EuroNumeri marks on the used panels, and the label.  For models
-// 1 to 8 the model's panel arrangement is stored into p.Impostazioni first.
-void DisegnaPannelloSchedina(Programma& p, cPrinterPreview& r, const TabellaColonneSchedina& colonne,
-                             const CaselleEuroNumeri& euro, const DatiSchedina& d);
+// 1 to 8 the model's panel arrangement is stored into `imp` first.
+void DisegnaPannelloSchedina(const ImpostazioniVarie& varie, ImpostazioniShell& imp, cPrinterPreview& r,
+                             const TabellaColonneSchedina& colonne, const CaselleEuroNumeri& euro,
+                             const DatiSchedina& d);
 
 // A printer that only measures: its pixels are slip units, so a slip recorded
 // on it replays in slip units (the editor's picture of the marks).
@@ -80,9 +84,11 @@ struct ConteggioSchedine {
     int32_t ColonneDaStampare = 0;
 };
 // The slips the columns in memory fill with the panel values in force (0
-// panels count as 1).  False, with its message shown and StampaAnnullata
-// set, when there is no column or more than 32,750 slips.
-bool ContaSchedine(Programma& p, Domande& d, ConteggioSchedine& c);
+// panels count as 1, and are stored so in `imp`).  False, with its message
+// shown and StampaAnnullata set, when there is no column or more than 32,750
+// slips.
+bool ContaSchedine(const SistemaCorrente& s, ImpostazioniShell& imp, StatoStampa& stampa, Domande& d,
+                   ConteggioSchedine& c);
 
 // Opens the document of a slip print: portrait, the slip scale, Courier New
 // 14, black on white.
@@ -100,8 +106,10 @@ struct LavoroSchedine {
 // slip, so the document holds no empty page.  `dopoSchedina(n)` runs after
 // each slip (n = slips drawn so far) and answers true to stop: one more slip
 // of the range is then drawn and the run ends.  Sets StampaInCorso while it
-// records; returns the slips drawn.
-int32_t EseguiStampaSchedine(Programma& p, cPrinterPreview& r, const LavoroSchedine& l, bool paginaOccupata,
+// records; returns the slips drawn.  The system's cost text is left as the
+// cost of the last slip's columns.
+int32_t EseguiStampaSchedine(SistemaCorrente& s, const ImpostazioniVarie& varie, ImpostazioniShell& imp,
+                             StatoStampa& st, cPrinterPreview& r, const LavoroSchedine& l, bool paginaOccupata,
                              const std::function<bool(int32_t)>& dopoSchedina);
 // The label of a slip: "<system> =<n>= €<cost>".
 std::string EtichettaSchedina(const std::string& nomeSistema, int32_t numero, const std::string& costo);

@@ -144,8 +144,7 @@ CopieTabulato CopieDaTesto(const std::string& testo) {
     return c;
 }
 
-int32_t ColonneTabulato(const Programma& p) {
-    const SistemaCorrente& s = p.Sistema;
+int32_t ColonneTabulato(const SistemaCorrente& s) {
     int32_t n = s.TipoSviluppo == SviluppoDifferenza || s.TipoSviluppo == SviluppoIntegrale ? s.NumColonneCondizionate
                                                                                             : s.NumColonneRidotte;
     if (s.DifferenzaColonne > 0) n = s.NumColonneRidotte;
@@ -810,7 +809,7 @@ void Tabulato::SezioniLivelli() {
 bool Tabulato::ElencaColonneTabulato(Domande& d, bool soloColonne) {
     ModoColonne = true;
     const SistemaCorrente& s = p_.Sistema;
-    int64_t conta = ColonneTabulato(p_);
+    int64_t conta = ColonneTabulato(s);
     if (conta <= 0) return true;
     const int32_t massimo = s.Colonne.MaxColonne();
     if (conta > massimo) {

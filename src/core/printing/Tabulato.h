@@ -21,6 +21,7 @@
 
 class cPrinterPreview;
 struct Programma;
+struct SistemaCorrente;
 
 // The run flag StatoStampa as the listing uses it: "Annulla:" pressed, and
 // the print confirmed at the paper prompt.
@@ -135,4 +136,4 @@ private:
 // The columns a listing of the current system holds: the conditioned count
 // for a difference or integral development, else the reduced one (also with
 // a difference between columns, and when the first is 0).
-int32_t ColonneTabulato(const Programma& p);
+int32_t ColonneTabulato(const SistemaCorrente& s);

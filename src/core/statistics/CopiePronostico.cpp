@@ -19,8 +19,7 @@ void CopiaRitardatariNelPronostico(Programma& p, const std::vector<int32_t>& num
     PronosticoSostituito(p);
 }
 
-void CopiaRitardatariInColonnaFiltro(Programma& p, const std::vector<int32_t>& numeri) {
-    TabelleCondizioni& t = p.Condizioni;
+void CopiaRitardatariInColonnaFiltro(SistemaCorrente& s, TabelleCondizioni& t, const std::vector<int32_t>& numeri) {
     if (t.NumColonneFiltro <= 0) t.NumColonneFiltro = 1;
     // The row tables hold rows 0..n+1; a short table grows, keeping its rows.
     const auto righe = static_cast<size_t>(t.NumColonneFiltro) + 2;
@@ -31,7 +30,7 @@ void CopiaRitardatariInColonnaFiltro(Programma& p, const std::vector<int32_t>& n
     for (int32_t n : numeri)
         if (n >= 1 && n <= 50) colonna[static_cast<size_t>(n)] = 1;
     t.CondAttiva[CondColonneFiltro] = 1;
-    p.Sistema.SistemaModificato = true;
+    s.SistemaModificato = true;
 }
 
 void EsportaRigheSulPronostico(Programma& p, const std::vector<std::string>& colonna0, int da, int a, bool aggiungi) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 struct Programma;
+struct SistemaCorrente;
+struct TabelleCondizioni;
 
 // Every number 1..50 in play when `numeri` holds it, out otherwise (a fixed
 // number included); then PronosticoSostituito.
@@ -16,7 +18,7 @@ void CopiaRitardatariNelPronostico(Programma& p, const std::vector<int32_t>& num
 // The numbers 1..50 of `numeri` marked in the last filter column (column 1,
 // made, when there is none) beside its earlier ones; the filter columns come
 // into force.  No count changes but 0 becoming 1.
-void CopiaRitardatariInColonnaFiltro(Programma& p, const std::vector<int32_t>& numeri);
+void CopiaRitardatariInColonnaFiltro(SistemaCorrente& s, TabelleCondizioni& t, const std::vector<int32_t>& numeri);
 
 // The rows da..a (1-based, in the order shown) of a table whose column 0
 // holds the numbers: each text that reads as a whole number 1..50 puts it in

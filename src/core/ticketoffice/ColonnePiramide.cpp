@@ -2,21 +2,25 @@
 
 #include <algorithm>
 
-#include "core/program/ProcedureProgramma.h"
+#include "core/analysis/RisultatiAnalisi.h"
+#include "core/conditions/StatisticheSistema.h"
+#include "core/reduced/RicercaRidotti.h"
+#include "core/system/SistemaCorrente.h"
 #include "core/ticketoffice/SistemaAccantonato.h"
 
-ColonnePiramide CaricaColonnePiramide(Programma& p, Domande& d, const Piramide& piramide, const std::string& codice) {
+ColonnePiramide CaricaColonnePiramide(SistemaCorrente& sistema, StatisticheSistema& statistiche,
+                                      RisultatiAnalisi& analisi, StatoRidotti& r, const ContestoRicerca& contesto,
+                                      const Piramide& piramide, const std::string& codice) {
     ColonnePiramide esito;
-    StatoRidotti& r = p.Ridotti;
     r.NomeSelezionato = codice.substr(0, 13);
     r.NumFisseRidotto = codice.size() >= 7 && codice[6] >= '0' && codice[6] <= '9' ? codice[6] - '0' : 0;
     // Preset outside 1..199,999: a key no index knows leaves no design.
     int32_t conteggio = 0;
     if (!r.NomeSelezionato.empty() && r.NomeSelezionato[0] == 'R')
-        ApriRidProgramma(p, d, conteggio);
+        ApriRidProgramma(r, contesto, conteggio);
     else
-        ApriRidProgramma2(p, d, conteggio);
-    if (conteggio < 1 || conteggio >= MaxRigheRidotto || conteggio > p.Sistema.Colonne.MaxColonne()) return esito;
+        ApriRidProgramma2(r, contesto, conteggio);
+    if (conteggio < 1 || conteggio >= MaxRigheRidotto || conteggio > sistema.Colonne.MaxColonne()) return esito;
 
     std::array<int32_t, 51> stato{};
     for (int n = 1; n <= 50; ++n) stato[n] = piramide.NumeriScelti[n];
@@ -28,10 +32,10 @@ ColonnePiramide CaricaColonnePiramide(Programma& p, Domande& d, const Piramide& 
 
     std::vector<std::array<uint8_t, 5>> colonne(static_cast<size_t>(conteggio));
     for (int32_t i = 1; i <= conteggio; ++i) std::copy_n(r.Matrice.Riga(i), 5, colonne[i - 1].begin());
-    p.Sistema.StatoNumeri = stato;
-    p.Sistema.NumFisse = ContaNumeriScelti(piramide, 2);
-    ColonneTemporanee(p, colonne);
+    sistema.StatoNumeri = stato;
+    sistema.NumFisse = ContaNumeriScelti(piramide, 2);
+    ColonneTemporanee(sistema, statistiche, analisi, colonne);
     esito.Esito = EsitoColonnePiramide::Caricate;
-    esito.Colonne = p.Sistema.NumColonneInMemoria;
+    esito.Colonne = sistema.NumColonneInMemoria;
     return esito;
 }

@@ -8,7 +8,11 @@
 #include "core/app/Avvisi.h"
 #include "core/ticketoffice/Piramide.h"
 
-struct Programma;
+struct ContestoRicerca;
+struct RisultatiAnalisi;
+struct SistemaCorrente;
+struct StatisticheSistema;
+struct StatoRidotti;
 
 enum class EsitoColonnePiramide {
     Caricate,       // the store holds the design spread on the chosen numbers
@@ -28,4 +32,7 @@ struct ColonnePiramide {
 // caller keeps the user's system aside first): the grid as the forecast, the
 // columns in the store with their counters (ColonneTemporanee).  A key the lookup does not know, or a design
 // that cannot be spread on the chosen numbers, leaves the system untouched.
-ColonnePiramide CaricaColonnePiramide(Programma& p, Domande& d, const Piramide& piramide, const std::string& codice);
+// The lookup works in `ridotti`, reading and asking through `contesto`.
+ColonnePiramide CaricaColonnePiramide(SistemaCorrente& sistema, StatisticheSistema& statistiche,
+                                      RisultatiAnalisi& analisi, StatoRidotti& ridotti, const ContestoRicerca& contesto,
+                                      const Piramide& piramide, const std::string& codice);

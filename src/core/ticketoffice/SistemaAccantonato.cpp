@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program/Programma.h"
+#include "core/analysis/RisultatiAnalisi.h"
+#include "core/conditions/StatisticheSistema.h"
+#include "core/reduced/RicercaRidotti.h"
+#include "core/system/SistemaCorrente.h"
 
 struct SistemaAccantonato::Copia {
     std::array<int32_t, 51> StatoNumeri{};
@@ -28,8 +31,15 @@ struct SistemaAccantonato::Copia {
     int16_t CopieStampa = 1;
 };
 
-SistemaAccantonato::SistemaAccantonato(Programma& p) : p_(p), copia_(std::make_unique<Copia>()) {
-    const SistemaCorrente& s = p.Sistema;
+SistemaAccantonato::SistemaAccantonato(SistemaCorrente& sistema, StatisticheSistema& statistiche,
+                                       RisultatiAnalisi& analisi, StatoRidotti& ridotti, int16_t& copieStampa)
+    : sistema_(sistema),
+      statistiche_(statistiche),
+      analisi_(analisi),
+      ridotti_(ridotti),
+      copieStampa_(copieStampa),
+      copia_(std::make_unique<Copia>()) {
+    const SistemaCorrente& s = sistema;
     Copia& c = *copia_;
     c.StatoNumeri = s.StatoNumeri;
     c.StatoEuroNumeri = s.StatoEuroNumeri;
@@ -60,10 +70,10 @@ SistemaAccantonato::SistemaAccantonato(Programma& p) : p_(p), copia_(std::make_u
     const int32_t righe = s.Colonne.Allocata() ? std::clamp(s.NumColonneInMemoria, 0, s.Colonne.MaxColonne()) : 0;
     c.Righe.resize(static_cast<size_t>(righe) * 5);
     if (righe > 0) std::memcpy(c.Righe.data(), s.Colonne.Riga(1), c.Righe.size());
-    c.Statistiche = p.Statistiche;
-    c.Analisi = p.Analisi;
-    c.NumFisseRidotto = p.Ridotti.NumFisseRidotto;
-    c.CopieStampa = p.CopieStampa;
+    c.Statistiche = statistiche;
+    c.Analisi = analisi;
+    c.NumFisseRidotto = ridotti.NumFisseRidotto;
+    c.CopieStampa = copieStampa;
 }
 
 SistemaAccantonato::~SistemaAccantonato() { Restituisci(); }
@@ -73,7 +83,7 @@ void SistemaAccantonato::Conserva() { copia_.reset(); }
 void SistemaAccantonato::Restituisci() {
     if (!copia_) return;
     const Copia& c = *copia_;
-    SistemaCorrente& s = p_.Sistema;
+    SistemaCorrente& s = sistema_;
     s.StatoNumeri = c.StatoNumeri;
     s.StatoEuroNumeri = c.StatoEuroNumeri;
     s.NumFisse = c.NumFisse;
@@ -103,17 +113,17 @@ void SistemaAccantonato::Restituisci() {
     const int32_t righe = static_cast<int32_t>(c.Righe.size() / 5);
     if (righe > 0 && s.Colonne.Allocata()) std::memcpy(s.Colonne.Riga(1), c.Righe.data(), c.Righe.size());
     s.NumColonneInMemoria = c.NumColonneInMemoria;
-    p_.Statistiche = c.Statistiche;
-    p_.Analisi = c.Analisi;
-    p_.Ridotti.NumFisseRidotto = c.NumFisseRidotto;
-    p_.CopieStampa = c.CopieStampa;
+    statistiche_ = c.Statistiche;
+    analisi_ = c.Analisi;
+    ridotti_.NumFisseRidotto = c.NumFisseRidotto;
+    copieStampa_ = c.CopieStampa;
     copia_.reset();
 }
 
-void ColonneTemporanee(Programma& p, const std::vector<std::array<uint8_t, 5>>& colonne) {
-    SistemaCorrente& s = p.Sistema;
-    p.Statistiche.Azzera();
-    p.Analisi.Azzera();
+void ColonneTemporanee(SistemaCorrente& s, StatisticheSistema& statistiche, RisultatiAnalisi& analisi,
+                       const std::vector<std::array<uint8_t, 5>>& colonne) {
+    statistiche.Azzera();
+    analisi.Azzera();
     s.Colonne.Ricrea();
     const int32_t n = std::min<int32_t>(static_cast<int32_t>(colonne.size()), s.Colonne.MaxColonne());
     for (int32_t i = 1; i <= n; ++i) std::copy_n(colonne[i - 1].begin(), 5, s.Colonne.Riga(i));

@@ -5,21 +5,29 @@
 // (ready-made designs, pyramids, crossword) use it around every window they
 // open over a temporary system.
 //
-//     SistemaAccantonato via(p);     // the user's system is copied aside
-//     ... put the design into p.Sistema, open the other window ...
-//     via.Restituisci();             // or nothing: the destructor gives it back
+//     SistemaAccantonato via(sistema, statistiche, analisi, ridotti, copie);  // the user's system is copied aside
+//     ... put the design into the system, open the other window ...
+//     via.Restituisci();  // or nothing: the destructor gives it back
 //
 // Only a command that makes the design the current system calls Conserva(),
 // after which the destructor leaves the state alone.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
-struct Programma;
+struct RisultatiAnalisi;
+struct SistemaCorrente;
+struct StatisticheSistema;
+struct StatoRidotti;
 
 class SistemaAccantonato {
 public:
-    explicit SistemaAccantonato(Programma& p);
+    // The parts of the state a temporary system replaces: the system, the
+    // statistics and chart results of its development, the fixed numbers of
+    // the last design lookup and the copies to print.
+    SistemaAccantonato(SistemaCorrente& sistema, StatisticheSistema& statistiche, RisultatiAnalisi& analisi,
+                       StatoRidotti& ridotti, int16_t& copieStampa);
     ~SistemaAccantonato();
     SistemaAccantonato(const SistemaAccantonato&) = delete;
     SistemaAccantonato& operator=(const SistemaAccantonato&) = delete;
@@ -33,16 +41,20 @@ public:
 
 private:
     struct Copia;
-    Programma& p_;
+    SistemaCorrente& sistema_;
+    StatisticheSistema& statistiche_;
+    RisultatiAnalisi& analisi_;
+    StatoRidotti& ridotti_;
+    int16_t& copieStampa_;
     std::unique_ptr<Copia> copia_;
 };
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 // Puts the columns of a temporary system into the store, as a design copied
 // in: the statistics of the old development erased, the store made anew,
 // NumColonneInMemoria, NumColonneFinali and NumColonneRidotte = the count,
 // NumColonneCondizionate = 0.  Rows beyond the store's capacity are left out.
-void ColonneTemporanee(Programma& p, const std::vector<std::array<uint8_t, 5>>& colonne);
+void ColonneTemporanee(SistemaCorrente& s, StatisticheSistema& statistiche, RisultatiAnalisi& analisi,
+                       const std::vector<std::array<uint8_t, 5>>& colonne);

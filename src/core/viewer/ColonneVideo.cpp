@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/program/Programma.h"
+#include "core/analysis/RisultatiAnalisi.h"
 #include "core/app/TestoFile.h"
 #include "core/system/ElencoSistemi.h"
 #include "core/system/FileColonne.h"
@@ -13,8 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FileVideo(const Programma& p, const std::string& nome, const char* estensione) {
-    return TrovaSenzaMaiuscole(p.Percorso("quv"), nome + estensione);
+fs::path FileVideo(const fs::path& cartella, const std::string& nome, const char* estensione) {
+    return TrovaSenzaMaiuscole(cartella / "quv", nome + estensione);
 }
 
 // The 20 header numbers and the forecast of a system file; false when it
@@ -126,16 +127,15 @@ bool ColonnaDaSegni(const std::array<int32_t, 51>& segnati, Colonna5& c, int& qu
     return quanti == 5;
 }
 
-std::array<int32_t, 51> StatiSistemaVideo(const Programma& p, const std::string& nome) {
-    if (nome == p.Sistema.NomeSistema) return p.Sistema.StatoNumeri;
+std::array<int32_t, 51> StatiSistemaVideo(const SistemaCorrente& s, const fs::path& cartella, const std::string& nome) {
+    if (nome == s.NomeSistema) return s.StatoNumeri;
     std::array<int64_t, 20> testata{};
     std::array<int32_t, 51> stati{};
-    LeggiTestataVideo(FileVideo(p, nome, ".sse"), testata, stati);
+    LeggiTestataVideo(FileVideo(cartella, nome, ".sse"), testata, stati);
     return stati;
 }
 
-uint64_t ImprontaSistemaCorrente(const Programma& p) {
-    const SistemaCorrente& s = p.Sistema;
+uint64_t ImprontaSistemaCorrente(const SistemaCorrente& s) {
     uint64_t h = 1469598103934665603ull;
     auto mescola = [&h](uint64_t v) {
         for (int i = 0; i < 8; ++i) {
@@ -157,8 +157,8 @@ uint64_t ImprontaSistemaCorrente(const Programma& p) {
     return h;
 }
 
-CaricamentoVideo CaricaColonneVideo(const Programma& p, const std::string& nome, ColonneVideo& v,
-                                    const Avanzamento& avanzamento) {
+CaricamentoVideo CaricaColonneVideo(const SistemaCorrente& sistema, const fs::path& cartella, const std::string& nome,
+                                    ColonneVideo& v, const Avanzamento& avanzamento) {
     CaricamentoVideo esito;
     v.Svuota();
     v.Nome = nome;
@@ -177,10 +177,10 @@ CaricamentoVideo CaricaColonneVideo(const Programma& p, const std::string& nome,
                                       {"", "Troppe colonne", "Max 100.000 colonne.", ""}));
     };
 
-    if (nome == p.Sistema.NomeSistema) {
-        const SistemaCorrente& s = p.Sistema;
+    if (nome == sistema.NomeSistema) {
+        const SistemaCorrente& s = sistema;
         v.Stati = s.StatoNumeri;
-        v.ImprontaCorrente = ImprontaSistemaCorrente(p);
+        v.ImprontaCorrente = ImprontaSistemaCorrente(sistema);
         esito.Dichiarate = s.NumColonneFinali;
         if (esito.Dichiarate > MaxColonneVideo) return troppe();
         const int32_t righe = std::min({s.NumColonneFinali, s.NumColonneInMemoria, s.Colonne.MaxColonne()});
@@ -201,18 +201,18 @@ CaricamentoVideo CaricaColonneVideo(const Programma& p, const std::string& nome,
     }
 
     std::array<int64_t, 20> testata{};
-    if (!LeggiTestataVideo(FileVideo(p, nome, ".sse"), testata, v.Stati)) {
+    if (!LeggiTestataVideo(FileVideo(cartella, nome, ".sse"), testata, v.Stati)) {
         v.Stati.fill(0);
         return fallito(EsitoCaricamentoVideo::Guasto, AvvisoGuasto(nome, "il file " + nome + ".sse manca o è guasto."));
     }
     int32_t colonne = 0;
     std::string tipo;
-    IntestazioneSistema(FileVideo(p, nome, ".sse"), tipo, colonne);
+    IntestazioneSistema(FileVideo(cartella, nome, ".sse"), tipo, colonne);
     v.Descrizione = tipo == "Sistema Sconosciuto" ? std::string() : tipo;
     esito.Dichiarate = testata[8];
     if (esito.Dichiarate > MaxColonneVideo) return troppe();
     if (esito.Dichiarate <= 0) return esito;
-    LettoreRighe righe(FileVideo(p, nome, ".cna"));
+    LettoreRighe righe(FileVideo(cartella, nome, ".cna"));
     if (!righe.Aperto())
         return fallito(EsitoCaricamentoVideo::Guasto, AvvisoGuasto(nome, "il file delle colonne manca."));
     std::string_view riga;
@@ -254,8 +254,8 @@ Messaggio DomandaSistemaCambiato(const std::string& nomeSistema) {
                           {"", "Il sistema in uso è cambiato dopo il caricamento:", "sostituirne comunque le colonne?", ""});
 }
 
-bool SalvaVideoNelSistemaCorrente(Programma& p, ColonneVideo& v, std::optional<Messaggio>& avviso) {
-    SistemaCorrente& s = p.Sistema;
+bool SalvaVideoNelSistemaCorrente(SistemaCorrente& s, RisultatiAnalisi& analisi, ColonneVideo& v,
+                                  std::optional<Messaggio>& avviso) {
     const int32_t n = v.Numero();
     if (!s.Colonne.Allocata() || n > s.Colonne.MaxColonne()) {
         avviso = NuovoMessaggio(ModoAvvisoOk, "Errore:", {"", "Le colonne non entrano in memoria:", "il sistema in uso non è cambiato.", ""});
@@ -272,9 +272,9 @@ bool SalvaVideoNelSistemaCorrente(Programma& p, ColonneVideo& v, std::optional<M
     // Edited columns are not what a development of the forecast gives back.
     s.ColonneDaConservare = true;
     // The charts' results were of the columns just replaced.
-    p.Analisi.Azzera();
+    analisi.Azzera();
     v.Modificate = false;
-    v.ImprontaCorrente = ImprontaSistemaCorrente(p);
+    v.ImprontaCorrente = ImprontaSistemaCorrente(s);
     return true;
 }
 
@@ -283,28 +283,29 @@ namespace {
 // The lines of the viewed system's file when it is a whole system (it reads
 // in full as one), else nothing: a column system has only the four lines the
 // viewer writes anyway.
-std::vector<std::string> RigheSistemaIntero(const Programma& p, const std::string& nome) {
+std::vector<std::string> RigheSistemaIntero(const fs::path& cartella, const std::string& nome) {
     std::string byte;
-    if (nome.empty() || !LeggiByteFile(FileVideo(p, nome, ".sse"), byte)) return {};
+    if (nome.empty() || !LeggiByteFile(FileVideo(cartella, nome, ".sse"), byte)) return {};
     std::vector<std::string> righe = RigheGrezze(byte);
     if (righe.size() <= 4) return {};
-    Programma prova(p.Cartella, 1);
+    Programma prova(cartella, 1);
     if (!LeggiSistema(prova, nome, 10).Riuscito) return {};
     return righe;
 }
 
 }  // namespace
 
-bool SalvaVideoSuFile(const Programma& p, const std::string& nome, const ColonneVideo& v, bool testataDalVecchio,
+bool SalvaVideoSuFile(const fs::path& cartella, const std::string& nome, const ColonneVideo& v, bool testataDalVecchio,
                       std::optional<Messaggio>& avviso) {
     // A whole system keeps what opening it would give (its EuroNumeri,
     // conditions and frames); only its header counts, forecast and type text
     // are the viewer's.
-    const std::vector<std::string> intero = RigheSistemaIntero(p, v.Nome);
+    const std::vector<std::string> intero = RigheSistemaIntero(cartella, v.Nome);
     std::array<int64_t, 20> testata{};
     if (testataDalVecchio || !intero.empty()) {
         std::array<int32_t, 51> stati{};
-        if (!LeggiTestataVideo(FileVideo(p, intero.empty() ? nome : v.Nome, ".sse"), testata, stati)) testata.fill(0);
+        if (!LeggiTestataVideo(FileVideo(cartella, intero.empty() ? nome : v.Nome, ".sse"), testata, stati))
+            testata.fill(0);
     }
     const int64_t n = v.Numero();
     testata[4] = 0;
@@ -327,7 +328,7 @@ bool SalvaVideoSuFile(const Programma& p, const std::string& nome, const Colonne
         colonne.append(riga, 15);
         colonne += "\r\n";
     }
-    const fs::path cna = FileVideo(p, nome, ".cna"), sse = FileVideo(p, nome, ".sse");
+    const fs::path cna = FileVideo(cartella, nome, ".cna"), sse = FileVideo(cartella, nome, ".sse");
     fs::path cnaAParte;
     try {
         cnaAParte = ScriviAccanto(cna, colonne);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -18,7 +19,8 @@
 #include "core/app/Avanzamento.h"
 #include "core/app/Avvisi.h"
 
-struct Programma;
+struct RisultatiAnalisi;
+struct SistemaCorrente;
 
 inline constexpr int32_t MaxColonneVideo = 100'000;
 
@@ -70,18 +72,19 @@ struct CaricamentoVideo {
     int64_t Dichiarate = 0;           // the column count of the source
     std::optional<Messaggio> Avviso;  // what to tell the user
 };
-// Loads the current system (name equal to NomeSistema: rows of the column
+// Loads the current system (name equal to its NomeSistema: rows of the column
 // store, never the overflow file) or the saved system quv/<nome>.sse +
-// quv/<nome>.cna.  Nothing is created or changed on disk.  On any outcome but
-// Caricato the viewer is left empty.
-CaricamentoVideo CaricaColonneVideo(const Programma& p, const std::string& nome, ColonneVideo& v,
-                                    const Avanzamento& avanzamento = {});
+// quv/<nome>.cna of the program folder `cartella`.  Nothing is created or
+// changed on disk.  On any outcome but Caricato the viewer is left empty.
+CaricamentoVideo CaricaColonneVideo(const SistemaCorrente& sistema, const std::filesystem::path& cartella,
+                                    const std::string& nome, ColonneVideo& v, const Avanzamento& avanzamento = {});
 // The forecast of quv/<nome>.sse (states 0 when the file is missing, empty
 // or short); the current system's own forecast for its name.  Reads only.
-std::array<int32_t, 51> StatiSistemaVideo(const Programma& p, const std::string& nome);
+std::array<int32_t, 51> StatiSistemaVideo(const SistemaCorrente& s, const std::filesystem::path& cartella,
+                                          const std::string& nome);
 // A fingerprint of the current system's columns and counters: a save into it
 // asks first when it changed since the load.
-uint64_t ImprontaSistemaCorrente(const Programma& p);
+uint64_t ImprontaSistemaCorrente(const SistemaCorrente& s);
 
 // --- Saving ---
 // The question asked before the columns are given up ("Chiudi", another
@@ -90,18 +93,20 @@ Messaggio DomandaSalvaColonne(const ColonneVideo& v, const std::string& nomeSist
 // The question when the current system changed after the load.
 Messaggio DomandaSistemaCambiato(const std::string& nomeSistema);
 // Rows 1..n of the store, the counters and the state flags of the current
-// system replaced by the viewed columns.  False (with the message in
-// `avviso`) when the store cannot hold them.
-bool SalvaVideoNelSistemaCorrente(Programma& p, ColonneVideo& v, std::optional<Messaggio>& avviso);
-// quv/<nome>.cna and quv/<nome>.sse, replaced together only by complete new
-// files.  When the viewed system (v.Nome) is a whole system, the .sse is that
-// file with the viewer's header counts, forecast and "Sistema Colonnare" (its
-// EuroNumeri, conditions and frames kept); otherwise a column system of four
-// lines whose header keeps the old file's numbers when `testataDalVecchio`
-// (else zeros).  False with the message
-// when they could not be written; nothing on disk is then changed.
-bool SalvaVideoSuFile(const Programma& p, const std::string& nome, const ColonneVideo& v, bool testataDalVecchio,
-                      std::optional<Messaggio>& avviso);
+// system replaced by the viewed columns, the charts' results of the old
+// columns dropped.  False (with the message in `avviso`) when the store
+// cannot hold them.
+bool SalvaVideoNelSistemaCorrente(SistemaCorrente& s, RisultatiAnalisi& analisi, ColonneVideo& v,
+                                  std::optional<Messaggio>& avviso);
+// quv/<nome>.cna and quv/<nome>.sse of the program folder `cartella`,
+// replaced together only by complete new files.  When the viewed system
+// (v.Nome) is a whole system, the .sse is that file with the viewer's header
+// counts, forecast and "Sistema Colonnare" (its EuroNumeri, conditions and
+// frames kept); otherwise a column system of four lines whose header keeps
+// the old file's numbers when `testataDalVecchio` (else zeros).  False with
+// the message when they could not be written; nothing on disk is then changed.
+bool SalvaVideoSuFile(const std::filesystem::path& cartella, const std::string& nome, const ColonneVideo& v,
+                      bool testataDalVecchio, std::optional<Messaggio>& avviso);
 // The refusal of a new name that is the current system's.
 Messaggio AvvisoNomeInUso(const std::string& nome);
 

@@ -17,6 +17,7 @@
 
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/crossword/CedolinaCruciverba.h"
 #include "core/crossword/ProspettoCruciverba.h"
 #include "core/crossword/SviluppoCruciverba.h"

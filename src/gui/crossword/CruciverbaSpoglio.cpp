@@ -350,10 +350,10 @@ void CruciverbaSpoglio::Passo() {
     bool finito = false;
     if (pausa_ > 0) {
         // One column a tick, the tick as long as the pause.
-        finito = spoglio_->Avanza(p_, 1);
+        finito = spoglio_->Avanza(p_.Sistema, 1);
     } else {
         tempo_.start();
-        while (!finito && tempo_.elapsed() < 25) finito = spoglio_->Avanza(p_, 51);
+        while (!finito && tempo_.elapsed() < 25) finito = spoglio_->Avanza(p_.Sistema, 51);
     }
     MostraTotali();
     MostraRighe();

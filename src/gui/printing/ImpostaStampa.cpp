@@ -20,6 +20,7 @@
 
 #include "core/app/Produttore.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStampa.h"
 #include "gui/app/Figlio.h"
 #include "core/app/TestoFile.h"
 #include "core/printing/cPrinterPreview.h"

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStampa.h"
 #include "gui/app/Figlio.h"
 #include "core/app/TestoFile.h"
 #include "core/printing/Schedine.h"

@@ -22,6 +22,7 @@
 
 #include "core/program/Programma.h"
 #include "core/program/ProcedureProgramma.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/archive/FileArchivio.h"
 #include "core/app/TestoFile.h"
 #include "core/statistics/CopiePronostico.h"

@@ -19,6 +19,7 @@
 
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Pronostico.h"
 #include "core/ticketoffice/ColonnePiramide.h"
@@ -109,7 +110,8 @@ const char* const ComandiSistema[] = {"DistribuzioneSegni", "ConfrontoSistema", 
 
 CedolinaConDisegno::CedolinaConDisegno(Programma& p, Domande& d, QWidget* parent) : QDialog(parent), p_(p), d_(d) {
     setObjectName("CedolinaConDisegno");
-    accantonato_ = std::make_unique<SistemaAccantonato>(p_);
+    accantonato_ =
+        std::make_unique<SistemaAccantonato>(p_.Sistema, p_.Statistiche, p_.Analisi, p_.Ridotti, p_.CopieStampa);
     // The names are read once: every change of the grid filters them again.
     nomiRidotti_ = LeggiNomiRidotti(p_.Cartella);
 

@@ -19,6 +19,7 @@
 #include "core/app/Binomiali.h"
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/app/TestoFile.h"
 #include "core/program/Azzeramenti.h"
 #include "core/ticketoffice/SistemaAccantonato.h"
@@ -453,7 +454,7 @@ bool GestRidotti::Prepara(bool leggiCifre) {
 }
 
 void GestRidotti::Adatta() {
-    SistemaAccantonato via(p_);
+    SistemaAccantonato via(p_.Sistema, p_.Statistiche, p_.Analisi, p_.Ridotti, p_.CopieStampa);
     if (!Prepara(true)) return;
     SistemaCorrente& s = p_.Sistema;
     ColonneTemporanee(p_, colonne_);
@@ -481,7 +482,7 @@ void GestRidotti::Adatta() {
 }
 
 void GestRidotti::Stampa() {
-    SistemaAccantonato via(p_);
+    SistemaAccantonato via(p_.Sistema, p_.Statistiche, p_.Analisi, p_.Ridotti, p_.CopieStampa);
     if (!Prepara(true)) return;
     SistemaCorrente& s = p_.Sistema;
     ColonneTemporanee(p_, colonne_);
@@ -520,7 +521,7 @@ void GestRidotti::Stampa() {
 }
 
 void GestRidotti::Analizza(int indice) {
-    SistemaAccantonato via(p_);
+    SistemaAccantonato via(p_.Sistema, p_.Statistiche, p_.Analisi, p_.Ridotti, p_.CopieStampa);
     if (!Prepara(false)) return;
     SistemaCorrente& s = p_.Sistema;
     ColonneTemporanee(p_, colonne_);

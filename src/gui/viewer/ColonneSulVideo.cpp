@@ -17,6 +17,7 @@
 #include <chrono>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/system/SistemaRisultato.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"

@@ -4,6 +4,7 @@
 
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/crossword/CedolinaCruciverba.h"
 #include "core/ticketoffice/Immagini.h"
 #include "core/crossword/Cruciverba.h"
@@ -184,8 +185,8 @@ TEST(SchemaCruciverba, SpoglioPerCategorieEPerLinea) {
         for (int e : k.inGioco) inGioco[e] = 1;
         for (int e : k.vincenti) euro[e] = 1;
         SpoglioCruciverba sp(elenco, vincenti, inGioco, euro);
-        EXPECT_FALSE(sp.Avanza(*p, 2));
-        EXPECT_TRUE(sp.Avanza(*p, 51));
+        EXPECT_FALSE(sp.Avanza(p->Sistema, 2));
+        EXPECT_TRUE(sp.Avanza(p->Sistema, 51));
         EXPECT_EQ(sp.Totali()[0], k.zero);
         EXPECT_EQ(sp.Totali()[13 + k.e5], k.cinque);
         EXPECT_EQ(sp.Totali()[7 + k.e3], k.tre);
@@ -202,7 +203,7 @@ TEST(SchemaCruciverba, SpoglioPerCategorieEPerLinea) {
     for (int e : {1, 2, 3, 4}) inGioco[e] = 1;
     euro[2] = euro[9] = 1;
     SpoglioCruciverba sp(elenco, vincenti, inGioco, euro);
-    sp.Avanza(*p, 10);
+    sp.Avanza(p->Sistema, 10);
     EXPECT_EQ(sp.Totali()[0], 6);
     EXPECT_EQ(sp.Totali()[7], 3);
     EXPECT_EQ(sp.Totali()[8], 3);

@@ -8,6 +8,7 @@
 #include "core/system/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/app/TestoFile.h"
 #include "core/printing/Cedolina.h"
 #include "core/printing/EditorTaratura.h"

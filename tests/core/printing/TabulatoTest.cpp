@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/app/TestoFile.h"
 #include "core/printing/Montepremi.h"
 #include "core/printing/RigheTabulato.h"

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/statistics/CopiePronostico.h"
 #include "support/CartellaProva.h"
 #include "support/SupportoArchivio.h"

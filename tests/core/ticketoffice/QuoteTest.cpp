@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/ticketoffice/Quote.h"
 #include "core/ticketoffice/SistemaAccantonato.h"
 #include "support/CartellaProva.h"
@@ -50,7 +51,7 @@ TEST(SistemaAccantonato, RestituisceIlSistemaConLeColonne) {
     std::copy_n(a, 5, s.Colonne.Riga(1));
     std::copy_n(b, 5, s.Colonne.Riga(2));
     {
-        SistemaAccantonato via(p);
+        SistemaAccantonato via(p.Sistema, p.Statistiche, p.Analisi, p.Ridotti, p.CopieStampa);
         s.StatoNumeri.fill(0);
         s.NomeSistema = "N7";
         s.NumeroQuote = 9;
@@ -72,7 +73,7 @@ TEST(SistemaAccantonato, RestituisceIlSistemaConLeColonne) {
 
     // Conserva: the temporary system stays.
     {
-        SistemaAccantonato via(p);
+        SistemaAccantonato via(p.Sistema, p.Statistiche, p.Analisi, p.Ridotti, p.CopieStampa);
         s.NomeSistema = "altro";
         ColonneTemporanee(p, {{1, 2, 3, 4, 5}});
         via.Conserva();

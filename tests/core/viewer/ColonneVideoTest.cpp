@@ -4,6 +4,7 @@
 
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStampa.h"
 #include "core/app/TestoFile.h"
 #include "core/viewer/ColonneVideo.h"
 #include "support/CartellaProva.h"
