@@ -20,9 +20,7 @@ set(eccezioni
   checking/ConfrontoArchivio.cpp:6
   checking/Spoglio.cpp:9
   conditions/DiagnosiVincente.cpp:6
-  conditions/EditoriGriglia.cpp:3
   conditions/LinkPunti.cpp:8
-  conditions/NatiStanchi.cpp:6
   conditions/RendimentoCondizione.cpp:10
   conditions/StatisticheSistema.cpp:5
   conditions/TestCondizioniArchivio.cpp:9

@@ -4,6 +4,7 @@
 #include "core/conditions/GruppiArchivio.h"
 #include "core/conditions/NatiStanchi.h"
 #include "core/conditions/SchedeCondizioni.h"
+#include "core/program/ProcedureCondizioni.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     auto& a = fuzz::Ambiente::Uno();

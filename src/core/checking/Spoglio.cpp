@@ -31,8 +31,8 @@ std::string ConSegno(int64_t v) { return TestoConSegno(v); }
 
 // The columns of a bet slip: the panels of the chosen slip model.  Without
 // a calibration (no panels) every column is a slip of its own.
-int64_t ColonneSchedina(const Programma& p) {
-    const int64_t n = int64_t{p.Impostazioni.PannelliOrizzontali} * p.Impostazioni.PannelliVerticali;
+int64_t ColonneSchedina(const ImpostazioniShell& impostazioni) {
+    const int64_t n = int64_t{impostazioni.PannelliOrizzontali} * impostazioni.PannelliVerticali;
     return n >= 1 ? n : 1;
 }
 
@@ -96,7 +96,7 @@ EsitoSpoglio EseguiSpoglio(const Programma& p, const EuroVincenti& euro, Tabella
     EsitoSpoglio esito;
     const MarcheNumeri& marche = p.NumeriVincenti;
     const CoppieSpoglio coppie = CoppieDelSistema(p.Sistema.StatoEuroNumeri, euro);
-    const int64_t perSchedina = ColonneSchedina(p);
+    const int64_t perSchedina = ColonneSchedina(p.Impostazioni);
     const std::string& nome = p.Sistema.NomeSistema;
 
     std::array<int64_t, NumFasce + 1> fasce{};
@@ -210,11 +210,11 @@ bool LeggiTestataSalvata(const fs::path& file, int64_t& colonne, std::array<int1
 
 }  // namespace
 
-EsitoSpoglio SpoglioSistemiSalvati(const Programma& p, const EuroVincenti& euro, TabellaVincite& t,
-                                   const std::function<bool()>& prosegui) {
+EsitoSpoglio SpoglioSistemiSalvati(const fs::path& cartella, const MarcheNumeri& marche, const EuroVincenti& euro,
+                                   TabellaVincite& t, const std::function<bool()>& prosegui) {
     t.Svuota(IntestazioneSistemi());
     EsitoSpoglio esito;
-    const fs::path quv = p.Percorso("quv");
+    const fs::path quv = cartella / "quv";
     std::vector<std::pair<std::string, fs::path>> voci;
     std::error_code ec;
     for (fs::directory_iterator it(quv, ec), fine; !ec && it != fine; it.increment(ec)) {
@@ -222,7 +222,6 @@ EsitoSpoglio SpoglioSistemiSalvati(const Programma& p, const EuroVincenti& euro,
         if (basso.size() > 4 && basso.ends_with(".cna") && it->is_regular_file(ec)) voci.emplace_back(basso, it->path());
     }
     std::sort(voci.begin(), voci.end());
-    const MarcheNumeri& marche = p.NumeriVincenti;
     bool fermato = false;
     for (const auto& [basso, colonneFile] : voci) {
         const std::string nome = basso.substr(0, basso.size() - 4);

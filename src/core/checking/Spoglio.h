@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -80,12 +81,14 @@ CoppieSpoglio CoppieDelSistema(const std::array<int16_t, 13>& statoEuroNumeri, c
 EsitoSpoglio EseguiSpoglio(const Programma& p, const EuroVincenti& euro, TabellaVincite& tabella, ContatoriSpoglio& c,
                            const AvanzamentoSpoglio& avanzamento = {});
 
-// Checks every system saved in quv/ (each .cna with its .sse, names in lower
-// case, alphabetical) against the winning column, each with its own chosen
+// Checks every system saved in quv/ of the program folder `cartella` (each
+// .cna with its .sse, names in lower case, alphabetical) against the winning
+// column `marche` (a number marked 1 is drawn), each with its own chosen
 // EuroNumeri: a row per system (its columns per tier and its column count)
 // and a white separator row.  `prosegui` is asked once every 1,001 columns
 // and after every system; false stops after the row of the system under way.
-EsitoSpoglio SpoglioSistemiSalvati(const Programma& p, const EuroVincenti& euro, TabellaVincite& tabella,
+EsitoSpoglio SpoglioSistemiSalvati(const std::filesystem::path& cartella, const MarcheNumeri& marche,
+                                   const EuroVincenti& euro, TabellaVincite& tabella,
                                    const std::function<bool()>& prosegui = {});
 
 // The share of the full bar height of category c: categories 0..6 in

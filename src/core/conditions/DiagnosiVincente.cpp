@@ -112,8 +112,8 @@ const char* const DidascalieRitardiVari[6] = {
 
 // The caption and value of a condition whose row is one number of the
 // column; false for an id that has no such row.
-bool RigaSemplice(const Programma& p, const ContestoProve& x, const ColonnaNumeri& c, int id, std::string& didascalia,
-                  int64_t& valore) {
+bool RigaSemplice(const TabelleCondizioni& t, const TabelleArchivio& a, const ContestoProve& x, const ColonnaNumeri& c,
+                  int id, std::string& didascalia, int64_t& valore) {
     const AnalisiCifre cifre = AnalizzaCifre(c);
     if (id >= 23 && id <= 33) {
         didascalia = "Sequele pari dispari  =" + TestoConSegno(id - 22);
@@ -125,9 +125,9 @@ bool RigaSemplice(const Programma& p, const ContestoProve& x, const ColonnaNumer
     if (!didascalia.empty()) {
         ContestoMisure m;
         m.PosizioneInGioco = x.PosizionePronostico;
-        m.NumeriColonneConfronto = p.Condizioni.NumeriColonneConfronto;
-        m.SchemiSequele = p.Condizioni.SchemiSequele;
-        m.SchemiPariDispari = p.Condizioni.SchemiPariDispari;
+        m.NumeriColonneConfronto = t.NumeriColonneConfronto;
+        m.SchemiSequele = t.SchemiSequele;
+        m.SchemiPariDispari = t.SchemiPariDispari;
         valore = MisuraConteggio(id, c, m);
         return true;
     }
@@ -149,7 +149,7 @@ bool RigaSemplice(const Programma& p, const ContestoProve& x, const ColonnaNumer
             case 111: valore = SommaColonna(c); break;
             case 112: valore = SommaPari(c); break;
             case 113: valore = SommaDispari(c); break;
-            case 114: valore = SommaRitardi(c, p.Archivio.RitardiNumeri); break;
+            case 114: valore = SommaRitardi(c, a.RitardiNumeri); break;
             case 115: valore = DistanzaEstrema(c); break;
             case 116: valore = DistanzaMinima(c); break;
             case 117: valore = DistanzaMassima(c); break;
@@ -167,7 +167,7 @@ bool RigaSemplice(const Programma& p, const ContestoProve& x, const ColonnaNumer
         valore = cifre.OccorrenzeCifre[static_cast<size_t>(id - 131)];
     } else if (id == CondRitardoSommaAmbata) {
         didascalia = "Ritardo Somma Ambata";
-        valore = SommaRitardiAmbata(c, p.Archivio.RitardiAmbata);
+        valore = SommaRitardiAmbata(c, a.RitardiAmbata);
     } else if (id >= 145 && id <= 154) {
         didascalia = std::string("Distanza tra Casella ") + CoppieCaselle[id - 145];
         valore = DistanzaTraNumeri(c, id - 144);
@@ -194,21 +194,21 @@ public:
     }
 
     // The rows of the conditions in force, in id order.
-    void Condizioni(const Programma& p, const ContestoProve& x, const ColonnaNumeri& c) {
-        const TabelleCondizioni& t = p.Condizioni;
+    void Condizioni(const TabelleCondizioni& t, const TabelleArchivio& a, const ContestoProve& x,
+                    const ColonnaNumeri& c) {
         for (int id = 1; id <= MaxIdCondizione; ++id) {
             if (t.CondAttiva[static_cast<size_t>(id)] != 1) continue;
             if (id == CondRitardiVariNumeri) {
-                RitardiVari(p, c);
+                RitardiVari(a, c);
             } else if (id == CondRitardoAmbi) {
-                RitardoAmbi(p, c);
+                RitardoAmbi(a, c);
             } else if (id == CondSommaPicchetto) {
-                Picchetto(p, c);
+                Picchetto(t, c);
             } else {
                 std::string didascalia;
                 int64_t valore = 0;
                 const int32_t etichetta = id == CondRitardoSommaAmbata ? EtichettaRitardoSommaAmbata : id;
-                if (RigaSemplice(p, x, c, id, didascalia, valore))
+                if (RigaSemplice(t, a, x, c, id, didascalia, valore))
                     Scrivi(etichetta, didascalia, TestoConSegno(valore), celle_.Fallita(id));
                 else
                     Apri(etichetta);  // an id with no row of its own (42..44 among them) keeps an empty row
@@ -217,8 +217,8 @@ public:
     }
 
     // One row per statistic with a range set; the value has four decimals.
-    void RitardiVari(const Programma& p, const ColonnaNumeri& c) {
-        const ValoriRitardiVari v = RitardiVariDellArchivio(p.Archivio);
+    void RitardiVari(const TabelleArchivio& a, const ColonnaNumeri& c) {
+        const ValoriRitardiVari v = RitardiVariDellArchivio(a);
         for (const CellaProva& k : celle_.Di(CondRitardiVariNumeri)) {
             const int r = k.Dove.Riga;
             if (k.Dove.SenzaIntervalli || r < 0 || r > 5) continue;
@@ -227,22 +227,22 @@ public:
         }
     }
 
-    void RitardoAmbi(const Programma& p, const ColonnaNumeri& c) {
+    void RitardoAmbi(const TabelleArchivio& a, const ColonnaNumeri& c) {
         for (const CellaProva& k : celle_.Di(CondRitardoAmbi)) {
             const int r = k.Dove.Riga;
             if (k.Dove.SenzaIntervalli || r < 0 || r > 10) continue;
             if (r == 0)
-                Scrivi(EtichettaRitardoAmbi, "Ritardo Totale Ambo",
-                       TestoConSegno(RitardoTotaleAmbi(c, p.Archivio.RitardiAmbi)), k.Stato == ValoreEscluso);
+                Scrivi(EtichettaRitardoAmbi, "Ritardo Totale Ambo", TestoConSegno(RitardoTotaleAmbi(c, a.RitardiAmbi)),
+                       k.Stato == ValoreEscluso);
             else
                 Scrivi(EtichettaRitardoAmbi, "Ritardo Ambo N°" + std::to_string(r),
-                       TestoConSegno(RitardoAmbo(c, r - 1, p.Archivio.RitardiAmbi)), k.Stato == ValoreEscluso);
+                       TestoConSegno(RitardoAmbo(c, r - 1, a.RitardiAmbi)), k.Stato == ValoreEscluso);
         }
     }
 
     // The sum in hundredths, shown with a point as the weight tables write it.
-    void Picchetto(const Programma& p, const ColonnaNumeri& c) {
-        const auto pesi = PesiRighePicchetto(p.Condizioni);
+    void Picchetto(const TabelleCondizioni& t, const ColonnaNumeri& c) {
+        const auto pesi = PesiRighePicchetto(t);
         int r = 0;  // the rows come one cell each, in their order
         for (const CellaProva& k : celle_.Di(CondSommaPicchetto)) {
             if (++r > static_cast<int>(pesi.size())) break;
@@ -284,13 +284,14 @@ public:
         }
     }
 
-    void Strutturali(const Programma& p, const ContestoProve& x, const EsitoValutazione& e) {
-        if (p.Condizioni.CondAttiva[CondColonneFiltro] == 1) ColonneFiltro(e);
+    void Strutturali(const TabelleCondizioni& t, const TabelleFisse& fisse, const ContestoProve& x,
+                     const EsitoValutazione& e) {
+        if (t.CondAttiva[CondColonneFiltro] == 1) ColonneFiltro(e);
         if (!x.Quadri.empty())
             Scrivi(EtichettaQuadri, "Quadri And Or", e.QuadriFalliti ? "Errore" : "OK", e.QuadriFalliti);
         for (int L = 1; L <= x.LivelloMassimoUsato; ++L) {
             if (x.CondizioniPerLivello[static_cast<size_t>(L)] <= 0) continue;
-            Scrivi(EtichettaLivelli, "Livello " + p.Tabelle.SigleLivelli[static_cast<size_t>(L)],
+            Scrivi(EtichettaLivelli, "Livello " + fisse.SigleLivelli[static_cast<size_t>(L)],
                    TestoConSegno(e.Recuperi[static_cast<size_t>(L)]), e.LivelliFuori >> L & 1);
         }
         for (int M = 1; M <= x.MescolatoMassimoUsato; ++M)
@@ -320,9 +321,9 @@ private:
 };
 
 // Row 0: how many of the winning numbers are in the forecast.
-RigaDiagnosi RigaPronostico(const Programma& p, const ColonnaNumeri& c) {
+RigaDiagnosi RigaPronostico(const SistemaCorrente& s, const ColonnaNumeri& c) {
     int nel = 0;
-    for (uint8_t n : c) nel += p.Sistema.StatoNumeri[n] > 0;
+    for (uint8_t n : c) nel += s.StatoNumeri[n] > 0;
     return {"Pronostico", TestoConSegno(nel), false, nel < 5, EtichettaNessuna};
 }
 
@@ -341,7 +342,7 @@ Diagnosi DiagnosiColonnaVincente(Programma& p, const std::array<int32_t, 51>& vi
         d.Righe.push_back({"Pronostico", TestoConSegno(segnati), false, segnati < 5, EtichettaNessuna});
         return d;
     }
-    d.Righe.push_back(RigaPronostico(p, c));
+    d.Righe.push_back(RigaPronostico(p.Sistema, c));
 
     try {
         ContestoProve x;
@@ -349,8 +350,8 @@ Diagnosi DiagnosiColonnaVincente(Programma& p, const std::array<int32_t, 51>& vi
         RaccoltaCelle celle;
         const EsitoValutazione e = ValutatoreCondizioni(x).Valuta(c.data(), &celle);
         Scrittura s(d, celle);
-        s.Condizioni(p, x, c);
-        s.Strutturali(p, x, e);
+        s.Condizioni(p.Condizioni, p.Archivio, x, c);
+        s.Strutturali(p.Condizioni, p.Tabelle, x, e);
     } catch (const std::exception& ex) {
         d.Completa = false;
         Messaggio m;

@@ -1,9 +1,10 @@
 #include "core/conditions/EditoriGriglia.h"
 
-#include "core/program/Programma.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/misure/Misure.h"
 #include "core/conditions/StatisticheRitardi.h"
 #include "core/misure/TabelleCondizioni.h"
+#include "core/system/SistemaCorrente.h"
 
 VistaStati DescrizioneEditoreGriglia::StatiUsati(TabelleCondizioni& t, int genere) const {
     const FormaGrigliaValori& f = Generi[static_cast<size_t>(genere - 1)].Forma;
@@ -48,8 +49,8 @@ const DescrizioneEditoreGriglia& EditoreSomma() {
         x.Stati = [](TabelleCondizioni& t, int genere) {
             return std::span<uint8_t>(t.StatiSomma[static_cast<size_t>(genere)]);
         };
-        x.Limiti = [](const Programma& p, int genere) {
-            return LimitiSomma(genere, p.Sistema.StatoNumeri, p.Archivio.RitardiNumeri);
+        x.Limiti = [](const SistemaCorrente& s, const TabelleArchivio& a, int genere) {
+            return LimitiSomma(genere, s.StatoNumeri, a.RitardiNumeri);
         };
         x.Statistica = &StatisticaSomma();
         return x;
@@ -72,7 +73,9 @@ const DescrizioneEditoreGriglia& EditoreCasella() {
         x.Stati = [](TabelleCondizioni& t, int genere) {
             return std::span<uint8_t>(t.StatiCasella[static_cast<size_t>(genere)]);
         };
-        x.Limiti = [](const Programma& p, int genere) { return LimitiCasella(genere, p.Sistema.StatoNumeri); };
+        x.Limiti = [](const SistemaCorrente& s, const TabelleArchivio&, int genere) {
+            return LimitiCasella(genere, s.StatoNumeri);
+        };
         x.Statistica = &StatisticaCasella();
         return x;
     }();
@@ -97,7 +100,9 @@ const DescrizioneEditoreGriglia& EditoreDistanza() {
         x.Stati = [](TabelleCondizioni& t, int genere) {
             return std::span<uint8_t>(t.StatiDistanza[static_cast<size_t>(genere)]);
         };
-        x.Limiti = [](const Programma& p, int genere) { return LimitiDistanza(genere, p.Sistema.StatoNumeri); };
+        x.Limiti = [](const SistemaCorrente& s, const TabelleArchivio&, int genere) {
+            return LimitiDistanza(genere, s.StatoNumeri);
+        };
         x.Statistica = &StatisticaDistanza();
         return x;
     }();
@@ -123,7 +128,9 @@ const DescrizioneEditoreGriglia& EditoreBaricentro() {
         x.Stati = [](TabelleCondizioni& t, int genere) {
             return std::span<uint8_t>(t.StatiBaricentro[static_cast<size_t>(genere)]);
         };
-        x.Limiti = [](const Programma& p, int genere) { return LimitiBaricentro(genere, p.Sistema.StatoNumeri); };
+        x.Limiti = [](const SistemaCorrente& s, const TabelleArchivio&, int genere) {
+            return LimitiBaricentro(genere, s.StatoNumeri);
+        };
         x.Statistica = &StatisticaBaricentro();
         return x;
     }();
@@ -151,7 +158,7 @@ const DescrizioneEditoreGriglia& EditoreSommaDecUnita() {
         x.Stati = [](TabelleCondizioni& t, int genere) {
             return std::span<uint8_t>(t.StatiSommaDecUnita[static_cast<size_t>(genere - 1)]);
         };
-        x.Limiti = [](const Programma&, int) { return LimitiSommaDecUnita(); };
+        x.Limiti = [](const SistemaCorrente&, const TabelleArchivio&, int) { return LimitiSommaDecUnita(); };
         x.Statistica = &StatisticaSommaDecUnita();
         return x;
     }();
@@ -179,7 +186,9 @@ const DescrizioneEditoreGriglia& EditoreDistanzaTraNumeri() {
         x.Stati = [](TabelleCondizioni& t, int genere) {
             return std::span<uint8_t>(t.StatiDistanzaTraNumeri[static_cast<size_t>(genere)]);
         };
-        x.Limiti = [](const Programma& p, int genere) { return LimitiDistanzaTraNumeri(genere, p.Sistema.StatoNumeri); };
+        x.Limiti = [](const SistemaCorrente& s, const TabelleArchivio&, int genere) {
+            return LimitiDistanzaTraNumeri(genere, s.StatoNumeri);
+        };
         x.Statistica = &StatisticaDistanzaTraNumeri();
         return x;
     }();
@@ -199,7 +208,7 @@ const DescrizioneEditoreGriglia& EditoreRitardoAmbata() {
         x.Stati = [](TabelleCondizioni& t, int) { return VistaStati(t.StatiRitardoAmbata); };
         x.StatiLunghi = true;
         // Every value can be reached: the excluded cells stay white.
-        x.Limiti = [](const Programma&, int) { return LimitiValori{0, 210}; };
+        x.Limiti = [](const SistemaCorrente&, const TabelleArchivio&, int) { return LimitiValori{0, 210}; };
         x.Statistica = &StatisticaRitardoAmbata();
         return x;
     }();

@@ -13,7 +13,8 @@
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/conditions/StatisticheValori.h"
 
-struct Programma;
+struct SistemaCorrente;
+struct TabelleArchivio;
 struct TabelleCondizioni;
 
 struct GenereGriglia {
@@ -43,8 +44,9 @@ struct DescrizioneEditoreGriglia {
     std::function<VistaStati(TabelleCondizioni&, int genere)> Stati;
     // Whether Stati gives 32-bit states (as the system file keeps them).
     bool StatiLunghi = false;
-    // The reachable range of kind `genere` with the current forecast.
-    std::function<LimitiValori(const Programma&, int genere)> Limiti;
+    // The reachable range of kind `genere` with the current forecast (and, for
+    // the delay sum, the delays of the working archive).
+    std::function<LimitiValori(const SistemaCorrente&, const TabelleArchivio&, int genere)> Limiti;
     const DescrizioneStatistica* Statistica = nullptr;
 
     // The kinds as the framework sees them (in force, backup, levels): the

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/program/Programma.h"
+#include "core/app/Impostazioni.h"
+#include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/CondizioniConteggio.h"
+#include "core/conditions/StatisticheSistema.h"
 #include "core/conditions/StatisticheValori.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "core/system/Pronostico.h"
+#include "core/system/SistemaCorrente.h"
 
 namespace {
 
@@ -106,21 +110,22 @@ EstrazioniCondizioni EstrazioniDaNumeri(const std::vector<std::array<uint8_t, 5>
     return e;
 }
 
-bool LeggiEstrazioniCondizioni(const Programma& p, EstrazioniCondizioni& e) {
+bool LeggiEstrazioniCondizioni(const std::filesystem::path& cartella, int32_t concorsiInGioco,
+                               EstrazioniCondizioni& e) {
     std::vector<std::array<uint8_t, 5>> numeri;
     AnomalieArchivio lettore;
-    if (!LeggiNumeriArchivio(p.Percorso(FileArchivioInGioco), numeri, &lettore)) {
+    if (!LeggiNumeriArchivio(cartella / FileArchivioInGioco, numeri, &lettore)) {
         e = {};
         return false;
     }
-    const auto n = static_cast<size_t>(std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0));
+    const auto n = static_cast<size_t>(std::max<int32_t>(concorsiInGioco, 0));
     if (numeri.size() > n) numeri.resize(n);
     e = EstrazioniDaNumeri(numeri, lettore);
     return true;
 }
 
-TabelleMisureSistema::TabelleMisureSistema(const Programma& p)
-    : Posizioni(PosizioniInGioco(p.Sistema.StatoNumeri)), Confronto(p.Condizioni.NumeriColonneConfronto) {}
+TabelleMisureSistema::TabelleMisureSistema(const SistemaCorrente& s, const TabelleCondizioni& t)
+    : Posizioni(PosizioniInGioco(s.StatoNumeri)), Confronto(t.NumeriColonneConfronto) {}
 
 ContestoMisure TabelleMisureSistema::Contesto() const {
     ContestoMisure x;
@@ -229,11 +234,9 @@ std::vector<RigaNatiStanchi> ElencoNatiStanchi(TabellaNatiStanchi& t) {
 
 // ---------------------------------------------------------------- removal
 
-bool TogliValoreNatiStanchi(Programma& p, int slot, int valore) {
+bool TogliValoreNatiStanchi(SistemaCorrente& s, TabelleCondizioni& t, int slot, int valore) {
     const int id = IdSlotNatiStanchi(slot);
     if (id == 0 || valore < 0 || valore > 5) return false;
-    SistemaCorrente& s = p.Sistema;
-    TabelleCondizioni& t = p.Condizioni;
     s.SistemaModificato = true;
     if (s.SviluppoEseguito) s.CondizioniModificate = true;
     auto& stati = t.StatiValori[static_cast<size_t>(id)];
@@ -250,47 +253,49 @@ bool TogliValoreNatiStanchi(Programma& p, int slot, int valore) {
 
 // ---------------------------------------------------------------- computation
 
-EsitoNatiStanchi CalcolaTabellaNatiStanchi(Programma& p, StatoNatiStanchi& stato, const std::function<void()>& sviluppa) {
+EsitoNatiStanchi CalcolaTabellaNatiStanchi(SistemaCorrente& s, ImpostazioniVarie& varie, const TabelleCondizioni& t,
+                                           const TabelleArchivio& a, const StatisticheSistema& statistiche,
+                                           const std::filesystem::path& cartella, int32_t& interrompi,
+                                           StatoNatiStanchi& stato, const std::function<void()>& sviluppa) {
     // A removal marked the system; its own development must not clear that mark.
-    const bool modificato = p.Sistema.SistemaModificato;
+    const bool modificato = s.SistemaModificato;
     if (!stato.DistribuzioniCorrenti) {
         stato.DistribuzioniCorrenti = true;
         stato.SviluppoDaRifare = false;
         // A run that really starts clears the mark; one stopped or refused leaves it.
-        p.InterrompiSviluppo = 1;
-        const int32_t modo = p.Varie.ModoFinestraCondizioni;
-        p.Varie.ModoFinestraCondizioni = 2;
+        interrompi = 1;
+        const int32_t modo = varie.ModoFinestraCondizioni;
+        varie.ModoFinestraCondizioni = 2;
         if (sviluppa) sviluppa();
-        p.Varie.ModoFinestraCondizioni = modo;
-        if (p.InterrompiSviluppo == 1) stato.SviluppoDaRifare = true;
+        varie.ModoFinestraCondizioni = modo;
+        if (interrompi == 1) stato.SviluppoDaRifare = true;
     }
     EsitoNatiStanchi esito;
-    if (p.Sistema.NumColonneFinali == 0) {
-        p.InterrompiSviluppo = 0;
+    if (s.NumColonneFinali == 0) {
+        interrompi = 0;
         return esito;
     }
-    p.Sistema.SistemaModificato = modificato;
-    p.Sistema.SviluppoEseguito = false;
-    p.Sistema.CondizioniModificate = false;
+    s.SistemaModificato = modificato;
+    s.SviluppoEseguito = false;
+    s.CondizioniModificate = false;
 
     EstrazioniCondizioni e;
-    if (!LeggiEstrazioniCondizioni(p, e)) {
-        p.InterrompiSviluppo = 0;
+    if (!LeggiEstrazioniCondizioni(cartella, a.ConcorsiInGioco, e)) {
+        interrompi = 0;
         return esito;
     }
-    const TabelleMisureSistema tabelle(p);
-    TabellaNatiStanchi t =
-        CalcolaTabellaValori(e, p.Archivio.ConcorsiInGioco, tabelle.Contesto(), p.Statistiche.DistribuzioneValori);
-    esito.Righe = ElencoNatiStanchi(t);
+    const TabelleMisureSistema tabelle(s, t);
+    TabellaNatiStanchi tabella =
+        CalcolaTabellaValori(e, a.ConcorsiInGioco, tabelle.Contesto(), statistiche.DistribuzioneValori);
+    esito.Righe = ElencoNatiStanchi(tabella);
     esito.ConElenco = true;
     if (e.Anomalie.Totale > 0) esito.Anomalie = MessaggioAnomalie(e.Anomalie);
     return esito;
 }
 
-std::optional<Messaggio> RifiutoNatiStanchi(const Programma& p) {
-    const SistemaCorrente& s = p.Sistema;
+std::optional<Messaggio> RifiutoNatiStanchi(const SistemaCorrente& s, int32_t interrompi) {
     if (s.ModoRielaborazione == 1) return std::nullopt;
-    if (p.InterrompiSviluppo != 1 && s.TipoOrtogonale <= 0 && s.DifferenzaColonne <= 0) return std::nullopt;
+    if (interrompi != 1 && s.TipoOrtogonale <= 0 && s.DifferenzaColonne <= 0) return std::nullopt;
     return NuovoMessaggio(ModoAvvisoOk, "Sistema non Sviluppato",
                           {"Sistema non sviluppato.", "Per avere queste statistiche, il sistema",
                            "deve essere un sistema condizionato, e non un sistema",

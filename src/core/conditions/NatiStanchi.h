@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,7 +21,11 @@
 #include "core/misure/Misure.h"
 #include "core/system/FigureArchivio.h"
 
-struct Programma;
+struct ImpostazioniVarie;
+struct SistemaCorrente;
+struct StatisticheSistema;
+struct TabelleArchivio;
+struct TabelleCondizioni;
 
 // ---- Slots ------------------------------------------------------------------
 
@@ -43,8 +48,9 @@ struct EstrazioniCondizioni {
     std::vector<bool> Valide;
     AnomalieArchivio Anomalie;  // Totale = lines left out
 };
-// False when the working archive cannot be read.
-bool LeggiEstrazioniCondizioni(const Programma& p, EstrazioniCondizioni& e);
+// False when the working archive (in the program folder `cartella`) cannot be
+// read; `concorsiInGioco` is how many of its lines count.
+bool LeggiEstrazioniCondizioni(const std::filesystem::path& cartella, int32_t concorsiInGioco, EstrazioniCondizioni& e);
 // The same over lines already read (numbers as the archive reader gives them;
 // `anomalieLettore` what it reported about them).
 EstrazioniCondizioni EstrazioniDaNumeri(const std::vector<std::array<uint8_t, 5>>& numeri,
@@ -56,7 +62,7 @@ EstrazioniCondizioni EstrazioniDaNumeri(const std::vector<std::array<uint8_t, 5>
 struct TabelleMisureSistema {
     std::array<int32_t, 51> Posizioni{};
     std::array<int32_t, 52> Confronto{};
-    explicit TabelleMisureSistema(const Programma& p);
+    TabelleMisureSistema(const SistemaCorrente& s, const TabelleCondizioni& t);
     ContestoMisure Contesto() const;
 };
 
@@ -108,7 +114,7 @@ inline constexpr const char* IntestazioniNatiStanchi[10] = {
 // 0..3, slots 29 and 30 only 0..1).  Marks the system (and, after a
 // development, the conditions) modified.  False, changing nothing, for an
 // empty slot or a value outside 0..5.
-bool TogliValoreNatiStanchi(Programma& p, int slot, int valore);
+bool TogliValoreNatiStanchi(SistemaCorrente& s, TabelleCondizioni& t, int slot, int valore);
 
 // ---- The computation -----------------------------------------------------------------
 
@@ -130,10 +136,15 @@ struct EsitoNatiStanchi {
 // development, with ModoFinestraCondizioni 2 for that run only) when the
 // distribution is not current, then measures the archive, scores and lists.
 // SistemaModificato ends as it was before this computation's development, so
-// a removal is still saved at exit.
-EsitoNatiStanchi CalcolaTabellaNatiStanchi(Programma& p, StatoNatiStanchi& stato, const std::function<void()>& sviluppa);
+// a removal is still saved at exit.  `interrompi` is the run's stop flag
+// (InterrompiSviluppo), which the development clears when it really starts;
+// the tables are read after the development.
+EsitoNatiStanchi CalcolaTabellaNatiStanchi(SistemaCorrente& s, ImpostazioniVarie& varie, const TabelleCondizioni& t,
+                                           const TabelleArchivio& a, const StatisticheSistema& statistiche,
+                                           const std::filesystem::path& cartella, int32_t& interrompi,
+                                           StatoNatiStanchi& stato, const std::function<void()>& sviluppa);
 
 // The system may be listed: developed by conditions, not orthogonally, with
 // no difference between columns, and not interrupted (a re-worked system
 // always may).  Otherwise the message "Sistema non Sviluppato".
-std::optional<Messaggio> RifiutoNatiStanchi(const Programma& p);
+std::optional<Messaggio> RifiutoNatiStanchi(const SistemaCorrente& s, int32_t interrompi);

@@ -117,7 +117,7 @@ void AccumulaColonnaSviluppata(Programma& p, ProvaColonna& colonna) {
     const ContestoProve& c = colonna.Contesto();
     if (!s.Misure) {
         auto x = std::make_shared<PreparazioneMisure>();
-        PreparaMisure(p, c, *x);
+        PreparaMisure(p.Archivio, p.Condizioni, c, *x);
         s.Misure = std::move(x);
     }
     AccumulaStatisticheColonna(s, colonna.Colonna.Misure, *s.Misure, c.NumSchemiPariDispari, c.NumSchemiSequele);

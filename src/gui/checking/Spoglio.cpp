@@ -17,6 +17,7 @@
 #include <chrono>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureCondizioni.h"
 #include "core/program/ProcedureProgramma.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Dialoghi.h"

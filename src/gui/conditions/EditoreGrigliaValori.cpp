@@ -279,7 +279,7 @@ ModoMarcatura EditoreGrigliaValori::Modo() const {
     return m;
 }
 
-void EditoreGrigliaValori::CalcolaLimiti() { limiti_ = d_.Limiti(p_, genere_); }
+void EditoreGrigliaValori::CalcolaLimiti() { limiti_ = d_.Limiti(p_.Sistema, p_.Archivio, genere_); }
 
 void EditoreGrigliaValori::Colora() {
     const FormaGrigliaValori& f = Forma();

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureCondizioni.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/conditions/NatiStanchi.h"
+#include "core/program/Programma.h"
 
 class PannelloRicalcolo;
 class QGroupBox;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SupportoSpoglio.h"
+#include "core/program/ProcedureCondizioni.h"
 
 namespace {
 

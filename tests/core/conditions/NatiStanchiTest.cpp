@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureCondizioni.h"
 #include "core/conditions/NatiStanchi.h"
 #include "support/CartellaProva.h"
 #include "support/SupportoArchivio.h"
