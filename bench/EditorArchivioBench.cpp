@@ -10,6 +10,7 @@
 #include <set>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/archive/ArchiviPersonali.h"
 #include "core/archive/EditorArchivio.h"
 #include "core/archive/FileArchivio.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/SelezioneArchivio.h"
 #include "core/archive/StatisticheArchivio.h"

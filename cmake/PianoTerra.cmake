@@ -11,12 +11,6 @@ set(piani app misure reduced system archive printing statistics development cond
 # only shrinks: a new upward include fails, and so does an entry that no
 # longer names one (take it out).
 set(eccezioni
-  archive/AggiornamentoArchivio.cpp:7
-  archive/ArchiviPersonali.cpp:6
-  archive/CopiaArchivio.cpp:6
-  archive/EditorArchivio.cpp:9
-  archive/SelezioneArchivio.cpp:5
-  archive/StatisticheArchivio.cpp:8
   checking/ConfrontoArchivio.cpp:6
   checking/Spoglio.cpp:9
   conditions/DiagnosiVincente.cpp:6

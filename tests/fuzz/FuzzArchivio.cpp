@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Ambiente.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/archive/AggiornamentoArchivio.h"
 #include "core/archive/ArchiviPersonali.h"
 #include "core/archive/FileArchivio.h"

@@ -10,6 +10,7 @@
 
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/checking/Confrontiamo.h"
 #include "gui/checking/Spoglio.h"

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Quintastella.h"

@@ -4,16 +4,15 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/RigaArchivio.h"
 
 namespace fs = std::filesystem;
 
-std::string ApriAggiornamento(const Programma& p, std::string& chiaveLocale) {
+std::string ApriAggiornamento(const fs::path& cartella, std::string& chiaveLocale) {
     chiaveLocale.clear();
-    const fs::path master = p.Percorso(FileArchivioColonneVincenti);
+    const fs::path master = cartella / FileArchivioColonneVincenti;
     std::error_code ec;
     if (!fs::exists(master, ec)) {
         try {
@@ -30,7 +29,7 @@ std::string ApriAggiornamento(const Programma& p, std::string& chiaveLocale) {
     if (SenzaSpaziEsterni(chiave).empty())
         return "Troppe colonne mancanti in Archivio";
     try {
-        ScriviFileAtomico(p.Percorso(FileArchivioCopia), byte);
+        ScriviFileAtomico(cartella / FileArchivioCopia, byte);
     } catch (const ErroreScrittura& e) {
         return e.what();
     }
@@ -80,23 +79,23 @@ EsitoAggiornamento UnisciTestoScaricato(const std::vector<std::string>& master, 
     return esito;
 }
 
-EsitoAggiornamento UnisciAggiornamento(const Programma& p, const std::string& chiaveLocale) {
+EsitoAggiornamento UnisciAggiornamento(const fs::path& cartella, const std::string& chiaveLocale) {
     EsitoAggiornamento esito;
     std::string scaricato;
     std::vector<std::string> master;
-    if (!LeggiByteFile(p.Percorso(FileArchivioScaricato), scaricato)) {
+    if (!LeggiByteFile(cartella / FileArchivioScaricato, scaricato)) {
         esito.Stato = AggiornamentoFallito;
         esito.Motivo = "Impossibile leggere il testo scaricato.";
         return esito;
     }
-    if (!LeggiRigheFile(p.Percorso(FileArchivioColonneVincenti), master)) {
+    if (!LeggiRigheFile(cartella / FileArchivioColonneVincenti, master)) {
         esito.Stato = AggiornamentoFallito;
         esito.Motivo = "Impossibile leggere l'archivio " + std::string(FileArchivioColonneVincenti) + ".";
         return esito;
     }
     esito = UnisciTestoScaricato(master, chiaveLocale, scaricato);
     if (esito.Stato != AggiornamentoUnito) return esito;
-    const std::string errore = ScriviRigheFile(p.Percorso(FileArchivioCopia), esito.Righe);
+    const std::string errore = ScriviRigheFile(cartella / FileArchivioCopia, esito.Righe);
     if (!errore.empty()) {
         esito.Stato = AggiornamentoFallito;
         esito.Motivo = errore;
@@ -120,9 +119,9 @@ std::string RapportoAggiornamento(bool archivio, bool programma, const EsitoAggi
     return testo;
 }
 
-std::string LeggiVersione(const Programma& p) {
+std::string LeggiVersione(const fs::path& cartella) {
     std::string byte;
-    if (!LeggiByteFile(p.Percorso(FileVersioneScaricata), byte)) return "";
+    if (!LeggiByteFile(cartella / FileVersioneScaricata, byte)) return "";
     LettoreTesto l(std::move(byte), FileVersioneScaricata);
     try {
         l.Testo();
@@ -134,22 +133,22 @@ std::string LeggiVersione(const Programma& p) {
     }
 }
 
-void EliminaFileScaricati(const Programma& p) {
+void EliminaFileScaricati(const fs::path& cartella) {
     std::error_code ec;
-    fs::remove(p.Percorso(FileArchivioScaricato), ec);
-    fs::remove(p.Percorso(FileVersioneScaricata), ec);
+    fs::remove(cartella / FileArchivioScaricato, ec);
+    fs::remove(cartella / FileVersioneScaricata, ec);
 }
 
-std::string CopiaAggiornamento(const Programma& p) {
+std::string CopiaAggiornamento(const fs::path& cartella) {
     std::string byte;
-    if (!LeggiByteFile(p.Percorso(FileArchivioCopia), byte))
+    if (!LeggiByteFile(cartella / FileArchivioCopia, byte))
         return "Impossibile leggere la copia " + std::string(FileArchivioCopia) + ": archivio non aggiornato.";
-    const int32_t concorsiPrima = ConcorsiMaster(p);
+    const int32_t concorsiPrima = ConcorsiMaster(cartella);
     try {
-        ScriviFileAtomico(p.Percorso(FileArchivioColonneVincenti), byte);
+        ScriviFileAtomico(cartella / FileArchivioColonneVincenti, byte);
     } catch (const ErroreScrittura& e) {
         return e.what();
     }
-    ArchivioMasterSostituito(p, concorsiPrima);
+    ArchivioMasterSostituito(cartella, concorsiPrima);
     return "";
 }

@@ -7,10 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
-
-struct Programma;
 
 inline constexpr const char* FileArchivioScaricato = "nebu/cambiasn.quw";
 inline constexpr const char* FileVersioneScaricata = "nebu/versione.quw";
@@ -29,7 +28,7 @@ enum StatoAggiornamento : int32_t {
 // none, takes the key of its last line and copies it to nebu/archivio.cnn.
 // Returns "" and the key, or the reason the window cannot go on (an empty
 // master, or one whose last line has no key: "Troppe colonne mancanti...").
-std::string ApriAggiornamento(const Programma& p, std::string& chiaveLocale);
+std::string ApriAggiornamento(const std::filesystem::path& cartella, std::string& chiaveLocale);
 
 struct EsitoAggiornamento {
     int32_t Stato = AggiornamentoNessuno;
@@ -49,7 +48,7 @@ EsitoAggiornamento UnisciTestoScaricato(const std::vector<std::string>& master, 
 // VerificaAggiornamento and UnisciAggiornamento on the files: reads
 // nebu/cambiasn.quw and the master, and on success writes the merged
 // archive to nebu/archivio.cnn (replaced whole).
-EsitoAggiornamento UnisciAggiornamento(const Programma& p, const std::string& chiaveLocale);
+EsitoAggiornamento UnisciAggiornamento(const std::filesystem::path& cartella, const std::string& chiaveLocale);
 
 // The report of a download sequence, one line each, every line ended by a
 // line end: for the archive "Archivio scaricato regolarmente." after a merge,
@@ -59,12 +58,12 @@ std::string RapportoAggiornamento(bool archivio, bool programma, const EsitoAggi
 
 // The third line of nebu/versione.quw, trimmed: the information text for
 // the user ("" when the file is missing or short).
-std::string LeggiVersione(const Programma& p);
+std::string LeggiVersione(const std::filesystem::path& cartella);
 
 // Deletes the two downloaded files, ignoring errors.
-void EliminaFileScaricati(const Programma& p);
+void EliminaFileScaricati(const std::filesystem::path& cartella);
 
 // Closing: puts nebu/archivio.cnn in place of the master (atomically), then
 // ArchivioMasterSostituito.  Returns "" or the reason (the master is then
 // as it was).
-std::string CopiaAggiornamento(const Programma& p);
+std::string CopiaAggiornamento(const std::filesystem::path& cartella);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/RigaArchivio.h"
@@ -58,14 +57,14 @@ bool NomeArchivioRiservato(const std::string& nome) {
     return n == "archivio" || n == "archivio2";
 }
 
-fs::path FileArchivioPersonale(const Programma& p, const std::string& nome) {
-    return TrovaSenzaMaiuscole(p.Percorso("nebu"), nome + ".cna");
+fs::path FileArchivioPersonale(const fs::path& cartella, const std::string& nome) {
+    return TrovaSenzaMaiuscole(cartella / "nebu", nome + ".cna");
 }
 
-std::vector<std::string> ElencaArchiviPersonali(const Programma& p) {
+std::vector<std::string> ElencaArchiviPersonali(const fs::path& cartella) {
     std::vector<std::string> nomi;
     std::error_code ec;
-    for (const auto& voce : fs::directory_iterator(p.Percorso("nebu"), ec)) {
+    for (const auto& voce : fs::directory_iterator(cartella / "nebu", ec)) {
         if (voce.is_directory(ec)) continue;
         const std::string nome = MinuscoloAscii(voce.path().filename().string());
         if (nome == "archivio2.cna" || nome.size() <= 4 || nome.compare(nome.size() - 4, 4, ".cna") != 0) continue;
@@ -76,12 +75,12 @@ std::vector<std::string> ElencaArchiviPersonali(const Programma& p) {
     return nomi;
 }
 
-bool CaricaArchivioPersonale(const Programma& p, const std::string& nome, std::vector<RigaPersonale>& righe) {
+bool CaricaArchivioPersonale(const fs::path& cartella, const std::string& nome, std::vector<RigaPersonale>& righe) {
     if (!NomeArchivioValido(nome)) return false;
     // Read straight from the bytes: a personal archive may hold millions of
     // lines, and a line of plain ASCII needs no conversion nor copy.
     std::string byte;
-    if (!LeggiByteFile(FileArchivioPersonale(p, nome), byte)) return false;
+    if (!LeggiByteFile(FileArchivioPersonale(cartella, nome), byte)) return false;
     std::vector<RigaPersonale> lette;
     lette.reserve(std::min<size_t>(byte.size() / 29 + 1, MaxRighePersonali));
     std::string convertita;
@@ -110,16 +109,16 @@ std::vector<bool> SegnaConcorsiPerCriteri(const std::vector<RigaPersonale>& righ
     return segnate;
 }
 
-std::string SalvaArchivioPersonale(const Programma& p, const std::string& nome, const std::vector<RigaPersonale>& righe,
-                                   const std::vector<bool>& segnate) {
+std::string SalvaArchivioPersonale(const fs::path& cartella, const std::string& nome,
+                                   const std::vector<RigaPersonale>& righe, const std::vector<bool>& segnate) {
     if (!NomeArchivioValido(nome) || NomeArchivioRiservato(nome)) return "Nome di archivio non valido: \"" + nome + "\".";
     std::vector<std::string> testo;
     for (size_t i = 0; i < righe.size() && i < segnate.size(); ++i)
         if (segnate[i]) testo.push_back(TestoRigaPersonale(righe[i]));
-    return ScriviRigheFile(FileArchivioPersonale(p, nome), testo);
+    return ScriviRigheFile(FileArchivioPersonale(cartella, nome), testo);
 }
 
-std::string SalvaMioArchivio(const Programma& p, Domande& d, const std::string& nome,
+std::string SalvaMioArchivio(const fs::path& cartella, Domande& d, const std::string& nome,
                              const std::vector<RigaPersonale>& righe, const std::vector<bool>& segnate) {
     if (NomeArchivioRiservato(nome)) {
         AvvisoSemplice(d, "Avviso:", "Non è possibile salvare un sistema col nome ''archivio''",
@@ -132,7 +131,7 @@ std::string SalvaMioArchivio(const Programma& p, Domande& d, const std::string& 
         return "";
     }
     std::error_code ec;
-    if (fs::exists(FileArchivioPersonale(p, nome), ec)) {
+    if (fs::exists(FileArchivioPersonale(cartella, nome), ec)) {
         Messaggio m;
         m.Modo = ModoAvvisoSiAnnullaSpunta;
         m.Titolo = "Nome sistema = " + nome + ".cna";
@@ -141,7 +140,7 @@ std::string SalvaMioArchivio(const Programma& p, Domande& d, const std::string& 
         m.FuocoSulRifiuto = true;
         if (!RispostoSi(d.Avviso(m))) return "";
     }
-    const std::string errore = SalvaArchivioPersonale(p, nome, righe, segnate);
+    const std::string errore = SalvaArchivioPersonale(cartella, nome, righe, segnate);
     if (!errore.empty()) {
         AvvisoSemplice(d, "Errore:", "Archivio personale non salvato:", errore);
         return "";
@@ -149,7 +148,7 @@ std::string SalvaMioArchivio(const Programma& p, Domande& d, const std::string& 
     return nome;
 }
 
-bool EliminaArchivioPersonale(const Programma& p, Domande& d, const std::string& nome) {
+bool EliminaArchivioPersonale(const fs::path& cartella, Domande& d, const std::string& nome) {
     if (NomeArchivioRiservato(nome) || !NomeArchivioValido(nome)) {
         AvvisoSemplice(d, "Avviso:", "Non è possibile eliminare l'archivio delle colonne vincenti.");
         return false;
@@ -161,5 +160,5 @@ bool EliminaArchivioPersonale(const Programma& p, Domande& d, const std::string&
     m.FuocoSulRifiuto = true;
     if (!RispostoSi(d.Avviso(m))) return false;
     std::error_code ec;
-    return fs::remove(FileArchivioPersonale(p, nome), ec) && !ec;
+    return fs::remove(FileArchivioPersonale(cartella, nome), ec) && !ec;
 }

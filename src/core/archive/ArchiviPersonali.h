@@ -15,8 +15,6 @@
 
 #include "core/app/Avvisi.h"
 
-struct Programma;
-
 // A short text kept inside its row, with no allocation of its own: a
 // personal archive may hold millions of rows.  Longer texts are cut.
 template <size_t N>
@@ -55,17 +53,18 @@ std::string TestoRigaPersonale(const RigaPersonale& r);
 bool NomeArchivioValido(const std::string& nome);
 // "archivio" and "archivio2", in any case.
 bool NomeArchivioRiservato(const std::string& nome);
-// Path of nebu/<nome>.cna, found without regard to case.
-std::filesystem::path FileArchivioPersonale(const Programma& p, const std::string& nome);
+// Path of nebu/<nome>.cna in the program folder, found without regard to case.
+std::filesystem::path FileArchivioPersonale(const std::filesystem::path& cartella, const std::string& nome);
 
 // The archives of nebu/: names of the files ending in ".cna", lower case,
 // without the extension, the working archive left out, sorted.  The master
 // archive shows as "archivio".
-std::vector<std::string> ElencaArchiviPersonali(const Programma& p);
+std::vector<std::string> ElencaArchiviPersonali(const std::filesystem::path& cartella);
 
 inline constexpr size_t MaxRighePersonali = 10'000'000;
 // The rows of nebu/<nome>.cna (at most 10,000,000).  False when it cannot be read.
-bool CaricaArchivioPersonale(const Programma& p, const std::string& nome, std::vector<RigaPersonale>& righe);
+bool CaricaArchivioPersonale(const std::filesystem::path& cartella, const std::string& nome,
+                             std::vector<RigaPersonale>& righe);
 
 // Criteria grid: row 0 even count, row 1 odd count, row 2 parity changes;
 // column j the value j (0..5).
@@ -75,16 +74,16 @@ std::vector<bool> SegnaConcorsiPerCriteri(const std::vector<RigaPersonale>& righ
 
 // Writes the marked rows, in grid order, as nebu/<nome>.cna (replaced whole).
 // Returns "" or the reason.
-std::string SalvaArchivioPersonale(const Programma& p, const std::string& nome, const std::vector<RigaPersonale>& righe,
-                                   const std::vector<bool>& segnate);
+std::string SalvaArchivioPersonale(const std::filesystem::path& cartella, const std::string& nome,
+                                   const std::vector<RigaPersonale>& righe, const std::vector<bool>& segnate);
 
 // "Salva questo Mio Archivio" once the name has been typed: refuses a
 // reserved or unusable name with a message, asks before replacing an
 // existing archive, then saves.  Returns the name saved, or "" when nothing
 // was saved.
-std::string SalvaMioArchivio(const Programma& p, Domande& d, const std::string& nome,
+std::string SalvaMioArchivio(const std::filesystem::path& cartella, Domande& d, const std::string& nome,
                              const std::vector<RigaPersonale>& righe, const std::vector<bool>& segnate);
 
 // "Elimina Questo Archivio": refuses the reserved names with a message, asks,
 // and on "Sì" deletes nebu/<nome>.cna.  True when the archive was deleted.
-bool EliminaArchivioPersonale(const Programma& p, Domande& d, const std::string& nome);
+bool EliminaArchivioPersonale(const std::filesystem::path& cartella, Domande& d, const std::string& nome);

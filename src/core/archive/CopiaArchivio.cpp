@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/RigaArchivio.h"
@@ -12,9 +11,9 @@ namespace fs = std::filesystem;
 
 fs::path FileCopiaArchivio(const fs::path& cartella) { return TrovaSenzaMaiuscole(cartella, NomeCopiaArchivio); }
 
-std::string CopiaDiRiservaArchivio(const Programma& p, const fs::path& cartella) {
+std::string CopiaDiRiservaArchivio(const fs::path& cartellaProgramma, const fs::path& cartella) {
     std::string byte;
-    if (!LeggiByteFile(p.Percorso(FileArchivioColonneVincenti), byte))
+    if (!LeggiByteFile(cartellaProgramma / FileArchivioColonneVincenti, byte))
         return "Impossibile leggere l'archivio " + std::string(FileArchivioColonneVincenti) + ".";
     try {
         ScriviFileAtomico(FileCopiaArchivio(cartella), byte);
@@ -65,19 +64,19 @@ ControlloCopia ControllaCopiaArchivio(const fs::path& file) {
     return ControllaByte(byte);
 }
 
-ControlloCopia RipristinaArchivio(const Programma& p, const fs::path& cartella) {
+ControlloCopia RipristinaArchivio(const fs::path& cartellaProgramma, const fs::path& cartella) {
     const fs::path sorgente = FileCopiaArchivio(cartella);
     std::string byte;
     if (!LeggiByteFile(sorgente, byte)) return {CopiaNonRiuscita, "Impossibile leggere " + sorgente.string() + "."};
     // The bytes checked are the bytes written: the file cannot change between.
     ControlloCopia c = ControllaByte(byte);
     if (c.Esito != CopiaValida) return c;
-    const int32_t concorsiPrima = ConcorsiMaster(p);
+    const int32_t concorsiPrima = ConcorsiMaster(cartellaProgramma);
     try {
-        ScriviFileAtomico(p.Percorso(FileArchivioColonneVincenti), byte);
+        ScriviFileAtomico(cartellaProgramma / FileArchivioColonneVincenti, byte);
     } catch (const ErroreScrittura& e) {
         return {CopiaNonRiuscita, e.what()};
     }
-    ArchivioMasterSostituito(p, concorsiPrima);
+    ArchivioMasterSostituito(cartellaProgramma, concorsiPrima);
     return c;
 }

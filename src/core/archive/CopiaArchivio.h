@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <string>
 
-struct Programma;
-
 // Name of a backup copy inside its folder.
 inline constexpr const char* NomeCopiaArchivio = "archivio.cna";
 // Length of a complete first line of the master archive, without the blanks
@@ -18,9 +16,11 @@ inline constexpr size_t LunghezzaPrimaRigaArchivio = 48;
 // The backup copy of a folder (its name found without regard to case).
 std::filesystem::path FileCopiaArchivio(const std::filesystem::path& cartella);
 
-// Copies the master archive to <cartella>/archivio.cna, replacing a file of
-// that name only by a complete new one.  Returns "" or the reason.
-std::string CopiaDiRiservaArchivio(const Programma& p, const std::filesystem::path& cartella);
+// Copies the master archive of the program folder `cartellaProgramma` to
+// <cartella>/archivio.cna, replacing a file of that name only by a complete
+// new one.  Returns "" or the reason.
+std::string CopiaDiRiservaArchivio(const std::filesystem::path& cartellaProgramma,
+                                   const std::filesystem::path& cartella);
 
 enum EsitoControlloCopia : int32_t {
     CopiaValida = 0,
@@ -46,4 +46,5 @@ ControlloCopia ControllaCopiaArchivio(const std::filesystem::path& file);
 // ArchivioMasterSostituito.  Returns the check (Esito CopiaValida when the
 // master was replaced).  The caller then rebuilds the working archive as
 // after the editor's save (the search settings with the master changed).
-ControlloCopia RipristinaArchivio(const Programma& p, const std::filesystem::path& cartella);
+ControlloCopia RipristinaArchivio(const std::filesystem::path& cartellaProgramma,
+                                  const std::filesystem::path& cartella);

@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "core/app/Produttore.h"
-#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/misure/Misure.h"
@@ -228,9 +227,9 @@ ArchivioEditor CaricaArchivioEditor(const std::vector<std::string>& master) {
     return a;
 }
 
-ArchivioEditor CaricaArchivioEditor(const Programma& p) {
+ArchivioEditor CaricaArchivioEditor(const fs::path& cartella) {
     std::vector<std::string> master;
-    const fs::path file = p.Percorso(FileArchivioColonneVincenti);
+    const fs::path file = cartella / FileArchivioColonneVincenti;
     std::error_code ec;
     if (!fs::exists(file, ec)) return CaricaArchivioEditor(master);  // a missing master is an empty one
     if (!LeggiRigheFile(file, master)) {
@@ -316,12 +315,12 @@ std::vector<std::string> RigheSalvate(const ArchivioEditor& a) {
     return righe;
 }
 
-std::string SalvaArchivio(const Programma& p, const ArchivioEditor& a) {
-    const int32_t concorsiPrima = ConcorsiMaster(p);
+std::string SalvaArchivio(const fs::path& cartella, const ArchivioEditor& a) {
+    const int32_t concorsiPrima = ConcorsiMaster(cartella);
     std::vector<std::string> righe;
     if (a.RighePrima > 0) {
         std::vector<std::string> master;
-        if (!LeggiRigheFile(p.Percorso(FileArchivioColonneVincenti), master))
+        if (!LeggiRigheFile(cartella / FileArchivioColonneVincenti, master))
             return "Impossibile leggere l'archivio " + std::string(FileArchivioColonneVincenti) + ".";
         // The lines before the grid must still be those it was loaded after.
         if (master.size() < static_cast<size_t>(a.RighePrima) ||
@@ -332,13 +331,13 @@ std::string SalvaArchivio(const Programma& p, const ArchivioEditor& a) {
     }
     const std::vector<std::string> griglia = RigheSalvate(a);
     righe.insert(righe.end(), griglia.begin(), griglia.end());
-    const fs::path copia = p.Percorso(FileArchivioCopia);
+    const fs::path copia = cartella / FileArchivioCopia;
     std::string errore = ScriviRigheFile(copia, righe);
     if (!errore.empty()) return errore;
     std::error_code ec;
-    fs::rename(copia, p.Percorso(FileArchivioColonneVincenti), ec);
+    fs::rename(copia, cartella / FileArchivioColonneVincenti, ec);
     if (ec) return "Impossibile sostituire l'archivio " + std::string(FileArchivioColonneVincenti) + ": " + MotivoErrore(ec) + ".";
-    ArchivioMasterSostituito(p, concorsiPrima);
+    ArchivioMasterSostituito(cartella, concorsiPrima);
     return "";
 }
 
@@ -420,7 +419,7 @@ std::array<int32_t, 6> AltezzeIstogramma(const std::array<int32_t, 6>& conteggi)
 
 fs::path CartellaPubblicazione(const fs::path& documenti) { return documenti / "quintastella-pubblicazione"; }
 
-std::string EsportaPubblicazione(const Programma& p, const fs::path& cartella, const std::string& oggi) {
+std::string EsportaPubblicazione(const fs::path& cartellaProgramma, const fs::path& cartella, const std::string& oggi) {
     std::error_code ec;
     fs::create_directories(cartella, ec);
     if (ec) return "Impossibile creare la cartella " + cartella.string() + ": " + MotivoErrore(ec) + ".";
@@ -437,7 +436,7 @@ std::string EsportaPubblicazione(const Programma& p, const fs::path& cartella, c
         }
     }
     std::vector<std::string> master;
-    if (!LeggiRigheFile(p.Percorso(FileArchivioColonneVincenti), master))
+    if (!LeggiRigheFile(cartellaProgramma / FileArchivioColonneVincenti, master))
         return "Impossibile leggere l'archivio " + std::string(FileArchivioColonneVincenti) + ".";
     const std::vector<std::string> nuove(
         master.begin() + static_cast<std::ptrdiff_t>(std::min(master.size(), RighePubblicazioneLocali)), master.end());

@@ -16,8 +16,6 @@
 #include "core/archive/FileArchivio.h"
 #include "core/system/FigureArchivio.h"
 
-struct Programma;
-
 // Rows the editor shows at most: the newest draws of the master.
 inline constexpr int32_t MaxRigheEditor = 4500;
 // Grid columns: 0 date, 1 numbers, 2 and 3 EuroNumeri, 4 winners and prize
@@ -59,8 +57,9 @@ struct ArchivioEditor {
 std::array<int32_t, NumeroMisure> CalcolaMisureEstrazione(const std::array<uint8_t, 5>& numeri,
                                                           const std::array<int32_t, 51>& ritardi);
 
-// Reads the master archive: the newest 4,500 lines become rows, oldest first.
-ArchivioEditor CaricaArchivioEditor(const Programma& p);
+// Reads the master archive of the program folder: the newest 4,500 lines
+// become rows, oldest first.
+ArchivioEditor CaricaArchivioEditor(const std::filesystem::path& cartella);
 ArchivioEditor CaricaArchivioEditor(const std::vector<std::string>& master);
 
 // The boxes of a new draw as typed (digits only; empty boxes read as 0).
@@ -91,7 +90,7 @@ std::vector<std::string> RigheSalvate(const ArchivioEditor& a);
 // the master's name in one step, so the master is never missing or partial.
 // Then ArchivioMasterSostituito.  Returns "" or the reason (the master is
 // then as it was).
-std::string SalvaArchivio(const Programma& p, const ArchivioEditor& a);
+std::string SalvaArchivio(const std::filesystem::path& cartella, const ArchivioEditor& a);
 
 // ---- Statistics panels --------------------------------------------------------
 
@@ -129,6 +128,8 @@ inline constexpr size_t RighePubblicazioneLocali = 1970;
 std::filesystem::path CartellaPubblicazione(const std::filesystem::path& documenti);
 // Writes archivio.txt (the master lines after the first 1,970) and
 // versione.txt (the program version, the line count, the information text
-// kept from the previous versione.txt, the date `oggi`) into `cartella`.
+// kept from the previous versione.txt, the date `oggi`) into `cartella`,
+// from the master archive of the program folder `cartellaProgramma`.
 // Returns "" or the reason.
-std::string EsportaPubblicazione(const Programma& p, const std::filesystem::path& cartella, const std::string& oggi);
+std::string EsportaPubblicazione(const std::filesystem::path& cartellaProgramma, const std::filesystem::path& cartella,
+                                 const std::string& oggi);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/ArchiviPersonali.h"
 #include "core/archive/FileArchivio.h"
@@ -70,27 +69,27 @@ std::string SalvaImpostazioniRicerca(const fs::path& cartella, const Impostazion
     return "";
 }
 
-int32_t ConcorsiMaster(const Programma& p) {
+int32_t ConcorsiMaster(const fs::path& cartella) {
     int32_t n = 0;
-    ContaRigheFile(p.Percorso(FileArchivioColonneVincenti), n);
+    ContaRigheFile(cartella / FileArchivioColonneVincenti, n);
     return n;
 }
 
-void ArchivioMasterSostituito(const Programma& p, int32_t concorsiPrima) {
-    ConvertiArchivioInSistema(p.Cartella);
+void ArchivioMasterSostituito(const fs::path& cartella, int32_t concorsiPrima) {
+    ConvertiArchivioInSistema(cartella);
     const int32_t fineDiPrima = ConcorsiNellIntervallo(static_cast<size_t>(std::max(concorsiPrima, 0)));
-    if (fineDiPrima <= 0 || !fs::exists(p.Percorso(FileImpostazioniRicerca))) return;
+    if (fineDiPrima <= 0 || !fs::exists(cartella / FileImpostazioniRicerca)) return;
     ImpostazioniRicerca imp;
-    if (!LeggiImpostazioniRicerca(p.Cartella, fineDiPrima, imp).empty() || imp.A != fineDiPrima) return;
-    const int32_t fineOra = ConcorsiNellIntervallo(static_cast<size_t>(ConcorsiMaster(p)));
+    if (!LeggiImpostazioniRicerca(cartella, fineDiPrima, imp).empty() || imp.A != fineDiPrima) return;
+    const int32_t fineOra = ConcorsiNellIntervallo(static_cast<size_t>(ConcorsiMaster(cartella)));
     if (fineOra == fineDiPrima) return;
     imp.A = fineOra;
     imp.Da = std::min(imp.Da, fineOra);
-    SalvaImpostazioniRicerca(p.Cartella, imp);
+    SalvaImpostazioniRicerca(cartella, imp);
 }
 
-bool LeggiArchivioMaster(const Programma& p, std::vector<std::string>& righe) {
-    return LeggiRigheFile(p.Percorso(FileArchivioColonneVincenti), righe);
+bool LeggiArchivioMaster(const fs::path& cartella, std::vector<std::string>& righe) {
+    return LeggiRigheFile(cartella / FileArchivioColonneVincenti, righe);
 }
 
 namespace {
@@ -132,10 +131,10 @@ std::vector<std::string> Tagliate(const std::vector<std::string>& righe) {
     return fuori;
 }
 
-std::string ScriviInGioco(Programma& p, const std::vector<std::string>& righe) {
-    std::string errore = ScriviRigheFile(p.Percorso(FileArchivioInGioco), righe);
+std::string ScriviInGioco(TabelleArchivio& a, const fs::path& cartella, const std::vector<std::string>& righe) {
+    std::string errore = ScriviRigheFile(cartella / FileArchivioInGioco, righe);
     if (!errore.empty()) return errore;
-    p.Archivio.ConcorsiInGioco = static_cast<int32_t>(righe.size());
+    a.ConcorsiInGioco = static_cast<int32_t>(righe.size());
     return "";
 }
 
@@ -171,32 +170,34 @@ ConcorsoNellAnno PosizioneNellAnno(const std::vector<std::string>& master, int32
     return c;
 }
 
-std::string SelezionaConcorsi(Programma& p, const std::vector<std::string>& master, const ImpostazioniRicerca& imp) {
-    return ScriviInGioco(p, SelezionaRighe(master, imp));
+std::string SelezionaConcorsi(TabelleArchivio& a, const fs::path& cartella, const std::vector<std::string>& master,
+                              const ImpostazioniRicerca& imp) {
+    return ScriviInGioco(a, cartella, SelezionaRighe(master, imp));
 }
 
-std::string CopiaTuttiIConcorsi(Programma& p) {
+std::string CopiaTuttiIConcorsi(TabelleArchivio& a, const fs::path& cartella) {
     std::vector<std::string> master;
-    if (!LeggiArchivioMaster(p, master)) return "Impossibile leggere l'archivio " + std::string(FileArchivioColonneVincenti) + ".";
-    return ScriviInGioco(p, Tagliate(master));
+    if (!LeggiArchivioMaster(cartella, master))
+        return "Impossibile leggere l'archivio " + std::string(FileArchivioColonneVincenti) + ".";
+    return ScriviInGioco(a, cartella, Tagliate(master));
 }
 
-std::string ApriArchivioPersonale(Programma& p, const std::string& nome) {
+std::string ApriArchivioPersonale(TabelleArchivio& a, const fs::path& cartella, const std::string& nome) {
     if (nome.empty()) return "";
     if (!NomeArchivioValido(nome)) return "Nome di archivio non valido: \"" + nome + "\".";
     std::vector<std::string> righe;
-    if (!LeggiRigheFile(FileArchivioPersonale(p, nome), righe, 1'000'000))
+    if (!LeggiRigheFile(FileArchivioPersonale(cartella, nome), righe, 1'000'000))
         return "Impossibile leggere l'archivio " + nome + ".cna.";
-    return ScriviInGioco(p, Tagliate(righe));
+    return ScriviInGioco(a, cartella, Tagliate(righe));
 }
 
-bool ArchivioPersonaleInUso(const Programma& p) {
+bool ArchivioPersonaleInUso(const fs::path& cartella) {
     std::vector<std::string> inGioco;
-    if (!LeggiRigheFile(p.Percorso(FileArchivioInGioco), inGioco) || inGioco.empty()) return false;
-    for (const std::string& nome : ElencaArchiviPersonali(p)) {
+    if (!LeggiRigheFile(cartella / FileArchivioInGioco, inGioco) || inGioco.empty()) return false;
+    for (const std::string& nome : ElencaArchiviPersonali(cartella)) {
         if (NomeArchivioRiservato(nome)) continue;
         std::vector<std::string> righe;
-        if (!LeggiRigheFile(FileArchivioPersonale(p, nome), righe, 1'000'000) || righe.size() != inGioco.size())
+        if (!LeggiRigheFile(FileArchivioPersonale(cartella, nome), righe, 1'000'000) || righe.size() != inGioco.size())
             continue;
         if (std::equal(righe.begin(), righe.end(), inGioco.begin(), [](const std::string& r, const std::string& g) {
                 return Colonne(r, 1, LunghezzaRigaInGioco) == g;
@@ -206,58 +207,59 @@ bool ArchivioPersonaleInUso(const Programma& p) {
     return false;
 }
 
-void SeguiArchivioMasterAllAvvio(Programma& p) {
+void SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella) {
     std::vector<std::string> master;
-    if (!LeggiArchivioMaster(p, master)) return;
+    if (!LeggiArchivioMaster(cartella, master)) return;
     std::string copia;
-    const bool copiaPresente = LeggiByteFile(p.Percorso(FileColonneArchivio), copia) &&
-                               fs::exists(p.Percorso(FileSistemaArchivio));
+    const bool copiaPresente =
+        LeggiByteFile(cartella / FileColonneArchivio, copia) && fs::exists(cartella / FileSistemaArchivio);
     if (!copiaPresente) {
-        ConvertiArchivioInSistema(p.Cartella);
+        ConvertiArchivioInSistema(cartella);
         return;
     }
     if (copia == TestoColonneArchivio(master)) return;
     int32_t concorsiPrima = 0;
-    ContaRigheFile(p.Percorso(FileColonneArchivio), concorsiPrima);
-    ArchivioMasterSostituito(p, concorsiPrima);
-    if (ArchivioPersonaleInUso(p)) return;
+    ContaRigheFile(cartella / FileColonneArchivio, concorsiPrima);
+    ArchivioMasterSostituito(cartella, concorsiPrima);
+    if (ArchivioPersonaleInUso(cartella)) return;
     // The saved choice, as "OK" of the search settings would apply it now.
     ImpostazioniRicerca imp;
-    LeggiImpostazioniRicerca(p.Cartella, ConcorsiNellIntervallo(master.size()), imp);
+    LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(master.size()), imp);
     if (imp.TuttiIConcorsi)
-        ScriviInGioco(p, Tagliate(master));
+        ScriviInGioco(a, cartella, Tagliate(master));
     else
-        SelezionaConcorsi(p, master, imp);
+        SelezionaConcorsi(a, cartella, master, imp);
     // As at the closing of the search settings: never an empty working archive.
-    if (p.Archivio.ConcorsiInGioco == 0) ScriviInGioco(p, Tagliate(master));
+    if (a.ConcorsiInGioco == 0) ScriviInGioco(a, cartella, Tagliate(master));
 }
 
-void ChiudiRicerca(Programma& p, bool archivioModificato) {
+void ChiudiRicerca(TabelleArchivio& a, const fs::path& cartella, bool archivioModificato) {
     // The statistics follow a working archive rebuilt here: after a change of
     // the master they would otherwise stay those of the old draws.
-    if (p.Archivio.ConcorsiInGioco == 0 || archivioModificato) {
-        CopiaTuttiIConcorsi(p);
-        CalcolaStatisticheArchivio(p);
+    if (a.ConcorsiInGioco == 0 || archivioModificato) {
+        CopiaTuttiIConcorsi(a, cartella);
+        CalcolaStatisticheArchivio(a, cartella);
     }
-    CalcolaRitardiNumeri(p);
+    CalcolaRitardiNumeri(a, cartella);
 }
 
-std::string ConfermaRicerca(Programma& p, const std::vector<std::string>& master, const ImpostazioniRicerca& imp) {
-    std::string errore = SelezionaConcorsi(p, master, imp);
-    const std::string salva = SalvaImpostazioniRicerca(p.Cartella, imp);
+std::string ConfermaRicerca(TabelleArchivio& a, const fs::path& cartella, const std::vector<std::string>& master,
+                            const ImpostazioniRicerca& imp) {
+    std::string errore = SelezionaConcorsi(a, cartella, master, imp);
+    const std::string salva = SalvaImpostazioniRicerca(cartella, imp);
     if (errore.empty()) errore = salva;
     if (imp.TuttiIConcorsi) {
-        const std::string copia = CopiaTuttiIConcorsi(p);
+        const std::string copia = CopiaTuttiIConcorsi(a, cartella);
         if (errore.empty()) errore = copia;
     }
-    ChiudiRicerca(p, false);
-    CalcolaStatisticheArchivio(p);
+    ChiudiRicerca(a, cartella, false);
+    CalcolaStatisticheArchivio(a, cartella);
     return errore;
 }
 
-std::string ApriEChiudiRicerca(Programma& p, const std::string& nome) {
-    const std::string errore = ApriArchivioPersonale(p, nome);
-    ChiudiRicerca(p, false);
-    CalcolaStatisticheArchivio(p);
+std::string ApriEChiudiRicerca(TabelleArchivio& a, const fs::path& cartella, const std::string& nome) {
+    const std::string errore = ApriArchivioPersonale(a, cartella, nome);
+    ChiudiRicerca(a, cartella, false);
+    CalcolaStatisticheArchivio(a, cartella);
     return errore;
 }

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-struct Programma;
+struct TabelleArchivio;
 
 inline constexpr const char* FileImpostazioniRicerca = "nebu/Ricerca.txt";
 // Put in CodiceAvviso by the archive editor before it shows the search
@@ -58,22 +58,22 @@ std::string SalvaImpostazioniRicerca(const std::filesystem::path& cartella, cons
 // master's line count from before: the system file's copy of the archive
 // (ConvertiArchivioInSistema) follows, and a saved range that ended on the
 // last draw ends on the new last draw, so a growing master is not cut off.
-void ArchivioMasterSostituito(const Programma& p, int32_t concorsiPrima);
+void ArchivioMasterSostituito(const std::filesystem::path& cartella, int32_t concorsiPrima);
 // At start, before the archive statistics: a master whose draws are no longer
 // those of its column-file copy (it was replaced while the program was
 // closed) is followed as a change made in the program: the copy
 // (ArchivioMasterSostituito, the old count being the copy's), then the working
 // archive from the saved search settings, unless a personal archive is in use.
 // A missing copy is only written.  When the two agree nothing is written.
-void SeguiArchivioMasterAllAvvio(Programma& p);
+void SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const std::filesystem::path& cartella);
 // True when the working archive is the copy a personal archive (other than
 // the master) made of itself: its lines, cut to 28 characters, line by line.
-bool ArchivioPersonaleInUso(const Programma& p);
+bool ArchivioPersonaleInUso(const std::filesystem::path& cartella);
 // The master's line count now (0 when it cannot be read).
-int32_t ConcorsiMaster(const Programma& p);
+int32_t ConcorsiMaster(const std::filesystem::path& cartella);
 
 // The master archive, line by line, for the window's range and live count.
-bool LeggiArchivioMaster(const Programma& p, std::vector<std::string>& righe);
+bool LeggiArchivioMaster(const std::filesystem::path& cartella, std::vector<std::string>& righe);
 // The draws the window's range reaches (its top, M): the master's lines, at
 // most 20,001; the later draws of a longer archive are taken only by "Tutti i
 // concorsi in Archivio".
@@ -101,24 +101,26 @@ ConcorsoNellAnno PosizioneNellAnno(const std::vector<std::string>& master, int32
 // Writes the working archive from the range and the filters and sets
 // ConcorsiInGioco.  On a write failure the working archive and
 // ConcorsiInGioco stay as they were and the reason is returned.
-std::string SelezionaConcorsi(Programma& p, const std::vector<std::string>& master, const ImpostazioniRicerca& imp);
+std::string SelezionaConcorsi(TabelleArchivio& a, const std::filesystem::path& cartella,
+                              const std::vector<std::string>& master, const ImpostazioniRicerca& imp);
 // Writes every master line (first 28 characters) to the working archive.
-std::string CopiaTuttiIConcorsi(Programma& p);
+std::string CopiaTuttiIConcorsi(TabelleArchivio& a, const std::filesystem::path& cartella);
 // Copies the personal archive nebu/<nome>.cna ("archivio" is the master)
 // into the working archive, at most 1,000,000 lines.  A name that is not a
 // plain file name, or an archive that cannot be read, changes nothing and
 // returns the reason.
-std::string ApriArchivioPersonale(Programma& p, const std::string& nome);
+std::string ApriArchivioPersonale(TabelleArchivio& a, const std::filesystem::path& cartella, const std::string& nome);
 
 // "OK" of the search settings: select, save the settings, copy all draws when
 // "Tutti i concorsi in Archivio" is chosen, close (ChiudiRicerca), then the
 // start-up statistics again.  Returns "" or the reason of a failure (the
 // steps after a failed one still run, as the closing must).
-std::string ConfermaRicerca(Programma& p, const std::vector<std::string>& master, const ImpostazioniRicerca& imp);
+std::string ConfermaRicerca(TabelleArchivio& a, const std::filesystem::path& cartella,
+                            const std::vector<std::string>& master, const ImpostazioniRicerca& imp);
 // "Aprimi questo Archivio": the personal archive becomes the working archive,
 // then the closing and the statistics as after "OK".
-std::string ApriEChiudiRicerca(Programma& p, const std::string& nome);
+std::string ApriEChiudiRicerca(TabelleArchivio& a, const std::filesystem::path& cartella, const std::string& nome);
 // The closing, whatever its cause: an empty working archive, or one left
 // behind by a change of the master (archivioModificato), is rebuilt from all
 // draws, and the archive statistics with it; then RitardiNumeri.
-void ChiudiRicerca(Programma& p, bool archivioModificato);
+void ChiudiRicerca(TabelleArchivio& a, const std::filesystem::path& cartella, bool archivioModificato);

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <optional>
 
-#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -16,15 +17,16 @@ using Numeri5 = std::array<uint8_t, 5>;
 constexpr int CoppiePosizioni[10][2] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2},
                                         {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
 
-bool LeggiInGioco(Programma& p, std::vector<Numeri5>& numeri) {
-    return LeggiNumeriArchivio(p.Percorso(FileArchivioInGioco), numeri, &p.Archivio.Anomalie);
+bool LeggiInGioco(TabelleArchivio& a, const fs::path& cartella, std::vector<Numeri5>& numeri) {
+    return LeggiNumeriArchivio(cartella / FileArchivioInGioco, numeri, &a.Anomalie);
 }
 
 // The lines of the window: the newest min(ConcorsiInGioco, 5000) draws.  False
 // when the file cannot be read or no longer has the count ArchivioF found.
-bool LeggiFinestra(Programma& p, std::vector<Numeri5>& numeri, size_t& salta, int32_t& w) {
-    const int32_t concorsi = p.Archivio.ConcorsiInGioco;
-    if (!LeggiInGioco(p, numeri)) return false;
+bool LeggiFinestra(TabelleArchivio& a, const fs::path& cartella, std::vector<Numeri5>& numeri, size_t& salta,
+                   int32_t& w) {
+    const int32_t concorsi = a.ConcorsiInGioco;
+    if (!LeggiInGioco(a, cartella, numeri)) return false;
     if (concorsi < 0 || numeri.size() != static_cast<size_t>(concorsi)) return false;
     w = std::min(concorsi, FinestraStatistiche);
     salta = static_cast<size_t>(concorsi - w);
@@ -33,12 +35,12 @@ bool LeggiFinestra(Programma& p, std::vector<Numeri5>& numeri, size_t& salta, in
 
 }  // namespace
 
-bool ArchivioF(Programma& p) {
-    return ContaRigheFile(p.Percorso(FileArchivioInGioco), p.Archivio.ConcorsiInGioco);
+bool ArchivioF(TabelleArchivio& a, const fs::path& cartella) {
+    return ContaRigheFile(cartella / FileArchivioInGioco, a.ConcorsiInGioco);
 }
 
 // The draw count is the line count, whatever a damaged line holds.
-bool ContaConcorsi(Programma& p) { return ArchivioF(p); }
+bool ContaConcorsi(TabelleArchivio& a, const fs::path& cartella) { return ArchivioF(a, cartella); }
 
 UltimeUscite::UltimeUscite() : ambo_(MaxCodiceAmbo + 1, 0) {}
 
@@ -71,11 +73,11 @@ UltimeUscite UsciteFinestra(const std::vector<Numeri5>& numeri, size_t inizio, i
 
 }  // namespace
 
-bool CalcolaRitardiNumeri(Programma& p) {
-    auto& ritardi = p.Archivio.RitardiNumeri;
+bool CalcolaRitardiNumeri(TabelleArchivio& a, const fs::path& cartella) {
+    auto& ritardi = a.RitardiNumeri;
     ritardi.fill(0);
     std::vector<Numeri5> numeri;
-    if (!LeggiInGioco(p, numeri)) return false;
+    if (!LeggiInGioco(a, cartella, numeri)) return false;
     const UltimeUscite u = UsciteFinestra(numeri, 0, static_cast<int32_t>(numeri.size()));
     for (int x = 1; x <= 50; ++x) ritardi[x] = u.RitardoNumero(x);
     return true;
@@ -85,30 +87,30 @@ namespace {
 
 // The last exits in the chosen window of draws, `w` its number of draws;
 // none when the archive can't be read.
-std::optional<UltimeUscite> UsciteDellaFinestra(Programma& p, int32_t& w) {
+std::optional<UltimeUscite> UsciteDellaFinestra(TabelleArchivio& a, const fs::path& cartella, int32_t& w) {
     std::vector<Numeri5> numeri;
     size_t salta = 0;
-    if (!LeggiFinestra(p, numeri, salta, w)) return std::nullopt;
+    if (!LeggiFinestra(a, cartella, numeri, salta, w)) return std::nullopt;
     return UsciteFinestra(numeri, salta, w);
 }
 
 }  // namespace
 
-bool AmbataC(Programma& p) {
-    auto& ritardi = p.Archivio.RitardiAmbata;
+bool AmbataC(TabelleArchivio& a, const fs::path& cartella) {
+    auto& ritardi = a.RitardiAmbata;
     ritardi.fill(0);
     int32_t w = 0;
-    const auto u = UsciteDellaFinestra(p, w);
+    const auto u = UsciteDellaFinestra(a, cartella, w);
     if (!u) return false;
     for (int x = 1; x <= 50; ++x) ritardi[x] = u->RitardoNumero(x);
     return true;
 }
 
-bool AmboSx(Programma& p) {
-    auto& ritardi = p.Archivio.RitardiAmbi;
+bool AmboSx(TabelleArchivio& a, const fs::path& cartella) {
+    auto& ritardi = a.RitardiAmbi;
     ritardi.fill(0);
     int32_t w = 0;
-    const auto u = UsciteDellaFinestra(p, w);
+    const auto u = UsciteDellaFinestra(a, cartella, w);
     if (!u) return false;
     // Both orders of a pair share its code 100·min + max, the one the columns ask for.
     std::fill(ritardi.begin() + 1, ritardi.end(), w);  // codes no column asks for
@@ -130,11 +132,11 @@ std::array<int64_t, 6> MisureRitardiVari(int32_t uscite, int32_t ritardo, int32_
     return m;
 }
 
-bool RitardiVari(Programma& p) {
+bool RitardiVari(TabelleArchivio& a, const fs::path& cartella) {
     std::vector<Numeri5> numeri;
     size_t salta = 0;
     int32_t w = 0;
-    if (!LeggiFinestra(p, numeri, salta, w)) return false;
+    if (!LeggiFinestra(a, cartella, numeri, salta, w)) return false;
 
     std::array<int32_t, 51> conta{}, corsa{}, massimo{}, attuale{};
     int32_t k = w;
@@ -156,7 +158,6 @@ bool RitardiVari(Programma& p) {
         }
     }
 
-    TabelleArchivio& a = p.Archivio;
     for (int x = 1; x <= 50; ++x) {
         const int32_t n = conta[x];
         const auto m = MisureRitardiVari(n, n == 0 ? w : attuale[x], massimo[x], w);
@@ -170,9 +171,9 @@ bool RitardiVari(Programma& p) {
     return true;
 }
 
-void CalcolaStatisticheArchivio(Programma& p) {
-    ArchivioF(p);
-    AmbataC(p);
-    AmboSx(p);
-    RitardiVari(p);
+void CalcolaStatisticheArchivio(TabelleArchivio& a, const fs::path& cartella) {
+    ArchivioF(a, cartella);
+    AmbataC(a, cartella);
+    AmboSx(a, cartella);
+    RitardiVari(a, cartella);
 }

@@ -11,11 +11,10 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "core/archive/FileArchivio.h"
-
-struct Programma;
 
 // The windowed statistics look at no more than this many of the newest draws.
 inline constexpr int32_t FinestraStatistiche = 5000;
@@ -81,28 +80,29 @@ private:
 // has 0 in all three.
 std::array<int64_t, 6> MisureRitardiVari(int32_t uscite, int32_t ritardo, int32_t ritMax, int32_t w);
 
-// Each procedure opens the working archive nebu/archivio2.cna, reads it in
-// one pass and closes it; none shows a message.  A field that holds no number
-// 1..50 counts for no number and no pair, and its line is listed in
-// Anomalie.  Each returns false when it could not do its work (the start-up
-// then goes on with the next step).
+// Each procedure opens the working archive nebu/archivio2.cna of the program
+// folder `cartella`, reads it in one pass and closes it, and fills its tables
+// in `a`; none shows a message.  A field that holds no number 1..50 counts
+// for no number and no pair, and its line is listed in Anomalie.  Each
+// returns false when it could not do its work (the start-up then goes on
+// with the next step).
 
 // ConcorsiInGioco = the line count (0 first; the count reached on a failure).
-bool ArchivioF(Programma& p);
+bool ArchivioF(TabelleArchivio& a, const std::filesystem::path& cartella);
 // ConcorsiInGioco = the count of text items, one a line.
-bool ContaConcorsi(Programma& p);
+bool ContaConcorsi(TabelleArchivio& a, const std::filesystem::path& cartella);
 // RitardiNumeri over the whole working archive (a number never drawn gets the
 // draw count).
-bool CalcolaRitardiNumeri(Programma& p);
+bool CalcolaRitardiNumeri(TabelleArchivio& a, const std::filesystem::path& cartella);
 // RitardiAmbata over the window; all 0 on a failure.  Takes the window from
 // the ConcorsiInGioco that ArchivioF has just set.
-bool AmbataC(Programma& p);
+bool AmbataC(TabelleArchivio& a, const std::filesystem::path& cartella);
 // RitardiAmbi over the window; all 0 on a failure.
-bool AmboSx(Programma& p);
+bool AmboSx(TabelleArchivio& a, const std::filesystem::path& cartella);
 // The six per-number tables over the window; on a failure they keep their
 // previous contents.
-bool RitardiVari(Programma& p);
+bool RitardiVari(TabelleArchivio& a, const std::filesystem::path& cartella);
 
 // ArchivioF, AmbataC, AmboSx and RitardiVari in this order: the group that
 // runs at start-up and after the working archive was chosen anew.
-void CalcolaStatisticheArchivio(Programma& p);
+void CalcolaStatisticheArchivio(TabelleArchivio& a, const std::filesystem::path& cartella);

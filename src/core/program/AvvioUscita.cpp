@@ -5,6 +5,7 @@
 
 #include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/SelezioneArchivio.h"
 #include "core/archive/StatisticheArchivio.h"

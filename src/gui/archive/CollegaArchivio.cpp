@@ -2,6 +2,7 @@
 
 #include "gui/app/Quintastella.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "gui/archive/Collegamento.h"
 #include "gui/archive/ColonneUscite.h"
 #include "gui/archive/CopiaArchivio.h"

@@ -12,6 +12,7 @@
 #include "gui/archive/MessaggiArchivio.h"
 #include "core/app/Produttore.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/app/Dialoghi.h"

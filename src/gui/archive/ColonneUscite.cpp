@@ -22,6 +22,7 @@
 #include "core/app/Avvisi.h"
 #include "gui/archive/MessaggiArchivio.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/app/Geometria.h"
 #include "gui/archive/Ricerca.h"

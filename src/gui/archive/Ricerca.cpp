@@ -16,6 +16,7 @@
 
 #include "core/app/Avvisi.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/archive/ArchiviPersonali.h"
 #include "core/archive/RigaArchivio.h"
 #include "gui/app/Geometria.h"

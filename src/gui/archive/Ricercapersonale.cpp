@@ -17,6 +17,7 @@
 
 #include "core/app/Avvisi.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "gui/app/Geometria.h"
 #include "gui/system/GestioneSalva.h"
 #include "gui/app/TastoPremuto.h"

@@ -2,6 +2,7 @@
 
 #include "support/SupportoArchivio.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/archive/AggiornamentoArchivio.h"
 #include "core/archive/CopiaArchivio.h"
 #include "core/archive/FileArchivio.h"

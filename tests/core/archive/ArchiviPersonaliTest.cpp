@@ -2,6 +2,7 @@
 
 #include "support/SupportoArchivio.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/archive/ArchiviPersonali.h"
 #include "core/archive/FileArchivio.h"
 #include "support/CartellaProva.h"

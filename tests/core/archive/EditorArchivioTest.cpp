@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/archive/EditorArchivio.h"
 #include "core/archive/FileArchivio.h"
 #include "core/app/TestoFile.h"

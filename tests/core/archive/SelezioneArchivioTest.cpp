@@ -6,6 +6,7 @@
 #include "support/SupportoArchivio.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/AggiornamentoArchivio.h"
 #include "core/archive/CopiaArchivio.h"

@@ -4,6 +4,7 @@
 #include "core/program/AvvioUscita.h"
 #include "core/app/Avvisi.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "core/misure/MisureGruppo.h"

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/program/ProcedureProgramma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/StatisticheArchivio.h"

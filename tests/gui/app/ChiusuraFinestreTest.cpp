@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/program/ProcedureArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/DomandeQt.h"

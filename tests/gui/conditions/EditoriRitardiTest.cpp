@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/EditoriGriglia.h"
 #include "core/misure/Misure.h"
