@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/FileColonne.h"
 #include "core/system/OperazioniColonne.h"

@@ -32,16 +32,10 @@ set(eccezioni
   development/SviluppoOrtogonale.cpp:14
   printing/Tabulato.cpp:9
   statistics/CopiePronostico.cpp:6
-  system/AperturaSistemi.cpp:4
   system/FileColonne.cpp:13
   system/FileSistema.cpp:9
-  system/ImpostaSistema.cpp:7
   system/LetturaColonne.cpp:7
   system/OperazioniColonne.cpp:10
-  system/Pronostico.cpp:8
-  system/PronosticoStatistico.cpp:6
-  system/RidottoPersonale.cpp:7
-  system/SistemaRisultato.cpp:10
   system/TestoColonne.cpp:5
   system/TestoColonne.cpp:6
   system/UnioneSistemi.cpp:7

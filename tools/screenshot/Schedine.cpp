@@ -7,6 +7,7 @@
 #include "core/system/ImpostaSistema.h"
 #include "gui/app/Avviso.h"
 #include "core/app/Impostazioni.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/printing/GestionePanello.h"

@@ -6,7 +6,7 @@
 
 #include "core/system/EuroNumeri.h"
 #include "core/app/Produttore.h"
-#include "core/program/Programma.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/app/TestoFile.h"
 #include "core/misure/Livellazione.h"
 #include "core/printing/Cedolina.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/program/Programma.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/system/Pronostico.h"
 
 void PronosticoSostituito(Programma& p) {

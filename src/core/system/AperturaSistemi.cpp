@@ -1,7 +1,8 @@
 #include "core/system/AperturaSistemi.h"
 
+#include "core/app/Impostazioni.h"
 #include "core/system/EuroNumeri.h"
-#include "core/program/Programma.h"
+#include "core/system/SistemaCorrente.h"
 
 bool ConfermaAperturaArchivio(Domande& d) {
     Messaggio m;
@@ -15,10 +16,10 @@ bool ConfermaAperturaArchivio(Domande& d) {
     return risposta != RispostaNo;
 }
 
-EsitoFile ApriSistemaElencato(Programma& p, const std::string& nome, int32_t colonne, bool rielabora,
-                              OpzioneRielaborazione opzione, bool versionePrecedente, StatoApertura& stato,
-                              const LettoreSistema& leggi, const LettoreSistema& leggiPrecedente) {
-    SistemaCorrente& s = p.Sistema;
+EsitoFile ApriSistemaElencato(SistemaCorrente& s, ImpostazioniVarie& v, const std::string& nome, int32_t colonne,
+                              bool rielabora, OpzioneRielaborazione opzione, bool versionePrecedente,
+                              StatoApertura& stato, const LettoreSistemaCorrente& leggi,
+                              const LettoreSistemaCorrente& leggiPrecedente) {
     const bool rielaborazione = colonne > 0 && rielabora;
     EsitoFile esito;
     s.ProseguiCaricamento = true;
@@ -27,7 +28,7 @@ EsitoFile ApriSistemaElencato(Programma& p, const std::string& nome, int32_t col
         // conditions, set-up and forecast) join the columns loaded by the
         // first one, which keeps its name, counts and EuroNumeri.
         stato.AttesaCondizioni = false;
-        esito = leggi(p, nome, 10);
+        esito = leggi(nome, 10);
         s.ModoRielaborazione = 1;
         s.NomeSistema = stato.NomeColonnare;
         s.NumColonneInMemoria = stato.ColonneInMemoria;
@@ -36,19 +37,19 @@ EsitoFile ApriSistemaElencato(Programma& p, const std::string& nome, int32_t col
         s.NumColonneRidotte = stato.ColonneRidotte;
         s.NumColonneRappresentate = stato.ColonneRappresentate;
         s.StatoEuroNumeri = stato.EuroNumeri;
-        CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
-        CalcolaCostoSistema(p.Sistema, p.Varie, s.NumColonneFinali);
+        CalcolaCoppieEuroNumeri(v, s);
+        CalcolaCostoSistema(s, v, s.NumColonneFinali);
     } else if (rielaborazione) {
         switch (opzione) {
         case OpzioneRielaborazione::SenzaCondizioni:
-            esito = leggi(p, nome, 1);
+            esito = leggi(nome, 1);
             break;
         case OpzioneRielaborazione::ProprieCondizioni:
-            esito = leggi(p, nome, 0);
+            esito = leggi(nome, 0);
             if (esito.Riuscito) s.ModoRielaborazione = 1;
             break;
         case OpzioneRielaborazione::CondizioniAltrui:
-            esito = leggi(p, nome, 1);
+            esito = leggi(nome, 1);
             if (esito.Riuscito) {
                 stato.AttesaCondizioni = true;
                 stato.NomeColonnare = s.NomeSistema;
@@ -61,11 +62,11 @@ EsitoFile ApriSistemaElencato(Programma& p, const std::string& nome, int32_t col
             }
             break;
         }
-        if (esito.Riuscito) p.Varie.CalcoloReale = 1;
+        if (esito.Riuscito) v.CalcoloReale = 1;
     } else if (versionePrecedente && leggiPrecedente) {
-        esito = leggiPrecedente(p, nome, 0);
+        esito = leggiPrecedente(nome, 0);
     } else {
-        esito = leggi(p, nome, 0);
+        esito = leggi(nome, 0);
     }
     s.ColonneDaRielaborare = s.NumColonneFinali;
     s.ProseguiCaricamento = false;

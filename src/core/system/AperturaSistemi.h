@@ -11,7 +11,8 @@
 #include "core/app/Avvisi.h"
 #include "core/system/FileColonne.h"
 
-struct Programma;
+struct ImpostazioniVarie;
+struct SistemaCorrente;
 
 enum class OpzioneRielaborazione {
     SenzaCondizioni = 0,     // the columns with no conditions
@@ -35,9 +36,10 @@ struct StatoApertura {
     std::array<int16_t, 13> EuroNumeri{};
 };
 
-// A reader of quv/<nome>.sse in a given ModoRielaborazione (LeggiSistema, or
-// LeggiSistemaVersionePrecedente, with the window's progress bound in).
-using LettoreSistema = std::function<EsitoFile(Programma&, const std::string& nome, uint8_t modo)>;
+// A reader of quv/<nome>.sse into the current system in a given
+// ModoRielaborazione (LeggiSistema, or LeggiSistemaVersionePrecedente, with
+// the state it reads into and the window's progress bound in).
+using LettoreSistemaCorrente = std::function<EsitoFile(const std::string& nome, uint8_t modo)>;
 
 // The "archivio" row can be opened only for re-working: asks first.  Returns
 // false when the user gave up.
@@ -50,6 +52,7 @@ bool ConfermaAperturaArchivio(Domande& d);
 // ColonneDaRielaborare ends equal to NumColonneFinali.  The reader's outcome
 // is returned for the caller to report; a failed read leaves the current
 // system, its name and its mode as they were.
-EsitoFile ApriSistemaElencato(Programma& p, const std::string& nome, int32_t colonne, bool rielabora,
-                              OpzioneRielaborazione opzione, bool versionePrecedente, StatoApertura& stato,
-                              const LettoreSistema& leggi, const LettoreSistema& leggiPrecedente);
+EsitoFile ApriSistemaElencato(SistemaCorrente& s, ImpostazioniVarie& v, const std::string& nome, int32_t colonne,
+                              bool rielabora, OpzioneRielaborazione opzione, bool versionePrecedente,
+                              StatoApertura& stato, const LettoreSistemaCorrente& leggi,
+                              const LettoreSistemaCorrente& leggiPrecedente);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "core/system/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
-#include "core/program/Programma.h"
 #include "core/system/Azzeramenti.h"
+#include "core/system/EuroNumeri.h"
 #include "core/system/Pronostico.h"
+#include "core/system/SistemaCorrente.h"
 
 const std::array<TipoOrtogonaleVoce, 9>& TipiOrtogonali() {
     static const std::array<TipoOrtogonaleVoce, 9> tipi = {{
@@ -51,16 +51,15 @@ std::string CorreggiConcorso(const std::string& testo) {
     return testo;
 }
 
-void ApplicaModelloSchedina(Programma& p, int16_t modello) {
-    p.Varie.ModelloSchedina = modello;
-    ScegliModelloSchedina(p.Varie, p.Cartella);
+void ApplicaModelloSchedina(ImpostazioniVarie& v, ImpostazioniShell& impostazioni,
+                            const std::filesystem::path& cartella, int16_t modello) {
+    v.ModelloSchedina = modello;
+    ScegliModelloSchedina(v, cartella);
     // The spoglio and the slip count take the panels of the model now chosen.
-    LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);
+    LeggiTaratura(cartella, v.NomeTaratura, impostazioni);
 }
 
-CopieImpostazione ApriImpostazione(Programma& p) {
-    SistemaCorrente& s = p.Sistema;
-    ImpostazioniVarie& v = p.Varie;
+CopieImpostazione ApriImpostazione(SistemaCorrente& s, ImpostazioniVarie& v) {
     CopieImpostazione c;
     if (v.ModelloSchedina < 1 || v.ModelloSchedina > 10) v.ModelloSchedina = 1;
     c.ModelloSchedina = c.ModelloAllApertura = v.ModelloSchedina;
@@ -108,9 +107,9 @@ CopieImpostazione ApriImpostazione(Programma& p) {
     return c;
 }
 
-EsitoImpostazione ApplicaImpostazione(Programma& p, const CopieImpostazione& c) {
-    SistemaCorrente& s = p.Sistema;
-    ImpostazioniVarie& v = p.Varie;
+EsitoImpostazione ApplicaImpostazione(SistemaCorrente& s, ImpostazioniVarie& v, ImpostazioniShell& impostazioni,
+                                      const std::filesystem::path& cartella, Azzeramenti& azzera,
+                                      const CopieImpostazione& c) {
     EsitoImpostazione e;
     bool cambiato = false;
     e.Su = "5";
@@ -194,14 +193,14 @@ EsitoImpostazione ApplicaImpostazione(Programma& p, const CopieImpostazione& c) 
     v.AvvisaFineCalcolo = c.AvvisaFineCalcolo;
     v.SceltaSuonoFine = c.SceltaSuonoFine;
     if (concorso != v.NumeroConcorso) v.NumeroConcorso = concorso;
-    if (c.ModelloSchedina != v.ModelloSchedina) ApplicaModelloSchedina(p, c.ModelloSchedina);
+    if (c.ModelloSchedina != v.ModelloSchedina) ApplicaModelloSchedina(v, impostazioni, cartella, c.ModelloSchedina);
     if (cambiato || opzioni) {
-        e.Errore = SalvaImpostazioniVarie(p.Cartella, v, c.Concorso);
+        e.Errore = SalvaImpostazioniVarie(cartella, v, c.Concorso);
         e.FileRiscritto = e.Errore.empty();
     }
     if (cambiato) {
         s.SistemaModificato = true;
-        if (s.SviluppoEseguito) p.AzzeraSviluppo();
+        if (s.SviluppoEseguito) azzera.AzzeraSviluppo();
     }
     e.Cambiato = cambiato;
     return e;

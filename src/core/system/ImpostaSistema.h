@@ -4,9 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
-struct Programma;
+class Azzeramenti;
+struct ImpostazioniShell;
+struct ImpostazioniVarie;
+struct SistemaCorrente;
 
 // One entry of the list of orthogonal types.
 struct TipoOrtogonaleVoce {
@@ -45,13 +49,15 @@ struct CopieImpostazione {
 // 1..10, CalcoloReale 1, a coverage below 1 made 100, the difference taken
 // from a CodiceSistema above 20, a TipoSviluppo outside 1..5 made 1, no
 // orthogonal type during a re-working.
-CopieImpostazione ApriImpostazione(Programma& p);
+CopieImpostazione ApriImpostazione(SistemaCorrente& s, ImpostazioniVarie& v);
 
 // The slip model becomes the program's: its calibration name, its panel shape
 // (ScegliModelloSchedina) and its panel arrangement.  "OK" applies a changed
 // model so; "I.S." applies the chosen one at once, before its calibration
-// editor opens, so that the editor works on that model's files.
-void ApplicaModelloSchedina(Programma& p, int16_t modello);
+// editor opens, so that the editor works on that model's files.  `cartella`
+// is the program folder.
+void ApplicaModelloSchedina(ImpostazioniVarie& v, ImpostazioniShell& impostazioni,
+                            const std::filesystem::path& cartella, int16_t modello);
 
 struct EsitoImpostazione {
     bool Cambiato = false;           // "Ok": the development set-up changed
@@ -64,7 +70,9 @@ struct EsitoImpostazione {
 
 // "OK": applies the copies, rewrites nebu/varie.csv when anything changed and
 // drops a developed result when the set-up changed.
-EsitoImpostazione ApplicaImpostazione(Programma& p, const CopieImpostazione& c);
+EsitoImpostazione ApplicaImpostazione(SistemaCorrente& s, ImpostazioniVarie& v, ImpostazioniShell& impostazioni,
+                                      const std::filesystem::path& cartella, Azzeramenti& azzera,
+                                      const CopieImpostazione& c);
 
 // The cost button: +/- 0.10 within 0.20 .. 59.90.
 int64_t CambiaCostoColonna(int64_t costo, bool aumenta);

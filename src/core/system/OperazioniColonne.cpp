@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/program/Programma.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/app/IndiceSottoinsiemi.h"
 #include "core/app/MaschereColonne.h"
 #include "core/app/TestoFile.h"

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/system/EuroNumeri.h"
-#include "core/program/Programma.h"
+#include "core/app/Impostazioni.h"
+#include "core/app/TabelleFisse.h"
 #include "core/system/Azzeramenti.h"
+#include "core/system/EuroNumeri.h"
 #include "core/system/ImpostaSistema.h"
+#include "core/system/SistemaCorrente.h"
 
 std::string TestoConSegno(int64_t valore) {
     return valore < 0 ? std::to_string(valore) : " " + std::to_string(valore);
@@ -35,15 +37,16 @@ bool ApplicaModoCella(SistemaCorrente& s, int n, ModoCella modo) {
     return prima != stato;
 }
 
-bool ApplicaModificaCella(Programma& p, int n, ModoCella modo, bool condizionateMostrate) {
+bool ApplicaModificaCella(SistemaCorrente& s, Azzeramenti& azzera, int32_t& parametroComune, bool sviluppoInCorso,
+                          int n, ModoCella modo, bool condizionateMostrate) {
     if (modo == CellaGiaApplicata) return true;
-    if (p.ParametroComune == DoppioClicElenco) {
-        p.ParametroComune = 0;
+    if (parametroComune == DoppioClicElenco) {
+        parametroComune = 0;
         return false;
     }
-    if (condizionateMostrate && !p.SviluppoInCorso) p.AzzeraSviluppo();
-    PronosticoCambiato(p);
-    ApplicaModoCella(p.Sistema, n, modo);
+    if (condizionateMostrate && !sviluppoInCorso) azzera.AzzeraSviluppo();
+    PronosticoCambiato(s, azzera, sviluppoInCorso);
+    ApplicaModoCella(s, n, modo);
     return true;
 }
 
@@ -52,18 +55,18 @@ bool HaRisultato(const SistemaCorrente& s) {
            s.NumColonneInMemoria > 0;
 }
 
-void PronosticoCambiato(Programma& p) {
+void PronosticoCambiato(SistemaCorrente& s, Azzeramenti& azzera, bool sviluppoInCorso) {
     // While a development runs (a live recount) the store is the run's: the
     // recount stops it, and a stopped run empties its result itself.
-    if (!p.SviluppoInCorso && HaRisultato(p.Sistema)) p.AzzeraSviluppo();
-    p.Sistema.SistemaModificato = true;
+    if (!sviluppoInCorso && HaRisultato(s)) azzera.AzzeraSviluppo();
+    s.SistemaModificato = true;
 }
 
-int32_t ColonneIntegrali(const Programma& p, int inGioco) {
+int32_t ColonneIntegrali(const SistemaCorrente& s, const TabelleFisse& tabelle, int inGioco) {
     if (inGioco < 5 || inGioco > 50) return 0;
     // Every column holds the fixed numbers: the others fill the remaining places.
-    const int fisse = p.Sistema.NumFisse;
-    if (fisse <= 0) return p.Tabelle.TabellaIntegrali[inGioco];
+    const int fisse = s.NumFisse;
+    if (fisse <= 0) return tabelle.TabellaIntegrali[inGioco];
     if (fisse > 5) return 0;
     return static_cast<int32_t>(Combinazioni(inGioco - fisse, 5 - fisse));
 }
@@ -81,8 +84,7 @@ int64_t ColonneEliminate(const SistemaCorrente& s, int64_t esaminate) {
     return std::max<int64_t>(0, (copertura ? s.NumColonneRappresentate : esaminate) - tenute);
 }
 
-int64_t ColonneEsaminate(const Programma& p) {
-    const SistemaCorrente& s = p.Sistema;
+int64_t ColonneEsaminate(const SistemaCorrente& s) {
     if (s.ModoRielaborazione == 1) return std::max(0, s.ColonneDaRielaborare);
     return IntegraleDelPronostico(s);
 }
@@ -96,8 +98,8 @@ std::optional<ModoCella> ModoDelTasto(int c) {
     }
 }
 
-bool PronosticoSviluppabile(const Programma& p, Domande& domande) {
-    const int numeri = p.Sistema.ContaNumeriInGioco(), euro = ContaEuroNumeriScelti(p.Sistema);
+bool PronosticoSviluppabile(const SistemaCorrente& s, Domande& domande) {
+    const int numeri = s.ContaNumeriInGioco(), euro = ContaEuroNumeriScelti(s);
     if (numeri >= 5 && euro >= 2) return true;
     // Only what is missing is asked for, with what is marked now.
     std::vector<std::string> righe = {"per poter andare allo sviluppo"};
@@ -111,24 +113,24 @@ bool PronosticoSviluppabile(const Programma& p, Domande& domande) {
     return false;
 }
 
-bool CondizioniSulSistemaDaRicaricare(const Programma& p) {
-    const int32_t modo = p.Varie.ModoFinestraCondizioni;
-    return (modo == 1 || modo == 3) && p.InterrompiSviluppo == 0 && p.Sistema.TipoOrtogonale == 0;
+bool CondizioniSulSistemaDaRicaricare(const SistemaCorrente& s, const ImpostazioniVarie& v, int32_t interrompi) {
+    const int32_t modo = v.ModoFinestraCondizioni;
+    return (modo == 1 || modo == 3) && interrompi == 0 && s.TipoOrtogonale == 0;
 }
 
-int PronosticoRiscritto(Programma& p) {
-    PronosticoCambiato(p);
-    return ContaPronostico(p);
+int PronosticoRiscritto(SistemaCorrente& s, ImpostazioniVarie& v, const TabelleFisse& tabelle, Azzeramenti& azzera,
+                        bool sviluppoInCorso) {
+    PronosticoCambiato(s, azzera, sviluppoInCorso);
+    return ContaPronostico(s, v, tabelle);
 }
 
-int ContaPronostico(Programma& p) {
-    SistemaCorrente& s = p.Sistema;
-    CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
+int ContaPronostico(SistemaCorrente& s, ImpostazioniVarie& v, const TabelleFisse& tabelle) {
+    CalcolaCoppieEuroNumeri(v, s);
     s.NumFisse = s.ContaNumeriFissi();
     const int inGioco = s.ContaNumeriInGioco();
     // Columns held cost what they are, with the EuroNumeri now chosen; only
     // without them is the cost the integral's.
-    CalcolaCostoSistema(p.Sistema, p.Varie, s.NumColonneFinali > 0 ? s.NumColonneFinali : ColonneIntegrali(p, inGioco));
+    CalcolaCostoSistema(s, v, s.NumColonneFinali > 0 ? s.NumColonneFinali : ColonneIntegrali(s, tabelle, inGioco));
     return inGioco;
 }
 
@@ -174,8 +176,7 @@ std::string FattoreRiduzioneMostrato(float r) {
     return intero + "," + decimali;
 }
 
-TestiContatori TestiPronostico(Programma& p) {
-    SistemaCorrente& s = p.Sistema;
+TestiContatori TestiPronostico(SistemaCorrente& s, const ImpostazioniVarie& v, const TabelleFisse& tabelle) {
     TestiContatori t;
     s.NumFisse = s.ContaNumeriFissi();
     const int inGioco = s.ContaNumeriInGioco();
@@ -186,7 +187,7 @@ TestiContatori TestiPronostico(Programma& p) {
 
     // The counters of the columns.
     if (s.NumColonneFinali > 0) s.ColonneDaSalvare = true;
-    const int32_t integrali = ColonneIntegrali(p, inGioco);
+    const int32_t integrali = ColonneIntegrali(s, tabelle, inGioco);
     t.Labba[1] = TestoConSegno(integrali);
     t.Labba[4] = TestoConSegno(s.NumColonneCondizionate);
     t.Labba[3] = TestoConSegno(s.NumColonneRidotte);
@@ -195,7 +196,7 @@ TestiContatori TestiPronostico(Programma& p) {
     // As the run showed it.  A result of no column tells nothing once it is
     // no longer the run's own (after a cancel, a save or an open).
     const bool tenute = s.NumColonneRidotte > 0 || s.NumColonneCondizionate > 0;
-    t.Labba[5] = tenute || s.SistemaSviluppato ? TestoConSegno(ColonneEliminate(s, ColonneEsaminate(p))) : "0";
+    t.Labba[5] = tenute || s.SistemaSviluppato ? TestoConSegno(ColonneEliminate(s, ColonneEsaminate(s))) : "0";
     t.Labba[9] = "0";
     t.Labba[8] = "0";
     if (s.NumColonneRidotte > 0) {
@@ -204,29 +205,29 @@ TestiContatori TestiPronostico(Programma& p) {
             t.Labba[8] = FattoreRiduzioneMostrato(static_cast<float>(s.NumColonneRappresentate) /
                                                static_cast<float>(s.NumColonneRidotte));
     }
-    CalcolaCostoSistema(p.Sistema, p.Varie, s.NumColonneFinali > 0 ? s.NumColonneFinali : integrali);
+    CalcolaCostoSistema(s, v, s.NumColonneFinali > 0 ? s.NumColonneFinali : integrali);
     t.Labba[2] = s.CostoSistemaTesto;
     return t;
 }
 
-void RicalcoloImmediato(Programma& p, Domande& domande, const std::function<void()>& sviluppa,
+void RicalcoloImmediato(const SistemaCorrente& s, ImpostazioniVarie& v, int32_t& interrompi, bool& ricalcoloInCorso,
+                        int32_t& stopRicalcolo, Domande& domande, const std::function<void()>& sviluppa,
                         const std::function<void()>& prima, const std::function<void()>& dopo) {
-    if (p.Varie.CalcoloImmediato == 1 && p.Sistema.ContaNumeriInGioco() >= 5 && !PronosticoSviluppabile(p, domande))
-        return;
-    p.InterrompiSviluppo = 1;
-    while (p.Varie.CalcoloImmediato == 1) {
+    if (v.CalcoloImmediato == 1 && s.ContaNumeriInGioco() >= 5 && !PronosticoSviluppabile(s, domande)) return;
+    interrompi = 1;
+    while (v.CalcoloImmediato == 1) {
         if (prima) prima();
-        p.RicalcoloInCorso = true;
-        p.Varie.CalcoloImmediato = 0;
+        ricalcoloInCorso = true;
+        v.CalcoloImmediato = 0;
         sviluppa();
-        p.Varie.CalcoloImmediato = 1;
-        p.RicalcoloInCorso = false;
+        v.CalcoloImmediato = 1;
+        ricalcoloInCorso = false;
         if (dopo) dopo();
-        if (p.StopRicalcolo == StopRicalcoloUtente) {
-            p.StopRicalcolo = 0;
+        if (stopRicalcolo == StopRicalcoloUtente) {
+            stopRicalcolo = 0;
             break;
         }
-        if (p.InterrompiSviluppo != 1) break;
-        p.InterrompiSviluppo = 0;
+        if (interrompi != 1) break;
+        interrompi = 0;
     }
 }

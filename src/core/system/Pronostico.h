@@ -12,8 +12,10 @@
 
 #include "core/app/Avvisi.h"
 
-struct Programma;
+class Azzeramenti;
+struct ImpostazioniVarie;
 struct SistemaCorrente;
+struct TabelleFisse;
 
 // What a change of one number does to it.
 enum ModoCella : int32_t {
@@ -38,24 +40,26 @@ std::string TestoConSegno(int64_t valore);
 bool ApplicaModoCella(SistemaCorrente& s, int n, ModoCella modo);
 
 // The change of one cell of the number grid as the window applies it: unless
-// the mode is CellaGiaApplicata, a pending double click drops the change
-// (returns false), a developed result is dropped (when `condizionateMostrate`
-// or SviluppoEseguito), the system is marked modified and the mode applied.
-bool ApplicaModificaCella(Programma& p, int n, ModoCella modo, bool condizionateMostrate);
+// the mode is CellaGiaApplicata, a pending double click (`parametroComune`
+// DoppioClicElenco, then cleared) drops the change (returns false), a
+// developed result is dropped (when `condizionateMostrate` or
+// SviluppoEseguito), the system is marked modified and the mode applied.
+bool ApplicaModificaCella(SistemaCorrente& s, Azzeramenti& azzera, int32_t& parametroComune, bool sviluppoInCorso,
+                          int n, ModoCella modo, bool condizionateMostrate);
 
 // Every change of the forecast, whoever makes it (the number grid, the
 // statistical forecast, the number groups, the all/none buttons), passes
 // here: a developed result no longer matches the forecast and is dropped
 // (unless a development is running: the change stops it), and the system is
 // marked modified.
-void PronosticoCambiato(Programma& p);
+void PronosticoCambiato(SistemaCorrente& s, Azzeramenti& azzera, bool sviluppoInCorso);
 // Whether the current system holds a developed result (counters or flag).
 bool HaRisultato(const SistemaCorrente& s);
 
 // The columns of the integral system of n numbers in play (the fixed ones,
 // NumFisse, included): C(n - f, 5 - f), as every column holds the f fixed
 // numbers; 0 below five numbers or above five fixed.
-int32_t ColonneIntegrali(const Programma& p, int inGioco);
+int32_t ColonneIntegrali(const SistemaCorrente& s, const TabelleFisse& tabelle, int inGioco);
 
 // The same of the forecast as StatoNumeri holds it (NumFisse not read).
 int64_t IntegraleDelPronostico(const SistemaCorrente& s);
@@ -67,7 +71,7 @@ int64_t IntegraleDelPronostico(const SistemaCorrente& s);
 int64_t ColonneEliminate(const SistemaCorrente& s, int64_t esaminate);
 // The columns the current result was drawn from: the columns of the system
 // opened for re-working, else the integral of the forecast.
-int64_t ColonneEsaminate(const Programma& p);
+int64_t ColonneEsaminate(const SistemaCorrente& s);
 
 // The mode of a key pressed on the number grid; nothing for other keys.
 std::optional<ModoCella> ModoDelTasto(int carattere);
@@ -76,25 +80,26 @@ inline int NumeroSuccessivo(int n) { return n >= 50 ? 1 : n + 1; }
 
 // A development needs five numbers in play or fixed and two EuroNumeri; when
 // they are missing the user is told ("Sviluppo:") and the answer is false.
-bool PronosticoSviluppabile(const Programma& p, Domande& domande);
+bool PronosticoSviluppabile(const SistemaCorrente& s, Domande& domande);
 
 // After a development started by the user (the menu, the toolbar, the forecast
 // window's button): whether "Condizioni sul sistema" is loaded again to show
 // the new result.  The set-up shows that window; a stopped run and an
-// orthogonal one have no result for it.
-bool CondizioniSulSistemaDaRicaricare(const Programma& p);
+// orthogonal one have no result for it (`interrompi` is InterrompiSviluppo).
+bool CondizioniSulSistemaDaRicaricare(const SistemaCorrente& s, const ImpostazioniVarie& v, int32_t interrompi);
 
 // The one step after a window other than the number grid rewrote the
 // forecast (the statistics copies, the number groups, the statistical and
 // random forecasts): the developed result dropped (its listeners disable the
 // column commands), the system modified, the forecast counted again.
 // Returns the numbers in play.
-int PronosticoRiscritto(Programma& p);
+int PronosticoRiscritto(SistemaCorrente& s, ImpostazioniVarie& v, const TabelleFisse& tabelle, Azzeramenti& azzera,
+                        bool sviluppoInCorso);
 
 // Recounts NumFisse, the pairs of extra numbers and the cost (of the final
 // columns when the system holds them, else of the integral); returns the
 // numbers in play (fixed ones included).
-int ContaPronostico(Programma& p);
+int ContaPronostico(SistemaCorrente& s, ImpostazioniVarie& v, const TabelleFisse& tabelle);
 
 // Texts of the counter labels Labba(0..10) and of the status bar's panel 4.
 struct TestiContatori {
@@ -104,7 +109,7 @@ struct TestiContatori {
 
 // Everything MostraPronostico writes: recounts NumFisse, marks ColonneDaSalvare
 // when there are final columns and computes the cost text of the system.
-TestiContatori TestiPronostico(Programma& p);
+TestiContatori TestiPronostico(SistemaCorrente& s, const ImpostazioniVarie& v, const TabelleFisse& tabelle);
 
 // The reduction factor as every counter shows it: two decimals after a comma.
 std::string FattoreRiduzioneMostrato(float r);
@@ -123,8 +128,12 @@ std::string TestoGaranzia(int32_t codiceSistema, int32_t tipoOrtogonale);
 // enables the conditions overview there).  It refuses as the develop button
 // does: with five numbers or more in play but fewer than two EuroNumeri it
 // asks for them through `domande` and develops nothing (with fewer numbers
-// the development does nothing, and nothing is said).
-void RicalcoloImmediato(Programma& p, Domande& domande, const std::function<void()>& sviluppa,
+// the development does nothing, and nothing is said).  `interrompi`,
+// `ricalcoloInCorso` and `stopRicalcolo` are the run flags InterrompiSviluppo,
+// RicalcoloInCorso and StopRicalcolo, which the development and the newer
+// change write while the loop runs.
+void RicalcoloImmediato(const SistemaCorrente& s, ImpostazioniVarie& v, int32_t& interrompi, bool& ricalcoloInCorso,
+                        int32_t& stopRicalcolo, Domande& domande, const std::function<void()>& sviluppa,
                         const std::function<void()>& prima = {}, const std::function<void()>& dopo = {});
 
 // StopRicalcolo value of the stop button.

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "core/system/EuroNumeri.h"
-#include "core/program/Programma.h"
-#include "core/system/Azzeramenti.h"
 #include "core/system/Pronostico.h"
+#include "core/system/SistemaCorrente.h"
 
 void ScegliPiuFrequenti(FrequenzeStatistiche& f, SelezioneStatistica& s, int quanti) {
     for (int k = 0; k < quanti; ++k) {
@@ -54,34 +52,34 @@ FrequenzeStatistiche ContaFrequenzeArchivio(const std::vector<NumeriEstrazione>&
     return f;
 }
 
-int ScriviPronosticoStatistico(Programma& p, const SelezioneStatistica& s) {
-    SistemaCorrente& sc = p.Sistema;
+int ScriviPronosticoStatistico(SistemaCorrente& sc, ImpostazioniVarie& v, const TabelleFisse& tabelle,
+                               Azzeramenti& azzera, bool sviluppoInCorso, const SelezioneStatistica& s) {
     sc.ModoRielaborazione = 0;
     for (int n = 1; n <= 50; ++n)
         if (sc.StatoNumeri[n] != NumeroCapogioco) sc.StatoNumeri[n] = s[n] == 1 ? NumeroInGioco : NumeroEscluso;
-    return PronosticoRiscritto(p);
+    return PronosticoRiscritto(sc, v, tabelle, azzera, sviluppoInCorso);
 }
 
 namespace {
 
-SelezioneStatistica SelezioneDaPronostico(const Programma& p) {
+SelezioneStatistica SelezioneDaPronostico(const SistemaCorrente& sc) {
     SelezioneStatistica s{};
-    for (int n = 1; n <= 50; ++n) s[n] = p.Sistema.StatoNumeri[n] == NumeroInGioco ? 1 : 0;
+    for (int n = 1; n <= 50; ++n) s[n] = sc.StatoNumeri[n] == NumeroInGioco ? 1 : 0;
     return s;
 }
 
-bool EsisteStato(const Programma& p, int32_t stato) {
+bool EsisteStato(const SistemaCorrente& sc, int32_t stato) {
     for (int n = 1; n <= 50; ++n)
-        if (p.Sistema.StatoNumeri[n] == stato) return true;
+        if (sc.StatoNumeri[n] == stato) return true;
     return false;
 }
 
 // Draws until the number has state `stato`, then gives it `nuovo`.
-void CambiaACaso(Programma& p, const Estrattore& estrai, int32_t stato, int32_t nuovo) {
+void CambiaACaso(SistemaCorrente& sc, const Estrattore& estrai, int32_t stato, int32_t nuovo) {
     for (;;) {
         const int n = estrai();
-        if (n >= 1 && n <= 50 && p.Sistema.StatoNumeri[n] == stato) {
-            p.Sistema.StatoNumeri[n] = nuovo;
+        if (n >= 1 && n <= 50 && sc.StatoNumeri[n] == stato) {
+            sc.StatoNumeri[n] = nuovo;
             return;
         }
     }
@@ -89,11 +87,12 @@ void CambiaACaso(Programma& p, const Estrattore& estrai, int32_t stato, int32_t 
 
 }  // namespace
 
-bool PronosticoCasuale(Programma& p, int richiesti, const Estrattore& estrai) {
-    const int fissi = p.Sistema.ContaNumeriFissi();
+bool PronosticoCasuale(SistemaCorrente& sc, ImpostazioniVarie& v, const TabelleFisse& tabelle, Azzeramenti& azzera,
+                       bool sviluppoInCorso, int richiesti, const Estrattore& estrai) {
+    const int fissi = sc.ContaNumeriFissi();
     if (richiesti <= 0 || richiesti + fissi > 50) return false;
     SelezioneStatistica s{};
-    for (int n = 1; n <= 50; ++n) s[n] = p.Sistema.StatoNumeri[n] == NumeroCapogioco ? 2 : 0;
+    for (int n = 1; n <= 50; ++n) s[n] = sc.StatoNumeri[n] == NumeroCapogioco ? 2 : 0;
     for (int k = 0; k < richiesti; ++k)
         for (;;) {
             const int n = estrai();
@@ -102,39 +101,41 @@ bool PronosticoCasuale(Programma& p, int richiesti, const Estrattore& estrai) {
                 break;
             }
         }
-    ScriviPronosticoStatistico(p, s);
+    ScriviPronosticoStatistico(sc, v, tabelle, azzera, sviluppoInCorso, s);
     return true;
 }
 
-bool AggiungiCasuale(Programma& p, const Estrattore& estrai) {
-    if (!EsisteStato(p, NumeroEscluso)) return false;
-    CambiaACaso(p, estrai, NumeroEscluso, NumeroInGioco);
-    ScriviPronosticoStatistico(p, SelezioneDaPronostico(p));
+bool AggiungiCasuale(SistemaCorrente& sc, ImpostazioniVarie& v, const TabelleFisse& tabelle, Azzeramenti& azzera,
+                     bool sviluppoInCorso, const Estrattore& estrai) {
+    if (!EsisteStato(sc, NumeroEscluso)) return false;
+    CambiaACaso(sc, estrai, NumeroEscluso, NumeroInGioco);
+    ScriviPronosticoStatistico(sc, v, tabelle, azzera, sviluppoInCorso, SelezioneDaPronostico(sc));
     return true;
 }
 
-bool TogliCasuale(Programma& p, const Estrattore& estrai) {
-    if (!EsisteStato(p, NumeroInGioco)) return false;
-    CambiaACaso(p, estrai, NumeroInGioco, NumeroEscluso);
-    ScriviPronosticoStatistico(p, SelezioneDaPronostico(p));
+bool TogliCasuale(SistemaCorrente& sc, ImpostazioniVarie& v, const TabelleFisse& tabelle, Azzeramenti& azzera,
+                  bool sviluppoInCorso, const Estrattore& estrai) {
+    if (!EsisteStato(sc, NumeroInGioco)) return false;
+    CambiaACaso(sc, estrai, NumeroInGioco, NumeroEscluso);
+    ScriviPronosticoStatistico(sc, v, tabelle, azzera, sviluppoInCorso, SelezioneDaPronostico(sc));
     return true;
 }
 
-bool FrequenzePossibili(const Programma& p, int piu, int media, int meno) {
-    return piu + media + meno + p.Sistema.ContaNumeriFissi() < 51;
+bool FrequenzePossibili(const SistemaCorrente& sc, int piu, int media, int meno) {
+    return piu + media + meno + sc.ContaNumeriFissi() < 51;
 }
 
-void PronosticoPerFrequenza(Programma& p, const std::vector<NumeriEstrazione>& estrazioni, int piu, int media,
-                            int meno) {
-    const int32_t concorsi = p.Archivio.ConcorsiInGioco;
+void PronosticoPerFrequenza(SistemaCorrente& sc, ImpostazioniVarie& v, const TabelleFisse& tabelle, Azzeramenti& azzera,
+                            bool sviluppoInCorso, int32_t concorsi, const std::vector<NumeriEstrazione>& estrazioni,
+                            int piu, int media, int meno) {
     const FrequenzeStatistiche copia = ContaFrequenzeArchivio(estrazioni, concorsi);
     SelezioneStatistica s{};
-    for (int n = 1; n <= 50; ++n) s[n] = p.Sistema.StatoNumeri[n] == NumeroCapogioco ? 2 : 0;
+    for (int n = 1; n <= 50; ++n) s[n] = sc.StatoNumeri[n] == NumeroCapogioco ? 2 : 0;
     FrequenzeStatistiche f = copia;
     ScegliMediaFrequenza(f, s, media, concorsi);
     f = copia;
     ScegliPiuFrequenti(f, s, piu);
     f = copia;
     ScegliMenoFrequenti(f, s, meno, concorsi);
-    ScriviPronosticoStatistico(p, s);
+    ScriviPronosticoStatistico(sc, v, tabelle, azzera, sviluppoInCorso, s);
 }

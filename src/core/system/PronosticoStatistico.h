@@ -10,7 +10,10 @@
 
 #include "core/system/FigureArchivio.h"
 
-struct Programma;
+class Azzeramenti;
+struct ImpostazioniVarie;
+struct SistemaCorrente;
+struct TabelleFisse;
 
 // Per number 1..50: 0 free, 1 chosen for play, 2 fixed; cell 0 takes a choice
 // that found no number.
@@ -31,19 +34,27 @@ void ScegliMediaFrequenza(FrequenzeStatistiche& f, SelezioneStatistica& s, int q
 FrequenzeStatistiche ContaFrequenzeArchivio(const std::vector<NumeriEstrazione>& estrazioni, int32_t concorsi);
 
 // Each returns false (and changes nothing) when it cannot act; otherwise it
-// writes the forecast (ScriviPronosticoStatistico).
-bool PronosticoCasuale(Programma& p, int richiesti, const Estrattore& estrai);
-bool AggiungiCasuale(Programma& p, const Estrattore& estrai);
-bool TogliCasuale(Programma& p, const Estrattore& estrai);
-// "Inserisci": the numbers of the three sliders (most, middle, least frequent).
-void PronosticoPerFrequenza(Programma& p, const std::vector<NumeriEstrazione>& estrazioni, int piu, int media,
-                            int meno);
+// writes the forecast (ScriviPronosticoStatistico, with the same parts of the
+// state).
+bool PronosticoCasuale(SistemaCorrente& sc, ImpostazioniVarie& v, const TabelleFisse& tabelle, Azzeramenti& azzera,
+                       bool sviluppoInCorso, int richiesti, const Estrattore& estrai);
+bool AggiungiCasuale(SistemaCorrente& sc, ImpostazioniVarie& v, const TabelleFisse& tabelle, Azzeramenti& azzera,
+                     bool sviluppoInCorso, const Estrattore& estrai);
+bool TogliCasuale(SistemaCorrente& sc, ImpostazioniVarie& v, const TabelleFisse& tabelle, Azzeramenti& azzera,
+                  bool sviluppoInCorso, const Estrattore& estrai);
+// "Inserisci": the numbers of the three sliders (most, middle, least frequent)
+// over the first `concorsi` draws (ConcorsiInGioco).
+void PronosticoPerFrequenza(SistemaCorrente& sc, ImpostazioniVarie& v, const TabelleFisse& tabelle, Azzeramenti& azzera,
+                            bool sviluppoInCorso, int32_t concorsi, const std::vector<NumeriEstrazione>& estrazioni,
+                            int piu, int media, int meno);
 // Whether "Inserisci" may be pressed: the sliders ask for no more numbers than are free.
-bool FrequenzePossibili(const Programma& p, int piu, int media, int meno);
+bool FrequenzePossibili(const SistemaCorrente& sc, int piu, int media, int meno);
 
 // Writes the selection into the forecast: a developed result is dropped
 // (unless the real calculation keeps it for the recount, or a development is
 // running and will be stopped), the re-working
 // ends, the system is marked modified, every number not fixed is out unless
-// chosen.  Returns the numbers in play, fixed ones included.
-int ScriviPronosticoStatistico(Programma& p, const SelezioneStatistica& s);
+// chosen (PronosticoRiscritto).  Returns the numbers in play, fixed ones
+// included.
+int ScriviPronosticoStatistico(SistemaCorrente& sc, ImpostazioniVarie& v, const TabelleFisse& tabelle,
+                               Azzeramenti& azzera, bool sviluppoInCorso, const SelezioneStatistica& s);

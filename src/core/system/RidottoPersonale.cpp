@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/system/EuroNumeri.h"
-#include "core/program/Programma.h"
+#include "core/app/Impostazioni.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Azzeramenti.h"
+#include "core/system/EuroNumeri.h"
 #include "core/system/Pronostico.h"
+#include "core/system/SistemaCorrente.h"
 
 namespace fs = std::filesystem;
 
@@ -191,13 +192,13 @@ EsitoRidotto Rifiuta(EsitoRidotto esito, const std::string& nome, Domande& d) {
 
 }  // namespace
 
-EsitoRidotto InserisciRidottoPersonale(Programma& p, const std::string& nome, int numeriMostrati, Domande& d) {
-    SistemaCorrente& s = p.Sistema;
+EsitoRidotto InserisciRidottoPersonale(SistemaCorrente& s, Azzeramenti& azzera, const fs::path& cartella,
+                                       const std::string& nome, int numeriMostrati, Domande& d) {
     // Everything is read and mapped aside; the system changes only when the
     // whole design fits the forecast.
     std::string byte;
     if (nome.empty() || nome.find('/') != std::string::npos || nome.find('\\') != std::string::npos ||
-        !LeggiByteFile(TrovaSenzaMaiuscole(p.Percorso("ridotti"), nome), byte))
+        !LeggiByteFile(TrovaSenzaMaiuscole(cartella / "ridotti", nome), byte))
         return Rifiuta(EsitoRidotto::Inesistente, nome, d);
     LettoreTesto in(byte, nome);
     int32_t righe = 0, garanzia = 0;
@@ -223,7 +224,7 @@ EsitoRidotto InserisciRidottoPersonale(Programma& p, const std::string& nome, in
     s.DifferenzaAttiva = 0;
     s.DifferenzaColonne = 0;
     s.CoperturaPercento = 100;
-    p.AzzeraStatisticheSistema();
+    azzera.AzzeraStatisticheSistema();
     if (!s.Colonne.Ricrea()) return Rifiuta(EsitoRidotto::Inesistente, nome, d);
     for (int32_t r = 0; r < righe; ++r) std::copy(colonne[r].begin(), colonne[r].end(), s.Colonne.Riga(r + 1));
     s.NumColonneInMemoria = righe;
@@ -243,9 +244,8 @@ EsitoRidotto InserisciRidottoPersonale(Programma& p, const std::string& nome, in
     return EsitoRidotto::Inserito;
 }
 
-std::vector<std::pair<int, std::string>> TestiDopoRidotto(Programma& p) {
-    const SistemaCorrente& s = p.Sistema;
-    CalcolaCostoSistema(p.Sistema, p.Varie, s.NumColonneFinali);
+std::vector<std::pair<int, std::string>> TestiDopoRidotto(SistemaCorrente& s, const ImpostazioniVarie& v) {
+    CalcolaCostoSistema(s, v, s.NumColonneFinali);
     return {{2, s.CostoSistemaTesto},         {7, TestoConSegno(s.CodiceSistema)}, {10, "5"},
             {3, TestoConSegno(s.NumColonneRidotte)}, {5, "0"},                      {4, "0"}};
 }

@@ -12,7 +12,9 @@
 
 #include "core/app/Avvisi.h"
 
-struct Programma;
+class Azzeramenti;
+struct ImpostazioniVarie;
+struct SistemaCorrente;
 
 using RigaRidotto = std::array<uint8_t, 5>;
 
@@ -52,12 +54,14 @@ std::string NuovoNomeRidotto(const std::filesystem::path& cartella);
 enum class EsitoRidotto { Inserito, Inesistente, Manomesso };
 EsitoRidotto MappaRidottoSulPronostico(std::vector<RigaRidotto>& righe, const std::array<int32_t, 51>& statoNumeri);
 
-// Inserts the personal design ridotti/<nome> (the name carries its extension)
-// as the developed result of the current system.  `numeriMostrati` is the
-// count of numbers in play the forecast window shows.  A refusal shows its
-// message through `d` and leaves the current system as it was.
-EsitoRidotto InserisciRidottoPersonale(Programma& p, const std::string& nome, int numeriMostrati, Domande& d);
+// Inserts the personal design ridotti/<nome> of the program folder `cartella`
+// (the name carries its extension) as the developed result of the current
+// system.  `numeriMostrati` is the count of numbers in play the forecast
+// window shows.  A refusal shows its message through `d` and leaves the
+// current system as it was.
+EsitoRidotto InserisciRidottoPersonale(SistemaCorrente& s, Azzeramenti& azzera, const std::filesystem::path& cartella,
+                                       const std::string& nome, int numeriMostrati, Domande& d);
 
 // The counter labels (index, text) written after an insertion.
-std::vector<std::pair<int, std::string>> TestiDopoRidotto(Programma& p);
+std::vector<std::pair<int, std::string>> TestiDopoRidotto(SistemaCorrente& s, const ImpostazioniVarie& v);
 using TestiRidottoInserito = std::vector<std::pair<int, std::string>>;

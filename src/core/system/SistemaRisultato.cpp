@@ -7,21 +7,20 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "core/program/Programma.h"
-#include "core/app/TestoFile.h"
 #include "core/app/IndiceSottoinsiemi.h"
+#include "core/app/TestoFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FileSorgente(const Programma& p, const std::string& nome, const char* estensione) {
-    return TrovaSenzaMaiuscole(p.Percorso("quv"), nome + estensione);
+fs::path FileSorgente(const fs::path& cartella, const std::string& nome, const char* estensione) {
+    return TrovaSenzaMaiuscole(cartella / "quv", nome + estensione);
 }
 
-std::string ByteSistema(const Programma& p, const std::string& nome) {
+std::string ByteSistema(const fs::path& cartella, const std::string& nome) {
     std::string byte;
-    if (!LeggiByteFile(FileSorgente(p, nome, ".sse"), byte))
+    if (!LeggiByteFile(FileSorgente(cartella, nome, ".sse"), byte))
         throw GuastoSorgente{"il file " + nome + ".sse non si apre"};
     return byte;
 }
@@ -51,10 +50,10 @@ bool NumeriInQualsiasiOrdine(std::string_view riga, uint8_t* c) {
 
 }  // namespace
 
-TestataSorgente LeggiTestataSorgente(const Programma& p, const std::string& nome, int32_t& colonne) {
+TestataSorgente LeggiTestataSorgente(const fs::path& cartella, const std::string& nome, int32_t& colonne) {
     colonne = 0;
     std::string byte;
-    if (!LeggiByteFile(FileSorgente(p, nome, ".sse"), byte)) return TestataSorgente::Guasta;
+    if (!LeggiByteFile(FileSorgente(cartella, nome, ".sse"), byte)) return TestataSorgente::Guasta;
     if (byte.empty()) return TestataSorgente::Vuota;
     try {
         LettoreTesto l(std::move(byte), nome + ".sse");
@@ -69,10 +68,10 @@ TestataSorgente LeggiTestataSorgente(const Programma& p, const std::string& nome
     return TestataSorgente::Letta;
 }
 
-std::vector<int32_t> StatiSorgente(const Programma& p, const std::string& nome) {
+std::vector<int32_t> StatiSorgente(const fs::path& cartella, const std::string& nome) {
     std::vector<int32_t> stati;
     try {
-        LettoreTesto l(ByteSistema(p, nome), nome + ".sse");
+        LettoreTesto l(ByteSistema(cartella, nome), nome + ".sse");
         if (l.FineAssoluta()) return stati;
         for (int i = 1; i <= 20; ++i) l.Intero(INT32_MIN, INT32_MAX);
         while (stati.size() < 50 && !l.Fine()) stati.push_back(static_cast<int32_t>(l.Intero(INT32_MIN, INT32_MAX)));
@@ -82,8 +81,8 @@ std::vector<int32_t> StatiSorgente(const Programma& p, const std::string& nome) 
     return stati;
 }
 
-std::string RigaPronosticoSorgente(const Programma& p, const std::string& nome) {
-    const std::string byte = ByteSistema(p, nome);
+std::string RigaPronosticoSorgente(const fs::path& cartella, const std::string& nome) {
+    const std::string byte = ByteSistema(cartella, nome);
     const size_t inizio = byte.find('\n');
     if (inizio == std::string::npos) throw GuastoSorgente{nome + ".sse non ha il pronostico"};
     size_t fine = byte.find('\n', inizio + 1);
@@ -145,9 +144,9 @@ std::string TestoSistemaColonnare(const std::array<int64_t, 20>& testata, const 
     return s.Byte();
 }
 
-bool EsisteSistema(const Programma& p, const std::string& nome) {
+bool EsisteSistema(const fs::path& cartella, const std::string& nome) {
     std::error_code ec;
-    return fs::exists(FileSorgente(p, nome, ".cna"), ec) || fs::exists(FileSorgente(p, nome, ".sse"), ec);
+    return fs::exists(FileSorgente(cartella, nome, ".cna"), ec) || fs::exists(FileSorgente(cartella, nome, ".sse"), ec);
 }
 
 Messaggio AvvisoNomeArchivio(int modo) {
@@ -165,8 +164,8 @@ Messaggio DomandaSistemaEsistente(const std::string& nome, int modo, const std::
     return m;
 }
 
-LettoreSorgente::LettoreSorgente(const Programma& p, const std::string& nome)
-    : righe_(std::make_unique<LettoreRighe>(FileSorgente(p, nome, ".cna"))) {
+LettoreSorgente::LettoreSorgente(const fs::path& cartella, const std::string& nome)
+    : righe_(std::make_unique<LettoreRighe>(FileSorgente(cartella, nome, ".cna"))) {
     if (!righe_->Aperto()) throw GuastoSorgente{"il file " + nome + ".cna non si apre"};
 }
 
@@ -198,8 +197,8 @@ bool PresenzeColonne::Metti(const uint8_t* c) {
     return true;
 }
 
-ScritturaRisultato::ScritturaRisultato(const Programma& p, const std::string& nome)
-    : cna_(FileSorgente(p, nome, ".cna")), sse_(FileSorgente(p, nome, ".sse")) {
+ScritturaRisultato::ScritturaRisultato(const fs::path& cartella, const std::string& nome)
+    : cna_(FileSorgente(cartella, nome, ".cna")), sse_(FileSorgente(cartella, nome, ".sse")) {
     cnaAParte_ = PercorsoAccanto(cna_);
     sseAParte_ = PercorsoAccanto(sse_);
     f_ = std::fopen(cnaAParte_.c_str(), "wb");

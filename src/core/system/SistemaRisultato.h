@@ -35,14 +35,14 @@ enum class TestataSorgente {
     Vuota,   // the file is empty: a system without data
     Guasta,  // missing, or a header that does not read as numbers
 };
-TestataSorgente LeggiTestataSorgente(const Programma& p, const std::string& nome, int32_t& colonne);
+TestataSorgente LeggiTestataSorgente(const std::filesystem::path& cartella, const std::string& nome, int32_t& colonne);
 
 // The forecast of quv/<nome>.sse: the states that follow its 20 header
 // numbers, at most 50 (fewer when the file ends first).  Throws GuastoSorgente.
-std::vector<int32_t> StatiSorgente(const Programma& p, const std::string& nome);
+std::vector<int32_t> StatiSorgente(const std::filesystem::path& cartella, const std::string& nome);
 // The second line of quv/<nome>.sse as it stands (without its line end), when
 // it reads as 50 states 0..2.  Throws GuastoSorgente.
-std::string RigaPronosticoSorgente(const Programma& p, const std::string& nome);
+std::string RigaPronosticoSorgente(const std::filesystem::path& cartella, const std::string& nome);
 // Two forecasts merged number by number: fixed in either wins over in play in
 // either, which wins over out; numbers past the end of either are out.
 std::array<int32_t, 51> UnisciPronostici(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
@@ -61,7 +61,7 @@ std::string TestoSistemaCorto(int64_t colonne, std::string_view rigaPronostico, 
 std::string TestoSistemaColonnare(const std::array<int64_t, 20>& testata, const std::array<int32_t, 51>& stati);
 
 // True when quv/<nome>.cna or quv/<nome>.sse exists (in any letter case).
-bool EsisteSistema(const Programma& p, const std::string& nome);
+bool EsisteSistema(const std::filesystem::path& cartella, const std::string& nome);
 // The refusal of the reserved result name "archivio".
 Messaggio AvvisoNomeArchivio(int modo);
 
@@ -72,7 +72,11 @@ Messaggio DomandaSistemaEsistente(const std::string& nome, int modo, const std::
 // The column file of a saved system, read a line at a time.
 class LettoreSorgente {
 public:
-    // Throws GuastoSorgente when quv/<nome>.cna does not open.
+    // Throws GuastoSorgente when quv/<nome>.cna of the program folder
+    // `cartella` does not open.
+    LettoreSorgente(const std::filesystem::path& cartella, const std::string& nome);
+    // The same in the folder of the whole state, for the column operations
+    // that still hold it (defined with the state, in core/program).
     LettoreSorgente(const Programma& p, const std::string& nome);
     // The next line as it stands; false at the end of the file.
     bool Riga(std::string_view& riga);
@@ -110,7 +114,11 @@ private:
 // it removes what it wrote and leaves the old files as they were.
 class ScritturaRisultato {
 public:
-    // Throws GuastoSorgente when the temporary file cannot be created.
+    // Throws GuastoSorgente when the temporary file cannot be created in the
+    // quv folder of the program folder `cartella`.
+    ScritturaRisultato(const std::filesystem::path& cartella, const std::string& nome);
+    // The same in the folder of the whole state, for the column operations
+    // that still hold it (defined with the state, in core/program).
     ScritturaRisultato(const Programma& p, const std::string& nome);
     ~ScritturaRisultato();
     ScritturaRisultato(const ScritturaRisultato&) = delete;

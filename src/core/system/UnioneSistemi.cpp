@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/program/Programma.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/app/IndiceSottoinsiemi.h"
 #include "core/app/MaschereColonne.h"
 #include "core/system/Pronostico.h"

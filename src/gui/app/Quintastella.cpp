@@ -19,6 +19,7 @@
 #include "core/program/Attivazioni.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/CedolinaGiocata.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/system/EuroNumeri.h"
 #include "core/program/Azzeramenti.h"
 #include "core/app/Produttore.h"

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/GruppiCabala.h"
 #include "core/system/Pronostico.h"

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <chrono>
 
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/development/AvanzamentoSviluppo.h"

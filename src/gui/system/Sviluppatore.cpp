@@ -16,6 +16,7 @@
 #include <QScrollBar>
 
 #include "core/app/Impostazioni.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/TastiCifre.h"

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
 #include "core/system/SistemaRisultato.h"

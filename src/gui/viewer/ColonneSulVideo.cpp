@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/program/ProcedureStampa.h"
 #include "core/system/SistemaRisultato.h"

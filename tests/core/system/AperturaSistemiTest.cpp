@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/AperturaSistemi.h"
 #include "core/system/NomeFile.h"

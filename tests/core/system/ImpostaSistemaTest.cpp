@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/program/AvvioUscita.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/ImpostaSistema.h"
 #include "support/CartellaProva.h"

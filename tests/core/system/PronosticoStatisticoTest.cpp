@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "core/program/AvvioUscita.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/PronosticoStatistico.h"
 #include "support/CartellaProva.h"

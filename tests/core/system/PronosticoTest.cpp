@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/program/AvvioUscita.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/statistics/CopiePronostico.h"

@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include "core/program/AvvioUscita.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "gui/app/DomandeQt.h"
 #include "gui/app/Quintastella.h"

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/ConfrontoVincenti.h"

@@ -15,6 +15,7 @@
 #include <memory>
 #include <filesystem>
 
+#include "core/program/ProcedureSistema.h"
 #include "core/system/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
 #include "core/program/Programma.h"
