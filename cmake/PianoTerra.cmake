@@ -44,17 +44,12 @@ set(eccezioni
   printing/Tabulato.cpp:9
   statistics/CopiePronostico.cpp:6
   system/AperturaSistemi.cpp:4
-  system/FileColonne.cpp:13
-  system/FileSistema.cpp:9
   system/ImpostaSistema.cpp:7
-  system/LetturaColonne.cpp:7
   system/OperazioniColonne.cpp:10
   system/Pronostico.cpp:8
   system/PronosticoStatistico.cpp:6
   system/RidottoPersonale.cpp:7
   system/SistemaRisultato.cpp:10
-  system/TestoColonne.cpp:5
-  system/TestoColonne.cpp:6
   system/UnioneSistemi.cpp:7
   ticketoffice/ColonnePiramide.cpp:5
   ticketoffice/SistemaAccantonato.cpp:8
