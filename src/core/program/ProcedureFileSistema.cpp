@@ -5,6 +5,8 @@
 #include "core/app/TestoFile.h"
 #include "core/program/AvvioUscita.h"
 
+// The forms the procedures above the system files still call with the whole state.
+
 LetturaColonne::LetturaColonne(const Programma& p, const char* nome) : LetturaColonne(p.Cartella, nome) {}
 
 FonteColonne::FonteColonne(const Programma& p) : FonteColonne(p.Sistema, p.Cartella) {}
@@ -20,6 +22,8 @@ EsitoFile ConcludiSistemaColonnare(Programma& p, int32_t colonne, const std::arr
     return ConcludiSistemaColonnare(p.Sistema, p.Condizioni, p.Varie, p.Archivio.RitardiAmbata, p.Cartella, colonne,
                                     numeri);
 }
+
+// The procedures that ask the program's save question.
 
 EsitoFile ImportaColonneTesto(Programma& p, Domande& d, const std::filesystem::path& percorso, bool nuovoSistema) {
     SistemaCorrente& s = p.Sistema;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/program/Programma.h"
 #include "core/system/FileColonne.h"
