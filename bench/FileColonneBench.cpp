@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/program/ProcedureFileSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/FileColonne.h"
 

@@ -32,12 +32,7 @@ set(eccezioni
   development/SviluppoOrtogonale.cpp:14
   printing/Tabulato.cpp:9
   statistics/CopiePronostico.cpp:6
-  system/FileColonne.cpp:13
-  system/FileSistema.cpp:9
-  system/LetturaColonne.cpp:7
   system/OperazioniColonne.cpp:10
-  system/TestoColonne.cpp:5
-  system/TestoColonne.cpp:6
   system/UnioneSistemi.cpp:7
   viewer/ColonneVideo.cpp:5
 )

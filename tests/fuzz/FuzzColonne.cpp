@@ -1,6 +1,7 @@
 // Column file quv/<name>.cna, read into the store and the overflow file by
 // the count of columns the system file gave: the first two bytes choose it.
 #include "Ambiente.h"
+#include "core/program/ProcedureFileSistema.h"
 #include "core/system/FileColonne.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {

@@ -1,6 +1,7 @@
 // System file quv/<name>.sse, frame section included, in the current and the
 // previous version's layout, in each load mode.
 #include "Ambiente.h"
+#include "core/program/ProcedureFileSistema.h"
 #include "core/system/FileSistema.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {

@@ -10,8 +10,8 @@
 #include <vector>
 #include <unistd.h>
 
-#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
+#include "core/system/SistemaCorrente.h"
 
 namespace fs = std::filesystem;
 
@@ -170,15 +170,15 @@ bool LeggiRigaColonna(std::string_view riga, uint8_t* numeri, bool virgole) {
     return std::adjacent_find(numeri, numeri + 5) == numeri + 5;
 }
 
-void SvuotaFileEccedenza(const Programma& p) {
-    FILE* f = std::fopen(p.Percorso(FileEccedenza).c_str(), "wb");
+void SvuotaFileEccedenza(const fs::path& cartella) {
+    FILE* f = std::fopen((cartella / FileEccedenza).c_str(), "wb");
     if (f) std::fclose(f);
 }
 
-EsitoFile PreparaColonneSistema(const Programma& p, const Avanzamento& avanzamento, fs::path& provvisorio) {
-    const SistemaCorrente& s = p.Sistema;
+EsitoFile PreparaColonneSistema(const SistemaCorrente& s, const fs::path& cartella, const Avanzamento& avanzamento,
+                                fs::path& provvisorio) {
     EsitoFile esito;
-    const fs::path finale = p.Percorso(FileColonneDi(s.NomeSistema));
+    const fs::path finale = cartella / FileColonneDi(s.NomeSistema);
     provvisorio = PercorsoAccanto(finale);
     try {
         if (s.NumColonneInMemoria < 0 || s.NumColonneInMemoria > s.Colonne.MaxColonne() ||
@@ -189,7 +189,7 @@ EsitoFile PreparaColonneSistema(const Programma& p, const Avanzamento& avanzamen
         const int64_t eccedenza = static_cast<int64_t>(s.NumColonneFinali) - s.NumColonneInMemoria;
         if (eccedenza > 0) {
             // The overflow part, copied line by line as the overflow file holds it.
-            LettoreRighe righe(p.Percorso(FileEccedenza));
+            LettoreRighe righe(cartella / FileEccedenza);
             if (!righe.Aperto()) throw ErroreScrittura("il file di eccedenza quv.quv non si apre");
             std::string_view riga;
             for (int64_t i = 0; i < eccedenza; ++i) {
@@ -227,27 +227,26 @@ EsitoFile PreparaColonneSistema(const Programma& p, const Avanzamento& avanzamen
     return esito;
 }
 
-EsitoFile SalvaColonneSistema(Programma& p, const Avanzamento& avanzamento) {
+EsitoFile SalvaColonneSistema(SistemaCorrente& sistema, const fs::path& cartella, const Avanzamento& avanzamento) {
     fs::path provvisorio;
-    EsitoFile esito = PreparaColonneSistema(p, avanzamento, provvisorio);
+    EsitoFile esito = PreparaColonneSistema(sistema, cartella, avanzamento, provvisorio);
     if (!esito.Riuscito) return esito;
     std::error_code ec;
-    fs::rename(provvisorio, TrovaSenzaMaiuscole(p.Percorso("quv"), p.Sistema.NomeSistema + ".cna"), ec);
+    fs::rename(provvisorio, TrovaSenzaMaiuscole(cartella / "quv", sistema.NomeSistema + ".cna"), ec);
     if (ec) {
         fs::remove(provvisorio, ec);
         esito.Riuscito = false;
-        esito.Avviso = AvvisoNonSalvato(p.Sistema.NomeSistema, "impossibile sostituire il file delle colonne");
+        esito.Avviso = AvvisoNonSalvato(sistema.NomeSistema, "impossibile sostituire il file delle colonne");
         return esito;
     }
-    p.Sistema.ColonneDaSalvare = false;
-    p.Sistema.SistemaModificato = false;
-    p.Sistema.SistemaSviluppato = false;
-    p.Sistema.ColonneDaConservare = true;
+    sistema.ColonneDaSalvare = false;
+    sistema.SistemaModificato = false;
+    sistema.SistemaSviluppato = false;
+    sistema.ColonneDaConservare = true;
     return esito;
 }
 
-EsitoFile LeggiColonneSistema(Programma& p, const Avanzamento& avanzamento) {
-    SistemaCorrente& s = p.Sistema;
+EsitoFile LeggiColonneSistema(SistemaCorrente& s, const fs::path& cartella, const Avanzamento& avanzamento) {
     EsitoFile esito;
     const int32_t maxColonne = s.Colonne.MaxColonne();
     const int64_t finali = s.NumColonneFinali;
@@ -260,7 +259,7 @@ EsitoFile LeggiColonneSistema(Programma& p, const Avanzamento& avanzamento) {
         s.NumColonneCondizionate = 0;
         s.NumColonneRappresentate = 0;
         s.Colonne.Ricrea();
-        SvuotaFileEccedenza(p);
+        SvuotaFileEccedenza(cartella);
         // A failed or cancelled load still ends as a load does.
         s.SviluppoEseguito = true;
     };
@@ -276,7 +275,7 @@ EsitoFile LeggiColonneSistema(Programma& p, const Avanzamento& avanzamento) {
         return esito;
     }
 
-    LettoreRighe righe(TrovaSenzaMaiuscole(p.Percorso("quv"), s.NomeSistema + ".cna"));
+    LettoreRighe righe(TrovaSenzaMaiuscole(cartella / "quv", s.NomeSistema + ".cna"));
     if (!righe.Aperto()) {
         senzaColonne();
         esito.Avviso = AvvisoColonne(s.NomeSistema, "Il file non si apre.");
@@ -346,7 +345,7 @@ EsitoFile LeggiColonneSistema(Programma& p, const Avanzamento& avanzamento) {
     std::string testoEccedenza;
     for (const std::string& r : righeEccedenza) testoEccedenza.append(r).append("\r\n");
     try {
-        ScriviFileAtomico(p.Percorso(FileEccedenza), testoEccedenza);
+        ScriviFileAtomico(cartella / FileEccedenza, testoEccedenza);
     } catch (const std::exception& e) {
         senzaColonne();
         esito.Avviso = AvvisoColonne(s.NomeSistema, e.what());

@@ -17,6 +17,7 @@
 #include "core/app/Avvisi.h"
 
 struct Programma;
+struct SistemaCorrente;
 
 // How a transfer of a file ended, and what to tell the user about it.
 struct EsitoFile {
@@ -46,25 +47,29 @@ void ScriviRigaColonna(const uint8_t* numeri, char* uscita);
 // a column.  `virgole`: commas separate too (the imports of a system's lines).
 bool LeggiRigaColonna(std::string_view riga, uint8_t* numeri, bool virgole = false);
 
+// The files below are named in the program folder `cartella`.
+
 // Writes the column file of the current system to a temporary file beside
 // quv/<NomeSistema>.cna and returns its path in `provvisorio`; nothing on disk
 // or in memory changes otherwise.  A cancel or a failure removes the
 // temporary file.  The overflow part is the first NumColonneFinali -
 // NumColonneInMemoria lines of the overflow file.
-EsitoFile PreparaColonneSistema(const Programma& p, const Avanzamento& avanzamento,
-                                std::filesystem::path& provvisorio);
+EsitoFile PreparaColonneSistema(const SistemaCorrente& sistema, const std::filesystem::path& cartella,
+                                const Avanzamento& avanzamento, std::filesystem::path& provvisorio);
 
 // Writes quv/<NomeSistema>.cna whole and replaces the old file only when the
 // new one is complete; then ColonneDaSalvare, SistemaSviluppato and
 // SistemaModificato become 0.  A cancel or a failure keeps the columns in
 // memory and the old file on disk.
-EsitoFile SalvaColonneSistema(Programma& p, const Avanzamento& avanzamento = {});
+EsitoFile SalvaColonneSistema(SistemaCorrente& sistema, const std::filesystem::path& cartella,
+                              const Avanzamento& avanzamento = {});
 
 // Reads quv/<NomeSistema>.cna into the overflow file and the store, split at
 // the current MaxColonne, by the NumColonneFinali already set.  A missing,
 // short or damaged file is reported and the system stays without columns;
 // a cancel leaves it without columns too, silently.
-EsitoFile LeggiColonneSistema(Programma& p, const Avanzamento& avanzamento = {});
+EsitoFile LeggiColonneSistema(SistemaCorrente& sistema, const std::filesystem::path& cartella,
+                              const Avanzamento& avanzamento = {});
 
 // The lines of a file read a block at a time, so that a file of tens of
 // megabytes is never held whole.
@@ -145,5 +150,9 @@ private:
     bool guasto_ = false;
 };
 
-// Empties the overflow file, creating it when missing.
+// Empties the overflow file of the program folder `cartella`, creating it
+// when missing.
+void SvuotaFileEccedenza(const std::filesystem::path& cartella);
+// The same for the procedures above this floor that still hold the whole
+// state; it lives with the state (core/program/ProcedureFileSistema.cpp).
 void SvuotaFileEccedenza(const Programma& p);

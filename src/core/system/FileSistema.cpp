@@ -5,11 +5,13 @@
 #include <memory>
 #include <system_error>
 
-#include "core/system/EuroNumeri.h"
-#include "core/program/Programma.h"
+#include "core/app/Impostazioni.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "core/system/Azzeramenti.h"
+#include "core/system/EuroNumeri.h"
 #include "core/system/FileQuadri.h"
 #include "core/system/FlussoVoci.h"
+#include "core/system/SistemaCorrente.h"
 
 namespace fs = std::filesystem;
 
@@ -40,8 +42,7 @@ struct DatiSistema {
     bool RitardiLetti = false;
 };
 
-DatiSistema DatiDi(const Programma& p) {
-    const SistemaCorrente& s = p.Sistema;
+DatiSistema DatiDi(const SistemaCorrente& s, const std::array<int32_t, 51>& ritardiAmbata) {
     DatiSistema d;
     d.CodiceSistema = s.CodiceSistema;
     d.TipoSviluppo = s.TipoSviluppo;
@@ -57,7 +58,7 @@ DatiSistema DatiDi(const Programma& p) {
     d.DescrizioneSistema = s.DescrizioneSistema;
     d.CondizioniModificate = s.CondizioniModificate;
     d.CoperturaPercento = s.CoperturaPercento;
-    d.RitardiAmbata = p.Archivio.RitardiAmbata;
+    d.RitardiAmbata = ritardiAmbata;
     return d;
 }
 
@@ -435,12 +436,14 @@ constexpr int VociRiempimento = 5000;
 // Whether the bytes are a whole file of the current layout: every block read
 // and then exactly the current writer's filler.  A file of the previous
 // layout read so would take its later blocks from the filler and leave less.
-bool FileDelFormatoCorrente(const std::string& byte, const std::string& nome, const Programma& p, uint8_t modo) {
-    auto t = std::make_unique<TabelleCondizioni>(p.Condizioni);
-    DatiSistema d = DatiDi(p);
+bool FileDelFormatoCorrente(const std::string& byte, const std::string& nome, const SistemaCorrente& s,
+                            const TabelleCondizioni& condizioni, const std::array<int32_t, 51>& ritardiAmbata,
+                            uint8_t modo) {
+    auto t = std::make_unique<TabelleCondizioni>(condizioni);
+    DatiSistema d = DatiDi(s, ritardiAmbata);
     try {
         LettoreTesto l(byte, nome);
-        if (LeggiDati(l, d, *t, Versione::Corrente, modo, p.Sistema.Colonne.MaxColonne()) != Letto::Tutto) return false;
+        if (LeggiDati(l, d, *t, Versione::Corrente, modo, s.Colonne.MaxColonne()) != Letto::Tutto) return false;
         int voci = 0;
         while (!l.Fine()) {
             if (l.Intero(INT64_MIN, INT64_MAX) != 0) return false;
@@ -452,17 +455,18 @@ bool FileDelFormatoCorrente(const std::string& byte, const std::string& nome, co
     }
 }
 
-EsitoFile Leggi(Programma& p, const std::string& nome, uint8_t modo, const Avanzamento& avanzamento, Versione v) {
+EsitoFile Leggi(SistemaCorrente& s, TabelleCondizioni& condizioni, ImpostazioniVarie& varie,
+                std::array<int32_t, 51>& ritardiAmbata, const fs::path& cartella, Azzeramenti& azzera,
+                const std::string& nome, uint8_t modo, const Avanzamento& avanzamento, Versione v) {
     EsitoFile esito;
     std::string byte;
-    const fs::path file = TrovaSenzaMaiuscole(p.Percorso("quv"), nome + ".sse");
+    const fs::path file = TrovaSenzaMaiuscole(cartella / "quv", nome + ".sse");
     if (!LeggiByteFile(file, byte)) {
         esito.Avviso = AvvisoManomesso(nome);
         return esito;
     }
-    SistemaCorrente& s = p.Sistema;
     if (byte.empty()) {
-        p.AzzeraSistema();
+        azzera.AzzeraSistema();
         s.NomeSistema = nome;
         s.ModoRielaborazione = modo;
         esito.Riuscito = true;
@@ -471,9 +475,10 @@ EsitoFile Leggi(Programma& p, const std::string& nome, uint8_t modo, const Avanz
 
     // "Apri sistemi versione precedente" on a file of the current layout
     // opens it as current: read the old way, its tables would be shifted.
-    if (v == Versione::Precedente && FileDelFormatoCorrente(byte, file.string(), p, modo)) v = Versione::Corrente;
-    auto t = std::make_unique<TabelleCondizioni>(p.Condizioni);
-    DatiSistema d = DatiDi(p);
+    if (v == Versione::Precedente && FileDelFormatoCorrente(byte, file.string(), s, condizioni, ritardiAmbata, modo))
+        v = Versione::Corrente;
+    auto t = std::make_unique<TabelleCondizioni>(condizioni);
+    DatiSistema d = DatiDi(s, ritardiAmbata);
     if (modo < 10) {
         t->AzzeraPerNuovoSistema();
         ComeNuovoSistema(d);
@@ -487,8 +492,8 @@ EsitoFile Leggi(Programma& p, const std::string& nome, uint8_t modo, const Avanz
     }
 
     // The whole file is good: it replaces the current system.
-    if (modo < 10) p.AzzeraSistema();
-    p.Condizioni = std::move(*t);
+    if (modo < 10) azzera.AzzeraSistema();
+    condizioni = std::move(*t);
     s.CodiceSistema = d.CodiceSistema;
     s.TipoSviluppo = d.TipoSviluppo;
     s.NumeroQuote = d.NumeroQuote;
@@ -505,14 +510,14 @@ EsitoFile Leggi(Programma& p, const std::string& nome, uint8_t modo, const Avanz
     s.DescrizioneSistema = d.DescrizioneSistema;
     s.CondizioniModificate = d.CondizioniModificate;
     s.CoperturaPercento = d.CoperturaPercento;
-    if (d.RitardiLetti) p.Archivio.RitardiAmbata = d.RitardiAmbata;
+    if (d.RitardiLetti) ritardiAmbata = d.RitardiAmbata;
     s.NomeSistema = nome;
     s.ModoRielaborazione = modo;
-    CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
+    CalcolaCoppieEuroNumeri(varie, s);
 
     esito.Riuscito = true;
     if (modo < 10) {
-        const EsitoFile colonne = LeggiColonneSistema(p, avanzamento);
+        const EsitoFile colonne = LeggiColonneSistema(s, cartella, avanzamento);
         esito.Avviso = colonne.Avviso;
         esito.Annullato = colonne.Annullato;
     }
@@ -521,15 +526,16 @@ EsitoFile Leggi(Programma& p, const std::string& nome, uint8_t modo, const Avanz
 
 }  // namespace
 
-bool ColonneSalvateConIlSistema(const Programma& p) {
-    return p.Varie.SalvaColonneConSistema == 1 || (p.Sistema.ColonneDaConservare && p.Sistema.NumColonneFinali > 0);
+bool ColonneSalvateConIlSistema(const SistemaCorrente& sistema, const ImpostazioniVarie& varie) {
+    return varie.SalvaColonneConSistema == 1 || (sistema.ColonneDaConservare && sistema.NumColonneFinali > 0);
 }
 
-std::string TestoFileSistema(const Programma& p) {
+std::string TestoFileSistema(const SistemaCorrente& sistema, const TabelleCondizioni& condizioni,
+                             const ImpostazioniVarie& varie, const std::array<int32_t, 51>& ritardiAmbata) {
     // Writing walks the same layout as reading; it only reads these copies.
-    auto t = std::make_unique<TabelleCondizioni>(p.Condizioni);
-    DatiSistema d = DatiDi(p);
-    if (!ColonneSalvateConIlSistema(p)) {
+    auto t = std::make_unique<TabelleCondizioni>(condizioni);
+    DatiSistema d = DatiDi(sistema, ritardiAmbata);
+    if (!ColonneSalvateConIlSistema(sistema, varie)) {
         d.NumColonneRidotte = 0;
         d.NumColonneInMemoria = 0;
         d.NumColonneFinali = 0;
@@ -550,8 +556,9 @@ std::string TestoFileSistema(const Programma& p) {
     return s.Byte();
 }
 
-EsitoFile SalvaSistema(Programma& p, const Avanzamento& avanzamento) {
-    SistemaCorrente& s = p.Sistema;
+EsitoFile SalvaSistema(SistemaCorrente& s, const TabelleCondizioni& condizioni, const ImpostazioniVarie& varie,
+                       const std::array<int32_t, 51>& ritardiAmbata, const fs::path& cartella,
+                       const Avanzamento& avanzamento) {
     EsitoFile esito;
     if (s.NomeSistema == "archivio") {
         esito.Avviso = AvvisoArchivio();
@@ -559,22 +566,22 @@ EsitoFile SalvaSistema(Programma& p, const Avanzamento& avanzamento) {
     }
     std::string byte;
     try {
-        byte = TestoFileSistema(p);
+        byte = TestoFileSistema(s, condizioni, varie, ritardiAmbata);
     } catch (const std::exception& e) {
         esito.Avviso = AvvisoNonSalvato(s.NomeSistema, e.what());
         return esito;
     }
 
-    const bool conColonne = s.SistemaSviluppato && ColonneSalvateConIlSistema(p);
+    const bool conColonne = s.SistemaSviluppato && ColonneSalvateConIlSistema(s, varie);
     fs::path colonneAParte;
     if (conColonne) {
-        EsitoFile colonne = PreparaColonneSistema(p, avanzamento, colonneAParte);
+        EsitoFile colonne = PreparaColonneSistema(s, cartella, avanzamento, colonneAParte);
         if (!colonne.Riuscito) return colonne;
     }
     // A file whose name differs only in case is the same system: it is
     // replaced, not given a twin.
-    const fs::path fileSistema = TrovaSenzaMaiuscole(p.Percorso("quv"), s.NomeSistema + ".sse");
-    const fs::path fileColonne = TrovaSenzaMaiuscole(p.Percorso("quv"), s.NomeSistema + ".cna");
+    const fs::path fileSistema = TrovaSenzaMaiuscole(cartella / "quv", s.NomeSistema + ".sse");
+    const fs::path fileColonne = TrovaSenzaMaiuscole(cartella / "quv", s.NomeSistema + ".cna");
     std::error_code ec;
     try {
         std::vector<FileAccanto> coppia = {{ScriviAccanto(fileSistema, byte), fileSistema}};
@@ -596,11 +603,17 @@ EsitoFile SalvaSistema(Programma& p, const Avanzamento& avanzamento) {
     return esito;
 }
 
-EsitoFile LeggiSistema(Programma& p, const std::string& nome, uint8_t modo, const Avanzamento& avanzamento) {
-    return Leggi(p, nome, modo, avanzamento, Versione::Corrente);
+EsitoFile LeggiSistema(SistemaCorrente& sistema, TabelleCondizioni& condizioni, ImpostazioniVarie& varie,
+                       std::array<int32_t, 51>& ritardiAmbata, const fs::path& cartella, Azzeramenti& azzera,
+                       const std::string& nome, uint8_t modo, const Avanzamento& avanzamento) {
+    return Leggi(sistema, condizioni, varie, ritardiAmbata, cartella, azzera, nome, modo, avanzamento,
+                 Versione::Corrente);
 }
 
-EsitoFile LeggiSistemaVersionePrecedente(Programma& p, const std::string& nome, uint8_t modo,
-                                         const Avanzamento& avanzamento) {
-    return Leggi(p, nome, modo, avanzamento, Versione::Precedente);
+EsitoFile LeggiSistemaVersionePrecedente(SistemaCorrente& sistema, TabelleCondizioni& condizioni,
+                                         ImpostazioniVarie& varie, std::array<int32_t, 51>& ritardiAmbata,
+                                         const fs::path& cartella, Azzeramenti& azzera, const std::string& nome,
+                                         uint8_t modo, const Avanzamento& avanzamento) {
+    return Leggi(sistema, condizioni, varie, ritardiAmbata, cartella, azzera, nome, modo, avanzamento,
+                 Versione::Precedente);
 }

@@ -4,14 +4,15 @@
 #include <cerrno>
 #include <system_error>
 
-#include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
+#include "core/system/SistemaCorrente.h"
 
 ErroreColonne ErroreFileColonne(const std::string& file, std::string motivo) {
     return {"Il file " + file + " non si può leggere:", std::move(motivo)};
 }
 
-LetturaColonne::LetturaColonne(const Programma& p, const char* nome) : nome_(nome), righe_(p.Percorso(nome)) {
+LetturaColonne::LetturaColonne(const std::filesystem::path& cartella, const char* nome)
+    : nome_(nome), righe_(cartella / nome) {
     if (!righe_.Aperto()) throw ErroreFileColonne(nome_, std::generic_category().message(errno));
 }
 
@@ -27,17 +28,16 @@ bool LetturaColonne::Prossima(uint8_t* c) {
     return true;
 }
 
-FonteColonne::FonteColonne(const Programma& p) : p_(p) {
-    const SistemaCorrente& s = p.Sistema;
+FonteColonne::FonteColonne(const SistemaCorrente& s, const std::filesystem::path& cartella) : s_(s) {
     const int32_t capacita = s.Colonne.Allocata() ? s.Colonne.MaxColonne() : 0;
     totale_ = std::max<int64_t>(s.NumColonneFinali, 0);
     inMemoria_ = std::clamp<int64_t>(s.NumColonneInMemoria, 0, std::min<int64_t>(capacita, totale_));
-    if (totale_ > inMemoria_) eccedenza_ = std::make_unique<LetturaColonne>(p, FileEccedenza);
+    if (totale_ > inMemoria_) eccedenza_ = std::make_unique<LetturaColonne>(cartella, FileEccedenza);
 }
 
 const uint8_t* FonteColonne::Prossima() {
     if (lette_ >= totale_ || finita_) return nullptr;
-    if (lette_ < inMemoria_) return p_.Sistema.Colonne.Riga(static_cast<int32_t>(++lette_));
+    if (lette_ < inMemoria_) return s_.Colonne.Riga(static_cast<int32_t>(++lette_));
     if (!eccedenza_->Prossima(colonna_)) {
         finita_ = true;
         return nullptr;

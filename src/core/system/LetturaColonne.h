@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "core/system/FileColonne.h"
 
 struct Programma;
+struct SistemaCorrente;
 
 // A column file that cannot be read, or a store row that is not a column:
 // what and why (the first two lines of the message).
@@ -22,11 +24,14 @@ struct ErroreColonne {
 // "Il file <file> non si puo leggere:" and the reason.
 ErroreColonne ErroreFileColonne(const std::string& file, std::string motivo);
 
-// Reads one column a line (five ascending numbers 1..50) from a file of the
-// program folder; throws ErroreColonne when the file cannot be opened or read
-// or a line is not a column.
+// Reads one column a line (five ascending numbers 1..50) from the file `nome`
+// of the program folder `cartella`; throws ErroreColonne when the file cannot
+// be opened or read or a line is not a column.
 class LetturaColonne {
 public:
+    LetturaColonne(const std::filesystem::path& cartella, const char* nome);
+    // The same for the procedures above this floor that still hold the whole
+    // state; it lives with the state (core/program/ProcedureFileSistema.cpp).
     LetturaColonne(const Programma& p, const char* nome);
     // False at the end of the file.
     bool Prossima(uint8_t* c);
@@ -38,13 +43,17 @@ private:
 };
 
 // The columns 1..NumColonneFinali of the current system in their order: the
-// store rows 1..NumColonneInMemoria, then the lines of the overflow file.
+// store rows 1..NumColonneInMemoria, then the lines of the overflow file of
+// the program folder `cartella`.
 // The overflow file is opened only when the store does not hold them all,
 // and read once from its start.  A file that ends early ends the source
 // there (Mancanti() tells how many columns were missing); a file that cannot
 // be read throws ErroreColonne.
 class FonteColonne {
 public:
+    FonteColonne(const SistemaCorrente& sistema, const std::filesystem::path& cartella);
+    // The same for the procedures above this floor that still hold the whole
+    // state; it lives with the state (core/program/ProcedureFileSistema.cpp).
     explicit FonteColonne(const Programma& p);
     int64_t Totale() const { return totale_; }
     int64_t Lette() const { return lette_; }
@@ -54,7 +63,7 @@ public:
     const uint8_t* Prossima();
 
 private:
-    const Programma& p_;
+    const SistemaCorrente& s_;
     int64_t totale_ = 0;
     int64_t inMemoria_ = 0;
     int64_t lette_ = 0;

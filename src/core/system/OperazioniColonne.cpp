@@ -457,11 +457,11 @@ int ChiediSostituzioneFile(const Programma& p, Domande& d, const std::string& no
     return r == RispostaSi || r == RispostaAnnulla ? r : RispostaNo;
 }
 
-std::vector<SistemaConfrontabile> ElencaSistemiConfrontabili(const Programma& p) {
+std::vector<SistemaConfrontabile> ElencaSistemiConfrontabili(const std::filesystem::path& cartella) {
     std::vector<SistemaConfrontabile> elenco;
     std::error_code ec;
-    for (const VoceElenco& v : ElencaSistemi(p.Cartella))
-        if (v.Colonne > 0 && std::filesystem::exists(TrovaSenzaMaiuscole(p.Percorso("quv"), v.Nome + ".cna"), ec))
+    for (const VoceElenco& v : ElencaSistemi(cartella))
+        if (v.Colonne > 0 && std::filesystem::exists(TrovaSenzaMaiuscole(cartella / "quv", v.Nome + ".cna"), ec))
             elenco.push_back({v.Nome, v.Colonne});
     return elenco;
 }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <string_view>
@@ -79,14 +80,15 @@ EsitoOperazione EseguiOperazione(Programma& p, Domande& d, const SceltaOperazion
 // "Sì" to the question), 2 "No" (also the close box), 3 "Annulla".
 int ChiediSostituzioneFile(const Programma& p, Domande& d, const std::string& nome);
 
-// The saved systems the operators can read: quv/*.sse with a column file and
-// a final column count above 0 in the system file, alphabetical; a system
-// whose file cannot be read is left out.
+// The saved systems the operators can read in the program folder
+// `cartella`: quv/*.sse with a column file and a final column count above 0
+// in the system file, alphabetical; a system whose file cannot be read is
+// left out.
 struct SistemaConfrontabile {
     std::string Nome;
     int32_t Colonne = 0;
 };
-std::vector<SistemaConfrontabile> ElencaSistemiConfrontabili(const Programma& p);
+std::vector<SistemaConfrontabile> ElencaSistemiConfrontabili(const std::filesystem::path& cartella);
 // The entry of a system list: "name   N° Colonne= n".
 std::string VoceSistemaConfrontabile(const SistemaConfrontabile& s);
 

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "core/program/AvvioUscita.h"
-#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
-#include "core/system/Azzeramenti.h"
 #include "core/system/FileSistema.h"
+#include "core/system/SistemaCorrente.h"
 
 namespace {
 
@@ -28,7 +26,11 @@ Messaggio NonIdoneo(const char* motivo) {
     return m;
 }
 
-Messaggio FileIllegibile(const std::filesystem::path& percorso, const std::string& motivo) {
+bool Cifra(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+Messaggio AvvisoFileDiTesto(const std::filesystem::path& percorso, const std::string& motivo) {
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Errore:";
@@ -37,12 +39,7 @@ Messaggio FileIllegibile(const std::filesystem::path& percorso, const std::strin
     return m;
 }
 
-bool Cifra(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
-
-EsitoFile EsportaColonneTesto(const Programma& p, const std::filesystem::path& percorso) {
-    const SistemaCorrente& s = p.Sistema;
+EsitoFile EsportaColonneTesto(const SistemaCorrente& s, const std::filesystem::path& percorso) {
     EsitoFile esito;
     if (s.NumColonneInMemoria >= s.Colonne.MaxColonne()) {
         esito.Avviso = TroppeColonne(s.Colonne.MaxColonne());
@@ -62,7 +59,7 @@ EsitoFile EsportaColonneTesto(const Programma& p, const std::filesystem::path& p
     try {
         ScriviFileAtomico(percorso, byte);
     } catch (const std::exception& e) {
-        esito.Avviso = FileIllegibile(percorso, "Le colonne non sono state esportate:");
+        esito.Avviso = AvvisoFileDiTesto(percorso, "Le colonne non sono state esportate:");
         esito.Avviso->Righe[3] = e.what();
         return esito;
     }
@@ -112,60 +109,10 @@ std::optional<Messaggio> LeggiColonneDiTesto(std::string_view byte, int64_t post
     return std::nullopt;
 }
 
-EsitoFile ImportaColonneTesto(Programma& p, Domande& d, const std::filesystem::path& percorso, bool nuovoSistema) {
-    SistemaCorrente& s = p.Sistema;
-    EsitoFile esito;
-    std::string byte;
-    // A failed or cancelled import ends as an import does (SviluppoEseguito).
-    if (!LeggiByteFile(percorso, byte)) {
-        esito.Avviso = FileIllegibile(percorso, "Il file di testo non si apre:");
-        s.SviluppoEseguito = true;
-        return esito;
-    }
-    const int32_t maxColonne = s.Colonne.MaxColonne();
-    const int64_t posto = static_cast<int64_t>(maxColonne) - (nuovoSistema ? 0 : s.NumColonneInMemoria);
-    ColonneDiTesto letto;
-    if (auto rifiuto = LeggiColonneDiTesto(byte, posto, maxColonne, letto)) {
-        esito.Avviso = std::move(rifiuto);
-        s.SviluppoEseguito = true;
-        return esito;
-    }
-    if (letto.Colonne.empty()) {
-        esito.Avviso = FileIllegibile(percorso, "Nessuna colonna importata:");
-        esito.Avviso->Righe[3] = "nessuna riga del file ha cinque numeri da 1 a 50.";
-        s.SviluppoEseguito = true;
-        return esito;
-    }
-
-    if (nuovoSistema && PreparaSistemaColonnare(p, d)) {
-        esito.Annullato = true;
-        s.SviluppoEseguito = true;
-        return esito;
-    }
-
-    int32_t riga = s.NumColonneInMemoria;
-    for (const auto& colonna : letto.Colonne) std::copy(colonna.begin(), colonna.end(), s.Colonne.Riga(++riga));
-    const EsitoFile salvato = ConcludiSistemaColonnare(p, riga, letto.Numeri);
-    esito.Riuscito = true;
-    esito.Avviso = salvato.Avviso;
-    return esito;
-}
-
-bool PreparaSistemaColonnare(Programma& p, Domande& d) {
-    const bool annullato = SalvareIlFile(p, d, [&] {
-        const EsitoFile salvato = SalvaSistema(p);
-        MostraEsito(d, salvato);
-        return salvato.Riuscito;
-    });
-    if (annullato) return true;
-    CeilFileSi(p);
-    p.AzzeraSistema();
-    p.Sistema.ModoRielaborazione = 0;
-    return false;
-}
-
-EsitoFile ConcludiSistemaColonnare(Programma& p, int32_t colonne, const std::array<bool, 51>& numeri) {
-    SistemaCorrente& s = p.Sistema;
+EsitoFile ConcludiSistemaColonnare(SistemaCorrente& s, const TabelleCondizioni& condizioni,
+                                   const ImpostazioniVarie& varie, const std::array<int32_t, 51>& ritardiAmbata,
+                                   const std::filesystem::path& cartella, int32_t colonne,
+                                   const std::array<bool, 51>& numeri) {
     for (int n = 1; n <= 50; ++n)
         if (numeri[static_cast<size_t>(n)]) s.StatoNumeri[n] = NumeroInGioco;
     s.NumFisse = s.ContaNumeriFissi();
@@ -179,5 +126,5 @@ EsitoFile ConcludiSistemaColonnare(Programma& p, int32_t colonne, const std::arr
     s.SistemaSviluppato = true;
     s.SviluppoEseguito = true;
     s.ColonneDaConservare = true;
-    return SalvaSistema(p);
+    return SalvaSistema(s, condizioni, varie, ritardiAmbata, cartella);
 }

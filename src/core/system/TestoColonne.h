@@ -19,11 +19,18 @@
 #include "core/app/Avvisi.h"
 #include "core/system/FileColonne.h"
 
+struct ImpostazioniVarie;
 struct Programma;
+struct SistemaCorrente;
+struct TabelleCondizioni;
+
+// The notice "Errore:" of a text file that could not be written or read:
+// what went wrong and the file.
+Messaggio AvvisoFileDiTesto(const std::filesystem::path& percorso, const std::string& motivo);
 
 // Writes the columns of the store to `percorso`.  Refused with "Troppe
 // Colonne:" when the store is full (an overflow part cannot be exported).
-EsitoFile EsportaColonneTesto(const Programma& p, const std::filesystem::path& percorso);
+EsitoFile EsportaColonneTesto(const SistemaCorrente& sistema, const std::filesystem::path& percorso);
 
 // The columns of a text file, parsed and checked whole.
 struct ColonneDiTesto {
@@ -38,20 +45,27 @@ struct ColonneDiTesto {
 std::optional<Messaggio> LeggiColonneDiTesto(std::string_view byte, int64_t posto, int32_t maxColonne,
                                              ColonneDiTesto& esito);
 
-// Imports the columns of `percorso`.  With `nuovoSistema` the current system
-// is first offered for saving ("Annulla" stops), then replaced by a new empty
-// one under a default name; otherwise the columns follow those in the store.
-// The whole file is read and checked before anything changes: a file that
-// cannot be read or is refused leaves the current system as it was.  A
-// successful import makes the system a column system to re-work
-// (ModoRielaborazione 1, CodiceSistema 5) and saves it.
-EsitoFile ImportaColonneTesto(Programma& p, Domande& d, const std::filesystem::path& percorso, bool nuovoSistema);
+// The import of a text file into the current system (ImportaColonneTesto)
+// and the first end of loading columns as a column system
+// (PreparaSistemaColonnare) ask the program's question whether to save the
+// current system and take its default name for a new one: they live with the
+// program state (core/program/ProcedureFileSistema.h).
 
-// The two ends of loading columns that no development of the forecast gives
-// back as a column system.  Offers the current system for saving and empties
-// it; true when the user chose "Annulla" (nothing changed).
+// The other end of loading columns that no development of the forecast gives
+// back as a column system.  After rows 1..colonne of the store were written:
+// the numbers met go in play, the counters and flags make a column system to
+// re-work, and the system is saved (SalvaSistema, with the tables and delays
+// of the system file, in the program folder `cartella`); returns the outcome
+// of the save.
+EsitoFile ConcludiSistemaColonnare(SistemaCorrente& sistema, const TabelleCondizioni& condizioni,
+                                   const ImpostazioniVarie& varie, const std::array<int32_t, 51>& ritardiAmbata,
+                                   const std::filesystem::path& cartella, int32_t colonne,
+                                   const std::array<bool, 51>& numeri);
+
+// The forms of the two ends for the procedures above this floor that still
+// hold the whole state; they live with the state
+// (core/program/ProcedureFileSistema.cpp).  PreparaSistemaColonnare offers the
+// current system for saving and empties it; true when the user chose
+// "Annulla" (nothing changed).
 bool PreparaSistemaColonnare(Programma& p, Domande& d);
-// After rows 1..colonne of the store were written: the numbers met go in
-// play, the counters and flags make a column system to re-work, and the
-// system is saved (SalvaSistema); returns the outcome of the save.
 EsitoFile ConcludiSistemaColonnare(Programma& p, int32_t colonne, const std::array<bool, 51>& numeri);

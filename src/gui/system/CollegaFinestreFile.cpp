@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "core/program/ProcedureFileSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/FileSistema.h"
 #include "core/system/TestoColonne.h"

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/program/ProcedureFileSistema.h"
 #include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/program/ProcedureProgramma.h"
@@ -24,13 +25,15 @@
 namespace {
 constexpr int SlotPosizione = 95;
 constexpr int SlotChiudiAllApertura = 21;
+// The readers' forms on the whole state, out of those on its parts.
+using LettoreProgramma = EsitoFile (*)(Programma&, const std::string&, uint8_t, const Avanzamento&);
 }  // namespace
 
 GestioneSistemi::GestioneSistemi(Programma& p, Domande& d, bool versionePrecedente,
                                  std::function<void()> sistemaCambiato, QWidget* parent)
     : QDialog(parent),
-      Leggi(LeggiSistema),
-      LeggiPrecedente(LeggiSistemaVersionePrecedente),
+      Leggi(static_cast<LettoreProgramma>(LeggiSistema)),
+      LeggiPrecedente(static_cast<LettoreProgramma>(LeggiSistemaVersionePrecedente)),
       p_(p),
       d_(d),
       sistemaCambiato_(std::move(sistemaCambiato)),

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/program/ProcedureFileSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/TestoColonne.h"
 #include "gui/app/Dialoghi.h"

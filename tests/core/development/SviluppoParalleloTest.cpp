@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/app/TestoFile.h"
+#include "core/program/ProcedureFileSistema.h"
 #include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/development/LavoroParallelo.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
+#include "core/program/ProcedureFileSistema.h"
 #include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"

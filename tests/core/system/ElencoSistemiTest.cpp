@@ -5,6 +5,7 @@
 
 #include "SupportoSistema.h"
 #include "core/program/AvvioUscita.h"
+#include "core/program/ProcedureFileSistema.h"
 #include "core/system/ElencoSistemi.h"
 #include "core/system/FileSistema.h"
 #include "support/CartellaProva.h"

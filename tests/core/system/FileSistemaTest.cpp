@@ -7,6 +7,7 @@
 #include "SupportoSistema.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/Azzeramenti.h"
+#include "core/program/ProcedureFileSistema.h"
 #include "core/program/ProcedureSistema.h"
 #include "core/system/FileQuadri.h"
 #include "core/system/FileSistema.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "core/program/ProcedureFileSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/FileSistema.h"
 #include "core/system/OperazioniColonne.h"

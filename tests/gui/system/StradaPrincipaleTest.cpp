@@ -7,6 +7,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "core/program/ProcedureFileSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/TestoColonne.h"
 #include "gui/app/Quintastella.h"
