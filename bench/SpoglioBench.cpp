@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/program/ProcedureCondizioni.h"
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/app/TestoFile.h"

@@ -53,7 +53,7 @@ void TabulatoIntegrale(benchmark::State& stato) {
     std::size_t byte = 0;
     for (auto _ : stato) {
         cPrinterPreview r(stampante, domande, p.Stampa);
-        Tabulato t(p, r, carattere);
+        Tabulato t(p.Sistema, p.Stampa, p.Condizioni, p.Varie, p.Tabelle, r, carattere);
         t.Sezioni[0] = t.Sezioni[4] = true;
         t.ApriDocumento();
         t.CompilaTabulato(domande);

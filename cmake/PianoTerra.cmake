@@ -11,8 +11,6 @@ set(piani app misure reduced system archive printing statistics development cond
 # only shrinks: a new upward include fails, and so does an entry that no
 # longer names one (take it out).
 set(eccezioni
-  checking/ConfrontoArchivio.cpp:6
-  checking/Spoglio.cpp:9
   conditions/DiagnosiVincente.cpp:6
   conditions/LinkPunti.cpp:8
   conditions/RendimentoCondizione.cpp:10
@@ -21,7 +19,6 @@ set(eccezioni
   conditions/TestCondizioniConteggio.cpp:5
   conditions/TestCondizioniFiltro.cpp:25
   conditions/TestCondizioniValori.cpp:4
-  crossword/SviluppoCruciverba.cpp:6
   development/AvanzamentoSviluppo.cpp:7
   development/FiltroRidotto.cpp:8
   development/Motore.cpp:18
@@ -30,11 +27,8 @@ set(eccezioni
   development/Rielaborazione.cpp:18
   development/Sviluppo.cpp:8
   development/SviluppoOrtogonale.cpp:14
-  printing/Tabulato.cpp:9
-  statistics/CopiePronostico.cpp:6
   system/OperazioniColonne.cpp:10
   system/UnioneSistemi.cpp:7
-  viewer/ColonneVideo.cpp:5
 )
 
 if(SOLO OR SENZA_ECCEZIONI)

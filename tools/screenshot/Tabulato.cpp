@@ -53,7 +53,7 @@ void Fotografa(ContestoFoto& c) {
         finestra.show();
         Salva(&finestra, "StampaTab");
         AnteprimaPagine anteprima(p, d, true, &c.principale);
-        Tabulato tabulato(p, anteprima.Preview(), finestra.Carattere());
+        Tabulato tabulato(p.Sistema, p.Stampa, p.Condizioni, p.Varie, p.Tabelle, anteprima.Preview(), finestra.Carattere());
         tabulato.Sezioni = {true, true, false, false, true, false};
         tabulato.ApriDocumento();
         tabulato.CompilaTabulato(d);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/program/Programma.h"
+#include "core/system/SistemaCorrente.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/system/LetturaColonne.h"
 #include "core/system/Pronostico.h"
@@ -85,16 +85,17 @@ std::array<int64_t, 6> ConteggioSottoinsiemi::PerPunti(const std::array<uint8_t,
     return e;
 }
 
-EsitoConfronto ConfrontaConArchivio(const Programma& p, RisultatoConfronto& r, const AvanzamentoConfronto& avanza) {
+EsitoConfronto ConfrontaConArchivio(const SistemaCorrente& sistema, const std::filesystem::path& cartella,
+                                    int32_t concorsiInGioco, RisultatoConfronto& r, const AvanzamentoConfronto& avanza) {
     EsitoConfronto esito;
     r.UscitePerPunti.fill(0);
     r.Esaminati = 0;
     r.Preparate = 0;
-    const int32_t n = p.Archivio.ConcorsiInGioco;
+    const int32_t n = concorsiInGioco;
     r.Concorsi = n;
     if (n <= 0) return esito;
     std::vector<std::string> righe;
-    if (!LeggiRigheFile(p.Percorso(FileArchivioInGioco), righe, static_cast<size_t>(n))) {
+    if (!LeggiRigheFile(cartella / FileArchivioInGioco, righe, static_cast<size_t>(n))) {
         esito.Errore = ArchivioMancante();
         return esito;
     }
@@ -107,7 +108,7 @@ EsitoConfronto ConfrontaConArchivio(const Programma& p, RisultatoConfronto& r, c
     // The columns, read once.
     ConteggioSottoinsiemi conteggio;
     try {
-        FonteColonne fonte(p);
+        FonteColonne fonte(sistema, cartella);
         r.Colonne = fonte.Totale();
         while (const uint8_t* c = fonte.Prossima()) {
             conteggio.Aggiungi(c);

@@ -22,7 +22,7 @@
 #include "core/archive/FileArchivio.h"
 #include "core/system/FigureArchivio.h"
 
-struct Programma;
+struct SistemaCorrente;
 
 // The archive's columns over the shared subset-count index, with the count
 // of every row read.
@@ -75,7 +75,8 @@ using AvanzamentoConfronto = std::function<bool(const RisultatoConfronto&)>;
 // The comparison.  With an empty working archive it does nothing (only the
 // class totals are emptied); a cancel or a failure leaves the rows written so
 // far and the figures of the last complete run.
-EsitoConfronto ConfrontaConArchivio(const Programma& p, RisultatoConfronto& r, const AvanzamentoConfronto& a = {});
+EsitoConfronto ConfrontaConArchivio(const SistemaCorrente& sistema, const std::filesystem::path& cartella,
+                                    int32_t concorsiInGioco, RisultatoConfronto& r, const AvanzamentoConfronto& a = {});
 
 // The texts of the figures' columns "Usciti", "Frequenza", "Ritardo",
 // "Rit.Max", "Ciclo" (Italian decimal comma).

@@ -6,7 +6,8 @@
 #include <numeric>
 
 #include "core/system/EuroNumeri.h"
-#include "core/program/Programma.h"
+#include "core/app/Impostazioni.h"
+#include "core/system/SistemaCorrente.h"
 #include "core/app/TestoFile.h"
 #include "core/system/FileColonne.h"
 #include "core/system/LetturaColonne.h"
@@ -89,15 +90,17 @@ CoppieSpoglio CoppieDelSistema(const std::array<int16_t, 13>& stato, const EuroV
     return c;
 }
 
-EsitoSpoglio EseguiSpoglio(const Programma& p, const EuroVincenti& euro, TabellaVincite& t, ContatoriSpoglio& c,
+EsitoSpoglio EseguiSpoglio(const SistemaCorrente& sistema, const ImpostazioniShell& impostazioni,
+                           const std::filesystem::path& cartella, const MarcheNumeri& numeriVincenti,
+                           const EuroVincenti& euro, TabellaVincite& t, ContatoriSpoglio& c,
                            const AvanzamentoSpoglio& avanzamento) {
     t.Svuota(IntestazioneVincite());
     c = ContatoriSpoglio{};
     EsitoSpoglio esito;
-    const MarcheNumeri& marche = p.NumeriVincenti;
-    const CoppieSpoglio coppie = CoppieDelSistema(p.Sistema.StatoEuroNumeri, euro);
-    const int64_t perSchedina = ColonneSchedina(p.Impostazioni);
-    const std::string& nome = p.Sistema.NomeSistema;
+    const MarcheNumeri& marche = numeriVincenti;
+    const CoppieSpoglio coppie = CoppieDelSistema(sistema.StatoEuroNumeri, euro);
+    const int64_t perSchedina = ColonneSchedina(impostazioni);
+    const std::string& nome = sistema.NomeSistema;
 
     std::array<int64_t, NumFasce + 1> fasce{};
     int64_t nellaSchedina = 0;
@@ -124,7 +127,7 @@ EsitoSpoglio EseguiSpoglio(const Programma& p, const EuroVincenti& euro, Tabella
     };
 
     try {
-        FonteColonne fonte(p);
+        FonteColonne fonte(sistema, cartella);
         c.Totale = fonte.Totale();
         bool fermato = false;
         while (const uint8_t* col = fonte.Prossima()) {

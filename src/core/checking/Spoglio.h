@@ -17,7 +17,8 @@
 #include "core/app/Avvisi.h"
 #include "core/checking/ColonnaVincente.h"
 
-struct Programma;
+struct ImpostazioniShell;
+struct SistemaCorrente;
 
 inline constexpr int NumCategorie = 16;
 inline constexpr int NumFasce = 13;
@@ -73,12 +74,14 @@ struct CoppieSpoglio {
 };
 CoppieSpoglio CoppieDelSistema(const std::array<int16_t, 13>& statoEuroNumeri, const EuroVincenti& euro);
 
-// Checks the current system (store, then overflow file) against
-// p.NumeriVincenti and `euro`: fills `tabella` with a row per winning slip
+// Checks the current system (store, then the overflow file in the program
+// folder `cartella`) against `numeriVincenti` and `euro`: fills `tabella` with a row per winning slip
 // (at most 10,001; later winning slips mark row 10,001 "Troppe", "vincite",
 // "fine...!", "avanzamento") and the totals row "Vincite", also after a stop.
 // A failure leaves no totals row and is returned.
-EsitoSpoglio EseguiSpoglio(const Programma& p, const EuroVincenti& euro, TabellaVincite& tabella, ContatoriSpoglio& c,
+EsitoSpoglio EseguiSpoglio(const SistemaCorrente& sistema, const ImpostazioniShell& impostazioni,
+                           const std::filesystem::path& cartella, const MarcheNumeri& numeriVincenti,
+                           const EuroVincenti& euro, TabellaVincite& tabella, ContatoriSpoglio& c,
                            const AvanzamentoSpoglio& avanzamento = {});
 
 // Checks every system saved in quv/ of the program folder `cartella` (each

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/app/Binomiali.h"
-#include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
+#include "core/system/SistemaCorrente.h"
 #include "core/crossword/CedolinaCruciverba.h"
 #include "core/system/TestoColonne.h"
 #include "core/app/IndiceSottoinsiemi.h"
@@ -210,31 +210,5 @@ EsitoSviluppoSchema SviluppaSchema(SistemaCorrente& sistema, const std::filesyst
     s.ColonneUgualiEliminate = esito.Uguali;
     s.SchemaCambiato = false;
     s.ColonneUltimoSviluppo = riga;
-    return esito;
-}
-
-EsitoSviluppoSchema SviluppaSchemaNelSistema(Programma& p, Domande& d, const Avanzamento& avanzamento) {
-    StatoCruciverba& s = p.Cruciverba;
-    CompilaColonneSistemaLinea(p.Cartella, s);
-    ContaSistemiSchema(s);
-    EsitoSviluppoSchema esito;
-    if (auto rifiuto = SchemaNonSviluppabile(p.Sistema, s)) {
-        esito.Avviso = rifiuto;
-        return esito;
-    }
-    if (PreparaSistemaColonnare(p, d)) {
-        esito.Interrotto = true;
-        return esito;
-    }
-    esito = SviluppaSchema(p.Sistema, p.Cartella, s, avanzamento);
-    if (!esito.Riuscito) {
-        // Nothing of a stopped run stays in the store.
-        p.Sistema.NumColonneInMemoria = p.Sistema.NumColonneFinali = 0;
-        return esito;
-    }
-    p.Sistema.NomeSistema = s.NomeSchema.empty() ? "cruciverba" : s.NomeSchema;
-    p.Sistema.DescrizioneSistema = "Cruciverba " + TestoDimensioniCedolina(s.RigheGriglia, s.ColonneGriglia);
-    const EsitoFile salvato = ConcludiSistemaColonnare(p, esito.Colonne, esito.Numeri);
-    if (salvato.Avviso && !esito.Avviso) esito.Avviso = salvato.Avviso;
     return esito;
 }

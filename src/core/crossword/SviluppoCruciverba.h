@@ -17,7 +17,6 @@
 #include "core/app/Avvisi.h"
 #include "core/crossword/Cruciverba.h"
 
-struct Programma;
 struct SistemaCorrente;
 
 // The design key of a line system of L numbers with f fixed ones developed
@@ -58,9 +57,3 @@ EsitoSviluppoSchema SviluppaSchema(SistemaCorrente& sistema, const std::filesyst
 // The check before the development into the store of `sistema`: the message
 // that refuses it, if any.
 std::optional<Messaggio> SchemaNonSviluppabile(const SistemaCorrente& sistema, const StatoCruciverba& s);
-
-// The development as the window Cruciverba3 runs it: the current system is
-// offered for saving ("Annulla" stops before anything changes) and emptied,
-// the schema developed into the store, and the result made a column system
-// named after the schema and saved.  A stopped run leaves the system empty.
-EsitoSviluppoSchema SviluppaSchemaNelSistema(Programma& p, Domande& d, const Avanzamento& avanzamento = {});

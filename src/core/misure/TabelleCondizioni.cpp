@@ -123,6 +123,12 @@ std::string_view NomeCondizionePunti(int id) {
     return NomeCondizioneLink(id);
 }
 
+void TabelleCondizioni::ValoriIniziali() {
+    SchemiPredefiniti();
+    PuntiUgualiMax.fill(UgualiSenzaLimite);
+    ConsecutiviUgualiMax.fill(UgualiSenzaLimite);
+}
+
 void TabelleCondizioni::SchemiPredefiniti() {
     for (int tipo = 1; tipo <= 11; ++tipo)
         for (int p = 1; p <= 5; ++p) {

@@ -315,6 +315,9 @@ struct TabelleCondizioni {
 
     // Default patterns of the parity-run conditions: every position not set.
     void SchemiPredefiniti();
+    // The tables of a program just started: the default patterns and no
+    // equal-points limit.
+    void ValoriIniziali();
     // What a new empty system holds.  Keeps LivelliCondizioni, PuntiTraMin,
     // PuntiTraMax, the six link and panel totals and the compared columns.
     void AzzeraPerNuovoSistema();

@@ -6,7 +6,11 @@
 
 #include "core/system/EuroNumeri.h"
 #include "core/app/Produttore.h"
-#include "core/program/ProcedureSistema.h"
+#include "core/app/Impostazioni.h"
+#include "core/app/TabelleFisse.h"
+#include "core/misure/TabelleCondizioni.h"
+#include "core/printing/StatoStampa.h"
+#include "core/system/SistemaCorrente.h"
 #include "core/app/TestoFile.h"
 #include "core/misure/Livellazione.h"
 #include "core/printing/Cedolina.h"
@@ -154,8 +158,10 @@ int32_t ColonneTabulato(const SistemaCorrente& s) {
 
 // ---------------------------------------------------------------- line model
 
-Tabulato::Tabulato(Programma& p, cPrinterPreview& r, CarattereTabulato carattere)
-    : p_(p), r_(r), carattere_(carattere) {}
+Tabulato::Tabulato(SistemaCorrente& s, StatoStampa& stampa, const TabelleCondizioni& condizioni,
+                   const ImpostazioniVarie& varie, const TabelleFisse& tabelle, cPrinterPreview& r,
+                   CarattereTabulato carattere)
+    : s_(s), stampa_(stampa), condizioni_(condizioni), varie_(varie), tabelle_(tabelle), r_(r), carattere_(carattere) {}
 
 void Tabulato::ImpostaPagina() {
     r_.ScaleMode(0, 0, 210, 297);
@@ -231,16 +237,16 @@ void Tabulato::Righe(const std::vector<std::string>& righe) {
 
 void Tabulato::CompilaTabulato(Domande& d) {
     ModoColonne = false;
-    if (p_.Stampa.StampaAnnullata) return;
-    p_.Stampa.StampaInCorso = p_.Sistema.NomeSistema.empty() ? std::string(" ") : p_.Sistema.NomeSistema;
-    nomi_ = NomiCondizioniTabulato(p_.Condizioni);
+    if (stampa_.StampaAnnullata) return;
+    stampa_.StampaInCorso = s_.NomeSistema.empty() ? std::string(" ") : s_.NomeSistema;
+    nomi_ = NomiCondizioniTabulato(condizioni_);
     for (std::string& n : nomi_)
         if (n.empty()) n = Spazi(20);
     try {
         Prospetto();
         if (Sezioni[0]) NumeriInGioco();
-        if (p_.Sistema.DescrizioneSistema.rfind("Ortogonale", 0) != 0) {
-            const TabelleCondizioni& t = p_.Condizioni;
+        if (s_.DescrizioneSistema.rfind("Ortogonale", 0) != 0) {
+            const TabelleCondizioni& t = condizioni_;
             if (Sezioni[1]) SezioneCondizioni();
             if (Sezioni[5] && t.LinkInUso[1] > 0) BloccoLink(false);
             if (Sezioni[5] && t.QuadroPuntiInUso[1] > 0) BloccoLink(true);
@@ -261,17 +267,17 @@ void Tabulato::CompilaTabulato(Domande& d) {
 }
 
 void Tabulato::Prospetto() {
-    SistemaCorrente& s = p_.Sistema;
-    const ImpostazioniVarie& v = p_.Varie;
+    SistemaCorrente& s = s_;
+    const ImpostazioniVarie& v = varie_;
     const int n = s.ContaNumeriInGioco();
-    const int32_t integrali = ColonneIntegrali(p_, n);
+    const int32_t integrali = ColonneIntegrali(s_, tabelle_, n);
     int garanzia = std::min(5, 6 - s.TipoSviluppo);
     if (s.DescrizioneSistema == "Sistema Cruciverba") garanzia = 0;
     const int fisse = s.ContaNumeriFissi();
 
     // The cost, kept for the forecast window as well.
     const int64_t colonne = s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate;
-    CalcolaCostoSistema(p_.Sistema, p_.Varie, colonne);
+    CalcolaCostoSistema(s_, varie_, colonne);
     const std::string margine = Spazi(carattere_.Punti == 14 ? 24 : 21);
     if (s.NumeroQuote < 2) {
         Posizione = 44;
@@ -353,7 +359,7 @@ void Tabulato::Prospetto() {
     riga(" | Costo sistema:--------- Euro   " + s.CostoSistemaTesto);
     std::string euro = " | EuroNumeri  In Gioco --";
     int qualcuno = 0;
-    ElencaEuroNumeri(p_.Sistema, euro, qualcuno);
+    ElencaEuroNumeri(s_, euro, qualcuno);
     riga(euro);
     if (s.NumColonneRappresentate > 0 && s.NumColonneRidotte > 0) {
         riga(" | Colonne Rappresentate:-" + TestoConSegno(s.NumColonneRappresentate) + "  Su " +
@@ -370,7 +376,7 @@ void Tabulato::Prospetto() {
 }
 
 void Tabulato::NumeriInGioco() {
-    const SistemaCorrente& s = p_.Sistema;
+    const SistemaCorrente& s = s_;
     StampaTrattino();
     Stampa("      <<--  Numeri in gioco  -->>", 1);
     for (int riga = 0; riga < 5; ++riga) {
@@ -391,8 +397,8 @@ void Tabulato::NumeriInGioco() {
 // ---------------------------------------------------------------- conditions
 
 void Tabulato::SezioneCondizioni() {
-    const TabelleCondizioni& t = p_.Condizioni;
-    const TabelleFisse& f = p_.Tabelle;
+    const TabelleCondizioni& t = condizioni_;
+    const TabelleFisse& f = tabelle_;
     auto attiva = [&t](int id) { return t.CondAttiva[static_cast<std::size_t>(id)] == 1; };
     StampaTrattino();
     Stampa("                    <<-- Condizioni -->>   <<- Recupero condizioni-->>", 1);
@@ -438,7 +444,7 @@ void Tabulato::SezioneCondizioni() {
 }
 
 void Tabulato::BloccoRitardi(bool ambi) {
-    const TabelleCondizioni& t = p_.Condizioni;
+    const TabelleCondizioni& t = condizioni_;
     if (t.CondAttiva[ambi ? CondRitardoAmbi : CondRitardiVariNumeri] != 1) return;
     TrattinoConRighe(12);
     Stampa(ambi ? "<<--  Ritardo Ambi  -->>" : "<<--  Ritardi Vari  -->>", 2);
@@ -469,15 +475,15 @@ void Tabulato::BloccoRitardi(bool ambi) {
                                      : t.LivelliRitardiVari[static_cast<std::size_t>(riga)];
         Indice(livello, 0, 40);
         righe.push_back(std::string(ambi ? EtichetteAmbi[riga] : EtichetteVari[riga]) +
-                        CelleIntervalli(p_.Tabelle, limiti, ambi ? 4 : 5, livello));
+                        CelleIntervalli(tabelle_, limiti, ambi ? 4 : 5, livello));
     }
     Righe(righe);
     TrattinoConRighe(16);
 }
 
 void Tabulato::LineeCifreResti() {
-    const TabelleCondizioni& t = p_.Condizioni;
-    const TabelleFisse& f = p_.Tabelle;
+    const TabelleCondizioni& t = condizioni_;
+    const TabelleFisse& f = tabelle_;
     auto attiva = [&t](int id) { return t.CondAttiva[static_cast<std::size_t>(id)] == 1; };
     if (attiva(CondNumeroDiCifre)) {
         StampaTrattino();
@@ -563,7 +569,7 @@ void Tabulato::ChiudiBande() {
 }
 
 void Tabulato::BloccoPicchetto() {
-    const TabelleCondizioni& t = p_.Condizioni;
+    const TabelleCondizioni& t = condizioni_;
     if (t.CondAttiva[CondSommaPicchetto] != 1) return;
     TrattinoConRighe(12);
     Stampa("<<--  Somma Picchetto  -->>", 2);
@@ -586,7 +592,7 @@ void Tabulato::BloccoPicchetto() {
                     cella += campo.empty() ? std::string(".... ") : pieno + " ";
                 else
                     cella += campo.empty() ? std::string("....   |")
-                                           : pieno + "-" + SiglaLivello(p_.Tabelle, t.LivelliPicchetto[ri][static_cast<std::size_t>(q)]) + "|";
+                                           : pieno + "-" + SiglaLivello(tabelle_, t.LivelliPicchetto[ri][static_cast<std::size_t>(q)]) + "|";
             }
             celle[static_cast<std::size_t>(q)] = cella;
         }
@@ -597,11 +603,11 @@ void Tabulato::BloccoPicchetto() {
 }
 
 void Tabulato::ListeValori() {
-    const TabelleCondizioni& t = p_.Condizioni;
+    const TabelleCondizioni& t = condizioni_;
     auto lista = [&](int id, const std::vector<int>& stati, int da) {
         if (t.CondAttiva[static_cast<std::size_t>(id)] != 1) return;
         StampaTrattino();
-        Righe(ListaIntervalli(p_.Tabelle, CampoNome(nomi_, id), stati, da, 13,
+        Righe(ListaIntervalli(tabelle_, CampoNome(nomi_, id), stati, da, 13,
                               t.LivelliCondizioni[static_cast<std::size_t>(id - 100)]));
     };
     for (int id = 125; id <= 127; ++id) lista(id, Valori(t.StatiBaricentro[static_cast<std::size_t>(id - 124)], 0, 50).Stati, 0);
@@ -614,7 +620,7 @@ void Tabulato::ListeValori() {
 // ---------------------------------------------------------------- links, filter columns, frames, levels
 
 void Tabulato::BloccoLink(bool punti) {
-    const TabelleCondizioni& t = p_.Condizioni;
+    const TabelleCondizioni& t = condizioni_;
     StampaTrattino();
     Stampa(punti ? "        <<-- Punti tra Condizione -->>" : "           <<-- Link Condizione -->>", 1);
     const std::string separatore = "    |" + std::string(37, '-') + "|";
@@ -651,7 +657,7 @@ void Tabulato::BloccoLink(bool punti) {
 }
 
 void Tabulato::BloccoColonneFiltro() {
-    const TabelleCondizioni& t = p_.Condizioni;
+    const TabelleCondizioni& t = condizioni_;
     TrattinoConRighe(12);
     Stampa("<<--  Colonne filtro AND  -->>", 2);
     Stampa("");
@@ -674,13 +680,13 @@ void Tabulato::BloccoColonneFiltro() {
             std::string& cella = celle[vi];
             switch (t.PuntiColonneFiltro[ci][vi]) {
             case ValorePresenza: cella += cifra + "... "; break;
-            case ValoreRecupero: cella += "." + cifra + SiglaLivello(p_.Tabelle, t.LivelliColonneFiltro[0][ci][vi]) + " "; break;
+            case ValoreRecupero: cella += "." + cifra + SiglaLivello(tabelle_, t.LivelliColonneFiltro[0][ci][vi]) + " "; break;
             case ValoreEscluso: cella += ".... "; break;
             default: break;
             }
             switch (t.ConsecutiviColonneFiltro[ci][vi]) {
             case ValorePresenza: cella += cifra + "...|"; break;
-            case ValoreRecupero: cella += "." + cifra + SiglaLivello(p_.Tabelle, t.LivelliColonneFiltro[1][ci][vi]) + "|"; break;
+            case ValoreRecupero: cella += "." + cifra + SiglaLivello(tabelle_, t.LivelliColonneFiltro[1][ci][vi]) + "|"; break;
             case ValoreEscluso: cella += "....|"; break;
             default: break;
             }
@@ -701,7 +707,7 @@ void Tabulato::BloccoColonneFiltro() {
 }
 
 void Tabulato::QuadriAndOr() {
-    const TabelleCondizioni& t = p_.Condizioni;
+    const TabelleCondizioni& t = condizioni_;
     std::vector<int> attivi;
     for (int f = 1; f <= NumQuadri; ++f)
         if (t.QuadriAttivi[static_cast<std::size_t>(f)] == 1) attivi.push_back(f);
@@ -732,7 +738,7 @@ void Tabulato::QuadriAndOr() {
         int r = 0;
         RigheBlocco = 12;
         const int colonne = Indice(t.NumColonneQuadri[fi], 0, MaxColonneQuadro);
-        Stampa("(Quadro " + p_.Tabelle.NomiQuadri[fi] + ") (N°Col =" + TestoConSegno(colonne) + ") (Logica Quadro=" +
+        Stampa("(Quadro " + tabelle_.NomiQuadri[fi] + ") (N°Col =" + TestoConSegno(colonne) + ") (Logica Quadro=" +
                (logicaAnd ? "AND" : "OR") + ")");
         Stampa(limiti);
         RigheBlocco = 0;
@@ -773,7 +779,7 @@ void Tabulato::QuadriAndOr() {
 }
 
 void Tabulato::SezioniLivelli() {
-    const TabelleCondizioni& t = p_.Condizioni;
+    const TabelleCondizioni& t = condizioni_;
     int64_t fuori = 0;
     const ConteggioLivelli inseriti = ContaLivelliInseriti(t, &fuori);
     if (fuori > 0) throw ErroreTabulato(9);
@@ -796,7 +802,7 @@ void Tabulato::SezioniLivelli() {
         const auto ii = static_cast<std::size_t>(i);
         std::string riga = "(" + (i == 10 ? std::string("10") : TestoConSegno(i)) + ") ";
         for (int j = 1; j <= NumLivelli; ++j)
-            if (t.LivelliMescolati[static_cast<std::size_t>(j)][ii] == 1) riga += p_.Tabelle.SigleLivelli[static_cast<std::size_t>(j)];
+            if (t.LivelliMescolati[static_cast<std::size_t>(j)][ii] == 1) riga += tabelle_.SigleLivelli[static_cast<std::size_t>(j)];
         if (Lunghezza(riga) <= 6) continue;
         Stampa(Riempi(riga, 20) + TestoConSegno(t.LivelliMescolatiMin[ii]) + "    " +
                TestoConSegno(t.LivelliMescolatiMax[ii]));
@@ -808,7 +814,7 @@ void Tabulato::SezioniLivelli() {
 
 bool Tabulato::ElencaColonneTabulato(Domande& d, bool soloColonne) {
     ModoColonne = true;
-    const SistemaCorrente& s = p_.Sistema;
+    const SistemaCorrente& s = s_;
     int64_t conta = ColonneTabulato(s);
     if (conta <= 0) return true;
     const int32_t massimo = s.Colonne.MaxColonne();

@@ -20,8 +20,11 @@
 #include "core/app/Avvisi.h"
 
 class cPrinterPreview;
-struct Programma;
+struct ImpostazioniVarie;
 struct SistemaCorrente;
+struct StatoStampa;
+struct TabelleCondizioni;
+struct TabelleFisse;
 
 // The run flag StatoStampa as the listing uses it: "Annulla:" pressed, and
 // the print confirmed at the paper prompt.
@@ -70,7 +73,11 @@ CopieTabulato CopieDaTesto(const std::string& testo);
 // The listing of the current system on an open document of the recorder.
 class Tabulato {
 public:
-    Tabulato(Programma& p, cPrinterPreview& r, CarattereTabulato carattere);
+    // The listing reads the system, its conditions, the settings and the fixed
+    // tables, and writes the print flags.
+    Tabulato(SistemaCorrente& s, StatoStampa& stampa, const TabelleCondizioni& condizioni,
+             const ImpostazioniVarie& varie, const TabelleFisse& tabelle, cPrinterPreview& r,
+             CarattereTabulato carattere);
 
     // The check boxes ChStampa 0..5: numbers in play, conditions, filter
     // columns, AND/OR frames, columns, links and point panels.
@@ -125,7 +132,11 @@ private:
     void ChiudiBande();
     void StampaBanda();
 
-    Programma& p_;
+    SistemaCorrente& s_;
+    StatoStampa& stampa_;
+    const TabelleCondizioni& condizioni_;
+    const ImpostazioniVarie& varie_;
+    const TabelleFisse& tabelle_;
     cPrinterPreview& r_;
     CarattereTabulato carattere_;
     std::array<std::string, 201> nomi_;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/checking/ConfrontoArchivio.h"
 #include "core/checking/Spoglio.h"
 #include "core/conditions/NatiStanchi.h"
 #include "core/program/Programma.h"
@@ -30,4 +31,15 @@ inline std::optional<Messaggio> RifiutoNatiStanchi(const Programma& p) {
 inline EsitoSpoglio SpoglioSistemiSalvati(const Programma& p, const EuroVincenti& euro, TabellaVincite& tabella,
                                           const std::function<bool()>& prosegui = {}) {
     return SpoglioSistemiSalvati(p.Cartella, p.NumeriVincenti, euro, tabella, prosegui);
+}
+
+// The checks of the current system against the program's winning column and
+// against the working archive.
+inline EsitoSpoglio EseguiSpoglio(const Programma& p, const EuroVincenti& euro, TabellaVincite& tabella,
+                                  ContatoriSpoglio& c, const AvanzamentoSpoglio& avanzamento = {}) {
+    return EseguiSpoglio(p.Sistema, p.Impostazioni, p.Cartella, p.NumeriVincenti, euro, tabella, c, avanzamento);
+}
+inline EsitoConfronto ConfrontaConArchivio(const Programma& p, RisultatoConfronto& r,
+                                           const AvanzamentoConfronto& a = {}) {
+    return ConfrontaConArchivio(p.Sistema, p.Cartella, p.Archivio.ConcorsiInGioco, r, a);
 }

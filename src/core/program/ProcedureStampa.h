@@ -16,7 +16,7 @@
 #include "core/printing/Schedine.h"
 #include "core/printing/Tabulato.h"
 #include "core/program/Programma.h"
-#include "core/statistics/CopiePronostico.h"
+#include "core/program/CopiePronostico.h"
 #include "core/ticketoffice/ColonnePiramide.h"
 #include "core/ticketoffice/SistemaAccantonato.h"
 #include "core/viewer/ColonneVideo.h"

@@ -6,9 +6,7 @@
 
 Programma::Programma(std::filesystem::path cartella, int32_t maxColonne)
     : Cartella(std::move(cartella)), MaxColonneRichiesto(maxColonne) {
-    Condizioni.SchemiPredefiniti();
-    Condizioni.PuntiUgualiMax.fill(UgualiSenzaLimite);
-    Condizioni.ConsecutiviUgualiMax.fill(UgualiSenzaLimite);
+    Condizioni.ValoriIniziali();
 }
 
 void Programma::Rimuovi(AscoltatoreSistema* a) {

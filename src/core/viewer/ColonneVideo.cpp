@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "core/program/Programma.h"
+#include "core/app/Impostazioni.h"
+#include "core/misure/TabelleCondizioni.h"
+#include "core/system/Azzeramenti.h"
+#include "core/system/SistemaCorrente.h"
 #include "core/analysis/RisultatiAnalisi.h"
 #include "core/app/TestoFile.h"
 #include "core/system/ElencoSistemi.h"
@@ -280,6 +283,15 @@ bool SalvaVideoNelSistemaCorrente(SistemaCorrente& s, RisultatiAnalisi& analisi,
 
 namespace {
 
+// The scratch state a system file is test-read into: read in mode 10, it is
+// never reset.
+class SenzaAzzeramenti final : public Azzeramenti {
+public:
+    void AzzeraSviluppo() override {}
+    void AzzeraSistema() override {}
+    void AzzeraStatisticheSistema() override {}
+};
+
 // The lines of the viewed system's file when it is a whole system (it reads
 // in full as one), else nothing: a column system has only the four lines the
 // viewer writes anyway.
@@ -288,8 +300,13 @@ std::vector<std::string> RigheSistemaIntero(const fs::path& cartella, const std:
     if (nome.empty() || !LeggiByteFile(FileVideo(cartella, nome, ".sse"), byte)) return {};
     std::vector<std::string> righe = RigheGrezze(byte);
     if (righe.size() <= 4) return {};
-    Programma prova(cartella, 1);
-    if (!LeggiSistema(prova, nome, 10).Riuscito) return {};
+    SistemaCorrente sistema;
+    TabelleCondizioni condizioni;
+    condizioni.ValoriIniziali();
+    ImpostazioniVarie varie;
+    std::array<int32_t, 51> ritardiAmbata{};
+    SenzaAzzeramenti nessuno;
+    if (!LeggiSistema(sistema, condizioni, varie, ritardiAmbata, cartella, nessuno, nome, 10).Riuscito) return {};
     return righe;
 }
 

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QTableWidget>
 
+#include "core/program/ProcedureCondizioni.h"
 #include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Disegni.h"

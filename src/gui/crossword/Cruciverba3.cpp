@@ -9,6 +9,7 @@
 
 #include "core/program/Programma.h"
 #include "core/crossword/SviluppoCruciverba.h"
+#include "core/program/SchemaNelSistema.h"
 #include "gui/app/Geometria.h"
 
 Cruciverba3::Cruciverba3(Programma& p, Domande& d, QWidget* parent)

@@ -184,7 +184,7 @@ void StampaTab::Esegui() {
     // A fresh preview window each run: every run starts on an empty document.
     auto finestra = std::make_unique<AnteprimaPagine>(p_, domande_, true, this);
     cPrinterPreview& r = finestra->Preview();
-    Tabulato t(p_, r, carattere_);
+    Tabulato t(p_.Sistema, p_.Stampa, p_.Condizioni, p_.Varie, p_.Tabelle, r, carattere_);
     for (std::size_t i = 0; i < 6; ++i) t.Sezioni[i] = chStampa_[i]->isChecked();
     textSched_[0]->clear();
     textSched_[1]->clear();

@@ -25,7 +25,7 @@
 #include "core/program/ProcedureStampa.h"
 #include "core/archive/FileArchivio.h"
 #include "core/app/TestoFile.h"
-#include "core/statistics/CopiePronostico.h"
+#include "core/program/CopiePronostico.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"

@@ -15,7 +15,7 @@
 
 #include "core/program/Programma.h"
 #include "core/program/ProcedureProgramma.h"
-#include "core/statistics/CopiePronostico.h"
+#include "core/program/CopiePronostico.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/app/Geometria.h"

@@ -1,4 +1,5 @@
 #include "core/checking/ConfrontoArchivio.h"
+#include "core/program/ProcedureCondizioni.h"
 
 #include <gtest/gtest.h>
 

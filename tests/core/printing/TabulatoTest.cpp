@@ -103,7 +103,7 @@ struct Listato : ::testing::Test {
         r = std::make_unique<cPrinterPreview>(stampante, domande, p.Stampa);
         CarattereTabulato ct;
         CarattereDaIndice(indice, ct);
-        Tabulato t(p, *r, ct);
+        Tabulato t(p.Sistema, p.Stampa, p.Condizioni, p.Varie, p.Tabelle, *r, ct);
         t.Sezioni = sezioni;
         t.ApriDocumento();
         t.CompilaTabulato(domande);
@@ -127,7 +127,7 @@ const std::string Trattino12 = " " + std::string(82, '-');
 
 TEST_F(Listato, PageBreakKeepTogetherAndStyles) {
     r = std::make_unique<cPrinterPreview>(stampante, domande, p.Stampa);
-    Tabulato t(p, *r, {12, 4, 25});
+    Tabulato t(p.Sistema, p.Stampa, p.Condizioni, p.Varie, p.Tabelle, *r, {12, 4, 25});
     std::vector<int32_t> pagine;
     t.PaginaNuova = [&](int32_t n) { pagine.push_back(n); };
     t.ApriDocumento();
@@ -165,7 +165,7 @@ TEST_F(Listato, RulesByFontAndTheNinePointCutOfTheColumnsListing) {
         r = std::make_unique<cPrinterPreview>(stampante, domande, p.Stampa);
         CarattereTabulato ct;
         CarattereDaIndice(indice, ct);
-        Tabulato t(p, *r, ct);
+        Tabulato t(p.Sistema, p.Stampa, p.Condizioni, p.Varie, p.Tabelle, *r, ct);
         t.ApriDocumento();
         t.StampaTrattino();
         t.ModoColonne = true;
@@ -602,7 +602,7 @@ struct ListaColonne : Listato {
         r = std::make_unique<cPrinterPreview>(stampante, domande, p.Stampa);
         CarattereTabulato ct;
         CarattereDaIndice(indice, ct);
-        Tabulato t(p, *r, ct);
+        Tabulato t(p.Sistema, p.Stampa, p.Condizioni, p.Varie, p.Tabelle, *r, ct);
         int blocchi = 0;
         t.TraBlocchi = [&] { return ++blocchi == fermaDopo; };
         t.ApriDocumento();

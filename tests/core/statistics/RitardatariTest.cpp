@@ -7,7 +7,7 @@
 
 #include "core/program/Programma.h"
 #include "core/program/ProcedureStampa.h"
-#include "core/statistics/CopiePronostico.h"
+#include "core/program/CopiePronostico.h"
 #include "support/CartellaProva.h"
 #include "support/SupportoArchivio.h"
 

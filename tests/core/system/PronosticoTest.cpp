@@ -8,7 +8,7 @@
 #include "core/program/ProcedureSistema.h"
 #include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
-#include "core/statistics/CopiePronostico.h"
+#include "core/program/CopiePronostico.h"
 #include "core/system/Pronostico.h"
 #include "core/system/PronosticoStatistico.h"
 #include "support/CartellaProva.h"

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "core/program/AvvioUscita.h"
+#include "core/program/ProcedureCondizioni.h"
 #include "core/program/ProcedureSistema.h"
 #include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"

@@ -72,7 +72,7 @@ int PagineAttese(Programma& p, std::array<bool, 6> sezioni, bool soloColonne = f
     StatoStampa stato;
     const StatoStampa prima = p.Stampa;
     cPrinterPreview r(s, d, p.Stampa);
-    Tabulato t(p, r, {12, 4, 25});
+    Tabulato t(p.Sistema, p.Stampa, p.Condizioni, p.Varie, p.Tabelle, r, {12, 4, 25});
     t.Sezioni = sezioni;
     t.ApriDocumento();
     if (soloColonne) t.ElencaColonneTabulato(d, true);

@@ -1,4 +1,4 @@
-#include "core/statistics/CopiePronostico.h"
+#include "core/program/CopiePronostico.h"
 
 #include <algorithm>
 #include <charconv>

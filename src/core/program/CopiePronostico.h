@@ -2,6 +2,8 @@
 // numbers into the forecast or the last filter column, and a slice of the
 // rows of a table of the 50 numbers into the forecast.  A copy into the
 // forecast drops the developed result (PronosticoRiscritto).
+// They reach the print flags and the resets as well as the system, so they
+// stand with the program state.
 #pragma once
 
 #include <cstdint>
