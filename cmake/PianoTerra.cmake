@@ -27,8 +27,6 @@ set(eccezioni
   development/Rielaborazione.cpp:18
   development/Sviluppo.cpp:8
   development/SviluppoOrtogonale.cpp:14
-  system/OperazioniColonne.cpp:10
-  system/UnioneSistemi.cpp:7
 )
 
 if(SOLO OR SENZA_ECCEZIONI)

@@ -13,10 +13,12 @@
 #include "core/program/Programma.h"
 #include "core/system/AperturaSistemi.h"
 #include "core/system/ImpostaSistema.h"
+#include "core/system/OperazioniColonne.h"
 #include "core/system/Pronostico.h"
 #include "core/system/PronosticoStatistico.h"
 #include "core/system/RidottoPersonale.h"
 #include "core/system/SistemaRisultato.h"
+#include "core/system/UnioneSistemi.h"
 
 // The forecast and its counters.
 inline bool ApplicaModificaCella(Programma& p, int n, ModoCella modo, bool condizionateMostrate) {
@@ -105,3 +107,23 @@ inline std::string RigaPronosticoSorgente(const Programma& p, const std::string&
     return RigaPronosticoSorgente(p.Cartella, nome);
 }
 inline bool EsisteSistema(const Programma& p, const std::string& nome) { return EsisteSistema(p.Cartella, nome); }
+
+// The column operators and the merge, over the saved systems of the program folder.
+inline EsitoOperazione EseguiOperazione(Programma& p, Domande& d, const SceltaOperazione& scelta,
+                                        const Avanzamento& avanzamento = {}, ContatoriOperazione* vivi = nullptr) {
+    return EseguiOperazione(p.Sistema, p.Cartella, p, d, scelta, avanzamento, vivi);
+}
+inline int ChiediSostituzioneFile(const Programma& p, Domande& d, const std::string& nome) {
+    return ChiediSostituzioneFile(p.Cartella, d, nome);
+}
+inline bool ContaSegniSistema(const Programma& p, const std::string& nome, std::array<int64_t, 51>& conteggi,
+                              const Avanzamento& avanzamento = {}) {
+    return ContaSegniSistema(p.Cartella, nome, conteggi, avanzamento);
+}
+inline EsitoUnione UnisciSistemi(const Programma& p, Domande& d, const SceltaUnione& scelta,
+                                 const Avanzamento& avanzamento = {}, ContatoriUnione* vivi = nullptr) {
+    return UnisciSistemi(p.Cartella, d, scelta, avanzamento, vivi);
+}
+inline int ChiediSovrascritturaUnione(const Programma& p, Domande& d, const std::string& nome) {
+    return ChiediSovrascritturaUnione(p.Cartella, d, nome);
+}

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/program/ProcedureSistema.h"
+#include "core/system/SistemaCorrente.h"
 #include "core/app/IndiceSottoinsiemi.h"
 #include "core/app/MaschereColonne.h"
 #include "core/app/TestoFile.h"
@@ -62,8 +62,9 @@ int BloccoPiuLungo(uint64_t comuni, uint64_t unione) {
 
 class Esecuzione {
 public:
-    Esecuzione(Programma& p, Domande& d, const SceltaOperazione& s, const Avanzamento& a, ContatoriOperazione* vivi)
-        : p_(p), d_(d), s_(s), a_(a), vivi_(vivi) {}
+    Esecuzione(SistemaCorrente& sistema, const std::filesystem::path& cartella, Azzeramenti& azzera, Domande& d,
+               const SceltaOperazione& s, const Avanzamento& a, ContatoriOperazione* vivi)
+        : sistema_(sistema), cartella_(cartella), azzera_(azzera), d_(d), s_(s), a_(a), vivi_(vivi) {}
 
     EsitoOperazione Esegui();
 
@@ -86,7 +87,7 @@ private:
     }
     // All the columns of a system, which must all be there.
     std::vector<Colonna> Carica(const std::string& nome, int64_t n, PresenzeColonne& presenze) {
-        LettoreSorgente l(p_, nome);
+        LettoreSorgente l(cartella_, nome);
         std::vector<Colonna> colonne;
         colonne.reserve(static_cast<size_t>(std::min<int64_t>(n, 4000000)));
         Colonna c;
@@ -108,7 +109,9 @@ private:
     void Sostituisci();
     std::string RigaPronostico() const;
 
-    Programma& p_;
+    SistemaCorrente& sistema_;
+    const std::filesystem::path& cartella_;
+    Azzeramenti& azzera_;
     Domande& d_;
     const SceltaOperazione& s_;
     const Avanzamento& a_;
@@ -126,7 +129,7 @@ EsitoOperazione Esecuzione::Esegui() {
     try {
         auto testata = [this](const std::string& nome) {
             int32_t n = 0;
-            switch (LeggiTestataSorgente(p_, nome, n)) {
+            switch (LeggiTestataSorgente(cartella_, nome, n)) {
             case TestataSorgente::Vuota: throw Rifiuto{AvvisoSistemaVuoto()};
             case TestataSorgente::Guasta: throw GuastoSorgente{"testata"};
             case TestataSorgente::Letta: break;
@@ -136,11 +139,11 @@ EsitoOperazione Esecuzione::Esegui() {
         n1_ = esito.ColonneUno = testata(s_.SistemaUno);
         if (!unico) {
             n2_ = esito.ColonneDue = testata(s_.SistemaDue);
-            LettoreSorgente prova(p_, s_.SistemaDue);
+            LettoreSorgente prova(cartella_, s_.SistemaDue);
         }
-        { LettoreSorgente prova(p_, s_.SistemaUno); }
-        out_ = std::make_unique<ScritturaRisultato>(p_, s_.Destinazione);
-        p_.AzzeraSviluppo();
+        { LettoreSorgente prova(cartella_, s_.SistemaUno); }
+        out_ = std::make_unique<ScritturaRisultato>(cartella_, s_.Destinazione);
+        azzera_.AzzeraSviluppo();
 
         const std::string& o = s_.Operatore;
         if (o == "OR" || o == "AND" || o == "XOR" || o == "Sottrazione") Insiemi();
@@ -180,7 +183,7 @@ void Esecuzione::Insiemi() {
     {
         // System 1 streamed against system 2: what "OR" and "Sottrazione" keep,
         // "AND" drops, and the first half of "XOR".
-        LettoreSorgente l(p_, s_.SistemaUno);
+        LettoreSorgente l(cartella_, s_.SistemaUno);
         const bool tieniPresenti = o == "AND";
         Colonna c;
         for (int64_t m = 1; m <= n1_ && l.Colonna(c.data()); ++m) {
@@ -194,7 +197,7 @@ void Esecuzione::Insiemi() {
     } else if (o == "XOR") {
         PresenzeColonne uno;
         Carica(s_.SistemaUno, n1_, uno);
-        LettoreSorgente l(p_, s_.SistemaDue);
+        LettoreSorgente l(cartella_, s_.SistemaDue);
         Colonna c;
         for (int64_t m = 1; m <= n2_ && l.Colonna(c.data()); ++m) {
             if (!uno.Contiene(c.data())) Scrivi(c.data());
@@ -205,7 +208,7 @@ void Esecuzione::Insiemi() {
 }
 
 void Esecuzione::EliminaUguali() {
-    LettoreSorgente l(p_, s_.SistemaUno);
+    LettoreSorgente l(cartella_, s_.SistemaUno);
     PresenzeColonne viste;
     Colonna c;
     for (int64_t m = 1; m <= n1_ && l.Colonna(c.data()); ++m) {
@@ -216,17 +219,17 @@ void Esecuzione::EliminaUguali() {
 }
 
 void Esecuzione::Copertura(int soglia) {
-    const int32_t max = p_.Sistema.Colonne.MaxColonne();
+    const int32_t max = sistema_.Colonne.MaxColonne();
     if (n1_ > max)
         throw Rifiuto{NuovoMessaggio(ModoAvvisoOk, "Colonne N° = " + TestoConSegno(n1_),
                              {"", "Il primo sistema nella riduzione", "non deve superare le" + TestoConSegno(max), ""})};
     IndiceSottoinsiemi indice(soglia + 1);
     {
-        LettoreSorgente l(p_, s_.SistemaUno);
+        LettoreSorgente l(cartella_, s_.SistemaUno);
         Colonna c;
         for (int64_t m = 1; m <= n1_ && l.Colonna(c.data()); ++m) indice.Aggiungi(c.data());
     }
-    LettoreSorgente l(p_, s_.SistemaDue);
+    LettoreSorgente l(cartella_, s_.SistemaDue);
     Colonna c;
     for (int64_t m = 1; m <= n2_ && l.Colonna(c.data()); ++m) {
         if (indice.Condivide(c.data())) {
@@ -242,7 +245,7 @@ void Esecuzione::Copertura(int soglia) {
 void Esecuzione::Mescola() {
     std::vector<std::string> righe;
     {
-        LettoreSorgente l(p_, s_.SistemaUno);
+        LettoreSorgente l(cartella_, s_.SistemaUno);
         righe.reserve(static_cast<size_t>(std::min<int64_t>(n1_, 4000000)));
         std::string_view r;
         for (int64_t m = 1; m <= n1_ && l.Riga(r); ++m) righe.emplace_back(r);
@@ -275,14 +278,14 @@ void Esecuzione::Mescola() {
 void Esecuzione::Somma() {
     std::string_view r;
     {
-        LettoreSorgente l(p_, s_.SistemaUno);
+        LettoreSorgente l(cartella_, s_.SistemaUno);
         for (int64_t m = 1; m <= n1_; ++m) {
             if (!l.Riga(r)) throw GuastoSorgente{"primo sistema corto"};
             Riga(r);
             Passo(m);
         }
     }
-    LettoreSorgente l(p_, s_.SistemaDue);
+    LettoreSorgente l(cartella_, s_.SistemaDue);
     for (int64_t m = 1; m <= n2_; ++m) {
         if (!l.Riga(r)) throw GuastoSorgente{"secondo sistema corto"};
         Riga(r);
@@ -292,7 +295,7 @@ void Esecuzione::Somma() {
 
 void Esecuzione::Spezza() {
     const int64_t da = ValoreCasella(s_.IntervalloDa), a = ValoreCasella(s_.IntervalloA);
-    LettoreSorgente l(p_, s_.SistemaUno);
+    LettoreSorgente l(cartella_, s_.SistemaUno);
     std::string_view r;
     for (int64_t m = 1; m <= n1_; ++m) {
         if (!l.Riga(r)) throw GuastoSorgente{"sistema corto"};
@@ -302,7 +305,7 @@ void Esecuzione::Spezza() {
 }
 
 void Esecuzione::Confronta() {
-    const int32_t max = p_.Sistema.Colonne.MaxColonne();
+    const int32_t max = sistema_.Colonne.MaxColonne();
     if (n2_ > max)
         throw Rifiuto{NuovoMessaggio(ModoAvvisoOk, "Colonne N° = " + TestoConSegno(n2_),
                              {"", "Il secondo sistema nel confronta colonne", "non deve superare le" + TestoConSegno(max), ""})};
@@ -333,7 +336,7 @@ void Esecuzione::Confronta() {
         for (int k = 1; k <= 5; ++k) indici.emplace_back(k);
     int64_t confrontate = 0;
     {
-        LettoreSorgente l(p_, s_.SistemaDue);
+        LettoreSorgente l(cartella_, s_.SistemaDue);
         Colonna c;
         for (int64_t m = 1; m <= n2_; ++m) {
             l.ColonnaDovuta(c.data());
@@ -346,7 +349,7 @@ void Esecuzione::Confronta() {
     }
     static constexpr int64_t Bin[6][6] = {{1}, {1, 1}, {1, 2, 1}, {1, 3, 3, 1}, {1, 4, 6, 4, 1}, {1, 5, 10, 10, 5, 1}};
 
-    LettoreSorgente l(p_, s_.SistemaUno);
+    LettoreSorgente l(cartella_, s_.SistemaUno);
     Colonna c;
     for (int64_t m = 1; m <= n1_ && l.Colonna(c.data()); ++m) {
         std::array<int64_t, 6> conteggio{};
@@ -389,7 +392,7 @@ void Esecuzione::Sostituisci() {
     }
     const int64_t da = ValoreCasella(s_.SostituisciDa), a = ValoreCasella(s_.SostituisciA);
     int64_t nonModificate = 0;
-    LettoreSorgente l(p_, s_.SistemaUno);
+    LettoreSorgente l(cartella_, s_.SistemaUno);
     Colonna c;
     for (int64_t m = 1; m <= n1_; ++m) {
         l.ColonnaDovuta(c.data());
@@ -423,10 +426,10 @@ std::string Esecuzione::RigaPronostico() const {
     const std::string& o = s_.Operatore;
     if (o == "Sottrazione" || o == "Mescola Colonne" || o == "Spezza Colonne" || o == "Confronta Colonne" ||
         o == "Elimina colonne uguali")
-        return RigaPronosticoSorgente(p_, s_.SistemaUno);
+        return RigaPronosticoSorgente(cartella_, s_.SistemaUno);
     std::array<int32_t, 51> stati{};
     if (o == "Sostituzione di Segni") {
-        const std::vector<int32_t> uno = StatiSorgente(p_, s_.SistemaUno);
+        const std::vector<int32_t> uno = StatiSorgente(cartella_, s_.SistemaUno);
         for (size_t i = 0; i < uno.size(); ++i) stati[i + 1] = uno[i] == 1 ? 1 : 0;
         for (const auto& [vecchio, nuovo] : coppie_) {
             if (vecchio == nuovo || stati[vecchio] == 0) continue;
@@ -434,7 +437,7 @@ std::string Esecuzione::RigaPronostico() const {
             stati[vecchio] = 0;
         }
     } else if (o == "OR" || o == "XOR" || o == "AND" || o == "Somma Colonne" || o.rfind("Copertura N.", 0) == 0) {
-        stati = UnisciPronostici(StatiSorgente(p_, s_.SistemaUno), StatiSorgente(p_, s_.SistemaDue));
+        stati = UnisciPronostici(StatiSorgente(cartella_, s_.SistemaUno), StatiSorgente(cartella_, s_.SistemaDue));
     }
     return RigaStati(stati);
 }
@@ -446,13 +449,14 @@ bool OperatoreSistemaUnico(std::string_view o) {
            o == "Spezza Colonne";
 }
 
-EsitoOperazione EseguiOperazione(Programma& p, Domande& d, const SceltaOperazione& scelta,
+EsitoOperazione EseguiOperazione(SistemaCorrente& sistema, const std::filesystem::path& cartella, Azzeramenti& azzera,
+                                 Domande& d, const SceltaOperazione& scelta,
                                  const Avanzamento& avanzamento, ContatoriOperazione* vivi) {
-    return Esecuzione(p, d, scelta, avanzamento, vivi).Esegui();
+    return Esecuzione(sistema, cartella, azzera, d, scelta, avanzamento, vivi).Esegui();
 }
 
-int ChiediSostituzioneFile(const Programma& p, Domande& d, const std::string& nome) {
-    if (!EsisteSistema(p, nome)) return 1;
+int ChiediSostituzioneFile(const std::filesystem::path& cartella, Domande& d, const std::string& nome) {
+    if (!EsisteSistema(cartella, nome)) return 1;
     const int r = d.Avviso(DomandaSistemaEsistente(nome, ModoAvvisoSiNo, "Sostituire il file?"));
     return r == RispostaSi || r == RispostaAnnulla ? r : RispostaNo;
 }
@@ -470,13 +474,13 @@ std::string VoceSistemaConfrontabile(const SistemaConfrontabile& s) {
     return s.Nome + "   N° Colonne=" + TestoConSegno(s.Colonne);
 }
 
-bool ContaSegniSistema(const Programma& p, const std::string& nome, std::array<int64_t, 51>& conteggi,
+bool ContaSegniSistema(const std::filesystem::path& cartella, const std::string& nome, std::array<int64_t, 51>& conteggi,
                        const Avanzamento& avanzamento) {
     int32_t n = 0;
-    if (LeggiTestataSorgente(p, nome, n) != TestataSorgente::Letta) return false;
+    if (LeggiTestataSorgente(cartella, nome, n) != TestataSorgente::Letta) return false;
     std::array<int64_t, 51> conta{};
     try {
-        LettoreSorgente l(p, nome);
+        LettoreSorgente l(cartella, nome);
         uint8_t c[5];
         int contatore = 0;
         for (int64_t m = 1; m <= n && l.Colonna(c); ++m) {

@@ -23,7 +23,8 @@
 #include "core/app/Avanzamento.h"
 #include "core/app/Avvisi.h"
 
-struct Programma;
+class Azzeramenti;
+struct SistemaCorrente;
 
 // The operator list, in its order.
 inline constexpr std::array<const char*, 14> OperatoriConfronto = {
@@ -72,13 +73,16 @@ struct EsitoOperazione {
 // The whole run.  `avanzamento` gets (current column of the outer pass, N1)
 // often; it answers false to stop (a cancel).  `vivi`, when given, holds the
 // counts at each call.  Messages (failures, refusals, the unchanged columns of
-// "Sostituzione di Segni") go through `d`.
-EsitoOperazione EseguiOperazione(Programma& p, Domande& d, const SceltaOperazione& scelta,
+// "Sostituzione di Segni") go through `d`.  The systems are those of quv/ in
+// the program folder `cartella`; the developed result of `sistema` is dropped
+// (through `azzera`) before the result is written.
+EsitoOperazione EseguiOperazione(SistemaCorrente& sistema, const std::filesystem::path& cartella, Azzeramenti& azzera,
+                                 Domande& d, const SceltaOperazione& scelta,
                                  const Avanzamento& avanzamento = {}, ContatoriOperazione* vivi = nullptr);
 
 // Before a run: 1 when the result may be written (no file of that name, or
 // "Sì" to the question), 2 "No" (also the close box), 3 "Annulla".
-int ChiediSostituzioneFile(const Programma& p, Domande& d, const std::string& nome);
+int ChiediSostituzioneFile(const std::filesystem::path& cartella, Domande& d, const std::string& nome);
 
 // The saved systems the operators can read in the program folder
 // `cartella`: quv/*.sse with a column file and a final column count above 0
@@ -96,7 +100,7 @@ std::string VoceSistemaConfrontabile(const SistemaConfrontabile& s);
 // up to the header count or the end of the file.  False, leaving `conteggi`
 // as it was, for a missing, empty or damaged system; also when
 // `avanzamento` (called every 101 columns) answers false.
-bool ContaSegniSistema(const Programma& p, const std::string& nome, std::array<int64_t, 51>& conteggi,
+bool ContaSegniSistema(const std::filesystem::path& cartella, const std::string& nome, std::array<int64_t, 51>& conteggi,
                        const Avanzamento& avanzamento = {});
 
 // --- The corrections of the window's boxes ---

@@ -21,7 +21,6 @@
 #include "core/app/Avvisi.h"
 #include "core/system/FileColonne.h"
 
-struct Programma;
 
 // A source that cannot be used: a missing or damaged file, a line that is not
 // a column, a column file shorter than needed, a failed write.
@@ -75,9 +74,6 @@ public:
     // Throws GuastoSorgente when quv/<nome>.cna of the program folder
     // `cartella` does not open.
     LettoreSorgente(const std::filesystem::path& cartella, const std::string& nome);
-    // The same in the folder of the whole state, for the column operations
-    // that still hold it (defined with the state, in core/program).
-    LettoreSorgente(const Programma& p, const std::string& nome);
     // The next line as it stands; false at the end of the file.
     bool Riga(std::string_view& riga);
     // The next line as a column; false at the end of the file.  Throws
@@ -117,9 +113,6 @@ public:
     // Throws GuastoSorgente when the temporary file cannot be created in the
     // quv folder of the program folder `cartella`.
     ScritturaRisultato(const std::filesystem::path& cartella, const std::string& nome);
-    // The same in the folder of the whole state, for the column operations
-    // that still hold it (defined with the state, in core/program).
-    ScritturaRisultato(const Programma& p, const std::string& nome);
     ~ScritturaRisultato();
     ScritturaRisultato(const ScritturaRisultato&) = delete;
     ScritturaRisultato& operator=(const ScritturaRisultato&) = delete;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/program/ProcedureSistema.h"
+#include "core/system/SistemaCorrente.h"
 #include "core/app/IndiceSottoinsiemi.h"
 #include "core/app/MaschereColonne.h"
 #include "core/system/Pronostico.h"
@@ -40,8 +40,8 @@ Fallimento Vuoto() {
 
 class Unione {
 public:
-    Unione(const Programma& p, const SceltaUnione& s, const Avanzamento& a, ContatoriUnione* vivi)
-        : p_(p), s_(s), a_(a), vivi_(vivi) {}
+    Unione(const std::filesystem::path& cartella, const SceltaUnione& s, const Avanzamento& a, ContatoriUnione* vivi)
+        : cartella_(cartella), s_(s), a_(a), vivi_(vivi) {}
 
     EsitoUnione Esegui(Domande& d);
 
@@ -72,7 +72,7 @@ private:
         attesa_.pop_back();
     }
 
-    const Programma& p_;
+    const std::filesystem::path& cartella_;
     const SceltaUnione& s_;
     const Avanzamento& a_;
     ContatoriUnione* vivi_;
@@ -135,7 +135,7 @@ EsitoUnione Unione::Esegui(Domande& d) {
     try {
         int32_t n = 0;
         auto testata = [&](const std::string& nome) {
-            switch (LeggiTestataSorgente(p_, nome, n)) {
+            switch (LeggiTestataSorgente(cartella_, nome, n)) {
             case TestataSorgente::Vuota: throw Vuoto();
             case TestataSorgente::Guasta: throw Manomesso();
             case TestataSorgente::Letta: break;
@@ -148,10 +148,10 @@ EsitoUnione Unione::Esegui(Domande& d) {
                                                          "superare le 20.000 colonne.")};
         n2_ = testata(s_.Secondo);
         // The merge compares columns as sets: a line may hold its numbers in any order.
-        LettoreSorgente due(p_, s_.Secondo);
-        LettoreSorgente uno(p_, s_.Primo);
+        LettoreSorgente due(cartella_, s_.Secondo);
+        LettoreSorgente uno(cartella_, s_.Primo);
         due.QualsiasiOrdine = uno.QualsiasiOrdine = true;
-        out_ = std::make_unique<ScritturaRisultato>(p_, s_.Nome);
+        out_ = std::make_unique<ScritturaRisultato>(cartella_, s_.Nome);
 
         if (!s_.EliminaUguali) {
             Copia(uno, n1_, lette1_, nullptr);
@@ -165,7 +165,7 @@ EsitoUnione Unione::Esegui(Domande& d) {
             c_.Eliminate = n1_ + n2_ - c_.Unite;
             esito.RiduzioneAnnullata = annullata_;
         }
-        const std::string stati = RigaStati(UnisciPronostici(StatiSorgente(p_, s_.Primo), StatiSorgente(p_, s_.Secondo)));
+        const std::string stati = RigaStati(UnisciPronostici(StatiSorgente(cartella_, s_.Primo), StatiSorgente(cartella_, s_.Secondo)));
         out_->Concludi(TestoSistemaCorto(c_.Unite, stati, "Sistema Unito"));
         esito.Fine = FineUnione::Completata;
     } catch (const Interruzione&) {
@@ -280,13 +280,13 @@ void Unione::ScegliColonneCoprenti() {
 
 }  // namespace
 
-EsitoUnione UnisciSistemi(const Programma& p, Domande& d, const SceltaUnione& scelta, const Avanzamento& avanzamento,
+EsitoUnione UnisciSistemi(const std::filesystem::path& cartella, Domande& d, const SceltaUnione& scelta, const Avanzamento& avanzamento,
                           ContatoriUnione* vivi) {
-    return Unione(p, scelta, avanzamento, vivi).Esegui(d);
+    return Unione(cartella, scelta, avanzamento, vivi).Esegui(d);
 }
 
-int ChiediSovrascritturaUnione(const Programma& p, Domande& d, const std::string& nome) {
-    if (!EsisteSistema(p, nome)) return 1;
+int ChiediSovrascritturaUnione(const std::filesystem::path& cartella, Domande& d, const std::string& nome) {
+    if (!EsisteSistema(cartella, nome)) return 1;
     const int r = d.Avviso(DomandaSistemaEsistente(nome, ModoAvvisoSiNoAnnulla, "sostituire il file?"));
     return r == RispostaSi || r == RispostaNo ? r : RispostaAnnulla;
 }

@@ -18,12 +18,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "core/app/Avanzamento.h"
 #include "core/app/Avvisi.h"
 
-struct Programma;
 
 constexpr int32_t MaxColonnePrimoSistemaUnione = 20000;
 constexpr int32_t RigheAttesaUnione = 2000;    // the buffer is reduced when it passes this
@@ -57,9 +57,9 @@ struct EsitoUnione {
 // The merge.  `avanzamento` is called at the yield points (its arguments are
 // the columns read and the total); false asks to stop.  `vivi`, when given,
 // holds the counts at each call.  Failures are shown through `d`.
-EsitoUnione UnisciSistemi(const Programma& p, Domande& d, const SceltaUnione& scelta,
+EsitoUnione UnisciSistemi(const std::filesystem::path& cartella, Domande& d, const SceltaUnione& scelta,
                           const Avanzamento& avanzamento = {}, ContatoriUnione* vivi = nullptr);
 
 // Before a merge under `nome`: 1 when no file of that name exists or the user
 // answers "Sì", 2 "No" (another name), 3 "Annulla" or the close box.
-int ChiediSovrascritturaUnione(const Programma& p, Domande& d, const std::string& nome);
+int ChiediSovrascritturaUnione(const std::filesystem::path& cartella, Domande& d, const std::string& nome);

@@ -20,6 +20,7 @@
 
 #include "core/program/AvvioUscita.h"
 #include "core/program/ProcedureFileSistema.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/system/OperazioniColonne.h"

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/program/ProcedureFileSistema.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/FileSistema.h"
 #include "core/system/UnioneSistemi.h"

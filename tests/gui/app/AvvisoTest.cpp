@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/ElencoSistemi.h"
 #include "core/system/OperazioniColonne.h"
