@@ -13,16 +13,6 @@ FonteColonne::FonteColonne(const Programma& p) : FonteColonne(p.Sistema, p.Carte
 
 void SvuotaFileEccedenza(const Programma& p) { SvuotaFileEccedenza(p.Cartella); }
 
-EsitoFile LeggiSistema(Programma& p, const std::string& nome, uint8_t modo, const Avanzamento& avanzamento) {
-    return LeggiSistema(p.Sistema, p.Condizioni, p.Varie, p.Archivio.RitardiAmbata, p.Cartella, p, nome, modo,
-                        avanzamento);
-}
-
-EsitoFile ConcludiSistemaColonnare(Programma& p, int32_t colonne, const std::array<bool, 51>& numeri) {
-    return ConcludiSistemaColonnare(p.Sistema, p.Condizioni, p.Varie, p.Archivio.RitardiAmbata, p.Cartella, colonne,
-                                    numeri);
-}
-
 // The procedures that ask the program's save question.
 
 EsitoFile ImportaColonneTesto(Programma& p, Domande& d, const std::filesystem::path& percorso, bool nuovoSistema) {

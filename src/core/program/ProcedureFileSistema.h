@@ -21,9 +21,21 @@
 
 // The forms that the procedures above the system files still call with the
 // whole state are declared beside the procedures they forward to: the
-// SvuotaFileEccedenza, LeggiSistema, PreparaSistemaColonnare and
-// ConcludiSistemaColonnare of a Programma, and the LetturaColonne and
-// FonteColonne made from one.
+// SvuotaFileEccedenza of a Programma, and the LetturaColonne and FonteColonne
+// made from one.
+
+inline EsitoFile LeggiSistema(Programma& p, const std::string& nome, uint8_t modo, const Avanzamento& avanzamento = {}) {
+    return LeggiSistema(p.Sistema, p.Condizioni, p.Varie, p.Archivio.RitardiAmbata, p.Cartella, p, nome, modo,
+                        avanzamento);
+}
+// The two ends of a column system made by a development of its own (the
+// crossword): PreparaSistemaColonnare offers the current system for saving and
+// empties it; true when the user chose "Annulla" (nothing changed).
+bool PreparaSistemaColonnare(Programma& p, Domande& d);
+inline EsitoFile ConcludiSistemaColonnare(Programma& p, int32_t colonne, const std::array<bool, 51>& numeri) {
+    return ConcludiSistemaColonnare(p.Sistema, p.Condizioni, p.Varie, p.Archivio.RitardiAmbata, p.Cartella, colonne,
+                                    numeri);
+}
 
 inline EsitoFile PreparaColonneSistema(const Programma& p, const Avanzamento& avanzamento,
                                        std::filesystem::path& provvisorio) {

@@ -15,7 +15,6 @@
 
 class Azzeramenti;
 struct ImpostazioniVarie;
-struct Programma;
 struct SistemaCorrente;
 struct TabelleCondizioni;
 
@@ -56,9 +55,6 @@ EsitoFile SalvaSistema(SistemaCorrente& sistema, const TabelleCondizioni& condiz
 EsitoFile LeggiSistema(SistemaCorrente& sistema, TabelleCondizioni& condizioni, ImpostazioniVarie& varie,
                        std::array<int32_t, 51>& ritardiAmbata, const std::filesystem::path& cartella,
                        Azzeramenti& azzera, const std::string& nome, uint8_t modo, const Avanzamento& avanzamento = {});
-// The same for the procedures above this floor that still hold the whole
-// state; it lives with the state (core/program/ProcedureFileSistema.cpp).
-EsitoFile LeggiSistema(Programma& p, const std::string& nome, uint8_t modo, const Avanzamento& avanzamento = {});
 // The same for a file saved by the previous version of the program (fewer
 // link, panel and condition entries, no pair-distance table).
 EsitoFile LeggiSistemaVersionePrecedente(SistemaCorrente& sistema, TabelleCondizioni& condizioni,

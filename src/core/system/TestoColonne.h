@@ -20,7 +20,6 @@
 #include "core/system/FileColonne.h"
 
 struct ImpostazioniVarie;
-struct Programma;
 struct SistemaCorrente;
 struct TabelleCondizioni;
 
@@ -61,11 +60,3 @@ EsitoFile ConcludiSistemaColonnare(SistemaCorrente& sistema, const TabelleCondiz
                                    const ImpostazioniVarie& varie, const std::array<int32_t, 51>& ritardiAmbata,
                                    const std::filesystem::path& cartella, int32_t colonne,
                                    const std::array<bool, 51>& numeri);
-
-// The forms of the two ends for the procedures above this floor that still
-// hold the whole state; they live with the state
-// (core/program/ProcedureFileSistema.cpp).  PreparaSistemaColonnare offers the
-// current system for saving and empties it; true when the user chose
-// "Annulla" (nothing changed).
-bool PreparaSistemaColonnare(Programma& p, Domande& d);
-EsitoFile ConcludiSistemaColonnare(Programma& p, int32_t colonne, const std::array<bool, 51>& numeri);
