@@ -31,14 +31,6 @@ set(eccezioni
   conditions/TestCondizioniValori.cpp:4
   crossword/SpoglioCruciverba.cpp:4
   crossword/SviluppoCruciverba.cpp:6
-  development/AvanzamentoSviluppo.cpp:7
-  development/FiltroRidotto.cpp:8
-  development/Motore.cpp:18
-  development/Preparazione.cpp:7
-  development/RiduzioneCopertura.cpp:19
-  development/Rielaborazione.cpp:18
-  development/Sviluppo.cpp:8
-  development/SviluppoOrtogonale.cpp:14
   printing/Cedolina.cpp:8
   printing/Schedine.cpp:7
   printing/Tabulato.cpp:9

@@ -19,8 +19,8 @@ struct TabelleArchivio;
 ValoriRitardiVari RitardiVariDellArchivio(const TabelleArchivio& a);
 
 // The measures' tables of the run (delays, compare window, forecast ranks,
-// parity patterns) built from the program state.
-void PreparaMisure(const Programma& p, const ContestoProve& c, PreparazioneMisure& x);
+// parity patterns) built from the archive and the condition tables.
+void PreparaMisure(const TabelleArchivio& a, const TabelleCondizioni& t, const ContestoProve& c, PreparazioneMisure& x);
 
 // Prepara of the families that read only the measures' tables: the run's
 // PreparazioneMisure, shared by every family (rebuilt each time a family is

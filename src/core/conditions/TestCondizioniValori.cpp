@@ -17,25 +17,25 @@ ValoriRitardiVari RitardiVariDellArchivio(const TabelleArchivio& a) {
     return v;
 }
 
-void PreparaMisure(const Programma& p, const ContestoProve& c, PreparazioneMisure& x) {
-    const TabelleArchivio& a = p.Archivio;
+void PreparaMisure(const TabelleArchivio& a, const TabelleCondizioni& t, const ContestoProve& c,
+                   PreparazioneMisure& x) {
     x.ImpostaRitardi(a.RitardiNumeri, a.RitardiAmbata, a.RitardiAmbi);
-    x.ImpostaConfronto(p.Condizioni.NumeriColonneConfronto);
+    x.ImpostaConfronto(t.NumeriColonneConfronto);
     x.ImpostaPronostico(c.PosizionePronostico);
-    x.ImpostaSchemi(p.Condizioni.SchemiSequele, p.Condizioni.SchemiPariDispari);
+    x.ImpostaSchemi(t.SchemiSequele, t.SchemiPariDispari);
     x.RitardiVari = RitardiVariDellArchivio(a);
 }
 
 std::shared_ptr<void> PreparaMisureCondivise(ContestoProve& c) {
     PreparazioneMisure& x = c.Condiviso<PreparazioneMisure>();
-    PreparaMisure(*c.Prog, c, x);
+    PreparaMisure(c.Archivio(), c.Condizioni(), c, x);
     // The object belongs to the run's context; the step only points at it.
     return std::shared_ptr<void>(std::shared_ptr<void>(), &x);
 }
 
 namespace {
 
-const TabelleCondizioni& Tabelle(const ProvaColonna& p) { return p.Prog().Condizioni; }
+const TabelleCondizioni& Tabelle(const ProvaColonna& p) { return p.Condizioni(); }
 
 // The standard block of a condition with one level for all its recovery cells.
 template <class Riga> bool ProvaConLivelloUnico(ProvaColonna& p, int id, int64_t v, const Riga& stati) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/FiltroRidotto.h"
 #include "core/development/Motore.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/Motore.h"

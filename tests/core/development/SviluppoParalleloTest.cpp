@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/app/TestoFile.h"
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/LavoroParallelo.h"
 #include "core/development/FiltroRidotto.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/RiduzioneCopertura.h"
@@ -191,7 +192,7 @@ TEST_F(ComandoSviluppo, RielaborazioneSenzaLavoroRegistratoAvvisaENonTocca) {
     EXPECT_EQ(Colonne().size(), 1u);
 
     int chiamate = 0;
-    RegistraRielaborazione([&](Programma&, const OpzioniSviluppo&) {
+    RegistraRielaborazione([&](const StatoSviluppo&, const OpzioniSviluppo&) {
         ++chiamate;
         return TestiSviluppo{};
     });

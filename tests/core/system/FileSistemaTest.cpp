@@ -7,6 +7,7 @@
 #include "SupportoSistema.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/Azzeramenti.h"
+#include "core/program/ProcedureSviluppo.h"
 #include "core/system/FileQuadri.h"
 #include "core/system/FileSistema.h"
 #include "core/system/SistemaRisultato.h"

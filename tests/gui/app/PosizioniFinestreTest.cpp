@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/EditoriGriglia.h"

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/program/Azzeramenti.h"
 #include "gui/app/Quintastella.h"
