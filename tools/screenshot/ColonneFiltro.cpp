@@ -3,7 +3,6 @@
 #include <QPushButton>
 #include <fstream>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/ElencoColonneFiltro.h"
 #include "core/conditions/ImportaColonneFiltro.h"

@@ -3,7 +3,6 @@
 #include <QMdiArea>
 #include <QTimer>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/CondizioniInGioco.h"

@@ -1,6 +1,5 @@
 // The count editor "Condizioni uno:" with a few counts marked and its
 // statistics panel over the sample archive.
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditoreConteggi.h"

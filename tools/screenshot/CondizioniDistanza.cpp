@@ -1,7 +1,6 @@
 // The distance and digit-sum editors "Distanza", "Baricentro", "Somma Decine e
 // Unità" and "Distanza Tra Numeri", each with a few values marked and its
 // statistics panel over the sample archive.
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/EditoriGriglia.h"
 #include "gui/app/Quintastella.h"

@@ -3,7 +3,6 @@
 // "Confronta colonne vincenti:" over its last 200 draws.
 #include <algorithm>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/ConfrontoVincenti.h"
 #include "gui/app/Quintastella.h"

@@ -1,6 +1,5 @@
 // The value-grid editors "Somma" and "Casella", each with a few values marked
 // and its statistics panel over the sample archive.
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/EditoriGriglia.h"
 #include "gui/app/Quintastella.h"

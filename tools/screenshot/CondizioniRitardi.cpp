@@ -1,7 +1,6 @@
 // The archive-delay editors "Ritardo Somma Ambata", "Ritardo Somma Ambo" and
 // "Ritardi Vari", each with a few values or ranges set and its statistics
 // shown over the sample archive.
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/EditoriGriglia.h"
 #include "gui/app/Quintastella.h"

@@ -2,7 +2,6 @@
 // panel over the sample archive, and its two import windows on the frame.
 #include <fstream>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/QuadriAndOr.h"
 #include "gui/app/Quintastella.h"

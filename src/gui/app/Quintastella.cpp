@@ -21,7 +21,6 @@
 #include "core/program/CedolinaGiocata.h"
 #include "core/system/EuroNumeri.h"
 #include "core/program/Azzeramenti.h"
-#include "core/program/ProcedureSviluppo.h"
 #include "core/app/Produttore.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Pronostico.h"

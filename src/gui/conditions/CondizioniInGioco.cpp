@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 
 #include "gui/app/Aiuto.h"
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "core/conditions/StatoCondizioni.h"

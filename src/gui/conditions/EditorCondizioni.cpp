@@ -12,7 +12,6 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/program/ProcedureProgramma.h"
 #include "core/development/AvanzamentoSviluppo.h"

@@ -6,7 +6,6 @@
 
 #include "core/printing/Schedine.h"
 #include "core/program/Azzeramenti.h"
-#include "core/program/ProcedureSviluppo.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Quintastella.h"

@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include "core/program/AvvioUscita.h"
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/system/OperazioniColonne.h"

@@ -19,7 +19,6 @@
 #include "core/program/AvvioUscita.h"
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/Azzeramenti.h"
-#include "core/program/ProcedureSviluppo.h"
 #include "core/system/RidottoPersonale.h"
 #include "gui/system/GrigliaFissa.h"
 #include "gui/system/PronosticoArchivio.h"

@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include "core/analysis/DistribuzioneVincite.h"
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/system/FileColonne.h"
 #include "gui/analysis/ComuneAnalisi.h"

@@ -17,7 +17,6 @@
 #include <QTimer>
 
 #include "core/archive/StatisticheArchivio.h"
-#include "core/program/ProcedureSviluppo.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/DomandeQt.h"
 #include "gui/statistics/UscitaGrigliaQt.h"

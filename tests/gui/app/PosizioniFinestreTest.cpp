@@ -10,7 +10,6 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"

@@ -11,7 +11,6 @@
 
 #include "core/program/AvvioUscita.h"
 #include "core/system/EuroNumeri.h"
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/checking/Spoglio.h"

@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/checking/Spoglio.h"

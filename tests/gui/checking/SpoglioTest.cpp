@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "core/program/AvvioUscita.h"
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/checking/ColonnaVincente.h"
 #include "gui/app/Quintastella.h"

@@ -14,7 +14,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/QuadriAndOr.h"

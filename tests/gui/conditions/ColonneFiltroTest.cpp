@@ -11,7 +11,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/ElencoColonneFiltro.h"

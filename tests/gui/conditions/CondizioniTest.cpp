@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "core/development/AvanzamentoSviluppo.h"

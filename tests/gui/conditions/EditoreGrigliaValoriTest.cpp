@@ -8,7 +8,6 @@
 #include <QTest>
 #include <algorithm>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/EditoriGriglia.h"

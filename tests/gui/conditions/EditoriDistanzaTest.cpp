@@ -10,7 +10,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/EditoriGriglia.h"
 #include "gui/app/Quintastella.h"

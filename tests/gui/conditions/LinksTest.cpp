@@ -8,7 +8,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/Links.h"

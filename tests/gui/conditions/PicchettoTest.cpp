@@ -12,7 +12,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/Picchetto.h"
 #include "core/conditions/RighePicchetto.h"

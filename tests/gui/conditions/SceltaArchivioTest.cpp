@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/SchedeCondizioni.h"
 #include "gui/app/Quintastella.h"

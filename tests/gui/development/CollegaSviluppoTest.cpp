@@ -9,7 +9,6 @@
 #include <optional>
 #include <QToolBar>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Quintastella.h"

@@ -17,7 +17,6 @@
 
 #include "core/system/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/printing/FileTaratura.h"

@@ -15,7 +15,6 @@
 
 #include "core/system/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/printing/Tabulato.h"
 #include "core/printing/cPrinterPreview.h"

@@ -12,7 +12,6 @@
 #include <map>
 
 #include "core/app/TestoFile.h"
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "gui/app/CartellaProgramma.h"
 #include "gui/app/Quintastella.h"

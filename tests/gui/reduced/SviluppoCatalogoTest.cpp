@@ -2,7 +2,6 @@
 // through the main window.
 #include <gtest/gtest.h>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "support/CartellaProva.h"

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "gui/system/Cadenze.h"
 #include "gui/system/GestioneSalva.h"

@@ -11,7 +11,6 @@
 #include <QTest>
 #include <algorithm>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/program/Azzeramenti.h"
 #include "gui/app/Quintastella.h"

@@ -14,7 +14,6 @@
 #include <QTest>
 #include <set>
 
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/ticketoffice/FilePiramide.h"
 #include "gui/ticketoffice/CedolinaConDisegno.h"

@@ -13,7 +13,6 @@
 #include <filesystem>
 
 #include "core/program/AvvioUscita.h"
-#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "core/system/FileSistema.h"
