@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/Motore.h"
 #include "CondizioniComuni.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CondizioniComuni.h"
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/FiltroRidotto.h"
 

@@ -11,6 +11,7 @@
 
 #include "CondizioniComuni.h"
 #include "Lavoratori.h"
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/Rielaborazione.h"
 #include "core/system/FileColonne.h"

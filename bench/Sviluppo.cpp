@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/Motore.h"
 #include "Lavoratori.h"

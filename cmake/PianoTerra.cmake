@@ -19,14 +19,6 @@ set(eccezioni
   conditions/TestCondizioniConteggio.cpp:5
   conditions/TestCondizioniFiltro.cpp:25
   conditions/TestCondizioniValori.cpp:4
-  development/AvanzamentoSviluppo.cpp:7
-  development/FiltroRidotto.cpp:8
-  development/Motore.cpp:18
-  development/Preparazione.cpp:7
-  development/RiduzioneCopertura.cpp:19
-  development/Rielaborazione.cpp:18
-  development/Sviluppo.cpp:8
-  development/SviluppoOrtogonale.cpp:14
 )
 
 if(SOLO OR SENZA_ECCEZIONI)

@@ -17,6 +17,7 @@
 #include "core/program/AvvioUscita.h"
 #include "core/app/Avvisi.h"
 #include "core/program/ProcedureFileSistema.h"
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/LavoroParallelo.h"
 #include "core/development/Sviluppo.h"

@@ -346,7 +346,7 @@ Diagnosi DiagnosiColonnaVincente(Programma& p, const std::array<int32_t, 51>& vi
 
     try {
         ContestoProve x;
-        PreparaContesto(p, x);
+        PreparaContesto(p.Sistema, p.Condizioni, p.Archivio, x);
         RaccoltaCelle celle;
         const EsitoValutazione e = ValutatoreCondizioni(x).Valuta(c.data(), &celle);
         Scrittura s(d, celle);

@@ -230,7 +230,7 @@ StatisticheGruppo StatisticheGruppoDi(Programma& p, TipoGruppi tipo, int gruppo,
     // The run's preparation, without the lasting changes it makes when no
     // link or panel is in use: the statistics must not touch the system.
     ContestoProve contesto;
-    PreparaContestoSenzaModifiche(p, contesto);
+    PreparaContestoSenzaModifiche(p.Sistema, p.Condizioni, p.Archivio, contesto);
 
     std::vector<int> membri;
     const auto& condizioni = tipo == TipoGruppi::Link ? t.CondizioniLink : t.CondizioniQuadroPunti;
@@ -243,7 +243,7 @@ StatisticheGruppo StatisticheGruppoDi(Programma& p, TipoGruppi tipo, int gruppo,
     constexpr size_t Pezzo = 64;
     const size_t pezzi = (estrazioni.size() + Pezzo - 1) / Pezzo;
     const int lavoratori = LavoratoriPer(pezzi);
-    const auto contesti = PreparaContestiLavoratori(p, lavoratori - 1, true);
+    const auto contesti = PreparaContestiLavoratori(p.Sistema, p.Condizioni, p.Archivio, lavoratori - 1, true);
     std::vector<StatisticheGruppo> parziali(pezzi);
     auto conta = [&](size_t k, int w) {
         StatisticheGruppo& q = parziali[k];

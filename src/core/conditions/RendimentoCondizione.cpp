@@ -187,7 +187,7 @@ Rendimento RendimentoDi(Programma& p, const std::vector<NumeriEstrazione>& estra
     Rendimento r;
     const TabelleCondizioni& t = p.Condizioni;
     ContestoProve x;
-    PreparaContestoSenzaModifiche(p, x);
+    PreparaContestoSenzaModifiche(p.Sistema, p.Condizioni, p.Archivio, x);
 
     // The lines that are no column are told in their order; the others are
     // tested on the threads, each with its own prepared conditions, in pieces
@@ -210,7 +210,7 @@ Rendimento RendimentoDi(Programma& p, const std::vector<NumeriEstrazione>& estra
     constexpr size_t Pezzo = 64;
     const size_t pezzi = (colonne.size() + Pezzo - 1) / Pezzo;
     const int lavoratori = LavoratoriPer(pezzi);
-    const auto contesti = PreparaContestiLavoratori(p, lavoratori - 1, true);
+    const auto contesti = PreparaContestiLavoratori(p.Sistema, p.Condizioni, p.Archivio, lavoratori - 1, true);
     std::vector<Conteggi> parziali(pezzi);
     Conteggi tutti;
     EseguiInOrdine(

@@ -112,12 +112,11 @@ void AccumulaStatisticheColonna(StatisticheSistema& s, const ColonnaInEsame& c, 
     for (int q = 0; q < 10; ++q) Conta(s.DistribuzioneRitardoAmbi[q], c.RitardoAmbo(x, q));
 }
 
-void AccumulaColonnaSviluppata(Programma& p, ProvaColonna& colonna) {
-    StatisticheSistema& s = p.Statistiche;
+void AccumulaColonnaSviluppata(StatisticheSistema& s, ProvaColonna& colonna) {
     const ContestoProve& c = colonna.Contesto();
     if (!s.Misure) {
         auto x = std::make_shared<PreparazioneMisure>();
-        PreparaMisure(p.Archivio, p.Condizioni, c, *x);
+        PreparaMisure(c.Archivio(), c.Condizioni(), c, *x);
         s.Misure = std::move(x);
     }
     AccumulaStatisticheColonna(s, colonna.Colonna.Misure, *s.Misure, c.NumSchemiPariDispari, c.NumSchemiSequele);

@@ -74,4 +74,4 @@ void AccumulaStatisticheColonna(StatisticheSistema& s, const ColonnaInEsame& c, 
 
 // The development's call for a column it keeps (any road): the column comes
 // with its features, the run's forecast and pattern counts with its context.
-void AccumulaColonnaSviluppata(Programma& p, ProvaColonna& colonna);
+void AccumulaColonnaSviluppata(StatisticheSistema& s, ProvaColonna& colonna);

@@ -18,7 +18,7 @@ struct TabelleArchivio;
 ValoriRitardiVari RitardiVariDellArchivio(const TabelleArchivio& a);
 
 // The measures' tables of the run (delays, compare window, forecast ranks,
-// parity patterns) built from the archive's tables and the condition tables.
+// parity patterns) built from the archive and the condition tables.
 void PreparaMisure(const TabelleArchivio& a, const TabelleCondizioni& t, const ContestoProve& c, PreparazioneMisure& x);
 
 // Prepara of the families that read only the measures' tables: the run's

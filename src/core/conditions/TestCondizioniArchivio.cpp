@@ -50,7 +50,7 @@ bool RigheSeguenti(const ProvaColonna& p, uint8_t stato) { return stato != Valor
 }  // namespace
 
 bool ProvaRitardiVari(ProvaColonna& p, const PassoProva& passo) {
-    const TabelleCondizioni& t = p.Prog().Condizioni;
+    const TabelleCondizioni& t = p.Condizioni();
     const ColonnaInEsame& m = p.Colonna.Misure;
     for (int r = 0; r <= 5; ++r) {
         const int64_t v = m.SommaRitardiVari(Misure(passo), r);
@@ -65,7 +65,7 @@ std::shared_ptr<void> PreparaRitardiVari(ContestoProve& c) { return PreparaMisur
 
 // A sum beyond 210 has no cell and leaves the condition untested for the column.
 bool ProvaRitardoSommaAmbata(ProvaColonna& p, const PassoProva& passo) {
-    const TabelleCondizioni& t = p.Prog().Condizioni;
+    const TabelleCondizioni& t = p.Condizioni();
     const int64_t s = p.Colonna.Misure.SommaRitardiAmbata(Misure(passo));
     if (s > 210) return true;
     return p.Protocollo(CondRitardoSommaAmbata, Valore32(s), Cella(t.StatiRitardoAmbata, s),
@@ -74,7 +74,7 @@ bool ProvaRitardoSommaAmbata(ProvaColonna& p, const PassoProva& passo) {
 
 // Row 0 the total of the ten pair delays, then rows 1..10 each pair's delay.
 bool ProvaRitardoAmbi(ProvaColonna& p, const PassoProva& passo) {
-    const TabelleCondizioni& t = p.Prog().Condizioni;
+    const TabelleCondizioni& t = p.Condizioni();
     const ColonnaInEsame& m = p.Colonna.Misure;
     std::array<int64_t, 11> v{};
     for (int q = 0; q < 10; ++q) {
@@ -119,14 +119,14 @@ std::vector<std::array<int64_t, 51>> PesiRighePicchetto(const TabelleCondizioni&
 std::shared_ptr<void> PreparaPicchetto(ContestoProve& c) {
     auto d = std::make_shared<DatiPicchetto>();
     int r = 0;
-    for (const auto& peso : PesiRighePicchetto(c.Prog->Condizioni)) d->push_back({peso, ++r});
+    for (const auto& peso : PesiRighePicchetto(c.Condizioni())) d->push_back({peso, ++r});
     return d;
 }
 
 // Five admitted ranges, then five recovery ranges; the first that holds the
 // sum decides.  A row that no range holds, even one without ranges, rejects.
 bool ProvaPicchetto(ProvaColonna& p, const PassoProva& passo) {
-    const TabelleCondizioni& t = p.Prog().Condizioni;
+    const TabelleCondizioni& t = p.Condizioni();
     const ColonnaNumeri& c = p.Colonna.Misure.Numeri();
     for (const RigaPicchetto& riga : *static_cast<const DatiPicchetto*>(passo.Dati)) {
         const int64_t s = SommaPicchetto(c, riga.Peso);

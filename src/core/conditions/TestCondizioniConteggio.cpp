@@ -54,7 +54,7 @@ constexpr bool HaMisura(int id) { return id >= 1 && id <= 64 && !(id >= 42 && id
 template <int Id> bool Prova(ProvaColonna& p, const PassoProva& passo) {
     if constexpr (HaMisura(Id)) {
         const int v = MisuraVeloce<Id>(p.Colonna.Misure, Misure(passo));
-        const TabelleCondizioni& t = p.Prog().Condizioni;
+        const TabelleCondizioni& t = p.Condizioni();
         return p.Protocollo(Id, v, t.StatiValori[Id][v], LivelloValido(t.LivelliValori[Id][v]));
     } else {
         // Ids 42..44 carry a name and nothing else: they test nothing.
@@ -88,7 +88,7 @@ struct DatiPariDispari {
 std::shared_ptr<void> PreparaPariDispari(ContestoProve& c) {
     auto d = std::make_shared<DatiPariDispari>();
     d->Misure = static_cast<const PreparazioneMisure*>(PreparaMisureCondivise(c).get());
-    const TabelleCondizioni& t = c.Prog->Condizioni;
+    const TabelleCondizioni& t = c.Condizioni();
     for (int j = 1; j <= 11; ++j) {
         const auto& riga = t.StatiValori[50 + j];
         bool conCelle = false;
@@ -100,7 +100,7 @@ std::shared_ptr<void> PreparaPariDispari(ContestoProve& c) {
 
 bool ProvaPariDispari(ProvaColonna& p, const PassoProva& passo) {
     const auto& d = *static_cast<const DatiPariDispari*>(passo.Dati);
-    const TabelleCondizioni& t = p.Prog().Condizioni;
+    const TabelleCondizioni& t = p.Condizioni();
     for (int i = 0; i < d.NumSchemi; ++i) {
         const int j = d.Schemi[i], id = 50 + j;
         const int m = p.Colonna.Misure.PariDispari(*d.Misure, j);

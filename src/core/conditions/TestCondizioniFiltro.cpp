@@ -315,7 +315,7 @@ void PreparaPiani(DatiFiltro& d, const TabelleCondizioni& t) {
 // The literal form: every filter column in turn, each cell outcome through
 // the protocol.
 bool ProvaUnaPerUna(ProvaColonna& p, const DatiFiltro& d) {
-    const TabelleCondizioni& t = p.Prog().Condizioni;
+    const TabelleCondizioni& t = p.Condizioni();
     const uint64_t colonna = p.Colonna.Maschera;
     std::array<int32_t, 6> puntiUguali{}, consecutiviUguali{};
     const size_t n = d.Numeri.size();
@@ -372,7 +372,7 @@ bool ProvaUnaPerUna(ProvaColonna& p, const DatiFiltro& d) {
 
 std::shared_ptr<void> PreparaColonneFiltro(ContestoProve& c) {
     auto d = std::make_shared<DatiFiltro>();
-    const TabelleCondizioni& t = c.Prog->Condizioni;
+    const TabelleCondizioni& t = c.Condizioni();
     for (int k = 0; k <= 5; ++k)
         d->UgualiAttivi |= t.PuntiUgualiMax[k] != UgualiSenzaLimite || t.ConsecutiviUgualiMax[k] != UgualiSenzaLimite;
     d->ServonoConsecutivi = d->UgualiAttivi;

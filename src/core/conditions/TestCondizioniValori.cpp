@@ -28,14 +28,14 @@ void PreparaMisure(const TabelleArchivio& a, const TabelleCondizioni& t, const C
 
 std::shared_ptr<void> PreparaMisureCondivise(ContestoProve& c) {
     PreparazioneMisure& x = c.Condiviso<PreparazioneMisure>();
-    PreparaMisure(c.Prog->Archivio, c.Prog->Condizioni, c, x);
+    PreparaMisure(c.Archivio(), c.Condizioni(), c, x);
     // The object belongs to the run's context; the step only points at it.
     return std::shared_ptr<void>(std::shared_ptr<void>(), &x);
 }
 
 namespace {
 
-const TabelleCondizioni& Tabelle(const ProvaColonna& p) { return p.Prog().Condizioni; }
+const TabelleCondizioni& Tabelle(const ProvaColonna& p) { return p.Condizioni(); }
 
 // The standard block of a condition with one level for all its recovery cells.
 template <class Riga> bool ProvaConLivelloUnico(ProvaColonna& p, int id, int64_t v, const Riga& stati) {

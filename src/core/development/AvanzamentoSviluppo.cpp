@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "core/program/Programma.h"
 #include "core/app/TabelleFisse.h"
 #include "core/development/Motore.h"
 #include "core/system/Pronostico.h"
@@ -57,11 +56,10 @@ int64_t EsaminateConFisse(const SistemaCorrente& s, int64_t fatto) {
 // of `totale` sets the bar, `sistema` is the count after "Sistema", and the
 // third counter is `esaminate` less the kept columns (the conditioned ones
 // while nothing is kept).
-DisegnoAvanzamento Disegno(const Programma& p, int codice, int64_t fatto, double totale, int64_t sistema,
+DisegnoAvanzamento Disegno(const SistemaCorrente& s, int codice, int64_t fatto, double totale, int64_t sistema,
                            int64_t esaminate) {
     DisegnoAvanzamento d;
     d.Disegna = true;
-    const SistemaCorrente& s = p.Sistema;
     if (CodiceElencato(codice) && codice != CalcoloSenzaAvanzamento) {
         d.Barra = true;
         d.DueFinestre = codice == CalcoloColonneFiltroUguali;
@@ -81,23 +79,21 @@ DisegnoAvanzamento Disegno(const Programma& p, int codice, int64_t fatto, double
 
 }  // namespace
 
-DisegnoAvanzamento MostraAvanzamento(const Programma& p, int codice, int64_t esaminate, int n) {
+DisegnoAvanzamento MostraAvanzamento(const SistemaCorrente& s, int codice, int64_t esaminate, int n) {
     if (esaminate < 1) return {};
-    const SistemaCorrente& s = p.Sistema;
     const double totale = static_cast<double>(n >= 5 ? Combinazioni(n, 5) : 1);
-    return Disegno(p, codice, esaminate, totale, s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate,
+    return Disegno(s, codice, esaminate, totale,
+                   s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate,
                    EsaminateConFisse(s, esaminate));
 }
 
-DisegnoAvanzamento MostraAvanzamentoRiduzione(const Programma& p, int codice, int64_t rappresentate) {
-    const SistemaCorrente& s = p.Sistema;
+DisegnoAvanzamento MostraAvanzamentoRiduzione(const SistemaCorrente& s, int codice, int64_t rappresentate) {
     if (s.NumColonneCondizionate < 1 || rappresentate < 1) return {};
-    return Disegno(p, codice, rappresentate, s.NumColonneCondizionate,
+    return Disegno(s, codice, rappresentate, s.NumColonneCondizionate,
                    s.TipoSviluppo < 2 ? s.NumColonneCondizionate : s.NumColonneRidotte, rappresentate);
 }
 
-DisegnoAvanzamento GaranziaRielaborazione(const Programma& p) {
-    const SistemaCorrente& s = p.Sistema;
+DisegnoAvanzamento GaranziaRielaborazione(const SistemaCorrente& s) {
     DisegnoAvanzamento d;
     if (s.TipoSviluppo < 2) {
         d.Garanzia = TestoConSegno(6 - s.TipoSviluppo);
@@ -112,12 +108,12 @@ DisegnoAvanzamento GaranziaRielaborazione(const Programma& p) {
     return d;
 }
 
-DisegnoAvanzamento MostraAvanzamentoRielaborazione(const Programma& p, int codice, int64_t lette, int64_t totale) {
+DisegnoAvanzamento MostraAvanzamentoRielaborazione(const SistemaCorrente& s, int codice, int64_t lette,
+                                                   int64_t totale) {
     if (lette < 1 || totale < 1) return {};
-    const SistemaCorrente& s = p.Sistema;
-    DisegnoAvanzamento d = Disegno(p, codice, lette, static_cast<double>(totale),
+    DisegnoAvanzamento d = Disegno(s, codice, lette, static_cast<double>(totale),
                                    s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate, lette);
-    const DisegnoAvanzamento g = GaranziaRielaborazione(p);
+    const DisegnoAvanzamento g = GaranziaRielaborazione(s);
     d.Garanzia = g.Garanzia;
     d.ColoreRidotte = g.ColoreRidotte;
     return d;

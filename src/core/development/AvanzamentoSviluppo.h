@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-struct Programma;
+struct SistemaCorrente;
 
 // The window that started a run (FinestraCalcolo): it shows the progress.
 enum CodiceFinestraCalcolo : int {
@@ -79,25 +79,25 @@ struct DisegnoAvanzamento {
 
 // The drawing of one progress step: `esaminate` columns examined out of the
 // C(n,5) of the `n` numbers in play.
-DisegnoAvanzamento MostraAvanzamento(const Programma& p, int finestraCalcolo, int64_t esaminate, int n);
+DisegnoAvanzamento MostraAvanzamento(const SistemaCorrente& s, int finestraCalcolo, int64_t esaminate, int n);
 
 // The drawing of the coverage reduction's progress: the bar is the share of
 // the conditioned columns represented so far, the label counts the
 // conditioned columns (integral set-ups) or the kept ones, and the third
 // counter is the represented columns less the kept ones.  Nothing is drawn
 // while no column is conditioned or represented.
-DisegnoAvanzamento MostraAvanzamentoRiduzione(const Programma& p, int finestraCalcolo, int64_t rappresentate);
+DisegnoAvanzamento MostraAvanzamentoRiduzione(const SistemaCorrente& s, int finestraCalcolo, int64_t rappresentate);
 
 // The guarantee label and the colour of "Col. ridotte" of a re-working run,
 // from its set-up: below a guarantee 6 - TipoSviluppo on light red, a
 // guarantee on light cyan (its label left), a difference between columns
 // "0" on light cyan.  Only Garanzia and ColoreRidotte are filled.
-DisegnoAvanzamento GaranziaRielaborazione(const Programma& p);
+DisegnoAvanzamento GaranziaRielaborazione(const SistemaCorrente& s);
 
 // The drawing of one progress step of a re-working run: `lette` candidates
 // read of the `totale` columns of the open system, the count after "Sistema"
 // the kept columns once there are any, else the accepted ones; the third
 // counter is the candidates read less that count.  Nothing while no
 // candidate was read or the total is below 1.
-DisegnoAvanzamento MostraAvanzamentoRielaborazione(const Programma& p, int finestraCalcolo, int64_t lette,
+DisegnoAvanzamento MostraAvanzamentoRielaborazione(const SistemaCorrente& s, int finestraCalcolo, int64_t lette,
                                                    int64_t totale);

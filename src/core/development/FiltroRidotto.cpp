@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/program/Programma.h"
 #include "core/development/FileLavoro.h"
 #include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"
@@ -19,7 +18,7 @@ constexpr int ErroreFuoriTabella = 9;   // an accepted row with no room left in 
 
 }  // namespace
 
-void FiltraRidotto(Programma& p, const OpzioniSviluppo& o, std::span<const ColonnaSviluppo> righe) {
+void FiltraRidotto(const StatoSviluppo& p, const OpzioniSviluppo& o, std::span<const ColonnaSviluppo> righe) {
     SistemaCorrente& s = p.Sistema;
     const int32_t capacita = s.Colonne.Allocata() ? s.Colonne.MaxColonne() : 0;
     s.ColonneDaSalvare = true;
@@ -27,11 +26,11 @@ void FiltraRidotto(Programma& p, const OpzioniSviluppo& o, std::span<const Colon
     s.CostoSistemaTesto.clear();
     s.NumColonneRidotte = s.NumColonneCondizionate = s.NumColonneInMemoria = s.NumColonneFinali = 0;
     p.InterrompiSviluppo = 0;
-    p.AzzeraStatisticheSistema();
+    p.Azzera.AzzeraStatisticheSistema();
     s.SistemaSviluppato = true;
     s.SistemaModificato = true;
     ContestoProve c;
-    PreparaContesto(p, c);
+    PreparaContesto(p.Sistema, p.Condizioni, p.Archivio, c);
     const bool tutte = c.Vuoto();
     // The rows are tested in pieces on the threads, each with its own
     // prepared conditions and run-long evaluator; they are taken up here in
@@ -40,7 +39,7 @@ void FiltraRidotto(Programma& p, const OpzioniSviluppo& o, std::span<const Colon
     constexpr size_t Pezzo = 1024;
     const size_t pezzi = (righe.size() + Pezzo - 1) / Pezzo;
     const int lavoratori = tutte ? 1 : LavoratoriPer(pezzi);
-    const auto contesti = PreparaContestiLavoratori(p, lavoratori - 1, false);
+    const auto contesti = PreparaContestiLavoratori(p.Sistema, p.Condizioni, p.Archivio, lavoratori - 1, false);
     std::vector<std::unique_ptr<ValutatoreCondizioni>> valutatori;
     valutatori.push_back(std::make_unique<ValutatoreCondizioni>(c));
     for (const auto& x : contesti) valutatori.push_back(std::make_unique<ValutatoreCondizioni>(*x));

@@ -13,8 +13,6 @@
 #include "core/development/Motore.h"
 #include "core/development/Sviluppo.h"
 
-struct Programma;
-
 // Tests the design rows (five ascending numbers each).  Sets up the result
 // (counters 0, statistics emptied, the system developed and modified, no cost
 // text) and stores the accepted rows at 1..k: NumColonneInMemoria and
@@ -23,4 +21,4 @@ struct Programma;
 // InterrompiSviluppo to 1 and ends the run.  An accepted row that finds the
 // store full ends the run as a failure: InterrompiSviluppo 1, StopRicalcolo
 // 200 and the message "Errore:" with the error number 9.
-void FiltraRidotto(Programma& p, const OpzioniSviluppo& opzioni, std::span<const ColonnaSviluppo> righe);
+void FiltraRidotto(const StatoSviluppo& p, const OpzioniSviluppo& opzioni, std::span<const ColonnaSviluppo> righe);

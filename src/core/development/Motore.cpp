@@ -14,17 +14,16 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/system/EuroNumeri.h"
-#include "core/program/Programma.h"
+#include "core/app/IndiceSottoinsiemi.h"
 #include "core/app/TabelleFisse.h"
 #include "core/development/Decisione.h"
 #include "core/development/FileLavoro.h"
-#include "core/app/IndiceSottoinsiemi.h"
 #include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Protocollo.h"
 #include "core/development/RiduzioneGaranzia.h"
 #include "core/system/Azzeramenti.h"
+#include "core/system/EuroNumeri.h"
 #include "core/system/FileColonne.h"
 
 namespace {
@@ -45,7 +44,7 @@ GaranziaOrtogonale GaranziaDelTipo(int tipo) {
 
 class Motore {
 public:
-    Motore(Programma& p, const OpzioniSviluppo& o) : p_(p), s_(p.Sistema), o_(o), prova_(contesto_) {}
+    Motore(const StatoSviluppo& p, const OpzioniSviluppo& o) : p_(p), s_(p.Sistema), o_(o), prova_(contesto_) {}
     void Esegui();
 
 private:
@@ -75,7 +74,7 @@ private:
     void FineSviluppo(bool completato);
     void RapportoGuasto(const GuastoSviluppo& g);
 
-    Programma& p_;
+    const StatoSviluppo p_;
     SistemaCorrente& s_;
     const OpzioniSviluppo& o_;
     ContestoProve contesto_;
@@ -145,7 +144,7 @@ void Motore::Imposta() {
     const int comuniAmmessi = NumeriComuniAmmessi(s_.DifferenzaColonne);
     s_.ColonneDaSalvare = true;
 
-    PreparaContesto(p_, contesto_);
+    PreparaContesto(p_.Sistema, p_.Condizioni, p_.Archivio, contesto_);
     accumula_ = StatisticheColonne();
     statistiche_ = accumula_ != nullptr && p_.Varie.ModoFinestraCondizioni >= 1;
 
@@ -160,9 +159,9 @@ void Motore::Imposta() {
     s_.NumColonneCondizionate = 0;
     s_.NumColonneInMemoria = 0;
     s_.NumColonneFinali = 0;
-    p_.AzzeraStatisticheSistema();
+    p_.Azzera.AzzeraStatisticheSistema();
 
-    eccedenza_.Apri(p_.Percorso(FileEccedenza));
+    eccedenza_.Apri(p_.Cartella / FileEccedenza);
     s_.SistemaSviluppato = true;
     s_.SistemaModificato = true;
 
@@ -325,7 +324,7 @@ bool Motore::EnumeraInParallelo(int lavoratori) {
     const int64_t colonnePerPezzo = std::min(totale_ / (int64_t{lavoratori} * 64), 4 * colonnePerPasso);
     const PianoColonne piano = TagliaColonne(n, std::clamp<int64_t>(colonnePerPezzo, 256, 20'000));
     std::vector<Passate> risultati(piano.Pezzi.size());
-    const auto contesti = PreparaContestiLavoratori(p_, lavoratori, false);
+    const auto contesti = PreparaContestiLavoratori(p_.Sistema, p_.Condizioni, p_.Archivio, lavoratori, false);
     auto lavora = [&](size_t k, int w) {
         const PezzoColonne& pezzo = piano.Pezzi[k];
         Passate& r = risultati[k];
@@ -496,11 +495,11 @@ void Motore::Statistiche(const uint8_t* c) {
         if (propria.N[i + 1] != c[i]) {
             ProvaColonna altra(contesto_);
             altra.Colonna.Imposta(c);
-            accumula_(p_, altra);
+            accumula_(p_.Statistiche, altra);
             return;
         }
     }
-    accumula_(p_, prova_);
+    accumula_(p_.Statistiche, prova_);
 }
 
 // The guarantee buffer reduced; its chosen columns join the system.  False
@@ -511,7 +510,7 @@ bool Motore::RiduciColonneInAttesa(bool parziale) {
 }
 
 void Motore::FineSviluppo(bool completato) {
-    if (completato) EliminaColonneInPiu(p_, o_.Progresso, esaminate_, totale_);
+    if (completato) EliminaColonneInPiu(p_.Sistema, p_.InterrompiSviluppo, o_.Progresso, esaminate_, totale_);
     Prosegui(o_.Progresso, esaminate_, totale_);
     s_.NumColonneRappresentate = 0;
     const bool ultimaRiduzione =
@@ -529,7 +528,7 @@ void Motore::RapportoGuasto(const GuastoSviluppo& g) {
     p_.InterrompiSviluppo = 1;
     p_.StopRicalcolo = 200;
     eccedenza_.Abbandona();
-    SvuotaFileEccedenza(p_);
+    SvuotaFileEccedenza(p_.Intero);
     if (o_.Messaggi) o_.Messaggi->Avviso(MessaggioGuastoSviluppo(g, p_.Cartella));
     p_.InterrompiSviluppo = 1;
     ConcludiSviluppo(p_, n_);
@@ -537,13 +536,13 @@ void Motore::RapportoGuasto(const GuastoSviluppo& g) {
 
 }  // namespace
 
-void SviluppaCombinazioni(Programma& p, const OpzioniSviluppo& opzioni) {
+void SviluppaCombinazioni(const StatoSviluppo& p, const OpzioniSviluppo& opzioni) {
     Motore m(p, opzioni);
     m.Esegui();
 }
 
-bool EliminaColonneInPiu(Programma& p, const Avanzamento& progresso, int64_t& esaminate, int64_t totale) {
-    SistemaCorrente& s = p.Sistema;
+bool EliminaColonneInPiu(SistemaCorrente& s, int32_t& interrompi, const Avanzamento& progresso, int64_t& esaminate,
+                         int64_t totale) {
     if (esaminate == 0) esaminate = s.NumColonneInMemoria;
     if (s.TipoOrtogonale < 1 || s.TipoOrtogonale > 3) return true;
     const GaranziaOrtogonale g = GaranziaDelTipo(s.TipoOrtogonale);
@@ -566,8 +565,8 @@ bool EliminaColonneInPiu(Programma& p, const Avanzamento& progresso, int64_t& es
         }
         if (++passi > 50) {
             passi = 0;
-            if (!Prosegui(progresso, esaminate, totale)) p.InterrompiSviluppo = 1;
-            if (p.InterrompiSviluppo > 0) return false;
+            if (!Prosegui(progresso, esaminate, totale)) interrompi = 1;
+            if (interrompi > 0) return false;
         }
     }
     for (int32_t n = 1; n <= s.NumColonneInMemoria;) {
@@ -582,7 +581,7 @@ bool EliminaColonneInPiu(Programma& p, const Avanzamento& progresso, int64_t& es
     return true;
 }
 
-void ScartaSviluppo(Programma& p) {
+void ScartaSviluppo(const StatoSviluppo& p) {
     SistemaCorrente& s = p.Sistema;
     s.SistemaSviluppato = false;
     s.NumColonneRidotte = 0;
@@ -590,8 +589,8 @@ void ScartaSviluppo(Programma& p) {
     s.NumColonneInMemoria = 0;
     s.NumColonneFinali = 0;
     s.Colonne.Ricrea();
-    p.AzzeraStatisticheSistema();
-    SvuotaFileEccedenza(p);
+    p.Azzera.AzzeraStatisticheSistema();
+    SvuotaFileEccedenza(p.Intero);
     s.CostoSistemaTesto.clear();
 }
 
@@ -604,7 +603,7 @@ int NumeriComuniAmmessi(int differenza) {
     }
 }
 
-void ConcludiSviluppo(Programma& p, int n) {
+void ConcludiSviluppo(const StatoSviluppo& p, int n) {
     SistemaCorrente& s = p.Sistema;
     if (p.SoloCalcoloInCorso == 0)
         s.NumColonneFinali = s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate;
@@ -624,10 +623,9 @@ void ConcludiSviluppo(Programma& p, int n) {
 
 std::string TestoFattoreRiduzioneSviluppo(float f) { return FattoreRiduzioneMostrato(f); }
 
-TestiSviluppo TestiFineSviluppo(const Programma& p, int64_t colonneEsaminate) {
-    const SistemaCorrente& s = p.Sistema;
+TestiSviluppo TestiFineSviluppo(const SistemaCorrente& s, int32_t interrompi, int64_t colonneEsaminate) {
     TestiSviluppo t;
-    if (p.InterrompiSviluppo == 1) {
+    if (interrompi == 1) {
         t.ColonneCondizionate = t.ColonneRidotte = t.ColonneEliminate = "0";
         t.ColonneFinali = "Colonne finali = 0";
         t.Costo = "0";

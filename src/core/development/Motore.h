@@ -20,8 +20,8 @@
 
 #include "core/app/Avanzamento.h"
 #include "core/development/AvanzamentoSviluppo.h"
+#include "core/development/StatoSviluppo.h"
 
-struct Programma;
 struct SistemaCorrente;
 class Domande;
 
@@ -45,14 +45,16 @@ struct OpzioniSviluppo {
 };
 
 // The enumeration run (set-up, enumeration, acceptance, end of the run).
-void SviluppaCombinazioni(Programma& p, const OpzioniSviluppo& opzioni);
+void SviluppaCombinazioni(const StatoSviluppo& p, const OpzioniSviluppo& opzioni);
 
 // Drops the kept columns in memory that the other kept columns make redundant
 // for the orthogonal types 1..3 (each of its g-subsets is met in g numbers by
 // another kept column); the lower of two mutually redundant rows goes, each
 // hole is filled by the last row.  Progress every 51 rows; false when stopped
-// (the marked rows are then left in the store for the cancelled end).
-bool EliminaColonneInPiu(Programma& p, const Avanzamento& progresso, int64_t& esaminate, int64_t totale);
+// (the marked rows are then left in the store for the cancelled end), or
+// when `interrompi` (InterrompiSviluppo, set by the windows) is above 0.
+bool EliminaColonneInPiu(SistemaCorrente& s, int32_t& interrompi, const Avanzamento& progresso, int64_t& esaminate,
+                         int64_t totale);
 
 // The type text of the run about to start and the difference between columns
 // its set-up asks for: "Sistema Condizionato", "Sistema Cond. + Rid." or
@@ -62,7 +64,7 @@ void DescriviSviluppo(SistemaCorrente& s);
 
 // The result of a cancelled or failed run thrown away: the store emptied,
 // every counter 0, the distributions and the overflow file emptied, no cost.
-void ScartaSviluppo(Programma& p);
+void ScartaSviluppo(const StatoSviluppo& p);
 
 // The most numbers a new column may share with every kept column for a
 // difference between columns of 2..5 (3, 2, 1, 0); any other difference
@@ -72,7 +74,7 @@ int NumeriComuniAmmessi(int differenza);
 // The end of every run: publishes the counters or, when InterrompiSviluppo is
 // 1, empties the result (store, counters, statistics, overflow file).
 // `n` is the count of numbers in play of the run.
-void ConcludiSviluppo(Programma& p, int n);
+void ConcludiSviluppo(const StatoSviluppo& p, int n);
 
 // Texts of the counters a finished run shows.
 struct TestiSviluppo {
@@ -84,7 +86,8 @@ struct TestiSviluppo {
     std::string ColonneFinali;        // status bar: "Colonne finali = " and the count
     std::string Costo;                // the cost label
 };
-TestiSviluppo TestiFineSviluppo(const Programma& p, int64_t colonneEsaminate);
+// `interrompi` is InterrompiSviluppo at the end of the run.
+TestiSviluppo TestiFineSviluppo(const SistemaCorrente& s, int32_t interrompi, int64_t colonneEsaminate);
 // The reduction factor as the end of a run writes it under "Fatt. Riduz.":
 // six characters, the decimals cut after a comma.
 std::string TestoFattoreRiduzioneSviluppo(float fattore);

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "core/program/Programma.h"
 #include "core/development/Decisione.h"
 #include "core/development/Valutatore.h"
 
@@ -22,8 +21,7 @@ int64_t Arrotonda(int64_t decimillesimi) { return static_cast<int64_t>(std::near
 
 }  // namespace
 
-void PreparaGruppiLinks(Programma& p, ContestoProve& c) {
-    TabelleCondizioni& t = p.Condizioni;
+void PreparaGruppiLinks(TabelleCondizioni& t, ContestoProve& c) {
     c.NumeroLink = 0;
     c.NumeroQuadriPunti = 0;
     c.LinkUsati = 0;
@@ -74,8 +72,7 @@ void PreparaGruppiLinks(Programma& p, ContestoProve& c) {
     c.QuadriPuntiSbagliatiA = t.QuadriPuntiSbagliatiA;
 }
 
-void ElencaQuadriAttivi(const Programma& p, ContestoProve& c, bool senzaLimite) {
-    const TabelleCondizioni& t = p.Condizioni;
+void ElencaQuadriAttivi(const TabelleCondizioni& t, ContestoProve& c, bool senzaLimite) {
     c.ElencoQuadri.assign(1, 0);
     c.Quadri.clear();
     c.NumQuadriOr = 0;
@@ -109,8 +106,7 @@ void ElencaQuadriAttivi(const Programma& p, ContestoProve& c, bool senzaLimite) 
     CompilaPianiQuadri(c);
 }
 
-void PreparaTabelleNumeri(const Programma& p, ContestoProve& c) {
-    const TabelleCondizioni& t = p.Condizioni;
+void PreparaTabelleNumeri(const TabelleCondizioni& t, ContestoProve& c) {
     const LivelliInUso uso = ContaLivelliInUso(t);
     c.CondizioniPerLivello = uso.Conteggio;
     c.LivelloMassimoUsato = uso.LivelloMassimo;
@@ -127,8 +123,7 @@ void PreparaTabelleNumeri(const Programma& p, ContestoProve& c) {
     }
 }
 
-void CompilaCondizioniAttive(const Programma& p, ContestoProve& c) {
-    const TabelleCondizioni& t = p.Condizioni;
+void CompilaCondizioniAttive(const TabelleCondizioni& t, ContestoProve& c) {
     const auto attiva = [&t](int id) { return t.CondAttiva[id] == 1; };
 
     c.NumPariDispariConStati = 0;
@@ -215,38 +210,44 @@ void CompilaCondizioniAttive(const Programma& p, ContestoProve& c) {
     CompilaPassi(c);
 }
 
-void PreparaContesto(Programma& p, ContestoProve& c, bool senzaLimiteQuadri) {
-    c.Prog = &p;
+void PreparaContesto(const SistemaCorrente& s, TabelleCondizioni& t, const TabelleArchivio& a, ContestoProve& c,
+                     bool senzaLimiteQuadri) {
+    c.TabelleDelleCondizioni = &t;
+    c.TabelleDellArchivio = &a;
     c.PosizionePronostico.fill(0);
     c.MascheraFisse = 0;
     int n = 0;
     for (int x = 1; x <= 50; ++x) {
-        if (p.Sistema.StatoNumeri[x] >= NumeroInGioco) c.PosizionePronostico[x] = ++n + 4;
-        if (p.Sistema.StatoNumeri[x] == NumeroCapogioco) c.MascheraFisse |= uint64_t{1} << x;
+        if (s.StatoNumeri[x] >= NumeroInGioco) c.PosizionePronostico[x] = ++n + 4;
+        if (s.StatoNumeri[x] == NumeroCapogioco) c.MascheraFisse |= uint64_t{1} << x;
     }
-    PreparaGruppiLinks(p, c);
-    ElencaQuadriAttivi(p, c, senzaLimiteQuadri);
-    PreparaTabelleNumeri(p, c);
-    CompilaCondizioniAttive(p, c);
+    PreparaGruppiLinks(t, c);
+    ElencaQuadriAttivi(t, c, senzaLimiteQuadri);
+    PreparaTabelleNumeri(t, c);
+    CompilaCondizioniAttive(t, c);
 }
 
-std::vector<std::unique_ptr<ContestoProve>> PreparaContestiLavoratori(Programma& p, int quanti, bool senzaModifiche) {
+std::vector<std::unique_ptr<ContestoProve>> PreparaContestiLavoratori(const SistemaCorrente& s, TabelleCondizioni& t,
+                                                                      const TabelleArchivio& a, int quanti,
+                                                                      bool senzaModifiche) {
     std::vector<std::unique_ptr<ContestoProve>> contesti;
     for (int w = 0; w < quanti; ++w) {
         contesti.push_back(std::make_unique<ContestoProve>());
-        if (senzaModifiche) PreparaContestoSenzaModifiche(p, *contesti.back());
-        else PreparaContesto(p, *contesti.back());
+        if (senzaModifiche)
+            PreparaContestoSenzaModifiche(s, t, a, *contesti.back());
+        else
+            PreparaContesto(s, t, a, *contesti.back());
     }
     return contesti;
 }
 
-void PreparaContestoSenzaModifiche(Programma& p, ContestoProve& c) {
-    TabelleCondizioni& t = p.Condizioni;
+void PreparaContestoSenzaModifiche(const SistemaCorrente& s, TabelleCondizioni& t, const TabelleArchivio& a,
+                                   ContestoProve& c) {
     const auto linkDellaCondizione = t.LinkDellaCondizione;
     const auto condizioneInQuadro = t.CondizioneInQuadroPunti;
     const std::array<int32_t, 6> limiti = {t.ErroriTraLinkDa, t.ErroriTraLinkA, t.LinkSbagliatiDa,
                                            t.LinkSbagliatiA, t.QuadriPuntiSbagliatiDa, t.QuadriPuntiSbagliatiA};
-    PreparaContesto(p, c, true);
+    PreparaContesto(s, t, a, c, true);
     t.LinkDellaCondizione = linkDellaCondizione;
     t.CondizioneInQuadroPunti = condizioneInQuadro;
     t.ErroriTraLinkDa = limiti[0];

@@ -14,7 +14,7 @@
 // for blocks that test several ids, such as the parity patterns) and
 // `passo.Dati` the per-run data the family's optional Prepara function built.
 // The function measures the column (`p.Colonna` holds the five numbers, the
-// bit mask and the incremental features; `p.Prog()` the program state and its tables), looks up
+// bit mask and the incremental features; `p.Condizioni()` the condition tables), looks up
 // the cell of its table and hands the outcome to the protocol:
 //
 //     const int k = passo.Codice - 3;                         // sum kind 1..4
@@ -58,7 +58,8 @@
 #include "core/misure/MisureVeloci.h"
 #include "core/misure/TabelleCondizioni.h"
 
-struct Programma;
+struct StatisticheSistema;
+struct TabelleArchivio;
 
 // Bounds shared by the protocol and the decision (levels 1..NumLivelli,
 // links 1..NumLink and condition ids 0..MaxIdCondizione come with the tables).
@@ -133,7 +134,7 @@ std::span<const FamigliaProve> FamiglieCondizioni();
 // development calls it for every column it keeps when ModoFinestraCondizioni
 // is 1 or more; the column comes with its features.  Defined beside
 // FamiglieCondizioni(); null while the condition module provides none.
-using AccumulaStatistiche = void (*)(Programma& p, ProvaColonna& colonna);
+using AccumulaStatistiche = void (*)(StatisticheSistema& s, ProvaColonna& colonna);
 AccumulaStatistiche StatisticheColonne();
 
 // Condition id a code stands for; -1 for a code that tests several ids or none
@@ -196,7 +197,11 @@ struct QuadroCompilato {
 // Built by PreparaContesto (Preparazione.h); tests may fill it by hand.
 class ContestoProve {
 public:
-    const Programma* Prog = nullptr;
+    // The parts of the program state the condition tests read (set by PreparaContesto).
+    const TabelleCondizioni* TabelleDelleCondizioni = nullptr;
+    const TabelleArchivio* TabelleDellArchivio = nullptr;
+    const TabelleCondizioni& Condizioni() const { return *TabelleDelleCondizioni; }
+    const TabelleArchivio& Archivio() const { return *TabelleDellArchivio; }
 
     // Links and point panels in use (PreparaGruppiLinks).
     // The highest link and panel in use (0 when none), and which are in use:
@@ -324,7 +329,7 @@ public:
     DoveCella Dove;
 
     const ContestoProve& Contesto() const { return *contesto_; }
-    const Programma& Prog() const { return *contesto_->Prog; }
+    const TabelleCondizioni& Condizioni() const { return *contesto_->TabelleDelleCondizioni; }
     ModoValutazione Modo() const { return modo_; }
     // After the first wrong row of a condition of several rows, whether the
     // next rows are measured (see OsservatoreProva::RigheDopoErrore).

@@ -14,17 +14,16 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/system/EuroNumeri.h"
 #include "core/app/Binomiali.h"
-#include "core/program/Programma.h"
+#include "core/app/MaschereColonne.h"
 #include "core/app/TestoFile.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/FileLavoro.h"
 #include "core/development/LavoroParallelo.h"
-#include "core/app/MaschereColonne.h"
 #include "core/development/Preparazione.h"
 #include "core/development/Protocollo.h"
 #include "core/system/Azzeramenti.h"
+#include "core/system/EuroNumeri.h"
 #include "core/system/FileColonne.h"
 #include "core/system/LetturaColonne.h"
 #include "core/system/Pronostico.h"
@@ -174,7 +173,8 @@ Messaggio MessaggioLettura(const ErroreColonne& e) {
 
 class Riduzione {
 public:
-    Riduzione(Programma& p, const OpzioniSviluppo& o, const MostraRiduzione& m) : p_(p), s_(p.Sistema), o_(o), mostra_(m) {}
+    Riduzione(const StatoSviluppo& p, const OpzioniSviluppo& o, const MostraRiduzione& m)
+        : p_(p), s_(p.Sistema), o_(o), mostra_(m) {}
     EsitoRiduzione Esegui();
 
 private:
@@ -214,7 +214,7 @@ private:
     void Conta(const uint8_t* c, int32_t delta);
     int32_t Coperture(const uint8_t* c) const;
 
-    Programma& p_;
+    const StatoSviluppo p_;
     SistemaCorrente& s_;
     const OpzioniSviluppo& o_;
     const MostraRiduzione& mostra_;
@@ -322,11 +322,11 @@ EsitoRiduzione Riduzione::Esegui() {
 
 void Riduzione::Avvia() {
     p_.InterrompiSviluppo = 0;
-    p_.AzzeraStatisticheSistema();
+    p_.Azzera.AzzeraStatisticheSistema();
     accumula_ = StatisticheColonne();
     if (accumula_ && p_.Varie.ModoFinestraCondizioni >= 1) {
         contesto_ = std::make_unique<ContestoProve>();
-        PreparaContesto(p_, *contesto_);
+        PreparaContesto(p_.Sistema, p_.Condizioni, p_.Archivio, *contesto_);
     }
     n_ = std::max(s_.NumColonneCondizionate, 0);
     condivisi_ = std::clamp(6 - s_.TipoSviluppo, 0, 5);
@@ -340,11 +340,11 @@ void Riduzione::Avvia() {
             if (DimensioneScelta[scelta] >= condivisi_) scelte_[numScelte_++] = static_cast<uint8_t>(scelta);
     }
 
-    riduzione_.Apri(p_.Percorso(FileRiduzione));
+    riduzione_.Apri(p_.Cartella / FileRiduzione);
     const int32_t capacita = s_.Colonne.Allocata() ? s_.Colonne.MaxColonne() : 0;
     const int32_t inMemoria = std::clamp(s_.NumColonneInMemoria, 0, capacita);
     if (n_ > s_.NumColonneInMemoria) {
-        eccedenza_ = std::make_unique<LetturaColonne>(p_, FileEccedenza);
+        eccedenza_ = std::make_unique<LetturaColonne>(p_.Intero, FileEccedenza);
         limite_ = inMemoria;
         leggiEccedenza_ = true;
     } else {
@@ -518,7 +518,7 @@ void Riduzione::Tieni(const uint8_t* c, uint64_t m) {
     if (contesto_) {
         ProvaColonna prova(*contesto_);
         prova.Colonna.Imposta(c);
-        accumula_(p_, prova);
+        accumula_(p_.Statistiche, prova);
     }
 }
 
@@ -740,7 +740,7 @@ void Riduzione::Mostra(bool dopoEccedenza) const {
 
 void Riduzione::Disegna() const {
     if (!o_.Disegna) return;
-    const DisegnoAvanzamento d = MostraAvanzamentoRiduzione(p_, o_.FinestraCalcolo, conta_);
+    const DisegnoAvanzamento d = MostraAvanzamentoRiduzione(p_.Sistema, o_.FinestraCalcolo, conta_);
     if (d.Disegna) o_.Disegna(d);
 }
 
@@ -765,7 +765,7 @@ void Riduzione::Ricostruisci() {
     const int32_t capacita = s_.Colonne.Allocata() ? s_.Colonne.MaxColonne() : 0;
     if (s_.Colonne.Allocata()) std::memset(s_.Colonne.Riga(0), 0, (static_cast<size_t>(capacita) + 1) * 5);
     const int32_t fuori = std::max(k - capacita, 0);
-    const fs::path finale = p_.Percorso(FileEccedenza);
+    const fs::path finale = p_.Cartella / FileEccedenza;
     const fs::path provvisorio = PercorsoAccanto(finale);
     UscitaEccedenza nuova;
     int32_t posto = 0;
@@ -777,7 +777,7 @@ void Riduzione::Ricostruisci() {
     try {
         if (fuori > 0) nuova.Apri(provvisorio);
         if (k > RigheTenuteRiduzione) {
-            LetturaColonne righe(p_, FileRiduzione);
+            LetturaColonne righe(p_.Intero, FileRiduzione);
             uint8_t c[5];
             for (int32_t r = 1; r <= k - RigheTenuteRiduzione; ++r) {
                 if (!righe.Prossima(c))
@@ -807,7 +807,7 @@ void Riduzione::Guasto(const Messaggio& m) {
     p_.StopRicalcolo = 200;
     eccedenza_.reset();
     riduzione_.Abbandona();
-    SvuotaFileEccedenza(p_);
+    SvuotaFileEccedenza(p_.Intero);
     if (o_.Messaggi) o_.Messaggi->Avviso(m);
     p_.InterrompiSviluppo = 1;
     StatoAnnullato();
@@ -825,14 +825,15 @@ EsitoRiduzione Riduzione::Fine() const {
     EsitoRiduzione e;
     e.ContaRappresentate = Annullata() ? 0 : conta_;
     if (Annullata()) {
-        e.Testi = TestiFineSviluppo(p_, 0);
+        e.Testi = TestiFineSviluppo(p_.Sistema, p_.InterrompiSviluppo, 0);
         e.Testi.ColonneRappresentate = e.Testi.FattoreRiduzione = "0";
         return e;
     }
     CalcolaCostoSistema(p_.Sistema, p_.Varie, s_.NumColonneRidotte > 0 ? s_.NumColonneRidotte : s_.NumColonneCondizionate);
-    e.Testi = TestiFineSviluppo(p_, conta_);
+    e.Testi = TestiFineSviluppo(p_.Sistema, p_.InterrompiSviluppo, conta_);
     e.Testi.ColonneRappresentate = TestoConSegno(s_.NumColonneRappresentate);
-    if (!MostraAvanzamentoRiduzione(p_, CalcoloSenzaAvanzamento, conta_).Disegna) e.Testi.ColonneEliminate.clear();
+    if (!MostraAvanzamentoRiduzione(p_.Sistema, CalcoloSenzaAvanzamento, conta_).Disegna)
+        e.Testi.ColonneEliminate.clear();
     return e;
 }
 
@@ -840,7 +841,7 @@ EsitoRiduzione Riduzione::Fine() const {
 
 void ImpostaRighePezzoRiduzione(int32_t righe) { righePezzoImpostate.store(std::max(0, righe)); }
 
-EsitoRiduzione RiduciCopertura(Programma& p, const OpzioniSviluppo& opzioni, const MostraRiduzione& mostra) {
+EsitoRiduzione RiduciCopertura(const StatoSviluppo& p, const OpzioniSviluppo& opzioni, const MostraRiduzione& mostra) {
     auto r = std::make_unique<Riduzione>(p, opzioni, mostra);
     return r->Esegui();
 }

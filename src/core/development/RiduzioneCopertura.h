@@ -41,8 +41,6 @@
 
 #include "core/development/Motore.h"
 
-struct Programma;
-
 // The counters the reduction writes on the forecast window while it runs.
 struct AggiornamentoRiduzione {
     int64_t ContaRappresentate = 0;
@@ -77,7 +75,8 @@ inline constexpr const char* FileRiduzione = "quv/quv2.quv";
 // MostraAvanzamentoRiduzione for opzioni.FinestraCalcolo after each full
 // batch and once at the end (when it draws something).  The kept columns'
 // statistics are collected when ModoFinestraCondizioni is 1 or more.
-EsitoRiduzione RiduciCopertura(Programma& p, const OpzioniSviluppo& opzioni, const MostraRiduzione& mostra = {});
+EsitoRiduzione RiduciCopertura(const StatoSviluppo& p, const OpzioniSviluppo& opzioni,
+                               const MostraRiduzione& mostra = {});
 
 // The store rows of a piece when the marking of the rows a kept column
 // represents, and the index of the rows left that it reads, run on the

@@ -13,17 +13,16 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/system/EuroNumeri.h"
-#include "core/app/Produttore.h"
-#include "core/program/Programma.h"
-#include "core/development/FileLavoro.h"
 #include "core/app/IndiceSottoinsiemi.h"
+#include "core/app/Produttore.h"
+#include "core/development/FileLavoro.h"
 #include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"
 #include "core/development/RiduzioneGaranzia.h"
 #include "core/development/Sviluppo.h"
 #include "core/development/Valutatore.h"
 #include "core/system/Azzeramenti.h"
+#include "core/system/EuroNumeri.h"
 #include "core/system/FileColonne.h"
 #include "core/system/Pronostico.h"
 
@@ -80,7 +79,7 @@ bool SoloBianchi(std::string_view riga) { return riga.find_first_not_of(" \t") =
 
 class Rielaborazione {
 public:
-    Rielaborazione(Programma& p, const OpzioniSviluppo& o)
+    Rielaborazione(const StatoSviluppo& p, const OpzioniSviluppo& o)
         : p_(p), s_(p.Sistema), o_(o), valutatore_(contesto_), anello_(0) {}
     TestiSviluppo Esegui();
 
@@ -104,7 +103,7 @@ private:
         return MessaggioErroreRielaborazione(numero, LeggiIndirizzi(p_.Cartella).Posta);
     }
 
-    Programma& p_;
+    const StatoSviluppo p_;
     SistemaCorrente& s_;
     const OpzioniSviluppo& o_;
     ContestoProve contesto_;
@@ -144,7 +143,7 @@ TestiSviluppo Rielaborazione::Esegui() {
 
 void Rielaborazione::Imposta() {
     p_.InterrompiSviluppo = 0;
-    PreparaContesto(p_, contesto_);
+    PreparaContesto(p_.Sistema, p_.Condizioni, p_.Archivio, contesto_);
     if (s_.TipoSviluppo == 0) s_.TipoSviluppo = SviluppoIntegrale;
     s_.SviluppoEseguito = true;
     s_.DescrizioneSistema = "Sistema Rielaborato";
@@ -162,10 +161,10 @@ void Rielaborazione::Imposta() {
     s_.NumColonneCondizionate = 0;
     s_.NumColonneFinali = 0;
     s_.NumColonneInMemoria = 0;
-    p_.AzzeraStatisticheSistema();
+    p_.Azzera.AzzeraStatisticheSistema();
     s_.SistemaSviluppato = true;
     s_.SistemaModificato = true;
-    eccedenza_.Apri(p_.Percorso(FileEccedenza));
+    eccedenza_.Apri(p_.Cartella / FileEccedenza);
     if (s_.ColonneDaRielaborare < 1) s_.ColonneDaRielaborare = 1;
     totale_ = s_.ColonneDaRielaborare;
     capacita_ = s_.Colonne.Allocata() ? s_.Colonne.MaxColonne() : 0;
@@ -184,7 +183,7 @@ void Rielaborazione::Imposta() {
     // The bar starts narrow on the forecast window; the guarantee label and
     // the colour of the kept columns' counter show the road.
     if (o_.Disegna) {
-        DisegnoAvanzamento d = GaranziaRielaborazione(p_);
+        DisegnoAvanzamento d = GaranziaRielaborazione(p_.Sistema);
         d.Disegna = true;
         if (o_.FinestraCalcolo == CalcoloPronostico) {
             d.Barra = true;
@@ -235,7 +234,7 @@ bool Rielaborazione::Letta() {
 
 // The candidate loop.
 void Rielaborazione::Leggi() {
-    LettoreRighe righe(p_.Percorso(fileColonne_));
+    LettoreRighe righe(p_.Cartella / fileColonne_);
     if (!righe.Aperto()) throw GuastoRielaborazione{MessaggioErrore(ErroreFileMancante)};
     const int lavoratori = vuoto_ ? 1 : LavoratoriSviluppo();
     if (lavoratori > 1) {
@@ -366,7 +365,7 @@ void Rielaborazione::LeggiInParallelo(LettoreRighe& righe, int lavoratori) {
         int64_t Lette = 0;           // the piece's lines, blank ones included
     };
     inParallelo_ = true;
-    const auto contesti = PreparaContestiLavoratori(p_, lavoratori, false);
+    const auto contesti = PreparaContestiLavoratori(p_.Sistema, p_.Condizioni, p_.Archivio, lavoratori, false);
     std::vector<std::unique_ptr<ValutatoreCondizioni>> valutatori;
     for (const auto& x : contesti) valutatori.push_back(std::make_unique<ValutatoreCondizioni>(*x));
     std::vector<Pezzo> pezzi;
@@ -456,12 +455,12 @@ bool Rielaborazione::Accetta(const uint8_t* c) {
 void Rielaborazione::Misura(const uint8_t* c, bool propria) {
     if (!statistiche_) return;
     if (propria) {
-        accumula_(p_, valutatore_.Seguente());
+        accumula_(p_.Statistiche, valutatore_.Seguente());
         return;
     }
     ProvaColonna colonna(contesto_);
     colonna.Colonna.Imposta(c);
-    accumula_(p_, colonna);
+    accumula_(p_.Statistiche, colonna);
 }
 
 // The storage rule: the store while it has room, then the overflow file.
@@ -489,7 +488,7 @@ bool Rielaborazione::RiduciBlocco(bool parziale) {
 }
 
 void Rielaborazione::MostraAvanzamento() {
-    if (o_.Disegna) o_.Disegna(MostraAvanzamentoRielaborazione(p_, o_.FinestraCalcolo, lette_, totale_));
+    if (o_.Disegna) o_.Disegna(MostraAvanzamentoRielaborazione(p_.Sistema, o_.FinestraCalcolo, lette_, totale_));
 }
 
 // The end of a run that was not broken by a failure: the last batch, the
@@ -505,7 +504,7 @@ void Rielaborazione::Guasto(const Messaggio& m) {
     p_.InterrompiSviluppo = 1;
     p_.StopRicalcolo = 200;
     eccedenza_.Abbandona();
-    SvuotaFileEccedenza(p_);
+    SvuotaFileEccedenza(p_.Intero);
     if (o_.Messaggi) o_.Messaggi->Avviso(m);
     p_.InterrompiSviluppo = 1;
 }
@@ -558,7 +557,7 @@ Messaggio MessaggioErroreRielaborazione(int numero, const std::string& posta) {
     return m;
 }
 
-TestiSviluppo RielaboraSistema(Programma& p, const OpzioniSviluppo& opzioni) {
+TestiSviluppo RielaboraSistema(const StatoSviluppo& p, const OpzioniSviluppo& opzioni) {
     Rielaborazione r(p, opzioni);
     return r.Esegui();
 }

@@ -31,10 +31,8 @@
 #include "core/app/Avvisi.h"
 #include "core/development/Motore.h"
 
-struct Programma;
-
 // The run; returns the counters' texts its end writes.
-TestiSviluppo RielaboraSistema(Programma& p, const OpzioniSviluppo& opzioni);
+TestiSviluppo RielaboraSistema(const StatoSviluppo& p, const OpzioniSviluppo& opzioni);
 
 // Registers RielaboraSistema with the run command (AvviaSviluppo): called at
 // start-up, and by the tests that run it through the command.

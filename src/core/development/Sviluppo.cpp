@@ -5,7 +5,6 @@
 #include <cstring>
 #include <random>
 
-#include "core/program/Programma.h"
 #include "core/app/TabelleFisse.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/FiltroRidotto.h"
@@ -26,7 +25,7 @@ LavoroRielaborazione& Rielaborazione() {
 
 // A system opened for re-working with no worker registered: the user is
 // told, the system is left as it was.
-void RielaborazioneAssente(Programma& p, const OpzioniSviluppo& o) {
+void RielaborazioneAssente(const StatoSviluppo& p, const OpzioniSviluppo& o) {
     p.InterrompiSviluppo = 1;
     if (o.Messaggi) {
         Messaggio m;
@@ -54,8 +53,8 @@ std::string DueCifre(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 // turned into forecast columns.  Nothing when no design answers; a damaged
 // design is reported and counts as none.  `inutilizzabile` tells that the key
 // has a design that cannot be used (already reported: not to be asked again).
-bool CercaRidotto(Programma& p, Domande* d, const std::string& codice, bool ortogonale, int32_t parametroComune,
-                  std::vector<ColonnaSviluppo>& colonne, bool* inutilizzabile = nullptr) {
+bool CercaRidotto(const StatoSviluppo& p, Domande* d, const std::string& codice, bool ortogonale,
+                  int32_t parametroComune, std::vector<ColonnaSviluppo>& colonne, bool* inutilizzabile = nullptr) {
     StatoRidotti& stato = p.Ridotti;
     ContestoRicerca contesto{p.Cartella, parametroComune, d};
     stato.NomeSelezionato = codice;
@@ -75,22 +74,16 @@ bool CercaRidotto(Programma& p, Domande* d, const std::string& codice, bool orto
     return true;
 }
 
-int ContaStato(const Programma& p, int stato) {
+int ContaStato(const StatoSviluppo& p, int stato) {
     int n = 0;
     for (int x = 1; x <= 50; ++x) n += p.Sistema.StatoNumeri[x] == stato;
-    return n;
-}
-
-int NumeriInGioco(const Programma& p) {
-    int n = 0;
-    for (int x = 1; x <= 50; ++x) n += p.Sistema.StatoNumeri[x] > 0;
     return n;
 }
 
 // A condition (any id 0..200) or an AND/OR frame (1..20) in force: then
 // neither a ready design nor the orthogonal construction is the system, the
 // engine tests every column.
-bool CondizioneOQuadroInVigore(const Programma& p) {
+bool CondizioneOQuadroInVigore(const StatoSviluppo& p) {
     for (int id = 0; id <= 200; ++id)
         if (p.Condizioni.CondAttiva[id] == 1) return true;
     for (int f = 1; f <= NumQuadri; ++f)
@@ -99,23 +92,23 @@ bool CondizioneOQuadroInVigore(const Programma& p) {
 }
 
 // The statistics of columns that are already final.
-void FiltraRidottoPronto(Programma& p) {
-    p.AzzeraStatisticheSistema();
+void FiltraRidottoPronto(const StatoSviluppo& p) {
+    p.Azzera.AzzeraStatisticheSistema();
     const AccumulaStatistiche accumula = StatisticheColonne();
     if (!accumula || p.Varie.ModoFinestraCondizioni < 1) return;
     ContestoProve c;
-    PreparaContesto(p, c);
+    PreparaContesto(p.Sistema, p.Condizioni, p.Archivio, c);
     for (int32_t r = 1; r <= p.Sistema.NumColonneInMemoria; ++r) {
         ProvaColonna prova(c);
         prova.Colonna.Imposta(p.Sistema.Colonne.Riga(r));
-        accumula(p, prova);
+        accumula(p.Statistiche, prova);
     }
 }
 
 // The design of the set-up's guarantee key on the forecast, when there is a
 // usable one that fits the store.  `inutilizzabile`: the design was found
 // but cannot be used.
-bool RidottoCompleto(Programma& p, Domande* d, std::vector<ColonnaSviluppo>& colonne, bool* inutilizzabile) {
+bool RidottoCompleto(const StatoSviluppo& p, Domande* d, std::vector<ColonnaSviluppo>& colonne, bool* inutilizzabile) {
     const SistemaCorrente& s = p.Sistema;
     const int f = ContaStato(p, NumeroCapogioco);
     const int i = ContaStato(p, NumeroInGioco);
@@ -129,23 +122,24 @@ bool RidottoCompleto(Programma& p, Domande* d, std::vector<ColonnaSviluppo>& col
 
 // The design is the system, with the counters of a full-coverage run: it
 // represents the integral, whose columns all hold the fixed numbers.
-void PoniRidottoCompleto(Programma& p, const OpzioniSviluppo& o, const std::vector<ColonnaSviluppo>& colonne) {
+void PoniRidottoCompleto(const StatoSviluppo& p, const OpzioniSviluppo& o,
+                         const std::vector<ColonnaSviluppo>& colonne) {
     SistemaCorrente& s = p.Sistema;
     s.NumColonneCondizionate = static_cast<int32_t>(std::max<int64_t>(IntegraleDelPronostico(s), 1));
     s.NumColonneRidotte = s.NumColonneInMemoria = static_cast<int32_t>(colonne.size());
     for (size_t r = 0; r < colonne.size(); ++r) std::memcpy(s.Colonne.Riga(static_cast<int32_t>(r) + 1), colonne[r].data(), 5);
     s.SviluppoEseguito = true;
     // The whole enumeration, as if every column had been examined.
-    const int n = NumeriInGioco(p);
+    const int n = NumeriInGioco(p.Sistema);
     const int64_t tutte = n >= 5 ? Combinazioni(n, 5) : 1;
     Prosegui(o.Progresso, tutte, tutte);
-    ConcludiSviluppo(p, NumeriInGioco(p));
+    ConcludiSviluppo(p, NumeriInGioco(p.Sistema));
     FiltraRidottoPronto(p);
 }
 
 // The ready-design shortcut: no condition and no frame in force, a guarantee
 // at full coverage, and a design in the catalogue: the design is the system.
-bool SviluppaDaRidottoPronto(Programma& p, const OpzioniSviluppo& o, bool& inutilizzabile) {
+bool SviluppaDaRidottoPronto(const StatoSviluppo& p, const OpzioniSviluppo& o, bool& inutilizzabile) {
     if (CondizioneOQuadroInVigore(p)) return false;
     std::vector<ColonnaSviluppo> colonne;
     if (!RidottoCompleto(p, o.Messaggi, colonne, &inutilizzabile)) return false;
@@ -156,7 +150,7 @@ bool SviluppaDaRidottoPronto(Programma& p, const OpzioniSviluppo& o, bool& inuti
 // After a coverage reduction with nothing in force: the greedy cover of a
 // share can keep more columns than the design that covers everything; then
 // the design is kept instead.  Only when every kept column is in memory.
-bool TieniRidottoCompletoSePiuPiccolo(Programma& p, const OpzioniSviluppo& o, int32_t& ridotte) {
+bool TieniRidottoCompletoSePiuPiccolo(const StatoSviluppo& p, const OpzioniSviluppo& o, int32_t& ridotte) {
     const SistemaCorrente& s = p.Sistema;
     if (CondizioneOQuadroInVigore(p) || p.InterrompiSviluppo != 0 || s.NumColonneFinali != s.NumColonneInMemoria) return false;
     std::vector<ColonnaSviluppo> colonne;
@@ -168,7 +162,13 @@ bool TieniRidottoCompletoSePiuPiccolo(Programma& p, const OpzioniSviluppo& o, in
 
 }  // namespace
 
-void DescriviGaranziaOrtogonale(Programma& p, int& numeri, int& garanzia) {
+int NumeriInGioco(const SistemaCorrente& s) {
+    int n = 0;
+    for (int x = 1; x <= 50; ++x) n += s.StatoNumeri[x] > 0;
+    return n;
+}
+
+void DescriviGaranziaOrtogonale(SistemaCorrente& s, int& numeri, int& garanzia) {
     static const char* const didascalie[] = {"",
                                              "Gar.4  con 4 Numeri",
                                              "Gar.3  con 3 Numeri",
@@ -181,17 +181,17 @@ void DescriviGaranziaOrtogonale(Programma& p, int& numeri, int& garanzia) {
                                              "Gar.1  con 2 Numeri"};
     static constexpr int g1[] = {0, 4, 3, 2, 3, 2, 1, 2, 1, 1};
     static constexpr int g2[] = {0, 4, 3, 2, 4, 4, 4, 3, 3, 2};
-    const int tipo = p.Sistema.TipoOrtogonale;
+    const int tipo = s.TipoOrtogonale;
     if (tipo < 1 || tipo > 9) {
-        p.Sistema.DescrizioneSistema = "Ortogonale ";
+        s.DescrizioneSistema = "Ortogonale ";
         return;
     }
     numeri = g2[tipo];
     garanzia = g1[tipo];
-    p.Sistema.DescrizioneSistema = std::string("Ortogonale ") + didascalie[tipo];
+    s.DescrizioneSistema = std::string("Ortogonale ") + didascalie[tipo];
 }
 
-RidottoPreparato PreparaRidottoSviluppo(Programma& p, Domande* d) {
+RidottoPreparato PreparaRidottoSviluppo(const StatoSviluppo& p, Domande* d) {
     const SistemaCorrente& s = p.Sistema;
     RidottoPreparato esito;
     const int f = ContaStato(p, NumeroCapogioco);
@@ -223,7 +223,7 @@ RidottoPreparato PreparaRidottoSviluppo(Programma& p, Domande* d) {
     }
     int numeri = 0;
     int garanzia = 0;
-    DescriviGaranziaOrtogonale(p, numeri, garanzia);
+    DescriviGaranziaOrtogonale(p.Sistema, numeri, garanzia);
     std::string codice(CodiceNessunRidottoR);
     if (f + e >= 6 && garanzia > f) codice = "O5" + nn + ff + "G" + std::to_string(garanzia) + std::to_string(numeri);
     // Types 4..9 take the orthogonal design alone.  When no design is
@@ -262,8 +262,7 @@ RidottoPreparato PreparaRidottoSviluppo(Programma& p, Domande* d) {
 
 void RegistraRielaborazione(LavoroRielaborazione lavoro) { Rielaborazione() = std::move(lavoro); }
 
-void MescolaColonneSviluppate(Programma& p) {
-    SistemaCorrente& s = p.Sistema;
+void MescolaColonneSviluppate(SistemaCorrente& s) {
     const int32_t n = s.NumColonneInMemoria;
     if (n > LimiteMescolamento || n < 1) return;
     Casuale g;
@@ -279,7 +278,7 @@ void MescolaColonneSviluppate(Programma& p) {
     }
 }
 
-void EseguiSviluppo(Programma& p, const OpzioniSviluppo& o) {
+void EseguiSviluppo(const StatoSviluppo& p, const OpzioniSviluppo& o) {
     SistemaCorrente& s = p.Sistema;
     p.InterrompiSviluppo = 0;
     DescriviSviluppo(s);
@@ -304,11 +303,11 @@ void EseguiSviluppo(Programma& p, const OpzioniSviluppo& o) {
             FiltraRidotto(p, o, r.Colonne);
         }
     }
-    const int n = NumeriInGioco(p);
+    const int n = NumeriInGioco(p.Sistema);
     if (s.TipoOrtogonale >= 1 && s.TipoOrtogonale <= 4 && s.NumColonneInMemoria > 0) {
         s.NumColonneRidotte = s.NumColonneInMemoria;
         int64_t esaminate = 0;
-        EliminaColonneInPiu(p, o.Progresso, esaminate, n >= 5 ? Combinazioni(n, 5) : 1);
+        EliminaColonneInPiu(p.Sistema, p.InterrompiSviluppo, o.Progresso, esaminate, n >= 5 ? Combinazioni(n, 5) : 1);
     }
     if (p.InterrompiSviluppo == 1) {
         ConcludiSviluppo(p, n);
@@ -333,11 +332,10 @@ void EseguiSviluppo(Programma& p, const OpzioniSviluppo& o) {
     SviluppaCombinazioni(p, fresca);
 }
 
-bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
+bool AvviaSviluppo(const StatoSviluppo& p, const OpzioniSviluppo& o) {
     SistemaCorrente& s = p.Sistema;
-    const int n = NumeriInGioco(p);
+    const int n = NumeriInGioco(p.Sistema);
     if (n < 5) return false;
-    p.Analisi.Azzera();  // the analyses belong to the columns this run replaces
     s.CondizioniModificate = false;
     s.ColonneDaConservare = false;  // a development can be run again
     p.SviluppoInCorso = true;
@@ -349,7 +347,7 @@ bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
     MostraRiduzione riduzione;
     if (o.Disegna) {
         motore.Progresso = [&p, &o, n](int64_t fatto, int64_t totale) {
-            o.Disegna(MostraAvanzamento(p, o.FinestraCalcolo, fatto, n));
+            o.Disegna(MostraAvanzamento(p.Sistema, o.FinestraCalcolo, fatto, n));
             return Prosegui(o.Progresso, fatto, totale);
         };
         riduzione = [&o](const AggiornamentoRiduzione& a) {
@@ -365,7 +363,10 @@ bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
     // The end texts are those of the last worker: the engine has examined
     // every column of the forecast unless it was stopped (the columns without
     // the fixed numbers are none of the system's).
-    auto fineMotore = [&p] { return TestiFineSviluppo(p, p.InterrompiSviluppo ? 0 : IntegraleDelPronostico(p.Sistema)); };
+    auto fineMotore = [&p] {
+        return TestiFineSviluppo(p.Sistema, p.InterrompiSviluppo,
+                                 p.InterrompiSviluppo ? 0 : IntegraleDelPronostico(p.Sistema));
+    };
     TestiSviluppo fine;
     int32_t ridotte = 0;  // the reduction's kept columns when the full design replaced them
     if (s.TipoOrtogonale <= 0) {
@@ -386,12 +387,12 @@ bool AvviaSviluppo(Programma& p, const OpzioniSviluppo& o) {
         // Without conditions the orthogonal system is built directly; with
         // them the engine tests every column (the design first, if any).
         SviluppaOrtogonale(p, o);
-        fine = TestiFineSviluppoOrtogonale(p);
+        fine = TestiFineSviluppoOrtogonale(p.Sistema, p.InterrompiSviluppo);
     } else {
         EseguiSviluppo(p, motore);
         fine = fineMotore();
     }
-    if (p.Varie.MescolaColonne == 1) MescolaColonneSviluppate(p);
+    if (p.Varie.MescolaColonne == 1) MescolaColonneSviluppate(s);
     p.SviluppoInCorso = false;
     if (o.MostraFine) o.MostraFine(fine);
     if (ridotte > 0 && o.Messaggi) o.Messaggi->Avviso(MessaggioRidottoCompletoTenuto(s.NumColonneFinali, s.CoperturaPercento, ridotte));

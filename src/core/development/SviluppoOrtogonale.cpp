@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
-#include "core/system/EuroNumeri.h"
-#include "core/program/Programma.h"
 #include "core/app/TabelleFisse.h"
 #include "core/development/Sviluppo.h"
 #include "core/reduced/CodiceRidotto.h"
 #include "core/reduced/RicercaRidotti.h"
 #include "core/system/Azzeramenti.h"
+#include "core/system/EuroNumeri.h"
 #include "core/system/Pronostico.h"
 
 namespace {
@@ -68,7 +67,7 @@ struct ColonnaParziale {
 
 class Ortogonale {
 public:
-    Ortogonale(Programma& p, const OpzioniSviluppo& o, int limiteParziali)
+    Ortogonale(const StatoSviluppo& p, const OpzioniSviluppo& o, int limiteParziali)
         : p_(p), s_(p.Sistema), o_(o), limiteParziali_(std::clamp(limiteParziali, 0, MaxColonneParziali)) {}
     void Esegui(bool cercaRidotto);
 
@@ -90,7 +89,7 @@ private:
     void StoreSaturo();
     void Concludi();
 
-    Programma& p_;
+    const StatoSviluppo p_;
     SistemaCorrente& s_;
     const OpzioniSviluppo& o_;
     const int limiteParziali_;
@@ -147,7 +146,7 @@ void Ortogonale::Inizio() {
     s_.ColonneDaSalvare = true;
     s_.SviluppoEseguito = true;
     tipo_ = s_.TipoOrtogonale;
-    DescriviGaranziaOrtogonale(p_, numeri_, garanzia_);
+    DescriviGaranziaOrtogonale(p_.Sistema, numeri_, garanzia_);
     comuni_ = tipo_ >= 1 && tipo_ <= 9 ? garanzia_ - 1 : 4;
     inGioco_ = fisse_ = 0;
     for (int x = 1; x <= 50; ++x) {
@@ -170,7 +169,7 @@ int32_t Ortogonale::CercaRidotto() {
 }
 
 void Ortogonale::PercorsoRidotto(int32_t righe) {
-    p_.AzzeraStatisticheSistema();
+    p_.Azzera.AzzeraStatisticheSistema();
     s_.NumColonneInMemoria = s_.NumColonneFinali = s_.NumColonneRidotte = righe;
     s_.SistemaSviluppato = true;
     s_.NumColonneCondizionate = 0;
@@ -221,7 +220,7 @@ void Ortogonale::PercorsoRidotto(int32_t righe) {
 
 void Ortogonale::PercorsoProprio() {
     s_.ColonneDaSalvare = true;
-    p_.AzzeraStatisticheSistema();
+    p_.Azzera.AzzeraStatisticheSistema();
     s_.NumColonneRidotte = s_.NumColonneCondizionate = s_.NumColonneInMemoria = s_.NumColonneFinali = 0;
     p_.InterrompiSviluppo = 0;
     s_.Colonne.Ricrea();
@@ -525,7 +524,7 @@ void Ortogonale::Concludi() {
         s_.SistemaSviluppato = false;
         s_.NumColonneRidotte = s_.NumColonneInMemoria = s_.NumColonneFinali = s_.NumColonneCondizionate = 0;
         s_.Colonne.Ricrea();
-        p_.AzzeraStatisticheSistema();
+        p_.Azzera.AzzeraStatisticheSistema();
         s_.CostoSistemaTesto.clear();
     } else {
         // A design reduces the whole integral of the forecast: every column
@@ -539,24 +538,24 @@ void Ortogonale::Concludi() {
 
 }  // namespace
 
-void SviluppaOrtogonale(Programma& p, const OpzioniSviluppo& opzioni) {
+void SviluppaOrtogonale(const StatoSviluppo& p, const OpzioniSviluppo& opzioni) {
     Ortogonale(p, opzioni, MaxColonneParziali).Esegui(true);
 }
 
-void CostruisciOrtogonale(Programma& p, const OpzioniSviluppo& opzioni, int limiteParziali) {
+void CostruisciOrtogonale(const StatoSviluppo& p, const OpzioniSviluppo& opzioni, int limiteParziali) {
     Ortogonale(p, opzioni, limiteParziali).Esegui(false);
 }
 
-TestiSviluppo TestiFineSviluppoOrtogonale(const Programma& p) {
+TestiSviluppo TestiFineSviluppoOrtogonale(const SistemaCorrente& s, int32_t interrompi) {
     TestiSviluppo t;
-    if (p.InterrompiSviluppo == 1) {
+    if (interrompi == 1) {
         t.ColonneRidotte = TestoConSegno(0);
         t.ColonneFinali = "Colonne finali = 0";
         t.Costo = "0";
         return t;
     }
-    t.ColonneRidotte = TestoConSegno(p.Sistema.NumColonneRidotte);
-    t.ColonneFinali = "Colonne finali = " + TestoConSegno(p.Sistema.NumColonneRidotte);
-    t.Costo = p.Sistema.CostoSistemaTesto;
+    t.ColonneRidotte = TestoConSegno(s.NumColonneRidotte);
+    t.ColonneFinali = "Colonne finali = " + TestoConSegno(s.NumColonneRidotte);
+    t.Costo = s.CostoSistemaTesto;
     return t;
 }

@@ -26,11 +26,9 @@
 
 #include "core/development/Motore.h"
 
-struct Programma;
-
 // The whole run: description, design key in Ridotti.NomeSelezionato, design
 // lookup, then the design or the own construction, and the end of the run.
-void SviluppaOrtogonale(Programma& p, const OpzioniSviluppo& opzioni);
+void SviluppaOrtogonale(const StatoSviluppo& p, const OpzioniSviluppo& opzioni);
 
 // The partial columns the completion keeps pending at once; needing one more
 // ends the run with no column.  (Forecasts of up to 50 numbers keep fewer
@@ -40,12 +38,13 @@ constexpr int MaxColonneParziali = 2000;
 // The own construction alone, as when no design answers the key: packing,
 // completion, fill of the leftovers and the end of the run.  `limiteParziali`
 // (at most MaxColonneParziali) lets a test reach the table's limit.
-void CostruisciOrtogonale(Programma& p, const OpzioniSviluppo& opzioni, int limiteParziali = MaxColonneParziali);
+void CostruisciOrtogonale(const StatoSviluppo& p, const OpzioniSviluppo& opzioni,
+                          int limiteParziali = MaxColonneParziali);
 
 // What the end of an orthogonal run shows: ColonneRidotte (the count of the
 // forecast window), ColonneFinali (status bar) and Costo; the fields it does
 // not touch are empty.
-TestiSviluppo TestiFineSviluppoOrtogonale(const Programma& p);
+TestiSviluppo TestiFineSviluppoOrtogonale(const SistemaCorrente& s, int32_t interrompi);
 
 // The draws of the leftover fill.  Every fill starts from a new generator, so
 // the same forecast and type always give the same columns.

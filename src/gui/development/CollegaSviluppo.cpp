@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <optional>
 
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/Rielaborazione.h"
 #include "core/development/Sviluppo.h"

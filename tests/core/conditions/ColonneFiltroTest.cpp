@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/TestCondizioni.h"
 #include "core/development/Preparazione.h"

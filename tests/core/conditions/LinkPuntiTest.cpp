@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/LinkPunti.h"
 #include "core/development/LavoroParallelo.h"

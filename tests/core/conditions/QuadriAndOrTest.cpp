@@ -4,6 +4,7 @@
 // the highlighted column.
 #include <gtest/gtest.h>
 
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/ImportaColonneFiltro.h"
 #include "core/conditions/QuadriAndOr.h"

@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/misure/Misure.h"
 #include "core/conditions/TestCondizioni.h"

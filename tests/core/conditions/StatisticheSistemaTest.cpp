@@ -5,6 +5,7 @@
 #include <memory>
 #include <numeric>
 
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/misure/MisureVeloci.h"
 #include "core/conditions/StatisticheSistema.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/TestCondizioni.h"
 #include "core/development/Preparazione.h"

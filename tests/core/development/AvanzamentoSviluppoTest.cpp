@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 

@@ -11,6 +11,7 @@
 
 #include "core/app/Avvisi.h"
 #include "core/program/ProcedureSistema.h"
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/FiltroRidotto.h"
 #include "core/development/Motore.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/Motore.h"
 #include "core/system/Pronostico.h"

@@ -1,6 +1,7 @@
 // Run preparation: the compiled lists of the conditions in force.
 #include <gtest/gtest.h>
 
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/Decisione.h"
 #include "core/development/Preparazione.h"

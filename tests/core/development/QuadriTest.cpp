@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/Decisione.h"
 #include "core/development/Motore.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/RiduzioneCopertura.h"

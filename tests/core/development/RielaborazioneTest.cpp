@@ -12,6 +12,7 @@
 
 #include "core/app/Avvisi.h"
 #include "core/program/ProcedureSistema.h"
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/Motore.h"

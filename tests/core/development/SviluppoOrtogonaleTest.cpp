@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/app/TabelleFisse.h"
 #include "core/development/SviluppoOrtogonale.h"

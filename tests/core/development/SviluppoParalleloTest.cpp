@@ -15,6 +15,7 @@
 #include "core/app/TestoFile.h"
 #include "core/program/ProcedureFileSistema.h"
 #include "core/program/ProcedureSistema.h"
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/LavoroParallelo.h"
 #include "core/development/FiltroRidotto.h"

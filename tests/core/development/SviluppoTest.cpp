@@ -10,6 +10,7 @@
 #include "core/app/Avvisi.h"
 #include "core/program/ProcedureFileSistema.h"
 #include "core/program/ProcedureSistema.h"
+#include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/development/RiduzioneCopertura.h"
@@ -193,7 +194,7 @@ TEST_F(ComandoSviluppo, RielaborazioneSenzaLavoroRegistratoAvvisaENonTocca) {
     EXPECT_EQ(Colonne().size(), 1u);
 
     int chiamate = 0;
-    RegistraRielaborazione([&](Programma&, const OpzioniSviluppo&) {
+    RegistraRielaborazione([&](const StatoSviluppo&, const OpzioniSviluppo&) {
         ++chiamate;
         return TestiSviluppo{};
     });

@@ -9,6 +9,7 @@
 #include "core/program/Azzeramenti.h"
 #include "core/program/ProcedureFileSistema.h"
 #include "core/program/ProcedureSistema.h"
+#include "core/program/ProcedureSviluppo.h"
 #include "core/system/FileQuadri.h"
 #include "core/system/FileSistema.h"
 #include "core/system/SistemaRisultato.h"
