@@ -8,6 +8,7 @@
 #include <set>
 
 #include "CondizioniComuni.h"
+#include "core/program/ProcedureCondizioni.h"
 #include "core/program/Programma.h"
 #include "core/conditions/LinkPunti.h"
 

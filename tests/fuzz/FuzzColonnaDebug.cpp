@@ -5,6 +5,7 @@
 #include "core/conditions/DebugColonna.h"
 #include "core/conditions/RendimentoCondizione.h"
 #include "core/archive/FileArchivio.h"
+#include "core/program/ProcedureCondizioni.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     auto& a = fuzz::Ambiente::Uno();

@@ -3,7 +3,10 @@
 #include <exception>
 #include <new>
 
-#include "core/program/Programma.h"
+#include "core/app/TabelleFisse.h"
+#include "core/archive/StatisticheArchivio.h"
+#include "core/misure/TabelleCondizioni.h"
+#include "core/system/SistemaCorrente.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "core/misure/Misure.h"
 #include "core/conditions/TestCondizioni.h"
@@ -329,7 +332,9 @@ RigaDiagnosi RigaPronostico(const SistemaCorrente& s, const ColonnaNumeri& c) {
 
 }  // namespace
 
-Diagnosi DiagnosiColonnaVincente(Programma& p, const std::array<int32_t, 51>& vincenti, bool soloErrori) {
+Diagnosi DiagnosiColonnaVincente(const SistemaCorrente& sistema, TabelleCondizioni& condizioni,
+                                 const TabelleArchivio& archivio, const TabelleFisse& tabelle,
+                                 const std::array<int32_t, 51>& vincenti, bool soloErrori) {
     Diagnosi d;
     ColonnaNumeri c{};
     int segnati = 0;
@@ -342,16 +347,16 @@ Diagnosi DiagnosiColonnaVincente(Programma& p, const std::array<int32_t, 51>& vi
         d.Righe.push_back({"Pronostico", TestoConSegno(segnati), false, segnati < 5, EtichettaNessuna});
         return d;
     }
-    d.Righe.push_back(RigaPronostico(p.Sistema, c));
+    d.Righe.push_back(RigaPronostico(sistema, c));
 
     try {
         ContestoProve x;
-        PreparaContesto(p.Sistema, p.Condizioni, p.Archivio, x);
+        PreparaContesto(sistema, condizioni, archivio, x);
         RaccoltaCelle celle;
         const EsitoValutazione e = ValutatoreCondizioni(x).Valuta(c.data(), &celle);
         Scrittura s(d, celle);
-        s.Condizioni(p.Condizioni, p.Archivio, x, c);
-        s.Strutturali(p.Condizioni, p.Tabelle, x, e);
+        s.Condizioni(condizioni, archivio, x, c);
+        s.Strutturali(condizioni, tabelle, x, e);
     } catch (const std::exception& ex) {
         d.Completa = false;
         Messaggio m;

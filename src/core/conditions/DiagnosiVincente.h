@@ -19,7 +19,10 @@
 
 #include "core/app/Avvisi.h"
 
-struct Programma;
+struct SistemaCorrente;
+struct TabelleArchivio;
+struct TabelleCondizioni;
+struct TabelleFisse;
 
 // The tags of the rows that do not carry a condition id (the row of a
 // condition carries its id).
@@ -57,9 +60,11 @@ struct Diagnosi {
 // The grid for the numbers marked 1 in `vincenti` (index 1..50).  With fewer
 // than five marked only row 0 is written, with the count on red.  With
 // `soloErrori` the grid keeps row 0, then the failed rows (red, no mark) and
-// one empty row.  `p` is not const because the run's preparation is the
-// development's own (links and panels with no group in use are cleared).
-Diagnosi DiagnosiColonnaVincente(Programma& p, const std::array<int32_t, 51>& vincenti, bool soloErrori);
+// one empty row.  `condizioni` are not const because the run's preparation is
+// the development's own (links and panels with no group in use are cleared).
+Diagnosi DiagnosiColonnaVincente(const SistemaCorrente& sistema, TabelleCondizioni& condizioni,
+                                 const TabelleArchivio& archivio, const TabelleFisse& tabelle,
+                                 const std::array<int32_t, 51>& vincenti, bool soloErrori);
 
 // The editor a row opens (a right click or a key on the row): the window, the
 // kind stored in TipoCondizione first (TipoInvariato: left as it is) and, for

@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/program/Programma.h"
+#include "core/app/TabelleFisse.h"
+#include "core/archive/StatisticheArchivio.h"
+#include "core/misure/TabelleCondizioni.h"
+#include "core/system/SistemaCorrente.h"
 #include "core/archive/FileArchivio.h"
 #include "core/development/LavoroParallelo.h"
 #include "core/development/Preparazione.h"
@@ -221,16 +224,17 @@ void LimitaIntervalloQuadro(TabelleCondizioni& t, int quadro) {
     t.PuntiIndovinatiQuadro[1][quadro] = static_cast<int16_t>(a);
 }
 
-StatisticheGruppo StatisticheGruppoDi(Programma& p, TipoGruppi tipo, int gruppo,
+StatisticheGruppo StatisticheGruppoDi(const SistemaCorrente& sistema, TabelleCondizioni& tabelle,
+                                      const TabelleArchivio& archivio, TipoGruppi tipo, int gruppo,
                                       const std::vector<std::array<uint8_t, 5>>& estrazioni) {
     StatisticheGruppo s;
     s.Letto = true;
     s.Righe.assign(tipo == TipoGruppi::Link ? 201 : 3001, 0);
-    const TabelleCondizioni& t = p.Condizioni;
+    const TabelleCondizioni& t = tabelle;
     // The run's preparation, without the lasting changes it makes when no
     // link or panel is in use: the statistics must not touch the system.
     ContestoProve contesto;
-    PreparaContestoSenzaModifiche(p.Sistema, p.Condizioni, p.Archivio, contesto);
+    PreparaContestoSenzaModifiche(sistema, tabelle, archivio, contesto);
 
     std::vector<int> membri;
     const auto& condizioni = tipo == TipoGruppi::Link ? t.CondizioniLink : t.CondizioniQuadroPunti;
@@ -243,7 +247,7 @@ StatisticheGruppo StatisticheGruppoDi(Programma& p, TipoGruppi tipo, int gruppo,
     constexpr size_t Pezzo = 64;
     const size_t pezzi = (estrazioni.size() + Pezzo - 1) / Pezzo;
     const int lavoratori = LavoratoriPer(pezzi);
-    const auto contesti = PreparaContestiLavoratori(p.Sistema, p.Condizioni, p.Archivio, lavoratori - 1, true);
+    const auto contesti = PreparaContestiLavoratori(sistema, tabelle, archivio, lavoratori - 1, true);
     std::vector<StatisticheGruppo> parziali(pezzi);
     auto conta = [&](size_t k, int w) {
         StatisticheGruppo& q = parziali[k];
@@ -291,15 +295,17 @@ StatisticheGruppo StatisticheGruppoDi(Programma& p, TipoGruppi tipo, int gruppo,
     return s;
 }
 
-StatisticheGruppo CalcolaStatisticheGruppo(Programma& p, TipoGruppi tipo, int gruppo) {
+StatisticheGruppo CalcolaStatisticheGruppo(const SistemaCorrente& sistema, TabelleCondizioni& condizioni,
+                                           const TabelleArchivio& archivio, const std::filesystem::path& cartella,
+                                           TipoGruppi tipo, int gruppo) {
     std::vector<std::array<uint8_t, 5>> estrazioni;
-    if (!LeggiNumeriArchivio(p.Percorso(FileArchivioInGioco), estrazioni)) {
+    if (!LeggiNumeriArchivio(cartella / FileArchivioInGioco, estrazioni)) {
         StatisticheGruppo s;
         s.Righe.assign(tipo == TipoGruppi::Link ? 201 : 3001, 0);
         return s;
     }
     for (auto& e : estrazioni) std::sort(e.begin(), e.end());
-    return StatisticheGruppoDi(p, tipo, gruppo, estrazioni);
+    return StatisticheGruppoDi(sistema, condizioni, archivio, tipo, gruppo, estrazioni);
 }
 
 std::string TestoQuota(int64_t n, int64_t totale, int larghezza) {

@@ -10,12 +10,16 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/misure/TabelleCondizioni.h"
 
-struct Programma;
+struct SistemaCorrente;
+struct TabelleArchivio;
+struct TabelleCondizioni;
+struct TabelleFisse;
 
 enum class TipoGruppi { Link, Punti };
 
@@ -115,9 +119,12 @@ struct StatisticheGruppo {
     int32_t Sbagliati = 0;         // panel: draws failing a condition of the panel
     std::vector<int32_t> Righe;    // counts per row (201 for a link, 3001 for a panel)
 };
-StatisticheGruppo CalcolaStatisticheGruppo(Programma& p, TipoGruppi tipo, int gruppo);
+StatisticheGruppo CalcolaStatisticheGruppo(const SistemaCorrente& sistema, TabelleCondizioni& condizioni,
+                                           const TabelleArchivio& archivio, const std::filesystem::path& cartella,
+                                           TipoGruppi tipo, int gruppo);
 // The same over draws already read (five sorted numbers each).
-StatisticheGruppo StatisticheGruppoDi(Programma& p, TipoGruppi tipo, int gruppo,
+StatisticheGruppo StatisticheGruppoDi(const SistemaCorrente& sistema, TabelleCondizioni& tabelle,
+                                      const TabelleArchivio& archivio, TipoGruppi tipo, int gruppo,
                                       const std::vector<std::array<uint8_t, 5>>& estrazioni);
 
 // The share of `n` over `totale` draws as the grids show it: "###0.00" with

@@ -7,7 +7,10 @@
 #include <memory>
 #include <new>
 
-#include "core/program/Programma.h"
+#include "core/app/TabelleFisse.h"
+#include "core/archive/StatisticheArchivio.h"
+#include "core/misure/TabelleCondizioni.h"
+#include "core/system/SistemaCorrente.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/StatisticheValori.h"
 #include "core/development/LavoroParallelo.h"
@@ -183,11 +186,13 @@ std::array<RigaIndovinati, 6> TestiIndovinati(const std::array<FiguraArchivio, 6
     return r;
 }
 
-Rendimento RendimentoDi(Programma& p, const std::vector<NumeriEstrazione>& estrazioni, int32_t concorsi) {
+Rendimento RendimentoDi(const SistemaCorrente& sistema, TabelleCondizioni& condizioni, const TabelleArchivio& archivio,
+                        const TabelleFisse& tabelle, const std::vector<NumeriEstrazione>& estrazioni,
+                        int32_t concorsi) {
     Rendimento r;
-    const TabelleCondizioni& t = p.Condizioni;
+    const TabelleCondizioni& t = condizioni;
     ContestoProve x;
-    PreparaContestoSenzaModifiche(p.Sistema, p.Condizioni, p.Archivio, x);
+    PreparaContestoSenzaModifiche(sistema, condizioni, archivio, x);
 
     // The lines that are no column are told in their order; the others are
     // tested on the threads, each with its own prepared conditions, in pieces
@@ -210,7 +215,7 @@ Rendimento RendimentoDi(Programma& p, const std::vector<NumeriEstrazione>& estra
     constexpr size_t Pezzo = 64;
     const size_t pezzi = (colonne.size() + Pezzo - 1) / Pezzo;
     const int lavoratori = LavoratoriPer(pezzi);
-    const auto contesti = PreparaContestiLavoratori(p.Sistema, p.Condizioni, p.Archivio, lavoratori - 1, true);
+    const auto contesti = PreparaContestiLavoratori(sistema, condizioni, archivio, lavoratori - 1, true);
     std::vector<Conteggi> parziali(pezzi);
     Conteggi tutti;
     EseguiInOrdine(
@@ -249,7 +254,7 @@ Rendimento RendimentoDi(Programma& p, const std::vector<NumeriEstrazione>& estra
     if (!x.Quadri.empty()) riga_("Quardi And Or", k.Quadri, CondQuadriAndOr);
     for (int L = 1; L <= x.LivelloMassimoUsato; ++L)
         if (x.CondizioniPerLivello[static_cast<size_t>(L)] > 0)
-            riga_("Livelli " + p.Tabelle.SigleLivelli[static_cast<size_t>(L)], k.Livelli[static_cast<size_t>(L)],
+            riga_("Livelli " + tabelle.SigleLivelli[static_cast<size_t>(L)], k.Livelli[static_cast<size_t>(L)],
                   CondLivelli);
     for (int M = 1; M <= x.MescolatoMassimoUsato; ++M)
         if (x.MembriMescolato[static_cast<size_t>(M)] != 0)
@@ -267,24 +272,26 @@ Rendimento RendimentoDi(Programma& p, const std::vector<NumeriEstrazione>& estra
     r.Vincite = "Quante vincite avremmo realizzate con tutti i 50 numeri, e con tutte le condizioni che abbiamo "
                 "inserito:" +
                 TestoConSegno(r.ConcorsiVincenti);
-    r.Pronostico = TestiIndovinati(StatistichePronostico(estrazioni, concorsi, p.Sistema.StatoNumeri));
+    r.Pronostico = TestiIndovinati(StatistichePronostico(estrazioni, concorsi, sistema.StatoNumeri));
     r.Scartati = anomalie.Totale;
     if (anomalie.Totale > 0) r.Anomalie = MessaggioAnomalie(anomalie);
     return r;
 }
 
-Rendimento CalcolaRendimento(Programma& p) {
+Rendimento CalcolaRendimento(const SistemaCorrente& sistema, TabelleCondizioni& condizioni,
+                              const TabelleArchivio& archivio, const TabelleFisse& tabelle,
+                              const std::filesystem::path& cartella) {
     try {
         std::vector<NumeriEstrazione> estrazioni;
-        if (!LeggiNumeriArchivio(p.Percorso(FileArchivioInGioco), estrazioni)) {
+        if (!LeggiNumeriArchivio(cartella / FileArchivioInGioco, estrazioni)) {
             Rendimento r;
             r.Errore = ErroreRendimento("Non riesco a leggere l'archivio di ricerca " + std::string(FileArchivioInGioco) + ":",
                                         "nessun concorso è stato provato.");
             return r;
         }
-        const int32_t concorsi = std::max<int32_t>(p.Archivio.ConcorsiInGioco, 0);
+        const int32_t concorsi = std::max<int32_t>(archivio.ConcorsiInGioco, 0);
         if (estrazioni.size() > static_cast<size_t>(concorsi)) estrazioni.resize(static_cast<size_t>(concorsi));
-        return RendimentoDi(p, estrazioni, concorsi);
+        return RendimentoDi(sistema, condizioni, archivio, tabelle, estrazioni, concorsi);
     } catch (const std::exception& e) {
         Rendimento r;
         r.Errore = ErroreRendimento("Il rendimento delle condizioni si è interrotto:",

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,10 @@
 #include "core/app/Avvisi.h"
 #include "core/system/FigureArchivio.h"
 
-struct Programma;
+struct SistemaCorrente;
+struct TabelleArchivio;
+struct TabelleCondizioni;
+struct TabelleFisse;
 
 // The display name of each condition id 0..200 ("" for an id without one).
 const std::array<std::string_view, 201>& NomiCondizioni();
@@ -66,10 +70,15 @@ struct Rendimento {
 // The back-test over `estrazioni` (oldest first, as the archive lists them;
 // a draw's numbers in any order), `concorsi` the draw count of the working
 // archive.  The system's tables are left as they were.
-Rendimento RendimentoDi(Programma& p, const std::vector<NumeriEstrazione>& estrazioni, int32_t concorsi);
+Rendimento RendimentoDi(const SistemaCorrente& sistema, TabelleCondizioni& condizioni, const TabelleArchivio& archivio,
+                        const TabelleFisse& tabelle, const std::vector<NumeriEstrazione>& estrazioni,
+                        int32_t concorsi);
 
-// The back-test over the first ConcorsiInGioco lines of the working archive.
-Rendimento CalcolaRendimento(Programma& p);
+// The back-test over the first ConcorsiInGioco lines of the working archive
+// in the program folder `cartella`.
+Rendimento CalcolaRendimento(const SistemaCorrente& sistema, TabelleCondizioni& condizioni,
+                              const TabelleArchivio& archivio, const TabelleFisse& tabelle,
+                              const std::filesystem::path& cartella);
 
 // The texts of the forecast-hit table from its figures (TotaleConcorsi =
 // `concorsi`): a hit count never seen shows a delay of every draw.

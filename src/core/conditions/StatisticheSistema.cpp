@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/program/Programma.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "core/misure/MisureVeloci.h"
 #include "core/conditions/TestCondizioni.h"
 

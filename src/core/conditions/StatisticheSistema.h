@@ -16,7 +16,6 @@
 class ColonnaInEsame;
 class ProvaColonna;
 struct PreparazioneMisure;
-struct Programma;
 
 struct StatisticheSistema {
     // Rows 1..42, values 0..5: row r holds the count condition id r for

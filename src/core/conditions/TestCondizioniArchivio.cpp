@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/program/Programma.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "core/conditions/TestCondizioni.h"
 
 namespace {

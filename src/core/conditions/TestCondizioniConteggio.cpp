@@ -2,7 +2,7 @@
 // a value 0..5 looked up in the condition's row, with a level per value.
 #include <utility>
 
-#include "core/program/Programma.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "core/conditions/TestCondizioni.h"
 
 namespace {

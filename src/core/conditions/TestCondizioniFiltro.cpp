@@ -22,7 +22,7 @@
 #include <bit>
 #include <vector>
 
-#include "core/program/Programma.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "core/misure/PianiBit.h"
 #include "core/conditions/TestCondizioni.h"
 

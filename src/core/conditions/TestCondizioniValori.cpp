@@ -1,7 +1,8 @@
 // Sums, distances, positions, centres, digits, remainders: the families whose
 // measure is one whole number of the column looked up in a value table with
 // one cell per value.
-#include "core/program/Programma.h"
+#include "core/archive/StatisticheArchivio.h"
+#include "core/misure/TabelleCondizioni.h"
 #include "core/conditions/TestCondizioni.h"
 
 ValoriRitardiVari RitardiVariDellArchivio(const TabelleArchivio& a) {

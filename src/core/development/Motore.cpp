@@ -528,7 +528,7 @@ void Motore::RapportoGuasto(const GuastoSviluppo& g) {
     p_.InterrompiSviluppo = 1;
     p_.StopRicalcolo = 200;
     eccedenza_.Abbandona();
-    SvuotaFileEccedenza(p_.Intero);
+    SvuotaFileEccedenza(p_.Cartella);
     if (o_.Messaggi) o_.Messaggi->Avviso(MessaggioGuastoSviluppo(g, p_.Cartella));
     p_.InterrompiSviluppo = 1;
     ConcludiSviluppo(p_, n_);
@@ -590,7 +590,7 @@ void ScartaSviluppo(const StatoSviluppo& p) {
     s.NumColonneFinali = 0;
     s.Colonne.Ricrea();
     p.Azzera.AzzeraStatisticheSistema();
-    SvuotaFileEccedenza(p.Intero);
+    SvuotaFileEccedenza(p.Cartella);
     s.CostoSistemaTesto.clear();
 }
 

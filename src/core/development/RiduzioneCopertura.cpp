@@ -344,7 +344,7 @@ void Riduzione::Avvia() {
     const int32_t capacita = s_.Colonne.Allocata() ? s_.Colonne.MaxColonne() : 0;
     const int32_t inMemoria = std::clamp(s_.NumColonneInMemoria, 0, capacita);
     if (n_ > s_.NumColonneInMemoria) {
-        eccedenza_ = std::make_unique<LetturaColonne>(p_.Intero, FileEccedenza);
+        eccedenza_ = std::make_unique<LetturaColonne>(p_.Cartella, FileEccedenza);
         limite_ = inMemoria;
         leggiEccedenza_ = true;
     } else {
@@ -777,7 +777,7 @@ void Riduzione::Ricostruisci() {
     try {
         if (fuori > 0) nuova.Apri(provvisorio);
         if (k > RigheTenuteRiduzione) {
-            LetturaColonne righe(p_.Intero, FileRiduzione);
+            LetturaColonne righe(p_.Cartella, FileRiduzione);
             uint8_t c[5];
             for (int32_t r = 1; r <= k - RigheTenuteRiduzione; ++r) {
                 if (!righe.Prossima(c))
@@ -807,7 +807,7 @@ void Riduzione::Guasto(const Messaggio& m) {
     p_.StopRicalcolo = 200;
     eccedenza_.reset();
     riduzione_.Abbandona();
-    SvuotaFileEccedenza(p_.Intero);
+    SvuotaFileEccedenza(p_.Cartella);
     if (o_.Messaggi) o_.Messaggi->Avviso(m);
     p_.InterrompiSviluppo = 1;
     StatoAnnullato();

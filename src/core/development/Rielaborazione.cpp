@@ -504,7 +504,7 @@ void Rielaborazione::Guasto(const Messaggio& m) {
     p_.InterrompiSviluppo = 1;
     p_.StopRicalcolo = 200;
     eccedenza_.Abbandona();
-    SvuotaFileEccedenza(p_.Intero);
+    SvuotaFileEccedenza(p_.Cartella);
     if (o_.Messaggi) o_.Messaggi->Avviso(m);
     p_.InterrompiSviluppo = 1;
 }

@@ -16,7 +16,6 @@
 #include "core/system/Azzeramenti.h"
 #include "core/system/SistemaCorrente.h"
 
-struct Programma;
 struct StatisticheSistema;
 
 struct StatoSviluppo {
@@ -32,7 +31,4 @@ struct StatoSviluppo {
     int32_t& StopRicalcolo;
     bool& SviluppoInCorso;
     const int32_t& SoloCalcoloInCorso;
-    // The whole state, for the column-file procedures that still take it
-    // (SvuotaFileEccedenza, LetturaColonne): they read the program folder only.
-    const Programma& Intero;
 };

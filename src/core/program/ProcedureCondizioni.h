@@ -9,7 +9,10 @@
 
 #include "core/checking/ConfrontoArchivio.h"
 #include "core/checking/Spoglio.h"
+#include "core/conditions/DiagnosiVincente.h"
+#include "core/conditions/LinkPunti.h"
 #include "core/conditions/NatiStanchi.h"
+#include "core/conditions/RendimentoCondizione.h"
 #include "core/program/Programma.h"
 
 inline bool LeggiEstrazioniCondizioni(const Programma& p, EstrazioniCondizioni& e) {
@@ -42,4 +45,23 @@ inline EsitoSpoglio EseguiSpoglio(const Programma& p, const EuroVincenti& euro, 
 inline EsitoConfronto ConfrontaConArchivio(const Programma& p, RisultatoConfronto& r,
                                            const AvanzamentoConfronto& a = {}) {
     return ConfrontaConArchivio(p.Sistema, p.Cartella, p.Archivio.ConcorsiInGioco, r, a);
+}
+
+// The winning column's diagnosis, the statistics of a link or panel and the
+// back-test over the working archive.
+inline Diagnosi DiagnosiColonnaVincente(Programma& p, const std::array<int32_t, 51>& vincenti, bool soloErrori) {
+    return DiagnosiColonnaVincente(p.Sistema, p.Condizioni, p.Archivio, p.Tabelle, vincenti, soloErrori);
+}
+inline StatisticheGruppo CalcolaStatisticheGruppo(Programma& p, TipoGruppi tipo, int gruppo) {
+    return CalcolaStatisticheGruppo(p.Sistema, p.Condizioni, p.Archivio, p.Cartella, tipo, gruppo);
+}
+inline StatisticheGruppo StatisticheGruppoDi(Programma& p, TipoGruppi tipo, int gruppo,
+                                             const std::vector<std::array<uint8_t, 5>>& estrazioni) {
+    return StatisticheGruppoDi(p.Sistema, p.Condizioni, p.Archivio, tipo, gruppo, estrazioni);
+}
+inline Rendimento RendimentoDi(Programma& p, const std::vector<NumeriEstrazione>& estrazioni, int32_t concorsi) {
+    return RendimentoDi(p.Sistema, p.Condizioni, p.Archivio, p.Tabelle, estrazioni, concorsi);
+}
+inline Rendimento CalcolaRendimento(Programma& p) {
+    return CalcolaRendimento(p.Sistema, p.Condizioni, p.Archivio, p.Tabelle, p.Cartella);
 }

@@ -5,14 +5,6 @@
 #include "core/app/TestoFile.h"
 #include "core/program/AvvioUscita.h"
 
-// The forms the procedures above the system files still call with the whole state.
-
-LetturaColonne::LetturaColonne(const Programma& p, const char* nome) : LetturaColonne(p.Cartella, nome) {}
-
-FonteColonne::FonteColonne(const Programma& p) : FonteColonne(p.Sistema, p.Cartella) {}
-
-void SvuotaFileEccedenza(const Programma& p) { SvuotaFileEccedenza(p.Cartella); }
-
 // The procedures that ask the program's save question.
 
 EsitoFile ImportaColonneTesto(Programma& p, Domande& d, const std::filesystem::path& percorso, bool nuovoSistema) {

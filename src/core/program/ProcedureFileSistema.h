@@ -19,11 +19,6 @@
 #include "core/system/OperazioniColonne.h"
 #include "core/system/TestoColonne.h"
 
-// The forms that the procedures above the system files still call with the
-// whole state are declared beside the procedures they forward to: the
-// SvuotaFileEccedenza of a Programma, and the LetturaColonne and FonteColonne
-// made from one.
-
 inline EsitoFile LeggiSistema(Programma& p, const std::string& nome, uint8_t modo, const Avanzamento& avanzamento = {}) {
     return LeggiSistema(p.Sistema, p.Condizioni, p.Varie, p.Archivio.RitardiAmbata, p.Cartella, p, nome, modo,
                         avanzamento);

@@ -21,8 +21,7 @@ class ContestoProve;
 // The parts of `p` a development reads and writes; the run flags are those of `p`.
 inline StatoSviluppo StatoSviluppoDi(Programma& p) {
     return {p.Sistema, p.Condizioni, p.Archivio,           p.Varie,         p.Ridotti,         p.Statistiche,
-            p,         p.Cartella,   p.InterrompiSviluppo, p.StopRicalcolo, p.SviluppoInCorso, p.SoloCalcoloInCorso,
-            p};
+            p,         p.Cartella,   p.InterrompiSviluppo, p.StopRicalcolo, p.SviluppoInCorso, p.SoloCalcoloInCorso};
 }
 
 // The run's preparation of the conditions (Preparazione.h) from the state.

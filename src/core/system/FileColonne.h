@@ -16,7 +16,6 @@
 #include "core/app/Avanzamento.h"
 #include "core/app/Avvisi.h"
 
-struct Programma;
 struct SistemaCorrente;
 
 // How a transfer of a file ended, and what to tell the user about it.
@@ -153,6 +152,3 @@ private:
 // Empties the overflow file of the program folder `cartella`, creating it
 // when missing.
 void SvuotaFileEccedenza(const std::filesystem::path& cartella);
-// The same for the procedures above this floor that still hold the whole
-// state; it lives with the state (core/program/ProcedureFileSistema.cpp).
-void SvuotaFileEccedenza(const Programma& p);

@@ -11,7 +11,6 @@
 #include "core/app/Avvisi.h"
 #include "core/system/FileColonne.h"
 
-struct Programma;
 struct SistemaCorrente;
 
 // A column file that cannot be read, or a store row that is not a column:
@@ -30,9 +29,6 @@ ErroreColonne ErroreFileColonne(const std::string& file, std::string motivo);
 class LetturaColonne {
 public:
     LetturaColonne(const std::filesystem::path& cartella, const char* nome);
-    // The same for the procedures above this floor that still hold the whole
-    // state; it lives with the state (core/program/ProcedureFileSistema.cpp).
-    LetturaColonne(const Programma& p, const char* nome);
     // False at the end of the file.
     bool Prossima(uint8_t* c);
 
@@ -52,9 +48,6 @@ private:
 class FonteColonne {
 public:
     FonteColonne(const SistemaCorrente& sistema, const std::filesystem::path& cartella);
-    // The same for the procedures above this floor that still hold the whole
-    // state; it lives with the state (core/program/ProcedureFileSistema.cpp).
-    explicit FonteColonne(const Programma& p);
     int64_t Totale() const { return totale_; }
     int64_t Lette() const { return lette_; }
     int64_t Mancanti() const { return finita_ ? totale_ - lette_ : 0; }

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/program/ProcedureCondizioni.h"
 #include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Geometria.h"

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/program/ProcedureCondizioni.h"
 #include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"

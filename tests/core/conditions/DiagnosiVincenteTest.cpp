@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 
+#include "core/program/ProcedureCondizioni.h"
 #include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/DiagnosiVincente.h"

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "core/program/ProcedureCondizioni.h"
 #include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/LinkPunti.h"

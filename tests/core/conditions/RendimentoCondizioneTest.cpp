@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "core/program/ProcedureCondizioni.h"
 #include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/conditions/RendimentoCondizione.h"
