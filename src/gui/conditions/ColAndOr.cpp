@@ -58,7 +58,7 @@ constexpr int LarghezzeGrande[3] = {600, 4400, 900};
 const DescrizioneElenco& DescrizioneQuadri() {
     static const DescrizioneElenco d{.CodiceFinestra = CalcoloColAndOr, .SlotPosizione = 11, .IndiceAnnulla = 4,
                                      .Righe = MaxColonneQuadro, .Estensione = ".car", .SalvaFile = SalvaFileCar,
-                                     .AccodaFile = AccodaFileCar, .ElencoVuoto = MessaggioColonneQuadroMancanti,
+                                     .AccodaFile = AccodaFileCar, .AccodaTesto = AccodaTestoQuadro, .ElencoVuoto = MessaggioColonneQuadroMancanti,
                                      .ErroreSalvataggio = "Le colonne del quadro non sono state salvate:",
                                      .Quadro = true, .PulsanteSistema = 5, .AltezzaPulsanti = 360};
     return d;
@@ -490,17 +490,6 @@ void ColAndOr::DopoImportazione(int ultima) {
 
 void ColAndOr::DopoAccodaFile(const EsitoAccoda& esito) {
     if (esito.Accodato && esito.Ultima > esito.Prima) DopoImportazione(esito.Ultima);
-}
-
-void ColAndOr::ImportaTesto(const std::filesystem::path& file) {
-    const EsitoAccoda esito = AccodaTestoQuadro(*elenco_, file, f_.Messaggi());
-    if (!esito.Accodato || esito.Ultima <= esito.Prima) return;
-    // The new rows take their presences before the one refresh and recount.
-    DestinazioneQuadro destinazione(*elenco_);
-    destinazione.FinestraSistemi = true;
-    ColFilUsciteSistem w(p_, f_.Messaggi(), BersaglioQuadro(destinazione), esito.Prima, this);
-    w.exec();
-    DopoImportazione(esito.Ultima);
 }
 
 // ------------------------------------------------------------ events

@@ -44,9 +44,6 @@ public:
     // Switches to frame f (1..20) after validating the current one; false
     // when the validation refused (the message shown).
     bool CambiaQuadro(int quadro);
-    // The text import: the numbers of the file's lines as new rows, which
-    // then take their presences in "Importa Sistemi:".
-    void ImportaTesto(const std::filesystem::path& file);
 
 protected:
     bool InputValido() override;
@@ -63,7 +60,6 @@ protected:
     void ImpostaRigheInUso(int righe) override { numRighe_ = righe; }
     void DopoImportazione(int ultima) override;
     void DopoAccodaFile(const EsitoAccoda& esito) override;
-    void ImportaFileTesto(const std::filesystem::path& file) override { ImportaTesto(file); }
     void AggiornaPannelli() override;
     void CalcolaStatistiche() override;
     void DopoMostraSistema() override;

@@ -52,7 +52,7 @@ constexpr int LarghezzeGrande[8] = {680, 4500, 1000, 1000, 1600, 1000, 1000, 160
 const DescrizioneElenco& DescrizioneFiltro() {
     static const DescrizioneElenco d{.CodiceFinestra = CalcoloColonneFiltro, .SlotPosizione = 27,
                                      .Righe = MaxColonneFiltro, .Estensione = ".cac", .SalvaFile = SalvaFileCac,
-                                     .AccodaFile = AccodaFileCac, .ElencoVuoto = MessaggioNessunaColonnaFiltro,
+                                     .AccodaFile = AccodaFileCac, .AccodaTesto = AccodaFileTesto, .ElencoVuoto = MessaggioNessunaColonnaFiltro,
                                      .ErroreSalvataggio = "Le colonne filtro non sono state salvate:",
                                      .Quadro = false, .PulsanteSistema = 4, .AltezzaPulsanti = 400};
     return d;
@@ -351,18 +351,6 @@ void ColonneFiltro::AccodaRighe(const EsitoAccoda& esito) {
 
 void ColonneFiltro::DopoImportazione(int ultima) { AccodaRighe({true, 0, ultima}); }
 
-void ColonneFiltro::ImportaFileTesto(const std::filesystem::path& file) {
-    const EsitoAccoda esito = AccodaFileTesto(*elenco_, file, f_.Messaggi());
-    // The new rows take their states before the one refresh and recount;
-    // "Annulla" leaves them without.
-    if (esito.Accodato && esito.Ultima > esito.Prima) {
-        DestinazioneFiltro destinazione(*elenco_);
-        ColFilUsciteSistem w(p_, f_.Messaggi(), BersaglioFiltro(destinazione), esito.Prima, this);
-        w.exec();
-    }
-    AccodaRighe(esito);
-}
-
 void ColonneFiltro::SommaPuntiUguali() {
     if (!AperturaPermessa(p_)) return;
     // The tables describe the list on screen while the limits are edited.
@@ -386,8 +374,7 @@ void ColonneFiltro::SommaPuntiUguali() {
 }
 
 std::optional<int> ColonneFiltro::ImportaTesto(const std::filesystem::path& file) {
-    const EsitoAccoda esito = AccodaFileTesto(*elenco_, file, f_.Messaggi());
-    AccodaRighe(esito);
+    const EsitoAccoda esito = ImportaFileTesto(file, false);
     if (!esito.Accodato || esito.Ultima == esito.Prima) return std::nullopt;
     return esito.Prima;
 }

@@ -51,7 +51,6 @@ protected:
     int RigheStrumenti() const override { return elenco_->UltimaPiena(); }
     void DopoImportazione(int ultima) override;
     void DopoAccodaFile(const EsitoAccoda& esito) override { AccodaRighe(esito); }
-    void ImportaFileTesto(const std::filesystem::path& file) override;
     void AggiornaPannelli() override;
     void CalcolaStatistiche() override;
     void DopoMostraSistema() override;

@@ -372,6 +372,17 @@ BersaglioImport EditorElenco::Bersaglio(DestinazioneFiltro& d) {
     return d_.Quadro ? BersaglioQuadro(static_cast<DestinazioneQuadro&>(d)) : BersaglioFiltro(d);
 }
 
+EsitoAccoda EditorElenco::ImportaFileTesto(const std::filesystem::path& file, bool conStati) {
+    const EsitoAccoda esito = d_.AccodaTesto(*elenco_, file, f_.Messaggi());
+    if (conStati && esito.Accodato && esito.Ultima > esito.Prima) {
+        const auto destinazione = NuovaDestinazione(true);
+        ColFilUsciteSistem w(p_, f_.Messaggi(), Bersaglio(*destinazione), esito.Prima, this);
+        w.exec();
+    }
+    DopoAccodaFile(esito);
+    return esito;
+}
+
 void EditorElenco::ImportaMatrice() {
     GestioneColFiltro g(p_, f_.Messaggi(), d_.Estensione, this);
     g.exec();

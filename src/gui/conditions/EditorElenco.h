@@ -90,6 +90,8 @@ struct DescrizioneElenco {
     std::string (*SalvaFile)(const std::filesystem::path&, const ElencoColonneFiltro&) = nullptr;
     EsitoAccoda (*AccodaFile)(ElencoColonneFiltro&, const std::filesystem::path&, const std::string& nome,
                               Domande&) = nullptr;
+    // The reader of a text file's lines as new rows.
+    EsitoAccoda (*AccodaTesto)(ElencoColonneFiltro&, const std::filesystem::path&, Domande&) = nullptr;
     Messaggio (*ElencoVuoto)() = nullptr;  // the save with an empty first row
     std::string ErroreSalvataggio;         // the line over the cause of a failed save
     bool Quadro = false;      // a row holds presences (an AND/OR frame) rather than points and consecutives
@@ -139,8 +141,11 @@ protected:
     virtual void DopoImportazione(int ultima) = 0;
     // After a list file was appended.
     virtual void DopoAccodaFile(const EsitoAccoda& esito) = 0;
-    // The chosen text file imported.
-    virtual void ImportaFileTesto(const std::filesystem::path& file) = 0;
+    // The text import: the numbers of the file's lines as new rows, which then
+    // take their states (a frame's rows their presences) in "Importa Sistemi:"
+    // before the one refresh and recount, unless `conStati` is false; "Annulla"
+    // there leaves them without.
+    EsitoAccoda ImportaFileTesto(const std::filesystem::path& file, bool conStati = true);
     // What the result panels show after an edit, and the statistics of the highlighted column.
     virtual void AggiornaPannelli() = 0;
     virtual void CalcolaStatistiche() = 0;
