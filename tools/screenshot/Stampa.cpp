@@ -11,6 +11,7 @@
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/F_SelPagine.h"
+#include "gui/printing/ImpostaStampante.h"
 #include "gui/printing/ProprietaStampante.h"
 #include "screenshot/Foto.h"
 

@@ -37,11 +37,6 @@ QString ScegliCartella(QWidget* proprietario, const QString& titolo, const QStri
 // line of nebu/foto.txt and returned; a cancel writes nothing and returns "".
 QString ScegliSfondo(Programma& p, QWidget* proprietario);
 
-// "Imposta stampa": the user chooses a printer ("Combo1", the current one
-// shown) and "Imposta pagina" opens that printer's page set-up, the same as
-// the printing windows' "Propietà." (what it confirms is kept for it).
-void ImpostaStampante(Programma& p, Domande& d, QWidget* proprietario);
-
 // Opens a web address (http, https), an e-mail address (mailto) or a file
 // with the desktop's program for it; anything else, and any failure, is
 // passed over without a message.

@@ -35,6 +35,7 @@
 #include "gui/app/Sfondo.h"
 #include "gui/app/Suoni.h"
 #include "gui/app/VociMenu.h"
+#include "gui/printing/ImpostaStampante.h"
 
 namespace {
 
