@@ -21,7 +21,7 @@
 #include "gui/conditions/GrigliaIntervalli.h"
 #include "gui/conditions/PannelloStatistiche.h"
 #include "gui/conditions/RegistroEditori.h"
-#include "gui/statistics/ModelloStatistiche.h"
+#include "gui/app/ModelloStatistiche.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "core/program/ProcedureProgramma.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
-#include "gui/statistics/ModelloStatistiche.h"
+#include "gui/app/ModelloStatistiche.h"
 #include "gui/statistics/UscitaGrigliaQt.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "gui/app/Dialoghi.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
-#include "gui/statistics/ModelloStatistiche.h"
+#include "gui/app/ModelloStatistiche.h"
 #include "gui/statistics/UscitaGrigliaQt.h"
 
 namespace {

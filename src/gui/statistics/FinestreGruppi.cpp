@@ -11,7 +11,7 @@
 #include "core/program/ProcedureProgramma.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
-#include "gui/statistics/ModelloStatistiche.h"
+#include "gui/app/ModelloStatistiche.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditorCondizioni.h"
 #include "gui/conditions/RegistroEditori.h"
-#include "gui/statistics/ModelloStatistiche.h"
+#include "gui/app/ModelloStatistiche.h"
 #include "gui/statistics/StatEsportaPronostico.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "gui/statistics/FinestreRitardi.h"
 #include "gui/statistics/StatEsportaPronostico.h"
 #include "gui/conditions/RegistroEditori.h"
-#include "gui/statistics/ModelloStatistiche.h"
+#include "gui/app/ModelloStatistiche.h"
 #include "gui/statistics/UscitaGrigliaQt.h"
 
 namespace {

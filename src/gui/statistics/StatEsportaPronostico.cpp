@@ -20,7 +20,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/app/Geometria.h"
 #include "gui/statistics/FinestreStatistiche.h"
-#include "gui/statistics/ModelloStatistiche.h"
+#include "gui/app/ModelloStatistiche.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 

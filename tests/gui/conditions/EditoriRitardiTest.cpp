@@ -25,7 +25,7 @@
 #include "gui/conditions/PannelloStatistiche.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/statistics/AiutoStatistiche.h"
-#include "gui/statistics/ModelloStatistiche.h"
+#include "gui/app/ModelloStatistiche.h"
 #include "support/FinestraProva.h"
 #include "support/LetturaXlsx.h"
 #include "support/QuandoModale.h"

@@ -17,7 +17,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/statistics/AiutoStatistiche.h"
-#include "gui/statistics/ModelloStatistiche.h"
+#include "gui/app/ModelloStatistiche.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 #include "support/LetturaXlsx.h"

@@ -22,7 +22,7 @@
 #include "gui/conditions/EditoreGrigliaValori.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/statistics/AiutoStatistiche.h"
-#include "gui/statistics/ModelloStatistiche.h"
+#include "gui/app/ModelloStatistiche.h"
 #include "gui/statistics/StatEsportaPronostico.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"

@@ -28,7 +28,7 @@
 #include "gui/statistics/AiutoStatistiche.h"
 #include "gui/statistics/AnalisiStatistiche.h"
 #include "gui/statistics/FinestreStatistiche.h"
-#include "gui/statistics/ModelloStatistiche.h"
+#include "gui/app/ModelloStatistiche.h"
 #include "gui/printing/Stampanti.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"

@@ -1,4 +1,4 @@
-#include "gui/statistics/ModelloStatistiche.h"
+#include "gui/app/ModelloStatistiche.h"
 
 #include <QFont>
 #include <QHeaderView>
