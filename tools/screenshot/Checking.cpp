@@ -16,7 +16,7 @@
 #include "gui/checking/Spoglio.h"
 #include "gui/app/CartellaProgramma.h"
 #include "gui/app/Quintastella.h"
-#include "gui/system/Pronostico.h"
+#include "gui/app/QuadranteNumeri.h"
 #include "screenshot/Foto.h"
 
 namespace {
@@ -84,8 +84,8 @@ void Fotografa(ContestoFoto& c) {
         finestra.show();
         finestra.findChild<QPushButton*>("CommArc_3")->click();  // the last draw of the sample archive
         finestra.findChild<QPushButton*>("SpoglioVai_0")->click();
-        auto* numeri = finestra.findChild<GrigliaNumeri*>("MSFSpoglio");
-        for (int n : {4, 7, 9, 12, 30}) emit numeri->Clic((n - 1) / 10, (n - 1) % 10);
+        auto* numeri = finestra.findChild<QuadranteNumeri*>("MSFSpoglio");
+        for (int n : {4, 7, 9, 12, 30}) emit numeri->Clic((n - 1) / 10, (n - 1) % 10, Qt::LeftButton);
         finestra.EseguiSpoglio();
         Salva(&finestra, "Spoglio");
         finestra.findChild<QPushButton*>("SpoglioVai_5")->click();
@@ -111,8 +111,8 @@ void FotografaIntegrale(ContestoFoto& c) {
         Spoglio finestra(p, c.principale.Messaggi(), &c.principale);
         finestra.show();
         finestra.findChild<QPushButton*>("SpoglioVai_0")->click();
-        auto* numeri = finestra.findChild<GrigliaNumeri*>("MSFSpoglio");
-        for (int n : {3, 13, 15, 37, 47}) emit numeri->Clic((n - 1) / 10, (n - 1) % 10);
+        auto* numeri = finestra.findChild<QuadranteNumeri*>("MSFSpoglio");
+        for (int n : {3, 13, 15, 37, 47}) emit numeri->Clic((n - 1) / 10, (n - 1) % 10, Qt::LeftButton);
         if (euro)
             for (int e : {3, 8}) emit finestra.findChild<QTableWidget*>("MSFlEuroNum")->cellClicked(0, e - 1);
         finestra.EseguiSpoglio();

@@ -6,7 +6,7 @@
 #include "core/program/Programma.h"
 #include "gui/app/Quintastella.h"
 #include "gui/checking/Spoglio.h"
-#include "gui/system/Pronostico.h"
+#include "gui/app/QuadranteNumeri.h"
 #include "screenshot/Foto.h"
 
 namespace {
@@ -45,8 +45,8 @@ void Fotografa(ContestoFoto& c) {
     Spoglio finestra(p, c.principale.Messaggi(), &c.principale);
     finestra.show();
     finestra.findChild<QPushButton*>("SpoglioVai_0")->click();
-    auto* numeri = finestra.findChild<GrigliaNumeri*>("MSFSpoglio");
-    for (int n : {3, 4, 5, 11, 13}) emit numeri->Clic((n - 1) / 10, (n - 1) % 10);
+    auto* numeri = finestra.findChild<QuadranteNumeri*>("MSFSpoglio");
+    for (int n : {3, 4, 5, 11, 13}) emit numeri->Clic((n - 1) / 10, (n - 1) % 10, Qt::LeftButton);
     finestra.findChild<QPushButton*>("SpoglioVai_7")->click();
     Salva(&finestra, "Spoglio_diagnosi");
     finestra.findChild<QPushButton*>("SpoglioVai_9")->click();

@@ -23,8 +23,8 @@
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/QuadranteNumeri.h"
 #include "gui/system/GrigliaFissa.h"
-#include "gui/system/Pronostico.h"
 #include "gui/checking/GraficoSpoglio.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/Stampanti.h"
@@ -112,8 +112,7 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     euroGriglia_->installEventFilter(this);
     connect(euroGriglia_, &QTableWidget::cellClicked, this, [this](int, int c) { CommutaEuro(c); });
 
-    numeri_ = new GrigliaNumeri(5, 10, fram);
-    numeri_->setObjectName("MSFSpoglio");
+    numeri_ = new QuadranteNumeri({ModoQuadrante::Gesti, TastiQuadrante::Stampabili, false, "MSFSpoglio"}, fram);
     numeri_->setGeometry(Twip(90, 840, 3315, 2025));
     PreparaGrigliaFissa(numeri_, Px(3315) / 10, Px(2025) / 5);
     numeri_->setFocusPolicy(Qt::StrongFocus);
@@ -123,11 +122,11 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     grassetto.setPointSizeF(grassetto.pointSizeF() * 0.9);
     for (int n = 1; n <= 50; ++n)
         CellaCentrata(numeri_, (n - 1) / 10, (n - 1) % 10, QString::fromStdString(TestoConSegno(n)))->setFont(grassetto);
-    connect(numeri_, &GrigliaNumeri::Clic, this, [this](int r, int c) {
+    connect(numeri_, &QuadranteNumeri::Clic, this, [this](int r, int c) {
         numeri_->setCurrentCell(r, c);
         SegnaNumero(r, c, ModoSegno::Commuta);
     });
-    connect(numeri_, &GrigliaNumeri::Tasto, this, &Spoglio::TastoNumeri);
+    connect(numeri_, &QuadranteNumeri::TastoPremuto, this, &Spoglio::TastoNumeri);
 
     check1_ = new QCheckBox("<--  Con fisse", fram);
     check1_->setObjectName("Check1");

@@ -20,7 +20,7 @@
 #include "core/checking/Spoglio.h"
 #include "core/conditions/DiagnosiVincente.h"
 
-class GrigliaNumeri;
+class QuadranteNumeri;
 class GraficoSpoglio;
 class QCheckBox;
 class QGroupBox;
@@ -132,7 +132,7 @@ private:
 
     QVector<QPushButton*> vai_;
     QVector<QPushButton*> commArc_;
-    GrigliaNumeri* numeri_;
+    QuadranteNumeri* numeri_;
     QTableWidget* euroGriglia_;
     QCheckBox* check1_;
     QLabel* label3_;

@@ -25,7 +25,7 @@
 #include "gui/conditions/GestioneColFiltro.h"
 #include "gui/conditions/PannelliColonna.h"
 #include "gui/conditions/PannelloStatiFiltro.h"
-#include "gui/conditions/QuadranteNumeri.h"
+#include "gui/app/QuadranteNumeri.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/conditions/StrumentiIntervallo.h"
 #include "gui/system/GestioneSalva.h"

@@ -26,7 +26,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditorCellaGriglia.h"
 #include "gui/conditions/PicchettoS.h"
-#include "gui/conditions/QuadranteNumeri.h"
+#include "gui/app/QuadranteNumeri.h"
 #include "gui/system/GestioneSalva.h"
 #include "gui/system/GrigliaFissa.h"
 #include "gui/system/GestioneUnione.h"

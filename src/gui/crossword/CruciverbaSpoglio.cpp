@@ -15,7 +15,7 @@
 #include "core/program/ProcedureProgramma.h"
 #include "core/crossword/Cruciverba.h"
 #include "gui/app/Geometria.h"
-#include "gui/system/Pronostico.h"
+#include "gui/app/QuadranteNumeri.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ CruciverbaSpoglio::CruciverbaSpoglio(Programma& p, Domande& d, QWidget* parent)
       d_(d),
       generatore_(std::random_device{}()),
       euroGriglia_(Griglia(1, 12, "MSFlEuroNum", this)),
-      numeri_(new GrigliaNumeri(5, 10, this)),
+      numeri_(new QuadranteNumeri({ModoQuadrante::Gesti, TastiQuadrante::Stampabili, false, "MSFSpoglio"}, this)),
       totali_(Griglia(8, 4, "MSPunti", this)),
       schema_(Griglia(p.Cruciverba.RigheGriglia, p.Cruciverba.ColonneGriglia, "MsCruc", this)),
       risultati_(new QTableWidget(0, 18, this)),
@@ -72,7 +72,6 @@ CruciverbaSpoglio::CruciverbaSpoglio(Programma& p, Domande& d, QWidget* parent)
     euroGriglia_->setFixedSize(DaTwip(4665) + 4, DaTwip(465));
     connect(euroGriglia_, &QTableWidget::cellClicked, this, [this](int, int c) { CommutaEuro(c + 1); });
 
-    numeri_->setObjectName("MSFSpoglio");
     numeri_->horizontalHeader()->hide();
     numeri_->verticalHeader()->hide();
     numeri_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -86,7 +85,7 @@ CruciverbaSpoglio::CruciverbaSpoglio(Programma& p, Domande& d, QWidget* parent)
     }
     for (int c = 0; c < 10; ++c) numeri_->setColumnWidth(c, DaTwip(4665 / 10));
     numeri_->setFixedSize(DaTwip(4665) + 4, DaTwip(3045) + 4);
-    connect(numeri_, &GrigliaNumeri::Clic, this, [this](int r, int c) { SegnaNumero(10 * r + c + 1); });
+    connect(numeri_, &QuadranteNumeri::Clic, this, [this](int r, int c) { SegnaNumero(10 * r + c + 1); });
 
     auto* fram = new QGroupBox(this);
     fram->setObjectName("FramSpoglio");

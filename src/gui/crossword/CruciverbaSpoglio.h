@@ -15,7 +15,7 @@
 #include "core/checking/ColonnaVincente.h"
 #include "core/crossword/SpoglioCruciverba.h"
 
-class GrigliaNumeri;
+class QuadranteNumeri;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -66,7 +66,7 @@ private:
     bool rifiutato_ = false;
     std::mt19937 generatore_;
     QTableWidget* euroGriglia_;
-    GrigliaNumeri* numeri_;
+    QuadranteNumeri* numeri_;
     QTableWidget* totali_;
     QTableWidget* schema_;
     QTableWidget* risultati_;

@@ -5,9 +5,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -25,6 +23,7 @@
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/ModelloStatistiche.h"
+#include "gui/app/QuadranteNumeri.h"
 #include "gui/statistics/UscitaGrigliaQt.h"
 
 namespace {
@@ -60,31 +59,6 @@ QToolButton* PulsanteRicerca(QWidget* parent, const QRect& g) {
 
 }  // namespace
 
-QTableWidget* NuovoQuadrante(QWidget* parent, const QRect& g) {
-    auto* q = new QTableWidget(5, 10, parent);
-    q->setObjectName("MSFQuadrante");
-    q->setGeometry(g);
-    q->horizontalHeader()->hide();
-    q->verticalHeader()->hide();
-    q->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    q->setSelectionMode(QAbstractItemView::NoSelection);
-    q->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    q->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int l = (g.width() - 2 * q->frameWidth()) / 10, a = (g.height() - 2 * q->frameWidth()) / 5;
-    for (int c = 0; c < 10; ++c) q->setColumnWidth(c, l);
-    for (int r = 0; r < 5; ++r) {
-        q->setRowHeight(r, a);
-        for (int c = 0; c < 10; ++c) {
-            auto* item = new QTableWidgetItem(" " + QString::number(10 * r + c + 1));
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setBackground(q->palette().color(QPalette::Button));
-            q->setItem(r, c, item);
-        }
-    }
-    q->setCurrentCell(0, 0);
-    return q;
-}
-
 // ====================================================================== StatAnalisi
 
 StatAnalisi::StatAnalisi(Programma& p, Domande& domande, QWidget* parent)
@@ -92,9 +66,13 @@ StatAnalisi::StatAnalisi(Programma& p, Domande& domande, QWidget* parent)
     setFixedWidth(DaTwip(12600));
     setMinimumHeight(DaTwip(7090));
     resize(DaTwip(12600), DaTwip(7090));
-    quadrante_ = NuovoQuadrante(this, Twip(120, 120, 4365, 2565));
-    quadrante_->viewport()->installEventFilter(this);
-    quadrante_->installEventFilter(this);
+    // The board makes a released cell current and hands on its keys; the choice is this window's.
+    quadrante_ = new QuadranteNumeri({ModoQuadrante::Tabella, TastiQuadrante::Segno, true, "MSFQuadrante"}, this,
+                                     Twip(120, 120, 4365, 2565));
+    connect(quadrante_, &QuadranteNumeri::Clic, this, [this](int r, int c, Qt::MouseButton b) {
+        ClicQuadrante(r, c, b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 1);
+    });
+    connect(quadrante_, &QuadranteNumeri::TastoPremuto, this, &StatAnalisi::TastoQuadrante);
     quadrante_->setFocusPolicy(Qt::StrongFocus);
     for (int n = 1; n <= 50; ++n) ColoraCella(n);
 
@@ -170,28 +148,6 @@ void StatAnalisi::ColoraCella(int n) {
     if (scelti_ >> n & 1) c = Rosso;
     else if (p_.Sistema.StatoNumeri[static_cast<size_t>(n)] >= 1) c = Grigio;
     item->setBackground(c);
-}
-
-bool StatAnalisi::eventFilter(QObject* o, QEvent* e) {
-    if (o == quadrante_->viewport() && e->type() == QEvent::MouseButtonRelease) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        const QModelIndex i = quadrante_->indexAt(m->position().toPoint());
-        if (i.isValid()) {
-            const int pulsante = m->button() == Qt::RightButton ? 2 : m->button() == Qt::MiddleButton ? 4 : 1;
-            quadrante_->setCurrentCell(i.row(), i.column());
-            ClicQuadrante(i.row(), i.column(), pulsante);
-        }
-        return false;
-    }
-    if (o == quadrante_ && e->type() == QEvent::KeyPress) {
-        const QString t = static_cast<QKeyEvent*>(e)->text();
-        const int k = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace ? 8 : t.isEmpty() ? 0 : t.at(0).unicode();
-        if (k == 8 || k == '-' || k == 'C' || k == 'c' || k == ' ' || k == '+' || k == 'S' || k == 's') {
-            TastoQuadrante(k);
-            return true;
-        }
-    }
-    return FinestraStatistica::eventFilter(o, e);
 }
 
 void StatAnalisi::ClicQuadrante(int riga, int colonna, int pulsante) {
@@ -295,9 +251,9 @@ StatAnalisi2::StatAnalisi2(Programma& p, Domande& domande, QWidget* parent)
     f1->setObjectName("Frame1");
     f1->setGeometry(Twip(7080, 60, 4560, 2500));
     frame1_ = f1;
-    quadrante_ = NuovoQuadrante(f1, Twip(100, 300, 4360, 2100));
+    quadrante_ = new QuadranteNumeri({ModoQuadrante::Tabella, TastiQuadrante::Nessuno, false, "MSFQuadrante"}, f1,
+                                     Twip(100, 300, 4360, 2100));
     connect(quadrante_, &QTableWidget::cellClicked, this, [this](int r, int c) { ScegliCapoGioco(10 * r + c + 1); });
-    quadrante_->installEventFilter(this);
 
     auto* sviluppo = new QGroupBox(this);
     sviluppo->setObjectName("FramSviluppo");

@@ -20,9 +20,7 @@ class QLabel;
 class QRadioButton;
 class QTabBar;
 class QTableWidget;
-
-// A board of the numbers 1..50 in 5 rows of 10, cells " n".
-QTableWidget* NuovoQuadrante(QWidget* parent, const QRect& geometria);
+class QuadranteNumeri;
 
 class StatAnalisi : public FinestraStatistica {
     Q_OBJECT
@@ -38,13 +36,12 @@ public:
 
 protected:
     void Ricalcola() override { CalcolaUsciteCombinazione(); }
-    bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void SegnaNumeroQuadrante(int modo);
     void ColoraCella(int numero);
-    QTableWidget* quadrante_;
+    QuadranteNumeri* quadrante_;
     QTableView* uscite_;
     QTableView* anni_;
     QTableView* insieme_;
@@ -86,7 +83,7 @@ private:
     void RiordinaDopoCalcolo();
 
     QTabBar* tab_;
-    QTableWidget* quadrante_;
+    QuadranteNumeri* quadrante_;
     QTableView* vista_;
     ModelloStatistiche* modello_;
     std::array<QPushButton*, 6> aggElim_{};

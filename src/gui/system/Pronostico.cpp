@@ -16,6 +16,7 @@
 
 #include "gui/app/Aiuto.h"
 #include "gui/app/Disegni.h"
+#include "gui/app/QuadranteNumeri.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/Azzeramenti.h"
@@ -56,46 +57,6 @@ void Colora(QTableWidgetItem* it, const QColor& sfondo) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- GrigliaNumeri
-
-void GrigliaNumeri::mousePressEvent(QMouseEvent* e) {
-    premuto_ = true;
-    setFocus(Qt::MouseFocusReason);
-    e->accept();
-}
-
-void GrigliaNumeri::mouseMoveEvent(QMouseEvent* e) {
-    const QModelIndex i = indexAt(e->position().toPoint());
-    if (i.isValid()) emit Movimento(i.row(), i.column(), e->buttons());
-    e->accept();
-}
-
-void GrigliaNumeri::mouseReleaseEvent(QMouseEvent* e) {
-    emit Rilascio(e->button());
-    const QModelIndex i = indexAt(e->position().toPoint());
-    if (premuto_ && i.isValid()) emit Clic(i.row(), i.column());
-    premuto_ = false;
-    e->accept();
-}
-
-void GrigliaNumeri::mouseDoubleClickEvent(QMouseEvent* e) {
-    // The second press of a double click is a press like any other.
-    mousePressEvent(e);
-}
-
-void GrigliaNumeri::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Backspace) {
-        emit Tasto(8);
-        return;
-    }
-    const QString t = e->text();
-    if (!t.isEmpty() && t.at(0).unicode() >= 32 && t.at(0).unicode() < 127) {
-        emit Tasto(t.at(0).unicode());
-        return;
-    }
-    QTableWidget::keyPressEvent(e);
-}
-
 // ------------------------------------------------------------------- Pronostico
 
 Pronostico::Pronostico(Programma& programma, Domande& domande, QWidget* parent)
@@ -112,8 +73,7 @@ Pronostico::Pronostico(Programma& programma, Domande& domande, QWidget* parent)
     frame1_->setObjectName("Frame1");
     frame1_->setGeometry(6, 2, 300, 246);
 
-    griglia_ = new GrigliaNumeri(5, 10, frame1_);
-    griglia_->setObjectName("MSFlexGrid3");
+    griglia_ = new QuadranteNumeri({ModoQuadrante::Gesti, TastiQuadrante::Stampabili, false, "MSFlexGrid3"}, frame1_);
     PreparaGrigliaFissa(griglia_, Px(420), Px(450));
     griglia_->setMouseTracking(true);
     griglia_->setFocusPolicy(Qt::StrongFocus);
@@ -124,10 +84,10 @@ Pronostico::Pronostico(Programma& programma, Domande& domande, QWidget* parent)
         f.setBold(true);
         it->setFont(f);
     }
-    connect(griglia_, &GrigliaNumeri::Movimento, this, &Pronostico::MovimentoGriglia);
-    connect(griglia_, &GrigliaNumeri::Rilascio, this, [this](Qt::MouseButton b) { ultimoPulsante_ = b; });
-    connect(griglia_, &GrigliaNumeri::Clic, this, &Pronostico::ClicGriglia);
-    connect(griglia_, &GrigliaNumeri::Tasto, this, &Pronostico::TastoGriglia);
+    connect(griglia_, &QuadranteNumeri::Movimento, this, &Pronostico::MovimentoGriglia);
+    connect(griglia_, &QuadranteNumeri::Rilascio, this, [this](Qt::MouseButton b) { ultimoPulsante_ = b; });
+    connect(griglia_, &QuadranteNumeri::Clic, this, &Pronostico::ClicGriglia);
+    connect(griglia_, &QuadranteNumeri::TastoPremuto, this, &Pronostico::TastoGriglia);
 
     euro_ = new QTableWidget(1, 12, frame1_);
     euro_->setObjectName("MSFlEuroNumP");

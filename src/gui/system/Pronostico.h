@@ -23,34 +23,11 @@ class QProgressBar;
 class QPushButton;
 class PronosticoArchivio;
 class PronosticoMusica;
+class QuadranteNumeri;
 
 // F2..F12 without modifiers: the keys the forecast window (and the conditions
 // overview, which hands them on) answers itself instead of the main menu.
 bool TastoFunzioneProprio(const QKeyEvent* k);
-
-// The number grid: reports the mouse and the keys as the forecast window
-// wants them (moves with the buttons held, the release, the click, the key).
-class GrigliaNumeri : public QTableWidget {
-    Q_OBJECT
-public:
-    using QTableWidget::QTableWidget;
-
-signals:
-    void Movimento(int riga, int colonna, Qt::MouseButtons pulsanti);
-    void Rilascio(Qt::MouseButton pulsante);
-    void Clic(int riga, int colonna);
-    void Tasto(int carattere);
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
-    bool premuto_ = false;
-};
 
 // Commands of other windows that the forecast window starts.  An empty one
 // leaves its button disabled; the windows that provide them fill them in.
@@ -181,7 +158,7 @@ private:
     AzioniPronostico azioni_;
 
     QGroupBox* frame1_;
-    GrigliaNumeri* griglia_;
+    QuadranteNumeri* griglia_;
     QTableWidget* euro_;
     QLabel* labRicalcolo_;
     QVector<QLabel*> labba_;

@@ -20,7 +20,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/ColAndOr.h"
 #include "gui/conditions/GestioneColFiltro.h"
-#include "gui/conditions/QuadranteNumeri.h"
+#include "gui/app/QuadranteNumeri.h"
 #include "support/DigitaCampo.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"

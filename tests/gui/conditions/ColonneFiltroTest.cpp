@@ -17,7 +17,7 @@
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/ColonneFiltro.h"
 #include "gui/conditions/GestioneColFiltro.h"
-#include "gui/conditions/QuadranteNumeri.h"
+#include "gui/app/QuadranteNumeri.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "support/DomandeProva.h"
 #include "support/FinestraProva.h"
