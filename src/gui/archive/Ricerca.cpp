@@ -2,11 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,8 +18,8 @@
 #include "core/archive/ArchiviPersonali.h"
 #include "core/archive/RigaArchivio.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/SceltaDaA.h"
 #include "gui/archive/Ricercapersonale.h"
-#include "gui/app/TastiCifre.h"
 
 namespace {
 
@@ -70,21 +68,28 @@ Ricerca::Ricerca(Programma& p, Domande& d, bool archivioModificato, QWidget* pro
         estremi_[e] = new QLineEdit("0", cornici_[0]);
         estremi_[e]->setObjectName(QString("TextColUsc_%1").arg(e));
         estremi_[e]->setMaximumWidth(DaTwip(900));
-        estremi_[e]->installEventFilter(this);
         grigliaIntervallo->addWidget(estremi_[e], e, 1);
         barre_[e] = new QScrollBar(Qt::Horizontal, cornici_[0]);
         barre_[e]->setObjectName(QString("Scrol1_%1").arg(e));
         barre_[e]->setMinimumWidth(DaTwip(2400));
-        barre_[e]->installEventFilter(this);
         grigliaIntervallo->addWidget(barre_[e], e, 2);
-        connect(estremi_[e], &QLineEdit::textEdited, this, [this, e] { TestoDigitato(e); });
-        connect(estremi_[e], &QLineEdit::editingFinished, this, [this, e] { LasciaEstremo(e); });
-        connect(barre_[e], &QScrollBar::valueChanged, this, [this, e](int v) {
-            if (estremi_[e]->text() != QString::number(v)) estremi_[e]->setText(QString::number(v));
-            AggiornaIntervallo();
-            AggiornaConteggio();
-        });
     }
+    // Digits 0-9 only, the other keys dropped; a typed number is read whole
+    // (one too long is 0) and stays as typed within bounds; the pair is put
+    // in order when a text's editing finishes.
+    using O = OpzioniSceltaDaA;
+    intervallo_ = new SceltaDaA(estremi_[0], barre_[0], estremi_[1], barre_[1], this,
+                                {.tasti = O::Tasti::CifreAscii,
+                                 .lettura = O::Lettura::Intero64,
+                                 .riscrittura = O::Riscrittura::FuoriLimiti,
+                                 .ordine = O::Ordine::FineModifica,
+                                 .preparaBarre = false,
+                                 .sottoUnoMuoveBarra = true,
+                                 .massimoDigitato = {}});
+    connect(intervallo_, &SceltaDaA::Cambiato, this, [this] {
+        AggiornaIntervallo();
+        AggiornaConteggio();
+    });
     const char* testiIntervallo[3] = {"Estrazione iniziale Anno:", "Estrazione finale   Anno:",
                                       "Estrazioni  Nell'intervallo:"};
     for (int i = 0; i < 3; ++i) {
@@ -247,16 +252,9 @@ ImpostazioniRicerca Ricerca::Impostazioni() const {
     for (int s = 1; s <= MaxPosizioneMensile; ++s) imp.Settimane[s] = settimane_[s]->isChecked();
     for (int g = 1; g <= 7; ++g) imp.Giorni[g] = giorni_[g]->isChecked();
     imp.TuttiIConcorsi = opzioni_[1]->isChecked();
-    imp.Da = Valore(0);
-    imp.A = Valore(1);
+    imp.Da = intervallo_->Da();
+    imp.A = intervallo_->A();
     return imp;
-}
-
-int32_t Ricerca::Valore(int estremo) const {
-    bool ok = false;
-    const qlonglong v = estremi_[estremo]->text().trimmed().toLongLong(&ok);
-    if (!ok || v < 0) return 0;
-    return static_cast<int32_t>(std::min<qlonglong>(v, m_));
 }
 
 void Ricerca::AggiornaConteggio() {
@@ -271,7 +269,7 @@ void Ricerca::AggiornaConteggio() {
 void Ricerca::AggiornaIntervallo() {
     if (caricamento_) return;
     // A typed 0 means from the first draw, and the label counts from there.
-    const int32_t da = std::max(Valore(0), std::min(1, m_)), a = Valore(1);
+    const int32_t da = std::max(intervallo_->Da(), std::min(1, m_)), a = intervallo_->A();
     for (int e = 0; e < 2; ++e) {
         const ConcorsoNellAnno c = PosizioneNellAnno(master_, e == 0 ? da : a);
         estrazioni_[e]->setText(QString::fromStdString(c.Anno) + "  Concorso  " + ConSpazio(c.Posizione));
@@ -283,47 +281,6 @@ void Ricerca::AbilitaSelezione() {
     const bool selezione = opzioni_[2]->isChecked();
     for (QGroupBox* c : cornici_) c->setEnabled(selezione);
     for (QPushButton* b : seleziona_) b->setEnabled(selezione);
-}
-
-bool Ricerca::eventFilter(QObject* oggetto, QEvent* evento) {
-    for (int e = 0; e < 2; ++e) {
-        if (oggetto == estremi_[e] && evento->type() == QEvent::KeyPress) {
-            auto* tasto = static_cast<QKeyEvent*>(evento);
-            const QString t = tasto->text();
-            if (tasto->key() == Qt::Key_Space) {
-                estremi_[e]->setText("0");
-                TestoDigitato(e);
-                return true;
-            }
-            const bool cifra = t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128;
-            const bool ammesso = cifra || TastoDiModifica(tasto) || tasto->key() == Qt::Key_Tab ||
-                                 tasto->key() == Qt::Key_Backtab || tasto->key() == Qt::Key_Return ||
-                                 tasto->key() == Qt::Key_Enter;
-            if (!ammesso) return true;
-        }
-        if (oggetto == barre_[e] && evento->type() == QEvent::FocusOut) LasciaEstremo(e);
-    }
-    return QDialog::eventFilter(oggetto, evento);
-}
-
-void Ricerca::TestoDigitato(int estremo) {
-    bool ok = false;
-    const qlonglong v = estremi_[estremo]->text().toLongLong(&ok);
-    if (!ok || v < 1) {
-        if (estremi_[estremo]->text() != "0") estremi_[estremo]->setText("0");
-    } else if (v > m_) {
-        estremi_[estremo]->setText(QString::number(m_));
-    }
-    barre_[estremo]->setValue(Valore(estremo));
-}
-
-void Ricerca::LasciaEstremo(int estremo) {
-    const int32_t da = Valore(0), a = Valore(1);
-    if (da <= a) return;
-    // Leaving "Da:" raises "A:" to it; leaving "A:" lowers "Da:".
-    const int altro = 1 - estremo;
-    barre_[altro]->setValue(estremo == 0 ? da : a);
-    estremi_[altro]->setText(QString::number(estremo == 0 ? da : a));
 }
 
 void Ricerca::ElencaArchivi() {

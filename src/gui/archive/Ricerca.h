@@ -23,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class SceltaDaA;
 struct Programma;
 
 class Ricerca : public QDialog {
@@ -40,20 +41,16 @@ public:
 
 protected:
     void done(int risultato) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void CaricaImpostazioni();
     void AggiornaConteggio();
     void AggiornaIntervallo();
     void AbilitaSelezione();
-    void TestoDigitato(int estremo);
-    void LasciaEstremo(int estremo);
     void Conferma();
     void ApriPersonale();
     void CreaPersonale();
     void ElencaArchivi();
-    int32_t Valore(int estremo) const;
 
     Programma& p_;
     Domande& domande_;
@@ -67,6 +64,7 @@ private:
     std::array<QRadioButton*, 3> opzioni_{};     // OptEsaminare(1..2)
     std::array<QLineEdit*, 2> estremi_{};        // TextColUsc(0..1)
     std::array<QScrollBar*, 2> barre_{};         // Scrol1(0..1)
+    SceltaDaA* intervallo_ = nullptr;            // over TextColUsc and Scrol1
     std::array<QCheckBox*, 13> mesi_{};          // CheMese(1..12)
     std::array<QCheckBox*, 15> settimane_{};     // CheSettimane(1..14)
     std::array<QCheckBox*, 8> giorni_{};         // CheGiorno(1..7)

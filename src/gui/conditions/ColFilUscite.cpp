@@ -11,8 +11,8 @@
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/SceltaDaA.h"
 #include "gui/conditions/PannelloStatiFiltro.h"
-#include "gui/conditions/SceltaDaA.h"
 #include "gui/conditions/StrumentiIntervallo.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
+#include "gui/app/SceltaDaA.h"
 #include "gui/conditions/RegistroEditori.h"
-#include "gui/conditions/SceltaDaA.h"
 
 namespace {
 

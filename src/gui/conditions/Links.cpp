@@ -19,9 +19,9 @@
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
 #include "gui/app/Disegni.h"
+#include "gui/app/SceltaDaA.h"
 #include "gui/archive/Ricerca.h"
 #include "gui/conditions/RegistroEditori.h"
-#include "gui/conditions/SceltaDaA.h"
 
 namespace {
 

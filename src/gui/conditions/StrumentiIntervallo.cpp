@@ -16,7 +16,7 @@
 #include "core/app/Impostazioni.h"
 #include "core/conditions/ImportaColonneFiltro.h"
 #include "gui/app/Geometria.h"
-#include "gui/conditions/SceltaDaA.h"
+#include "gui/app/SceltaDaA.h"
 
 namespace {
 // The list and import windows of the filter columns share one position.

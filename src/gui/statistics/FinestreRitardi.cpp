@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -29,6 +28,7 @@
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Quintastella.h"
+#include "gui/app/SceltaDaA.h"
 #include "gui/conditions/EditorCondizioni.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/app/ModelloStatistiche.h"
@@ -302,8 +302,6 @@ StatRitardatari::StatRitardatari(Programma& p, Domande& domande, QWidget* parent
         scrol1_[static_cast<size_t>(i)]->setMinimumWidth(DaTwip(4500));
         testo_[static_cast<size_t>(i)] = new QLineEdit("1");
         testo_[static_cast<size_t>(i)]->setObjectName(QString("TextColUsc_%1").arg(i));
-        testo_[static_cast<size_t>(i)]->setValidator(
-            new QRegularExpressionValidator(QRegularExpression("[0-9 ]*"), testo_[static_cast<size_t>(i)]));
         testo_[static_cast<size_t>(i)]->setFixedWidth(DaTwip(900));
         li->addWidget(new QLabel(etichette[i]), i, 0);
         li->addWidget(scrol1_[static_cast<size_t>(i)], i, 1);
@@ -349,28 +347,23 @@ StatRitardatari::StatRitardatari(Programma& p, Domande& domande, QWidget* parent
 
     connect(combo1_, &QComboBox::activated, this, [this](int i) { ScegliQuanti(i + 3); });
     connect(vscroll1_, &QScrollBar::valueChanged, this, &StatRitardatari::ScegliConcorso);
-    for (int i = 0; i < 2; ++i) {
-        connect(scrol1_[static_cast<size_t>(i)], &QScrollBar::valueChanged, this, [this, i](int v) { Intervallo(i, v); });
-        connect(testo_[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i](const QString& t) {
-            // A blank leaves "0"; a value above the draw shown becomes it.
-            int v = t.contains(' ') ? 0 : t.toInt();
-            if (v > a_) v = a_;
-            if (v < 1) {
-                testo_[static_cast<size_t>(i)]->setText("0");
-                return;
-            }
-            testo_[static_cast<size_t>(i)]->setText(QString::number(v));
-            // While a number is typed its first digits may stand below Da or
-            // above A: the pair is put in order once the box is left.
-            digitando_ = true;
-            scrol1_[static_cast<size_t>(i)]->setValue(v);
-            digitando_ = false;
-        });
-        connect(testo_[static_cast<size_t>(i)], &QLineEdit::editingFinished, this, [this, i] {
-            if (scrol1_[1]->value() < scrol1_[0]->value())
-                scrol1_[static_cast<size_t>(1 - i)]->setValue(scrol1_[static_cast<size_t>(i)]->value());
-        });
-    }
+    // Digits and blanks (a blank reads "0"), up to the draw shown; a typed
+    // value below 1 leaves its bar; a bar passing the other drags it along,
+    // a typed one once its box is left.
+    using O = OpzioniSceltaDaA;
+    intervallo_ = new SceltaDaA(testo_[0], scrol1_[0], testo_[1], scrol1_[1], this,
+                                {.tasti = O::Tasti::CifreESpazi,
+                                 .lettura = O::Lettura::Intero32,
+                                 .riscrittura = O::Riscrittura::Sempre,
+                                 .ordine = O::Ordine::FineModificaEBarra,
+                                 .preparaBarre = false,
+                                 .sottoUnoMuoveBarra = false,
+                                 .massimoDigitato = [this] { return a_; }});
+    connect(intervallo_, &SceltaDaA::Cambiato, this, [this] {
+        label33_->setText(QString::number(scrol1_[1]->value() - scrol1_[0]->value() + 1));
+        label3_->setText("1");
+        SimulaGiocoRitardatari();
+    });
     connect(copia_[0], &QPushButton::clicked, this, &StatRitardatari::CopiaNelPronostico);
     connect(copia_[1], &QPushButton::clicked, this, &StatRitardatari::CopiaInColonnaFiltro);
     connect(ok, &QPushButton::clicked, this, [this] { ChiudiFinestra(this); });
@@ -419,22 +412,7 @@ void StatRitardatari::ImpostaIntervallo(int da, int fine) {
     scrol1_[0]->setValue(da);
     scrol1_[0]->blockSignals(false);
     testo_[0]->setText(QString::number(scrol1_[0]->value()));
-    if (scrol1_[1]->value() == fine) Intervallo(1, fine);
-    else scrol1_[1]->setValue(fine);
-}
-
-void StatRitardatari::Intervallo(int i, int valore) {
-    testo_[static_cast<size_t>(i)]->setText(QString::number(valore));
-    const int da = scrol1_[0]->value(), fine = scrol1_[1]->value();
-    if (da > fine && digitando_) return;
-    if (da > fine) {
-        // The other bar follows; its own event does the rest.
-        scrol1_[static_cast<size_t>(1 - i)]->setValue(valore);
-        return;
-    }
-    label33_->setText(QString::number(fine - da + 1));
-    label3_->setText("1");
-    SimulaGiocoRitardatari();
+    intervallo_->Sposta(1, fine);
 }
 
 void StatRitardatari::MostraRitardatariConcorso() {

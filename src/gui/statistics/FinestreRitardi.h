@@ -21,6 +21,7 @@ class QLineEdit;
 class QRadioButton;
 class QScrollBar;
 class QTableWidget;
+class SceltaDaA;
 
 inline constexpr int SlotNumeriSpia = 27;
 
@@ -75,17 +76,16 @@ protected:
     void Ricalcola() override {}
 
 private:
-    void Intervallo(int i, int valore);
     std::vector<int32_t> DaGiocare() const;
     RigheRitardatari righe_;
     int n_ = 5;
     int a_ = 0;
     bool caricamento_ = true;
-    bool digitando_ = false;  // a bar follows the number being typed in its box
     QComboBox* combo1_;
     QScrollBar* vscroll1_;
     std::array<QScrollBar*, 2> scrol1_{};
     std::array<QLineEdit*, 2> testo_{};
+    SceltaDaA* intervallo_ = nullptr;  // over Scrol1 and TextColUsc
     QTableWidget* concorsi_;
     QTableWidget* ruota_;
     QTableWidget* ruota1_;

@@ -17,7 +17,7 @@
 #include "core/program/Programma.h"
 #include "gui/archive/Ricerca.h"
 #include "gui/conditions/EditorCellaGriglia.h"
-#include "gui/conditions/SceltaDaA.h"
+#include "gui/app/SceltaDaA.h"
 #include "gui/printing/F_SelPagine.h"
 #include "gui/system/StatComputer.h"
 #include "gui/ticketoffice/Quote.h"
