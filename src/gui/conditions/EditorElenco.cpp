@@ -19,6 +19,7 @@
 #include "core/system/GruppiCabala.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/ColFilUscite.h"
 #include "gui/conditions/ColonneFiltroMatr.h"
@@ -116,9 +117,8 @@ QTableView* NuovaGrigliaElenco(QWidget* genitore, ModelloColonneFiltro* modello,
     testata.setPixelSize(11);
     g->horizontalHeader()->setFont(testata);
     for (size_t c = 0; c < larghezze.size(); ++c) g->setColumnWidth(static_cast<int>(c), DaTwip(larghezze[c]));
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PreparaGriglia(g, {.Selezione = QAbstractItemView::ContiguousSelection,
+                       .SelezioneDi = QAbstractItemView::SelectRows});
     g->setWordWrap(true);
     return g;
 }
