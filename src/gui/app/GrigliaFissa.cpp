@@ -57,6 +57,14 @@ QTableWidget* NuovaGriglia(QWidget* genitore, const QString& nome, int righe, in
     return g;
 }
 
+QTableView* NuovaVista(QWidget* genitore, const QString& nome, QAbstractItemModel* modello, const AspettoGriglia& a) {
+    auto* v = new QTableView(genitore);
+    v->setObjectName(nome);
+    v->setModel(modello);
+    PreparaGriglia(v, a);
+    return v;
+}
+
 void PreparaGrigliaFissa(QTableWidget* g, int larghezzaColonna, int altezzaRiga, const AspettoGriglia& a) {
     PreparaGriglia(g, a);
     if (larghezzaColonna > 0)

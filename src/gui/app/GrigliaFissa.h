@@ -27,7 +27,9 @@ struct AspettoGriglia {
     bool TabTraCelle = true;
     // The frame around the grid; unset leaves the style's.
     std::optional<QFrame::Shape> Cornice = std::nullopt;
-    // > 0: the height of every row and the width of every column that sets none (pixels).
+    // > 0: the height of every row and the width of every column that sets none
+    // (pixels), set after SezioneMinima: a size under the style's smallest needs
+    // a SezioneMinima as small (or the window sets both, the minimum first).
     int AltezzaRighe = 0;
     int LarghezzaColonne = 0;
     // Every cell starts with an empty centred item (grids the window writes cell by cell).
@@ -46,6 +48,8 @@ AspettoGriglia AspettoCelle();
 void PreparaGriglia(QTableView* g, const AspettoGriglia& a);
 // A new read-only grid named `nome` with the aspect asked.
 QTableWidget* NuovaGriglia(QWidget* genitore, const QString& nome, int righe, int colonne, const AspettoGriglia& a);
+// A new read-only view named `nome` over `modello`, with the aspect asked.
+QTableView* NuovaVista(QWidget* genitore, const QString& nome, QAbstractItemModel* modello, const AspettoGriglia& a);
 
 // The fixed grids (the number grids, the archive figures, the music list of the
 // forecast window): the aspect given, and every column and row the sizes given

@@ -82,12 +82,10 @@ ColonneUscite::ColonneUscite(Programma& p, Domande& d, QWidget* proprietario)
     setWindowFlag(Qt::WindowMaximizeButtonHint);
 
     modello_ = std::make_unique<ModelloArchivio>(archivio_);
-    griglia_ = new QTableView(this);
-    griglia_->setObjectName("MSFlexGrid6");
-    griglia_->setModel(modello_.get());
-    PreparaGriglia(griglia_, {.Selezione = QAbstractItemView::ContiguousSelection,
-                              .AltezzaRighe = DaTwip(240),
-                              .LarghezzaColonne = DaTwip(1250)});
+    griglia_ = NuovaVista(this, "MSFlexGrid6", modello_.get(),
+                          {.Selezione = QAbstractItemView::ContiguousSelection,
+                           .AltezzaRighe = DaTwip(240),
+                           .LarghezzaColonne = DaTwip(1250)});
     // Two lines of heading, so the long measure names wrap instead of being cut.
     griglia_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     griglia_->horizontalHeader()->setFixedHeight(griglia_->fontMetrics().height() * 2 + 10);

@@ -110,12 +110,10 @@ Ricercapersonale::Ricercapersonale(Programma& p, Domande& d, QWidget* proprietar
     });
 
     modello_ = std::make_unique<ModelloPersonale>(righe_, segnate_);
-    griglia_ = new QTableView(this);
-    griglia_->setObjectName("MSFlColVinc");
-    griglia_->setModel(modello_.get());
-    PreparaGriglia(griglia_, {.IntestazioniRighe = false,
-                              .Selezione = QAbstractItemView::NoSelection,
-                              .AltezzaRighe = DaTwip(240)});
+    griglia_ = NuovaVista(this, "MSFlColVinc", modello_.get(),
+                          {.IntestazioniRighe = false,
+                           .Selezione = QAbstractItemView::NoSelection,
+                           .AltezzaRighe = DaTwip(240)});
     griglia_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const int larghezze[7] = {700, 1450, 2200, 700, 600, 600, 600};
     for (int c = 0; c < 7; ++c) griglia_->setColumnWidth(c, DaTwip(larghezze[c]) + 6);

@@ -201,11 +201,8 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     labIncompleto_->hide();
 
     modello_ = new ModelloVincite(tabella_, this);
-    vincite_ = new QTableView(this);
-    vincite_->setObjectName("MSFVincite");
-    vincite_->setModel(modello_);
+    vincite_ = NuovaVista(this, "MSFVincite", modello_, {.IntestazioniRighe = false, .AltezzaRighe = Px(255)});
     vincite_->setGeometry(Twip(3480, 600, 9300, 4290));
-    PreparaGriglia(vincite_, {.IntestazioniRighe = false, .AltezzaRighe = Px(255)});
     vincite_->horizontalHeader()->setSectionsClickable(true);
     vincite_->horizontalHeader()->setMinimumSectionSize(10);
     // A tier takes a total of seven digits (every column of the 50 numbers

@@ -104,10 +104,11 @@ void ModelloColonneFiltro::TutteCambiate() {
 // ------------------------------------------------------------ the grid
 
 QTableView* NuovaGrigliaElenco(QWidget* genitore, ModelloColonneFiltro* modello, const std::vector<int>& larghezze) {
-    auto* g = new QTableView(genitore);
-    g->setObjectName("MSFGrande");
-    g->setModel(modello);
-    g->verticalHeader()->hide();
+    QTableView* g = NuovaVista(genitore, "MSFGrande", modello,
+                               {.IntestazioniRighe = false,
+                                .Selezione = QAbstractItemView::ContiguousSelection,
+                                .SelezioneDi = QAbstractItemView::SelectRows});
+    // Rows lower than the style's smallest: the minimum goes first.
     g->verticalHeader()->setMinimumSectionSize(1);
     g->verticalHeader()->setDefaultSectionSize(DaTwip(230));
     g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -117,8 +118,6 @@ QTableView* NuovaGrigliaElenco(QWidget* genitore, ModelloColonneFiltro* modello,
     testata.setPixelSize(11);
     g->horizontalHeader()->setFont(testata);
     for (size_t c = 0; c < larghezze.size(); ++c) g->setColumnWidth(static_cast<int>(c), DaTwip(larghezze[c]));
-    PreparaGriglia(g, {.Selezione = QAbstractItemView::ContiguousSelection,
-                       .SelezioneDi = QAbstractItemView::SelectRows});
     g->setWordWrap(true);
     return g;
 }

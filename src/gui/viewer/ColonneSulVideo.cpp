@@ -92,14 +92,12 @@ ColonneSulVideo::ColonneSulVideo(Programma& programma, Domande& domande, QWidget
     setObjectName("ColonneSulVideo");
     setWindowTitle("Colonne sul video:");
 
-    griglia_ = new QTableView(this);
-    griglia_->setObjectName("MSFlexGrid1");
     modello_ = new ModelloColonneVideo(v_, this);
-    griglia_->setModel(modello_);
-    PreparaGriglia(griglia_, {.IntestazioniRighe = false,
-                              .Selezione = QAbstractItemView::ContiguousSelection,
-                              .SelezioneDi = QAbstractItemView::SelectRows,
-                              .AltezzaRighe = griglia_->fontMetrics().height() + 4});
+    griglia_ = NuovaVista(this, "MSFlexGrid1", modello_,
+                          {.IntestazioniRighe = false,
+                           .Selezione = QAbstractItemView::ContiguousSelection,
+                           .SelezioneDi = QAbstractItemView::SelectRows});
+    griglia_->verticalHeader()->setDefaultSectionSize(griglia_->fontMetrics().height() + 4);
     griglia_->horizontalHeader()->setHighlightSections(false);
     griglia_->horizontalHeader()->setStretchLastSection(true);
     griglia_->setWordWrap(false);

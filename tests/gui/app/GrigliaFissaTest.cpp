@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <functional>
 #include <memory>
@@ -79,8 +80,8 @@ TEST(GrigliaFissa, OgniCampoCambiaSoloLaSuaProprieta) {
 }
 
 // A new grid has its name and size; the cell grids start with an empty
-// centred item in every cell, the others with none.
-TEST(GrigliaFissa, NuovaGrigliaConLeCelleCentrate) {
+// centred item in every cell, the others with none; a new view shows its model.
+TEST(GrigliaFissa, NuovaGrigliaConLeCelleCentrateENuovaVista) {
     std::unique_ptr<QTableWidget> celle(NuovaGriglia(nullptr, "MSFProva", 2, 3, AspettoCelle()));
     EXPECT_EQ(celle->objectName(), "MSFProva");
     EXPECT_EQ(celle->rowCount(), 2);
@@ -93,4 +94,10 @@ TEST(GrigliaFissa, NuovaGrigliaConLeCelleCentrate) {
         }
     std::unique_ptr<QTableWidget> vuota(NuovaGriglia(nullptr, "MSFVuota", 2, 3, {}));
     EXPECT_EQ(vuota->item(1, 2), nullptr);
+    QStandardItemModel modello(2, 2);
+    std::unique_ptr<QTableView> vista(NuovaVista(nullptr, "MSFVista", &modello, {.IntestazioniRighe = false}));
+    EXPECT_EQ(vista->objectName(), "MSFVista");
+    EXPECT_EQ(vista->model(), &modello);
+    EXPECT_EQ(vista->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_TRUE(vista->verticalHeader()->isHidden());
 }
