@@ -20,6 +20,7 @@
 #include "gui/analysis/ComuneAnalisi.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/statistics/UscitaGrigliaQt.h"
 
@@ -40,8 +41,7 @@ Comfronto2::Comfronto2(Programma& p, Domande& d, QWidget* genitore) : FinestraAn
     frame2_ = f2;
     griglia_ = new QTableWidget(0, 7, f2);
     griglia_->setObjectName("MSFlexGrid2");
-    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    griglia_->verticalHeader()->hide();
+    PreparaGriglia(griglia_, {.IntestazioniRighe = false});
     const auto& intestazione = IntestazioneDistribuzione();
     const int larghezze[7] = {1120, 870, 1170, 1170, 1400, 1500, 1400};
     for (int c = 0; c < 7; ++c) {

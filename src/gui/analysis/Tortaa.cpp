@@ -17,6 +17,7 @@
 #include "gui/analysis/ComuneAnalisi.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 
 namespace {
 double SinistraNumero(int n) { return 10 + 2.38 * n; }
@@ -63,9 +64,7 @@ Tortaa::Tortaa(Programma& p, Domande& d, QWidget* genitore) : FinestraAnalisi(p,
     frame1_ = f1;
     tabella_ = new QTableWidget(11, 10, f1);
     tabella_->setObjectName("MSFLStatistiche");
-    tabella_->horizontalHeader()->hide();
-    tabella_->verticalHeader()->hide();
-    tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PreparaGriglia(tabella_, {.Intestazioni = false, .IntestazioniRighe = false});
     int larghezza = 0;
     for (int c = 0; c < 10; ++c) {
         tabella_->setColumnWidth(c, DaTwip(c % 2 == 0 ? 550 : 950));

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 
 double ValoreTesto(const QString& testo) {
     QString t = testo.trimmed();
@@ -29,11 +30,10 @@ char SeparatoreDecimale() {
 }
 
 void PreparaVistaStatistiche(QTableView* v, const std::vector<int>& larghezze, int altezzaRigaTwip) {
-    v->verticalHeader()->hide();
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->setSelectionMode(QAbstractItemView::NoSelection);
-    v->setFocusPolicy(Qt::NoFocus);
-    v->verticalHeader()->setDefaultSectionSize(DaTwip(altezzaRigaTwip));
+    PreparaGriglia(v, {.IntestazioniRighe = false,
+                       .Selezione = QAbstractItemView::NoSelection,
+                       .Fuoco = false,
+                       .AltezzaRighe = DaTwip(altezzaRigaTwip)});
     v->verticalHeader()->setMinimumSectionSize(DaTwip(altezzaRigaTwip));
     v->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     v->horizontalHeader()->setHighlightSections(false);

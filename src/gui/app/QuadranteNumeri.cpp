@@ -6,6 +6,7 @@
 #include <bit>
 
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 
 namespace {
 const QColor Rosso(255, 0, 0), Grigio(159, 159, 159), Nero(0, 0, 0);
@@ -33,14 +34,12 @@ bool DelQuadrante(TastiQuadrante tasti, int k) {
 
 QuadranteNumeri::QuadranteNumeri(QWidget* parent, int larghezzaCella, int altezzaRiga)
     : QuadranteNumeri(OpzioniQuadrante{ModoQuadrante::Segna, TastiQuadrante::Segno, false, "MSFQuadrante"}, parent) {
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setMinimumSectionSize(1);
-    setEditTriggers(NoEditTriggers);
-    setSelectionMode(NoSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PreparaGriglia(this, {.Intestazioni = false,
+                          .IntestazioniRighe = false,
+                          .SezioneMinima = 1,
+                          .Selezione = NoSelection,
+                          .BarraOrizzontale = false,
+                          .BarraVerticale = false});
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setTabKeyNavigation(false);
@@ -70,12 +69,11 @@ QuadranteNumeri::QuadranteNumeri(const OpzioniQuadrante& opzioni, QWidget* paren
 QuadranteNumeri::QuadranteNumeri(const OpzioniQuadrante& opzioni, QWidget* parent, const QRect& g)
     : QuadranteNumeri(opzioni, parent) {
     setGeometry(g);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    setEditTriggers(NoEditTriggers);
-    setSelectionMode(NoSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PreparaGriglia(this, {.Intestazioni = false,
+                          .IntestazioniRighe = false,
+                          .Selezione = NoSelection,
+                          .BarraOrizzontale = false,
+                          .BarraVerticale = false});
     const int l = (g.width() - 2 * frameWidth()) / 10, a = (g.height() - 2 * frameWidth()) / 5;
     for (int c = 0; c < 10; ++c) setColumnWidth(c, l);
     for (int r = 0; r < 5; ++r) {

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "core/app/Avvisi.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/archive/MessaggiArchivio.h"
 #include "core/program/Programma.h"
 #include "core/program/ProcedureArchivio.h"
@@ -81,16 +82,13 @@ ColonneUscite::ColonneUscite(Programma& p, Domande& d, QWidget* proprietario)
     setWindowFlag(Qt::WindowMaximizeButtonHint);
 
     modello_ = std::make_unique<ModelloArchivio>(archivio_);
-    griglia_ = new QTableView(this);
-    griglia_->setObjectName("MSFlexGrid6");
-    griglia_->setModel(modello_.get());
-    griglia_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    griglia_->horizontalHeader()->setDefaultSectionSize(DaTwip(1250));
+    griglia_ = NuovaVista(this, "MSFlexGrid6", modello_.get(),
+                          {.Selezione = QAbstractItemView::ContiguousSelection,
+                           .AltezzaRighe = DaTwip(240),
+                           .LarghezzaColonne = DaTwip(1250)});
     // Two lines of heading, so the long measure names wrap instead of being cut.
     griglia_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     griglia_->horizontalHeader()->setFixedHeight(griglia_->fontMetrics().height() * 2 + 10);
-    griglia_->verticalHeader()->setDefaultSectionSize(DaTwip(240));
     griglia_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The EuroNumeri columns take the word "EuroNum" of their headings.
     const int larghezze[5] = {1000, 1600, 850, 850, 1800};
@@ -118,9 +116,7 @@ ColonneUscite::ColonneUscite(Programma& p, Domande& d, QWidget* proprietario)
     statistiche_ = new QTableWidget(0, 6, cornice_);
     statistiche_->setObjectName("MSFlexGrid1");
     statistiche_->setHorizontalHeaderLabels({"Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"});
-    statistiche_->verticalHeader()->hide();
-    statistiche_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    statistiche_->verticalHeader()->setDefaultSectionSize(DaTwip(240));
+    PreparaGriglia(statistiche_, {.IntestazioniRighe = false, .AltezzaRighe = DaTwip(240)});
     const int larghezzePannello[6] = {560, 760, 1010, 810, 820, 910};
     for (int c = 0; c < 6; ++c) statistiche_->setColumnWidth(c, DaTwip(larghezzePannello[c]));
     connect(statistiche_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { OrdinaPannello(c); });

@@ -19,6 +19,7 @@
 #include "core/program/Programma.h"
 #include "core/program/ProcedureArchivio.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/system/GestioneSalva.h"
 #include "gui/app/TastoPremuto.h"
 #include "gui/app/Disegni.h"
@@ -109,13 +110,10 @@ Ricercapersonale::Ricercapersonale(Programma& p, Domande& d, QWidget* proprietar
     });
 
     modello_ = std::make_unique<ModelloPersonale>(righe_, segnate_);
-    griglia_ = new QTableView(this);
-    griglia_->setObjectName("MSFlColVinc");
-    griglia_->setModel(modello_.get());
-    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    griglia_->setSelectionMode(QAbstractItemView::NoSelection);
-    griglia_->verticalHeader()->hide();
-    griglia_->verticalHeader()->setDefaultSectionSize(DaTwip(240));
+    griglia_ = NuovaVista(this, "MSFlColVinc", modello_.get(),
+                          {.IntestazioniRighe = false,
+                           .Selezione = QAbstractItemView::NoSelection,
+                           .AltezzaRighe = DaTwip(240)});
     griglia_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const int larghezze[7] = {700, 1450, 2200, 700, 600, 600, 600};
     for (int c = 0; c < 7; ++c) griglia_->setColumnWidth(c, DaTwip(larghezze[c]) + 6);
@@ -132,9 +130,7 @@ Ricercapersonale::Ricercapersonale(Programma& p, Domande& d, QWidget* proprietar
     condizioni_ = new QTableWidget(3, 6, criteri);
     condizioni_->setObjectName("MSFlCondizione");
     condizioni_->setVerticalHeaderLabels({"Segni Pari", "Segni Dispari", "Interruzioni"});
-    condizioni_->horizontalHeader()->hide();
-    condizioni_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    condizioni_->setSelectionMode(QAbstractItemView::NoSelection);
+    PreparaGriglia(condizioni_, {.Intestazioni = false, .Selezione = QAbstractItemView::NoSelection});
     for (int c = 0; c < 6; ++c) condizioni_->setColumnWidth(c, DaTwip(530));
     for (int r = 0; r < 3; ++r) {
         condizioni_->setRowHeight(r, DaTwip(400));

@@ -20,7 +20,7 @@
 #include "core/system/Pronostico.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"
-#include "gui/system/GrigliaFissa.h"
+#include "gui/app/GrigliaFissa.h"
 
 namespace {
 
@@ -54,10 +54,7 @@ QTableWidget* Elenco(QWidget* genitore, const char* nome, const QString& intesta
     g->horizontalHeader()->setFont(g->font());
     g->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     g->horizontalHeader()->setStretchLastSection(true);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(18);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PreparaGriglia(g, {.IntestazioniRighe = false, .SelezioneDi = QAbstractItemView::SelectRows, .AltezzaRighe = 18});
     // One column: a row wider than the grid scrolls by pixels, not by column.
     g->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     return g;

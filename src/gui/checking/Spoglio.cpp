@@ -23,8 +23,8 @@
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/QuadranteNumeri.h"
-#include "gui/system/GrigliaFissa.h"
 #include "gui/checking/GraficoSpoglio.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/Stampanti.h"
@@ -200,13 +200,8 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     labIncompleto_->hide();
 
     modello_ = new ModelloVincite(tabella_, this);
-    vincite_ = new QTableView(this);
-    vincite_->setObjectName("MSFVincite");
-    vincite_->setModel(modello_);
+    vincite_ = NuovaVista(this, "MSFVincite", modello_, {.IntestazioniRighe = false, .AltezzaRighe = Px(255)});
     vincite_->setGeometry(Twip(3480, 600, 9300, 4290));
-    vincite_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vincite_->verticalHeader()->hide();
-    vincite_->verticalHeader()->setDefaultSectionSize(Px(255));
     vincite_->horizontalHeader()->setSectionsClickable(true);
     vincite_->horizontalHeader()->setMinimumSectionSize(10);
     // A tier takes a total of seven digits (every column of the 50 numbers
@@ -238,12 +233,11 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     diagnosiGriglia_ = new QTableWidget(0, 3, this);
     diagnosiGriglia_->setObjectName("MSFlCondizion");
     diagnosiGriglia_->setGeometry(Twip(0, 4900, 3510, 2995));
-    diagnosiGriglia_->horizontalHeader()->hide();
-    diagnosiGriglia_->verticalHeader()->hide();
-    diagnosiGriglia_->verticalHeader()->setDefaultSectionSize(Px(240));
-    diagnosiGriglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    diagnosiGriglia_->setSelectionMode(QAbstractItemView::NoSelection);
-    diagnosiGriglia_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PreparaGriglia(diagnosiGriglia_, {.Intestazioni = false,
+                                      .IntestazioniRighe = false,
+                                      .Selezione = QAbstractItemView::NoSelection,
+                                      .BarraOrizzontale = false,
+                                      .AltezzaRighe = Px(240)});
     diagnosiGriglia_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     diagnosiGriglia_->setColumnWidth(1, Px(820));
     diagnosiGriglia_->setColumnWidth(2, Px(260));

@@ -29,6 +29,7 @@
 #include "core/system/GruppiCabala.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/ColFilUscite.h"
 #include "gui/conditions/ColonneFiltro.h"
@@ -40,7 +41,6 @@
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/conditions/StrumentiIntervallo.h"
 #include "gui/system/GestioneSalva.h"
-#include "gui/system/GrigliaFissa.h"
 #include "gui/system/ImportaDaTesto.h"
 #include "gui/system/PannelloFrequenze.h"
 #include "gui/app/TastoPremuto.h"
@@ -158,7 +158,7 @@ void ColAndOr::CostruisciFinestra() {
     // One row of cells in a frame box.
     auto rigaDiCelle = [this](const char* nome, int celle, int larghezza, int altezza, const char* titolo,
                               QTableWidget*& griglia) {
-        griglia = NuovaGrigliaCelle(this, nome, 1, celle);
+        griglia = NuovaGriglia(this, nome, 1, celle, AspettoCelle());
         for (int k = 0; k < celle; ++k) griglia->setColumnWidth(k, DaTwip(larghezza));
         griglia->setRowHeight(0, DaTwip(altezza));
         griglia->setFixedSize(celle * DaTwip(larghezza) + 2 * griglia->frameWidth(),

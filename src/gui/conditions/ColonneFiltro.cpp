@@ -25,6 +25,7 @@
 #include "core/system/GruppiCabala.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/ColFilUscite.h"
 #include "gui/conditions/ColonneFiltroMatr.h"
@@ -36,7 +37,6 @@
 #include "gui/conditions/StrumentiIntervallo.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/system/GestioneSalva.h"
-#include "gui/system/GrigliaFissa.h"
 #include "gui/system/ImportaDaTesto.h"
 #include "gui/system/PannelloFrequenze.h"
 

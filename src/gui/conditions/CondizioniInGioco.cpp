@@ -17,6 +17,7 @@
 #include "core/conditions/StatoCondizioni.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/app/TastoPremuto.h"
 #include "gui/conditions/EditorCondizioni.h"
@@ -74,12 +75,11 @@ CondizioniInGioco::CondizioniInGioco(Quintastella& finestra, QWidget* parent)
     griglia_ = new GrigliaCondizioni(RigheOverview, ColonneOverview, this);
     griglia_->setObjectName("MSFlexGrid3");
     griglia_->setGeometry(DaTwip(150), DaTwip(45), DaTwip(3580), DaTwip(6660));
-    griglia_->horizontalHeader()->hide();
-    griglia_->verticalHeader()->hide();
-    griglia_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    griglia_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    griglia_->setSelectionMode(QAbstractItemView::NoSelection);
+    PreparaGriglia(griglia_, {.Intestazioni = false,
+                              .IntestazioniRighe = false,
+                              .Selezione = QAbstractItemView::NoSelection,
+                              .BarraOrizzontale = false,
+                              .BarraVerticale = false});
     griglia_->setMouseTracking(true);
     griglia_->setStyleSheet("QTableWidget { background-color: rgb(0, 255, 255); }");
     QFont carattere = griglia_->font();

@@ -18,6 +18,7 @@
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/app/SceltaDaA.h"
 #include "gui/conditions/RegistroEditori.h"
@@ -112,7 +113,7 @@ CondizUguVerticale::CondizUguVerticale(Quintastella& finestra, QWidget* parent)
     // The winning columns each draw of the range is compared with.
     vincentiCornice_ = new QGroupBox(this);
     vincentiCornice_->setObjectName("Frame5");
-    vincenti_ = NuovaGrigliaCelle(vincentiCornice_, "MSFlCVincenti", 11, 5);
+    vincenti_ = NuovaGriglia(vincentiCornice_, "MSFlCVincenti", 11, 5, AspettoCelle());
     const int altezzaRiga = std::max(DaTwip(220), fontMetrics().height() + 2);
     for (int c = 0; c < 5; ++c) vincenti_->setColumnWidth(c, DaTwip(450));
     for (int r = 0; r < 11; ++r) vincenti_->setRowHeight(r, altezzaRiga);

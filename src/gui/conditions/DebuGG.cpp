@@ -16,6 +16,7 @@
 #include "gui/app/Dialoghi.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/Stampanti.h"
@@ -26,13 +27,6 @@ namespace {
 
 constexpr int SlotPosizione = 73;
 const QColor Rosso(255, 0, 0);
-
-QTableWidgetItem* Cella(const QString& testo, Qt::Alignment allineamento) {
-    auto* c = new QTableWidgetItem(testo);
-    c->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    c->setTextAlignment(allineamento);
-    return c;
-}
 
 Messaggio Errore(const std::string& riga1, const std::string& motivo) {
     Messaggio m;
@@ -49,18 +43,17 @@ DebuGG::DebuGG(Programma& p, Domande& domande, QWidget* parent) : QWidget(parent
 
     numeri_ = new QTableWidget(5, 10, this);
     numeri_->setObjectName("MSFSpoglio");
-    numeri_->horizontalHeader()->hide();
-    numeri_->verticalHeader()->hide();
-    numeri_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    numeri_->setSelectionMode(QAbstractItemView::NoSelection);
-    numeri_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    numeri_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    numeri_->horizontalHeader()->setDefaultSectionSize(DaTwip(385));
-    numeri_->verticalHeader()->setDefaultSectionSize(DaTwip(330));
+    PreparaGriglia(numeri_, {.Intestazioni = false,
+                             .IntestazioniRighe = false,
+                             .Selezione = QAbstractItemView::NoSelection,
+                             .BarraOrizzontale = false,
+                             .BarraVerticale = false,
+                             .AltezzaRighe = DaTwip(330),
+                             .LarghezzaColonne = DaTwip(385)});
     // Ten columns and five rows in sight, within the frame.
     numeri_->setFixedSize(10 * DaTwip(385) + 2 * numeri_->frameWidth(), 5 * DaTwip(330) + 2 * numeri_->frameWidth());
     for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 10; ++c) numeri_->setItem(r, c, Cella(QString::number(10 * r + c + 1), Qt::AlignCenter));
+        for (int c = 0; c < 10; ++c) numeri_->setItem(r, c, NuovaCella(QString::number(10 * r + c + 1)));
     numeri_->setCurrentCell(0, 0);
 
     auto* fila = new QHBoxLayout;
@@ -83,16 +76,13 @@ DebuGG::DebuGG(Programma& p, Domande& domande, QWidget* parent) : QWidget(parent
 
     valoriGriglia_ = new QTableWidget(NumValoriDebug + 1, 2, this);
     valoriGriglia_->setObjectName("MSFLink1");
-    valoriGriglia_->horizontalHeader()->hide();
-    valoriGriglia_->verticalHeader()->hide();
-    valoriGriglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PreparaGriglia(valoriGriglia_, {.Intestazioni = false, .IntestazioniRighe = false, .AltezzaRighe = DaTwip(300)});
     valoriGriglia_->setColumnWidth(0, DaTwip(2860));
     valoriGriglia_->setColumnWidth(1, DaTwip(600));
-    valoriGriglia_->verticalHeader()->setDefaultSectionSize(DaTwip(300));
     valoriGriglia_->setFixedWidth(DaTwip(2860 + 600) + valoriGriglia_->verticalScrollBar()->sizeHint().width() + 4);
     for (int r = 0; r <= NumValoriDebug; ++r) {
-        valoriGriglia_->setItem(r, 0, Cella("", Qt::AlignLeft | Qt::AlignVCenter));
-        valoriGriglia_->setItem(r, 1, Cella("", Qt::AlignCenter));
+        valoriGriglia_->setItem(r, 0, NuovaCella("", Qt::AlignLeft | Qt::AlignVCenter));
+        valoriGriglia_->setItem(r, 1, NuovaCella(""));
     }
 
     auto* l = new QVBoxLayout(this);

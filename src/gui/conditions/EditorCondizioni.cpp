@@ -53,26 +53,6 @@ void PannelloRicalcolo::MostraConteggio(int64_t colonne) {
 
 // ------------------------------------------------------------ shared procedures
 
-QTableWidget* NuovaGrigliaCelle(QWidget* parent, const QString& nome, int righe, int colonne) {
-    auto* g = new QTableWidget(righe, colonne, parent);
-    g->setObjectName(nome);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setMinimumSectionSize(1);
-    g->verticalHeader()->setMinimumSectionSize(1);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::NoSelection);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int r = 0; r < righe; ++r)
-        for (int c = 0; c < colonne; ++c) {
-            auto* it = new QTableWidgetItem();
-            it->setTextAlignment(Qt::AlignCenter);
-            g->setItem(r, c, it);
-        }
-    return g;
-}
-
 void SegnalaCondizioniModificate(Quintastella& f) {
     if (const auto mostra = SegnaCondizioniModificate(f.Stato()))
         if (CondizioniInGioco* o = TrovaCondizioniInGioco(f)) o->MostraModificate(*mostra);

@@ -39,10 +39,6 @@ private:
     QLabel* segno_;
 };
 
-// A cell grid of the editors: no headers, no scroll bars, no selection or
-// in-place editing, every cell a centred item.
-QTableWidget* NuovaGrigliaCelle(QWidget* parent, const QString& nome, int righe, int colonne);
-
 // SegnalaCondizioniModificate: the system modified, "Condizioni Modificate:"
 // shown or hidden by the rule, the condition state redrawn.
 void SegnalaCondizioniModificate(Quintastella& f);

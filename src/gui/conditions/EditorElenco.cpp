@@ -19,6 +19,7 @@
 #include "core/system/GruppiCabala.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/ColFilUscite.h"
 #include "gui/conditions/ColonneFiltroMatr.h"
@@ -103,10 +104,11 @@ void ModelloColonneFiltro::TutteCambiate() {
 // ------------------------------------------------------------ the grid
 
 QTableView* NuovaGrigliaElenco(QWidget* genitore, ModelloColonneFiltro* modello, const std::vector<int>& larghezze) {
-    auto* g = new QTableView(genitore);
-    g->setObjectName("MSFGrande");
-    g->setModel(modello);
-    g->verticalHeader()->hide();
+    QTableView* g = NuovaVista(genitore, "MSFGrande", modello,
+                               {.IntestazioniRighe = false,
+                                .Selezione = QAbstractItemView::ContiguousSelection,
+                                .SelezioneDi = QAbstractItemView::SelectRows});
+    // Rows lower than the style's smallest: the minimum goes first.
     g->verticalHeader()->setMinimumSectionSize(1);
     g->verticalHeader()->setDefaultSectionSize(DaTwip(230));
     g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -116,9 +118,6 @@ QTableView* NuovaGrigliaElenco(QWidget* genitore, ModelloColonneFiltro* modello,
     testata.setPixelSize(11);
     g->horizontalHeader()->setFont(testata);
     for (size_t c = 0; c < larghezze.size(); ++c) g->setColumnWidth(static_cast<int>(c), DaTwip(larghezze[c]));
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setWordWrap(true);
     return g;
 }

@@ -29,6 +29,7 @@
 #include "gui/app/Aiuto.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditoriCifre.h"
 #include "gui/conditions/EditoriForma.h"
@@ -187,7 +188,7 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     for (const GrigliaTabella& sg : specifiche) {
         const int righe = sg.Righe, valori = sg.NumValori;
         const int colonne = ColonnaAttiva() >= 0 ? ColonnaAttiva() + 1 : primaColonna_ + valori;
-        QTableWidget* g = NuovaGrigliaCelle(this, QString::fromStdString(sg.Nome), righe, colonne);
+        QTableWidget* g = NuovaGriglia(this, QString::fromStdString(sg.Nome), righe, colonne, AspettoCelle());
         griglie_.push_back({g, prima, righe, valori});
         if (!griglia_) griglia_ = g;
         g->setMouseTracking(true);
@@ -313,7 +314,7 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
         }
     if (d_.ElencoGeneri) {
         const int righe = static_cast<int>(std::max(d_.VociElenco.size(), d_.Righe.size()));
-        elenco_ = NuovaGrigliaCelle(this, "MSFlexGrid5", righe, 1);
+        elenco_ = NuovaGriglia(this, "MSFlexGrid5", righe, 1, AspettoCelle());
         elenco_->setColumnWidth(0, std::max(DaTwip(1730), elenco_->fontMetrics().horizontalAdvance("Interruzioni consecutivi") + 12));
         int a = 2 * elenco_->frameWidth();
         for (int r = 0; r < righe; ++r) {
@@ -330,7 +331,7 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
 
     if (schemi || d_.ColonnaCancella) {
         // The clear column: "<--Canc." beside each row.
-        cancella_ = NuovaGrigliaCelle(this, "MSFlCancella", n, 1);
+        cancella_ = NuovaGriglia(this, "MSFlCancella", n, 1, AspettoCelle());
         cancella_->installEventFilter(this);
         cancella_->viewport()->installEventFilter(this);
         cancella_->setColumnWidth(0, std::max(DaTwip(700), cancella_->fontMetrics().horizontalAdvance("<--Canc.") + 10));
@@ -344,7 +345,7 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     }
     if (schemi) {
         // The pattern grid: a coloured strip, then the five cells.
-        schemi_ = NuovaGrigliaCelle(this, "MSFColFil", n, 6);
+        schemi_ = NuovaGriglia(this, "MSFColFil", n, 6, AspettoCelle());
         schemi_->installEventFilter(this);
         schemi_->viewport()->installEventFilter(this);
         schemi_->setMouseTracking(true);
@@ -390,8 +391,7 @@ EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabell
     const int valoriAnni = std::clamp<int>(statistica_.Massimo - statistica_.Minimo + 1, 1, MaxValoriAnnuali);
     anni_ = new QTableWidget(0, valoriAnni + 1, annuale_);
     anni_->setObjectName("MSFlexGrid1");
-    anni_->verticalHeader()->hide();
-    anni_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PreparaGriglia(anni_, {.IntestazioniRighe = false});
     QStringList teste{""};
     for (int v = 0; v < valoriAnni; ++v) teste << QString(" %1").arg(statistica_.Minimo + v);
     anni_->setHorizontalHeaderLabels(teste);

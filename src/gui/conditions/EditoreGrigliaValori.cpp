@@ -17,6 +17,7 @@
 
 #include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/PannelloStatistiche.h"
 #include "core/conditions/MappaCondizioni.h"
@@ -71,8 +72,9 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
     const FormaGrigliaValori& f0 = d_.Generi.front().Forma;
 
     // The value grid.
-    valori_ = NuovaGrigliaCelle(this, "MSFlexGrid2", f0.Righe + 1, f0.Colonne + 1);
-    valori_->setSelectionMode(QAbstractItemView::SingleSelection);
+    AspettoGriglia aspettoValori = AspettoCelle();
+    aspettoValori.Selezione = QAbstractItemView::SingleSelection;
+    valori_ = NuovaGriglia(this, "MSFlexGrid2", f0.Righe + 1, f0.Colonne + 1, aspettoValori);
     // The cursor tints its cell, so the cell's state still shows through.
     QPalette tinta = valori_->palette();
     tinta.setColor(QPalette::Highlight, QColor(0, 0, 160, 80));
@@ -93,7 +95,7 @@ EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const Descriz
     valori_->viewport()->setMouseTracking(true);
 
     // The kinds and their boxes.
-    generi_ = NuovaGrigliaCelle(this, "MSFlexGrid1", nGeneri, 1);
+    generi_ = NuovaGriglia(this, "MSFlexGrid1", nGeneri, 1, AspettoCelle());
     for (int g = 0; g < nGeneri; ++g)
         generi_->item(g, 0)->setText(QString::fromStdString(d_.Generi[static_cast<size_t>(g)].Nome));
     Dimensiona(generi_, DaTwip(d_.LarghezzaGeneri), DaTwip(nGeneri * d_.AltezzaRigaGeneri));

@@ -12,6 +12,7 @@
 
 #include "core/misure/TabelleCondizioni.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/conditions/EditorCellaGriglia.h"
 #include "gui/app/TastiCifre.h"
 
@@ -30,14 +31,12 @@ GrigliaIntervalli::GrigliaIntervalli(const FormaRigheIntervalli& forma, std::fun
     const int righe = f_.Righe();
     griglia_ = new QTableWidget(righe + 1, 10, this);
     griglia_->setObjectName("MSFPunti");
-    griglia_->horizontalHeader()->hide();
-    griglia_->verticalHeader()->hide();
-    griglia_->horizontalHeader()->setMinimumSectionSize(1);
-    griglia_->verticalHeader()->setMinimumSectionSize(1);
-    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
-    griglia_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    griglia_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PreparaGriglia(griglia_, {.Intestazioni = false,
+                              .IntestazioniRighe = false,
+                              .SezioneMinima = 1,
+                              .Selezione = QAbstractItemView::SingleSelection,
+                              .BarraOrizzontale = false,
+                              .BarraVerticale = false});
     QFont carattere = griglia_->font();
     carattere.setPointSize(8);
     griglia_->setFont(carattere);

@@ -21,6 +21,7 @@
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditorCondizioni.h"
 #include "gui/app/TastoPremuto.h"
@@ -58,15 +59,14 @@ InsCondizione::InsCondizione(Quintastella& finestra, QWidget* parent)
 
     griglia_ = new QTableWidget(1, 10, this);
     griglia_->setObjectName("MSFLStatistiche");
-    griglia_->verticalHeader()->hide();
-    griglia_->verticalHeader()->setDefaultSectionSize(DaTwip(255));
+    PreparaGriglia(griglia_, {.IntestazioniRighe = false,
+                              .Selezione = QAbstractItemView::NoSelection,
+                              .TabTraCelle = false,
+                              .AltezzaRighe = DaTwip(255)});
     griglia_->horizontalHeader()->setFixedHeight(DaTwip(450));
     griglia_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     griglia_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     griglia_->horizontalHeader()->setStyleSheet("QHeaderView::section { font-size: 8pt; }");
-    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    griglia_->setSelectionMode(QAbstractItemView::NoSelection);
-    griglia_->setTabKeyNavigation(false);
     griglia_->setMouseTracking(true);
     for (int c = 0; c < 10; ++c) griglia_->setColumnWidth(c, DaTwip(LarghezzeColonne[static_cast<size_t>(c)]));
     griglia_->installEventFilter(this);

@@ -17,6 +17,7 @@
 #include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/SceltaDaA.h"
@@ -40,16 +41,15 @@ EditorCondizioni::Impostazione Impostazioni(TipoGruppi tipo) {
 }
 
 QTableWidget* GrigliaCondizioni(QWidget* parent, const QString& nome) {
-    auto* g = new QTableWidget(0, 2, parent);
-    g->setObjectName(nome);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(DaTwip(300));
+    AspettoGriglia aspetto;
+    aspetto.IntestazioniRighe = false;
+    aspetto.AltezzaRighe = DaTwip(300);
+    aspetto.Selezione = QAbstractItemView::NoSelection;
+    aspetto.TabTraCelle = false;
+    QTableWidget* g = NuovaGriglia(parent, nome, 0, 2, aspetto);
     g->setColumnWidth(0, DaTwip(2880));
     g->setColumnWidth(1, DaTwip(500));
     g->horizontalHeader()->setStretchLastSection(true);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::NoSelection);
-    g->setTabKeyNavigation(false);
     g->setMinimumSize(DaTwip(3500), DaTwip(300) * 12);
     // The current cell light cyan, the name column current.
     QObject::connect(g, &QTableWidget::currentCellChanged, g, [g](int r, int c, int rp, int cp) {
@@ -170,15 +170,13 @@ Links::Links(Quintastella& f, TipoGruppi tipo, QWidget* parent) : EditorCondizio
 
     corniceStatistiche_ = new QGroupBox(link ? "Statistiche del Link:" : "Statistiche del Quadro:", this);
     corniceStatistiche_->setObjectName("Frame1_4");
-    statistiche_ = new QTableWidget(link ? 201 : 3001, 2, corniceStatistiche_);
-    statistiche_->setObjectName("MSFColFilRis");
-    statistiche_->horizontalHeader()->hide();
-    statistiche_->verticalHeader()->hide();
-    statistiche_->verticalHeader()->setDefaultSectionSize(DaTwip(220));
+    AspettoGriglia aspettoStatistiche;
+    aspettoStatistiche.Intestazioni = aspettoStatistiche.IntestazioniRighe = false;
+    aspettoStatistiche.AltezzaRighe = DaTwip(220);
+    statistiche_ = NuovaGriglia(corniceStatistiche_, "MSFColFilRis", link ? 201 : 3001, 2, aspettoStatistiche);
     // The first column holds the four digits of the points up to 3000.
     statistiche_->setColumnWidth(0, DaTwip(510));
     statistiche_->setColumnWidth(1, DaTwip(960));
-    statistiche_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     statistiche_->setFixedWidth(DaTwip(510 + 960) + 24);
     for (int r = 0; r < statistiche_->rowCount(); ++r) {
         for (int c = 0; c < 2; ++c) {

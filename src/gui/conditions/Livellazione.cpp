@@ -11,6 +11,7 @@
 #include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 
 namespace {
 
@@ -22,24 +23,15 @@ constexpr int ColMin[2] = {1, 41};
 constexpr int ColMax[2] = {2, 42};
 
 QTableWidget* NuovaGriglia(QWidget* parent, const char* nome, int colonne) {
-    auto* g = new QTableWidget(NumLivelli + 1, colonne, parent);
-    g->setObjectName(nome);
-    g->horizontalHeader()->hide();
-    g->horizontalHeader()->setMinimumSectionSize(1);
-    g->verticalHeader()->setMinimumSectionSize(1);
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    AspettoGriglia aspetto = AspettoCelle();
+    aspetto.Selezione = QAbstractItemView::SingleSelection;
+    aspetto.BarraOrizzontale = aspetto.BarraVerticale = true;
+    QTableWidget* g = NuovaGriglia(parent, nome, NumLivelli + 1, colonne, aspetto);
     g->setStyleSheet("QTableWidget { background-color: rgb(128, 255, 255); gridline-color: rgb(192, 192, 192); }");
     const QColor faccia = g->palette().color(QPalette::Button);
     for (int r = 0; r <= NumLivelli; ++r) {
         g->setRowHeight(r, DaTwip(r == 0 ? 450 : 280));
-        for (int c = 0; c < colonne; ++c) {
-            auto* it = new QTableWidgetItem();
-            it->setTextAlignment(Qt::AlignCenter);
-            it->setBackground(faccia);
-            g->setItem(r, c, it);
-        }
+        for (int c = 0; c < colonne; ++c) g->item(r, c)->setBackground(faccia);
     }
     return g;
 }

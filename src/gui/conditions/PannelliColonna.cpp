@@ -13,19 +13,18 @@
 #include "core/conditions/ElencoColonneFiltro.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
-#include "gui/system/GrigliaFissa.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/system/PannelloFrequenze.h"
 
 namespace {
 
 QTableWidget* GrigliaPiccola(QWidget* genitore, const char* nome, int righe, int colonne) {
-    auto* g = new QTableWidget(righe, colonne, genitore);
-    g->setObjectName(nome);
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->verticalHeader()->setDefaultSectionSize(DaTwip(320));
+    AspettoGriglia aspetto;
+    aspetto.IntestazioniRighe = false;
+    aspetto.Selezione = QAbstractItemView::SingleSelection;
+    aspetto.BarraOrizzontale = false;
+    aspetto.AltezzaRighe = DaTwip(320);
+    QTableWidget* g = NuovaGriglia(genitore, nome, righe, colonne, aspetto);
     g->horizontalHeader()->setFixedHeight(DaTwip(320));
     return g;
 }

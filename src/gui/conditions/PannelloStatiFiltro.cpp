@@ -10,7 +10,7 @@
 #include "core/conditions/CelleConteggio.h"
 #include "core/conditions/ProtocolloEditor.h"
 #include "gui/app/Geometria.h"
-#include "gui/system/GrigliaFissa.h"
+#include "gui/app/GrigliaFissa.h"
 
 namespace {
 const QColor Presenza(0, 255, 255), Recupero(255, 0, 0), Rosa(255, 192, 192), Pesca(255, 224, 192);

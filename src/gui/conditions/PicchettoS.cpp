@@ -16,9 +16,9 @@
 #include "core/archive/FileArchivio.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/archive/Ricerca.h"
 #include "gui/conditions/EditorCellaGriglia.h"
-#include "gui/system/GrigliaFissa.h"
 
 namespace {
 
@@ -133,8 +133,9 @@ PicchettoS::PicchettoS(Programma& p, Domande& d, QWidget* parent)
 }
 
 void PreparaGrigliaPicchetto(QTableWidget* g, int twipNumero, int twipValore) {
-    PreparaGrigliaFissa(g, 0, DaTwip(350));
-    g->setFrameShape(QFrame::StyledPanel);
+    AspettoGriglia aspetto = AspettoFisso();
+    aspetto.Cornice = QFrame::StyledPanel;
+    PreparaGrigliaFissa(g, 0, DaTwip(350), aspetto);
     int larghezza = 0;
     for (int c = 0; c < 10; ++c) {
         g->setColumnWidth(c, DaTwip(c % 2 ? twipValore : twipNumero));

@@ -23,12 +23,12 @@
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/EditorCellaGriglia.h"
 #include "gui/conditions/PicchettoS.h"
 #include "gui/app/QuadranteNumeri.h"
 #include "gui/system/GestioneSalva.h"
-#include "gui/system/GrigliaFissa.h"
 #include "gui/system/GestioneUnione.h"
 #include "gui/app/TastoPremuto.h"
 
@@ -73,8 +73,9 @@ QTableWidgetItem* Cella(QTableWidget* g, int r, int c) {
 }
 
 void GrigliaSemplice(QTableWidget* g) {
-    PreparaGrigliaFissa(g, 0, 0);
-    g->setFrameShape(QFrame::StyledPanel);
+    AspettoGriglia aspetto = AspettoFisso();
+    aspetto.Cornice = QFrame::StyledPanel;
+    PreparaGriglia(g, aspetto);
 }
 
 }  // namespace
@@ -127,11 +128,10 @@ void PicchettoSomma::CostruisciGriglie() {
     grande_ = new QTableWidget(MaxRighePicchetto, 3, this);
     grande_->setObjectName("MSFGrande");
     grande_->setHorizontalHeaderLabels({"N°", "Numeri", "N° Picc."});
-    grande_->verticalHeader()->hide();
-    grande_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grande_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grande_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grande_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PreparaGriglia(grande_, {.IntestazioniRighe = false,
+                             .Selezione = QAbstractItemView::ContiguousSelection,
+                             .SelezioneDi = QAbstractItemView::SelectRows,
+                             .BarraOrizzontale = false});
     grande_->setWordWrap(true);
     grande_->setTextElideMode(Qt::ElideNone);
     // A set of 50 numbers fits its three lines.

@@ -17,6 +17,7 @@
 #include "core/program/ProcedureCondizioni.h"
 #include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/app/Disegni.h"
 #include "gui/conditions/RegistroEditori.h"
@@ -27,13 +28,6 @@ constexpr int SlotPosizione = 81;
 constexpr int Larghezza = 9735;
 constexpr int AltezzaMinima = 7110;
 const QColor CianoChiaro(0, 255, 255);
-
-QTableWidgetItem* Cella(const QString& testo, bool centrata) {
-    auto* c = new QTableWidgetItem(testo);
-    c->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    c->setTextAlignment(centrata ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    return c;
-}
 
 // Ids whose row opens no editor.
 bool SenzaEditore(int id) { return id == 0 || (id >= 42 && id <= 44) || (id >= 88 && id <= 99); }
@@ -117,34 +111,32 @@ RendimentoCondizione::RendimentoCondizione(Quintastella& finestra, QWidget* pare
 
 void RendimentoCondizione::PreparaGriglie() {
     pronostico_->setHorizontalHeaderLabels({"Valore", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"});
-    pronostico_->verticalHeader()->hide();
+    PreparaGriglia(pronostico_, {.IntestazioniRighe = false,
+                                 .Selezione = QAbstractItemView::NoSelection,
+                                 .BarraOrizzontale = false,
+                                 .BarraVerticale = false,
+                                 .Fuoco = false,
+                                 .AltezzaRighe = DaTwip(450)});
     pronostico_->horizontalHeader()->setFixedHeight(DaTwip(450));
-    pronostico_->verticalHeader()->setDefaultSectionSize(DaTwip(450));
     const int larghezze[6] = {550, 750, 870, 700, 700, 620};  // "Frequenza" whole in its heading
     for (int c = 0; c < 6; ++c) pronostico_->setColumnWidth(c, DaTwip(larghezze[c]));
     for (int h = 0; h <= 5; ++h) {
-        pronostico_->setItem(h, 0, Cella(QString("%1 =").arg(h), true));
-        for (int c = 1; c < 6; ++c) pronostico_->setItem(h, c, Cella("", true));
+        pronostico_->setItem(h, 0, NuovaCella(QString("%1 =").arg(h)));
+        for (int c = 1; c < 6; ++c) pronostico_->setItem(h, c, NuovaCella(""));
     }
-    pronostico_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pronostico_->setSelectionMode(QAbstractItemView::NoSelection);
-    pronostico_->setFocusPolicy(Qt::NoFocus);
-    pronostico_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pronostico_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pronostico_->setFixedSize(DaTwip(4170) + 4, DaTwip(450 * 7) + 4);
 
-    risultati_->verticalHeader()->hide();
+    PreparaGriglia(risultati_, {.IntestazioniRighe = false,
+                                .Selezione = QAbstractItemView::NoSelection,
+                                .BarraOrizzontale = false,
+                                .AltezzaRighe = DaTwip(255)});
     risultati_->horizontalHeader()->setFixedHeight(DaTwip(350));
-    risultati_->verticalHeader()->setDefaultSectionSize(DaTwip(255));
     // The id column is narrower than the others: it only has to be readable.
     const int colonne[4] = {1800, 950, 900, 700};
     for (int c = 0; c < 4; ++c) risultati_->setColumnWidth(c, DaTwip(colonne[c]));
     risultati_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     risultati_->horizontalHeader()->setSectionsClickable(true);
-    risultati_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    risultati_->setSelectionMode(QAbstractItemView::NoSelection);
     risultati_->setFixedWidth(DaTwip(1800 + 950 + 900 + 700) + risultati_->verticalScrollBar()->sizeHint().width() + 4);
-    risultati_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (QTableWidget* g : {risultati_, pronostico_}) g->horizontalHeader()->setStyleSheet("QHeaderView { font-size: 8pt; }");
 }
 
@@ -177,10 +169,10 @@ void RendimentoCondizione::MostraRighe() {
     risultati_->setRowCount(static_cast<int>(righe_.size()));
     for (int i = 0; i < static_cast<int>(righe_.size()); ++i) {
         const RigaRendimento& x = righe_[static_cast<size_t>(i)];
-        risultati_->setItem(i, 0, Cella(QString::fromStdString(x.Condizione), false));
-        risultati_->setItem(i, 1, Cella(QString::number(x.Sbagliata), true));
-        risultati_->setItem(i, 2, Cella(QString::number(x.Indovinata), true));
-        risultati_->setItem(i, 3, Cella(QString::number(x.Id), true));
+        risultati_->setItem(i, 0, NuovaCella(QString::fromStdString(x.Condizione), Qt::AlignLeft | Qt::AlignVCenter));
+        risultati_->setItem(i, 1, NuovaCella(QString::number(x.Sbagliata)));
+        risultati_->setItem(i, 2, NuovaCella(QString::number(x.Indovinata)));
+        risultati_->setItem(i, 3, NuovaCella(QString::number(x.Id)));
     }
     risultati_->setUpdatesEnabled(true);
     spostamento_ = false;

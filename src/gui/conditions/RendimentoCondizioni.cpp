@@ -25,6 +25,7 @@
 #include "core/conditions/NatiStanchi.h"
 #include "core/conditions/SchedeCondizioni.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/GestioneCondiz.h"
 #include "gui/app/TastoPremuto.h"
@@ -78,13 +79,6 @@ public:
     }
 };
 
-QTableWidgetItem* Cella(const QString& testo, Qt::ItemFlags flags = Qt::ItemIsEnabled) {
-    auto* c = new QTableWidgetItem(testo);
-    c->setFlags(flags);
-    c->setTextAlignment(Qt::AlignCenter);
-    return c;
-}
-
 }  // namespace
 
 RendimentoCondizioni::RendimentoCondizioni(Quintastella& finestra, QWidget* parent)
@@ -104,15 +98,14 @@ RendimentoCondizioni::RendimentoCondizioni(Quintastella& finestra, QWidget* pare
     frequenza_ = new QTableWidget(0, 0, this);
     frequenza_->setObjectName("MSFrequenza");
     frequenza_->horizontalHeader()->setFixedHeight(DaTwip(500));
-    frequenza_->horizontalHeader()->setDefaultSectionSize(DaTwip(500));
+    PreparaGriglia(frequenza_, {.Selezione = QAbstractItemView::NoSelection,
+                                .TabTraCelle = false,
+                                .AltezzaRighe = DaTwip(255),
+                                .LarghezzaColonne = DaTwip(500)});
     frequenza_->horizontalHeader()->setMinimumSectionSize(DaTwip(300));
     frequenza_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     frequenza_->verticalHeader()->setFixedWidth(DaTwip(1600));
-    frequenza_->verticalHeader()->setDefaultSectionSize(DaTwip(255));
     frequenza_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    frequenza_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    frequenza_->setSelectionMode(QAbstractItemView::NoSelection);
-    frequenza_->setTabKeyNavigation(false);
     frequenza_->setCornerButtonEnabled(false);
     frequenza_->setMouseTracking(true);
     frequenza_->installEventFilter(this);
@@ -302,7 +295,9 @@ void RendimentoCondizioni::MostraGruppi(const Raggruppamento& r) {
     for (int k = 0; k < colonne; ++k) {
         const VettoreArchivio& v = vettori_[static_cast<size_t>(k)];
         frequenza_->setHorizontalHeaderItem(k, new QTableWidgetItem(QString::number(v.Conteggio)));
-        for (int g = 0; g < righe; ++g) frequenza_->setItem(g, k, Cella(QString::number(v.Valori[static_cast<size_t>(g)])));
+        for (int g = 0; g < righe; ++g)
+            frequenza_->setItem(g, k, NuovaCella(QString::number(v.Valori[static_cast<size_t>(g)]), Qt::AlignCenter,
+                                                 Qt::ItemIsEnabled));
     }
     for (int g = 0; g < righe; ++g)
         frequenza_->setVerticalHeaderItem(
@@ -356,10 +351,12 @@ void RendimentoCondizioni::LeggiScheda() {
     const std::optional<Messaggio> danno = ::LeggiScheda(p_.Cartella, nomeScheda_, stato_);
     riempimento_ = true;
     for (int g = 1; g <= NumGruppiArchivio; ++g) {
-        QTableWidgetItem* nome = Cella(QString::fromUtf8(GruppiCondizioniArchivio(g).Nome), Qt::ItemIsEnabled);
+        QTableWidgetItem* nome =
+            NuovaCella(QString::fromUtf8(GruppiCondizioniArchivio(g).Nome), Qt::AlignCenter, Qt::ItemIsEnabled);
         nome->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         seleziona_->setItem(g - 1, 0, nome);
-        auto* c = Cella(stato_[static_cast<size_t>(g)] == 0 ? Attiva : Disattiva, Qt::ItemIsEnabled | Qt::ItemIsEditable);
+        auto* c = NuovaCella(stato_[static_cast<size_t>(g)] == 0 ? Attiva : Disattiva, Qt::AlignCenter,
+                             Qt::ItemIsEnabled | Qt::ItemIsEditable);
         seleziona_->setItem(g - 1, 1, c);
     }
     riempimento_ = false;

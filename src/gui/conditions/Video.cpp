@@ -23,6 +23,7 @@
 #include "core/system/Pronostico.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/printing/StampaCattura.h"
@@ -157,11 +158,10 @@ Video::Video(Quintastella& finestra, QWidget* parent) : QWidget(parent), f_(fine
         auto* t = new QTableWidget(righe, colonne, this);
         t->setObjectName(QString("MSFlex_%1").arg(g));
         t->setGeometry(DaTwip(r.x()), DaTwip(r.y()), DaTwip(r.width()), DaTwip(r.height()));
-        t->horizontalHeader()->hide();
-        t->verticalHeader()->hide();
-        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        t->setSelectionMode(QAbstractItemView::NoSelection);
-        t->setFocusPolicy(Qt::NoFocus);
+        PreparaGriglia(t, {.Intestazioni = false,
+                           .IntestazioniRighe = false,
+                           .Selezione = QAbstractItemView::NoSelection,
+                           .Fuoco = false});
         QFont ft = t->font();
         ft.setPixelSize(10);
         t->setFont(ft);

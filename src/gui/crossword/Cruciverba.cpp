@@ -22,6 +22,7 @@
 #include "core/crossword/ProspettoCruciverba.h"
 #include "core/crossword/SviluppoCruciverba.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/crossword/CruciverbaApri.h"
 #include "gui/crossword/CruciverbaSpoglio.h"
 #include "gui/printing/AnteprimaPagine.h"
@@ -178,8 +179,7 @@ Cruciverba::Cruciverba(Programma& p, Domande& d, Azioni azioni, QWidget* parent)
     }
     avanzato_->setObjectName("MSFlexGrid1");
     avanzato_->setHorizontalHeaderLabels({"Lunghezza", "Fisse", "Sistemi", "Garanzia"});
-    avanzato_->verticalHeader()->hide();
-    avanzato_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PreparaGriglia(avanzato_, {.IntestazioniRighe = false});
     for (int L = 5; L <= 25; ++L)
         for (int f = 0; f <= 3; ++f) {
             const int r = GruppoLinea(L, f) - 1;

@@ -20,6 +20,7 @@
 #include "core/app/TestoFile.h"
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/printing/StampaCattura.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/ticketoffice/TavolozzaColori.h"
@@ -55,16 +56,14 @@ void ColoreTesto(QWidget* w, const QColor& c) {
 }
 
 QTableWidget* GrigliaCedolina(QWidget* genitore, const char* nome) {
-    auto* g = new QTableWidget(genitore);
-    g->setObjectName(nome);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::NoSelection);
-    g->setFocusPolicy(Qt::NoFocus);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setFrameShape(QFrame::Box);
+    QTableWidget* g = NuovaGriglia(genitore, nome, 0, 0,
+                                   {.Intestazioni = false,
+                                    .IntestazioniRighe = false,
+                                    .Selezione = QAbstractItemView::NoSelection,
+                                    .BarraOrizzontale = false,
+                                    .BarraVerticale = false,
+                                    .Fuoco = false,
+                                    .Cornice = QFrame::Box});
     g->setFrameShadow(QFrame::Plain);
     return g;
 }

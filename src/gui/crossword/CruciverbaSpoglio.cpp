@@ -15,6 +15,7 @@
 #include "core/program/ProcedureProgramma.h"
 #include "core/crossword/Cruciverba.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/QuadranteNumeri.h"
 
 namespace {
@@ -28,18 +29,8 @@ const QColor InGioco(159, 159, 159);
 const QColor Chiusa(2, 2, 2);
 
 QTableWidget* Griglia(int righe, int colonne, const char* nome, QWidget* parent) {
-    auto* g = new QTableWidget(righe, colonne, parent);
-    g->setObjectName(nome);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int r = 0; r < righe; ++r)
-        for (int c = 0; c < colonne; ++c) {
-            auto* it = new QTableWidgetItem;
-            it->setTextAlignment(Qt::AlignCenter);
-            g->setItem(r, c, it);
-        }
-    return g;
+    return NuovaGriglia(parent, nome, righe, colonne,
+                        {.Intestazioni = false, .IntestazioniRighe = false, .CelleCentrate = true});
 }
 
 }  // namespace
@@ -72,9 +63,7 @@ CruciverbaSpoglio::CruciverbaSpoglio(Programma& p, Domande& d, QWidget* parent)
     euroGriglia_->setFixedSize(DaTwip(4665) + 4, DaTwip(465));
     connect(euroGriglia_, &QTableWidget::cellClicked, this, [this](int, int c) { CommutaEuro(c + 1); });
 
-    numeri_->horizontalHeader()->hide();
-    numeri_->verticalHeader()->hide();
-    numeri_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PreparaGriglia(numeri_, {.Intestazioni = false, .IntestazioniRighe = false});
     for (int r = 0; r < 5; ++r) {
         numeri_->setRowHeight(r, DaTwip(3045 / 5));
         for (int c = 0; c < 10; ++c) {
@@ -144,9 +133,7 @@ CruciverbaSpoglio::CruciverbaSpoglio(Programma& p, Domande& d, QWidget* parent)
     totali_->setFixedSize(DaTwip(2800) + 4, DaTwip(280) * 8 + 4);
 
     risultati_->setObjectName("MSFPunT");
-    risultati_->verticalHeader()->hide();
-    risultati_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    risultati_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PreparaGriglia(risultati_, {.IntestazioniRighe = false, .SelezioneDi = QAbstractItemView::SelectRows});
     QStringList intestazioni;
     for (int c = 0; c < NumCategorie; ++c) intestazioni << QString::fromLatin1(NomeCategoria(c));
     intestazioni << "Linea" << "Tipo";

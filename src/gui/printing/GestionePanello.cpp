@@ -11,6 +11,7 @@
 #include "core/app/TestoFile.h"
 #include "core/printing/EditorTaratura.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 
 namespace {
 // The pair of position slots this window shares with the filter-column chooser.
@@ -26,12 +27,11 @@ GestionePanello::GestionePanello(Programma& p, Domande& domande, QWidget* parent
     griglia_ = new QTableWidget(0, 2, this);
     griglia_->setObjectName("MSFGestioneS");
     griglia_->setGeometry(10, 10, 310, 240);
-    griglia_->horizontalHeader()->hide();
-    griglia_->verticalHeader()->hide();
+    PreparaGriglia(griglia_, {.Intestazioni = false,
+                              .IntestazioniRighe = false,
+                              .Selezione = QAbstractItemView::SingleSelection});
     griglia_->setColumnWidth(0, 100);
     griglia_->setColumnWidth(1, 186);
-    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
     griglia_->installEventFilter(this);
     connect(griglia_, &QTableWidget::currentCellChanged, this, [this](int riga) {
         text1_->setText(riga >= 0 && griglia_->item(riga, 1) ? griglia_->item(riga, 1)->text() : QString());

@@ -20,6 +20,7 @@
 #include "core/app/TestoFile.h"
 #include "core/printing/Schedine.h"
 #include "core/printing/cPrinterPreview.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/printing/ImpostaStampa.h"
 #include "gui/printing/Stampanti.h"
@@ -84,10 +85,9 @@ void PannelloCreazone::Costruisci() {
         griglia_->setColumnWidth(i, 34);
         griglia_->setRowHeight(i, 22);
     }
-    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    griglia_->setSelectionMode(QAbstractItemView::NoSelection);
-    griglia_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    griglia_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PreparaGriglia(griglia_, {.Selezione = QAbstractItemView::NoSelection,
+                              .BarraOrizzontale = false,
+                              .BarraVerticale = false});
     for (int r = 0; r < 16; ++r)
         for (int c = 0; c < 16; ++c) {
             auto* cella = new QTableWidgetItem;

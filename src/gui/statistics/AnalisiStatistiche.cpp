@@ -22,6 +22,7 @@
 #include "gui/app/Dialoghi.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/ModelloStatistiche.h"
 #include "gui/app/QuadranteNumeri.h"
 #include "gui/statistics/UscitaGrigliaQt.h"
@@ -95,10 +96,8 @@ StatAnalisi::StatAnalisi(Programma& p, Domande& domande, QWidget* parent)
     dettagli_ = new QTableWidget(10, 2, this);
     dettagli_->setObjectName("MSFDettagli");
     dettagli_->setGeometry(Twip(7850, 120, 4700, 3485));
-    dettagli_->horizontalHeader()->hide();
-    dettagli_->verticalHeader()->hide();
-    dettagli_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dettagli_->setSelectionMode(QAbstractItemView::NoSelection);
+    PreparaGriglia(dettagli_,
+                   {.Intestazioni = false, .IntestazioniRighe = false, .Selezione = QAbstractItemView::NoSelection});
     dettagli_->setColumnWidth(0, DaTwip(2500));
     dettagli_->setColumnWidth(1, DaTwip(2100));
     for (int r = 0; r < 10; ++r) {

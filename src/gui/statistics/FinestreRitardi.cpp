@@ -27,6 +27,7 @@
 #include "core/program/CopiePronostico.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/app/SceltaDaA.h"
 #include "gui/conditions/EditorCondizioni.h"
@@ -45,8 +46,9 @@ const QColor Grigio(0xD8, 0xD8, 0xD8);
 // A small grid without headers: `righe` x widths (twips), every row `altezza`
 // twips high, centred texts, nothing editable; the area outside the cells in `fondo`.
 QTableWidget* Griglia(const char* nome, int righe, const std::vector<int>& larghezze, int altezza, const QColor& fondo) {
-    QTableWidget* g = NuovaGrigliaCelle(nullptr, nome, righe, static_cast<int>(larghezze.size()));
-    g->setFocusPolicy(Qt::NoFocus);
+    AspettoGriglia aspetto = AspettoCelle();
+    aspetto.Fuoco = false;
+    QTableWidget* g = NuovaGriglia(nullptr, nome, righe, static_cast<int>(larghezze.size()), aspetto);
     int w = 2, h = 2;
     for (size_t c = 0; c < larghezze.size(); ++c) {
         g->setColumnWidth(static_cast<int>(c), DaTwip(larghezze[c]));

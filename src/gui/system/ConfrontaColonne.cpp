@@ -27,6 +27,7 @@
 #include "core/system/Pronostico.h"
 #include "core/system/SistemaRisultato.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/TastiCifre.h"
 
 namespace {
@@ -192,9 +193,7 @@ ConfrontaColonne::ConfrontaColonne(Programma& p, Domande& d, std::function<bool(
     mostra->setAutoDefault(false);
     griglia_ = new QTableWidget(51, 2, segni_);
     griglia_->setObjectName("MSFSegni");
-    griglia_->horizontalHeader()->hide();
-    griglia_->verticalHeader()->hide();
-    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PreparaGriglia(griglia_, {.Intestazioni = false, .IntestazioniRighe = false});
     // The number column is a little wider than 350 twips, so " 50" is not cut.
     griglia_->setColumnWidth(0, DaTwip(500));
     griglia_->setColumnWidth(1, DaTwip(1100));

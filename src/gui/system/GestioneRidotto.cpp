@@ -15,6 +15,7 @@
 #include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/system/GrigliaElenco.h"
 
 namespace {
@@ -141,9 +142,7 @@ GestRidottiP::GestRidottiP(Programma& p, QWidget* parent)
         griglia_->setHorizontalHeaderItem(c, titolo);
     }
     griglia_->setWordWrap(true);
-    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    griglia_->setSelectionMode(QAbstractItemView::NoSelection);
-    griglia_->setTabKeyNavigation(false);
+    PreparaGriglia(griglia_, {.Selezione = QAbstractItemView::NoSelection, .TabTraCelle = false});
     griglia_->setMinimumSize(larghezza + 24, DaTwip(400) * 2 + DaTwip(450) * 6);
     griglia_->installEventFilter(this);
 

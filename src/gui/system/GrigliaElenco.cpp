@@ -11,6 +11,7 @@
 
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/app/Suoni.h"
 
@@ -25,14 +26,13 @@ const QColor ArancioChiaro(255, 224, 192);
 GrigliaElenco::GrigliaElenco(std::array<int, 3> larghezze, std::array<Qt::Alignment, 3> allineamenti, QWidget* parent)
     : QTableWidget(1, 3, parent), allineamenti_(allineamenti) {
     setObjectName("MSFGestioneS");
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(DaTwip(450));
+    PreparaGriglia(this, {.Intestazioni = false,
+                          .IntestazioniRighe = false,
+                          .Selezione = QAbstractItemView::NoSelection,
+                          .TabTraCelle = false,
+                          .AltezzaRighe = DaTwip(450)});
     for (int c = 0; c < 3; ++c) setColumnWidth(c, DaTwip(larghezze[c]));
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
     setWordWrap(true);
-    setTabKeyNavigation(false);
     connect(this, &QTableWidget::currentCellChanged, this, &GrigliaElenco::EvidenziaCorrente);
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
         emit DoppioClic();

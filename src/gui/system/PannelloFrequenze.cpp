@@ -1,4 +1,5 @@
 #include "gui/system/PannelloFrequenze.h"
+#include "gui/app/GrigliaFissa.h"
 
 #include <QHeaderView>
 #include <QLocale>
@@ -9,7 +10,6 @@
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/system/Pronostico.h"
-#include "gui/system/GrigliaFissa.h"
 
 namespace {
 constexpr int Px(int twip) { return (twip + 7) / 15; }
@@ -20,11 +20,12 @@ QTableWidget* GrigliaFigureArchivio(QWidget* genitore, const char* nome, int rig
                                     int altezzaRiga, const QStringList& intestazioni) {
     auto* g = new QTableWidget(righe, 6, genitore);
     g->setObjectName(nome);
-    PreparaGrigliaFissa(g, 0, Px(altezzaRiga), true);
-    g->horizontalHeader()->show();
+    AspettoGriglia aspetto = AspettoFisso(true);
+    aspetto.Intestazioni = true;
+    aspetto.BarraOrizzontale = false;
+    PreparaGrigliaFissa(g, 0, Px(altezzaRiga), aspetto);
     g->horizontalHeader()->setFixedHeight(Px(altezzaRiga) + 4);
     g->setHorizontalHeaderLabels(intestazioni);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int c = 0; c < 6; ++c) g->setColumnWidth(c, Px(larghezze[static_cast<size_t>(c)]));
     QFont f = g->font();
     f.setPixelSize(std::min(11, Px(altezzaRiga) - 2));

@@ -22,7 +22,7 @@
 #include "core/program/Azzeramenti.h"
 #include "core/program/ProcedureSistema.h"
 #include "core/system/RidottoPersonale.h"
-#include "gui/system/GrigliaFissa.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/system/PronosticoArchivio.h"
 #include "gui/system/PronosticoMusica.h"
 #include "gui/system/Sviluppatore.h"

@@ -9,7 +9,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/system/Pronostico.h"
-#include "gui/system/GrigliaFissa.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/system/PannelloFrequenze.h"
 
 namespace {

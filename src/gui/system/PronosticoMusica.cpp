@@ -1,4 +1,5 @@
 #include "gui/system/PronosticoMusica.h"
+#include "gui/app/GrigliaFissa.h"
 
 #include <fluidsynth.h>
 
@@ -11,7 +12,6 @@
 
 #include "core/program/Programma.h"
 #include "core/system/ElencoMidi.h"
-#include "gui/system/GrigliaFissa.h"
 
 namespace {
 
@@ -129,8 +129,9 @@ PronosticoMusica::PronosticoMusica(Programma& programma, QWidget* parent)
     setObjectName("Frame3");
     elenco_ = new QTableWidget(0, 1, this);
     elenco_->setObjectName("MSFGestioneS");
-    PreparaGrigliaFissa(elenco_, Px(2500), 0, true);
-    elenco_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AspettoGriglia aspetto = AspettoFisso(true);
+    aspetto.BarraOrizzontale = false;
+    PreparaGrigliaFissa(elenco_, Px(2500), 0, aspetto);
     elenco_->setGeometry(8, 18, Px(2500) + 20, 58);
     elenco_->setMouseTracking(true);
     connect(elenco_, &QTableWidget::cellEntered, this, [this](int r, int c) { elenco_->setCurrentCell(r, c); });

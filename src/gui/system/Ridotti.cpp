@@ -21,6 +21,7 @@
 #include "core/system/Pronostico.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/app/Quintastella.h"
 #include "gui/system/GestioneRidotto.h"
 #include "gui/system/GestioneSalva.h"
@@ -47,13 +48,12 @@ Ridotti::Ridotti(Programma& p, Domande& d, QWidget* parent)
     // The design list: row 0 the heading with the count, then one row per column.
     elenco_->setObjectName("MSFlexGrid1");
     elenco_->setColumnCount(2);
-    elenco_->horizontalHeader()->hide();
-    elenco_->verticalHeader()->hide();
+    PreparaGriglia(elenco_, {.Intestazioni = false,
+                             .IntestazioniRighe = false,
+                             .Selezione = QAbstractItemView::NoSelection,
+                             .TabTraCelle = false});
     elenco_->setColumnWidth(0, DaTwip(700));
     elenco_->setColumnWidth(1, DaTwip(2300));
-    elenco_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    elenco_->setSelectionMode(QAbstractItemView::NoSelection);
-    elenco_->setTabKeyNavigation(false);
     elenco_->setFixedWidth(DaTwip(700 + 2300) + 24);
     connect(elenco_, &QTableWidget::currentCellChanged, this, [this](int r, int c, int rp, int cp) {
         if (statoEditor_) return;
@@ -66,11 +66,10 @@ Ridotti::Ridotti(Programma& p, Domande& d, QWidget* parent)
     cornice0_->setObjectName("FramCV_0");
     caselle_->setParent(cornice0_);
     caselle_->setObjectName("MSFCV");
-    caselle_->horizontalHeader()->hide();
-    caselle_->verticalHeader()->hide();
-    caselle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    caselle_->setSelectionMode(QAbstractItemView::NoSelection);
-    caselle_->setTabKeyNavigation(false);
+    PreparaGriglia(caselle_, {.Intestazioni = false,
+                              .IntestazioniRighe = false,
+                              .Selezione = QAbstractItemView::NoSelection,
+                              .TabTraCelle = false});
     caselle_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     caselle_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     caselle_->setFixedSize(DaTwip(4800), DaTwip(1800));

@@ -33,6 +33,7 @@
 #include "gui/app/EtichettaCliccabile.h"
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/checking/Confrontiamo.h"
 #include "gui/checking/Spoglio.h"
 #include "gui/printing/ImpostaStampa.h"
@@ -266,12 +267,11 @@ void CedolinaConDisegno::CostruisciSelezione() {
     selezione_->setAutoFillBackground(true);
     // A pixel a column wider than its first design (3465) for the numbers' leading blank.
     numeri_ = Figlio(new QTableWidget(5, 10, selezione_), "MsCasuale", QRect(DaTwip(120), 24, DaTwip(3480), DaTwip(2850)));
-    numeri_->horizontalHeader()->hide();
-    numeri_->verticalHeader()->hide();
-    numeri_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    numeri_->setSelectionMode(QAbstractItemView::NoSelection);
-    numeri_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    numeri_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PreparaGriglia(numeri_, {.Intestazioni = false,
+                             .IntestazioniRighe = false,
+                             .Selezione = QAbstractItemView::NoSelection,
+                             .BarraOrizzontale = false,
+                             .BarraVerticale = false});
     QFont piccolo = numeri_->font();
     piccolo.setPointSize(8);
     numeri_->setFont(piccolo);

@@ -21,6 +21,7 @@
 #include "core/ticketoffice/Clienti.h"
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/app/Disegni.h"
@@ -41,7 +42,7 @@ void Scrivi(QTableWidget* g, int r, int c, const std::string& t) {
     it->setTextAlignment(c == 0 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
 }
 
-void PreparaGriglia(QTableWidget* g) {
+void PreparaGrigliaClienti(QTableWidget* g) {
     g->setColumnCount(5);
     const char* titoli[] = {"", "Nome e Cognome", "Telefono", "Indirizzo", "Note"};
     const int larghezze[] = {350, 2000, 1200, 1670, 4900};
@@ -55,10 +56,9 @@ void PreparaGriglia(QTableWidget* g) {
         g->setColumnWidth(c, DaTwip(larghezze[c]));
     }
     g->horizontalHeader()->setFixedHeight(DaTwip(380));
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(DaTwip(300));
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::NoSelection);
+    PreparaGriglia(g, {.IntestazioniRighe = false,
+                       .Selezione = QAbstractItemView::NoSelection,
+                       .AltezzaRighe = DaTwip(300)});
     g->setRowCount(1);
     QObject::connect(g, &QTableWidget::currentCellChanged, g, [g](int r, int c, int r0, int c0) {
         if (QTableWidgetItem* it = g->item(r0, c0)) it->setBackground(QBrush());
@@ -113,8 +113,8 @@ void DatiClienti::Costruisci() {
     clienti_ = Figlio(new QTableWidget(this), "MSFlNomiClienti", {8, 24, LarghezzaGriglia, 400});
     label2_ = Figlio(new QLabel("Scheda del Sistema:", this), "Label2", {SinistraScheda, 4, LarghezzaGriglia, 20});
     scheda_ = Figlio(new QTableWidget(this), "MSFlPartec", {SinistraScheda, 24, LarghezzaGriglia, 400});
-    PreparaGriglia(clienti_);
-    PreparaGriglia(scheda_);
+    PreparaGrigliaClienti(clienti_);
+    PreparaGrigliaClienti(scheda_);
     editore_ = Figlio(new QLineEdit(clienti_->viewport()), "Text1", {0, 0, 10, 10});
     editore_->hide();
     editore_->installEventFilter(this);

@@ -30,6 +30,7 @@
 #include "gui/app/Disegni.h"
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/checking/Confrontiamo.h"
 #include "gui/checking/Spoglio.h"
 #include "gui/printing/ImpostaStampa.h"
@@ -128,10 +129,9 @@ void GestRidotti::Costruisci() {
     elenco_->horizontalHeader()->setFixedHeight(DaTwip(560));
     elenco_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     elenco_->horizontalHeader()->setSectionsClickable(true);
-    elenco_->verticalHeader()->hide();
-    elenco_->verticalHeader()->setDefaultSectionSize(DaTwip(320));
-    elenco_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    elenco_->setSelectionMode(QAbstractItemView::NoSelection);
+    PreparaGriglia(elenco_, {.IntestazioniRighe = false,
+                             .Selezione = QAbstractItemView::NoSelection,
+                             .AltezzaRighe = DaTwip(320)});
     connect(elenco_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { Ordina(c); });
     connect(elenco_, &QTableWidget::currentCellChanged, this, [this](int r, int c, int r0, int c0) {
         if (r0 >= 0 && c0 >= 0)
@@ -147,12 +147,11 @@ void GestRidotti::Costruisci() {
     // The forecast.
     frame_[1] = Figlio(new QGroupBox("Pronostico", this), "Frame1", {6, 256, larghezzaElenco + 12, 200});
     griglia_ = Figlio(new GrigliaPronosticoRidotto(5, 10, frame_[1]), "MSFlexGrid3", {8, 20, 404, 127});
-    griglia_->horizontalHeader()->hide();
-    griglia_->verticalHeader()->hide();
-    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    griglia_->setSelectionMode(QAbstractItemView::NoSelection);
-    griglia_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    griglia_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PreparaGriglia(griglia_, {.Intestazioni = false,
+                              .IntestazioniRighe = false,
+                              .Selezione = QAbstractItemView::NoSelection,
+                              .BarraOrizzontale = false,
+                              .BarraVerticale = false});
     for (int c = 0; c < 10; ++c) griglia_->setColumnWidth(c, 40);
     for (int r = 0; r < 5; ++r) griglia_->setRowHeight(r, 25);
     for (int n = 1; n <= 50; ++n) {
@@ -194,10 +193,9 @@ void GestRidotti::Costruisci() {
     for (int c = 0; c < 8; ++c) statistiche_->setHorizontalHeaderItem(c, new QTableWidgetItem(titoli[c]));
     AdattaColonneStatistiche(statistiche_);
     statistiche_->horizontalHeader()->setFixedHeight(DaTwip(350));
-    statistiche_->verticalHeader()->hide();
-    statistiche_->verticalHeader()->setDefaultSectionSize(DaTwip(250));
-    statistiche_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    statistiche_->setSelectionMode(QAbstractItemView::NoSelection);
+    PreparaGriglia(statistiche_, {.IntestazioniRighe = false,
+                                  .Selezione = QAbstractItemView::NoSelection,
+                                  .AltezzaRighe = DaTwip(250)});
 
     // The commands, the cost, the shares and the coupon number.
     frame_[5] = Figlio(new QGroupBox(this), "Frame5", {destra, 375, 419, 160});

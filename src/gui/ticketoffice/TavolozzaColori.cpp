@@ -2,18 +2,18 @@
 
 #include <QHeaderView>
 
+#include "gui/app/GrigliaFissa.h"
 #include "gui/printing/Stampanti.h"
 
 TavolozzaColori::TavolozzaColori(const PaletteColori& colori, int larghezza, int altezza, bool seguiCellaCorrente,
                                  QWidget* genitore)
     : QTableWidget(static_cast<int>(colori.size()), static_cast<int>(colori[0].size()), genitore), colori_(colori) {
     setObjectName("MSFlexColore");
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PreparaGriglia(this, {.Intestazioni = false,
+                          .IntestazioniRighe = false,
+                          .Selezione = QAbstractItemView::NoSelection,
+                          .BarraOrizzontale = false,
+                          .BarraVerticale = false});
     for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, larghezza);
     for (int r = 0; r < rowCount(); ++r) {
         setRowHeight(r, altezza);

@@ -22,9 +22,9 @@
 #include "core/system/SistemaRisultato.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/GrigliaFissa.h"
 #include "gui/system/GestioneSalva.h"
 #include "gui/system/GestioneUnione.h"
-#include "gui/system/GrigliaFissa.h"
 #include "gui/viewer/GraficoVideo.h"
 
 namespace {
@@ -92,14 +92,11 @@ ColonneSulVideo::ColonneSulVideo(Programma& programma, Domande& domande, QWidget
     setObjectName("ColonneSulVideo");
     setWindowTitle("Colonne sul video:");
 
-    griglia_ = new QTableView(this);
-    griglia_->setObjectName("MSFlexGrid1");
     modello_ = new ModelloColonneVideo(v_, this);
-    griglia_->setModel(modello_);
-    griglia_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    griglia_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    griglia_->verticalHeader()->hide();
+    griglia_ = NuovaVista(this, "MSFlexGrid1", modello_,
+                          {.IntestazioniRighe = false,
+                           .Selezione = QAbstractItemView::ContiguousSelection,
+                           .SelezioneDi = QAbstractItemView::SelectRows});
     griglia_->verticalHeader()->setDefaultSectionSize(griglia_->fontMetrics().height() + 4);
     griglia_->horizontalHeader()->setHighlightSections(false);
     griglia_->horizontalHeader()->setStretchLastSection(true);
@@ -214,9 +211,7 @@ ColonneSulVideo::ColonneSulVideo(Programma& programma, Domande& domande, QWidget
     vincite_ = new QTableWidget(0, 7, frame2_);
     vincite_->setObjectName("MSFlexGrid2");
     vincite_->setHorizontalHeaderLabels({"Numeri", "", "Cinque", "Quattro", "Tre", "Due", "Per%"});
-    vincite_->verticalHeader()->hide();
-    vincite_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vincite_->verticalHeader()->setDefaultSectionSize(Px(300));
+    PreparaGriglia(vincite_, {.IntestazioniRighe = false, .AltezzaRighe = Px(300)});
     const int larghezze[7] = {620, 50, 850, 950, 950, 950, 900};
     for (int c = 0; c < 7; ++c) vincite_->setColumnWidth(c, Px(larghezze[c]));
     vincite_->horizontalHeader()->setStretchLastSection(true);
