@@ -17,7 +17,7 @@
 
 #include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/conditions/PannelloStatistiche.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "gui/conditions/RegistroEditori.h"
@@ -63,7 +63,7 @@ EditorCondizioni::Impostazione ImpostazioneDi(const DescrizioneEditoreGriglia& d
 
 }  // namespace
 
-EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const DescrizioneEditoreGriglia& d, QWidget* parent)
+EditoreGrigliaValori::EditoreGrigliaValori(FinestraPrincipale& finestra, const DescrizioneEditoreGriglia& d, QWidget* parent)
     : EditorCondizioni(finestra, ImpostazioneDi(d), parent), d_(d) {
     setObjectName(QString::fromStdString(d_.Finestra));
     setWindowTitle(QString::fromStdString(d_.Titolo));
@@ -520,7 +520,7 @@ bool EditoreGrigliaValori::eventFilter(QObject* o, QEvent* e) {
     return false;
 }
 
-void CollegaEditoriGriglia(Quintastella& f) {
+void CollegaEditoriGriglia(FinestraPrincipale& f) {
     for (const DescrizioneEditoreGriglia* d : {&EditoreSomma(), &EditoreCasella(), &EditoreDistanza(), &EditoreBaricentro(),
                                                &EditoreSommaDecUnita(), &EditoreDistanzaTraNumeri(),
                                                &EditoreRitardoAmbata()})

@@ -25,7 +25,7 @@
 #include "core/conditions/NatiStanchi.h"
 #include "core/conditions/SchedeCondizioni.h"
 #include "gui/app/Geometria.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/conditions/GestioneCondiz.h"
 #include "gui/app/TastoPremuto.h"
 #include "gui/app/Disegni.h"
@@ -87,8 +87,8 @@ QTableWidgetItem* Cella(const QString& testo, Qt::ItemFlags flags = Qt::ItemIsEn
 
 }  // namespace
 
-RendimentoCondizioni::RendimentoCondizioni(Quintastella& finestra, QWidget* parent)
-    : QDialog(parent ? parent : &finestra), f_(finestra), p_(finestra.Stato()) {
+RendimentoCondizioni::RendimentoCondizioni(FinestraPrincipale& finestra, QWidget* parent)
+    : QDialog(parent ? parent : finestra.Finestra()), f_(finestra), p_(finestra.Stato()) {
     setObjectName("RendimentoCondizioni");
 
     menu_ = new QMenuBar(this);
@@ -499,7 +499,7 @@ void RendimentoCondizioni::done(int risultato) {
     QDialog::done(risultato);
 }
 
-void ApriRendimentoCondizioni(Quintastella& f) {
+void ApriRendimentoCondizioni(FinestraPrincipale& f) {
     RendimentoCondizioni finestra(f);
     finestra.exec();
 }
