@@ -9,7 +9,7 @@
 #include "core/program/Programma.h"
 #include "gui/app/CartellaProgramma.h"
 #include "gui/app/IconaProgramma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -33,7 +33,7 @@
 #include "gui/app/CollegamentoAgg.h"
 #include "gui/app/FineApri.h"
 #include "gui/app/Forum.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 #include "gui/system/StatComputer.h"

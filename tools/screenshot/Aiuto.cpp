@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "gui/app/Aiuto.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 #include "screenshot/Foto.h"

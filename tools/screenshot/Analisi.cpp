@@ -9,7 +9,7 @@
 #include "gui/analysis/Comfronto.h"
 #include "gui/analysis/Comfronto2.h"
 #include "gui/analysis/Tortaa.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "screenshot/Foto.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Pictures of the archive windows, over the sample archive of the program folder.
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/archive/Collegamento.h"
 #include "gui/archive/ColonneUscite.h"
 #include "gui/archive/CopiaArchivio.h"

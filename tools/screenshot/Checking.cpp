@@ -15,7 +15,7 @@
 #include "gui/checking/Confrontiamo.h"
 #include "gui/checking/Spoglio.h"
 #include "gui/app/CartellaProgramma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/app/QuadranteNumeri.h"
 #include "screenshot/Foto.h"
 

@@ -6,7 +6,7 @@
 #include "core/program/Programma.h"
 #include "core/conditions/ElencoColonneFiltro.h"
 #include "core/conditions/ImportaColonneFiltro.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/ColFilUscite.h"
 #include "gui/conditions/ColonneFiltro.h"
 #include "gui/conditions/ColonneFiltroMatr.h"

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/Livellazione.h"
 #include "gui/conditions/Video.h"

@@ -1,7 +1,7 @@
 // The remainder and digit condition editors with their statistics panel open
 // over the sample archive, after a development that counted the distributions.
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/EditoriCifre.h"
 #include "screenshot/Foto.h"
 

@@ -1,7 +1,7 @@
 // The count editor "Condizioni uno:" with a few counts marked and its
 // statistics panel over the sample archive.
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/EditoreConteggi.h"
 #include "screenshot/Foto.h"
 

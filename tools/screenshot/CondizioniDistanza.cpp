@@ -3,7 +3,7 @@
 // statistics panel over the sample archive.
 #include "core/program/Programma.h"
 #include "core/conditions/EditoriGriglia.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/EditoreGrigliaValori.h"
 #include "screenshot/Foto.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/program/Programma.h"
 #include "core/conditions/ConfrontoVincenti.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/ConfrontoVincenti.h"
 #include "gui/conditions/EditoriForma.h"
 #include "screenshot/Foto.h"

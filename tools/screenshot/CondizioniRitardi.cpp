@@ -3,7 +3,7 @@
 // shown over the sample archive.
 #include "core/program/Programma.h"
 #include "core/conditions/EditoriGriglia.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/EditoreGrigliaValori.h"
 #include "gui/conditions/EditoriIntervalli.h"
 #include "screenshot/Foto.h"

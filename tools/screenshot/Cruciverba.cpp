@@ -11,7 +11,7 @@
 #include "core/crossword/ProspettoCruciverba.h"
 #include "core/crossword/SviluppoCruciverba.h"
 #include "core/ticketoffice/Immagini.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/crossword/Cruciverba.h"
 #include "gui/crossword/Cruciverba3.h"
 #include "gui/crossword/CruciverbaApri.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/checking/Spoglio.h"
 #include "gui/app/QuadranteNumeri.h"
 #include "screenshot/Foto.h"

@@ -4,7 +4,7 @@
 
 #include "core/program/Programma.h"
 #include "gui/app/Dialoghi.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "screenshot/Foto.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Pictures of the link window and of the point-panel window, each with a
 // group of two conditions and its statistics over the sample archive shown.
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/Links.h"
 #include "screenshot/Foto.h"
 

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "core/system/SistemaRisultato.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/system/ConfrontaColonne.h"
 #include "gui/system/UnisciColonne.h"
 #include "screenshot/Foto.h"

@@ -5,7 +5,7 @@
 
 #include "core/program/Programma.h"
 #include "core/conditions/Picchetto.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/PicchettoS.h"
 #include "gui/conditions/PicchettoSomma.h"
 #include "screenshot/Foto.h"

@@ -7,7 +7,7 @@
 
 #include "core/program/Programma.h"
 #include "core/ticketoffice/FilePiramide.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/ticketoffice/CedolinaConDisApri.h"
 #include "gui/ticketoffice/CedolinaConDisegno.h"
 #include "screenshot/Foto.h"

@@ -4,7 +4,7 @@
 
 #include "core/program/Programma.h"
 #include "core/conditions/QuadriAndOr.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/ColAndOr.h"
 #include "gui/conditions/ColFilUscite.h"
 #include "screenshot/Foto.h"

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "core/conditions/DebugColonna.h"
 #include "gui/conditions/DebuGG.h"
 #include "gui/conditions/RendimentoCondizione.h"

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include <QPushButton>
 #include <QScrollBar>
 

@@ -10,7 +10,7 @@
 
 #include "core/program/Programma.h"
 #include "core/system/EditorRidotti.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/system/GestioneRidotto.h"
 #include "gui/system/Ridotti.h"
 #include "screenshot/Foto.h"

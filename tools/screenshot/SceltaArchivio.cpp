@@ -4,7 +4,7 @@
 
 #include "core/program/Programma.h"
 #include "core/conditions/SchedeCondizioni.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/GestioneCondiz.h"
 #include "gui/conditions/InsCondizione.h"
 #include "gui/conditions/RendimentoCondizioni.h"

@@ -9,7 +9,7 @@
 #include "core/app/Impostazioni.h"
 #include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/printing/GestionePanello.h"
 #include "gui/printing/ImpostaStampa.h"
 #include "gui/printing/PannelloCreazone.h"

@@ -7,7 +7,7 @@
 #include "core/printing/TestoStampa.h"
 #include "core/program/Programma.h"
 #include "gui/app/Dialoghi.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/F_SelPagine.h"

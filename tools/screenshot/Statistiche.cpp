@@ -8,7 +8,7 @@
 #include "core/program/ProcedureArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/app/ChiusuraFinestre.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/statistics/AnalisiStatistiche.h"
 #include "gui/statistics/FinestreGruppi.h"
 #include "gui/statistics/FinestreRitardi.h"

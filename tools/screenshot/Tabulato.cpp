@@ -6,7 +6,7 @@
 #include "core/program/Programma.h"
 #include "core/printing/Montepremi.h"
 #include "core/printing/Tabulato.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/printing/Montepremi.h"
 #include "gui/printing/StampaTab.h"

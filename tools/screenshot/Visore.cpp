@@ -7,7 +7,7 @@
 
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/viewer/ColonneSulVideo.h"
 #include "screenshot/Foto.h"
 

@@ -1,4 +1,4 @@
 #pragma once
-class Quintastella;
+class FinestraPrincipale;
 // "A&nalizza sistema": Distribuzione segni, Grafico vincite, Distribuzione vincite.
-void CollegaAnalisi(Quintastella& f);
+void CollegaAnalisi(FinestraPrincipale& f);

@@ -20,7 +20,7 @@
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "gui/app/Geometria.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ void PortaCursoreSu(QWidget* pulsante) {
     QCursor::setPos(pulsante->mapToGlobal(QPoint(pulsante->width() / 2, pulsante->height() / 2)));
 }
 
-void PortaCursoreSviluppa(Quintastella& principale) {
+void PortaCursoreSviluppa(FinestraPrincipale& principale) {
     QWidget* pronostico = principale.Area()->findChild<QWidget*>("Pronostico");
     PortaCursoreSu(pronostico ? pronostico->findChild<QWidget*>("CalcSviluppo_0") : nullptr);
 }

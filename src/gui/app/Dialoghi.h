@@ -8,7 +8,7 @@
 
 class Domande;
 class QWidget;
-class Quintastella;
+class FinestraPrincipale;
 struct Programma;
 
 // The open (modo 1) or save (any other value) dialog; the chosen path, or the
@@ -45,4 +45,4 @@ void ApriDocumento(QWidget* proprietario, const QString& destinazione);
 // Moves the mouse pointer onto the centre of `pulsante`; nothing when it is null.
 void PortaCursoreSu(QWidget* pulsante);
 // The pointer onto the develop button CalcSviluppo(0) of the forecast window.
-void PortaCursoreSviluppa(Quintastella& principale);
+void PortaCursoreSviluppa(FinestraPrincipale& principale);

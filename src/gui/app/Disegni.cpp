@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
-#include "gui/app/VociMenu.h"
+#include "gui/app/PulsantiBarra.h"
 
 namespace {
 

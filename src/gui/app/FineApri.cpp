@@ -13,13 +13,13 @@
 #include "core/program/Programma.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 
 namespace {
 constexpr int SlotPosizione = 65;
 }
 
-FineApri::FineApri(Quintastella& principale)
+FineApri::FineApri(FinestraPrincipale& principale)
     : p_(principale.Stato()), principale_(principale), annulla_(new QPushButton("Annulla", this)) {
     setObjectName("FineApri");
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -18,13 +18,13 @@
 
 class QLabel;
 class QPushButton;
-class Quintastella;
+class FinestraPrincipale;
 struct Programma;
 
 class FineApri : public QWidget {
     Q_OBJECT
 public:
-    explicit FineApri(Quintastella& principale);
+    explicit FineApri(FinestraPrincipale& principale);
     ~FineApri() override;
 
     // Shows the window for the columns of `nomeSistema`, `totale` of them:
@@ -42,7 +42,7 @@ protected:
 
 private:
     Programma& p_;
-    Quintastella& principale_;
+    FinestraPrincipale& principale_;
     std::array<QLabel*, 3> righe_{};  // LabCarSal(0..2)
     QPushButton* annulla_;            // CommAnn
 };

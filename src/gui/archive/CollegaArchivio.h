@@ -2,6 +2,6 @@
 // their toolbar twins and the windows they open.
 #pragma once
 
-class Quintastella;
+class FinestraPrincipale;
 
-void CollegaArchivio(Quintastella& finestra);
+void CollegaArchivio(FinestraPrincipale& finestra);

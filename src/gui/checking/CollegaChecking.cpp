@@ -1,13 +1,13 @@
 #include "gui/checking/CollegaChecking.h"
 
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/checking/Confrontiamo.h"
 #include "gui/checking/Spoglio.h"
 #include "gui/conditions/RegistroEditori.h"
 
-void CollegaChecking(Quintastella& f) {
+void CollegaChecking(FinestraPrincipale& f) {
     f.RegistraComando("ColonneSistema_2", [&f] {
-        Spoglio finestra(f.Stato(), f.Messaggi(), &f);
+        Spoglio finestra(f.Stato(), f.Messaggi(), f.Finestra());
         finestra.ImpostaEditori(
             [&f](const std::string& nome, int tipo) { return Registro(f).Apri(QString::fromStdString(nome), tipo); },
             [&f] {
@@ -16,7 +16,7 @@ void CollegaChecking(Quintastella& f) {
         finestra.exec();
     });
     f.RegistraComando("ColonneSistema_6", [&f] {
-        Confrontiamo finestra(f.Stato(), f.Messaggi(), &f);
+        Confrontiamo finestra(f.Stato(), f.Messaggi(), f.Finestra());
         if (f.HaComando("MenuArchivio_7")) finestra.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });
         finestra.exec();
     });

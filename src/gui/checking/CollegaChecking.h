@@ -2,6 +2,6 @@
 // forecast window's F7) and "Confronto Sistema Archivio".
 #pragma once
 
-class Quintastella;
+class FinestraPrincipale;
 
-void CollegaChecking(Quintastella& finestra);
+void CollegaChecking(FinestraPrincipale& finestra);

@@ -29,8 +29,8 @@
 #include "core/system/GruppiCabala.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/conditions/ColFilUscite.h"
 #include "gui/conditions/ColonneFiltro.h"
 #include "gui/conditions/ColonneFiltroMatr.h"
@@ -66,7 +66,7 @@ const DescrizioneElenco& DescrizioneQuadri() {
 
 }  // namespace
 
-ColAndOr::ColAndOr(Quintastella& finestra, QWidget* parent)
+ColAndOr::ColAndOr(FinestraPrincipale& finestra, QWidget* parent)
     : EditorElenco(finestra, DescrizioneQuadri(),
                    std::make_unique<ElencoColonneFiltro>(NuovoElencoQuadro()), parent) {
     setObjectName("ColAndOr");
@@ -555,6 +555,6 @@ bool ColAndOr::eventFilter(QObject* o, QEvent* e) {
 
 // ------------------------------------------------------------ hook-up
 
-void CollegaColAndOr(Quintastella& f) {
-    RegistraEditorElenco(f, "ColAndOr", [](Quintastella& q) { return std::make_unique<ColAndOr>(q); });
+void CollegaColAndOr(FinestraPrincipale& f) {
+    RegistraEditorElenco(f, "ColAndOr", [](FinestraPrincipale& q) { return std::make_unique<ColAndOr>(q); });
 }

@@ -35,7 +35,7 @@ class QuadranteNumeri;
 class ColAndOr : public EditorElenco {
     Q_OBJECT
 public:
-    explicit ColAndOr(Quintastella& finestra, QWidget* parent = nullptr);
+    explicit ColAndOr(FinestraPrincipale& finestra, QWidget* parent = nullptr);
     ~ColAndOr() override;
 
     int Quadro() const { return quadro_; }
@@ -91,4 +91,4 @@ private:
     std::array<uint8_t, 21> attiviPrima_{};  // QuadriAttivi around a recount round
 };
 
-void CollegaColAndOr(Quintastella& f);
+void CollegaColAndOr(FinestraPrincipale& f);

@@ -5,7 +5,7 @@
 
 #include "core/program/Programma.h"
 #include "core/conditions/MappaCondizioni.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/Links.h"
 #include "gui/conditions/Livellazione.h"
@@ -27,12 +27,12 @@ constexpr VoceCella VociCelle[] = {
     {44, 20, 1},
 };
 
-void AggiornaStato(Quintastella& f) {
+void AggiornaStato(FinestraPrincipale& f) {
     if (f.Servizi.AggiornaStatoCondizioni) f.Servizi.AggiornaStatoCondizioni();
 }
 
 // The items of "&Condizioni" whose window has just been registered.
-void RegistraVoci(Quintastella& f, const QString& finestra) {
+void RegistraVoci(FinestraPrincipale& f, const QString& finestra) {
     for (const VoceCella& v : VociCelle) {
         const CellaOverview* c = CercaCella(v.Riga, v.Colonna);
         if (!c || finestra != QLatin1String(c->Finestra)) continue;
@@ -44,7 +44,7 @@ void RegistraVoci(Quintastella& f, const QString& finestra) {
     }
 }
 
-void ApriLivellazione(Quintastella& f) {
+void ApriLivellazione(FinestraPrincipale& f) {
     Livellazione finestra(f);
     finestra.exec();
     f.Stato().Editori.TipoCondizione = 89;
@@ -52,7 +52,7 @@ void ApriLivellazione(Quintastella& f) {
 
 }  // namespace
 
-void CollegaCondizioni(Quintastella& f) {
+void CollegaCondizioni(FinestraPrincipale& f) {
     f.Servizi.AggiornaStatoCondizioni = [&f] {
         if (CondizioniInGioco* o = TrovaCondizioniInGioco(f)) o->AggiornaStatoCondizioni();
     };
@@ -64,7 +64,7 @@ void CollegaCondizioni(Quintastella& f) {
             sviluppo();
         };
     RegistroEditori& registro = Registro(f);
-    QObject::connect(&registro, &RegistroEditori::Registrato, &f,
+    QObject::connect(&registro, &RegistroEditori::Registrato, f.Finestra(),
                      [&f](const QString& finestra) { RegistraVoci(f, finestra); });
     registro.Registra("livellazione", [&f] { ApriLivellazione(f); });
     CollegaLinks(f);
@@ -77,7 +77,7 @@ void CollegaCondizioni(Quintastella& f) {
     f.Servizi.RicaricaCondizioniSulSistema = [&f] { RicaricaVideo(f); };
 }
 
-void ApriFinestreCondizioni(Quintastella& f) {
+void ApriFinestreCondizioni(FinestraPrincipale& f) {
     ApriCondizioniInGioco(f);
     AggiornaStato(f);
 }

@@ -4,8 +4,8 @@
 // items of the editors registered.
 #pragma once
 
-class Quintastella;
+class FinestraPrincipale;
 
-void CollegaCondizioni(Quintastella& finestra);
+void CollegaCondizioni(FinestraPrincipale& finestra);
 // Start-up: the conditions overview, before the forecast window.
-void ApriFinestreCondizioni(Quintastella& finestra);
+void ApriFinestreCondizioni(FinestraPrincipale& finestra);

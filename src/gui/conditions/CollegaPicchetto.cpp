@@ -1,13 +1,13 @@
 #include "gui/conditions/CollegaPicchetto.h"
 
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/conditions/PicchettoS.h"
 #include "gui/conditions/PicchettoSomma.h"
 #include "gui/conditions/RegistroEditori.h"
 
-void CollegaPicchetto(Quintastella& f) {
+void CollegaPicchetto(FinestraPrincipale& f) {
     f.RegistraComando("Condizioni_12", [&f] {
-        PicchettoS finestra(f.Stato(), f.Messaggi(), &f);
+        PicchettoS finestra(f.Stato(), f.Messaggi(), f.Finestra());
         finestra.exec();
     });
     Registro(f).Registra("PicchettoSomma", [&f] {

@@ -2,6 +2,6 @@
 // "Somma + Somma Picchetto" (condition 143, through the editors' registry).
 #pragma once
 
-class Quintastella;
+class FinestraPrincipale;
 
-void CollegaPicchetto(Quintastella& f);
+void CollegaPicchetto(FinestraPrincipale& f);

@@ -1,12 +1,12 @@
 #include "gui/conditions/CollegaRendimento.h"
 
 #include "core/conditions/MappaCondizioni.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/conditions/DebuGG.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/conditions/RendimentoCondizione.h"
 
-void CollegaRendimento(Quintastella& f) {
+void CollegaRendimento(FinestraPrincipale& f) {
     // The registry enables the overview's cell and "&Condizioni" item 39.
     Registro(f).Registra("RendimentoCondizione", [&f] { ApriRendimentoCondizione(f); });
     f.RegistraComando("ElabCondiz_4", [&f] { Registro(f).Apri("RendimentoCondizione", TipoInvariato); });

@@ -3,6 +3,6 @@
 // Condizione", the overview's cell) and the debug window of one column.
 #pragma once
 
-class Quintastella;
+class FinestraPrincipale;
 
-void CollegaRendimento(Quintastella& finestra);
+void CollegaRendimento(FinestraPrincipale& finestra);

@@ -1,12 +1,12 @@
 #include "gui/conditions/CollegaSceltaArchivio.h"
 
 #include "core/conditions/MappaCondizioni.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/conditions/InsCondizione.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/conditions/RendimentoCondizioni.h"
 
-void CollegaSceltaArchivio(Quintastella& f) {
+void CollegaSceltaArchivio(FinestraPrincipale& f) {
     // The registry enables the overview's cells and the "&Condizioni" items
     // ("Nati Stanchi" 38, "Faccio Tutto Io" 37) of the two windows.
     RegistroEditori& registro = Registro(f);

@@ -4,6 +4,6 @@
 // conditions overview.
 #pragma once
 
-class Quintastella;
+class FinestraPrincipale;
 
-void CollegaSceltaArchivio(Quintastella& finestra);
+void CollegaSceltaArchivio(FinestraPrincipale& finestra);

@@ -25,8 +25,8 @@
 #include "core/system/GruppiCabala.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/conditions/ColFilUscite.h"
 #include "gui/conditions/ColonneFiltroMatr.h"
 #include "gui/conditions/ColonneFiltroUguali.h"
@@ -62,7 +62,7 @@ const DescrizioneElenco& DescrizioneFiltro() {
 
 // ------------------------------------------------------------ the window
 
-ColonneFiltro::ColonneFiltro(Quintastella& finestra, QWidget* parent)
+ColonneFiltro::ColonneFiltro(FinestraPrincipale& finestra, QWidget* parent)
     : EditorElenco(finestra, DescrizioneFiltro(), std::make_unique<ElencoColonneFiltro>(),
                    parent) {
     setObjectName("ColonneFiltro");
@@ -391,6 +391,6 @@ bool ColonneFiltro::eventFilter(QObject* o, QEvent* e) {
 
 // ------------------------------------------------------------ hook-up
 
-void CollegaColonneFiltro(Quintastella& f) {
-    RegistraEditorElenco(f, "ColonneFiltro", [](Quintastella& q) { return std::make_unique<ColonneFiltro>(q); });
+void CollegaColonneFiltro(FinestraPrincipale& f) {
+    RegistraEditorElenco(f, "ColonneFiltro", [](FinestraPrincipale& q) { return std::make_unique<ColonneFiltro>(q); });
 }

@@ -21,7 +21,7 @@ class QWidget;
 class ColonneFiltro : public EditorElenco {
     Q_OBJECT
 public:
-    explicit ColonneFiltro(Quintastella& finestra, QWidget* parent = nullptr);
+    explicit ColonneFiltro(FinestraPrincipale& finestra, QWidget* parent = nullptr);
     ~ColonneFiltro() override;
 
     int UltimaRiga() const { return ultimaRiga_; }
@@ -69,4 +69,4 @@ private:
     uint8_t attivaPrima_ = 0;  // CondAttiva(0) around a live recount
 };
 
-void CollegaColonneFiltro(Quintastella& f);
+void CollegaColonneFiltro(FinestraPrincipale& f);

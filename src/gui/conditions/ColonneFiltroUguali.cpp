@@ -18,7 +18,7 @@
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/conditions/EditorCondizioni.h"
 #include "gui/app/TastoPremuto.h"
 
@@ -28,7 +28,7 @@ constexpr int SlotStrumentiElenco = 13;
 const char* const NomiCaselle[4] = {"TexPicche", "TexPiccheDue", "TexPiccheTre", "TexPiccheQua"};
 }  // namespace
 
-ColonneFiltroUguali::ColonneFiltroUguali(Quintastella& f, PannelloRicalcolo* pannelloEditore, QWidget* parent)
+ColonneFiltroUguali::ColonneFiltroUguali(FinestraPrincipale& f, PannelloRicalcolo* pannelloEditore, QWidget* parent)
     : QDialog(parent), f_(f), p_(f.Stato()), pannelloEditore_(pannelloEditore) {
     setObjectName("ColonneFiltroUguali");
     setWindowTitle("Somma punti uguali:");

@@ -15,7 +15,7 @@
 class QLabel;
 class QLineEdit;
 class PannelloRicalcolo;
-class Quintastella;
+class FinestraPrincipale;
 struct Programma;
 
 class ColonneFiltroUguali : public QDialog {
@@ -24,7 +24,7 @@ public:
     // `pannelloEditore`: the filter-column editor's recount panel, which a
     // run draws too (may be null).  The filter-column tables must describe
     // the editor's list when the window opens.
-    ColonneFiltroUguali(Quintastella& f, PannelloRicalcolo* pannelloEditore, QWidget* parent = nullptr);
+    ColonneFiltroUguali(FinestraPrincipale& f, PannelloRicalcolo* pannelloEditore, QWidget* parent = nullptr);
 
     // Whether a live recount ran (it counts as one of the editor's).
     bool Ricalcolato() const { return ricalcolato_; }
@@ -49,7 +49,7 @@ private:
     void Ricalcola();
     bool Chiusura();
 
-    Quintastella& f_;
+    FinestraPrincipale& f_;
     Programma& p_;
     PannelloRicalcolo* pannelloEditore_;
     PannelloRicalcolo* pannello_ = nullptr;

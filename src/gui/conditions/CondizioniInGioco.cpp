@@ -17,8 +17,8 @@
 #include "core/conditions/StatoCondizioni.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/app/TastoPremuto.h"
 #include "gui/conditions/EditorCondizioni.h"
 #include "gui/conditions/RegistroEditori.h"
@@ -64,7 +64,7 @@ void GrigliaCondizioni::keyPressEvent(QKeyEvent* e) {
 
 // ------------------------------------------------------------------ window
 
-CondizioniInGioco::CondizioniInGioco(Quintastella& finestra, QWidget* parent)
+CondizioniInGioco::CondizioniInGioco(FinestraPrincipale& finestra, QWidget* parent)
     : QWidget(parent), f_(finestra), p_(finestra.Stato()) {
     p_.Registra(this);
     setObjectName("CondizioniInGioco");
@@ -289,11 +289,11 @@ void CondizioniInGioco::closeEvent(QCloseEvent* e) {
     else e->ignore();
 }
 
-CondizioniInGioco* TrovaCondizioniInGioco(Quintastella& f) {
+CondizioniInGioco* TrovaCondizioniInGioco(FinestraPrincipale& f) {
     return f.Area() ? f.Area()->findChild<CondizioniInGioco*>("CondizioniInGioco") : nullptr;
 }
 
-CondizioniInGioco* ApriCondizioniInGioco(Quintastella& f) {
+CondizioniInGioco* ApriCondizioniInGioco(FinestraPrincipale& f) {
     auto* o = new CondizioniInGioco(f);
     f.MostraFiglia(o);
     if (QWidget* cornice = o->parentWidget(); cornice && cornice->inherits("QMdiSubWindow")) {

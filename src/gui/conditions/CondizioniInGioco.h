@@ -13,7 +13,7 @@
 
 class QLabel;
 class QMenu;
-class Quintastella;
+class FinestraPrincipale;
 struct MenuCondizioni;
 struct CellaOverview;
 struct Programma;
@@ -36,7 +36,7 @@ protected:
 class CondizioniInGioco : public QWidget, public AscoltatoreSistema {
     Q_OBJECT
 public:
-    explicit CondizioniInGioco(Quintastella& finestra, QWidget* parent = nullptr);
+    explicit CondizioniInGioco(FinestraPrincipale& finestra, QWidget* parent = nullptr);
     ~CondizioniInGioco() override;
 
     // A dropped result or a new system leaves no changed conditions to show.
@@ -69,13 +69,13 @@ private:
     // F2..F12 released here do what they do in the forecast window.
     void PassaTastoAlPronostico(int tasto);
 
-    Quintastella& f_;
+    FinestraPrincipale& f_;
     Programma& p_;
     GrigliaCondizioni* griglia_;
     QLabel* modificate_;
     QMenu* menu_ = nullptr;
 };
 
-CondizioniInGioco* TrovaCondizioniInGioco(Quintastella& f);
+CondizioniInGioco* TrovaCondizioniInGioco(FinestraPrincipale& f);
 // Opens the overview as a child window of the frame (start-up).
-CondizioniInGioco* ApriCondizioniInGioco(Quintastella& f);
+CondizioniInGioco* ApriCondizioniInGioco(FinestraPrincipale& f);

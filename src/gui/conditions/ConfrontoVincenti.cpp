@@ -18,8 +18,8 @@
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/app/SceltaDaA.h"
 #include "gui/conditions/RegistroEditori.h"
 
@@ -75,7 +75,7 @@ const DescrizioneTabellaConteggi& TabellaConfronto() {
     return d;
 }
 
-CondizUguVerticale::CondizUguVerticale(Quintastella& finestra, QWidget* parent)
+CondizUguVerticale::CondizUguVerticale(FinestraPrincipale& finestra, QWidget* parent)
     : EditoreConteggi(finestra, TabellaConfronto(), parent) {
     // N: how many last draws the engine compares.
     n_ = Barra("HScroll1", 1, 10, this);
@@ -244,7 +244,7 @@ bool CondizUguVerticale::CambiatoDallaCopia(const TabelleCondizioni& copia) {
     return t.NumeriColonneConfronto != copia.NumeriColonneConfronto || t.NumColonneConfronto != copia.NumColonneConfronto;
 }
 
-void CollegaConfrontoVincenti(Quintastella& f) {
+void CollegaConfrontoVincenti(FinestraPrincipale& f) {
     Registro(f).Registra("CondizUguVerticale", [&f] {
         f.Stato().Editori.TipoCondizione = CondConfrontoColVincenti;  // 47 opens the pair too
         CondizUguVerticale e(f);

@@ -24,7 +24,7 @@ const DescrizioneTabellaConteggi& TabellaConfronto();
 class CondizUguVerticale : public EditoreConteggi {
     Q_OBJECT
 public:
-    explicit CondizUguVerticale(Quintastella& finestra, QWidget* parent = nullptr);
+    explicit CondizUguVerticale(FinestraPrincipale& finestra, QWidget* parent = nullptr);
 
 protected:
     DescrizioneStatistica StatisticaCorrente() override;
@@ -52,4 +52,4 @@ private:
 };
 
 // Registers CondizUguVerticale with the editors' registry.
-void CollegaConfrontoVincenti(Quintastella& f);
+void CollegaConfrontoVincenti(FinestraPrincipale& f);

@@ -16,8 +16,8 @@
 #include "gui/app/Dialoghi.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/statistics/FinestreStatistiche.h"
@@ -214,7 +214,7 @@ void DebuGG::closeEvent(QCloseEvent* evento) {
     evento->accept();
 }
 
-void ApriDebuGG(Quintastella& f) {
+void ApriDebuGG(FinestraPrincipale& f) {
     MostraFinestraStatistica(f, "DebuGG", SlotPosizione,
                              [&f] { return new DebuGG(f.Stato(), f.Messaggi()); });
 }

@@ -10,7 +10,7 @@
 
 class QPushButton;
 class QTableWidget;
-class Quintastella;
+class FinestraPrincipale;
 struct Programma;
 class Domande;
 
@@ -48,4 +48,4 @@ private:
 };
 
 // Opens the window, or brings the open one forward.
-void ApriDebuGG(Quintastella& finestra);
+void ApriDebuGG(FinestraPrincipale& finestra);

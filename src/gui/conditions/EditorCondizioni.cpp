@@ -18,7 +18,7 @@
 #include "core/program/Azzeramenti.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/conditions/CondizioniInGioco.h"
 
 // ------------------------------------------------------------ recount panel
@@ -53,17 +53,17 @@ void PannelloRicalcolo::MostraConteggio(int64_t colonne) {
 
 // ------------------------------------------------------------ shared procedures
 
-void SegnalaCondizioniModificate(Quintastella& f) {
+void SegnalaCondizioniModificate(FinestraPrincipale& f) {
     if (const auto mostra = SegnaCondizioniModificate(f.Stato()))
         if (CondizioniInGioco* o = TrovaCondizioniInGioco(f)) o->MostraModificate(*mostra);
     if (f.Servizi.AggiornaStatoCondizioni) f.Servizi.AggiornaStatoCondizioni();
 }
 
-int AvvisaRecuperoSenzaLivello(Quintastella& f) { return f.Messaggi().Avviso(MessaggioRecuperoSenzaLivello()); }
+int AvvisaRecuperoSenzaLivello(FinestraPrincipale& f) { return f.Messaggi().Avviso(MessaggioRecuperoSenzaLivello()); }
 
-void AvvisaSistemaNonSviluppato(Quintastella& f) { f.Messaggi().Avviso(MessaggioSistemaNonSviluppato()); }
+void AvvisaSistemaNonSviluppato(FinestraPrincipale& f) { f.Messaggi().Avviso(MessaggioSistemaNonSviluppato()); }
 
-void RicalcoloFinestra(Quintastella& f, int codice, PannelloRicalcolo* pannello, const std::function<bool()>& prima,
+void RicalcoloFinestra(FinestraPrincipale& f, int codice, PannelloRicalcolo* pannello, const std::function<bool()>& prima,
                        const std::function<void()>& dopo, PannelloRicalcolo* secondo) {
     Programma& p = f.Stato();
     p.InterrompiSviluppo = 1;
@@ -117,8 +117,8 @@ QWidget* CreaPulsanti(EditorCondizioni* e, const QString& nome, int indiceAnnull
 }
 }  // namespace
 
-EditorCondizioni::EditorCondizioni(Quintastella& finestra, Impostazione impostazione, QWidget* parent)
-    : QDialog(parent ? parent : &finestra), f_(finestra), p_(finestra.Stato()), imp_(std::move(impostazione)) {
+EditorCondizioni::EditorCondizioni(FinestraPrincipale& finestra, Impostazione impostazione, QWidget* parent)
+    : QDialog(parent ? parent : finestra.Finestra()), f_(finestra), p_(finestra.Stato()), imp_(std::move(impostazione)) {
     setModal(true);
     if (imp_.SlotPosizione > 0) PrendiPosizione(this, p_.Impostazioni, imp_.SlotPosizione);
     copia_ = std::make_unique<CopiaCondizioni>(p_.Condizioni);

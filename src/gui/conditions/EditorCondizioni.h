@@ -20,7 +20,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
-class Quintastella;
+class FinestraPrincipale;
 struct DisegnoAvanzamento;
 struct Programma;
 
@@ -41,11 +41,11 @@ private:
 
 // SegnalaCondizioniModificate: the system modified, "Condizioni Modificate:"
 // shown or hidden by the rule, the condition state redrawn.
-void SegnalaCondizioniModificate(Quintastella& f);
+void SegnalaCondizioniModificate(FinestraPrincipale& f);
 // AvvisaRecuperoSenzaLivello: the answer (RispostaSi, RispostaNo or another value).
-int AvvisaRecuperoSenzaLivello(Quintastella& f);
+int AvvisaRecuperoSenzaLivello(FinestraPrincipale& f);
 // AvvisaSistemaNonSviluppato.
-void AvvisaSistemaNonSviluppato(Quintastella& f);
+void AvvisaSistemaNonSviluppato(FinestraPrincipale& f);
 
 // The live recount loop of a window with code `codice`: runs developments
 // while the immediate calculation is on, again after each change made during
@@ -53,7 +53,7 @@ void AvvisaSistemaNonSviluppato(Quintastella& f);
 // each development and may end the loop (false); `dopo` after it.  A run
 // started from a window over an editor draws on the editor's panel too
 // (`secondo`).
-void RicalcoloFinestra(Quintastella& f, int codice, PannelloRicalcolo* pannello, const std::function<bool()>& prima,
+void RicalcoloFinestra(FinestraPrincipale& f, int codice, PannelloRicalcolo* pannello, const std::function<bool()>& prima,
                        const std::function<void()>& dopo, PannelloRicalcolo* secondo = nullptr);
 
 class EditorCondizioni : public QDialog {
@@ -75,7 +75,7 @@ public:
         int IndiceAnnulla = 0;
     };
 
-    EditorCondizioni(Quintastella& finestra, Impostazione impostazione, QWidget* parent = nullptr);
+    EditorCondizioni(FinestraPrincipale& finestra, Impostazione impostazione, QWidget* parent = nullptr);
     ~EditorCondizioni() override;
 
     // The tables the editing acts on: the working copy in form B, else the program's.
@@ -137,7 +137,7 @@ protected:
     void reject() override;
     void done(int r) override;
 
-    Quintastella& f_;
+    FinestraPrincipale& f_;
     Programma& p_;
 
 private:

@@ -19,8 +19,8 @@
 #include "core/system/GruppiCabala.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/conditions/ColFilUscite.h"
 #include "gui/conditions/ColonneFiltroMatr.h"
 #include "gui/conditions/GestioneColFiltro.h"
@@ -169,7 +169,7 @@ void AltezzeElenco(QTableView* g, ModelloColonneFiltro* m, const ElencoColonneFi
     m->TutteCambiate();
 }
 
-std::optional<std::filesystem::path> FileElencoDaSalvare(Quintastella& f, const std::string& estensione,
+std::optional<std::filesystem::path> FileElencoDaSalvare(FinestraPrincipale& f, const std::string& estensione,
                                                          QWidget* parent) {
     Programma& p = f.Stato();
     const std::string nome =
@@ -185,7 +185,7 @@ std::optional<std::filesystem::path> FileElencoDaSalvare(Quintastella& f, const 
 
 // ------------------------------------------------------------ the editor
 
-EditorElenco::EditorElenco(Quintastella& finestra, const DescrizioneElenco& d,
+EditorElenco::EditorElenco(FinestraPrincipale& finestra, const DescrizioneElenco& d,
                            std::unique_ptr<ElencoColonneFiltro> elenco, QWidget* parent)
     : EditorCondizioni(finestra, ImpostazioneElenco(d), parent), d_(d), elenco_(std::move(elenco)) {}
 
@@ -481,8 +481,8 @@ bool EditorElenco::eventFilter(QObject* o, QEvent* e) {
     return EditorCondizioni::eventFilter(o, e);
 }
 
-void RegistraEditorElenco(Quintastella& f, const char* nome,
-                          std::function<std::unique_ptr<EditorElenco>(Quintastella&)> nuovo) {
+void RegistraEditorElenco(FinestraPrincipale& f, const char* nome,
+                          std::function<std::unique_ptr<EditorElenco>(FinestraPrincipale&)> nuovo) {
     Registro(f).Registra(nome, [&f, nuovo = std::move(nuovo)] {
         const std::unique_ptr<EditorElenco> e = nuovo(f);
         if (f.HaComando("MenuArchivio_7")) e->ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });

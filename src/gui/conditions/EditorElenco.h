@@ -77,7 +77,7 @@ uint64_t NumeriGruppoScelto(const QComboBox* c);
 // The file a list editor saves into: the name asked (GestioneSalva), then
 // "Sostituire il file?" for an existing andor/<name><estensione>; nullopt
 // when the name is cancelled or the replacement refused.
-std::optional<std::filesystem::path> FileElencoDaSalvare(Quintastella& f, const std::string& estensione,
+std::optional<std::filesystem::path> FileElencoDaSalvare(FinestraPrincipale& f, const std::string& estensione,
                                                          QWidget* parent);
 
 // What tells one list editor from another.
@@ -102,7 +102,7 @@ struct DescrizioneElenco {
 class EditorElenco : public EditorCondizioni {
     Q_OBJECT
 public:
-    EditorElenco(Quintastella& finestra, const DescrizioneElenco& d, std::unique_ptr<ElencoColonneFiltro> elenco,
+    EditorElenco(FinestraPrincipale& finestra, const DescrizioneElenco& d, std::unique_ptr<ElencoColonneFiltro> elenco,
                  QWidget* parent);
     ~EditorElenco() override;
 
@@ -202,5 +202,5 @@ protected:
 // Registers a list editor with the editors' registry under `nome`: each
 // opening makes a new window, its archive search hooked to the menu's when
 // the program has it.
-void RegistraEditorElenco(Quintastella& f, const char* nome,
-                          std::function<std::unique_ptr<EditorElenco>(Quintastella&)> nuovo);
+void RegistraEditorElenco(FinestraPrincipale& f, const char* nome,
+                          std::function<std::unique_ptr<EditorElenco>(FinestraPrincipale&)> nuovo);

@@ -29,8 +29,8 @@
 #include "gui/app/Aiuto.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/conditions/EditoriCifre.h"
 #include "gui/conditions/EditoriForma.h"
 #include "gui/conditions/PannelloStatistiche.h"
@@ -154,7 +154,7 @@ const DescrizioneTabellaConteggi& TabellaCondizioniUno() {
     return d;
 }
 
-EditoreConteggi::EditoreConteggi(Quintastella& finestra, const DescrizioneTabellaConteggi& d, QWidget* parent)
+EditoreConteggi::EditoreConteggi(FinestraPrincipale& finestra, const DescrizioneTabellaConteggi& d, QWidget* parent)
     : EditorCondizioni(finestra, ImpostazioneDi(d), parent), d_(d), statistica_(d.Statistica(p_, Tabelle())) {
     setObjectName(QString::fromStdString(d_.Finestra));
     setWindowTitle(QString::fromStdString(d_.Titolo));
@@ -1167,7 +1167,7 @@ bool EditoreConteggi::FiltroGriglia(int g, QObject* o, QEvent* e) {
     return false;
 }
 
-void CollegaEditoriConteggi(Quintastella& f) {
+void CollegaEditoriConteggi(FinestraPrincipale& f) {
     CollegaEditoriForma(f);
     CollegaEditoriCifre(f);
     Registro(f).Registra("Sequele1", [&f] {

@@ -150,7 +150,7 @@ const DescrizioneTabellaConteggi& TabellaSequele();
 class EditoreConteggi : public EditorCondizioni {
     Q_OBJECT
 public:
-    EditoreConteggi(Quintastella& finestra, const DescrizioneTabellaConteggi& d, QWidget* parent = nullptr);
+    EditoreConteggi(FinestraPrincipale& finestra, const DescrizioneTabellaConteggi& d, QWidget* parent = nullptr);
 
     // The archive search window (Cancella_6 stays hidden without it).
     void ImpostaRicerca(std::function<void()> ricerca) { ricerca_ = std::move(ricerca); }
@@ -275,4 +275,4 @@ private:
     Qt::MouseButton ultimoTasto_ = Qt::LeftButton;
 };
 
-void CollegaEditoriConteggi(Quintastella& f);
+void CollegaEditoriConteggi(FinestraPrincipale& f);

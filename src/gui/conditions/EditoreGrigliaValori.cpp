@@ -17,8 +17,8 @@
 
 #include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/conditions/PannelloStatistiche.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "gui/conditions/RegistroEditori.h"
@@ -64,7 +64,7 @@ EditorCondizioni::Impostazione ImpostazioneDi(const DescrizioneEditoreGriglia& d
 
 }  // namespace
 
-EditoreGrigliaValori::EditoreGrigliaValori(Quintastella& finestra, const DescrizioneEditoreGriglia& d, QWidget* parent)
+EditoreGrigliaValori::EditoreGrigliaValori(FinestraPrincipale& finestra, const DescrizioneEditoreGriglia& d, QWidget* parent)
     : EditorCondizioni(finestra, ImpostazioneDi(d), parent), d_(d) {
     setObjectName(QString::fromStdString(d_.Finestra));
     setWindowTitle(QString::fromStdString(d_.Titolo));
@@ -522,7 +522,7 @@ bool EditoreGrigliaValori::eventFilter(QObject* o, QEvent* e) {
     return false;
 }
 
-void CollegaEditoriGriglia(Quintastella& f) {
+void CollegaEditoriGriglia(FinestraPrincipale& f) {
     for (const DescrizioneEditoreGriglia* d : {&EditoreSomma(), &EditoreCasella(), &EditoreDistanza(), &EditoreBaricentro(),
                                                &EditoreSommaDecUnita(), &EditoreDistanzaTraNumeri(),
                                                &EditoreRitardoAmbata()})

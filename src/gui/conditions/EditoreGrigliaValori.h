@@ -24,7 +24,7 @@ class PannelloStatistiche;
 class EditoreGrigliaValori : public EditorCondizioni {
     Q_OBJECT
 public:
-    EditoreGrigliaValori(Quintastella& finestra, const DescrizioneEditoreGriglia& d, QWidget* parent = nullptr);
+    EditoreGrigliaValori(FinestraPrincipale& finestra, const DescrizioneEditoreGriglia& d, QWidget* parent = nullptr);
 
     int Genere() const { return genere_; }
     void ScegliGenere(int genere);
@@ -76,4 +76,4 @@ private:
 
 // Registers every value-grid editor with the editors' registry,
 // which enables their menu items and overview cells.
-void CollegaEditoriGriglia(Quintastella& f);
+void CollegaEditoriGriglia(FinestraPrincipale& f);

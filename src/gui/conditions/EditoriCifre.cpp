@@ -7,7 +7,7 @@
 #include "core/conditions/CondizioniCifre.h"
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/development/AvanzamentoSviluppo.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/conditions/RegistroEditori.h"
 
 namespace {
@@ -160,7 +160,7 @@ const DescrizioneTabellaConteggi& TabellaPosizioneCifra() {
     return d;
 }
 
-void CollegaEditoriCifre(Quintastella& f) {
+void CollegaEditoriCifre(FinestraPrincipale& f) {
     auto apri = [&f](const DescrizioneTabellaConteggi& d) {
         EditoreConteggi e(f, d);
         if (f.HaComando("MenuArchivio_7")) e.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });

@@ -10,7 +10,7 @@
 
 #include "gui/conditions/EditoreConteggi.h"
 
-class Quintastella;
+class FinestraPrincipale;
 
 const DescrizioneTabellaConteggi& TabellaResti();
 const DescrizioneTabellaConteggi& TabellaPresenzaCifra();
@@ -19,4 +19,4 @@ const DescrizioneTabellaConteggi& TabellaDecineUnitaDiff();
 const DescrizioneTabellaConteggi& TabellaPosizioneCifra();
 
 // Registers the five windows with the editors' registry.
-void CollegaEditoriCifre(Quintastella& f);
+void CollegaEditoriCifre(FinestraPrincipale& f);

@@ -8,7 +8,7 @@
 #include "core/conditions/CondizioniConteggio.h"
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/development/AvanzamentoSviluppo.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/conditions/ConfrontoVincenti.h"
 #include "gui/conditions/RegistroEditori.h"
 
@@ -141,7 +141,7 @@ const DescrizioneTabellaConteggi* TabellaSequenze(int id) {
     return g ? &tabelle.at(g->Primo) : nullptr;
 }
 
-void CollegaEditoriForma(Quintastella& f) {
+void CollegaEditoriForma(FinestraPrincipale& f) {
     CollegaConfrontoVincenti(f);
     auto apri = [&f](const DescrizioneTabellaConteggi* d, int genere) {
         if (!d) return;

@@ -8,7 +8,7 @@
 
 #include "gui/conditions/EditoreConteggi.h"
 
-class Quintastella;
+class FinestraPrincipale;
 
 // The configuration of the group that holds condition `id` (nullptr for an id of none).
 const DescrizioneTabellaConteggi* TabellaGemelli();
@@ -17,4 +17,4 @@ const DescrizioneTabellaConteggi* TabellaSequenze(int id);
 
 // Registers CondizSola, ConBuconero, CondizSequenze and CondizUguVerticale
 // (gui/conditions/ConfrontoVincenti.h) with the editors' registry.
-void CollegaEditoriForma(Quintastella& f);
+void CollegaEditoriForma(FinestraPrincipale& f);

@@ -17,7 +17,7 @@
 #include "core/misure/Misure.h"
 #include "core/conditions/StatisticheRitardi.h"
 #include "gui/app/Geometria.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/conditions/GrigliaIntervalli.h"
 #include "gui/conditions/PannelloStatistiche.h"
 #include "gui/conditions/RegistroEditori.h"
@@ -48,7 +48,7 @@ QPushButton* Pulsante(QWidget* parent, const QString& nome, const QString& testo
 
 }  // namespace
 
-EditoreIntervalli::EditoreIntervalli(Quintastella& finestra, int id, int codice, const char* nome,
+EditoreIntervalli::EditoreIntervalli(FinestraPrincipale& finestra, int id, int codice, const char* nome,
                                      const FormaRigheIntervalli& forma, QWidget* parent)
     : EditorCondizioni(finestra, ImpostazioneDi(id, codice, nome, forma), parent), forma_(forma), id_(id) {
     setObjectName(nome);
@@ -119,7 +119,7 @@ void EditoreIntervalli::Azzera() {
 
 // ------------------------------------------------------------ CondizAmbo
 
-CondizAmbo::CondizAmbo(Quintastella& finestra, QWidget* parent)
+CondizAmbo::CondizAmbo(FinestraPrincipale& finestra, QWidget* parent)
     : EditoreIntervalli(finestra, CondRitardoAmbi, 142, "CondizAmbo", FormaRitardoAmbo(), parent) {
     setWindowTitle("Ritardo Somma Ambo   (dell'ultima colonna vincente)");
     pannello_ = new PannelloStatistiche(f_, StatisticaRitardoAmbo(), this);
@@ -197,7 +197,7 @@ void CondizAmbo::ImpostaRicerca(std::function<void()> ricerca) { pannello_->Impo
 
 // ------------------------------------------------------------ CondRitardiVari
 
-CondRitardiVari::CondRitardiVari(Quintastella& finestra, QWidget* parent)
+CondRitardiVari::CondRitardiVari(FinestraPrincipale& finestra, QWidget* parent)
     : EditoreIntervalli(finestra, CondRitardiVariNumeri, 78, "CondRitardiVari", FormaRitardiVari(), parent) {
     setWindowTitle("Ritardi Vari");
     auto* frame1 = new QGroupBox("Frequenza Numeri:", this);
@@ -286,7 +286,7 @@ void CondRitardiVari::ImpostaRicerca(std::function<void()> ricerca) {
     ricerca_->setEnabled(static_cast<bool>(apriRicerca_));
 }
 
-void CollegaEditoriIntervalli(Quintastella& f) {
+void CollegaEditoriIntervalli(FinestraPrincipale& f) {
     Registro(f).Registra("CondizAmbo", [&f] {
         CondizAmbo e(f);
         if (f.HaComando("MenuArchivio_7")) e.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });

@@ -32,7 +32,7 @@ public:
     virtual bool StatisticheVisibili() const = 0;
 
 protected:
-    EditoreIntervalli(Quintastella& finestra, int id, int codice, const char* nome, const FormaRigheIntervalli& forma,
+    EditoreIntervalli(FinestraPrincipale& finestra, int id, int codice, const char* nome, const FormaRigheIntervalli& forma,
                       QWidget* parent);
     // The common controls, for the editor to place: CheckCol, Cancella_2,
     // Cancella_3 and the help.
@@ -58,7 +58,7 @@ private:
 class CondizAmbo : public EditoreIntervalli {
     Q_OBJECT
 public:
-    explicit CondizAmbo(Quintastella& finestra, QWidget* parent = nullptr);
+    explicit CondizAmbo(FinestraPrincipale& finestra, QWidget* parent = nullptr);
     void MostraStatistiche(bool mostra) override;
     bool StatisticheVisibili() const override;
     PannelloStatistiche* Statistiche() const { return pannello_; }
@@ -79,7 +79,7 @@ private:
 class CondRitardiVari : public EditoreIntervalli {
     Q_OBJECT
 public:
-    explicit CondRitardiVari(Quintastella& finestra, QWidget* parent = nullptr);
+    explicit CondRitardiVari(FinestraPrincipale& finestra, QWidget* parent = nullptr);
     void MostraStatistiche(bool mostra) override;
     bool StatisticheVisibili() const override;
     QTableView* Griglia() const { return griglia_; }
@@ -103,4 +103,4 @@ private:
 };
 
 // Registers both editors with the editors' registry.
-void CollegaEditoriIntervalli(Quintastella& f);
+void CollegaEditoriIntervalli(FinestraPrincipale& f);

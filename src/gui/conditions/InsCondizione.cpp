@@ -21,8 +21,8 @@
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/conditions/EditorCondizioni.h"
 #include "gui/app/TastoPremuto.h"
 #include "gui/app/Disegni.h"
@@ -52,8 +52,8 @@ int NumeroCella(const QTableWidgetItem* cella) {
 
 }  // namespace
 
-InsCondizione::InsCondizione(Quintastella& finestra, QWidget* parent)
-    : QDialog(parent ? parent : &finestra), f_(finestra), p_(finestra.Stato()) {
+InsCondizione::InsCondizione(FinestraPrincipale& finestra, QWidget* parent)
+    : QDialog(parent ? parent : finestra.Finestra()), f_(finestra), p_(finestra.Stato()) {
     setObjectName("InsCondizione");
     setWindowTitle("Nati stanchi:     (Seleziona le condizioni da togliere)");
 
@@ -355,7 +355,7 @@ void InsCondizione::done(int risultato) {
     QDialog::done(risultato);
 }
 
-void ApriInsCondizione(Quintastella& f) {
+void ApriInsCondizione(FinestraPrincipale& f) {
     if (const auto rifiuto = RifiutoNatiStanchi(f.Stato())) {
         f.Messaggi().Avviso(*rifiuto);
         return;

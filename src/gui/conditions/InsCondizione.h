@@ -16,12 +16,12 @@ class PannelloRicalcolo;
 class QGroupBox;
 class QPushButton;
 class QTableWidget;
-class Quintastella;
+class FinestraPrincipale;
 
 class InsCondizione : public QDialog {
     Q_OBJECT
 public:
-    explicit InsCondizione(Quintastella& finestra, QWidget* parent = nullptr);
+    explicit InsCondizione(FinestraPrincipale& finestra, QWidget* parent = nullptr);
 
     // "Avvia Calcolo": the table again (a development only when one is due).
     void Calcola();
@@ -51,7 +51,7 @@ private:
     void Sviluppa();
     void PosizionaPulsanti();
 
-    Quintastella& f_;
+    FinestraPrincipale& f_;
     Programma& p_;
     StatoNatiStanchi stato_;
     std::vector<RigaNatiStanchi> righe_;
@@ -76,4 +76,4 @@ private:
 
 // Opens "Nati stanchi:" modally, unless the system was developed in a way it
 // cannot list ("Sistema non Sviluppato").
-void ApriInsCondizione(Quintastella& finestra);
+void ApriInsCondizione(FinestraPrincipale& finestra);

@@ -17,8 +17,8 @@
 #include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/SceltaDaA.h"
 #include "gui/archive/Ricerca.h"
@@ -114,7 +114,7 @@ QGroupBox* CoppiaDaA(QWidget* parent, const QString& titolo, QComboBox*& da, QCo
 
 }  // namespace
 
-Links::Links(Quintastella& f, TipoGruppi tipo, QWidget* parent) : EditorCondizioni(f, Impostazioni(tipo), parent), tipo_(tipo) {
+Links::Links(FinestraPrincipale& f, TipoGruppi tipo, QWidget* parent) : EditorCondizioni(f, Impostazioni(tipo), parent), tipo_(tipo) {
     const bool link = tipo_ == TipoGruppi::Link;
     setObjectName(link ? "Links" : "LinksPunti");
     setWindowTitle(link ? "Link:" : "Punti tra Condizioni:");
@@ -436,13 +436,13 @@ bool Links::CambiatoDallaCopia(const TabelleCondizioni& copia) {
 
 void Links::RipristinaDallaCopia(const TabelleCondizioni& copia) { Gruppi().Ripristina(CopiaGruppiDi(copia, tipo_)); }
 
-void CollegaLinks(Quintastella& f) {
+void CollegaLinks(FinestraPrincipale& f) {
     Registro(f).Registra("Links", [&f] {
-        Links finestra(f, TipoGruppi::Link, &f);
+        Links finestra(f, TipoGruppi::Link, f.Finestra());
         finestra.exec();
     });
     Registro(f).Registra("LinksPunti", [&f] {
-        Links finestra(f, TipoGruppi::Punti, &f);
+        Links finestra(f, TipoGruppi::Punti, f.Finestra());
         finestra.exec();
     });
 }

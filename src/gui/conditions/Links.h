@@ -23,7 +23,7 @@ class SceltaDaA;
 class Links : public EditorCondizioni {
     Q_OBJECT
 public:
-    Links(Quintastella& f, TipoGruppi tipo, QWidget* parent = nullptr);
+    Links(FinestraPrincipale& f, TipoGruppi tipo, QWidget* parent = nullptr);
 
     int GruppoCorrente() const { return corrente_; }
     // The buttons (ComTogAgg 0..6).
@@ -72,4 +72,4 @@ private:
 };
 
 // Registers the two windows ("Links", "LinksPunti") with the editors' registry.
-void CollegaLinks(Quintastella& f);
+void CollegaLinks(FinestraPrincipale& f);

@@ -86,7 +86,7 @@ EditorCondizioni::Impostazione ImpostazioneLivelli() {
 }
 }  // namespace
 
-Livellazione::Livellazione(Quintastella& finestra, QWidget* parent)
+Livellazione::Livellazione(FinestraPrincipale& finestra, QWidget* parent)
     : EditorCondizioni(finestra, ImpostazioneLivelli(), parent), copia_(CopiaLivelli::Da(p_.Condizioni)) {
     setObjectName("livellazione");
     setWindowTitle("Imposta livelli:");

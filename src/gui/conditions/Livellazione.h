@@ -34,7 +34,7 @@ public:
 class Livellazione : public EditorCondizioni {
     Q_OBJECT
 public:
-    explicit Livellazione(Quintastella& finestra, QWidget* parent = nullptr);
+    explicit Livellazione(FinestraPrincipale& finestra, QWidget* parent = nullptr);
 
     const ConteggioLivelli& Inseriti() const { return inseriti_; }
     // Opens the in-cell editor on the current cell of grid 0 (MSFLivello) or 1 (MSFLiv2).

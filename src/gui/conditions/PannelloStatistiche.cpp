@@ -15,7 +15,7 @@
 #include "core/program/Programma.h"
 #include "core/program/ProcedureProgramma.h"
 #include "gui/app/Geometria.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/ModelloStatistiche.h"
 #include "gui/statistics/UscitaGrigliaQt.h"
 
@@ -26,7 +26,7 @@ constexpr int Larghezze[NumColonneStatistica] = {1000, 400, 550, 840, 650, 650, 
 
 }  // namespace
 
-PannelloStatistiche::PannelloStatistiche(Quintastella& finestra, const DescrizioneStatistica& d, QWidget* parent)
+PannelloStatistiche::PannelloStatistiche(FinestraPrincipale& finestra, const DescrizioneStatistica& d, QWidget* parent)
     : QGroupBox("Statistiche sulle colonne in archivio:", parent), f_(finestra), p_(finestra.Stato()), d_(d) {
     setObjectName("Frame1");
     const int valori = d_.Massimo - d_.Minimo + 1;

@@ -26,13 +26,13 @@ class QLabel;
 class QPushButton;
 class QTableView;
 class ModelloStatistiche;
-class Quintastella;
+class FinestraPrincipale;
 struct Programma;
 
 class PannelloStatistiche : public QGroupBox {
     Q_OBJECT
 public:
-    PannelloStatistiche(Quintastella& finestra, const DescrizioneStatistica& d, QWidget* parent);
+    PannelloStatistiche(FinestraPrincipale& finestra, const DescrizioneStatistica& d, QWidget* parent);
 
     // Frame4 "Per Statistiche:", for the editor to place.
     QGroupBox* Comandi() const { return comandi_; }
@@ -73,7 +73,7 @@ private:
     void CreaUltima(QWidget* parent);
     void MostraUltima();
 
-    Quintastella& f_;
+    FinestraPrincipale& f_;
     Programma& p_;
     const DescrizioneStatistica& d_;
     QTableView* griglia_;

@@ -23,8 +23,8 @@
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/conditions/EditorCellaGriglia.h"
 #include "gui/conditions/PicchettoS.h"
 #include "gui/app/QuadranteNumeri.h"
@@ -80,7 +80,7 @@ void GrigliaSemplice(QTableWidget* g) {
 
 }  // namespace
 
-PicchettoSomma::PicchettoSomma(Quintastella& f, QWidget* parent) : EditorCondizioni(f, Impostazioni(), parent) {
+PicchettoSomma::PicchettoSomma(FinestraPrincipale& f, QWidget* parent) : EditorCondizioni(f, Impostazioni(), parent) {
     setObjectName("PicchettoSomma");
     setWindowTitle("Somma + Somma Picchetto");
     TabelleCondizioni& t = p_.Condizioni;

@@ -26,7 +26,7 @@ class QuadranteNumeri;
 class PicchettoSomma : public EditorCondizioni {
     Q_OBJECT
 public:
-    explicit PicchettoSomma(Quintastella& f, QWidget* parent = nullptr);
+    explicit PicchettoSomma(FinestraPrincipale& f, QWidget* parent = nullptr);
     ~PicchettoSomma() override;
 
     int RigaCorrente() const { return rigaCorrente_; }

@@ -1,10 +1,12 @@
 #include "gui/conditions/RegistroEditori.h"
 
+#include <QWidget>
+
 #include "core/program/Programma.h"
 #include "core/conditions/MappaCondizioni.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 
-RegistroEditori::RegistroEditori(Quintastella& finestra) : QObject(&finestra), f_(finestra) {
+RegistroEditori::RegistroEditori(FinestraPrincipale& finestra) : QObject(finestra.Finestra()), f_(finestra) {
     setObjectName("RegistroEditori");
 }
 
@@ -34,7 +36,7 @@ bool RegistroEditori::ApriPerId(int id) {
 
 bool AperturaPermessa(const Programma& p) { return !p.SviluppoInCorso && !p.RicalcoloInCorso; }
 
-RegistroEditori& Registro(Quintastella& finestra) {
-    if (auto* r = finestra.findChild<RegistroEditori*>("RegistroEditori", Qt::FindDirectChildrenOnly)) return *r;
+RegistroEditori& Registro(FinestraPrincipale& finestra) {
+    if (auto* r = finestra.Finestra()->findChild<RegistroEditori*>("RegistroEditori", Qt::FindDirectChildrenOnly)) return *r;
     return *new RegistroEditori(finestra);
 }

@@ -11,13 +11,13 @@
 #include <QString>
 #include <functional>
 
-class Quintastella;
+class FinestraPrincipale;
 struct Programma;
 
 class RegistroEditori : public QObject {
     Q_OBJECT
 public:
-    explicit RegistroEditori(Quintastella& finestra);
+    explicit RegistroEditori(FinestraPrincipale& finestra);
 
     // `apri` shows the window (modally for an editor); TipoCondizione and
     // StopRicalcolo are already set when it runs.
@@ -36,7 +36,7 @@ signals:
     void Registrato(const QString& finestra);
 
 private:
-    Quintastella& f_;
+    FinestraPrincipale& f_;
     QHash<QString, std::function<void()>> apri_;
 };
 
@@ -44,4 +44,4 @@ private:
 bool AperturaPermessa(const Programma& p);
 
 // The main window's registry (created at the first call).
-RegistroEditori& Registro(Quintastella& finestra);
+RegistroEditori& Registro(FinestraPrincipale& finestra);

@@ -17,8 +17,8 @@
 #include "core/program/ProcedureCondizioni.h"
 #include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/app/Disegni.h"
 #include "gui/conditions/RegistroEditori.h"
 
@@ -34,8 +34,8 @@ bool SenzaEditore(int id) { return id == 0 || (id >= 42 && id <= 44) || (id >= 8
 
 }  // namespace
 
-RendimentoCondizione::RendimentoCondizione(Quintastella& finestra, QWidget* parent)
-    : QDialog(parent ? parent : &finestra), f_(finestra), p_(finestra.Stato()) {
+RendimentoCondizione::RendimentoCondizione(FinestraPrincipale& finestra, QWidget* parent)
+    : QDialog(parent ? parent : finestra.Finestra()), f_(finestra), p_(finestra.Stato()) {
     setObjectName("RendimentoCondizione");
     setWindowTitle("Rendimento delle condizioni e del Pronostico inserito Sull'Archivio delle colonne vincenti:");
 
@@ -261,7 +261,7 @@ void RendimentoCondizione::done(int risultato) {
     QDialog::done(risultato);
 }
 
-void ApriRendimentoCondizione(Quintastella& f) {
+void ApriRendimentoCondizione(FinestraPrincipale& f) {
     RendimentoCondizione finestra(f);
     finestra.exec();
 }

@@ -12,13 +12,13 @@
 
 class QLabel;
 class QTableWidget;
-class Quintastella;
+class FinestraPrincipale;
 struct Programma;
 
 class RendimentoCondizione : public QDialog {
     Q_OBJECT
 public:
-    explicit RendimentoCondizione(Quintastella& finestra, QWidget* parent = nullptr);
+    explicit RendimentoCondizione(FinestraPrincipale& finestra, QWidget* parent = nullptr);
 
     // The back-test, then the grids.
     void Calcola();
@@ -41,7 +41,7 @@ private:
     void MostraPronostico(const Rendimento& r);
     void Evidenzia(int riga, int colonna, int rigaPrima, int colonnaPrima);
 
-    Quintastella& f_;
+    FinestraPrincipale& f_;
     Programma& p_;
     std::vector<RigaRendimento> righe_;    // in the order shown
     std::vector<RigaRendimento> scritte_;  // in the order of the back-test
@@ -55,4 +55,4 @@ private:
     QLabel* vincite_;
 };
 
-void ApriRendimentoCondizione(Quintastella& finestra);
+void ApriRendimentoCondizione(FinestraPrincipale& finestra);

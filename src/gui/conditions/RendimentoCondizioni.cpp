@@ -25,8 +25,8 @@
 #include "core/conditions/NatiStanchi.h"
 #include "core/conditions/SchedeCondizioni.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/conditions/GestioneCondiz.h"
 #include "gui/app/TastoPremuto.h"
 #include "gui/app/Disegni.h"
@@ -81,8 +81,8 @@ public:
 
 }  // namespace
 
-RendimentoCondizioni::RendimentoCondizioni(Quintastella& finestra, QWidget* parent)
-    : QDialog(parent ? parent : &finestra), f_(finestra), p_(finestra.Stato()) {
+RendimentoCondizioni::RendimentoCondizioni(FinestraPrincipale& finestra, QWidget* parent)
+    : QDialog(parent ? parent : finestra.Finestra()), f_(finestra), p_(finestra.Stato()) {
     setObjectName("RendimentoCondizioni");
 
     menu_ = new QMenuBar(this);
@@ -496,7 +496,7 @@ void RendimentoCondizioni::done(int risultato) {
     QDialog::done(risultato);
 }
 
-void ApriRendimentoCondizioni(Quintastella& f) {
+void ApriRendimentoCondizioni(FinestraPrincipale& f) {
     RendimentoCondizioni finestra(f);
     finestra.exec();
 }

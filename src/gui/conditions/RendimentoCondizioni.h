@@ -16,12 +16,12 @@ class QLabel;
 class QMenuBar;
 class QPushButton;
 class QTableWidget;
-class Quintastella;
+class FinestraPrincipale;
 
 class RendimentoCondizioni : public QDialog {
     Q_OBJECT
 public:
-    explicit RendimentoCondizioni(Quintastella& finestra, QWidget* parent = nullptr);
+    explicit RendimentoCondizioni(FinestraPrincipale& finestra, QWidget* parent = nullptr);
 
     // The computation command (CalcSviluppo; Com after the search settings).
     void Calcola();
@@ -56,7 +56,7 @@ private:
     void EvidenziaFrequenza(int riga, int colonna, int rigaPrima, int colonnaPrima);
     void EvidenziaSeleziona(int riga, int colonna, int rigaPrima, int colonnaPrima);
 
-    Quintastella& f_;
+    FinestraPrincipale& f_;
     Programma& p_;
     std::string nomeScheda_;
     StatoGruppi stato_{};
@@ -85,4 +85,4 @@ private:
     QPushButton* attesa_;
 };
 
-void ApriRendimentoCondizioni(Quintastella& finestra);
+void ApriRendimentoCondizioni(FinestraPrincipale& finestra);

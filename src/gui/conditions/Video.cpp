@@ -23,8 +23,8 @@
 #include "core/system/Pronostico.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/printing/StampaCattura.h"
 
@@ -102,7 +102,7 @@ private:
 
 }  // namespace
 
-Video::Video(Quintastella& finestra, QWidget* parent) : QWidget(parent), f_(finestra), p_(finestra.Stato()) {
+Video::Video(FinestraPrincipale& finestra, QWidget* parent) : QWidget(parent), f_(finestra), p_(finestra.Stato()) {
     setObjectName("video");
     setWindowTitle("Condizioni sul sistema in corso:");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -638,12 +638,12 @@ void Video::closeEvent(QCloseEvent* e) {
 }
 
 namespace {
-Video* TrovaVideo(Quintastella& f) { return f.Area() ? f.Area()->findChild<Video*>("video") : nullptr; }
+Video* TrovaVideo(FinestraPrincipale& f) { return f.Area() ? f.Area()->findChild<Video*>("video") : nullptr; }
 }  // namespace
 
 QSize Video::sizeHint() const { return {DaTwip(11145), DaTwip(6765)}; }
 
-void ApriVideo(Quintastella& f) {
+void ApriVideo(FinestraPrincipale& f) {
     if (Video* v = TrovaVideo(f)) {
         f.MostraFiglia(v);
         return;
@@ -654,7 +654,7 @@ void ApriVideo(Quintastella& f) {
     PrendiPosizione(v, f.Stato().Impostazioni, SlotPosizione);
 }
 
-void RicaricaVideo(Quintastella& f) {
+void RicaricaVideo(FinestraPrincipale& f) {
     if (Video* v = TrovaVideo(f)) {
         QWidget* cornice = CorniceFiglia(v);
         ChiudiFinestra(v);

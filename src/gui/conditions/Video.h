@@ -15,13 +15,13 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 class QTableWidget;
-class Quintastella;
+class FinestraPrincipale;
 struct Programma;
 
 class Video : public QWidget {
     Q_OBJECT
 public:
-    explicit Video(Quintastella& finestra, QWidget* parent = nullptr);
+    explicit Video(FinestraPrincipale& finestra, QWidget* parent = nullptr);
     // The design size, which the frame takes when it opens (the window has no
     // layout to give one, and its minimum would cut the last buttons and rows).
     QSize sizeHint() const override;
@@ -50,7 +50,7 @@ private:
     void MostraSomma();
     void ColoriGriglie(bool stampa);
 
-    Quintastella& f_;
+    FinestraPrincipale& f_;
     Programma& p_;
     QWidget* frame1_;
     QVector<QPushButton*> statvideo_;
@@ -71,6 +71,6 @@ private:
 };
 
 // Opens the window (or brings it forward) as a child of the main window.
-void ApriVideo(Quintastella& f);
+void ApriVideo(FinestraPrincipale& f);
 // After a development: the window closed and opened anew on the new counts.
-void RicaricaVideo(Quintastella& f);
+void RicaricaVideo(FinestraPrincipale& f);

@@ -2,7 +2,7 @@
 
 #include "core/program/Programma.h"
 #include "core/printing/Cedolina.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/crossword/Cruciverba.h"
 #include "gui/crossword/Cruciverba3.h"
 #include "gui/crossword/CruciverbaInformazioni.h"
@@ -13,7 +13,7 @@
 namespace {
 
 // The development window over `genitore`; true when the schema was developed.
-bool Sviluppa(Quintastella& f, QWidget* genitore) {
+bool Sviluppa(FinestraPrincipale& f, QWidget* genitore) {
     Cruciverba3 finestra(f.Stato(), f.Messaggi(), genitore);
     const bool sviluppato = finestra.exec() == QDialog::Accepted;
     MostraSistemaAperto(f);
@@ -37,7 +37,7 @@ SchemaCedolina SchemaPerCedolina(const StatoCruciverba& s) {
 
 }  // namespace
 
-void ApriCruciverba(Quintastella& f) {
+void ApriCruciverba(FinestraPrincipale& f) {
     Programma& p = f.Stato();
     Cruciverba* editore = nullptr;
     Cruciverba::Azioni azioni;
@@ -60,11 +60,11 @@ void ApriCruciverba(Quintastella& f) {
         CruciverbaInformazioni finestra(p, f.Messaggi(), editore);
         finestra.exec();
     };
-    Cruciverba finestra(p, f.Messaggi(), azioni, &f);
+    Cruciverba finestra(p, f.Messaggi(), azioni, f.Finestra());
     editore = &finestra;
     finestra.exec();
     editore = nullptr;
-    if (finestra.SviluppoRichiesto()) Sviluppa(f, &f);
+    if (finestra.SviluppoRichiesto()) Sviluppa(f, f.Finestra());
 }
 
-void CollegaCruciverba(Quintastella& f) { f.RegistraComando("Condizioni_5", [&f] { ApriCruciverba(f); }); }
+void CollegaCruciverba(FinestraPrincipale& f) { f.RegistraComando("Condizioni_5", [&f] { ApriCruciverba(f); }); }

@@ -3,8 +3,8 @@
 // editor; closing it by its develop command runs "Sviluppo Cruciverba:".
 #pragma once
 
-class Quintastella;
+class FinestraPrincipale;
 
-void CollegaCruciverba(Quintastella& finestra);
+void CollegaCruciverba(FinestraPrincipale& finestra);
 // Opens the editor as the menu item does.
-void ApriCruciverba(Quintastella& finestra);
+void ApriCruciverba(FinestraPrincipale& finestra);

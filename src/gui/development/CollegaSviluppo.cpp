@@ -8,12 +8,12 @@
 #include "core/program/Programma.h"
 #include "core/development/Rielaborazione.h"
 #include "core/development/Sviluppo.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/Suoni.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 
-void CollegaSviluppo(Quintastella& f) {
+void CollegaSviluppo(FinestraPrincipale& f) {
     // The re-working of a saved column system is a worker of its own, which
     // the run command calls when such a system is open.
     RegistraRielaborazioneSistema();

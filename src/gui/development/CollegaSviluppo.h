@@ -2,6 +2,6 @@
 // menu, the toolbar and the forecast window run AvviaSviluppo through it.
 #pragma once
 
-class Quintastella;
+class FinestraPrincipale;
 
-void CollegaSviluppo(Quintastella& finestra);
+void CollegaSviluppo(FinestraPrincipale& finestra);

@@ -1,20 +1,20 @@
 #include "gui/printing/CollegaStampa.h"
 
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/printing/ImpostaStampa.h"
 #include "gui/printing/Montepremi.h"
 #include "gui/printing/PannelloCreazone.h"
 #include "gui/printing/StampaTab.h"
 
-void CollegaStampa(Quintastella& f) {
-    f.RegistraComando("MenuStampa_2", [&f] { ApriImpostaStampa(f.Stato(), f.Messaggi(), &f); });
-    f.RegistraComando("MenuStampa_3", [&f] { ApriStampaTabulato(f.Stato(), f.Messaggi(), &f); });
+void CollegaStampa(FinestraPrincipale& f) {
+    f.RegistraComando("MenuStampa_2", [&f] { ApriImpostaStampa(f.Stato(), f.Messaggi(), f.Finestra()); });
+    f.RegistraComando("MenuStampa_3", [&f] { ApriStampaTabulato(f.Stato(), f.Messaggi(), f.Finestra()); });
     f.RegistraComando("MenuStampa_7", [&f] {
-        Montepremi finestra(f.Stato(), f.Messaggi(), &f);
+        Montepremi finestra(f.Stato(), f.Messaggi(), f.Finestra());
         finestra.exec();
     });
     f.RegistraComando("MenuStampa_0", [&f] {
-        PannelloCreazone editor(f.Stato(), f.Messaggi(), &f);
+        PannelloCreazone editor(f.Stato(), f.Messaggi(), f.Finestra());
         editor.exec();
     });
 }

@@ -2,6 +2,6 @@
 // print window, "Taratura stampante" and the set-up's "I.S." the calibration editor.
 #pragma once
 
-class Quintastella;
+class FinestraPrincipale;
 
-void CollegaStampa(Quintastella& finestra);
+void CollegaStampa(FinestraPrincipale& finestra);

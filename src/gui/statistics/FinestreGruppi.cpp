@@ -10,7 +10,7 @@
 #include "core/statistics/StatisticheGruppi.h"
 #include "core/program/ProcedureProgramma.h"
 #include "gui/app/Geometria.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/ModelloStatistiche.h"
 
 namespace {
@@ -139,7 +139,7 @@ void StatAnalisi5::CalcolaStatisticheEuroNumeri() {
 
 // ---------------------------------------------------------------- hook-up
 
-void CollegaStatisticheGruppi(Quintastella& f) {
+void CollegaStatisticheGruppi(FinestraPrincipale& f) {
     auto apri = [&f]<class W>(const char* voce, const char* nome, int slot) {
         f.RegistraComando(voce, [&f, nome, slot] {
             MostraFinestraStatistica(f, nome, slot, [&f] { return new W(f.Stato(), f.Messaggi()); });

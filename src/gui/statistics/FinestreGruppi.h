@@ -94,4 +94,4 @@ protected:
 };
 
 // Hooks the statistics menu items 7, 8, 10, 11 and 12.
-void CollegaStatisticheGruppi(Quintastella& f);
+void CollegaStatisticheGruppi(FinestraPrincipale& f);

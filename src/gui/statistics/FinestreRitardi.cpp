@@ -27,8 +27,8 @@
 #include "core/program/CopiePronostico.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/app/SceltaDaA.h"
 #include "gui/conditions/EditorCondizioni.h"
 #include "gui/conditions/RegistroEditori.h"
@@ -502,7 +502,7 @@ void StatRitardatari::CopiaInColonnaFiltro() {
 
 // ---------------------------------------------------------------- hook-up
 
-void CollegaStatisticheRitardi(Quintastella& f) {
+void CollegaStatisticheRitardi(FinestraPrincipale& f) {
     f.RegistraComando("StatistTutte_6", [&f] {
         MostraFinestraStatistica(f, "NumeriSpia", SlotNumeriSpia, [&f] { return new NumeriSpia(f.Stato(), f.Messaggi()); });
     });

@@ -103,4 +103,4 @@ private:
 };
 
 // Hooks the statistics items 6 and 14.
-void CollegaStatisticheRitardi(Quintastella& f);
+void CollegaStatisticheRitardi(FinestraPrincipale& f);

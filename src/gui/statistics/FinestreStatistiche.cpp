@@ -20,7 +20,7 @@
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/Geometria.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/archive/Ricerca.h"
 #include "gui/statistics/AnalisiStatistiche.h"
 #include "gui/statistics/FinestreGruppi.h"
@@ -50,7 +50,7 @@ QIcon FiguraComando(int i, const QStyle* stile) {
 }
 
 template <class W>
-void Apri(Quintastella& f, const char* nome, int fonte = 0) {
+void Apri(FinestraPrincipale& f, const char* nome, int fonte = 0) {
     MostraFinestraStatistica(f, nome, SlotStatistiche, [&f, fonte] {
         auto* w = new W(f.Stato(), f.Messaggi());
         if constexpr (std::is_base_of_v<FinestraGriglia, W>)
@@ -63,7 +63,7 @@ void Apri(Quintastella& f, const char* nome, int fonte = 0) {
 
 // ---------------------------------------------------------------- common
 
-void MostraFinestraStatistica(Quintastella& f, const char* nome, int slot, const std::function<QWidget*()>& crea) {
+void MostraFinestraStatistica(FinestraPrincipale& f, const char* nome, int slot, const std::function<QWidget*()>& crea) {
     if (QWidget* w = f.Area()->findChild<QWidget*>(nome); w && !w->inherits("QMdiSubWindow")) {
         f.MostraFiglia(w);
         return;
@@ -273,7 +273,7 @@ void StatAnalisi3::CalcolaCicliNumeri() {
 
 // ---------------------------------------------------------------- hook-up
 
-void CollegaStatistiche(Quintastella& f) {
+void CollegaStatistiche(FinestraPrincipale& f) {
     f.RegistraComando("StatistTutte_1", [&f] { Apri<StatisticheS>(f, "StatisticheS"); });
     f.RegistraComando("StatistTutte_2", [&f] { Apri<StatAnalisi>(f, "StatAnalisi"); });
     f.RegistraComando("StatistTutte_3", [&f] { Apri<StatAnalisi2>(f, "StatAnalisi2"); });

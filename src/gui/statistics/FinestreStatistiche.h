@@ -21,7 +21,7 @@ class QPushButton;
 class QTableView;
 class QToolButton;
 class ModelloStatistiche;
-class Quintastella;
+class FinestraPrincipale;
 struct Programma;
 
 inline constexpr int SlotStatistiche = 81;
@@ -118,7 +118,7 @@ private:
 
 // Shows the statistics window `nome` of the main window, made by `crea` when
 // none is open, in front and at its place of slots `slot`, `slot` + 1.
-void MostraFinestraStatistica(Quintastella& f, const char* nome, int slot, const std::function<QWidget*()>& crea);
+void MostraFinestraStatistica(FinestraPrincipale& f, const char* nome, int slot, const std::function<QWidget*()>& crea);
 
 // Hooks the statistics menu items to their windows.
-void CollegaStatistiche(Quintastella& f);
+void CollegaStatistiche(FinestraPrincipale& f);

@@ -17,7 +17,7 @@
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/CopiePronostico.h"
 #include "gui/app/Geometria.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/Geometria.h"
 #include "gui/statistics/FinestreStatistiche.h"
 #include "gui/app/ModelloStatistiche.h"
@@ -78,7 +78,7 @@ void StatEsportaPronostico::EsportaRigheSulPronostico() {
     accept();
 }
 
-std::vector<std::string> RigheFonteEsportazione(Quintastella& f, int fonte) {
+std::vector<std::string> RigheFonteEsportazione(FinestraPrincipale& f, int fonte) {
     const char* nome = fonte == FonteEsportazioneCicli      ? "StatAnalisi3"
                        : fonte == FonteEsportazioneFrequenze ? "StatAnalisi4"
                                                              : nullptr;
@@ -95,7 +95,7 @@ std::vector<std::string> RigheFonteEsportazione(Quintastella& f, int fonte) {
     return righe;
 }
 
-void MostraPronosticoSostituito(Quintastella& f) {
+void MostraPronosticoSostituito(FinestraPrincipale& f) {
     QApplication::processEvents();
     if (Pronostico* pr = TrovaPronostico(f)) {
         pr->ImpostaRielaborazione(false);
@@ -103,10 +103,10 @@ void MostraPronosticoSostituito(Quintastella& f) {
     }
 }
 
-void ApriEsportaPronostico(Quintastella& f, int fonte) {
+void ApriEsportaPronostico(FinestraPrincipale& f, int fonte) {
     f.Stato().ParametroComune = fonte;
     StatEsportaPronostico w(f.Stato(), RigheFonteEsportazione(f, fonte), QApplication::activeWindow());
     PrendiPosizione(&w, f.Stato().Impostazioni, SlotStatistiche);
-    QObject::connect(&w, &StatEsportaPronostico::PronosticoSostituito, &f, [&f] { MostraPronosticoSostituito(f); });
+    QObject::connect(&w, &StatEsportaPronostico::PronosticoSostituito, f.Finestra(), [&f] { MostraPronosticoSostituito(f); });
     w.exec();
 }

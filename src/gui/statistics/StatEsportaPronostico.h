@@ -13,7 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
-class Quintastella;
+class FinestraPrincipale;
 struct Programma;
 
 class StatEsportaPronostico : public QDialog {
@@ -36,12 +36,12 @@ private:
 };
 
 // The column-0 texts of the source `fonte` (FonteEsportazione) of the main window.
-std::vector<std::string> RigheFonteEsportazione(Quintastella& f, int fonte);
+std::vector<std::string> RigheFonteEsportazione(FinestraPrincipale& f, int fonte);
 // After a copy into the forecast: one turn of the message loop, then the
 // forecast window shows the new forecast and leaves a re-working.
-void MostraPronosticoSostituito(Quintastella& f);
+void MostraPronosticoSostituito(FinestraPrincipale& f);
 // ParametroComune = `fonte`, then the window, modal.
-void ApriEsportaPronostico(Quintastella& f, int fonte);
+void ApriEsportaPronostico(FinestraPrincipale& f, int fonte);
 
 inline constexpr int FonteEsportazioneCicli = 1;
 inline constexpr int FonteEsportazioneFrequenze = 2;

@@ -9,7 +9,7 @@
 #include "core/system/TestoColonne.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/FineApri.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/system/Cadenze.h"
 #include "gui/system/GestioneSalva.h"
 #include "gui/system/GestioneSistemi.h"
@@ -18,7 +18,7 @@
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 
-void MostraSistemaAperto(Quintastella& f) {
+void MostraSistemaAperto(FinestraPrincipale& f) {
     Programma& p = f.Stato();
     f.CapitoloNome();
     if (f.Servizi.AggiornaStatoCondizioni) f.Servizi.AggiornaStatoCondizioni();
@@ -35,19 +35,19 @@ void MostraSistemaAperto(Quintastella& f) {
 
 namespace {
 
-void ApriGestioneSistemi(Quintastella& f, bool versionePrecedente) {
-    GestioneSistemi gestione(f.Stato(), f.Messaggi(), versionePrecedente, [&f] { MostraSistemaAperto(f); }, &f);
+void ApriGestioneSistemi(FinestraPrincipale& f, bool versionePrecedente) {
+    GestioneSistemi gestione(f.Stato(), f.Messaggi(), versionePrecedente, [&f] { MostraSistemaAperto(f); }, f.Finestra());
     gestione.exec();
 }
 
-void ApriImporta(Quintastella& f) {
-    Importa finestra(f.Stato(), f.Messaggi(), &f);
+void ApriImporta(FinestraPrincipale& f) {
+    Importa finestra(f.Stato(), f.Messaggi(), f.Finestra());
     finestra.exec();
 }
 
-void EsportaTesto(Quintastella& f) {
+void EsportaTesto(FinestraPrincipale& f) {
     Programma& p = f.Stato();
-    const QString percorso = ScegliFileColonne(&f, false, "Salva ", QString::fromStdString(p.Sistema.NomeSistema), p);
+    const QString percorso = ScegliFileColonne(f.Finestra(), false, "Salva ", QString::fromStdString(p.Sistema.NomeSistema), p);
     if (percorso.isEmpty()) return;
     const EsitoFile esito = EsportaColonneTesto(p, std::filesystem::path(percorso.toStdString()));
     if (esito.Riuscito) FileScritto(p, percorso.toStdString());
@@ -56,7 +56,7 @@ void EsportaTesto(Quintastella& f) {
 
 }  // namespace
 
-void CollegaFinestreFile(Quintastella& f) {
+void CollegaFinestreFile(FinestraPrincipale& f) {
     // "Salva" and the "Sì" of the save questions: the progress window shows
     // while the columns are written too.
     if (!f.Servizi.SalvaSistema) f.Servizi.SalvaSistema = [&f] {
@@ -70,7 +70,7 @@ void CollegaFinestreFile(Quintastella& f) {
         return esito.Riuscito;
     };
     f.Servizi.GestioneSalva = [&f](const std::string& proposto) {
-        return GestioneSalva::Chiedi(f.Stato(), proposto, &f);
+        return GestioneSalva::Chiedi(f.Stato(), proposto, f.Finestra());
     };
     f.RegistraComando("MenuFile_2", [&f] { ApriGestioneSistemi(f, false); });
     f.RegistraComando("MenuFile_3", [&f] { ApriGestioneSistemi(f, true); });
@@ -88,12 +88,12 @@ void CollegaFinestreFile(Quintastella& f) {
         });
     });
     f.RegistraComando("MenuFile_9", [&f] {
-        ImportaDaTesto finestra(f.Stato(), f.Messaggi(), [&f] { MostraSistemaAperto(f); }, &f);
+        ImportaDaTesto finestra(f.Stato(), f.Messaggi(), [&f] { MostraSistemaAperto(f); }, f.Finestra());
         finestra.exec();
     });
 }
 
-void ApriCadenze(Quintastella& f, std::function<void()> pronosticoCambiato) {
+void ApriCadenze(FinestraPrincipale& f, std::function<void()> pronosticoCambiato) {
     for (QMdiSubWindow* s : f.Area()->subWindowList()) {
         if (s->widget() && s->widget()->objectName() == "Cadenze") {
             s->showNormal();

@@ -8,16 +8,16 @@
 
 #include <functional>
 
-class Quintastella;
+class FinestraPrincipale;
 
-void CollegaFinestreFile(Quintastella& finestra);
+void CollegaFinestreFile(FinestraPrincipale& finestra);
 
 // The refresh after the current system was replaced by an opening or an
 // import: captions, condition state, the forecast window (and its lock while
 // a column system is re-worked), the commands that need columns.
-void MostraSistemaAperto(Quintastella& finestra);
+void MostraSistemaAperto(FinestraPrincipale& finestra);
 
 // The forecast window's "Cadenze" button: opens the number-group window in the
 // main window (or brings it to the front); `pronosticoCambiato` redraws the
 // forecast after each group.
-void ApriCadenze(Quintastella& finestra, std::function<void()> pronosticoCambiato);
+void ApriCadenze(FinestraPrincipale& finestra, std::function<void()> pronosticoCambiato);

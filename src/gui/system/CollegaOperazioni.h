@@ -2,6 +2,6 @@
 // "Unisci sistemi" and "Confronta Colonne".
 #pragma once
 
-class Quintastella;
+class FinestraPrincipale;
 
-void CollegaOperazioni(Quintastella& finestra);
+void CollegaOperazioni(FinestraPrincipale& finestra);

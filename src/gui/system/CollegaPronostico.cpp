@@ -9,20 +9,20 @@
 #include "core/program/ProcedureStampa.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Dialoghi.h"
-#include "gui/app/Quintastella.h"
-#include "gui/app/VociMenu.h"
+#include "gui/app/FinestraPrincipale.h"
+#include "gui/program/VociMenu.h"
 #include "gui/system/Pronostico.h"
 #include "gui/system/Ridotti.h"
 #include "gui/system/StatComputer.h"
 
-Pronostico* TrovaPronostico(Quintastella& f) { return f.Area()->findChild<Pronostico*>("Pronostico"); }
+Pronostico* TrovaPronostico(FinestraPrincipale& f) { return f.Area()->findChild<Pronostico*>("Pronostico"); }
 
 namespace {
 
 // The statistical forecast, modal.  Each change it makes shows at once on the
 // forecast window; its recount draws the progress in its own frame.
-void ApriStatComputer(Quintastella& f) {
-    StatComputer finestra(f.Stato(), f.Messaggi(), &f);
+void ApriStatComputer(FinestraPrincipale& f) {
+    StatComputer finestra(f.Stato(), f.Messaggi(), f.Finestra());
     if (f.Servizi.AvviaSviluppo)
         finestra.ImpostaSviluppo([&f, &finestra] {
             f.Servizi.FinestraCalcolo = CalcoloStatComputer;
@@ -47,7 +47,7 @@ void ApriStatComputer(Quintastella& f) {
 
 }  // namespace
 
-void CollegaPronostico(Quintastella& f) {
+void CollegaPronostico(FinestraPrincipale& f) {
     f.RegistraComando("Condizioni_1", [&f] {
         if (Pronostico* p = TrovaPronostico(f)) p->ImpostaSistema();
     });
@@ -70,7 +70,7 @@ void CollegaPronostico(Quintastella& f) {
     };
 }
 
-Pronostico* ApriPronostico(Quintastella& f) {
+Pronostico* ApriPronostico(FinestraPrincipale& f) {
     auto* p = new Pronostico(f.Stato(), f.Messaggi());
     AzioniPronostico a;
     // The commands of other windows are those of the main window's items,
@@ -99,18 +99,18 @@ Pronostico* ApriPronostico(Quintastella& f) {
     a.Taratura = voce("MenuStampa_0");
     p->ImpostaAzioni(a);
 
-    QObject::connect(p, &Pronostico::ComandiColonne, &f, [&f](bool abilita) {
+    QObject::connect(p, &Pronostico::ComandiColonne, f.Finestra(), [&f](bool abilita) {
         if (abilita) f.AbilitaComandiColonne();
         else f.DisabilitaComandiColonne();
     });
-    QObject::connect(p, &Pronostico::TestoColonneFinali, &f, [&f](const QString& t) { f.ScriviPannello(4, t); });
-    QObject::connect(p, &Pronostico::TestoPrevisione, &f, [&f](const QString& t) { f.ScriviPannello(1, t); });
-    QObject::connect(p, &Pronostico::MusicaAperta, &f,
+    QObject::connect(p, &Pronostico::TestoColonneFinali, f.Finestra(), [&f](const QString& t) { f.ScriviPannello(4, t); });
+    QObject::connect(p, &Pronostico::TestoPrevisione, f.Finestra(), [&f](const QString& t) { f.ScriviPannello(1, t); });
+    QObject::connect(p, &Pronostico::MusicaAperta, f.Finestra(),
                      [&f](bool aperta) { f.AbilitaVoce("MenuColVincenti_3", !aperta); });
-    QObject::connect(p, &Pronostico::ComandoAbilitato, &f, [&f](const QString& chiave, bool abilita) {
+    QObject::connect(p, &Pronostico::ComandoAbilitato, f.Finestra(), [&f](const QString& chiave, bool abilita) {
         f.AbilitaVoce(chiave == "CondizioniSulSistema" ? QStringLiteral("Condizioni_4") : chiave, abilita);
     });
-    QObject::connect(p, &Pronostico::TastoFunzione, &f, [&f](int tasto) {
+    QObject::connect(p, &Pronostico::TastoFunzione, f.Finestra(), [&f](int tasto) {
         // A key a menu item shows does what that item does (nothing while the
         // item is disabled); F10, which no item shows, opens the levels editor.
         if (tasto == Qt::Key_F10) return f.Esegui("CondProgramma_44");

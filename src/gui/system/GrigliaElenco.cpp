@@ -11,8 +11,8 @@
 
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/app/Suoni.h"
 
 namespace {
@@ -137,9 +137,9 @@ void GrigliaElenco::keyPressEvent(QKeyEvent* e) {
 namespace {
 
 // The main window a dialog was opened over, if any.
-Quintastella* Principale(QWidget* w) {
+FinestraPrincipale* Principale(QWidget* w) {
     for (; w; w = w->parentWidget())
-        if (auto* q = qobject_cast<Quintastella*>(w)) return q;
+        if (auto* q = dynamic_cast<FinestraPrincipale*>(w)) return q;
     return nullptr;
 }
 
@@ -166,11 +166,11 @@ void ImpaginaElenco(QWidget* finestra, QGroupBox* cornice, GrigliaElenco* grigli
 }
 
 void SuonaCestino(QWidget* finestra) {
-    if (Quintastella* q = Principale(finestra)) q->Suoni().SuonaCestino();
+    if (FinestraPrincipale* q = Principale(finestra)) q->Suoni().SuonaCestino();
 }
 
 void PortaCursoreSviluppa(QWidget* finestra) {
-    if (Quintastella* q = Principale(finestra)) PortaCursoreSviluppa(*q);
+    if (FinestraPrincipale* q = Principale(finestra)) PortaCursoreSviluppa(*q);
 }
 
 QPushButton* PulsanteApri(QWidget* parent) {

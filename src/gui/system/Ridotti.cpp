@@ -1,5 +1,6 @@
 #include "gui/system/Ridotti.h"
 
+#include <QMdiSubWindow>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,8 +22,8 @@
 #include "core/system/Pronostico.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/Quintastella.h"
 #include "gui/system/GestioneRidotto.h"
 #include "gui/system/GestioneSalva.h"
 #include "gui/app/Disegni.h"
@@ -450,10 +451,10 @@ void Ridotti::closeEvent(QCloseEvent* e) {
 }
 
 namespace {
-Ridotti* TrovaRidotti(Quintastella& f) { return f.Area() ? f.Area()->findChild<Ridotti*>("Ridotti") : nullptr; }
+Ridotti* TrovaRidotti(FinestraPrincipale& f) { return f.Area() ? f.Area()->findChild<Ridotti*>("Ridotti") : nullptr; }
 }  // namespace
 
-void ApriRidotti(Quintastella& f) {
+void ApriRidotti(FinestraPrincipale& f) {
     if (Ridotti* r = TrovaRidotti(f)) {
         f.MostraFiglia(r);
         return;
@@ -467,8 +468,8 @@ void ApriRidotti(Quintastella& f) {
     r->setFocus();
 }
 
-std::string ScegliRidottoPersonale(Quintastella& f) {
-    GestRidottiP scelta(f.Stato(), &f);
+std::string ScegliRidottoPersonale(FinestraPrincipale& f) {
+    GestRidottiP scelta(f.Stato(), f.Finestra());
     scelta.exec();
     return scelta.NomeSelezionato();
 }

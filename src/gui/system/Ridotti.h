@@ -74,9 +74,9 @@ private:
     std::array<QPushButton*, 10> tasti_;
 };
 
-class Quintastella;
+class FinestraPrincipale;
 // Opens the editor, or brings the open one forward.
-void ApriRidotti(Quintastella& f);
+void ApriRidotti(FinestraPrincipale& f);
 // The development's chooser of a personal design, modal: the real file name
 // of the chosen design, empty when none.
-std::string ScegliRidottoPersonale(Quintastella& f);
+std::string ScegliRidottoPersonale(FinestraPrincipale& f);

@@ -5,7 +5,7 @@
 #include <QMdiArea>
 
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/ticketoffice/CedolinaConDisegno.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
@@ -19,10 +19,10 @@ namespace {
 // window shows the design's forecast and counters, the reduced counter in
 // light cyan, "Condizioni Modificate:" hidden and the column commands on.
 // True when a design was adopted.
-bool ApriRidottiImmediati(Quintastella& f) {
+bool ApriRidottiImmediati(FinestraPrincipale& f) {
     Programma& p = f.Stato();
     {
-        GestRidotti w(p, f.Messaggi(), &f);
+        GestRidotti w(p, f.Messaggi(), f.Finestra());
         w.exec();
     }
     if (p.Stampa.SegnaleFinestre != "1x") return false;
@@ -37,7 +37,7 @@ bool ApriRidottiImmediati(Quintastella& f) {
             l->setPalette(pal);
         }
     }
-    if (auto* l = f.findChild<QLabel*>("LabModifichato")) l->hide();
+    if (auto* l = f.Finestra()->findChild<QLabel*>("LabModifichato")) l->hide();
     f.ScriviPannello(4, "Colonne finali = " + QString::number(p.Sistema.NumColonneFinali));
     f.AbilitaComandiColonne();
     return true;
@@ -45,7 +45,7 @@ bool ApriRidottiImmediati(Quintastella& f) {
 
 }  // namespace
 
-void CollegaRicevitoria(Quintastella& f) {
+void CollegaRicevitoria(FinestraPrincipale& f) {
     f.RegistraComando("Ricevitori_0", [&f] { ApriRidottiImmediati(f); });
     // The forecast window's button 5 (F4): the same window; an adopted design
     // also turns off the toolbar's "Solo Calcolo", as the design is already
@@ -55,14 +55,14 @@ void CollegaRicevitoria(Quintastella& f) {
             if (QAction* a = f.PulsanteBarra(20)) a->setEnabled(false);
     });
     f.RegistraComando("Ricevitori_4", [&f] {
-        DatiClienti w(f.Stato(), f.Messaggi(), &f);
+        DatiClienti w(f.Stato(), f.Messaggi(), f.Finestra());
         w.exec();
     });
     // "Dividi in quote" and its toolbar twin "Quote".
     f.RegistraComando("MenuColVincenti_2", [&f] {
-        Quote w(f.Stato(), f.Messaggi(), &f);
+        Quote w(f.Stato(), f.Messaggi(), f.Finestra());
         w.exec();
     });
     // "Ridotti a Piramide" and its toolbar twin "CedolinaConDis".
-    f.RegistraComando("Ricevitori_3", [&f] { ApriCedolinaConDisegno(f.Stato(), f.Messaggi(), &f); });
+    f.RegistraComando("Ricevitori_3", [&f] { ApriCedolinaConDisegno(f.Stato(), f.Messaggi(), f.Finestra()); });
 }

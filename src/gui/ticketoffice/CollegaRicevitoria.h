@@ -1,6 +1,6 @@
 // The ticket office's windows on the main window's items and buttons.
 #pragma once
 
-class Quintastella;
+class FinestraPrincipale;
 
-void CollegaRicevitoria(Quintastella& f);
+void CollegaRicevitoria(FinestraPrincipale& f);

@@ -7,7 +7,7 @@
 #include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/ChiusuraFinestre.h"
-#include "gui/app/Quintastella.h"
+#include "gui/app/FinestraPrincipale.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
@@ -18,7 +18,7 @@ namespace {
 // After the viewer replaced the current system's columns: the forecast
 // window's counters and cost, the status bar, the condition state and the
 // commands that need columns.
-void SistemaSostituito(Quintastella& f) {
+void SistemaSostituito(FinestraPrincipale& f) {
     Programma& p = f.Stato();
     const SistemaCorrente& s = p.Sistema;
     const int64_t finali = s.NumColonneRidotte > 0 ? s.NumColonneRidotte : s.NumColonneCondizionate;
@@ -37,7 +37,7 @@ void SistemaSostituito(Quintastella& f) {
     f.CapitoloNome();
 }
 
-ColonneSulVideo* Nuovo(Quintastella& f, QWidget* genitore) {
+ColonneSulVideo* Nuovo(FinestraPrincipale& f, QWidget* genitore) {
     auto* w = new ColonneSulVideo(f.Stato(), f.Messaggi(), genitore);
     w->SistemaSostituito = [&f] { SistemaSostituito(f); };
     return w;
@@ -45,7 +45,7 @@ ColonneSulVideo* Nuovo(Quintastella& f, QWidget* genitore) {
 
 }  // namespace
 
-void CollegaVisore(Quintastella& f) {
+void CollegaVisore(FinestraPrincipale& f) {
     // From the menu: modeless, one window, brought to the front when open.
     f.RegistraComando("ColonneSistema_1", [&f] {
         if (f.Area())
@@ -60,7 +60,7 @@ void CollegaVisore(Quintastella& f) {
     });
     // From the toolbar: modal.
     f.RegistraComando("ColonneVideo", [&f] {
-        ColonneSulVideo* w = Nuovo(f, &f);
+        ColonneSulVideo* w = Nuovo(f, f.Finestra());
         w->exec();
         delete w;
     });

@@ -3,6 +3,6 @@
 // (modal).
 #pragma once
 
-class Quintastella;
+class FinestraPrincipale;
 
-void CollegaVisore(Quintastella& finestra);
+void CollegaVisore(FinestraPrincipale& finestra);

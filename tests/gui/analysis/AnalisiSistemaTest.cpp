@@ -14,7 +14,7 @@
 #include "gui/analysis/Comfronto.h"
 #include "gui/analysis/Comfronto2.h"
 #include "gui/analysis/Tortaa.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/statistics/AiutoStatistiche.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"

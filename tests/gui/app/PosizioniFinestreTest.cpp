@@ -13,7 +13,7 @@
 #include "core/program/Programma.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 #include "gui/system/Sviluppatore.h"

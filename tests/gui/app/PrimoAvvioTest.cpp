@@ -20,7 +20,7 @@
 #include "core/ticketoffice/Clienti.h"
 #include "core/ticketoffice/Immagini.h"
 #include "gui/app/CartellaProgramma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 #include "support/CartellaProva.h"

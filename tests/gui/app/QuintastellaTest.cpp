@@ -16,7 +16,7 @@
 #include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "gui/app/DomandeQt.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 #include "support/CartellaProva.h"

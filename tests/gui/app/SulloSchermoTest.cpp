@@ -19,7 +19,7 @@
 #include "core/program/Programma.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 

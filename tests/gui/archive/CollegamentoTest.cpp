@@ -9,7 +9,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/AggiornamentoArchivio.h"
 #include "core/archive/FileArchivio.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/archive/Collegamento.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"

@@ -12,7 +12,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/app/TestoFile.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/archive/ColonneUscite.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"

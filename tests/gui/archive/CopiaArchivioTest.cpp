@@ -11,7 +11,7 @@
 #include "core/archive/FileArchivio.h"
 #include "core/archive/SelezioneArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/archive/CopiaArchivio.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"

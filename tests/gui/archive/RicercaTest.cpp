@@ -14,7 +14,7 @@
 #include "core/archive/FileArchivio.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/archive/Ricerca.h"
 #include "gui/system/StatComputer.h"
 #include "support/CartellaProva.h"

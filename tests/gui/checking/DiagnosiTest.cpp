@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/checking/Spoglio.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"

@@ -15,7 +15,7 @@
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
 #include "core/checking/ColonnaVincente.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/checking/Confrontiamo.h"
 #include "gui/checking/GraficoSpoglio.h"
 #include "gui/checking/Spoglio.h"

@@ -17,7 +17,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/QuadriAndOr.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/ColAndOr.h"
 #include "gui/conditions/GestioneColFiltro.h"
 #include "gui/app/QuadranteNumeri.h"

@@ -14,7 +14,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/ElencoColonneFiltro.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/ColonneFiltro.h"
 #include "gui/conditions/GestioneColFiltro.h"
 #include "gui/app/QuadranteNumeri.h"

@@ -18,7 +18,7 @@
 #include "core/conditions/MappaCondizioni.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/program/Azzeramenti.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/EditorCondizioni.h"
 #include "gui/conditions/Livellazione.h"

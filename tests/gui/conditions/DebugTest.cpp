@@ -14,7 +14,7 @@
 #include "core/program/Programma.h"
 #include "core/conditions/DebugColonna.h"
 #include "core/printing/StatoStampa.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/DebuGG.h"
 #include "support/FinestraProva.h"
 #include "support/RispostaFile.h"

@@ -14,7 +14,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/CondizioniConteggio.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/EditoreConteggi.h"
 #include "gui/conditions/EditoriCifre.h"
 #include "support/CartellaProva.h"

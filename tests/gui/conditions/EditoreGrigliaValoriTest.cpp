@@ -11,7 +11,7 @@
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
 #include "core/conditions/EditoriGriglia.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/EditoreGrigliaValori.h"
 #include "gui/conditions/PannelloStatistiche.h"
 #include "gui/printing/Stampanti.h"

@@ -19,7 +19,7 @@
 #include "core/archive/FileArchivio.h"
 #include "core/misure/Misure.h"
 #include "gui/app/Geometria.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/EditoriCifre.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "support/FinestraProva.h"

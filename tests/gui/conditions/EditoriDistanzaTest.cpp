@@ -12,7 +12,7 @@
 
 #include "core/program/Programma.h"
 #include "core/conditions/EditoriGriglia.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/EditoreGrigliaValori.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"

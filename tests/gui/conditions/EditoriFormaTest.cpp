@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/EditoriForma.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "support/FinestraProva.h"

@@ -18,7 +18,7 @@
 #include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/EditoriGriglia.h"
 #include "core/misure/Misure.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/EditoreGrigliaValori.h"
 #include "gui/conditions/EditoriIntervalli.h"
 #include "gui/conditions/GrigliaIntervalli.h"

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/EditoreConteggi.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "support/FinestraProva.h"

@@ -18,7 +18,7 @@
 
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/ColonneFiltro.h"
 #include "gui/conditions/ColonneFiltroMatr.h"
 #include "gui/conditions/ColonneFiltroUguali.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/Links.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"

@@ -17,7 +17,7 @@
 #include "core/conditions/RighePicchetto.h"
 #include "gui/app/Aiuto.h"
 #include "gui/app/Disegni.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/PicchettoS.h"
 #include "gui/conditions/PicchettoSomma.h"
 #include "support/CartellaProva.h"

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/RendimentoCondizione.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"

@@ -13,7 +13,7 @@
 
 #include "core/program/Programma.h"
 #include "core/misure/TabelleCondizioni.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/EditorCondizioni.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "support/FinestraProva.h"

@@ -11,7 +11,7 @@
 
 #include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 

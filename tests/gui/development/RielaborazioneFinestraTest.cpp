@@ -15,7 +15,7 @@
 
 #include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 #include "support/CartellaProva.h"

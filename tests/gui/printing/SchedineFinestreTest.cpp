@@ -22,7 +22,7 @@
 #include "core/app/TestoFile.h"
 #include "core/printing/FileTaratura.h"
 #include "gui/app/CartellaProgramma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/printing/GestionePanello.h"
 #include "gui/printing/ImpostaStampa.h"

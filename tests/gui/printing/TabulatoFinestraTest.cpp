@@ -19,7 +19,7 @@
 #include "core/printing/Tabulato.h"
 #include "core/printing/cPrinterPreview.h"
 #include "gui/app/CartellaProgramma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/printing/ImpostaStampa.h"
 #include "gui/printing/StampaTab.h"
 #include "support/CartellaProva.h"

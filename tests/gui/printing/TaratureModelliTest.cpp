@@ -14,7 +14,7 @@
 #include "core/app/TestoFile.h"
 #include "core/program/Programma.h"
 #include "gui/app/CartellaProgramma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 #include "support/CartellaProva.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 

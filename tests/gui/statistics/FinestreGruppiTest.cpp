@@ -14,7 +14,7 @@
 
 #include "core/program/Programma.h"
 #include "core/statistics/StatisticheGruppi.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/statistics/AiutoStatistiche.h"
 #include "gui/app/ModelloStatistiche.h"

@@ -24,7 +24,7 @@
 #include "core/archive/StatisticheArchivio.h"
 #include "core/statistics/CombinazioniCapoGioco.h"
 #include "gui/app/ChiusuraFinestre.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/statistics/AiutoStatistiche.h"
 #include "gui/statistics/AnalisiStatistiche.h"
 #include "gui/statistics/FinestreStatistiche.h"

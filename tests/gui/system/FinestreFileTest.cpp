@@ -24,7 +24,7 @@
 #include "gui/system/GestioneUnione.h"
 #include "gui/system/Importa.h"
 #include "gui/system/ImportaDaTesto.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/system/CollegaFinestreFile.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"

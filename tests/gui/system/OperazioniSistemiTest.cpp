@@ -14,7 +14,7 @@
 #include <random>
 
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/system/ConfrontaColonne.h"
 #include "gui/system/UnisciColonne.h"
 #include "support/CartellaProva.h"

@@ -13,7 +13,7 @@
 
 #include "core/program/Programma.h"
 #include "core/program/Azzeramenti.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/system/Pronostico.h"
 #include "support/CartellaProva.h"

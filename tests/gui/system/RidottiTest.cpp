@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "core/program/Programma.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/system/Ridotti.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"

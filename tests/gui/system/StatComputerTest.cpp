@@ -16,7 +16,7 @@
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
 #include "core/system/Pronostico.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/system/StatComputer.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"

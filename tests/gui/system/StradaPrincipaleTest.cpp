@@ -10,7 +10,7 @@
 #include "core/program/ProcedureFileSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/TestoColonne.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 #include "support/QuandoModale.h"

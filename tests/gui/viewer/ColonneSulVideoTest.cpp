@@ -19,7 +19,7 @@
 #include "core/system/FileSistema.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"

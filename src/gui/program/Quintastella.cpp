@@ -1,5 +1,5 @@
 #include "gui/app/Aspetto.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Aiuto.h"
 
@@ -26,15 +26,16 @@
 #include "core/app/TestoFile.h"
 #include "core/system/Pronostico.h"
 #include "core/archive/FileArchivio.h"
-#include "gui/app/CollegaFinestre.h"
+#include "gui/program/CollegaFinestre.h"
 #include "gui/app/CollegamentoAgg.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Disegni.h"
 #include "gui/app/DomandeQt.h"
 #include "gui/app/Forum.h"
-#include "gui/app/Sfondo.h"
+#include "gui/program/Sfondo.h"
 #include "gui/app/Suoni.h"
-#include "gui/app/VociMenu.h"
+#include "gui/app/PulsantiBarra.h"
+#include "gui/program/VociMenu.h"
 #include "gui/printing/ImpostaStampante.h"
 
 namespace {

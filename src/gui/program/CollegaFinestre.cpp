@@ -1,13 +1,13 @@
 // One line per subsystem: add the call of your own hook-up function here and
 // keep the windows' code in your own folder.
-#include "gui/app/CollegaFinestre.h"
+#include "gui/program/CollegaFinestre.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "gui/analysis/CollegaAnalisi.h"
 #include "gui/app/ChiusuraFinestre.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 #include "gui/archive/CollegaArchivio.h"
 #include "gui/checking/CollegaChecking.h"
 #include "gui/conditions/ColAndOr.h"

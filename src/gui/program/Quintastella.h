@@ -26,6 +26,7 @@
 #include "core/app/Avvisi.h"
 #include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
+#include "gui/app/FinestraPrincipale.h"
 
 class APartenza;
 class QImage;
@@ -36,30 +37,8 @@ class QToolBar;
 class DomandeQt;
 class SuoniProgramma;
 
-struct ServiziFinestre {
-    // Writes the current system (SalvaSistema): "Salva" and the "Sì" of the
-    // save questions.  False when the system was not written (a failure, told
-    // to the user, or a cancel): the command that asked for the save stops.
-    std::function<bool()> SalvaSistema;
-    // The name entry GestioneSalva: the proposed name in, the typed one out ("" = cancelled).
-    std::function<std::string(const std::string&)> GestioneSalva;
-    // The development run AvviaSviluppo.
-    std::function<void()> AvviaSviluppo;
-    // The window that starts the next development (FinestraCalcolo) and how
-    // it draws the progress; the forecast window's own when left as they are.
-    int32_t FinestraCalcolo = CalcoloPronostico;
-    std::function<void(const DisegnoAvanzamento&)> DisegnaFinestraCalcolo;
-    // Redraws the condition state (overview colours, ticks of the "&Condizioni" items).
-    std::function<void()> AggiornaStatoCondizioni;
-    // The forecast window after "Nuovo": its labels, grid and buttons for an empty system.
-    std::function<void()> PronosticoNuovoSistema;
-    // True while the forecast window is locked (its lock button not in the normal colour).
-    std::function<bool()> PronosticoBloccato;
-    // Closes and reopens "Condizioni sul sistema" (the window `video`) after a development.
-    std::function<void()> RicaricaCondizioniSulSistema;
-};
 
-class Quintastella : public QMainWindow, public AscoltatoreSistema {
+class Quintastella : public QMainWindow, public AscoltatoreSistema, public FinestraPrincipale {
     Q_OBJECT
 public:
     // Messages go through `domande` (tests pass scripted answers).
@@ -75,64 +54,64 @@ public:
     // allocation (tests); by default the store itself is allocated.
     bool Avvia(const std::function<bool(int32_t)>& prova = {});
 
-    Programma& Stato() { return p_; }
-    Domande& Messaggi() { return domande_; }
-    QMdiArea* Area() const { return area_; }
+    Programma& Stato() override { return p_; }
+    Domande& Messaggi() override { return domande_; }
+    QMdiArea* Area() const override { return area_; }
     // Shows `finestra` as a child window of the frame, in front, at its normal
     // size.  Its MDI frame is deleted when it closes; every child closes
     // through ChiudiFinestra (ChiusuraFinestre.h), as its frame's close box.
-    void MostraFiglia(QWidget* finestra);
+    void MostraFiglia(QWidget* finestra) override;
 
     // Captions of the main window (and of the forecast window) from NomeSistema.
-    void CapitoloNome();
+    void CapitoloNome() override;
     // The background picture of the frame; an empty image removes it.
-    void ImpostaSfondo(const QImage& immagine);
+    void ImpostaSfondo(const QImage& immagine) override;
     // The program's sounds and volume.
-    SuoniProgramma& Suoni() { return *suoni_; }
+    SuoniProgramma& Suoni() override { return *suoni_; }
 
     // --- Menu items and toolbar buttons ---
-    QAction* Azione(const QString& nome) const;
-    QMenu* Menu(const QString& nome) const;
-    QAction* PulsanteBarra(int indice) const;  // button 1..25 of the toolbar
-    void RegistraComando(const QString& nome, std::function<void()> comando);
-    bool HaComando(const QString& nome) const;
+    QAction* Azione(const QString& nome) const override;
+    QMenu* Menu(const QString& nome) const override;
+    QAction* PulsanteBarra(int indice) const override;  // button 1..25 of the toolbar
+    void RegistraComando(const QString& nome, std::function<void()> comando) override;
+    bool HaComando(const QString& nome) const override;
     // The state an item (or button, or whole menu) would have: the effective
     // state is this and "has a command".
-    void AbilitaVoce(const QString& nome, bool abilitata);
-    bool VoceAbilitata(const QString& nome) const;
+    void AbilitaVoce(const QString& nome, bool abilitata) override;
+    bool VoceAbilitata(const QString& nome) const override;
     // The tick of an item ("&Condizioni": the condition is in force).
-    void SpuntaVoce(const QString& nome, bool spuntata);
+    void SpuntaVoce(const QString& nome, bool spuntata) override;
     // Runs the item as a click would (refused while a development runs or the
     // columns of a system are transferred; the exit then waits for the transfer).
-    void Esegui(const QString& nome);
+    void Esegui(const QString& nome) override;
     // The transfer of columns (FineApri) has ended: an exit asked meanwhile goes ahead.
-    void TrasferimentoTerminato();
+    void TrasferimentoTerminato() override;
     // Re-reads Servizi and the registered commands into the enabled states.
-    void AggiornaComandi();
+    void AggiornaComandi() override;
     // The commands that need developed columns (menu items and toolbar buttons).
-    void DisabilitaComandiColonne();
-    void AbilitaComandiColonne();
+    void DisabilitaComandiColonne() override;
+    void AbilitaComandiColonne() override;
     // The top menus and the toolbar during a development (disabled) and after it.
-    void AbilitaMenu(bool abilitati);
-    void AbilitaBarra(bool abilitata);
+    void AbilitaMenu(bool abilitati) override;
+    void AbilitaBarra(bool abilitata) override;
 
     // --- Activation popups (hidden menus shown by the conditions overview) ---
     // Enables the items whose condition has values and ticks those in force.
-    void PreparaPopupAttivazione(const QString& nome);
+    void PreparaPopupAttivazione(const QString& nome) override;
     // ParametroComune = `base`, AttivazioniCambiate = 0, the popup prepared
     // and shown at `dove`; the overview then refreshes when AttivazioniCambiate is 1.
-    void MostraPopupAttivazione(const QString& nome, int base, const QPoint& dove);
+    void MostraPopupAttivazione(const QString& nome, int base, const QPoint& dove) override;
 
     // --- Status bar: panels 1..4 ---
-    void ScriviPannello(int pannello, const QString& testo);
-    QString TestoPannello(int pannello) const;
+    void ScriviPannello(int pannello, const QString& testo) override;
+    QString TestoPannello(int pannello) const override;
 
     // --- Sequences of the shell that other windows call ---
     // Asks to save a modified system; true (DevoChiudere) when the user chose "Annulla".
-    bool SalvareIlFile();
-    bool ConfermaSostituzione();
+    bool SalvareIlFile() override;
+    bool ConfermaSostituzione() override;
 
-    ServiziFinestre Servizi;
+    QWidget* Finestra() override { return this; }
 
     // AscoltatoreSistema
     void SviluppoAzzerato() override;

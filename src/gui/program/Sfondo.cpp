@@ -1,4 +1,4 @@
-#include "gui/app/Sfondo.h"
+#include "gui/program/Sfondo.h"
 
 #include <QApplication>
 #include <QImage>
@@ -9,7 +9,7 @@
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "gui/app/Forum.h"
-#include "gui/app/Quintastella.h"
+#include "gui/program/Quintastella.h"
 
 namespace {
 

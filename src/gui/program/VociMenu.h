@@ -1,5 +1,5 @@
-// The menu tree of the main window and the buttons of its toolbar, as data:
-// the main window builds its menus and toolbar from these tables.
+// The menu tree of the main window, as data: the main window builds its menus
+// from this table (its toolbar from gui/app/PulsantiBarra.h).
 #pragma once
 
 #include <span>
@@ -34,17 +34,3 @@ std::span<const MenuPrincipale> MenuPrincipali();
 // The name ("<Vettore>_<Indice>") of the item that shows the shortcut
 // `tasto` ("F4", "Ctrl+A"), hidden items left out; empty when none does.
 std::string VoceDelTasto(std::string_view tasto);
-
-// One toolbar button: its key (the objectName of its action; nullptr for a
-// separator), its tooltip, its picture's sign and colour, and the menu item
-// whose command it runs unless it has one of its own.
-struct PulsanteBarra {
-    const char* Chiave;
-    const char* Suggerimento;
-    const char* Segno;
-    unsigned Colore;  // 0xRRGGBB
-    const char* Gemello;
-};
-
-// Buttons 1..25 (element 0 is button 1).
-std::span<const PulsanteBarra> PulsantiBarra();
