@@ -1,11 +1,23 @@
-# The floor check of src/core.  Its folders stand one above the other, from the
-# ground floor up; a file may include its own folder and the folders below it,
-# never one above (the state of the whole program, program/, is the roof).
-# Run as a script: cmake -DCARTELLA=<src/core> [-DSOLO=<folder>] -P PianoTerra.cmake
-# SOLO checks the files of one folder alone.  An upward include fails, named
+# The floor check of src/core and of src/gui.  The folders of src/core stand
+# one above the other, from the ground floor up; a file may include its own
+# folder and the folders below it, never one above (the state of the whole
+# program, program/, is the roof).  In src/gui the ground floor, app/, holds
+# what every window stands on and includes no other folder of the windows.
+# Run as a script: cmake -DCARTELLA=<src/core or src/gui> [-DSOLO=<folder>] -P PianoTerra.cmake
+# SOLO checks the files of one folder alone (in src/gui always app/).  An upward include fails, named
 # by file and line.
-set(piani app misure reduced system archive printing statistics development conditions analysis checking viewer
-          ticketoffice crossword program)
+get_filename_component(strato "${CARTELLA}" NAME)
+if(strato STREQUAL "gui")
+  # Only the ground floor has an order: every other folder stands above it,
+  # so only its files are checked.
+  set(SOLO app)
+  set(piani app analysis archive checking conditions crossword development printing statistics system ticketoffice
+            viewer program)
+else()
+  set(strato core)
+  set(piani app misure reduced system archive printing statistics development conditions analysis checking viewer
+            ticketoffice crossword program)
+endif()
 
 if(SOLO)
   file(GLOB_RECURSE file_core RELATIVE "${CARTELLA}" "${CARTELLA}/${SOLO}/*.h" "${CARTELLA}/${SOLO}/*.cpp")
@@ -22,7 +34,7 @@ foreach(f IN LISTS file_core)
     list(APPEND violazioni "${f}: its folder is not on the floor list of cmake/PianoTerra.cmake")
     continue()
   endif()
-  file(STRINGS "${CARTELLA}/${f}" righe REGEX "^[ \t]*#[ \t]*include[ \t]*\"core/")
+  file(STRINGS "${CARTELLA}/${f}" righe REGEX "^[ \t]*#[ \t]*include[ \t]*\"${strato}/")
   if(NOT righe)
     continue()
   endif()
@@ -38,14 +50,14 @@ foreach(f IN LISTS file_core)
     string(LENGTH "${riga}" lunga)
     math(EXPR dopo "${inizio} + ${lunga}")
     string(SUBSTRING "${resto}" ${dopo} -1 resto)
-    string(REGEX MATCH "\"core/([^/\"]+)/" _ "${riga}")
+    string(REGEX MATCH "\"${strato}/([^/\"]+)/" _ "${riga}")
     set(inclusa "${CMAKE_MATCH_1}")
     list(FIND piani "${inclusa}" sopra)
     if(sopra GREATER piano)
       string(STRIP "${riga}" riga)
       list(APPEND violazioni "${f}:${numero}: ${cartella}/ includes ${inclusa}/, a floor above it: ${riga}")
     elseif(sopra EQUAL -1)
-      list(APPEND violazioni "${f}:${numero}: includes core/${inclusa}/, a folder not on the floor list")
+      list(APPEND violazioni "${f}:${numero}: includes ${strato}/${inclusa}/, a folder not on the floor list")
     endif()
   endforeach()
 endforeach()
@@ -53,5 +65,5 @@ endforeach()
 if(violazioni)
   list(JOIN violazioni "\n  " testo)
   list(JOIN piani " " ordine)
-  message(FATAL_ERROR "Upward include in src/core (its floors, bottom up: ${ordine}):\n  ${testo}")
+  message(FATAL_ERROR "Upward include in src/${strato} (its floors, bottom up: ${ordine}):\n  ${testo}")
 endif()
