@@ -39,7 +39,7 @@
 #include "gui/system/StatComputer.h"
 #include "gui/system/Sviluppatore.h"
 #include "gui/system/Cadenze.h"
-#include "gui/system/GestioneSalva.h"
+#include "gui/app/GestioneSalva.h"
 #include "gui/system/GestioneSistemi.h"
 #include "gui/system/GestioneUnione.h"
 #include "gui/system/Importa.h"

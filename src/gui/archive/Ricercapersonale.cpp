@@ -20,7 +20,7 @@
 #include "core/program/ProcedureArchivio.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/system/GestioneSalva.h"
+#include "gui/app/GestioneSalva.h"
 #include "gui/app/TastoPremuto.h"
 #include "gui/app/Disegni.h"
 

@@ -36,9 +36,9 @@
 #include "gui/app/QuadranteNumeri.h"
 #include "gui/conditions/StrumentiIntervallo.h"
 #include "gui/conditions/RegistroEditori.h"
-#include "gui/system/GestioneSalva.h"
+#include "gui/app/GestioneSalva.h"
 #include "gui/system/ImportaDaTesto.h"
-#include "gui/system/PannelloFrequenze.h"
+#include "gui/app/PannelloFrequenze.h"
 
 namespace {
 

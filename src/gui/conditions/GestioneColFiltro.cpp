@@ -10,7 +10,7 @@
 #include "gui/app/Aiuto.h"
 #include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
-#include "gui/system/GrigliaElenco.h"
+#include "gui/app/GrigliaElenco.h"
 
 namespace {
 constexpr int SlotGestioneColFiltro = 19;

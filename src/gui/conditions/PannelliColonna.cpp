@@ -14,7 +14,7 @@
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/system/PannelloFrequenze.h"
+#include "gui/app/PannelloFrequenze.h"
 
 namespace {
 

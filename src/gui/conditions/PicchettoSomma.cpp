@@ -28,7 +28,7 @@
 #include "gui/conditions/EditorCellaGriglia.h"
 #include "gui/conditions/PicchettoS.h"
 #include "gui/app/QuadranteNumeri.h"
-#include "gui/system/GestioneSalva.h"
+#include "gui/app/GestioneSalva.h"
 #include "gui/system/GestioneUnione.h"
 #include "gui/app/TastoPremuto.h"
 

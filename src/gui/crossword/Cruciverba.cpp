@@ -27,7 +27,7 @@
 #include "gui/crossword/CruciverbaSpoglio.h"
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/printing/Stampanti.h"
-#include "gui/system/GestioneSalva.h"
+#include "gui/app/GestioneSalva.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/program/Programma.h"
 #include "core/crossword/Cruciverba.h"
 #include "gui/app/Geometria.h"
-#include "gui/system/GrigliaElenco.h"
+#include "gui/app/GrigliaElenco.h"
 
 CruciverbaApri::CruciverbaApri(Programma& p, Domande& d, QWidget* parent)
     : QDialog(parent),

@@ -11,7 +11,7 @@
 #include "gui/app/FineApri.h"
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/system/Cadenze.h"
-#include "gui/system/GestioneSalva.h"
+#include "gui/app/GestioneSalva.h"
 #include "gui/system/GestioneSistemi.h"
 #include "gui/system/Importa.h"
 #include "gui/system/ImportaDaTesto.h"

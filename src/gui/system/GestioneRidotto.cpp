@@ -16,7 +16,7 @@
 #include "core/system/Pronostico.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/system/GrigliaElenco.h"
+#include "gui/app/GrigliaElenco.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "core/system/FileSistema.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Dialoghi.h"
-#include "gui/system/GrigliaElenco.h"
+#include "gui/app/GrigliaElenco.h"
 
 namespace {
 constexpr int SlotPosizione = 95;

@@ -12,7 +12,7 @@
 #include "core/system/NomeFile.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Dialoghi.h"
-#include "gui/system/GrigliaElenco.h"
+#include "gui/app/GrigliaElenco.h"
 
 namespace {
 constexpr int SlotPosizione = 95;

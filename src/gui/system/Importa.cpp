@@ -17,7 +17,7 @@
 #include "core/system/ElencoSistemi.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
-#include "gui/system/GrigliaElenco.h"
+#include "gui/app/GrigliaElenco.h"
 #include "gui/app/Disegni.h"
 
 namespace {

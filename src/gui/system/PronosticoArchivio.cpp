@@ -10,7 +10,7 @@
 #include "core/archive/FileArchivio.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/system/PannelloFrequenze.h"
+#include "gui/app/PannelloFrequenze.h"
 
 namespace {
 constexpr int Px(int twip) { return (twip + 7) / 15; }

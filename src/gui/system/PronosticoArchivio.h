@@ -8,7 +8,7 @@
 #include <array>
 
 #include "core/system/FigureArchivio.h"
-#include "gui/system/PannelloFrequenze.h"
+#include "gui/app/PannelloFrequenze.h"
 
 class QTableWidget;
 struct Programma;

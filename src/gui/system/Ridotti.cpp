@@ -25,7 +25,7 @@
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
 #include "gui/system/GestioneRidotto.h"
-#include "gui/system/GestioneSalva.h"
+#include "gui/app/GestioneSalva.h"
 #include "gui/app/Disegni.h"
 
 namespace {

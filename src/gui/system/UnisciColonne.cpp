@@ -18,7 +18,7 @@
 #include "core/system/SistemaRisultato.h"
 #include "core/system/UnioneSistemi.h"
 #include "gui/app/Geometria.h"
-#include "gui/system/GestioneSalva.h"
+#include "gui/app/GestioneSalva.h"
 #include "gui/system/GestioneUnione.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
 #include "gui/printing/Stampanti.h"
-#include "gui/system/GrigliaElenco.h"
+#include "gui/app/GrigliaElenco.h"
 
 namespace {
 

@@ -41,7 +41,7 @@
 #include "gui/printing/StampaCattura.h"
 #include "gui/printing/StampaTab.h"
 #include "gui/printing/Stampanti.h"
-#include "gui/system/GestioneSalva.h"
+#include "gui/app/GestioneSalva.h"
 #include "gui/ticketoffice/CedolinaConDisApri.h"
 #include "gui/ticketoffice/TavolozzaColori.h"
 

@@ -23,7 +23,7 @@
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/system/GestioneSalva.h"
+#include "gui/app/GestioneSalva.h"
 #include "gui/system/GestioneUnione.h"
 #include "gui/viewer/GraficoVideo.h"
 

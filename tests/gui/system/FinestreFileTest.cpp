@@ -19,7 +19,7 @@
 
 #include "core/program/Programma.h"
 #include "gui/system/Cadenze.h"
-#include "gui/system/GestioneSalva.h"
+#include "gui/app/GestioneSalva.h"
 #include "gui/system/GestioneSistemi.h"
 #include "gui/system/GestioneUnione.h"
 #include "gui/system/Importa.h"

@@ -1,4 +1,4 @@
-#include "gui/system/GestioneSalva.h"
+#include "gui/app/GestioneSalva.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,7 +10,7 @@
 #include "core/program/Programma.h"
 #include "core/system/NomeFile.h"
 #include "gui/app/Geometria.h"
-#include "gui/system/GrigliaElenco.h"
+#include "gui/app/GrigliaElenco.h"
 
 namespace {
 constexpr int SlotPosizione = 63;

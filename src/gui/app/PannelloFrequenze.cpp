@@ -1,4 +1,4 @@
-#include "gui/system/PannelloFrequenze.h"
+#include "gui/app/PannelloFrequenze.h"
 #include "gui/app/GrigliaFissa.h"
 
 #include <QHeaderView>

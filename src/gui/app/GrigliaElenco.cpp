@@ -1,4 +1,4 @@
-#include "gui/system/GrigliaElenco.h"
+#include "gui/app/GrigliaElenco.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
