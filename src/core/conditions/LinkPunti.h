@@ -18,7 +18,6 @@
 
 struct SistemaCorrente;
 struct TabelleArchivio;
-struct TabelleCondizioni;
 struct TabelleFisse;
 
 enum class TipoGruppi { Link, Punti };

@@ -171,9 +171,7 @@ void TabelleCondizioni::AzzeraPerNuovoSistema() {
     NumeriColonneConfronto = confronto;
     NumColonneConfronto = numConfronto;
 
-    SchemiPredefiniti();
-    PuntiUgualiMax.fill(UgualiSenzaLimite);
-    ConsecutiviUgualiMax.fill(UgualiSenzaLimite);
+    ValoriIniziali();
 }
 
 namespace {
