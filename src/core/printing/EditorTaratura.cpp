@@ -128,3 +128,57 @@ std::vector<MarcaAnteprima> MarcheAnteprimaTaratura(const ValoriTaratura& v, con
                 }
     return marche;
 }
+
+const std::string& ProponiNomeTaratura(ImpostazioniVarie& varie) {
+    if (varie.NomeTaratura.empty()) varie.NomeTaratura = "Prova";
+    return varie.NomeTaratura;
+}
+
+void ScegliPannelliOrizzontali(ImpostazioniShell& pannelli, int32_t quanti) { pannelli.PannelliOrizzontali = quanti; }
+void ScegliPannelliVerticali(ImpostazioniShell& pannelli, int32_t quanti) { pannelli.PannelliVerticali = quanti; }
+
+void PannelliAlmenoUno(ImpostazioniShell& pannelli) {
+    if (pannelli.PannelliVerticali == 0) pannelli.PannelliVerticali = 1;
+    if (pannelli.PannelliOrizzontali == 0) pannelli.PannelliOrizzontali = 1;
+}
+
+void SpostaValoreTaratura(ValoriTaratura& v, ImpostazioniShell& pannelli, int croce, int direzione) {
+    // Per cross: the values down and across, the step and the floor of a decrease.
+    struct Voce {
+        int32_t* verticale;
+        int32_t* orizzontale;
+        int32_t passo;
+        int64_t minimo;
+    };
+    const Voce voci[4] = {{&v.PosizioneStampaY, &v.PosizioneStampaX, 10, -1000},
+                          {&v.DistanzaNumeriY, &v.DistanzaNumeriX, 1, 0},
+                          {&v.MarcatoreY, &v.MarcatoreX, 1, INT32_MIN},
+                          {&pannelli.DistanzaPannelliVerticale, &pannelli.DistanzaPannelliOrizzontale, 10, 1}};
+    if (croce < 0 || croce > 3 || direzione < 0 || direzione >= 4) return;
+    const Voce& voce = voci[croce];
+    int32_t* valore = direzione < 2 ? voce.verticale : voce.orizzontale;
+    const bool cala = direzione == 0 || direzione == 2;
+    const int64_t nuovo =
+        cala ? std::max<int64_t>(voce.minimo, int64_t(*valore) - voce.passo) : int64_t(*valore) + voce.passo;
+    *valore = static_cast<int32_t>(std::clamp<int64_t>(nuovo, INT32_MIN, INT32_MAX));
+}
+
+PannelliTaratura PannelliCorrenti(const ImpostazioniShell& pannelli, const ImpostazioniVarie& varie) {
+    return {pannelli.PannelliOrizzontali,
+            pannelli.PannelliVerticali,
+            pannelli.DistanzaPannelliOrizzontale,
+            pannelli.DistanzaPannelliVerticale,
+            varie.ColonnePannello,
+            varie.RighePannello,
+            varie.FormaPannello};
+}
+
+void RipristinaPannelli(ImpostazioniShell& pannelli, ImpostazioniVarie& varie, const PannelliTaratura& salvati) {
+    pannelli.PannelliOrizzontali = salvati.Orizzontali;
+    pannelli.PannelliVerticali = salvati.Verticali;
+    pannelli.DistanzaPannelliOrizzontale = salvati.DistanzaOrizzontale;
+    pannelli.DistanzaPannelliVerticale = salvati.DistanzaVerticale;
+    varie.ColonnePannello = salvati.Colonne;
+    varie.RighePannello = salvati.Righe;
+    varie.FormaPannello = salvati.Forma;
+}

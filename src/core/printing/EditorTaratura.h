@@ -58,3 +58,31 @@ std::vector<MarcaAnteprima> MarcheAnteprimaTaratura(const ValoriTaratura& v, con
 std::vector<std::string> ElencaTarature(const std::filesystem::path& cartella);
 // Deletes nebu/<name>.txx and nebu/<name>.txr; a missing file is skipped.
 void EliminaTaratura(const std::filesystem::path& cartella, const std::string& nome);
+
+// ---- what the calibration editor changes in the settings
+
+struct ImpostazioniVarie;
+
+// A calibration without a name is the sample "Prova"; the name in use.
+const std::string& ProponiNomeTaratura(ImpostazioniVarie& varie);
+// The panels across and down the user chose; a count of 0 read from a file is 1.
+void ScegliPannelliOrizzontali(ImpostazioniShell& pannelli, int32_t quanti);
+void ScegliPannelliVerticali(ImpostazioniShell& pannelli, int32_t quanti);
+void PannelliAlmenoUno(ImpostazioniShell& pannelli);
+
+// An arrow of one of the editor's four crosses (0 print offset, 1 cell
+// pitches, 2 mark size, 3 panel gaps) moves its value down or across
+// (direction 0/1 the value down, 2/3 the value across; 0 and 2 decrease) by
+// the cross's step, a decrease never below the cross's floor; the range
+// checks belong to the load, "Reset" and the orientation options.
+void SpostaValoreTaratura(ValoriTaratura& v, ImpostazioniShell& pannelli, int croce, int direzione);
+
+// The program-wide panel values and shape the editor may change: taken at a
+// save (or at opening), put back by a close without saving.
+struct PannelliTaratura {
+    int32_t Orizzontali = 0, Verticali = 0, DistanzaOrizzontale = 0, DistanzaVerticale = 0;
+    int32_t Colonne = 0, Righe = 0;
+    TabellaFormaPannello Forma{};
+};
+PannelliTaratura PannelliCorrenti(const ImpostazioniShell& pannelli, const ImpostazioniVarie& varie);
+void RipristinaPannelli(ImpostazioniShell& pannelli, ImpostazioniVarie& varie, const PannelliTaratura& salvati);

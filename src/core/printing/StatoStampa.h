@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/printing/PagineStampanti.h"
 
@@ -17,6 +19,15 @@ struct ImpostazioniStampante {
     int16_t Copie = 1;
     int16_t Qualita = -4;
     int16_t ModoColore = 1;
+
+    // The engines' set-up calls: each takes only a value the printers know
+    // and answers whether it took it.
+    bool ImpostaCopie(int16_t copie);                // 1 or more
+    bool ImpostaQualita(int16_t qualita);            // -4 .. -1, or 1 .. 2400 dots per inch
+    bool ImpostaModoColore(int16_t modo);            // 1 or 2
+    bool ImpostaOrientamento(int16_t orientamento);  // 1 or 2
+    // A paper code the caller found among the papers it knows.
+    void ImpostaFormatoCarta(int16_t codice) { FormatoCarta = codice; }
 };
 
 struct StatoStampa {
@@ -39,6 +50,52 @@ struct StatoStampa {
     ImpostazioniStampante Impostazioni;
     // The page set-up kept for each printer (nebu/pagine.txt), read on first use.
     mutable std::optional<PagineStampanti> Pagine;
+
+    // A print window opens or closes: nothing records, nothing is cancelled.
+    void StampaARiposo() {
+        StampaAnnullata = false;
+        StampaInCorso.clear();
+    }
+    // A run starts clean; a failure or the caller's own check stops it.
+    void AzzeraAnnullamento() { StampaAnnullata = false; }
+    void AnnullaStampa() { StampaAnnullata = true; }
+    // Pages are being recorded for `chi` (the print windows refuse to close), and no longer.
+    void RegistrazioneIniziata(std::string chi) { StampaInCorso = std::move(chi); }
+    void RegistrazioneFinita() { StampaInCorso.clear(); }
+    // The stop button: the recording ends after its next page; and back to normal once it ended.
+    void FermaDopoLaPagina() { StatoStampa = 1; }
+    void AzzeraRichiesta() { StatoStampa = 0; }
+    // A job that ended whole prints the coupon data that awaited it.
+    void CedolinaStampata() {
+        if (SegnaleFinestre == "Cedolina") SegnaleFinestre = "Stampato";
+    }
+    // The coupon windows' handshake is over (closed, or handed on).
+    void AzzeraSegnale() { SegnaleFinestre.clear(); }
+    // The printer the next printouts go to.
+    void ImpostaStampanteCorrente(std::string nome) { StampanteCorrente = std::move(nome); }
+    // The page set-up kept for each printer, read from the program folder on first use.
+    const PagineStampanti& PagineTenute(const std::filesystem::path& cartella) const;
+    // Keeps a printer's page set-up and writes every kept one to the program
+    // folder; throws ErroreScrittura (the page stays kept for this session).
+    void TieniPagina(const std::filesystem::path& cartella, const std::string& stampante,
+                     const PaginaStampante& pagina);
+};
+
+// The coupon windows' signal for the time of one print ("Cedolina": a coupon
+// awaits printing; "Piramide": no decorated coupon), the one before it back
+// afterwards, whatever the print said.
+class SegnaleDiStampa {
+public:
+    SegnaleDiStampa(StatoStampa& stampa, std::string segnale) : stampa_(stampa), salvato_(stampa.SegnaleFinestre) {
+        stampa_.SegnaleFinestre = std::move(segnale);
+    }
+    ~SegnaleDiStampa() { stampa_.SegnaleFinestre = std::move(salvato_); }
+    SegnaleDiStampa(const SegnaleDiStampa&) = delete;
+    SegnaleDiStampa& operator=(const SegnaleDiStampa&) = delete;
+
+private:
+    StatoStampa& stampa_;
+    std::string salvato_;
 };
 
 // The name of the built-in printer that writes a PDF file.

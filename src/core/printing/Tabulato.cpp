@@ -866,3 +866,17 @@ bool Tabulato::ElencaColonneTabulato(Domande& d, bool soloColonne) {
     }
     return true;
 }
+
+void TabulatoAperto(StatoStampa& st) {
+    st.AnteprimaTabulato = true;
+    st.StampaARiposo();
+    st.AzzeraRichiesta();
+}
+
+void TabulatoChiuso(StatoStampa& st) {
+    st.AzzeraAnnullamento();
+    st.AnteprimaTabulato = false;
+}
+
+void ConfermaStampaTabulato(StatoStampa& st) { st.StatoStampa = TabulatoDaStampare; }
+void AnnullaTabulato(StatoStampa& st) { st.StatoStampa = TabulatoAnnullato; }

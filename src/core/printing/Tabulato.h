@@ -31,6 +31,16 @@ struct TabelleFisse;
 inline constexpr int32_t TabulatoAnnullato = 100;
 inline constexpr int32_t TabulatoDaStampare = 999;
 
+// The listing window opens: its recorder previews, nothing records, nothing
+// is cancelled and nothing asked of the run; it closes: nothing cancelled,
+// and the recorder no longer previews for it.
+void TabulatoAperto(StatoStampa& st);
+void TabulatoChiuso(StatoStampa& st);
+// The paper prompt confirmed: the run prints what it records.  "Annulla:"
+// (or the close box of the columns-only mode): the run stops between blocks.
+void ConfermaStampaTabulato(StatoStampa& st);
+void AnnullaTabulato(StatoStampa& st);
+
 // The font option "Carattere:": index 0 "Piccolo", 1 "Normale", 2 "Grande".
 struct CarattereTabulato {
     int Punti = 12;              // 9, 12, 14

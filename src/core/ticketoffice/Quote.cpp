@@ -55,3 +55,9 @@ std::string TestoQuotaCedolina(int64_t costo, int64_t quote) {
     const int64_t quota = DividiMoneta(costo, quote);
     return " " + ConDecimali(quota / 100);
 }
+
+void DividiInQuote(SistemaCorrente& s, int32_t quote) { s.NumeroQuote = quote; }
+
+void QuoteAlmenoUna(SistemaCorrente& s) {
+    if (s.NumeroQuote == 0) s.NumeroQuote = 1;
+}

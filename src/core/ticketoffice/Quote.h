@@ -28,3 +28,8 @@ std::string TestoQuotaCedolina(int64_t costo, int64_t quote);
 // The shares a window may store (the shares window refuses others).
 inline constexpr int32_t MinQuote = 1;
 inline constexpr int32_t MaxQuote = 9999;
+
+// The shares the system is divided in (the window's bar and "OK"); a system
+// never divided counts one share.
+void DividiInQuote(SistemaCorrente& s, int32_t quote);
+void QuoteAlmenoUna(SistemaCorrente& s);

@@ -174,12 +174,13 @@ void AnteprimaPagine::showEvent(QShowEvent* e) {
     if (combo1_) {
         combo1_->clear();
         combo1_->addItems(ElencoStampanti());
-        auto& tabulato = p_.Impostazioni.StampanteTabulato;
-        if (tabulato.empty() && combo1_->count() > 0) tabulato = combo1_->itemText(0).toStdString();
-        VerificaStampanteScelta(p_, domande_, tabulato);
+        if (combo1_->count() > 0)
+            ProponiStampante(p_.Impostazioni, StampanteRicordata::Tabulato, combo1_->itemText(0).toStdString());
+        VerificaStampanteScelta(p_, domande_, StampanteRicordata::Tabulato);
+        const QString tabulato = QString::fromStdString(p_.Impostazioni.StampanteTabulato);
         // The printer the window shows is the one its pages print on.
-        if (::ScegliStampante(p_, QString::fromStdString(tabulato))) {
-            combo1_->setCurrentText(QString::fromStdString(tabulato));
+        if (::ScegliStampante(p_, tabulato)) {
+            combo1_->setCurrentText(tabulato);
         } else {
             combo1_->setCurrentText(StampanteCorrente(p_));
         }
@@ -191,7 +192,8 @@ void AnteprimaPagine::showEvent(QShowEvent* e) {
 
 void AnteprimaPagine::ScegliStampanteLista() {
     const QString nome = combo1_->currentText();
-    if (::ScegliStampante(p_, nome)) p_.Impostazioni.StampanteTabulato = nome.toStdString();
+    if (::ScegliStampante(p_, nome))
+        RicordaStampante(p_.Impostazioni, StampanteRicordata::Tabulato, nome.toStdString());
 }
 
 void AnteprimaPagine::AggiornaTesti() {
@@ -222,7 +224,7 @@ void AnteprimaPagine::ApplicaZoom() {
         c.Titolo = "Errore Stampante:";
         c.Testo = MessaggioErroreStampante();
         domande_.MostraCasella(c);
-        p_.Stampa.StampaAnnullata = true;
+        p_.Stampa.AnnullaStampa();
         return;
     }
     auto* pagina = static_cast<FoglioPagine*>(pct_);
@@ -237,7 +239,7 @@ void AnteprimaPagine::Comando(const QString& chiave) {
     cPrinterPreview& r = *preview_;
     if (chiave == "StampaTutto") {
         // Printed only once the job ended whole.
-        if (r.PrintReport() && p_.Stampa.SegnaleFinestre == "Cedolina") p_.Stampa.SegnaleFinestre = "Stampato";
+        if (r.PrintReport()) p_.Stampa.CedolinaStampata();
     } else if (chiave == "StampaPagina") {
         bar_->hide();
         repaint();

@@ -188,7 +188,7 @@ void F_SelPagine::Conferma() {
     if (occupata_ || !motore_) return;
     occupata_ = true;
     frame1_->setEnabled(false);
-    p_.Stampa.StampaAnnullata = false;
+    p_.Stampa.AzzeraAnnullamento();
     if (option1_[0]->isChecked())
         StampaRange();
     else

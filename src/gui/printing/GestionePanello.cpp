@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureFinestre.h"
 #include "core/app/TestoFile.h"
 #include "core/printing/EditorTaratura.h"
 #include "gui/app/Geometria.h"
@@ -56,7 +57,7 @@ GestionePanello::GestionePanello(Programma& p, Domande& domande, QWidget* parent
 
     PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
     tarature_ = p_.PercorsoScelto == ".txx";
-    p_.PercorsoScelto.clear();
+    NessunPercorsoScelto(p_);
     // Systems are only listed here: their files are deleted by the system windows.
     elimina_->setEnabled(tarature_);
     Riempi();
@@ -97,7 +98,7 @@ QString GestionePanello::NomeCorrente() const {
 
 void GestionePanello::Apri() {
     aperto_ = true;
-    p_.PercorsoScelto = NomeCorrente().toStdString() + (tarature_ ? ".txx" : ".");
+    ScegliPercorso(p_, NomeCorrente().toStdString() + (tarature_ ? ".txx" : "."));
     accept();
 }
 
@@ -143,6 +144,6 @@ bool GestionePanello::eventFilter(QObject* o, QEvent* e) {
 
 void GestionePanello::done(int r) {
     SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
-    if (!aperto_) p_.PercorsoScelto.clear();
+    if (!aperto_) NessunPercorsoScelto(p_);
     QDialog::done(r);
 }

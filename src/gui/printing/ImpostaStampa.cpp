@@ -51,9 +51,8 @@ ImpostaStampa::ImpostaStampa(Programma& p, Domande& domande, QWidget* parent, co
     setWindowTitle("Stampa schedine:");
     setModal(true);
     Costruisci();
-    StatoStampa& st = p_.Stampa;
-    st.StampaAnnullata = false;
-    st.StampaInCorso.clear();
+    const StatoStampa& st = p_.Stampa;
+    p_.Stampa.StampaARiposo();
     PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
     // The store is full: columns beyond it lie in the overflow file, which no slip prints.
     if (p_.Sistema.NumColonneInMemoria >= p_.Sistema.Colonne.MaxColonne()) {
@@ -65,16 +64,16 @@ ImpostaStampa::ImpostaStampa(Programma& p, Domande& domande, QWidget* parent, co
     LeggiImpostazioniStampa();
     combo1_->clear();
     combo1_->addItems(ElencoStampanti());
-    std::string& schedine = p_.Impostazioni.StampanteSchedine;
-    if (schedine.empty() && combo1_->count() > 0) schedine = combo1_->itemText(0).toStdString();
-    combo1_->setCurrentText(QString::fromStdString(schedine));
+    if (combo1_->count() > 0)
+        ProponiStampante(p_.Impostazioni, StampanteRicordata::Schedine, combo1_->itemText(0).toStdString());
+    combo1_->setCurrentText(QString::fromStdString(p_.Impostazioni.StampanteSchedine));
     if (st.SegnaleFinestre == "Piramide") {
         ScegliModo(0);
         opCedola_[2]->setEnabled(false);
     }
     if (!ContaSchedine(p_, domande_, conto_)) return;
     // A slip printer no longer installed is told once; the list shows the one used.
-    combo1_->setCurrentText(VerificaStampanteScelta(p_, domande_, schedine));
+    combo1_->setCurrentText(VerificaStampanteScelta(p_, domande_, StampanteRicordata::Schedine));
     MostraConteggio();
     aperta_ = true;
 }
@@ -116,7 +115,8 @@ void ImpostaStampa::Costruisci() {
     combo1_ = Figlio(new QComboBox(frames_[2]), "Combo1", {10, 24, 210, 26});
     connect(combo1_, &QComboBox::activated, this, [this] {
         const QString nome = combo1_->currentText();
-        if (ScegliStampante(p_, nome)) p_.Impostazioni.StampanteSchedine = nome.toStdString();
+        if (ScegliStampante(p_, nome))
+            RicordaStampante(p_.Impostazioni, StampanteRicordata::Schedine, nome.toStdString());
     });
     auto* proprieta = Figlio(new QPushButton("Propietà.", frames_[2]), "ComPropieta", {10, 58, 100, 28});
     connect(proprieta, &QPushButton::clicked, this, [this] {
@@ -165,7 +165,7 @@ void ImpostaStampa::Costruisci() {
         t->setAlignment(Qt::AlignRight);
     }
     pulsanteGiu_[3] = Figlio(new QPushButton("Annulla Stampa ", frames_[4]), "PulsanteGiu_3", {10, 94, 160, 30});
-    connect(pulsanteGiu_[3], &QPushButton::clicked, this, [this] { p_.Stampa.StatoStampa = 1; });
+    connect(pulsanteGiu_[3], &QPushButton::clicked, this, [this] { p_.Stampa.FermaDopoLaPagina(); });
     frames_[4]->hide();
 }
 
@@ -311,45 +311,39 @@ bool ImpostaStampa::Registra(cPrinterPreview& r, int azione) {
 
 void ImpostaStampa::StampaOAnteprima(int azione) {
     if (!TaraturaPronta()) return;
-    ImpostazioniShell& imp = p_.Impostazioni;
-    const std::string tabulato = imp.StampanteTabulato;
+    const ImpostazioniShell& imp = p_.Impostazioni;
     // The range the boxes show, whatever was typed last.
     for (int k : {5, 6}) FissaEstremo(k);
     AnteprimaPagine finestra(p_, domande_, false, this);
     cPrinterPreview& r = finestra.Preview();
     // A slip printer removed while the window was open is told here, once.
-    combo1_->setCurrentText(VerificaStampanteScelta(p_, domande_, imp.StampanteSchedine));
+    combo1_->setCurrentText(VerificaStampanteScelta(p_, domande_, StampanteRicordata::Schedine));
     // Slips print on the slip printer, from the preview too (the preview makes
     // the listing printer current when it opens); restored at the end.
-    imp.StampanteTabulato = imp.StampanteSchedine;
+    const StampanteTabulatoPrestata prestito(p_.Impostazioni);
     if (azione == 2) {
         const bool conDisegno = opzioni_.ModoStampaSchedine == 2;
         if (conDisegno) ScegliModo(0);
         SelezionaStampante(p_, imp.StampanteSchedine);
-        if (!ConfermaStampaSchedine(domande_, StampanteCorrente(p_).toStdString())) {
-            imp.StampanteTabulato = tabulato;
-            return;
-        }
+        if (!ConfermaStampaSchedine(domande_, StampanteCorrente(p_).toStdString())) return;
         // The coupon data count as printed only once every job of the run ended whole.
-        if (StampaSchedine(r, conDisegno) && p_.Stampa.SegnaleFinestre == "Cedolina")
-            p_.Stampa.SegnaleFinestre = "Stampato";
+        if (StampaSchedine(r, conDisegno)) p_.Stampa.CedolinaStampata();
     } else if (Registra(r, azione) && !p_.Stampa.StampaAnnullata) {
         if (opzioni_.ModoStampaSchedine == 2)
             if (QAction* pagina = finestra.Bar()->findChild<QAction*>("StampaPagina")) pagina->setEnabled(false);
         finestra.exec();
     }
-    imp.StampanteTabulato = tabulato;
 }
 
 bool ImpostaStampa::StampaSchedine(cPrinterPreview& r, bool conDisegno) {
-    ImpostazioniShell& imp = p_.Impostazioni;
+    const ImpostazioniShell& imp = p_.Impostazioni;
     // Coupon and slips both on the PDF printer make one file, the coupon first.
     std::optional<PdfUnico> unico;
     if (conDisegno) {
         unico.emplace();
         // The decorated coupon first, straight on the coupon printer; a coupon
         // not printed (its failure told, or its file not chosen) ends the run.
-        p_.Stampa.StampaAnnullata = false;
+        p_.Stampa.AzzeraAnnullamento();
         const bool cedolina = ApriInposCedolina(p_, domande_, this, true);
         SelezionaStampante(p_, imp.StampanteSchedine);
         if (!cedolina) return false;
@@ -361,7 +355,7 @@ bool ImpostaStampa::StampaSchedine(cPrinterPreview& r, bool conDisegno) {
         return unico->Fine();
     } catch (const ErroreLavoro& e) {
         SegnalaLavoro(domande_, e);
-        p_.Stampa.StampaAnnullata = true;
+        p_.Stampa.AnnullaStampa();
         return false;
     }
 }
@@ -390,8 +384,7 @@ void ImpostaStampa::done(int r) {
     // No way out while slips are being recorded.
     if (!p_.Stampa.StampaInCorso.empty()) return;
     SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
-    p_.Stampa.StampaInCorso.clear();
-    p_.Stampa.StampaAnnullata = false;
+    p_.Stampa.StampaARiposo();
     QDialog::done(r);
 }
 

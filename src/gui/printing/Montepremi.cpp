@@ -88,7 +88,7 @@ void Montepremi::Anteprima() {
     SelezionaStampante(p_, p_.Impostazioni.StampanteTabulato);
     DisegnaMontepremi(finestra.Preview(), Dati(), vinciteDel_->text().toStdString());
     if (!p_.Stampa.StampaAnnullata && finestra.Preview().Pages() > 0) finestra.exec();
-    p_.Stampa.StampaAnnullata = false;
+    p_.Stampa.AzzeraAnnullamento();
 }
 
 void Montepremi::done(int r) {

@@ -107,7 +107,7 @@ void PannelloCreazone::Costruisci() {
         optPannelli_[i] = Figlio(new QRadioButton(QString::number(i), fram_[0]), QString("OptPannelli_%1").arg(i),
                                  {10 + 54 * ((i - 1) % 4), 22 + 24 * ((i - 1) / 4), 50, 22});
         connect(optPannelli_[i], &QRadioButton::clicked, this, [this, i] {
-            p_.Impostazioni.PannelliOrizzontali = i;
+            ScegliPannelliOrizzontali(p_.Impostazioni, i);
             Modifica();  // the picture follows at the next redraw
         });
     }
@@ -116,7 +116,7 @@ void PannelloCreazone::Costruisci() {
         optRighe_[i] = Figlio(new QRadioButton(QString("%1:").arg(i), fram_[2]), QString("OptRighe_%1").arg(i),
                               {10 + 54 * ((i - 1) % 4), 22 + 24 * ((i - 1) / 4), 50, 22});
         connect(optRighe_[i], &QRadioButton::clicked, this, [this, i] {
-            p_.Impostazioni.PannelliVerticali = i;
+            ScegliPannelliVerticali(p_.Impostazioni, i);
             Modifica();
         });
     }
@@ -254,12 +254,10 @@ void PannelloCreazone::Costruisci() {
 }
 
 void PannelloCreazone::Carica() {
-    if (p_.Varie.NomeTaratura.empty()) p_.Varie.NomeTaratura = "Prova";
-    nome_ = p_.Varie.NomeTaratura;
+    nome_ = ProponiNomeTaratura(p_.Varie);
     setWindowTitle(QString::fromStdString("Taratura Stampa  -  Nome taratura = " + nome_));
     ImpostazioniShell& imp = p_.Impostazioni;
-    salvati_ = {imp.PannelliOrizzontali, imp.PannelliVerticali, imp.DistanzaPannelliOrizzontale,
-                imp.DistanzaPannelliVerticale, p_.Varie.ColonnePannello, p_.Varie.RighePannello, p_.Varie.FormaPannello};
+    salvati_ = PannelliCorrenti(imp, p_.Varie);
     caricamento_ = true;
     std::string errore = LeggiOpzioniStampa(p_.Cartella, opzioni_);
     consumo_ = opzioni_.ConsumoInchiostro;
@@ -277,8 +275,7 @@ void PannelloCreazone::Carica() {
         combNumeri_->setCurrentIndex(forma_.NumeriNellaScheda - 1);
     else
         combNumeri_->setCurrentIndex(-1);
-    if (imp.PannelliVerticali == 0) imp.PannelliVerticali = 1;
-    if (imp.PannelliOrizzontali == 0) imp.PannelliOrizzontali = 1;
+    PannelliAlmenoUno(imp);
     ColoraCaselle();
     NumeraCaselle();
     caricamento_ = false;
@@ -340,50 +337,32 @@ void PannelloCreazone::InvertiCasella(int riga, int colonna) {
     Modifica();
 }
 
-void PannelloCreazone::CalcolaFormaPannello() {
+GrigliaCaselle PannelloCreazone::GrigliaMostrata() const {
     GrigliaCaselle g{};
     for (int r = 0; r < 16; ++r)
         for (int c = 0; c < 16; ++c) g[r][c] = griglia_->item(r, c)->text().toInt();
-    ::CalcolaFormaPannello(g, p_.Varie.FormaPannello, p_.Varie.ColonnePannello, p_.Varie.RighePannello);
+    return g;
+}
+
+void PannelloCreazone::CalcolaFormaPannello() {
+    ::CalcolaFormaPannello(GrigliaMostrata(), p_.Varie.FormaPannello, p_.Varie.ColonnePannello, p_.Varie.RighePannello);
 }
 
 void PannelloCreazone::AggiornaAnteprima() {
     // Every numbered cell of every panel as the grid shows it; the program's
     // panel shape is left as it is.
-    const TabellaFormaPannello forma = p_.Varie.FormaPannello;
-    const int32_t colonne = p_.Varie.ColonnePannello, righe = p_.Varie.RighePannello;
-    CalcolaFormaPannello();
-    auto marche = MarcheAnteprimaTaratura(v_, p_.Impostazioni, p_.Varie.FormaPannello, p_.Varie.ColonnePannello,
-                                          p_.Varie.RighePannello);
-    p_.Varie.FormaPannello = forma;
-    p_.Varie.ColonnePannello = colonne;
-    p_.Varie.RighePannello = righe;
+    TabellaFormaPannello forma{};
+    int32_t colonne = 0, righe = 0;
+    ::CalcolaFormaPannello(GrigliaMostrata(), forma, colonne, righe);
+    auto marche = MarcheAnteprimaTaratura(v_, p_.Impostazioni, forma, colonne, righe);
     picture1_->Imposta(std::move(marche), QPoint(v_.PosizioneCommentoX, v_.PosizioneCommentoY));
 }
 
 void PannelloCreazone::Freccia(int croce, int direzione) {
     Modifica();
-    ImpostazioniShell& imp = p_.Impostazioni;
-    // Per cross: the values down and across, the step and the floor of a decrease.
-    struct Voce {
-        int32_t* verticale;
-        int32_t* orizzontale;
-        int32_t passo;
-        int64_t minimo;
-    };
-    const Voce voci[4] = {{&v_.PosizioneStampaY, &v_.PosizioneStampaX, 10, -1000},
-                          {&v_.DistanzaNumeriY, &v_.DistanzaNumeriX, 1, 0},
-                          {&v_.MarcatoreY, &v_.MarcatoreX, 1, INT32_MIN},
-                          {&imp.DistanzaPannelliVerticale, &imp.DistanzaPannelliOrizzontale, 10, 1}};
-    const Voce& v = voci[croce];
-    if (direzione < 4) {
-        int32_t* valore = direzione < 2 ? v.verticale : v.orizzontale;
-        const bool cala = direzione == 0 || direzione == 2;
-        const int64_t nuovo = cala ? std::max<int64_t>(v.minimo, int64_t(*valore) - v.passo) : int64_t(*valore) + v.passo;
-        *valore = static_cast<int32_t>(std::clamp<int64_t>(nuovo, INT32_MIN, INT32_MAX));
-    }
     // An arrow moves its value by the step alone: the range checks belong to
     // the load, "Reset" and the orientation options.
+    SpostaValoreTaratura(v_, p_.Impostazioni, croce, direzione);
     MostraValori();
     AggiornaAnteprima();
 }
@@ -412,7 +391,7 @@ void PannelloCreazone::ProvaStampa(bool stampa) {
     cPrinterPreview& r = finestra.Preview();
     ApriDocumentoSchedine(r);
     if (p_.Stampa.StampaAnnullata) {
-        p_.Stampa.StampaAnnullata = false;
+        p_.Stampa.AzzeraAnnullamento();
         return;
     }
     r.FontSize(12);
@@ -427,11 +406,8 @@ void PannelloCreazone::ProvaStampa(bool stampa) {
         r.PrintReport();
     } else {
         // The preview prints the test slip on the slip printer too.
-        ImpostazioniShell& pannelli = p_.Impostazioni;
-        const std::string tabulato = pannelli.StampanteTabulato;
-        pannelli.StampanteTabulato = pannelli.StampanteSchedine;
+        const StampanteTabulatoPrestata prestito(p_.Impostazioni);
         finestra.exec();
-        pannelli.StampanteTabulato = tabulato;
     }
 }
 
@@ -450,9 +426,7 @@ bool PannelloCreazone::Salva() {
         domande_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore:", {"", "Taratura non salvata:", e.what(), ""}));
         return false;
     }
-    const ImpostazioniShell& imp = p_.Impostazioni;
-    salvati_ = {imp.PannelliOrizzontali, imp.PannelliVerticali, imp.DistanzaPannelliOrizzontale,
-                imp.DistanzaPannelliVerticale, p_.Varie.ColonnePannello, p_.Varie.RighePannello, p_.Varie.FormaPannello};
+    salvati_ = PannelliCorrenti(p_.Impostazioni, p_.Varie);
     modificata_ = false;
     return true;
 }
@@ -468,13 +442,6 @@ bool PannelloCreazone::eventFilter(QObject* o, QEvent* e) {
 
 void PannelloCreazone::done(int r) {
     // What was not saved goes: the program keeps the panels and shape of the last save.
-    ImpostazioniShell& imp = p_.Impostazioni;
-    imp.PannelliOrizzontali = salvati_.Po;
-    imp.PannelliVerticali = salvati_.Pv;
-    imp.DistanzaPannelliOrizzontale = salvati_.Do;
-    imp.DistanzaPannelliVerticale = salvati_.Dv;
-    p_.Varie.ColonnePannello = salvati_.Colonne;
-    p_.Varie.RighePannello = salvati_.Righe;
-    p_.Varie.FormaPannello = salvati_.Forma;
+    RipristinaPannelli(p_.Impostazioni, p_.Varie, salvati_);
     QDialog::done(r);
 }

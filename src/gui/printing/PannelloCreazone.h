@@ -64,6 +64,7 @@ private:
     void NumeraCaselle();
     void InvertiCasella(int riga, int colonna);
     void CalcolaFormaPannello();
+    GrigliaCaselle GrigliaMostrata() const;
     void AggiornaAnteprima();
     bool Salva();
     void Freccia(int croce, int direzione);
@@ -82,10 +83,7 @@ private:
     bool caricamento_ = false;
     // The program-wide panel values and shape as they stood at the last save
     // (or at opening): a close without saving puts them back.
-    struct Pannelli {
-        int32_t Po, Pv, Do, Dv, Colonne, Righe;
-        TabellaFormaPannello Forma;
-    } salvati_{};
+    PannelliTaratura salvati_{};
 
     QTableWidget* griglia_ = nullptr;
     QRadioButton* optPannelli_[13] = {};

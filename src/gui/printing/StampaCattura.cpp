@@ -18,7 +18,7 @@ bool StampaFinestraCatturata(Programma& p, Domande& d, QWidget* finestra, const 
         Programma& p;
         std::vector<QWidget*>& v;
         ~Ripristino() {
-            p.Stampa.StampaInCorso.clear();
+            p.Stampa.RegistrazioneFinita();
             for (QWidget* w : v) w->show();
         }
     } ripristino{p, visibili};
@@ -29,7 +29,7 @@ bool StampaFinestraCatturata(Programma& p, Domande& d, QWidget* finestra, const 
     m.PaperSize(9);
     m.Orientation(1);
     m.Anteprima(o.Anteprima);
-    p.Stampa.StampaInCorso = "In Stampa";
+    p.Stampa.RegistrazioneIniziata("In Stampa");
     for (QWidget* w : nascosti)
         // Hidden only when shown: a window loaded but never shown (a direct
         // print) still has its controls, which must not reach the page.

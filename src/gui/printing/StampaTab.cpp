@@ -41,11 +41,7 @@ StampaTab::StampaTab(Programma& p, Domande& domande, QWidget* parent, bool soloC
     setWindowTitle("Stampa tabulato:");
     setModal(true);
     Costruisci();
-    StatoStampa& st = p_.Stampa;
-    st.AnteprimaTabulato = true;
-    st.StampaAnnullata = false;
-    st.StampaInCorso.clear();
-    st.StatoStampa = 0;
+    TabulatoAperto(p_.Stampa);
     PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
     textCopie_->setText("1");
     copie_ = 1;
@@ -56,9 +52,9 @@ StampaTab::StampaTab(Programma& p, Domande& domande, QWidget* parent, bool soloC
     }
     ScegliCarattere(LeggiCarattereTabulato(p_.Cartella));
     combo1_->addItems(ElencoStampanti());
-    std::string& stampante = p_.Impostazioni.StampanteTabulato;
-    if (stampante.empty() && combo1_->count() > 0) stampante = combo1_->itemText(0).toStdString();
-    combo1_->setCurrentText(QString::fromStdString(stampante));
+    if (combo1_->count() > 0)
+        ProponiStampante(p_.Impostazioni, StampanteRicordata::Tabulato, combo1_->itemText(0).toStdString());
+    combo1_->setCurrentText(QString::fromStdString(p_.Impostazioni.StampanteTabulato));
     if (soloColonne_) chStampa_[4]->setChecked(true);
 }
 
@@ -70,7 +66,8 @@ void StampaTab::Costruisci() {
     combo1_ = Figlio(new QComboBox(frameSSS_), "Combo1", {10, 24, 280, 26});
     connect(combo1_, &QComboBox::activated, this, [this] {
         const QString nome = combo1_->currentText();
-        if (ScegliStampante(p_, nome)) p_.Impostazioni.StampanteTabulato = nome.toStdString();
+        if (ScegliStampante(p_, nome))
+            RicordaStampante(p_.Impostazioni, StampanteRicordata::Tabulato, nome.toStdString());
     });
     auto* proprieta = Figlio(new QPushButton("Propietà.", frameSSS_), "ComPropieta", {10, 56, 100, 28});
     connect(proprieta, &QPushButton::clicked, this, [this] {
@@ -170,17 +167,17 @@ void StampaTab::Stampa() {
                                                   " a sufficienza nella stampante.",
                                                   "Premere 'Sì' Per Procedere con la Stampa.:"}));
     if (r != RispostaSi) return;
-    p_.Stampa.StatoStampa = TabulatoDaStampare;
+    ConfermaStampaTabulato(p_.Stampa);
     Esegui();
 }
 
-void StampaTab::Annulla() { p_.Stampa.StatoStampa = TabulatoAnnullato; }
+void StampaTab::Annulla() { AnnullaTabulato(p_.Stampa); }
 
 void StampaTab::Esegui() {
     if (inCorso_) return;
     inCorso_ = true;
     StatoStampa& st = p_.Stampa;
-    st.StampaAnnullata = false;
+    st.AzzeraAnnullamento();
     // A fresh preview window each run: every run starts on an empty document.
     auto finestra = std::make_unique<AnteprimaPagine>(p_, domande_, true, this);
     cPrinterPreview& r = finestra->Preview();
@@ -217,7 +214,7 @@ void StampaTab::Esegui() {
     } catch (const std::bad_alloc&) {
         errore = 7;
     }
-    st.StampaInCorso.clear();
+    st.RegistrazioneFinita();
     QApplication::restoreOverrideCursor();
     // The listing computed the cost of the system: the forecast window shows it.
     if (!soloColonne_ && parentWidget())
@@ -241,10 +238,10 @@ void StampaTab::Esegui() {
                 });
             } catch (const ErroreLavoro& e) {
                 // The printer or the file named in its own message.
-                st.StampaAnnullata = true;
+                st.AnnullaStampa();
                 SegnalaLavoro(domande_, e);
             } catch (const ErroreStampa& e) {
-                st.StampaAnnullata = true;
+                st.AnnullaStampa();
                 MostraErroreTabulato(domande_, e.Numero, LeggiIndirizzi(p_.Cartella).Posta);
             }
         } else if (st.StatoStampa != TabulatoAnnullato && !st.StampaAnnullata) {
@@ -253,7 +250,7 @@ void StampaTab::Esegui() {
     }
     finestra.reset();
     Abilita(true);
-    st.StatoStampa = 0;
+    st.AzzeraRichiesta();
     inCorso_ = false;
     if (chiudiDopo_ && isVisible()) done(QDialog::Rejected);
 }
@@ -273,7 +270,7 @@ void StampaTab::closeEvent(QCloseEvent* e) {
     if (inCorso_) {
         // No way out while the listing runs; in the columns-only mode the close
         // box stops the run as "Annulla:" does, and the window closes after it.
-        if (soloColonne_) p_.Stampa.StatoStampa = TabulatoAnnullato;
+        if (soloColonne_) AnnullaTabulato(p_.Stampa);
         e->ignore();
         return;
     }
@@ -282,13 +279,12 @@ void StampaTab::closeEvent(QCloseEvent* e) {
 
 void StampaTab::done(int r) {
     if (inCorso_) {
-        if (soloColonne_) p_.Stampa.StatoStampa = TabulatoAnnullato;
+        if (soloColonne_) AnnullaTabulato(p_.Stampa);
         return;
     }
     if (!p_.Stampa.StampaInCorso.empty()) return;
-    p_.Stampa.StampaAnnullata = false;
+    TabulatoChiuso(p_.Stampa);
     SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
-    p_.Stampa.AnteprimaTabulato = false;
     ScriviCarattereTabulato(p_.Cartella, carattere_);
     QDialog::done(r);
 }

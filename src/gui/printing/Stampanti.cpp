@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureFinestre.h"
 #include "core/printing/TestoStampa.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/printing/ProprietaStampante.h"
@@ -51,9 +52,9 @@ QPageSize PaginaCorrente(const Programma& p) {
 
 // The page set-up the user kept for that printer, if any.
 const PaginaStampante* PaginaTenuta(const Programma& p, const QString& nome) {
-    if (!p.Stampa.Pagine) p.Stampa.Pagine = LeggiPagineStampanti(p.Cartella);
-    const auto it = p.Stampa.Pagine->find(nome.toStdString());
-    return it == p.Stampa.Pagine->end() ? nullptr : &it->second;
+    const PagineStampanti& pagine = p.Stampa.PagineTenute(p.Cartella);
+    const auto it = pagine.find(nome.toStdString());
+    return it == pagine.end() ? nullptr : &it->second;
 }
 
 QPageLayout::Orientation OrientamentoQt(const Programma& p) {
@@ -253,19 +254,20 @@ QString StampanteCorrente(const Programma& p) {
 
 bool ScegliStampante(Programma& p, const QString& nome) {
     if (!ElencoStampanti().contains(nome)) return false;
-    p.Stampa.StampanteCorrente = nome.toStdString();
+    p.Stampa.ImpostaStampanteCorrente(nome.toStdString());
     return true;
 }
 
 void SelezionaStampante(Programma& p, const std::string& nome) { ScegliStampante(p, QString::fromStdString(nome)); }
 
-QString VerificaStampanteScelta(Programma& p, Domande& d, std::string& scelta) {
+QString VerificaStampanteScelta(Programma& p, Domande& d, StampanteRicordata quale) {
+    const std::string scelta = StampanteDi(p.Impostazioni, quale);
     const QString nome = Testo(scelta);
     if (ElencoStampanti().contains(nome)) return nome;
     const QString usata = StampanteCorrente(p);
     if (nome.trimmed().isEmpty()) return usata;  // nothing chosen yet: the window's own default
     d.Avviso(MessaggioStampanteAssente(scelta, usata.toStdString()));
-    scelta = usata.toStdString();
+    RicordaStampante(p.Impostazioni, quale, usata.toStdString());
     return usata;
 }
 
@@ -306,10 +308,8 @@ bool TieniPaginaStampante(Programma& p, const QString& nome, const QPageLayout& 
     pagina.Alto = margini.top();
     pagina.Destra = margini.right();
     pagina.Basso = margini.bottom();
-    if (!p.Stampa.Pagine) p.Stampa.Pagine = LeggiPagineStampanti(p.Cartella);
-    (*p.Stampa.Pagine)[nome.toStdString()] = pagina;
     try {
-        ScriviPagineStampanti(p.Cartella, *p.Stampa.Pagine);
+        p.Stampa.TieniPagina(p.Cartella, nome.toStdString(), pagina);
     } catch (const std::exception&) {
         return false;
     }
@@ -630,7 +630,7 @@ bool ApriFilePdf(Programma& p, QWidget* proprietario, std::unique_ptr<QPagedPain
     ScegliFile(p, proprietario, 2, "Salva la stampa in PDF", "Stampa.pdf", "File PDF (*.pdf)", QDir::homePath(),
                "pdf");
     file = QString::fromStdString(p.PercorsoScelto);
-    p.PercorsoScelto = precedente;
+    ScegliPercorso(p, precedente);
     if (file.isEmpty()) return false;
     auto salvato = std::make_unique<QSaveFile>(file);
     errno = 0;
@@ -898,33 +898,23 @@ int16_t StampanteQt::FormatoCarta() const { return p_.Stampa.Impostazioni.Format
 bool StampanteQt::ImpostaFormatoCarta(int16_t codice) {
     QPageSize pagina;
     if (!PaginaDaCodice(codice, pagina)) return false;
-    p_.Stampa.Impostazioni.FormatoCarta = codice;
+    p_.Stampa.Impostazioni.ImpostaFormatoCarta(codice);
     AggiornaGeometria();
     return true;
 }
 int16_t StampanteQt::Copie() const { return p_.Stampa.Impostazioni.Copie; }
-bool StampanteQt::ImpostaCopie(int16_t copie) {
-    if (copie < 1) return false;
-    p_.Stampa.Impostazioni.Copie = copie;
-    return true;
-}
+bool StampanteQt::ImpostaCopie(int16_t copie) { return p_.Stampa.Impostazioni.ImpostaCopie(copie); }
 int16_t StampanteQt::Qualita() const { return p_.Stampa.Impostazioni.Qualita; }
 bool StampanteQt::ImpostaQualita(int16_t qualita) {
-    if (qualita == 0 || qualita < -4 || qualita > 2400) return false;
-    p_.Stampa.Impostazioni.Qualita = qualita;
+    if (!p_.Stampa.Impostazioni.ImpostaQualita(qualita)) return false;
     AggiornaGeometria();
     return true;
 }
 int16_t StampanteQt::ModoColore() const { return p_.Stampa.Impostazioni.ModoColore; }
-bool StampanteQt::ImpostaModoColore(int16_t modo) {
-    if (modo != 1 && modo != 2) return false;
-    p_.Stampa.Impostazioni.ModoColore = modo;
-    return true;
-}
+bool StampanteQt::ImpostaModoColore(int16_t modo) { return p_.Stampa.Impostazioni.ImpostaModoColore(modo); }
 int16_t StampanteQt::Orientamento() const { return p_.Stampa.Impostazioni.Orientamento; }
 bool StampanteQt::ImpostaOrientamento(int16_t orientamento) {
-    if (orientamento != 1 && orientamento != 2) return false;
-    p_.Stampa.Impostazioni.Orientamento = orientamento;
+    if (!p_.Stampa.Impostazioni.ImpostaOrientamento(orientamento)) return false;
     AggiornaGeometria();
     return true;
 }

@@ -15,6 +15,7 @@
 
 #include "core/printing/cPrinterPreview.h"
 #include "core/printing/DideVazer.h"
+#include "core/printing/StampantiRicordate.h"
 #include "core/printing/TestoStampa.h"
 
 class Domande;
@@ -56,11 +57,12 @@ bool ScegliStampante(Programma& p, const QString& nome);
 // The printer choice of every printing window by device name: that printer
 // becomes current; a name matching none keeps the current printer.
 void SelezionaStampante(Programma& p, const std::string& nome);
-// A printer a window chose by name (`scelta`, a setting such as the slip
-// printer): when it is no longer installed, says so once, naming the printer
-// the printouts go to instead (the current one), which becomes the choice.
-// Returns the printer the window's printouts go to (an empty choice stays empty).
-QString VerificaStampanteScelta(Programma& p, Domande& d, std::string& scelta);
+// The printer a window chose by name for a use (the slip printer, the
+// listing printer): when it is no longer installed, says so once, naming the
+// printer the printouts go to instead (the current one), which becomes the
+// choice.  Returns the printer the window's printouts go to (an empty choice
+// stays empty).
+QString VerificaStampanteScelta(Programma& p, Domande& d, StampanteRicordata quale);
 // Pixels per inch that a print quality code asks for (-1 draft .. -4 high, or a dpi).
 int RisoluzioneQualita(int16_t qualita);
 

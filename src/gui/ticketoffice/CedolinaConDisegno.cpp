@@ -19,6 +19,7 @@
 
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureFinestre.h"
 #include "core/program/ProcedureStampa.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Pronostico.h"
@@ -26,6 +27,7 @@
 #include "core/ticketoffice/FilePiramide.h"
 #include "core/ticketoffice/RidottiImmediati.h"
 #include "core/ticketoffice/SistemaAccantonato.h"
+#include "core/ticketoffice/StampaPiramide.h"
 #include "gui/analysis/Comfronto.h"
 #include "gui/analysis/Comfronto2.h"
 #include "gui/analysis/Tortaa.h"
@@ -353,8 +355,8 @@ void CedolinaConDisegno::CostruisciLaterale() {
     stampante_ = Figlio(new QGroupBox("Stampante", laterale_), "Frames", QRect(4, 100, 180, 86));
     stampanti_ = Figlio(new QComboBox(stampante_), "Combo1", QRect(8, 22, 164, 24));
     stampanti_->addItems(ElencoStampanti());
-    if (p_.Impostazioni.StampanteTabulato.empty() && stampanti_->count() > 0)
-        p_.Impostazioni.StampanteTabulato = stampanti_->itemText(0).toStdString();
+    if (stampanti_->count() > 0)
+        ProponiStampante(p_.Impostazioni, StampanteRicordata::Tabulato, stampanti_->itemText(0).toStdString());
     stampanti_->setCurrentText(QString::fromStdString(p_.Impostazioni.StampanteTabulato));
     connect(stampanti_, &QComboBox::activated, this, [this](int) { ScegliStampante(stampanti_->currentText()); });
     auto* proprieta = Figlio(new QPushButton("Propietà.", stampante_), "ComPropieta", QRect(8, 52, 90, 26));
@@ -557,7 +559,7 @@ void CedolinaConDisegno::SceltaRidotto() {
 
 void CedolinaConDisegno::MostraCostoQuota() {
     const int64_t totale = int64_t{colonneRidotto_} * p_.Varie.CostoColonna * p_.Varie.CoppieEuroNumeri;
-    p_.CopieStampa = static_cast<int16_t>(pir_.Quote);
+    ImpostaCopieStampa(p_, static_cast<int16_t>(pir_.Quote));
     const std::string quota = TestoCostoQuota(totale, pir_.Quote);
     costo_->setText(quota.empty() ? qSana_->text() : QString::fromStdString("€ " + quota));
 }
@@ -766,26 +768,16 @@ void CedolinaConDisegno::ComandoSistema(const QString& chiave) {
 }
 
 void CedolinaConDisegno::StampaSchedinePiramide() {
-    std::string& segnale = p_.Stampa.SegnaleFinestre;
-    const std::string segnaleSalvato = segnale, nomeSalvato = p_.Sistema.NomeSistema;
-    const int32_t quoteSalvate = p_.Sistema.NumeroQuote;
-    segnale = "Piramide";
-    p_.Sistema.NumeroQuote = pir_.Quote;
-    p_.Sistema.NomeSistema = nome_;
-    p_.Sistema.DescrizioneSistema = condiz_[0]->text().toStdString();
+    const SegnaleDiStampa segnale(p_.Stampa, "Piramide");
+    PiramideInStampa piramide(p_.Sistema, nome_);
+    piramide.PerLeSchedine(pir_.Quote, condiz_[0]->text().toStdString());
     ApriImpostaStampa(p_, d_, this);
-    p_.Sistema.NumeroQuote = quoteSalvate;
-    p_.Sistema.NomeSistema = nomeSalvato;
-    segnale = segnaleSalvato;
 }
 
 void CedolinaConDisegno::StampaTabulatoPiramide() {
-    const std::string nomeSalvato = p_.Sistema.NomeSistema;
-    p_.Sistema.NomeSistema = nome_;
-    p_.Sistema.NumColonneCondizionate = colonneRidotto_;
-    p_.Sistema.NumColonneRidotte = colonneRidotto_;
+    PiramideInStampa piramide(p_.Sistema, nome_);
+    piramide.PerIlTabulato(colonneRidotto_);
     ApriTabulatoColonne(p_, d_, this);
-    p_.Sistema.NomeSistema = nomeSalvato;
 }
 
 void CedolinaConDisegno::StampaCedolinaPiramide() {
@@ -871,7 +863,8 @@ void CedolinaConDisegno::SalvaImmaginiCategoria() {
 }
 
 void CedolinaConDisegno::ScegliStampante(const QString& nome) {
-    if (::ScegliStampante(p_, nome)) p_.Impostazioni.StampanteTabulato = nome.toStdString();
+    if (::ScegliStampante(p_, nome))
+        RicordaStampante(p_.Impostazioni, StampanteRicordata::Tabulato, nome.toStdString());
 }
 
 // --- Events -------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 
 #include "core/program/Programma.h"
+#include "core/ticketoffice/RidottoNelSistema.h"
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/ticketoffice/CedolinaConDisegno.h"
 #include "gui/system/CollegaPronostico.h"
@@ -25,8 +26,7 @@ bool ApriRidottiImmediati(FinestraPrincipale& f) {
         GestRidotti w(p, f.Messaggi(), f.Finestra());
         w.exec();
     }
-    if (p.Stampa.SegnaleFinestre != "1x") return false;
-    p.Stampa.SegnaleFinestre.clear();
+    if (!RaccogliRidottoAdattato(p.Stampa)) return false;
     if (Pronostico* pr = TrovaPronostico(f)) {
         pr->ImpostaRielaborazione(false);
         pr->MostraPronostico();

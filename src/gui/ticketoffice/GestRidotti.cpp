@@ -22,6 +22,8 @@
 #include "core/program/ProcedureStampa.h"
 #include "core/app/TestoFile.h"
 #include "core/program/Azzeramenti.h"
+#include "core/program/ProcedureFinestre.h"
+#include "core/ticketoffice/RidottoNelSistema.h"
 #include "core/ticketoffice/SistemaAccantonato.h"
 #include "core/ticketoffice/TestoCedolina.h"
 #include "gui/analysis/Comfronto.h"
@@ -236,7 +238,7 @@ void GestRidotti::Costruisci() {
     hScrQuoteS_->setRange(1, 1000);
     connect(hScrQuoteS_, &QScrollBar::valueChanged, this, [this](int v) {
         quotes_->setText(QString::number(v));
-        p_.CopieStampa = static_cast<int16_t>(v);
+        ImpostaCopieStampa(p_, static_cast<int16_t>(v));
     });
     Figlio(new QLabel("Nome:", frame_[5]), "Label3", {200, 124, 50, 20});
     labNome_ = Figlio(new QLabel("N1", frame_[5]), "LabNome", {252, 124, 80, 20});
@@ -271,10 +273,9 @@ void GestRidotti::AggiornaPronosticoRidotti() {
     const bool prima = aggiornamento_;
     inGioco_ = static_cast<int>(std::count(pronostico_.begin() + 1, pronostico_.end(), NumeroInGioco));
     fisse_ = static_cast<int>(std::count(pronostico_.begin() + 1, pronostico_.end(), NumeroCapogioco));
-    p_.Ridotti.NumFisseRidotto = fisse_;
     frame_[1]->setTitle(QString::fromStdString(TitoloPronostico(inGioco_, fisse_)));
     CalcolaCostoSistema(p_, inGioco_ < 5 ? 1 : BinomialiCinque.c[inGioco_][5]);
-    p_.Stampa.SegnaleFinestre = ChiavePronostico(inGioco_, fisse_);
+    PronosticoRidottiCambiato(p_.Ridotti, p_.Stampa, inGioco_, fisse_);
     aggiornamento_ = true;
     CompilaListaRidotti();
     for (QPushButton* b : {commApri_[0], commApri_[1]}) b->setEnabled(disponibili_);
@@ -311,7 +312,7 @@ void GestRidotti::Selezione() {
 
 void GestRidotti::MostraCostoRidotto() {
     if (elenco_->currentRow() < 0) return;
-    p_.Ridotti.NomeSelezionato = TestoLista(5);
+    RidottoSelezionato(p_.Ridotti, TestoLista(5));
     labNumCol_->setText(QString::fromStdString(TestoLista(6)));
     const long long colonne = QString::fromStdString(TestoLista(4)).trimmed().toLongLong();
     if (colonne > 0) {
@@ -411,7 +412,7 @@ void GestRidotti::ApriComando(int indice) {
     case 0: Adatta(); break;
     case 1: Stampa(); break;
     default:
-        p_.Stampa.SegnaleFinestre.clear();
+        p_.Stampa.AzzeraSegnale();
         accept();
         break;
     }
@@ -420,18 +421,15 @@ void GestRidotti::ApriComando(int indice) {
 bool GestRidotti::Prepara(bool leggiCifre) {
     if (elenco_->currentRow() < 0) return false;
     const std::string nome = TestoLista(5);
-    p_.Ridotti.NomeSelezionato = nome;
-    if (nome.size() < 7 || nome.substr(2, 5) != p_.Stampa.SegnaleFinestre) {
+    if (!ScegliRidottoCompatibile(p_.Ridotti, p_.Stampa, nome, fisse_)) {
         d_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Ridotto non compatibile:",
                                  {"Ridotto non compatibile al pronostico inserito!",
                                   "Evidenziare il ridotto da voler inserire nella",
                                   "finestra in alto a sinistra. I ridotti che si",
                                   "possono inserire sono segnati di colore rosso."}));
-        p_.Ridotti.NomeSelezionato.clear();
         return false;
     }
     const bool ortogonale = TestoLista(7) != "Ridotto";
-    p_.Ridotti.NumFisseRidotto = fisse_;
     int32_t righe = MaxRigheRidotto;
     if (ortogonale) ApriRidProgramma2(p_, d_, righe);
     else ApriRidProgramma(p_, d_, righe);
@@ -454,27 +452,9 @@ bool GestRidotti::Prepara(bool leggiCifre) {
 void GestRidotti::Adatta() {
     SistemaAccantonato via(p_.Sistema, p_.Statistiche, p_.Analisi, p_.Ridotti, p_.CopieStampa);
     if (!Prepara(true)) return;
-    SistemaCorrente& s = p_.Sistema;
     ColonneTemporanee(p_, colonne_);
-    s.SviluppoEseguito = true;
-    s.SistemaSviluppato = true;
-    s.SistemaModificato = true;
-    s.ColonneDaSalvare = true;
-    // No development of the forecast gives these columns back.
-    s.ColonneDaConservare = true;
-    s.DescrizioneSistema = impostazione_.Descrizione;
-    s.DifferenzaAttiva = 0;
-    s.DifferenzaColonne = 0;
-    s.CoperturaPercento = 100;
-    s.CodiceSistema = impostazione_.CodiceSistema;
-    s.TipoOrtogonale = impostazione_.TipoOrtogonale;
-    if (TestoLista(7) == "Ortogonale") s.NumColonneRappresentate = 0;
-    s.TipoSviluppo = impostazione_.TipoSviluppo;
-    s.NumeroQuote = hScrQuoteS_->value();
-    s.StatoNumeri = pronostico_;
-    s.NumFisse = fisse_;
-    s.ModoRielaborazione = 0;
-    p_.Stampa.SegnaleFinestre = "1x";
+    RidottoAdottato(p_.Sistema, p_.Stampa, impostazione_, TestoLista(7) == "Ortogonale", pronostico_, fisse_,
+                    hScrQuoteS_->value());
     via.Conserva();
     accept();
 }
@@ -482,9 +462,8 @@ void GestRidotti::Adatta() {
 void GestRidotti::Stampa() {
     SistemaAccantonato via(p_.Sistema, p_.Statistiche, p_.Analisi, p_.Ridotti, p_.CopieStampa);
     if (!Prepara(true)) return;
-    SistemaCorrente& s = p_.Sistema;
+    const SistemaCorrente& s = p_.Sistema;
     ColonneTemporanee(p_, colonne_);
-    s.DescrizioneSistema = impostazione_.Descrizione;
     const int32_t n = s.NumColonneInMemoria;
     CalcolaCostoSistema(p_, n);
     const QDateTime adesso = QDateTime::currentDateTime();
@@ -497,14 +476,12 @@ void GestRidotti::Stampa() {
     } catch (const ErroreScrittura& e) {
         Errore(d_, "Testo della cedolina non scritto:", e.what());
     }
-    const std::string segnale = p_.Stampa.SegnaleFinestre;
-    p_.Stampa.SegnaleFinestre = "Cedolina";
-    s.StatoNumeri = pronostico_;
-    s.NumFisse = fisse_;
-    s.NomeSistema = labNome_->text().toStdString();
-    s.NumeroQuote = hScrQuoteS_->value();
-    s.TipoSviluppo = impostazione_.TipoSviluppo;
-    p_.CopieStampa = static_cast<int16_t>(hScrQuoteS_->value());
+    // The slips of a design print as a coupon awaiting print: its record
+    // follows only once they all went out.
+    const SegnaleDiStampa segnale(p_.Stampa, "Cedolina");
+    RidottoInStampa(p_.Sistema, impostazione_, pronostico_, fisse_, labNome_->text().toStdString(),
+                    hScrQuoteS_->value());
+    ImpostaCopieStampa(p_, static_cast<int16_t>(hScrQuoteS_->value()));
     ApriImpostaStampa(p_, d_, this);
     if (p_.Stampa.SegnaleFinestre == "Stampato") {
         const std::string titolo = std::string(TestoLista(7) == "Ridotto" ? "Ridotto Garanzia" : "Ortogonale Garanzia") +
@@ -515,18 +492,13 @@ void GestRidotti::Stampa() {
             Errore(d_, "Giocata non registrata:", e.what());
         }
     }
-    p_.Stampa.SegnaleFinestre = segnale;
 }
 
 void GestRidotti::Analizza(int indice) {
     SistemaAccantonato via(p_.Sistema, p_.Statistiche, p_.Analisi, p_.Ridotti, p_.CopieStampa);
     if (!Prepara(false)) return;
-    SistemaCorrente& s = p_.Sistema;
     ColonneTemporanee(p_, colonne_);
-    s.NomeSistema = labNome_->text().toStdString();
-    s.NumColonneCondizionate = s.NumColonneRidotte = s.NumColonneInMemoria;
-    s.NumFisse = fisse_;
-    s.StatoNumeri = pronostico_;
+    RidottoInAnalisi(p_.Sistema, labNome_->text().toStdString(), pronostico_, fisse_);
     switch (indice) {
     case 0: ApriTabulatoColonne(p_, d_, this); break;
     case 1: Comfronto2(p_, d_, this).exec(); break;
@@ -550,8 +522,7 @@ void GestRidotti::done(int r) {
         Errore(d_, "Testo della cedolina non svuotato:", e.what());
     }
     if (width() > DaTwip(2400)) SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
-    if (!disponibili_) p_.PercorsoScelto.clear();
-    if (p_.Stampa.SegnaleFinestre != "1x") p_.Stampa.SegnaleFinestre.clear();
-    p_.Ridotti.Matrice.Libera();
+    if (!disponibili_) NessunPercorsoScelto(p_);
+    RidottiImmediatiChiusi(p_.Ridotti, p_.Stampa);
     QDialog::done(r);
 }

@@ -46,7 +46,7 @@ Quote::Quote(Programma& p, Domande& d, QWidget* genitore) : QDialog(genitore), p
     connect(quotes_, &QLineEdit::textChanged, this, [this] { AggiornaCostoQuote(); });
     connect(barra_, &QScrollBar::valueChanged, this, [this](int v) {
         if (caricamento_) return;
-        p_.Sistema.NumeroQuote = v;
+        DividiInQuote(p_.Sistema, v);
         quotes_->setText(" " + QString::number(v));
     });
 
@@ -54,7 +54,7 @@ Quote::Quote(Programma& p, Domande& d, QWidget* genitore) : QDialog(genitore), p
     PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
     costoSistemaQuote_ = CostoSistemaQuote(p_, p_.Sistema.ContaNumeriInGioco());
     labba_[2]->setText(QString::fromStdString(p_.Sistema.CostoSistemaTesto));
-    if (p_.Sistema.NumeroQuote == 0) p_.Sistema.NumeroQuote = 1;
+    QuoteAlmenoUna(p_.Sistema);
     quotes_->setText(" " + QString::number(p_.Sistema.NumeroQuote));
     caricamento_ = true;
     barra_->setRange(MinQuote, MaxQuote);
@@ -90,7 +90,7 @@ void Quote::Conferma() {
         quotes_->setFocus();
         return;
     }
-    p_.Sistema.NumeroQuote = static_cast<int32_t>(n);
+    DividiInQuote(p_.Sistema, static_cast<int32_t>(n));
     accept();
 }
 
