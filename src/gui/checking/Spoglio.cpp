@@ -97,7 +97,8 @@ QVariant ModelloDiagnosi::data(const QModelIndex& i, int ruolo) const {
     const int c = i.column();
     switch (ruolo) {
     case Qt::DisplayRole:
-        return c == 0 ? QString::fromStdString(d.Didascalia) : c == 1 ? QString::fromStdString(d.Valore) : QString(d.Segnata ? "1" : "");
+        if (c == 2) return QString(d.Segnata ? "1" : "");
+        return QString::fromStdString(c == 0 ? d.Didascalia : d.Valore);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter));
     case Qt::BackgroundRole: return QBrush(c == 1 && d.Rossa ? RossoDiagnosi : VerdeDiagnosi);
@@ -373,7 +374,8 @@ bool Spoglio::eventFilter(QObject* o, QEvent* e) {
             const int r = diagnosiGriglia_->currentIndex().row(), c = diagnosiGriglia_->currentIndex().column();
             ApriEditoreRiga(pulsante);
             if (pulsante == 2) Comando(Inizia);
-            if (r >= 0 && r < modelloDiagnosi_->rowCount()) diagnosiGriglia_->setCurrentIndex(modelloDiagnosi_->index(r, c));
+            if (r >= 0 && r < modelloDiagnosi_->rowCount())
+                diagnosiGriglia_->setCurrentIndex(modelloDiagnosi_->index(r, c));
             diagnosiGriglia_->setFocus();
             return true;
         }
@@ -386,7 +388,8 @@ bool Spoglio::eventFilter(QObject* o, QEvent* e) {
         const int r = diagnosiGriglia_->currentIndex().row(), c = diagnosiGriglia_->currentIndex().column();
         ApriEditoreRiga(2);
         Comando(Inizia);
-        if (r >= 0 && r < modelloDiagnosi_->rowCount()) diagnosiGriglia_->setCurrentIndex(modelloDiagnosi_->index(r, c));
+        if (r >= 0 && r < modelloDiagnosi_->rowCount())
+            diagnosiGriglia_->setCurrentIndex(modelloDiagnosi_->index(r, c));
         diagnosiGriglia_->setFocus();
         return true;
     }

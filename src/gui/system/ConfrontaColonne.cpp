@@ -537,7 +537,8 @@ QVariant ModelloSegni::data(const QModelIndex& i, int ruolo) const {
     if (!conteggi_ || n < 1 || n > 50) return {};
     if (ruolo == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     if (ruolo != Qt::DisplayRole) return {};
-    return i.column() == 0 ? QString::fromStdString(TestoConSegno(n)) : QString::number((*conteggi_)[static_cast<size_t>(n)]);
+    if (i.column() == 0) return QString::fromStdString(TestoConSegno(n));
+    return QString::number((*conteggi_)[static_cast<size_t>(n)]);
 }
 
 void ModelloSegni::Imposta(const std::optional<std::array<int64_t, 51>>& conteggi) {

@@ -244,7 +244,8 @@ ColonneSulVideo::ColonneSulVideo(Programma& programma, Domande& domande, QWidget
     frame2_->setObjectName("Frame2");
     frame2_->setGeometry(Twip(6040, 0, 5900, 5400));
     modelloVincite_ = new ModelloVinciteGarantite(this);
-    vincite_ = NuovaVista(frame2_, "MSFlexGrid2", modelloVincite_, {.IntestazioniRighe = false, .AltezzaRighe = Px(300)});
+    vincite_ =
+        NuovaVista(frame2_, "MSFlexGrid2", modelloVincite_, {.IntestazioniRighe = false, .AltezzaRighe = Px(300)});
     const int larghezze[7] = {620, 50, 850, 950, 950, 950, 900};
     for (int c = 0; c < 7; ++c) vincite_->setColumnWidth(c, Px(larghezze[c]));
     vincite_->horizontalHeader()->setStretchLastSection(true);
