@@ -65,6 +65,12 @@ QTableView* NuovaVista(QWidget* genitore, const QString& nome, QAbstractItemMode
     return v;
 }
 
+Qt::ItemFlags ModelloCelle::flags(const QModelIndex& i) const {
+    if (!i.isValid()) return Qt::ItemIsDropEnabled;
+    return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled |
+           Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+}
+
 void PreparaGrigliaFissa(QTableWidget* g, int larghezzaColonna, int altezzaRiga, const AspettoGriglia& a) {
     PreparaGriglia(g, a);
     if (larghezzaColonna > 0)

@@ -5,6 +5,7 @@
 // asks for stays as Qt makes it.
 #pragma once
 
+#include <QAbstractTableModel>
 #include <QFrame>
 #include <QTableWidget>
 #include <optional>
@@ -50,6 +51,15 @@ void PreparaGriglia(QTableView* g, const AspettoGriglia& a);
 QTableWidget* NuovaGriglia(QWidget* genitore, const QString& nome, int righe, int colonne, const AspettoGriglia& a);
 // A new read-only view named `nome` over `modello`, with the aspect asked.
 QTableView* NuovaVista(QWidget* genitore, const QString& nome, QAbstractItemModel* modello, const AspettoGriglia& a);
+
+// The base of the read-only models that show a result in a view as a grid of
+// items would, cell by cell: every cell, with text or without, has the flags a
+// cell of a grid of items has, so the view behaves as that grid.
+class ModelloCelle : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    Qt::ItemFlags flags(const QModelIndex& i) const override;
+};
 
 // The fixed grids (the number grids, the archive figures, the music list of the
 // forecast window): the aspect given, and every column and row the sizes given

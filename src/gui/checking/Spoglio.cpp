@@ -88,6 +88,39 @@ void ModelloVincite::Aggiorna() {
     if (righe_ > 0) emit dataChanged(index(0, 0), index(righe_ - 1, ColonneTabella - 1));
 }
 
+// ------------------------------------------------------------------ ModelloDiagnosi
+
+QVariant ModelloDiagnosi::data(const QModelIndex& i, int ruolo) const {
+    const size_t r = static_cast<size_t>(i.row());
+    if (r >= d_.Righe.size()) return {};
+    const RigaDiagnosi& d = d_.Righe[r];
+    const int c = i.column();
+    switch (ruolo) {
+    case Qt::DisplayRole:
+        if (c == 2) return QString(d.Segnata ? "1" : "");
+        return QString::fromStdString(c == 0 ? d.Didascalia : d.Valore);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter));
+    case Qt::BackgroundRole: return QBrush(c == 1 && d.Rossa ? RossoDiagnosi : VerdeDiagnosi);
+    case Qt::ForegroundRole: return QBrush(Qt::black);
+    default: return {};
+    }
+}
+
+void ModelloDiagnosi::Aggiorna() {
+    const int n = static_cast<int>(d_.Righe.size());
+    if (n > righe_) {
+        beginInsertRows({}, righe_, n - 1);
+        righe_ = n;
+        endInsertRows();
+    } else if (n < righe_) {
+        beginRemoveRows({}, n, righe_ - 1);
+        righe_ = n;
+        endRemoveRows();
+    }
+    if (righe_ > 0) emit dataChanged(index(0, 0), index(righe_ - 1, 2));
+}
+
 // ------------------------------------------------------------------ Spoglio
 
 Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
@@ -230,14 +263,14 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
 
     // The diagnosis of the winning column, under the entry frame; the window
     // grows to show it.
-    diagnosiGriglia_ = new QTableWidget(0, 3, this);
-    diagnosiGriglia_->setObjectName("MSFlCondizion");
+    modelloDiagnosi_ = new ModelloDiagnosi(diagnosi_, this);
+    diagnosiGriglia_ = NuovaVista(this, "MSFlCondizion", modelloDiagnosi_,
+                                  {.Intestazioni = false,
+                                   .IntestazioniRighe = false,
+                                   .Selezione = QAbstractItemView::NoSelection,
+                                   .BarraOrizzontale = false,
+                                   .AltezzaRighe = Px(240)});
     diagnosiGriglia_->setGeometry(Twip(0, 4900, 3510, 2995));
-    PreparaGriglia(diagnosiGriglia_, {.Intestazioni = false,
-                                      .IntestazioniRighe = false,
-                                      .Selezione = QAbstractItemView::NoSelection,
-                                      .BarraOrizzontale = false,
-                                      .AltezzaRighe = Px(240)});
     diagnosiGriglia_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     diagnosiGriglia_->setColumnWidth(1, Px(820));
     diagnosiGriglia_->setColumnWidth(2, Px(260));
@@ -329,19 +362,20 @@ bool Spoglio::eventFilter(QObject* o, QEvent* e) {
             diagnosiGriglia_->setFocus();
             const int r = diagnosiGriglia_->rowAt(m->position().toPoint().y());
             const int c = diagnosiGriglia_->columnAt(m->position().toPoint().x());
-            if (r >= 0 && c >= 0) diagnosiGriglia_->setCurrentCell(r, c);
+            if (r >= 0 && c >= 0) diagnosiGriglia_->setCurrentIndex(modelloDiagnosi_->index(r, c));
         } else if (e->type() == QEvent::MouseButtonPress) {
             const int r = diagnosiGriglia_->rowAt(m->position().toPoint().y());
             const int c = diagnosiGriglia_->columnAt(m->position().toPoint().x());
-            if (r >= 0 && c >= 0) diagnosiGriglia_->setCurrentCell(r, c);
+            if (r >= 0 && c >= 0) diagnosiGriglia_->setCurrentIndex(modelloDiagnosi_->index(r, c));
             diagnosiGriglia_->setFocus();
             return true;
         } else if (e->type() == QEvent::MouseButtonRelease) {
             const int pulsante = m->button() == Qt::RightButton ? 2 : m->button() == Qt::MiddleButton ? 4 : 1;
-            const int r = diagnosiGriglia_->currentRow(), c = diagnosiGriglia_->currentColumn();
+            const int r = diagnosiGriglia_->currentIndex().row(), c = diagnosiGriglia_->currentIndex().column();
             ApriEditoreRiga(pulsante);
             if (pulsante == 2) Comando(Inizia);
-            if (r >= 0 && r < diagnosiGriglia_->rowCount()) diagnosiGriglia_->setCurrentCell(r, c);
+            if (r >= 0 && r < modelloDiagnosi_->rowCount())
+                diagnosiGriglia_->setCurrentIndex(modelloDiagnosi_->index(r, c));
             diagnosiGriglia_->setFocus();
             return true;
         }
@@ -351,10 +385,11 @@ bool Spoglio::eventFilter(QObject* o, QEvent* e) {
         // Only a key pressed on the grid counts: the release of the key that
         // closed an editor must not open it again.
         if (!RilascioDelTastoPremuto(static_cast<QKeyEvent*>(e))) return false;
-        const int r = diagnosiGriglia_->currentRow(), c = diagnosiGriglia_->currentColumn();
+        const int r = diagnosiGriglia_->currentIndex().row(), c = diagnosiGriglia_->currentIndex().column();
         ApriEditoreRiga(2);
         Comando(Inizia);
-        if (r >= 0 && r < diagnosiGriglia_->rowCount()) diagnosiGriglia_->setCurrentCell(r, c);
+        if (r >= 0 && r < modelloDiagnosi_->rowCount())
+            diagnosiGriglia_->setCurrentIndex(modelloDiagnosi_->index(r, c));
         diagnosiGriglia_->setFocus();
         return true;
     }
@@ -616,7 +651,7 @@ void Spoglio::MostraDiagnosi() {
     if (normale) resize(width(), Px(AltezzaConDiagnosi));
     MostraComandiDiagnosi(true);
     VerificaCondizioniVincente();
-    diagnosiGriglia_->setCurrentCell(0, 0);
+    diagnosiGriglia_->setCurrentIndex(modelloDiagnosi_->index(0, 0));
 }
 
 // The diagnosis grid and its buttons show together: below the window's
@@ -629,36 +664,20 @@ void Spoglio::MostraComandiDiagnosi(bool mostra) {
 
 void Spoglio::VerificaCondizioniVincente() {
     if (inCorso_) return;
-    const int riga = diagnosiGriglia_->currentRow(), colonna = diagnosiGriglia_->currentColumn();
+    const int riga = diagnosiGriglia_->currentIndex().row(), colonna = diagnosiGriglia_->currentIndex().column();
     diagnosi_ = DiagnosiColonnaVincente(p_, p_.NumeriVincenti, soloErrori_);
-    QTableWidget* g = diagnosiGriglia_;
-    g->setUpdatesEnabled(false);
-    g->setRowCount(static_cast<int>(diagnosi_.Righe.size()));
-    for (int r = 0; r < g->rowCount(); ++r) {
-        const RigaDiagnosi& d = diagnosi_.Righe[static_cast<size_t>(r)];
-        const QString testi[3] = {QString::fromStdString(d.Didascalia), QString::fromStdString(d.Valore),
-                                  d.Segnata ? "1" : ""};
-        for (int c = 0; c < 3; ++c) {
-            QTableWidgetItem* it = g->item(r, c);
-            if (!it) {
-                it = new QTableWidgetItem;
-                g->setItem(r, c, it);
-            }
-            it->setText(testi[c]);
-            it->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            it->setBackground(c == 1 && d.Rossa ? RossoDiagnosi : VerdeDiagnosi);
-            it->setForeground(Qt::black);
-        }
-    }
-    g->setUpdatesEnabled(true);
-    if (riga >= 0 && riga < g->rowCount()) g->setCurrentCell(riga, std::max(colonna, 0));
+    diagnosiGriglia_->setUpdatesEnabled(false);
+    modelloDiagnosi_->Aggiorna();
+    diagnosiGriglia_->setUpdatesEnabled(true);
+    if (riga >= 0 && riga < modelloDiagnosi_->rowCount())
+        diagnosiGriglia_->setCurrentIndex(modelloDiagnosi_->index(riga, std::max(colonna, 0)));
     labDiagnosi_->setVisible(!diagnosi_.Completa);
     if (diagnosi_.Errore) domande_.Avviso(*diagnosi_.Errore);
 }
 
 void Spoglio::ApriEditoreRiga(int pulsante) {
     if (pulsante == 1 || inCorso_) return;
-    const int riga = diagnosiGriglia_->currentRow();
+    const int riga = diagnosiGriglia_->currentIndex().row();
     const int32_t etichetta =
         riga >= 0 && riga < static_cast<int>(diagnosi_.Righe.size()) ? diagnosi_.Righe[static_cast<size_t>(riga)].Etichetta : 0;
     const std::optional<EditoreRiga> e = EditoreDellaRiga(etichetta);

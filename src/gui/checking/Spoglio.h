@@ -19,6 +19,7 @@
 #include "core/checking/ColonnaVincente.h"
 #include "core/checking/Spoglio.h"
 #include "core/conditions/DiagnosiVincente.h"
+#include "gui/app/GrigliaFissa.h"
 
 class QuadranteNumeri;
 class GraficoSpoglio;
@@ -48,6 +49,24 @@ public:
 
 private:
     TabellaVincite& t_;
+    int righe_ = 0;
+};
+
+// The diagnosis grid MSFlCondizion over the window's diagnosis: a row's
+// caption, its value (on red where it fails, else on green) and "1" where the
+// row is marked.
+class ModelloDiagnosi : public ModelloCelle {
+    Q_OBJECT
+public:
+    explicit ModelloDiagnosi(const Diagnosi& d, QObject* parent = nullptr) : ModelloCelle(parent), d_(d) {}
+    int rowCount(const QModelIndex& genitore = {}) const override { return genitore.isValid() ? 0 : righe_; }
+    int columnCount(const QModelIndex& genitore = {}) const override { return genitore.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex& i, int ruolo) const override;
+    // The diagnosis as now written: rows come or go at the end, the others are written again.
+    void Aggiorna();
+
+private:
+    const Diagnosi& d_;
     int righe_ = 0;
 };
 
@@ -143,7 +162,8 @@ private:
     ModelloVincite* modello_;
     QTableView* vincite_;
     GraficoSpoglio* grafico_;
-    QTableWidget* diagnosiGriglia_ = nullptr;
+    ModelloDiagnosi* modelloDiagnosi_ = nullptr;
+    QTableView* diagnosiGriglia_ = nullptr;
     QVector<QPushButton*> stampaDebug_;
     QLabel* labDiagnosi_;
     Diagnosi diagnosi_;

@@ -31,6 +31,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
+#include "gui/app/ModelloTabellaAnnuale.h"
 #include "gui/conditions/EditoriCifre.h"
 #include "gui/conditions/EditoriForma.h"
 #include "gui/conditions/PannelloStatistiche.h"
@@ -389,12 +390,10 @@ EditoreConteggi::EditoreConteggi(FinestraPrincipale& finestra, const Descrizione
     annuale_ = new QGroupBox(TitoloStatistiche, this);
     annuale_->setObjectName("Frame3");
     const int valoriAnni = std::clamp<int>(statistica_.Massimo - statistica_.Minimo + 1, 1, MaxValoriAnnuali);
-    anni_ = new QTableWidget(0, valoriAnni + 1, annuale_);
-    anni_->setObjectName("MSFlexGrid1");
-    PreparaGriglia(anni_, {.IntestazioniRighe = false});
     QStringList teste{""};
     for (int v = 0; v < valoriAnni; ++v) teste << QString(" %1").arg(statistica_.Minimo + v);
-    anni_->setHorizontalHeaderLabels(teste);
+    modelloAnni_ = new ModelloTabellaAnnuale(teste, this);
+    anni_ = NuovaVista(annuale_, "MSFlexGrid1", modelloAnni_, {.IntestazioniRighe = false});
     // A column holds its "Media" whole (up to six characters).
     const int larghezzaAnno =
         std::max(DaTwip(510), anni_->fontMetrics().horizontalAdvance(QString(static_cast<int>(d_.LarghezzaMedia), '0')) + 10);
@@ -915,33 +914,18 @@ void EditoreConteggi::CalcolaAnnuale() {
     statistica_ = StatisticaCorrente();  // the forecast or the patterns may have changed
     pannello_->Calcola(genere + 1);
     const auto righe = TabellaAnnualeArchivio(p_, statistica_, genere + 1, d_.LarghezzaMedia, false);
-    anni_->setRowCount(0);
-    if (!righe) return;
-    anni_->setRowCount(static_cast<int>(righe->size()));
-    for (int r = 0; r < static_cast<int>(righe->size()); ++r)
-        for (int c = 0; c < anni_->columnCount(); ++c) {
-            auto* it = new QTableWidgetItem(QString::fromStdString((*righe)[static_cast<size_t>(r)][static_cast<size_t>(c)]));
-            it->setTextAlignment(Qt::AlignCenter);
-            anni_->setItem(r, c, it);
-        }
-    if (!righe->empty()) {
-        anni_->scrollToItem(anni_->item(anni_->rowCount() - 1, 0), QAbstractItemView::PositionAtTop);
-        anni_->setCurrentCell(anni_->rowCount() - 1, 0);
+    modelloAnni_->Imposta(righe ? *righe : std::vector<RigaAnnuale>{});
+    if (righe && !righe->empty()) {
+        const QModelIndex ultima = modelloAnni_->index(modelloAnni_->rowCount() - 1, 0);
+        anni_->scrollTo(ultima, QAbstractItemView::PositionAtTop);
+        anni_->setCurrentIndex(ultima);
     }
 }
 
 void EditoreConteggi::OrdinaAnnuale(int colonna) {
     ordine_ = ordine_ < 4 ? 4 : 3;
-    std::vector<RigaAnnuale> righe(static_cast<size_t>(anni_->rowCount()));
-    for (int r = 0; r < anni_->rowCount(); ++r)
-        for (int c = 0; c < anni_->columnCount(); ++c)
-            righe[static_cast<size_t>(r)][static_cast<size_t>(c)] =
-                anni_->item(r, c) ? anni_->item(r, c)->text().toStdString() : std::string();
-    OrdinaTabellaAnnuale(righe, colonna, ordine_ == 4);
-    for (int r = 0; r < anni_->rowCount(); ++r)
-        for (int c = 0; c < anni_->columnCount(); ++c)
-            anni_->item(r, c)->setText(QString::fromStdString(righe[static_cast<size_t>(r)][static_cast<size_t>(c)]));
-    if (anni_->rowCount() > 0) anni_->setCurrentCell(anni_->rowCount() - 1, 0);
+    modelloAnni_->Ordina(colonna, ordine_ == 4);
+    if (modelloAnni_->rowCount() > 0) anni_->setCurrentIndex(modelloAnni_->index(modelloAnni_->rowCount() - 1, 0));
 }
 
 void EditoreConteggi::MostraStatistiche(bool mostra) {

@@ -25,7 +25,9 @@ class QGroupBox;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
+class ModelloTabellaAnnuale;
 class PannelloStatistiche;
+class QTableView;
 
 struct RigaTabellaConteggi {
     int Id = 0;
@@ -252,7 +254,8 @@ private:
     class QLabel* etichetta_ = nullptr;  // Label1
     PannelloStatistiche* pannello_;
     QGroupBox* annuale_;
-    QTableWidget* anni_;
+    ModelloTabellaAnnuale* modelloAnni_;
+    QTableView* anni_;
     QPushButton* ricercaPulsante_;
     class QVBoxLayout* areaCondizione_ = nullptr;
     std::function<void()> ricerca_;

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "core/program/AvvioUscita.h"
@@ -191,9 +191,8 @@ ConfrontaColonne::ConfrontaColonne(Programma& p, Domande& d, std::function<bool(
     auto* mostra = new QPushButton("Mostra Segni:", segni_);
     mostra->setObjectName("ComMostra_0");
     mostra->setAutoDefault(false);
-    griglia_ = new QTableWidget(51, 2, segni_);
-    griglia_->setObjectName("MSFSegni");
-    PreparaGriglia(griglia_, {.Intestazioni = false, .IntestazioniRighe = false});
+    modelloSegni_ = new ModelloSegni(this);
+    griglia_ = NuovaVista(segni_, "MSFSegni", modelloSegni_, {.Intestazioni = false, .IntestazioniRighe = false});
     // The number column is a little wider than 350 twips, so " 50" is not cut.
     griglia_->setColumnWidth(0, DaTwip(500));
     griglia_->setColumnWidth(1, DaTwip(1100));
@@ -320,8 +319,7 @@ void ConfrontaColonne::ImpostaBarre(int a, int b, int64_t n) {
 
 void ConfrontaColonne::Scegli(int lista) {
     if (riempimento_) return;
-    for (int r = 0; r <= 50; ++r)
-        for (int c : {0, 1}) griglia_->setItem(r, c, nullptr);
+    modelloSegni_->Imposta(std::nullopt);
     // The base layout.
     unico_ = false;
     segni_->hide();
@@ -525,19 +523,27 @@ void ConfrontaColonne::MostraSegni() {
         QApplication::processEvents();
         return true;
     });
-    if (contati)
-        for (int n = 1; n <= 50; ++n) {
-            auto* numero = new QTableWidgetItem(QString::fromStdString(TestoConSegno(n)));
-            auto* conta = new QTableWidgetItem(QString::number(conteggi[n]));
-            numero->setTextAlignment(Qt::AlignCenter);
-            conta->setTextAlignment(Qt::AlignCenter);
-            griglia_->setItem(n, 0, numero);
-            griglia_->setItem(n, 1, conta);
-        }
+    if (contati) modelloSegni_->Imposta(conteggi);
     carica_->hide();
     barraCalcolo_->hide();
     setEnabled(true);
     attesa_->hide();
+}
+
+// --- The count of the numbers ---
+
+QVariant ModelloSegni::data(const QModelIndex& i, int ruolo) const {
+    const int n = i.row();
+    if (!conteggi_ || n < 1 || n > 50) return {};
+    if (ruolo == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    if (ruolo != Qt::DisplayRole) return {};
+    if (i.column() == 0) return QString::fromStdString(TestoConSegno(n));
+    return QString::number((*conteggi_)[static_cast<size_t>(n)]);
+}
+
+void ModelloSegni::Imposta(const std::optional<std::array<int64_t, 51>>& conteggi) {
+    conteggi_ = conteggi;
+    emit dataChanged(index(0, 0), index(50, 1));
 }
 
 // --- The boxes ---

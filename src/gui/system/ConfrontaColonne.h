@@ -6,8 +6,13 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "gui/app/GrigliaFissa.h"
 
 class QComboBox;
 class QFrame;
@@ -16,9 +21,26 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
-class QTableWidget;
+class QTableView;
 struct Programma;
 class Domande;
+
+// The grid MSFSegni over the counts of the first system's numbers: row n holds
+// the number n and the columns that hold it; row 0, and every row before a
+// count, is empty.
+class ModelloSegni : public ModelloCelle {
+    Q_OBJECT
+public:
+    using ModelloCelle::ModelloCelle;
+    int rowCount(const QModelIndex& genitore = {}) const override { return genitore.isValid() ? 0 : 51; }
+    int columnCount(const QModelIndex& genitore = {}) const override { return genitore.isValid() ? 0 : 2; }
+    QVariant data(const QModelIndex& i, int ruolo) const override;
+    // The counts shown, or none.
+    void Imposta(const std::optional<std::array<int64_t, 51>>& conteggi);
+
+private:
+    std::optional<std::array<int64_t, 51>> conteggi_;
+};
 
 class ConfrontaColonne : public QDialog {
     Q_OBJECT
@@ -72,7 +94,8 @@ private:
     QLineEdit* cons_[6] = {};
     QLineEdit* tex1_[6] = {};  // 1..5
     QLineEdit* tex2_[6] = {};
-    QTableWidget* griglia_;
+    ModelloSegni* modelloSegni_;
+    QTableView* griglia_;
     QPushButton* comandi_[7] = {};  // 2 start, 3 "Chiudi", 5 "Annulla", 6 "Nuovo Calcolo"
     QPushButton* attesa_;
 

@@ -84,6 +84,41 @@ QVariant ModelloColonneVideo::headerData(int sezione, Qt::Orientation o, int ruo
     return "Numero colonne = " + QString::number(v_.Numero());
 }
 
+// ------------------------------------------------------------------ the guaranteed wins
+
+QVariant ModelloVinciteGarantite::data(const QModelIndex& i, int ruolo) const {
+    const auto& riga = righe_[static_cast<size_t>(i.row())];
+    const int c = i.column();
+    if (!riga) return ruolo == Qt::BackgroundRole && c >= 1 ? QVariant(QBrush(Ciano)) : QVariant();
+    if (ruolo == Qt::DisplayRole) return Q((*riga)[static_cast<size_t>(c)]);
+    if (ruolo == Qt::TextAlignmentRole)
+        return QVariant::fromValue(c == 6 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter));
+    return {};
+}
+
+QVariant ModelloVinciteGarantite::headerData(int sezione, Qt::Orientation o, int ruolo) const {
+    static const char* const Teste[7] = {"Numeri", "", "Cinque", "Quattro", "Tre", "Due", "Per%"};
+    if (o == Qt::Horizontal) return ruolo == Qt::DisplayRole ? QString(Teste[sezione]) : QVariant();
+    return ModelloCelle::headerData(sezione, o, ruolo);
+}
+
+void ModelloVinciteGarantite::Svuota() {
+    if (righe_.empty()) return;
+    beginRemoveRows({}, 0, rowCount() - 1);
+    righe_.clear();
+    endRemoveRows();
+}
+
+void ModelloVinciteGarantite::AggiungiBlocco(const VinciteGarantite& v, bool separato) {
+    const auto testi = RigheVinciteGarantite(v);
+    const int prima = rowCount(), nuove = (separato ? 1 : 0) + static_cast<int>(testi.size());
+    if (nuove == 0) return;
+    beginInsertRows({}, prima, prima + nuove - 1);
+    if (separato) righe_.emplace_back();
+    righe_.insert(righe_.end(), testi.begin(), testi.end());
+    endInsertRows();
+}
+
 // ------------------------------------------------------------------ the window
 
 ColonneSulVideo::ColonneSulVideo(Programma& programma, Domande& domande, QWidget* parent)
@@ -208,10 +243,9 @@ ColonneSulVideo::ColonneSulVideo(Programma& programma, Domande& domande, QWidget
     frame2_ = new QGroupBox("Distribuzione  vincite", this);
     frame2_->setObjectName("Frame2");
     frame2_->setGeometry(Twip(6040, 0, 5900, 5400));
-    vincite_ = new QTableWidget(0, 7, frame2_);
-    vincite_->setObjectName("MSFlexGrid2");
-    vincite_->setHorizontalHeaderLabels({"Numeri", "", "Cinque", "Quattro", "Tre", "Due", "Per%"});
-    PreparaGriglia(vincite_, {.IntestazioniRighe = false, .AltezzaRighe = Px(300)});
+    modelloVincite_ = new ModelloVinciteGarantite(this);
+    vincite_ =
+        NuovaVista(frame2_, "MSFlexGrid2", modelloVincite_, {.IntestazioniRighe = false, .AltezzaRighe = Px(300)});
     const int larghezze[7] = {620, 50, 850, 950, 950, 950, 900};
     for (int c = 0; c < 7; ++c) vincite_->setColumnWidth(c, Px(larghezze[c]));
     vincite_->horizontalHeader()->setStretchLastSection(true);
@@ -687,7 +721,7 @@ void ColonneSulVideo::CalcolaVincite() {
         frame3_->setEnabled(true);
         return;
     }
-    vincite_->setRowCount(0);
+    modelloVincite_->Svuota();
     const std::vector<int> comuni = AvviaCalcolo();
     const SottoinsiemiColonne indice(selezionate_);
     const std::vector<int> inGioco = NumeriInGiocoDi(statiVideo_);
@@ -697,25 +731,8 @@ void ColonneSulVideo::CalcolaVincite() {
         VinciteGarantite r;
         completo = CalcolaVinciteGarantite(indice, inGioco, comuni, k, r, [this](int64_t, int64_t) { return Pausa(); }) && !stop_;
         if (!completo) break;
-        if (k > 3) {
-            // The separator row before the blocks of 4 and 5.
-            const int riga = vincite_->rowCount();
-            vincite_->insertRow(riga);
-            for (int c = 1; c <= 6; ++c) {
-                auto* it = new QTableWidgetItem;
-                it->setBackground(Ciano);
-                vincite_->setItem(riga, c, it);
-            }
-        }
-        for (const auto& testi : RigheVinciteGarantite(r)) {
-            const int riga = vincite_->rowCount();
-            vincite_->insertRow(riga);
-            for (int c = 0; c < 7; ++c) {
-                auto* it = new QTableWidgetItem(Q(testi[static_cast<size_t>(c)]));
-                it->setTextAlignment(c == 6 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-                vincite_->setItem(riga, c, it);
-            }
-        }
+        // The blocks of 4 and 5 after a separator row.
+        modelloVincite_->AggiungiBlocco(r, k > 3);
     }
     QApplication::restoreOverrideCursor();
     occupato_ = false;

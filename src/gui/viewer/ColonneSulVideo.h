@@ -16,11 +16,15 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "core/analysis/AnalisiColonne.h"
 #include "core/app/Avvisi.h"
 #include "core/viewer/ColonneVideo.h"
+#include "gui/app/GrigliaFissa.h"
 
 class GraficoVideo;
 class QCheckBox;
@@ -50,6 +54,28 @@ public:
 
 private:
     const ColonneVideo& v_;
+};
+
+// The table of guaranteed wins MSFlexGrid2: the rows core writes for each
+// block (three, four, five numbers drawn), a cyan row before the blocks of four
+// and five.
+class ModelloVinciteGarantite : public ModelloCelle {
+    Q_OBJECT
+public:
+    using ModelloCelle::ModelloCelle;
+    int rowCount(const QModelIndex& genitore = {}) const override {
+        return genitore.isValid() ? 0 : static_cast<int>(righe_.size());
+    }
+    int columnCount(const QModelIndex& genitore = {}) const override { return genitore.isValid() ? 0 : 7; }
+    QVariant data(const QModelIndex& i, int ruolo) const override;
+    QVariant headerData(int sezione, Qt::Orientation o, int ruolo) const override;
+    void Svuota();
+    // A block's rows, after a separator row when `separato`.
+    void AggiungiBlocco(const VinciteGarantite& v, bool separato);
+
+private:
+    // The texts of each row; none for a separator row.
+    std::vector<std::optional<std::array<std::string, 7>>> righe_;
 };
 
 class ColonneSulVideo : public QDialog {
@@ -164,7 +190,8 @@ private:
     QGroupBox* frame2_;
     QGroupBox* frame3_;
     QGroupBox* frame4_;
-    QTableWidget* vincite_;
+    ModelloVinciteGarantite* modelloVincite_;
+    QTableView* vincite_;
     QCheckBox* check1_;
     QLabel* label1_[2];
     QLineEdit* intervallo_[2];

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "gui/app/GrigliaFissa.h"
+#include "gui/app/ModelloTabellaAnnuale.h"
 
 namespace {
 
@@ -100,4 +101,35 @@ TEST(GrigliaFissa, NuovaGrigliaConLeCelleCentrateENuovaVista) {
     EXPECT_EQ(vista->model(), &modello);
     EXPECT_EQ(vista->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_TRUE(vista->verticalHeader()->isHidden());
+}
+
+// A view over a model of the kit behaves as the grid of items it stands for:
+// its cells have an item cell's flags, with text or without, and a refill of
+// the per-year table, like a grid's rows taken away and made anew, gives the
+// rows the default height again and keeps the column widths.
+TEST(GrigliaFissa, LaVistaSuUnModelloComeLaGrigliaDiCelle) {
+    QTableWidget g(2, 2);
+    g.setItem(0, 0, new QTableWidgetItem("x"));
+    ModelloTabellaAnnuale modello({"", " 0"});
+    RigaAnnuale riga;
+    riga[0] = "2020";
+    modello.Imposta({riga, riga});
+    for (const QModelIndex& i : {g.model()->index(0, 0), g.model()->index(1, 1), QModelIndex()})
+        EXPECT_EQ(modello.flags(modello.index(i.row(), i.column())), g.model()->flags(i));
+
+    std::unique_ptr<QTableView> vista(NuovaVista(nullptr, "MSFVista", &modello, {}));
+    for (QTableView* v : {static_cast<QTableView*>(&g), vista.get()}) {
+        v->setColumnWidth(1, 77);
+        v->setRowHeight(1, 55);
+    }
+    g.setRowCount(0);
+    g.setRowCount(2);
+    modello.Imposta({riga, riga});
+    for (QTableView* v : {static_cast<QTableView*>(&g), vista.get()}) {
+        EXPECT_EQ(v->columnWidth(1), 77);
+        EXPECT_EQ(v->rowHeight(1), v->verticalHeader()->defaultSectionSize());
+    }
+    EXPECT_EQ(modello.index(1, 0).data().toString(), "2020");
+    EXPECT_EQ(modello.index(1, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
+    EXPECT_EQ(modello.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), " 0");
 }

@@ -16,23 +16,23 @@
 #include "core/program/Programma.h"
 #include "gui/program/Quintastella.h"
 #include "gui/checking/Spoglio.h"
+#include "support/CellaGriglia.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"
 
 namespace {
 
-QTableWidget* Griglia(QWidget* w) { return w->findChild<QTableWidget*>("MSFlCondizion"); }
+QTableView* Griglia(QWidget* w) { return w->findChild<QTableView*>("MSFlCondizion"); }
 QPushButton* Pulsante(QWidget* w, const QString& nome) { return w->findChild<QPushButton*>(nome); }
 
 QString Testo(QWidget* w, int riga, int colonna) {
-    QTableWidgetItem* it = Griglia(w)->item(riga, colonna);
-    return it ? it->text() : QString();
+    return TestoCella(Griglia(w), riga, colonna);
 }
 
 void ClicRiga(QWidget* w, int riga, Qt::MouseButton b) {
-    QTableWidget* g = Griglia(w);
-    const QPoint punto = g->visualItemRect(g->item(riga, 1)).center();
+    QTableView* g = Griglia(w);
+    const QPoint punto = g->visualRect(g->model()->index(riga, 1)).center();
     QTest::mouseMove(g->viewport(), punto);
     QTest::mouseClick(g->viewport(), b, {}, punto);
 }
@@ -79,7 +79,7 @@ TEST(DiagnosiSpoglio, GrigliaVistaErroriEditoreDellaRigaEStampa) {
         EXPECT_FALSE(Griglia(w)->isVisible());
         QTest::mouseClick(Pulsante(w, "SpoglioVai_7"), Qt::LeftButton);  // " Debug "
         ASSERT_TRUE(Griglia(w)->isVisible());
-        ASSERT_EQ(Griglia(w)->rowCount(), 3);
+        ASSERT_EQ(RigheGriglia(Griglia(w)), 3);
         EXPECT_EQ(Testo(w, 0, 0), "Pronostico");
         EXPECT_EQ(Testo(w, 0, 1), " 5");
         EXPECT_EQ(Testo(w, 1, 0), "Numeri pari");
@@ -87,18 +87,18 @@ TEST(DiagnosiSpoglio, GrigliaVistaErroriEditoreDellaRigaEStampa) {
         EXPECT_EQ(Testo(w, 2, 0), "Somma Totale");
         EXPECT_EQ(Testo(w, 2, 1), " 17");
         EXPECT_EQ(Testo(w, 2, 2), "1");
-        EXPECT_EQ(Griglia(w)->item(2, 1)->background().color(), QColor(255, 0, 0));
+        EXPECT_EQ(SfondoCella(Griglia(w), 2, 1), QColor(255, 0, 0));
 
         // "<>": the failed rows only.
         QTest::mouseClick(Pulsante(w, "SpoglioVai_9"), Qt::LeftButton);
-        ASSERT_EQ(Griglia(w)->rowCount(), 3);
+        ASSERT_EQ(RigheGriglia(Griglia(w)), 3);
         EXPECT_EQ(Testo(w, 1, 0), "Somma Totale");
         EXPECT_EQ(Testo(w, 1, 2), "");
         EXPECT_EQ(Testo(w, 2, 0), "");
 
         // A left click only moves the current cell.
         ClicRiga(w, 1, Qt::LeftButton);
-        EXPECT_EQ(Griglia(w)->currentRow(), 1);
+        EXPECT_EQ(Griglia(w)->currentIndex().row(), 1);
         // The right button opens "Somma" on "Somma totale"; 17 admitted, OK.
         QuandoApreSopra(w, [&](QWidget* e) {
             editore = e->objectName() == "CondizioneDue";
@@ -116,12 +116,12 @@ TEST(DiagnosiSpoglio, GrigliaVistaErroriEditoreDellaRigaEStampa) {
         ClicRiga(w, 1, Qt::RightButton);
         EXPECT_EQ(s.p.Condizioni.StatiSomma[1][17], ValorePresenza);
         // The check ran again: no failed row is left.
-        EXPECT_EQ(Griglia(w)->rowCount(), 2);
+        EXPECT_EQ(RigheGriglia(Griglia(w)), 2);
         QTest::mouseClick(Pulsante(w, "SpoglioVai_9"), Qt::LeftButton);
-        ASSERT_EQ(Griglia(w)->rowCount(), 3);
+        ASSERT_EQ(RigheGriglia(Griglia(w)), 3);
         EXPECT_EQ(Testo(w, 2, 0), "Somma Totale");
         EXPECT_EQ(Testo(w, 2, 2), "");
-        EXPECT_NE(Griglia(w)->item(2, 1)->background().color(), QColor(255, 0, 0));
+        EXPECT_NE(SfondoCella(Griglia(w), 2, 1), QColor(255, 0, 0));
 
         // "Stampa Debug" to the PDF printer, after the printer question.
         s.d.risposte.push_back(RispostaSi);
@@ -150,10 +150,10 @@ TEST(DiagnosiSpoglio, TastiEStampaDegliErrori) {
         QApplication::processEvents();
         QTest::mouseClick(Pulsante(w, "SpoglioVai_7"), Qt::LeftButton);
         EXPECT_EQ(Testo(w, 0, 1), " 3");
-        EXPECT_EQ(Griglia(w)->item(0, 1)->background().color(), QColor(255, 0, 0));
+        EXPECT_EQ(SfondoCella(Griglia(w), 0, 1), QColor(255, 0, 0));
         // A key on row 0: the check runs again; the key's release on the row
         // it reaches opens that row's editor, closed here.
-        Griglia(w)->setCurrentCell(0, 1);
+        Griglia(w)->setCurrentIndex(Griglia(w)->model()->index(0, 1));
         s.p.Sistema.StatoNumeri[3] = NumeroInGioco;
         QString editore;
         QuandoModale([&](QWidget* e) {

@@ -24,6 +24,7 @@
 #include "core/misure/Misure.h"
 #include "gui/conditions/ConfrontoVincenti.h"
 #include "gui/conditions/RegistroEditori.h"
+#include "support/CellaGriglia.h"
 #include "support/ColonnePronostico.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
@@ -220,9 +221,9 @@ TEST(ConfrontoVincenti, IntervalloGrigliaEPannello) {
     EXPECT_EQ(testo(1, 2), " 1");
     Figlio<QTableWidget>(&e, "MSFColFilRis")->setCurrentCell(1, 1);
     EXPECT_EQ(Figlio<QGroupBox>(&e, "Frame1")->title(), "Distanza di: +1 Or -1");
-    QTableWidget* anni = Figlio<QTableWidget>(&e, "MSFlexGrid1");
-    ASSERT_EQ(anni->rowCount(), 2);  // 2005 and "Media"
-    EXPECT_EQ(anni->item(0, 0)->text(), "2005");
+    auto* anni = Figlio<QTableView>(&e, "MSFlexGrid1");
+    ASSERT_EQ(RigheGriglia(anni), 2);  // 2005 and "Media"
+    EXPECT_EQ(TestoCella(anni, 0, 0), "2005");
     e.PremiAnnulla();
 }
 

@@ -18,6 +18,7 @@
 #include "gui/conditions/EditoreConteggi.h"
 #include "gui/conditions/EditoriCifre.h"
 #include "support/CartellaProva.h"
+#include "support/CellaGriglia.h"
 #include "support/DomandeProva.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
@@ -153,18 +154,18 @@ TEST(EditoreConteggi, PannelloETabellaAnnuale) {
     e.show();
     Pulsante(&e, "Cancella_2")->click();
     auto* g = e.findChild<QTableView*>("MSFlexGrid2");
-    QTableWidget* anni = e.findChild<QTableWidget*>("MSFlexGrid1");
+    auto* anni = e.findChild<QTableView*>("MSFlexGrid1");
     ASSERT_TRUE(g && anni);
     EXPECT_EQ(g->model()->index(0, 2).data().toString(), " 1");  // "Pari" 0 in the 2020 draw
-    ASSERT_EQ(anni->rowCount(), 4);
-    EXPECT_EQ(anni->item(3, 0)->text(), "Media");
-    EXPECT_EQ(anni->item(3, 1)->text(), "0,33");
+    ASSERT_EQ(RigheGriglia(anni), 4);
+    EXPECT_EQ(TestoCella(anni, 3, 0), "Media");
+    EXPECT_EQ(TestoCella(anni, 3, 1), "0,33");
     anni->horizontalHeader()->sectionClicked(0);
-    EXPECT_EQ(anni->item(0, 0)->text(), "2021");
-    EXPECT_EQ(anni->item(3, 0)->text(), "Media");
+    EXPECT_EQ(TestoCella(anni, 0, 0), "2021");
+    EXPECT_EQ(TestoCella(anni, 3, 0), "Media");
     anni->horizontalHeader()->sectionClicked(0);
-    EXPECT_EQ(anni->item(0, 0)->text(), "2019");
-    EXPECT_EQ(anni->item(3, 0)->text(), "Media");
+    EXPECT_EQ(TestoCella(anni, 0, 0), "2019");
+    EXPECT_EQ(TestoCella(anni, 3, 0), "Media");
     // Another row: the panel follows, its caption the row's.
     Griglia(&e)->setCurrentCell(11, 1);
     EXPECT_EQ(e.findChild<QWidget*>("Frame1")->property("title").toString(), "Gemelli");
@@ -195,10 +196,10 @@ TEST(EditoreConteggi, PannelliDeiConteggiEMediaDelleSequele) {
         for (int v = 0; v <= 5; ++v) EXPECT_EQ(g->model()->index(v, 1).data().toString(), QString("%1 =").arg(v)) << d->Finestra;
         if (!sequele) continue;
         EXPECT_EQ(e.findChild<QWidget*>("Frame1")->property("title").toString(), "D -  -  -  - ");
-        QTableWidget* anni = e.findChild<QTableWidget*>("MSFlexGrid1");
-        ASSERT_EQ(anni->rowCount(), 3);
-        EXPECT_EQ(anni->item(2, 0)->text(), "Media");
-        EXPECT_EQ(anni->item(2, 6)->text(), "100,50");
+        auto* anni = e.findChild<QTableView*>("MSFlexGrid1");
+        ASSERT_EQ(RigheGriglia(anni), 3);
+        EXPECT_EQ(TestoCella(anni, 2, 0), "Media");
+        EXPECT_EQ(TestoCella(anni, 2, 6), "100,50");
     }
 }
 

@@ -388,7 +388,7 @@ TEST(EditoriCifre, PannelloRestiDivisoreDue) {
     EXPECT_EQ(testo(0, 0), "7");
     EXPECT_EQ(testo(1, 0), "9");
     EXPECT_EQ(testo(2, 0), "");
-    auto* anni = e.findChild<QTableWidget*>("MSFlexGrid1");
-    EXPECT_EQ(anni->columnCount(), 10);
+    auto* anni = e.findChild<QTableView*>("MSFlexGrid1");
+    EXPECT_EQ(anni->model()->columnCount(), 10);
     e.PremiAnnulla();
 }

@@ -15,6 +15,7 @@
 #include "gui/program/Quintastella.h"
 #include "gui/conditions/EditoriForma.h"
 #include "gui/conditions/RegistroEditori.h"
+#include "support/CellaGriglia.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 #include "support/SupportoArchivio.h"
@@ -227,13 +228,13 @@ TEST(EditoriForma, PannelloDellaRiga) {
     auto* g = e.findChild<QTableView*>("MSFlexGrid2");
     ASSERT_NE(g, nullptr);
     auto testo = [g](int r, int c) { return g->model()->index(r, c).data().toString(); };
-    QTableWidget* anni = e.findChild<QTableWidget*>("MSFlexGrid1");
+    auto* anni = e.findChild<QTableView*>("MSFlexGrid1");
     Griglia(&e)->setCurrentCell(1, 1);
     EXPECT_EQ(e.findChild<QWidget*>("Frame1")->property("title").toString(), "Ponte Passo n");
     EXPECT_EQ(testo(2, 1), "2 =");
     EXPECT_EQ(testo(2, 2), " 2");  // 1 3 5 7 9 and 3 5 7 9 20
-    ASSERT_EQ(anni->rowCount(), 4);          // 2004, 2005, 2004, Media
-    EXPECT_EQ(anni->item(3, 0)->text(), "Media");
+    ASSERT_EQ(RigheGriglia(anni), 4);          // 2004, 2005, 2004, Media
+    EXPECT_EQ(TestoCella(anni, 3, 0), "Media");
     // Reset with the panel open: the panel still shows this row's figures.
     Pulsante(&e, "Cancella_0")->click();
     EXPECT_EQ(testo(2, 2), " 2");

@@ -18,6 +18,7 @@
 #include "gui/system/ConfrontaColonne.h"
 #include "gui/system/UnisciColonne.h"
 #include "support/CartellaProva.h"
+#include "support/CellaGriglia.h"
 #include "support/DomandeProva.h"
 #include "support/QuandoModale.h"
 #include "support/SistemiProva.h"
@@ -311,8 +312,8 @@ TEST(ConfrontaColonne, CaselleESegni) {
 
     ScegliOperatore(&w, "Sostituzione di Segni");
     w.findChild<QPushButton*>("ComMostra_0")->click();
-    auto* griglia = w.findChild<QTableWidget*>("MSFSegni");
-    EXPECT_EQ(griglia->item(5, 0)->text(), " 5");
-    EXPECT_EQ(griglia->item(5, 1)->text(), "120");
-    EXPECT_EQ(griglia->item(6, 1)->text(), "0");
+    auto* griglia = w.findChild<QTableView*>("MSFSegni");
+    EXPECT_EQ(TestoCella(griglia, 5, 0), " 5");
+    EXPECT_EQ(TestoCella(griglia, 5, 1), "120");
+    EXPECT_EQ(TestoCella(griglia, 6, 1), "0");
 }

@@ -26,6 +26,7 @@
 #include "gui/viewer/ColonneSulVideo.h"
 #include "gui/viewer/GraficoVideo.h"
 #include "support/CartellaProva.h"
+#include "support/CellaGriglia.h"
 #include "support/DomandeProva.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
@@ -200,20 +201,18 @@ TEST(ColonneSulVideo, FromTheMenuAnIntegralOfSevenChartsAndTabulates) {
 
     // Guaranteed wins: three blocks with their separator rows.
     Tasto(w, 10);
-    auto* tabella = Trova<QTableWidget>(w, "MSFlexGrid2");
+    auto* tabella = Trova<QTableView>(w, "MSFlexGrid2");
     EXPECT_TRUE(Trova<QWidget>(w, "Frame2")->isVisible());
     int separatori = 0;
-    for (int r = 0; r < tabella->rowCount(); ++r)
-        if (tabella->item(r, 1) && tabella->item(r, 1)->background().color() == QColor(0, 255, 255) &&
-            (!tabella->item(r, 0) || tabella->item(r, 0)->text().isEmpty()))
-            ++separatori;
+    for (int r = 0; r < RigheGriglia(tabella); ++r)
+        if (SfondoCella(tabella, r, 1) == QColor(0, 255, 255) && TestoCella(tabella, r, 0).isEmpty()) ++separatori;
     EXPECT_EQ(separatori, 2);
-    ASSERT_GE(tabella->rowCount(), 5);
-    EXPECT_EQ(tabella->item(0, 0)->text(), "3");
+    ASSERT_GE(RigheGriglia(tabella), 5);
+    EXPECT_EQ(TestoCella(tabella, 0, 0), "3");
     // Every three numbers of seven are held by C(4,2) = 6 columns.
-    EXPECT_EQ(tabella->item(0, 4)->text(), "6");
-    EXPECT_EQ(tabella->item(0, 6)->text(), "100,000");
-    EXPECT_EQ(tabella->item(tabella->rowCount() - 1, 2)->text(), "1");  // five drawn: one column with 5
+    EXPECT_EQ(TestoCella(tabella, 0, 4), "6");
+    EXPECT_EQ(TestoCella(tabella, 0, 6), "100,000");
+    EXPECT_EQ(TestoCella(tabella, RigheGriglia(tabella) - 1, 2), "1");  // five drawn: one column with 5
 
     // An edit of the current system, saved by "Chiudi": store and counters follow.
     Griglia(w)->setCurrentIndex(Griglia(w)->model()->index(0, 1));
