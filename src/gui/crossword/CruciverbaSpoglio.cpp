@@ -288,7 +288,7 @@ void CruciverbaSpoglio::Comando(int i) {
         case 0:
             if (stato_ == "Avvio") return;
             AzzeraRisultati();
-            for (int n = 1; n <= 50; ++n) p_.NumeriVincenti[static_cast<size_t>(n)] = 0;
+            ColonnaVincenteCancellata(p_);
             ColoraNumeri();
             ColoraSchema();
             break;
@@ -321,7 +321,7 @@ void CruciverbaSpoglio::Comando(int i) {
             AzzeraRisultati();
             MarcheNumeri marche{};
             ColonnaCasuale(p_, estratti_, false, generatore_, marche, euro_);
-            for (int n = 1; n <= 50; ++n) p_.NumeriVincenti[static_cast<size_t>(n)] = marche[static_cast<size_t>(n)];
+            ColonnaVincenteScelta(p_, marche);
             ColoraNumeri();
             ColoraSchema();
             Comando(1);
