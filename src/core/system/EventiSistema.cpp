@@ -24,7 +24,7 @@ bool SalvaSistemaConNome(SistemaCorrente& s, const std::string& nome, const std:
 bool SalvaSistemaConLeColonne(SistemaCorrente& s, ImpostazioniVarie& v, const std::function<bool()>& salva) {
     bool salvato = false;
     {
-        ColonneSalvateConSistema conColonne(v);
+        SalvataggioConLeColonne conColonne(v);
         salvato = salva && salva();
     }
     if (salvato) s.ColonneDaSalvare = false;

@@ -54,21 +54,21 @@ bool SalvaSistemaConNome(SistemaCorrente& s, const std::string& nome, const std:
 
 // While it lives a system is saved with its columns whatever
 // SalvaColonneConSistema says; the option comes back when it ends.
-class ColonneSalvateConSistema {
+class SalvataggioConLeColonne {
 public:
-    explicit ColonneSalvateConSistema(ImpostazioniVarie& v) : v_(v), prima_(v.SalvaColonneConSistema) {
+    explicit SalvataggioConLeColonne(ImpostazioniVarie& v) : v_(v), prima_(v.SalvaColonneConSistema) {
         v_.SalvaColonneConSistema = 1;
     }
-    ~ColonneSalvateConSistema() { v_.SalvaColonneConSistema = prima_; }
-    ColonneSalvateConSistema(const ColonneSalvateConSistema&) = delete;
-    ColonneSalvateConSistema& operator=(const ColonneSalvateConSistema&) = delete;
+    ~SalvataggioConLeColonne() { v_.SalvaColonneConSistema = prima_; }
+    SalvataggioConLeColonne(const SalvataggioConLeColonne&) = delete;
+    SalvataggioConLeColonne& operator=(const SalvataggioConLeColonne&) = delete;
 
 private:
     ImpostazioniVarie& v_;
     int32_t prima_;
 };
 
-// Saves the system with its columns (`salva`, under ColonneSalvateConSistema);
+// Saves the system with its columns (`salva`, under SalvataggioConLeColonne);
 // once saved the columns are in their file and no longer wait to be saved.
 // Returns whether it was saved.
 bool SalvaSistemaConLeColonne(SistemaCorrente& s, ImpostazioniVarie& v, const std::function<bool()>& salva);

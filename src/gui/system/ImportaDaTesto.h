@@ -38,7 +38,7 @@ private:
     Domande& d_;
     std::function<void()> sistemaCambiato_;
     // While the window is open a system is saved with its columns.
-    std::optional<ColonneSalvateConSistema> conColonne_;
+    std::optional<SalvataggioConLeColonne> conColonne_;
     QRadioButton* aggiungi_;
     QRadioButton* nuovo_;
     QLabel* spiegazione_;
