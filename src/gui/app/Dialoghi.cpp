@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 #include "core/program/ProcedureFinestre.h"
-#include "core/program/ProcedureProgramma.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "gui/app/Geometria.h"

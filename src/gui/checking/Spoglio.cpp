@@ -20,6 +20,7 @@
 #include "core/checking/Spoglio.h"
 #include "core/program/ProcedureCondizioni.h"
 #include "core/program/ProcedureProgramma.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Disegni.h"

@@ -13,6 +13,7 @@
 
 #include "core/program/Programma.h"
 #include "core/program/ProcedureProgramma.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "core/crossword/Cruciverba.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"

@@ -20,7 +20,7 @@
 #include "core/program/AvvioUscita.h"
 #include "core/program/CedolinaGiocata.h"
 #include "core/program/ProcedureFinestre.h"
-#include "core/program/ProcedureProgramma.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "core/program/ProcedureSistema.h"
 #include "core/program/SegnaliStampa.h"
 #include "core/system/EventiSistema.h"

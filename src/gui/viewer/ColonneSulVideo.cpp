@@ -18,7 +18,7 @@
 
 #include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
-#include "core/program/ProcedureProgramma.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "core/program/ProcedureStampa.h"
 #include "core/system/EventiSistema.h"
 #include "core/system/SistemaRisultato.h"
