@@ -16,6 +16,8 @@
 
 #include "core/app/Avvisi.h"
 #include "core/checking/ColonnaVincente.h"
+#include "core/conditions/DiagnosiVincente.h"
+#include "core/conditions/ProtocolloEditor.h"
 
 struct ImpostazioniShell;
 struct SistemaCorrente;
@@ -101,3 +103,7 @@ double QuotaBarra(int c, int64_t colonne, int64_t totale);
 // Sorts the rows by a column, as numbers (a text without a number counts 0),
 // descending or ascending; a totals row "Vincite" stays last.
 void OrdinaVincite(TabellaVincite& t, int colonna, bool discendente);
+
+// A level row of the diagnosis opened its editor, which changed the levels:
+// the condition editors take it as a change of levels (TipoDopoLivelli).
+inline void LivelliCambiatiDallaDiagnosi(StatoEditori& e) { e.TipoCondizione = TipoDopoLivelli; }

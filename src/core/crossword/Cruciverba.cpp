@@ -328,3 +328,58 @@ std::string EliminaSchema(const fs::path& cartella, const std::string& nome) {
     if (fs::remove(file, ec) && !ec) return {};
     return ec ? "il file non si può eliminare (permessi o disco)" : "il file non esiste più";
 }
+
+void OpzioneSchemaScelta(StatoCruciverba& s, int opzione, bool attiva) {
+    (opzione == 0   ? s.DiagonaliPrincipali
+     : opzione == 1 ? s.DiagonaliSecondarie
+                    : s.EliminaColonneUguali) = attiva ? 1 : 0;
+}
+
+namespace {
+// The cell at (riga, colonna) of the schema's table, or none outside it.
+int16_t* CasellaSchema(StatoCruciverba& s, int riga, int colonna) {
+    if (riga < 0 || colonna < 0 || riga >= LatoMassimoCaselle || colonna >= LatoMassimoCaselle) return nullptr;
+    return &s.CaselleSchema[static_cast<size_t>(riga)][static_cast<size_t>(colonna)];
+}
+}  // namespace
+
+bool ScriviCasellaSchema(StatoCruciverba& s, int riga, int colonna, int numero) {
+    if (riga < 0 || colonna < 0 || riga >= s.RigheGriglia || colonna >= s.ColonneGriglia || numero < 0 || numero > 50)
+        return false;
+    int16_t* v = CasellaSchema(s, riga, colonna);
+    if (!v || *v >= SchemaChiuso) return false;
+    *v = static_cast<int16_t>(numero == 0 ? 0 : (*v > 50 ? numero + SchemaFisso : numero));
+    return true;
+}
+
+bool FissaCasellaSchema(StatoCruciverba& s, int riga, int colonna) {
+    int16_t* v = CasellaSchema(s, riga, colonna);
+    if (!v) return true;
+    if (*v > SchemaFisso && *v < SchemaChiuso) {
+        *v = static_cast<int16_t>(*v - SchemaFisso);
+    } else if (*v >= 1 && *v <= 50) {
+        if (ContaCaselleFisse(s) >= MaxFisseSchema) return false;
+        *v = static_cast<int16_t>(*v + SchemaFisso);
+    }
+    return true;
+}
+
+void ChiudiCasellaSchema(StatoCruciverba& s, int riga, int colonna) {
+    if (int16_t* v = CasellaSchema(s, riga, colonna))
+        *v = static_cast<int16_t>(*v >= SchemaChiuso ? *v - SchemaChiuso : *v + SchemaChiuso);
+}
+
+void SvuotaCasellaSchema(StatoCruciverba& s, int riga, int colonna) {
+    if (int16_t* v = CasellaSchema(s, riga, colonna)) *v = 0;
+}
+
+void SalvaSchemaConNome(const std::filesystem::path& cartella, StatoCruciverba& s, const std::string& nome) {
+    const std::string prima = s.NomeSchema;
+    s.NomeSchema = nome;
+    try {
+        SalvaSchema(cartella, s);
+    } catch (...) {
+        s.NomeSchema = prima;
+        throw;
+    }
+}

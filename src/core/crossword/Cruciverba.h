@@ -149,3 +149,51 @@ std::optional<Messaggio> ApriSchema(const std::filesystem::path& cartella, const
 std::vector<std::string> ElencaSchemi(const std::filesystem::path& cartella);
 // Deletes andor/<name>.sck; the reason when it could not.
 std::string EliminaSchema(const std::filesystem::path& cartella, const std::string& nome);
+
+// The editor's gestures on the schema.  Each changes what it names; the
+// editor then marks the schema changed (SchemaModificato) and counts it again.
+
+// A schema with no mode set opens in the global mode.
+inline void ModoSchemaAllApertura(StatoCruciverba& s) {
+    if (s.ModoImpostazioneSchema == 0) s.ModoImpostazioneSchema = ModoGlobale;
+}
+// Option 0 the main diagonals, 1 the secondary ones, 2 the removal of equal columns.
+void OpzioneSchemaScelta(StatoCruciverba& s, int opzione, bool attiva);
+inline void ModoSchemaScelto(StatoCruciverba& s, int16_t modo) { s.ModoImpostazioneSchema = modo; }
+// The code of a kind of line (1..5) or of an advanced group (1..84).
+inline void GaranziaTipoScelta(StatoCruciverba& s, int tipo, uint8_t codice) {
+    s.GaranziaPerTipoLinea[static_cast<size_t>(tipo)] = codice;
+}
+inline void GaranziaGruppoScelta(StatoCruciverba& s, int gruppo, uint8_t codice) {
+    s.GaranziaPerLinea[static_cast<size_t>(gruppo)] = codice;
+}
+inline void SchemaModificato(StatoCruciverba& s) { s.SchemaCambiato = true; }
+
+// Number 1..50 written into a cell of the grid, or 0 to empty it: a fixed
+// cell keeps its fixing for the new number, an emptied one loses it.  False
+// (nothing written) outside the grid, for a closed cell or another number.
+bool ScriviCasellaSchema(StatoCruciverba& s, int riga, int colonna, int numero);
+// A fixed cell is freed, a cell with a number fixed unless MaxFisseSchema
+// are fixed already: then nothing changes and the answer is false.  Other
+// cells stay as they are.
+bool FissaCasellaSchema(StatoCruciverba& s, int riga, int colonna);
+// A cell is closed, or a closed one opened again with what it held.
+void ChiudiCasellaSchema(StatoCruciverba& s, int riga, int colonna);
+void SvuotaCasellaSchema(StatoCruciverba& s, int riga, int colonna);
+
+// Saves the schema under `nome`, which it takes; when the file cannot be
+// written the old name comes back and the error (ErroreScrittura) goes on.
+void SalvaSchemaConNome(const std::filesystem::path& cartella, StatoCruciverba& s, const std::string& nome);
+
+// While it lives one of the editor's output commands runs (the slips, the
+// coupon, the prospectus): flag 6 of GaranziaPerTipoLinea is up.
+class UscitaSchemaInCorso {
+public:
+    explicit UscitaSchemaInCorso(StatoCruciverba& s) : s_(s) { s_.GaranziaPerTipoLinea[6] = 1; }
+    ~UscitaSchemaInCorso() { s_.GaranziaPerTipoLinea[6] = 0; }
+    UscitaSchemaInCorso(const UscitaSchemaInCorso&) = delete;
+    UscitaSchemaInCorso& operator=(const UscitaSchemaInCorso&) = delete;
+
+private:
+    StatoCruciverba& s_;
+};

@@ -25,6 +25,9 @@ inline bool ApplicaModificaCella(Programma& p, int n, ModoCella modo, bool condi
     return ApplicaModificaCella(p.Sistema, p, p.ParametroComune, p.SviluppoInCorso, n, modo, condizionateMostrate);
 }
 inline void PronosticoCambiato(Programma& p) { PronosticoCambiato(p.Sistema, p, p.SviluppoInCorso); }
+inline void PronosticoTuttiONessuno(Programma& p, bool tutti) {
+    PronosticoTuttiONessuno(p.Sistema, p, p.SviluppoInCorso, tutti);
+}
 inline int32_t ColonneIntegrali(const Programma& p, int inGioco) {
     return ColonneIntegrali(p.Sistema, p.Tabelle, inGioco);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "core/app/Impostazioni.h"
@@ -230,4 +232,41 @@ void RicalcoloImmediato(const SistemaCorrente& s, ImpostazioniVarie& v, int32_t&
         if (interrompi != 1) break;
         interrompi = 0;
     }
+}
+
+int64_t ValoreContatore(const std::string& testo) {
+    const auto spazio = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    size_t i = 0, fine = testo.size();
+    while (i < fine && spazio(testo[i])) ++i;
+    while (fine > i && spazio(testo[fine - 1])) --fine;
+    const bool negativo = i < fine && testo[i] == '-';
+    if (i < fine && (testo[i] == '-' || testo[i] == '+')) ++i;
+    if (i == fine) return 0;
+    // Accumulated as a negative number, which reaches the smallest value too.
+    constexpr int64_t minimo = std::numeric_limits<int64_t>::min();
+    int64_t v = 0;
+    for (; i < fine; ++i) {
+        const char c = testo[i];
+        if (c < '0' || c > '9') return 0;
+        const int cifra = c - '0';
+        if (v < (minimo + cifra) / 10) return 0;
+        v = v * 10 - cifra;
+    }
+    if (negativo) return v;
+    return v == minimo ? 0 : -v;
+}
+
+void ContatoreMostrato(SistemaCorrente& s, int indice, const std::string& testo) {
+    if (indice == 4) s.CondizionateMostrate = ValoreContatore(testo);
+    if (indice == 0) {
+        const int64_t v = ValoreContatore(testo);
+        s.NumeriInGiocoMostrati = v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()
+                                      ? static_cast<int32_t>(v)
+                                      : 0;
+    }
+}
+
+void PronosticoTuttiONessuno(SistemaCorrente& s, Azzeramenti& azzera, bool sviluppoInCorso, bool tutti) {
+    PronosticoCambiato(s, azzera, sviluppoInCorso);
+    for (size_t n = 1; n <= 50; ++n) s.StatoNumeri[n] = tutti ? NumeroInGioco : NumeroEscluso;
 }

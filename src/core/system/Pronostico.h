@@ -138,3 +138,19 @@ void RicalcoloImmediato(const SistemaCorrente& s, ImpostazioniVarie& v, int32_t&
 
 // StopRicalcolo value of the stop button.
 constexpr int32_t StopRicalcoloUtente = 200;
+
+// The window's counters are written by many hands at moments of their own (a
+// run's steps and its end, the resets, a personal design, the viewer), and
+// not always from the counts the state holds then; a change of a number and
+// the insertion of a personal design go by what "Numeri in gioco" (counter 0)
+// and "Col. Condizionate" (counter 4) show.  Every text written into a
+// counter passes here, and those two are kept as the counts they show
+// (NumeriInGiocoMostrati, CondizionateMostrate).
+void ContatoreMostrato(SistemaCorrente& s, int indice, const std::string& testo);
+// The whole number a counter's text shows: blanks around it and a sign
+// allowed; 0 for any other text, or one beyond 64 bits.
+int64_t ValoreContatore(const std::string& testo);
+
+// "Tutti" and "Nessuno" of the forecast window: the change is told first
+// (PronosticoCambiato), then every number is put in play, or out.
+void PronosticoTuttiONessuno(SistemaCorrente& s, Azzeramenti& azzera, bool sviluppoInCorso, bool tutti);

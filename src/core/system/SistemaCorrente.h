@@ -66,6 +66,11 @@ struct SistemaCorrente {
     bool ProseguiCaricamento = true;
     bool CaricamentoInCorso = false;
 
+    // The counts the forecast window's "Numeri in gioco" and "Col.
+    // Condizionate" show now (ContatoreMostrato, core/system/Pronostico.h).
+    int32_t NumeriInGiocoMostrati = 0;
+    int64_t CondizionateMostrate = 0;
+
     int ContaNumeriInGioco() const;  // numbers in play, fixed ones included
     int ContaNumeriFissi() const;
 };

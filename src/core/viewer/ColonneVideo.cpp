@@ -387,3 +387,27 @@ void EstraiVincentiVideo(const std::array<int32_t, 51>& stati, bool capogiochi, 
         liberi.erase(liberi.begin() + static_cast<ptrdiff_t>(i));
     }
 }
+
+bool SegnaNumeroPannello(std::array<int32_t, 51>& segni, int n, int azione, bool spoglio) {
+    if (n < 1 || n > 50) return false;
+    int32_t& s = segni[static_cast<size_t>(n)];
+    int quanti = 0;
+    for (size_t k = 1; k <= 50; ++k) quanti += segni[k] == 1;
+    if (!spoglio) {
+        if (azione == 2) return false;
+        if (s == 1)
+            s = 0;
+        else if (quanti < 5)
+            s = 1;
+    } else if (azione == 5) {
+        if (s > 0)
+            s = 0;
+        else if (quanti < 5)
+            s = 1;
+    } else if (azione == 1) {
+        if (s != 1 && quanti < 5) s = 1;
+    } else {
+        s = 0;
+    }
+    return true;
+}

@@ -115,3 +115,11 @@ Messaggio AvvisoNomeInUso(const std::string& nome);
 // (or every number in play) are marked.  `vincenti` is cleared first.
 void EstraiVincentiVideo(const std::array<int32_t, 51>& stati, bool capogiochi, std::mt19937& generatore,
                          std::array<int32_t, 51>& vincenti);
+
+// A number n (1..50) of the viewer's number panel: `azione` 1 marks it (a
+// key), 2 unmarks it (a key), 5 toggles it (the mouse); at most five are
+// marked (1).  In an edit (`spoglio` false) the marking keys toggle and the
+// unmarking key does nothing; in the check a toggle also clears a number
+// shown but not counted (2).  False when the gesture is none of the mode's
+// (the unmarking key in an edit, a number outside 1..50).
+bool SegnaNumeroPannello(std::array<int32_t, 51>& segni, int n, int azione, bool spoglio);

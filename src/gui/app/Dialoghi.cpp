@@ -17,6 +17,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/program/ProcedureFinestre.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "gui/app/Geometria.h"
@@ -73,26 +75,23 @@ void ScegliFile(Programma& p, QWidget* proprietario, int modo, const QString& ti
     }
     PreparaDialogo(dialogo, proprietario);
     if (!nomePredefinito.isEmpty()) dialogo.selectFile(QDir(cartella).filePath(nomePredefinito));
-    p.PercorsoScelto.clear();
+    NessunPercorsoScelto(p);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
     const QString scelto = dialogo.selectedFiles().constFirst();
-    p.PercorsoScelto = QDir::toNativeSeparators(scelto).toStdString();
+    ScegliPercorso(p, QDir::toNativeSeparators(scelto).toStdString());
     // A folder that a save went wrong in is not offered again: a save dialog's
     // folder is kept once the file is written there.
     if (apri) {
-        p.CartellePerFiltro[filtro.toStdString()] = QFileInfo(scelto).absolutePath().toStdString();
+        FileApertoNellaCartella(p, filtro.toStdString(), QFileInfo(scelto).absolutePath().toStdString());
     } else {
-        p.FileDaScrivere = p.PercorsoScelto;
-        p.FiltroDaScrivere = filtro.toStdString();
+        FileDaScrivereScelto(p, filtro.toStdString());
     }
 }
 
 void FileScritto(Programma& p, const std::string& file) {
     if (file.empty() || file != p.FileDaScrivere) return;
     const QString percorso = QDir::fromNativeSeparators(QString::fromStdString(file));
-    p.CartellePerFiltro[p.FiltroDaScrivere] = QFileInfo(percorso).absolutePath().toStdString();
-    p.FileDaScrivere.clear();
-    p.FiltroDaScrivere.clear();
+    FileDaScrivereScritto(p, QFileInfo(percorso).absolutePath().toStdString());
 }
 
 QString ScegliCartella(QWidget* proprietario, const QString& titolo, const QString& cartella) {
@@ -109,7 +108,7 @@ QString ScegliSfondo(Programma& p, QWidget* proprietario) {
     ScegliFile(p, proprietario, 1, "Apri", {}, "Immagini (*.jpg *.tif *.bmp *.ico *.gif)",
                QString::fromStdString(p.Cartella.string()));
     const QString scelto = QString::fromStdString(p.PercorsoScelto);
-    p.PercorsoScelto = precedente;  // this dialog leaves PercorsoScelto alone
+    ScegliPercorso(p, precedente);  // this dialog leaves PercorsoScelto alone
     if (scelto.isEmpty()) return {};
     try {
         ScrittoreTesto().Testo(scelto.toStdString()).Salva(p.Percorso("nebu/foto.txt"));

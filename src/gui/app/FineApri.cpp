@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/program/Programma.h"
+#include "core/system/EventiSistema.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/FinestraPrincipale.h"
@@ -38,7 +39,7 @@ FineApri::FineApri(FinestraPrincipale& principale)
     }
     annulla_->setObjectName("CommAnn");
     annulla_->setMinimumWidth(DaTwip(1215));
-    connect(annulla_, &QPushButton::clicked, this, [this] { p_.Sistema.ProseguiCaricamento = false; });
+    connect(annulla_, &QPushButton::clicked, this, [this] { CaricamentoAnnullato(p_.Sistema); });
     auto* tutto = new QVBoxLayout(this);
     tutto->addWidget(cornice);
     tutto->addWidget(annulla_, 0, Qt::AlignHCenter);
@@ -47,7 +48,7 @@ FineApri::FineApri(FinestraPrincipale& principale)
 
 FineApri::~FineApri() {
     qApp->removeEventFilter(this);
-    p_.Sistema.CaricamentoInCorso = false;
+    CaricamentoFinito(p_.Sistema);
     // The frame the MDI area gave this window goes with it.
     if (auto* sotto = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         setParent(nullptr);
@@ -56,7 +57,7 @@ FineApri::~FineApri() {
 }
 
 void FineApri::Inizia(const std::string& nomeSistema, int64_t totale) {
-    p_.Sistema.ProseguiCaricamento = true;
+    CaricamentoDaProseguire(p_.Sistema);
     const QString nome = QString::fromStdString(nomeSistema);
     setWindowTitle("Carica sistema = " + nome + ".cna");
     righe_[0]->setText("Salvataggio sistema \n" + nome + "\n ATTENDI");
@@ -70,7 +71,7 @@ void FineApri::Inizia(const std::string& nomeSistema, int64_t totale) {
     }
     PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
     repaint();
-    p_.Sistema.CaricamentoInCorso = true;
+    CaricamentoIniziato(p_.Sistema);
     qApp->installEventFilter(this);
 }
 
@@ -85,7 +86,7 @@ void FineApri::Inizia(const std::string& nomeSistema, int64_t totale) {
 
 void FineApri::Termina() {
     qApp->removeEventFilter(this);
-    p_.Sistema.CaricamentoInCorso = false;
+    CaricamentoFinito(p_.Sistema);
     ChiudiFinestra(this);
     principale_.TrasferimentoTerminato();
 }

@@ -23,6 +23,7 @@
 #include <QWindow>
 
 #include "core/app/Impostazioni.h"
+#include "core/program/PosizioniFinestre.h"
 
 namespace {
 
@@ -525,8 +526,7 @@ void SalvaPosizione(const QWidget* finestra, ImpostazioniShell& imp, int slot) {
     const int32_t left = ATwip(pos.x());
     const int32_t top = ATwip(pos.y());
     if (!PosizioneValida(left, top, schermo.width(), schermo.height())) return;
-    imp.PosizioniFinestre[slot] = left;
-    imp.PosizioniFinestre[slot + 1] = top;
+    PosizioneLasciata(imp, slot, left, top);
 }
 
 int LarghezzaComboPerVoci(QComboBox* combo, int minima) {

@@ -17,8 +17,10 @@
 #include <chrono>
 
 #include "core/program/Programma.h"
+#include "core/checking/Spoglio.h"
 #include "core/program/ProcedureCondizioni.h"
 #include "core/program/ProcedureProgramma.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Disegni.h"
@@ -417,7 +419,7 @@ void Spoglio::Comando(int indice) {
     generatore_.seed(static_cast<std::mt19937::result_type>(generatore_()));
     switch (indice) {
     case Cancella:
-        for (int n = 1; n <= 50; ++n) p_.NumeriVincenti[n] = 0;
+        ColonnaVincenteCancellata(p_);
         MostraColonnaVincente();
         break;
     case Inizia: EseguiSpoglio(); break;
@@ -683,7 +685,7 @@ void Spoglio::ApriEditoreRiga(int pulsante) {
     const std::optional<EditoreRiga> e = EditoreDellaRiga(etichetta);
     if (!e || !apriEditore_) return;
     if (apriEditore_(e->Finestra, e->Tipo) && e->Livelli) {
-        p_.Editori.TipoCondizione = TipoDopoLivelli;
+        LivelliCambiatiDallaDiagnosi(p_.Editori);
         if (aggiornaStato_) aggiornaStato_();
     }
 }

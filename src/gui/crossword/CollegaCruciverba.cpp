@@ -2,6 +2,7 @@
 
 #include "core/program/Programma.h"
 #include "core/printing/Cedolina.h"
+#include "core/system/EventiSistema.h"
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/crossword/Cruciverba.h"
 #include "gui/crossword/Cruciverba3.h"
@@ -50,11 +51,9 @@ void ApriCruciverba(FinestraPrincipale& f) {
     // The shares window works on NumColonneRidotte: it gets the schema's
     // columns for the time the window is open.
     azioni.Quote = [&f, &p, &editore](int64_t colonne) {
-        const int32_t prima = p.Sistema.NumColonneRidotte;
-        p.Sistema.NumColonneRidotte = static_cast<int32_t>(colonne);
+        ColonneRidotteProvvisorie ridotte(p.Sistema, static_cast<int32_t>(colonne));
         Quote finestra(p, f.Messaggi(), editore);
         finestra.exec();
-        p.Sistema.NumColonneRidotte = prima;
     };
     azioni.Informazioni = [&f, &p, &editore] {
         CruciverbaInformazioni finestra(p, f.Messaggi(), editore);

@@ -18,6 +18,8 @@
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/Programma.h"
 #include "core/program/ProcedureStampa.h"
+#include "core/program/SegnaliStampa.h"
+#include "core/crossword/Cruciverba.h"
 #include "core/crossword/CedolinaCruciverba.h"
 #include "core/crossword/ProspettoCruciverba.h"
 #include "core/crossword/SviluppoCruciverba.h"
@@ -54,9 +56,8 @@ Cruciverba::Cruciverba(Programma& p, Domande& d, Azioni azioni, QWidget* parent)
       labNumeri_(new QLabel(this)),
       labUguali_(new QLabel(this)) {
     setObjectName("Cruciverba");
-    StatoCruciverba& s = p_.Cruciverba;
-    if (s.ModoImpostazioneSchema == 0) s.ModoImpostazioneSchema = ModoGlobale;
-    CompilaColonneSistemaLinea(p_, s);
+    ModoSchemaAllApertura(p_.Cruciverba);
+    CompilaColonneSistemaLinea(p_, p_.Cruciverba);
 
     auto* barra = new QToolBar(this);
     barra->setObjectName("Toolbar1");
@@ -133,8 +134,7 @@ Cruciverba::Cruciverba(Programma& p, Domande& d, Azioni azioni, QWidget* parent)
         lo->addWidget(check_[i]);
         connect(check_[i], &QCheckBox::toggled, this, [this, i](bool v) {
             if (inScrittura_) return;
-            StatoCruciverba& s = p_.Cruciverba;
-            (i == 0 ? s.DiagonaliPrincipali : i == 1 ? s.DiagonaliSecondarie : s.EliminaColonneUguali) = v ? 1 : 0;
+            OpzioneSchemaScelta(p_.Cruciverba, i, v);
             Cambiato();
         });
     }
@@ -149,7 +149,7 @@ Cruciverba::Cruciverba(Programma& p, Domande& d, Azioni azioni, QWidget* parent)
         riga->addWidget(modi_[m]);
         connect(modi_[m], &QRadioButton::toggled, this, [this, m](bool v) {
             if (!v || inScrittura_) return;
-            p_.Cruciverba.ModoImpostazioneSchema = static_cast<int16_t>(m);
+            ModoSchemaScelto(p_.Cruciverba, static_cast<int16_t>(m));
             ModoCambiato();
         });
     }
@@ -173,7 +173,7 @@ Cruciverba::Cruciverba(Programma& p, Domande& d, Azioni azioni, QWidget* parent)
         }
         connect(combo_[k], &QComboBox::currentIndexChanged, this, [this, k](int i) {
             if (inScrittura_ || i < 0) return;
-            p_.Cruciverba.GaranziaPerTipoLinea[static_cast<size_t>(k)] = static_cast<uint8_t>(i);
+            GaranziaTipoScelta(p_.Cruciverba, k, static_cast<uint8_t>(i));
             Cambiato();
         });
     }
@@ -192,7 +192,7 @@ Cruciverba::Cruciverba(Programma& p, Domande& d, Azioni azioni, QWidget* parent)
             const int g = r + 1;
             connect(c, &QComboBox::currentIndexChanged, this, [this, g](int i) {
                 if (inScrittura_ || i < 0) return;
-                p_.Cruciverba.GaranziaPerLinea[static_cast<size_t>(g)] = static_cast<uint8_t>(i);
+                GaranziaGruppoScelta(p_.Cruciverba, g, static_cast<uint8_t>(i));
                 Cambiato();
             });
         }
@@ -303,8 +303,8 @@ void Cruciverba::MostraSchema() {
 }
 
 void Cruciverba::Ricalcola() {
-    StatoCruciverba& s = p_.Cruciverba;
-    ContaSistemiSchema(s);
+    ContaSistemiSchema(p_.Cruciverba);
+    const StatoCruciverba& s = p_.Cruciverba;
     auto somma = [&](int k) {
         int64_t n = 0;
         for (int L = 5; L <= 28; ++L)
@@ -328,7 +328,7 @@ void Cruciverba::Ricalcola() {
 }
 
 void Cruciverba::Cambiato() {
-    p_.Cruciverba.SchemaCambiato = true;
+    SchemaModificato(p_.Cruciverba);
     Ricalcola();
 }
 
@@ -338,29 +338,17 @@ void Cruciverba::ModoCambiato() {
 }
 
 bool Cruciverba::ScriviNumero(int r, int c, int numero) {
-    StatoCruciverba& s = p_.Cruciverba;
-    if (r < 0 || c < 0 || r >= s.RigheGriglia || c >= s.ColonneGriglia || numero < 0 || numero > 50) return false;
-    int16_t& v = s.CaselleSchema[static_cast<size_t>(r)][static_cast<size_t>(c)];
-    if (v >= SchemaChiuso) return false;
-    // A fixed cell keeps its fixing for the new number; an emptied one loses it.
-    v = static_cast<int16_t>(numero == 0 ? 0 : (v > 50 ? numero + SchemaFisso : numero));
+    if (!ScriviCasellaSchema(p_.Cruciverba, r, c, numero)) return false;
     MostraCasella(r, c);
     Cambiato();
     return true;
 }
 
 void Cruciverba::FissaSelezione() {
-    StatoCruciverba& s = p_.Cruciverba;
     for (QTableWidgetItem* it : griglia_->selectedItems()) {
-        int16_t& v = s.CaselleSchema[static_cast<size_t>(it->row())][static_cast<size_t>(it->column())];
-        if (v > SchemaFisso && v < SchemaChiuso) {
-            v = static_cast<int16_t>(v - SchemaFisso);
-        } else if (v >= 1 && v <= 50) {
-            if (ContaCaselleFisse(s) >= MaxFisseSchema) {
-                AvvisoSemplice(d_, "Cruciverba:", "Uno schema ha al massimo tre caselle fisse.");
-                break;
-            }
-            v = static_cast<int16_t>(v + SchemaFisso);
+        if (!FissaCasellaSchema(p_.Cruciverba, it->row(), it->column())) {
+            AvvisoSemplice(d_, "Cruciverba:", "Uno schema ha al massimo tre caselle fisse.");
+            break;
         }
         MostraCasella(it->row(), it->column());
     }
@@ -368,19 +356,16 @@ void Cruciverba::FissaSelezione() {
 }
 
 void Cruciverba::ChiudiSelezione() {
-    StatoCruciverba& s = p_.Cruciverba;
     for (QTableWidgetItem* it : griglia_->selectedItems()) {
-        int16_t& v = s.CaselleSchema[static_cast<size_t>(it->row())][static_cast<size_t>(it->column())];
-        v = static_cast<int16_t>(v >= SchemaChiuso ? v - SchemaChiuso : v + SchemaChiuso);
+        ChiudiCasellaSchema(p_.Cruciverba, it->row(), it->column());
         MostraCasella(it->row(), it->column());
     }
     Cambiato();
 }
 
 void Cruciverba::CancellaSelezione() {
-    StatoCruciverba& s = p_.Cruciverba;
     for (QTableWidgetItem* it : griglia_->selectedItems()) {
-        s.CaselleSchema[static_cast<size_t>(it->row())][static_cast<size_t>(it->column())] = 0;
+        SvuotaCasellaSchema(p_.Cruciverba, it->row(), it->column());
         MostraCasella(it->row(), it->column());
     }
     Cambiato();
@@ -406,7 +391,7 @@ void Cruciverba::Apri() {
 }
 
 bool Cruciverba::Salva(bool conNome) {
-    StatoCruciverba& s = p_.Cruciverba;
+    const StatoCruciverba& s = p_.Cruciverba;
     std::string nome = s.NomeSchema;
     if (conNome || nome.empty()) {
         nome = GestioneSalva::Chiedi(p_, nome.empty() ? "cruciverba" : nome, this);
@@ -420,12 +405,9 @@ bool Cruciverba::Salva(bool conNome) {
             if (d_.Avviso(m) != RispostaSi) return false;
         }
     }
-    const std::string prima = s.NomeSchema;
-    s.NomeSchema = nome;
     try {
-        SalvaSchema(p_.Cartella, s);
+        SalvaSchemaConNome(p_.Cartella, p_.Cruciverba, nome);
     } catch (const std::exception& e) {
-        s.NomeSchema = prima;
         AvvisoSemplice(d_, "Errore:", "Lo schema non è stato salvato:", e.what());
         return false;
     }
@@ -434,7 +416,7 @@ bool Cruciverba::Salva(bool conNome) {
 }
 
 bool Cruciverba::Preparazione() {
-    StatoCruciverba& s = p_.Cruciverba;
+    const StatoCruciverba& s = p_.Cruciverba;
     Ricalcola();
     if (s.ColonneSchema > p_.Sistema.Colonne.MaxColonne()) {
         AvvisoSemplice(d_, "Memoria Insufficiente:", "Le colonne dello schema sono troppe:",
@@ -456,11 +438,11 @@ bool Cruciverba::Preparazione() {
 
 void Cruciverba::AnteprimaProspetto() {
     if (!Preparazione()) return;
-    StatoCruciverba& s = p_.Cruciverba;
-    s.GaranziaPerTipoLinea[6] = 1;
+    const StatoCruciverba& s = p_.Cruciverba;
+    UscitaSchemaInCorso uscita(p_.Cruciverba);
     SelezionaStampante(p_, p_.Impostazioni.StampanteTabulato);
     const DatiProspetto dati = DatiProspettoSviluppato(p_);
-    p_.Stampa.StampaAnnullata = 0;
+    StampaNonAnnullata(p_.Stampa);
     {
         AnteprimaPagine finestra(p_, d_, false, this);
         finestra.setObjectName("frm_PrinterPreview");
@@ -474,11 +456,10 @@ void Cruciverba::AnteprimaProspetto() {
         }
         if (riuscito && !p_.Stampa.StampaAnnullata && finestra.Preview().Pages() > 0) finestra.exec();
     }
-    s.GaranziaPerTipoLinea[6] = 0;
 }
 
 void Cruciverba::Comando(const QString& k) {
-    StatoCruciverba& s = p_.Cruciverba;
+    const StatoCruciverba& s = p_.Cruciverba;
     if (k == "Nuovo") {
         Nuovo();
     } else if (k == "Apri") {
@@ -500,17 +481,15 @@ void Cruciverba::Comando(const QString& k) {
         azioni_.Quote(s.ColonneSchema);
     } else if (k == "StampaSchedine" && azioni_.StampaSchedine) {
         if (!Preparazione()) return;
-        s.GaranziaPerTipoLinea[6] = 1;
+        UscitaSchemaInCorso uscita(p_.Cruciverba);
         azioni_.StampaSchedine();
-        s.GaranziaPerTipoLinea[6] = 0;
     } else if (k == "CruciverbaSpoglio") {
         CruciverbaSpoglio finestra(p_, d_, this);
         finestra.exec();
     } else if (k == "Informazioni" && azioni_.Informazioni) {
         if (!Preparazione()) return;
-        s.GaranziaPerTipoLinea[6] = 1;
+        UscitaSchemaInCorso uscita(p_.Cruciverba);
         azioni_.Informazioni();
-        s.GaranziaPerTipoLinea[6] = 0;
     } else if (k == "AnteprimaProspetto") {
         AnteprimaProspetto();
     }

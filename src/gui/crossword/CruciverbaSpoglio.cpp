@@ -13,6 +13,7 @@
 
 #include "core/program/Programma.h"
 #include "core/program/ProcedureProgramma.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "core/crossword/Cruciverba.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
@@ -288,7 +289,7 @@ void CruciverbaSpoglio::Comando(int i) {
         case 0:
             if (stato_ == "Avvio") return;
             AzzeraRisultati();
-            for (int n = 1; n <= 50; ++n) p_.NumeriVincenti[static_cast<size_t>(n)] = 0;
+            ColonnaVincenteCancellata(p_);
             ColoraNumeri();
             ColoraSchema();
             break;
@@ -321,7 +322,7 @@ void CruciverbaSpoglio::Comando(int i) {
             AzzeraRisultati();
             MarcheNumeri marche{};
             ColonnaCasuale(p_, estratti_, false, generatore_, marche, euro_);
-            for (int n = 1; n <= 50; ++n) p_.NumeriVincenti[static_cast<size_t>(n)] = marche[static_cast<size_t>(n)];
+            ColonnaVincenteScelta(p_, marche);
             ColoraNumeri();
             ColoraSchema();
             Comando(1);

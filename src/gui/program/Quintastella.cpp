@@ -19,7 +19,11 @@
 #include "core/program/Attivazioni.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/CedolinaGiocata.h"
+#include "core/program/ProcedureFinestre.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "core/program/ProcedureSistema.h"
+#include "core/program/SegnaliStampa.h"
+#include "core/system/EventiSistema.h"
 #include "core/system/EuroNumeri.h"
 #include "core/program/Azzeramenti.h"
 #include "core/app/Produttore.h"
@@ -306,8 +310,8 @@ void Quintastella::PreparaPopupAttivazione(const QString& nome) {
 void Quintastella::MostraPopupAttivazione(const QString& nome, int base, const QPoint& dove) {
     QMenu* menu = Menu(nome);
     if (!menu) return;
-    p_.ParametroComune = base;
-    p_.AttivazioniCambiate = 0;
+    PassaParametro(p_, base);
+    AttivazioniInvariate(p_);
     PreparaPopupAttivazione(nome);
     menu->exec(dove);
 }
@@ -494,14 +498,14 @@ void Quintastella::TogliSfondo() {
 // system written for the coupon window first.
 void Quintastella::StampaSchedine() {
     const int16_t copie = p_.CopieStampa;
-    p_.CopieStampa = static_cast<int16_t>(p_.Sistema.NumeroQuote);
+    ImpostaCopieStampa(p_, static_cast<int16_t>(p_.Sistema.NumeroQuote));
     const QDateTime adesso = QDateTime::currentDateTime();
     const std::string errore = ScriviCedolinaGiocata(p_, adesso.date().toString("dd/MM/yyyy").toStdString(),
                                                      adesso.time().toString("HH:mm:ss").toStdString());
     if (!errore.empty()) AvvisoSemplice(domande_, "Errore:", "Dati della cedolina non scritti:", errore);
-    p_.Stampa.SegnaleFinestre = "Cedolina";
+    SegnalaStampaCedolina(p_.Stampa);
     ComandoRegistrato("MenuStampa_2");
-    p_.CopieStampa = copie;
+    ImpostaCopieStampa(p_, copie);
 }
 
 // ---------------------------------------------------------------- start-up and exit
@@ -574,7 +578,7 @@ void Quintastella::TrasferimentoTerminato() {
 
 void Quintastella::ScaricaTuttiIForm() {
     p_.StopRicalcolo = 100;
-    p_.ParametroComune = 0;
+    PassaParametro(p_, 0);
     for (QMdiSubWindow* s : area_->subWindowList()) s->close();
     // The program's other windows: those owned by this one.
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -605,7 +609,7 @@ void Quintastella::NuovoSistema(bool clessidra) {
     }
     CapitoloNome();
     if (Servizi.PronosticoNuovoSistema) Servizi.PronosticoNuovoSistema();
-    p_.Sistema.ModoRielaborazione = 0;
+    RielaborazioneChiusa(p_.Sistema);
     DisabilitaComandiColonne();
 }
 
@@ -619,7 +623,7 @@ void Quintastella::ApriSistema(const QString& nome) {
         return;
     SostituzioneSistema sostituzione(p_);
     ComandoRegistrato(nome);
-    if (!sostituzione.Avvenuta() && risposta == RispostaNo) p_.Sistema.SistemaModificato = eraModificato;
+    if (!sostituzione.Avvenuta() && risposta == RispostaNo) SistemaRimastoAperto(p_.Sistema, eraModificato);
 }
 
 bool Quintastella::SistemaSulDisco() const {
@@ -628,7 +632,7 @@ bool Quintastella::SistemaSulDisco() const {
 }
 
 void Quintastella::SalvaColNome() {
-    SistemaCorrente& s = p_.Sistema;
+    const SistemaCorrente& s = p_.Sistema;
     const std::string vecchio = s.NomeSistema;
     const std::string nome = Servizi.GestioneSalva(vecchio);
     if (nome == "archivio") {
@@ -638,14 +642,9 @@ void Quintastella::SalvaColNome() {
     }
     if (nome.empty()) return;
     if (nome == vecchio && !s.SistemaModificato && SistemaSulDisco()) return;
-    s.NomeSistema = nome;
-    if (ConfermaSostituzione()) {
-        s.SistemaSviluppato = true;
-        Servizi.SalvaSistema();
+    if (SalvaSistemaConNome(
+            p_.Sistema, nome, [this] { return ConfermaSostituzione(); }, [this] { Servizi.SalvaSistema(); }))
         CapitoloNome();
-    } else {
-        s.NomeSistema = vecchio;
-    }
 }
 
 void Quintastella::SviluppaColonne() {
@@ -659,7 +658,7 @@ void Quintastella::SviluppaColonne() {
 
 void Quintastella::SviluppoBarra(bool soloCalcolo) {
     if (soloCalcolo) {
-        p_.SoloCalcoloInCorso = 1;
+        SoloCalcoloIniziato(p_);
         AbilitaCondizioniSulSistema(false);
     } else if (p_.Varie.ModoFinestraCondizioni > 0) {
         AbilitaCondizioniSulSistema(true);
@@ -669,7 +668,7 @@ void Quintastella::SviluppoBarra(bool soloCalcolo) {
         if (CondizioniSulSistemaDaRicaricare(p_) && p_.SoloCalcoloInCorso == 0 && Servizi.RicaricaCondizioniSulSistema)
             Servizi.RicaricaCondizioniSulSistema();
     }
-    p_.SoloCalcoloInCorso = 0;
+    SoloCalcoloFinito(p_);
 }
 
 // The run with the forecast, the conditions overview, the menus and the

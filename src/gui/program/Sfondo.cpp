@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "core/program/ProcedureFinestre.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "gui/app/Forum.h"
@@ -52,13 +53,13 @@ void APartenza::TileMDI() {
     caricata_ = true;
     Programma& p = principale_.Stato();
     // The first build: the about box tells the user to wait meanwhile.
-    p.ParametroComune = 12345;
+    PassaParametro(p, 12345);
     Forum attesa(p, &principale_);
     attesa.ComeAttesa();
     attesa.show();
     QApplication::processEvents();
     Costruisci(percorso);
-    p.ParametroComune = 0;
+    PassaParametro(p, 0);
     attesa.close();
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
+#include "core/system/EventiSistema.h"
 #include "core/system/GruppiCabala.h"
 #include "core/system/Pronostico.h"
 #include "gui/app/ChiusuraFinestre.h"
@@ -106,12 +107,8 @@ void Cadenze::Applica(const QString& voce) {
     std::string numeri;
     TrovaNumeriCabala(voce.toStdString(), numeri);
     const std::vector<int> gruppo = NumeriDaSlot(numeri);
-    bool cambiato = false;
-    for (int n : gruppo) cambiato |= n >= 1 && n <= 50 && p_.Sistema.StatoNumeri[n] != NumeroInGioco;
-    for (int n : gruppo)
-        if (n >= 1 && n <= 50) p_.Sistema.StatoNumeri[n] = NumeroInGioco;
     // Only a forecast that changed drops the result of the old one.
-    if (cambiato) PronosticoRiscritto(p_);
+    if (GruppoInGioco(p_.Sistema, gruppo)) PronosticoRiscritto(p_);
     // The grid is recoloured from the states, the group empty or not.
     if (pronosticoCambiato_) pronosticoCambiato_();
 }

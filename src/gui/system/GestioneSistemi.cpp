@@ -15,8 +15,11 @@
 #include "core/program/ProcedureFileSistema.h"
 #include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
+#include "core/program/PosizioniFinestre.h"
+#include "core/program/ProcedureFinestre.h"
 #include "core/program/ProcedureProgramma.h"
 #include "core/system/ElencoSistemi.h"
+#include "core/system/EventiSistema.h"
 #include "core/system/FileSistema.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/Dialoghi.h"
@@ -24,7 +27,6 @@
 
 namespace {
 constexpr int SlotPosizione = 95;
-constexpr int SlotChiudiAllApertura = 21;
 // The readers' forms on the whole state, out of those on its parts.
 using LettoreProgramma = EsitoFile (*)(Programma&, const std::string&, uint8_t, const Avanzamento&);
 }  // namespace
@@ -115,12 +117,9 @@ GestioneSistemi::GestioneSistemi(Programma& p, Domande& d, bool versionePreceden
     layout->addWidget(cornice3_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Slot 21 holds the option "close after opening": anything but 0 or 1 counts as 1.
-    int32_t& chiudiSlot = p_.Impostazioni.PosizioniFinestre[SlotChiudiAllApertura];
-    if (chiudiSlot != 0 && chiudiSlot != 1) chiudiSlot = 1;
-    chiudiAllApertura_->setChecked(chiudiSlot == 1);
+    chiudiAllApertura_->setChecked(ChiudiAllAperturaIniziale(p_.Impostazioni));
     connect(chiudiAllApertura_, &QCheckBox::toggled, this,
-            [this](bool si) { p_.Impostazioni.PosizioniFinestre[SlotChiudiAllApertura] = si ? 1 : 0; });
+            [this](bool si) { ChiudiAllAperturaScelto(p_.Impostazioni, si); });
     connect(rielabora_, &QCheckBox::toggled, this, &GestioneSistemi::AggiornaRielaborazione);
     connect(griglia_, &GrigliaElenco::RigaCambiata, this, &GestioneSistemi::RigaCambiata);
     connect(griglia_, &GrigliaElenco::Apri, this, &GestioneSistemi::ApriCorrente);
@@ -128,11 +127,11 @@ GestioneSistemi::GestioneSistemi(Programma& p, Domande& d, bool versionePreceden
     connect(apri_, &QPushButton::clicked, this, &GestioneSistemi::ApriCorrente);
     connect(elimina_, &QPushButton::clicked, this, &GestioneSistemi::EliminaCorrente);
     connect(chiudi_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(annullaCaricamento_, &QPushButton::clicked, this, [this] { p_.Sistema.ProseguiCaricamento = false; });
+    connect(annullaCaricamento_, &QPushButton::clicked, this, [this] { CaricamentoAnnullato(p_.Sistema); });
     // A double click leaves its mark for the forecast grid before opening.
-    connect(griglia_, &GrigliaElenco::DoppioClic, this, [this] { p_.ParametroComune = DoppioClicElenco; });
+    connect(griglia_, &GrigliaElenco::DoppioClic, this, [this] { PassaParametro(p_, DoppioClicElenco); });
 
-    p_.Sistema.ProseguiCaricamento = false;
+    CaricamentoAnnullato(p_.Sistema);
     MostraCaricamento(false);
     griglia_->Riempi(ElencaSistemi(p_), true);
     RigaCambiata();

@@ -82,9 +82,7 @@ ImportaDaTesto::ImportaDaTesto(Programma& p, Domande& d, std::function<void()> s
     connect(apri, &QPushButton::clicked, this, &ImportaDaTesto::ApriTesto);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
 
-    // While the window is open a system is saved with its columns.
-    salvaColonnePrima_ = p_.Varie.SalvaColonneConSistema;
-    p_.Varie.SalvaColonneConSistema = 1;
+    conColonne_.emplace(p_.Varie);
     MostraSpiegazione();
 }
 
@@ -110,6 +108,6 @@ void ImportaDaTesto::ApriTesto() {
 }
 
 void ImportaDaTesto::done(int risultato) {
-    p_.Varie.SalvaColonneConSistema = salvaColonnePrima_;
+    conColonne_.reset();
     QDialog::done(risultato);
 }

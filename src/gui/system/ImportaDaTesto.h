@@ -6,6 +6,9 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
+
+#include "core/system/EventiSistema.h"
 
 class QLabel;
 class QPushButton;
@@ -34,7 +37,8 @@ private:
     Programma& p_;
     Domande& d_;
     std::function<void()> sistemaCambiato_;
-    int32_t salvaColonnePrima_;
+    // While the window is open a system is saved with its columns.
+    std::optional<SalvataggioConLeColonne> conColonne_;
     QRadioButton* aggiungi_;
     QRadioButton* nuovo_;
     QLabel* spiegazione_;

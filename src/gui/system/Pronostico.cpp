@@ -20,7 +20,9 @@
 #include "core/program/AvvioUscita.h"
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/Azzeramenti.h"
+#include "core/program/PosizioniFinestre.h"
 #include "core/program/ProcedureSistema.h"
+#include "core/system/EventiSistema.h"
 #include "core/system/RidottoPersonale.h"
 #include "gui/app/GrigliaFissa.h"
 #include "gui/system/PronosticoArchivio.h"
@@ -135,6 +137,7 @@ Pronostico::Pronostico(Programma& programma, Domande& domande, QWidget* parent)
         const int x = corta ? r.x + r.w : 124;
         lab->setGeometry(x, r.y, corta ? 40 : 94, 20);
         labba_[r.labba] = lab;
+        ContatoreMostrato(p_.Sistema, r.labba, "0");
     }
     labba_[2]->setGeometry(76, 202, 142, 20);
     labba_[8]->setToolTip("  Numero di colonne scartate per ogni una Accettata  ");
@@ -282,7 +285,7 @@ void Pronostico::RidisegnaPronostico() {
     const TestiContatori t = TestiPronostico(p_);
     for (int e = 1; e <= 12; ++e) Colora(euro_->item(0, e - 1), p_.Sistema.StatoEuroNumeri[e] == 1 ? Giallo : Nero);
     for (int n = 1; n <= 50; ++n) ColoraCella(n);
-    for (int i = 0; i <= 10; ++i) labba_[i]->setText(QString::fromStdString(t.Labba[i]));
+    for (int i = 0; i <= 10; ++i) ScriviContatore(i, QString::fromStdString(t.Labba[i]));
     emit TestoColonneFinali(QString::fromStdString(t.ColonneFinali));
     AggiornaStatistichePronostico();
 }
@@ -297,16 +300,20 @@ void Pronostico::ColoraNumeriInGioco() {
 
 void Pronostico::ContaPronostico() {
     const int inGioco = ::ContaPronostico(p_);
-    labba_[6]->setText(QString::fromStdString(TestoConSegno(p_.Sistema.NumFisse)));
-    labba_[0]->setText(QString::fromStdString(TestoConSegno(inGioco)));
-    labba_[1]->setText(QString::fromStdString(TestoConSegno(ColonneIntegrali(p_, inGioco))));
-    labba_[2]->setText(QString::fromStdString(p_.Sistema.CostoSistemaTesto));
+    ScriviContatore(6, QString::fromStdString(TestoConSegno(p_.Sistema.NumFisse)));
+    ScriviContatore(0, QString::fromStdString(TestoConSegno(inGioco)));
+    ScriviContatore(1, QString::fromStdString(TestoConSegno(ColonneIntegrali(p_, inGioco))));
+    ScriviContatore(2, QString::fromStdString(p_.Sistema.CostoSistemaTesto));
 }
 
 void Pronostico::CapitoloNome() { setWindowTitle(QString::fromStdString(CapitoloPronostico(p_))); }
 
+// Every counter is written here, so that the counts the gestures go by are
+// the ones shown.
 void Pronostico::ScriviContatore(int indice, const QString& testo) {
-    if (indice >= 0 && indice <= 10) labba_[indice]->setText(testo);
+    if (indice < 0 || indice > 10) return;
+    labba_[indice]->setText(testo);
+    ContatoreMostrato(p_.Sistema, indice, testo.toStdString());
 }
 
 QString Pronostico::Contatore(int indice) const {
@@ -319,7 +326,7 @@ void Pronostico::MostraAvanzamento(double frazione) {
 
 // A run's texts leave a counter as it is where they are empty.
 void Pronostico::ScriviSePresente(int indice, const std::string& testo) {
-    if (!testo.empty()) labba_[indice]->setText(QString::fromStdString(testo));
+    if (!testo.empty()) ScriviContatore(indice, QString::fromStdString(testo));
 }
 
 void Pronostico::DisegnaAvanzamento(const DisegnoAvanzamento& d) {
@@ -329,7 +336,7 @@ void Pronostico::DisegnaAvanzamento(const DisegnoAvanzamento& d) {
     ScriviSePresente(3, d.ColonneRidotte);
     ScriviSePresente(5, d.ColonneEliminate);
     ScriviSePresente(7, d.Garanzia);
-    if (d.Costo) labba_[2]->setText(QString::fromStdString(*d.Costo));
+    if (d.Costo) ScriviContatore(2, QString::fromStdString(*d.Costo));
     if (d.ColoreRidotte != ColoreContatore::Invariato) {
         QPalette pal = labba_[3]->palette();
         pal.setColor(QPalette::Window, d.ColoreRidotte == ColoreContatore::RosaChiaro ? RosaContatore : CianoChiaro);
@@ -385,7 +392,7 @@ void Pronostico::ImpostaRielaborazione(bool attiva, const QString& titolo) {
 void Pronostico::SviluppoAzzerato() {
     // No counter of the dropped result may stay: the cost becomes the
     // integral's again.
-    for (int i : {3, 4, 5, 8, 9}) labba_[i]->setText("0");
+    for (int i : {3, 4, 5, 8, 9}) ScriviContatore(i, "0");
     ContaPronostico();
     emit TestoColonneFinali("Colonne finali = 0");
     emit ComandiColonne(false);
@@ -413,8 +420,7 @@ void Pronostico::AggiornaStatistichePronostico() {
 
 void Pronostico::ApplicaModificaCella(int n) {
     if (modoModifica_ != CellaGiaApplicata) {
-        const bool condizionate = labba_[4]->text().trimmed().toLongLong() > 0;
-        if (!::ApplicaModificaCella(p_, n, modoModifica_, condizionate)) return;
+        if (!::ApplicaModificaCella(p_, n, modoModifica_, p_.Sistema.CondizionateMostrate > 0)) return;
         calcSviluppo_[0]->setDefault(true);
         ColoraCella(n);
     }
@@ -439,10 +445,9 @@ void Pronostico::MovimentoGriglia(int riga, int colonna, Qt::MouseButtons pulsan
     }
     if (p_.Sistema.StatoNumeri[n] == obiettivo) return;
     modoModifica_ = CellaGiaApplicata;
-    p_.Sistema.StatoNumeri[n] = obiettivo;
+    NumeroTrascinato(p_.Sistema, n, obiettivo);
     ColoraCella(n);
     trascinamentoEseguito_ = true;
-    p_.Sistema.SistemaModificato = true;
     modificaInAttesa_ = true;
     ApplicaModificaCella(n);
 }
@@ -479,7 +484,7 @@ void Pronostico::CommutaEuroNumero(int colonna) {
     QTableWidgetItem* it = euro_->item(0, colonna);
     const bool scelto = it->background().color() == Giallo;
     Colora(it, scelto ? Nero : Giallo);
-    p_.Sistema.StatoEuroNumeri[colonna + 1] = scelto ? 0 : 1;
+    EuroNumeroScelto(p_.Sistema, colonna + 1, !scelto);
     if (ContaEuroNumeriScelti(p_) < 2) emit ComandiColonne(false);
     ContaPronostico();
 }
@@ -507,7 +512,8 @@ void Pronostico::Comando(int indice) {
         // The labels follow only a system really opened: "Annulla" at the
         // save question or in the system window leaves them as they are.
         if (azioni_.ApriSistema()) {
-            labba_[7]->setText(QString::fromStdString(TestoGaranzia(p_.Sistema.CodiceSistema, p_.Sistema.TipoOrtogonale)));
+            ScriviContatore(7,
+                            QString::fromStdString(TestoGaranzia(p_.Sistema.CodiceSistema, p_.Sistema.TipoOrtogonale)));
             emit TestoPrevisione("Previsione Colonne = 0");
         }
         break;
@@ -559,11 +565,8 @@ void Pronostico::Sviluppa() {
 }
 
 void Pronostico::TuttiINumeri(bool inGioco) {
-    PronosticoCambiato(p_);
-    for (int n = 1; n <= 50; ++n) {
-        p_.Sistema.StatoNumeri[n] = inGioco ? NumeroInGioco : NumeroEscluso;
-        ColoraCella(n);
-    }
+    PronosticoTuttiONessuno(p_, inGioco);
+    for (int n = 1; n <= 50; ++n) ColoraCella(n);
     ContaPronostico();
     AggiornaStatistichePronostico();
     modificaInAttesa_ = true;
@@ -581,12 +584,12 @@ void Pronostico::InserisciRidotto() {
     if (!azioni_.ScegliRidottoPersonale) return;
     const std::string nome = azioni_.ScegliRidottoPersonale();
     if (nome.empty()) return;
-    const EsitoRidotto esito = InserisciRidottoPersonale(p_, nome, labba_[0]->text().trimmed().toInt(), domande_);
+    const EsitoRidotto esito = InserisciRidottoPersonale(p_, nome, p_.Sistema.NumeriInGiocoMostrati, domande_);
     // A refused design has changed nothing: nothing is redrawn.
     if (esito != EsitoRidotto::Inserito) return;
     MostraPronostico();
     const TestiRidottoInserito t = TestiDopoRidotto(p_);
-    for (const auto& [i, testo] : t) labba_[i]->setText(QString::fromStdString(testo));
+    for (const auto& [i, testo] : t) ScriviContatore(i, QString::fromStdString(testo));
     QPalette pal = labba_[3]->palette();
     pal.setColor(QPalette::Window, CianoChiaro);
     labba_[3]->setPalette(pal);
@@ -606,8 +609,8 @@ void Pronostico::ImpostaSistema() {
     if (dialogo.Applicato()) {
         const EsitoImpostazione& e = dialogo.Risultato();
         MostraConcorso();
-        labba_[7]->setText(QString::fromStdString(e.Garanzia));
-        labba_[10]->setText(QString::fromStdString(e.Su));
+        ScriviContatore(7, QString::fromStdString(e.Garanzia));
+        ScriviContatore(10, QString::fromStdString(e.Su));
         if (e.OrtogonaleApplicato) ImpostaRielaborazione(false);
     }
     QCursor::setPos(calcSviluppo_[0]->mapToGlobal(calcSviluppo_[0]->rect().center()));
@@ -618,8 +621,8 @@ void Pronostico::ImpostaSistema() {
 }
 
 void Pronostico::NuovoSistema() {
-    labba_[7]->setText("5");
-    p_.Sistema.ModoRielaborazione = 0;
+    ScriviContatore(7, "5");
+    RielaborazioneChiusa(p_.Sistema);
     ImpostaRielaborazione(false);
 }
 
@@ -686,10 +689,7 @@ void Pronostico::closeEvent(QCloseEvent* e) {
     if (cornice && schermo) {
         const QSize s = schermo->size() * 15;
         const QPoint q = cornice->pos() * 15;
-        if (PosizioneValida(q.x(), q.y(), s.width(), s.height())) {
-            p_.Impostazioni.PosizioniFinestre[5] = q.x();
-            p_.Impostazioni.PosizioniFinestre[6] = q.y();
-        }
+        if (PosizioneValida(q.x(), q.y(), s.width(), s.height())) PosizioneLasciata(p_.Impostazioni, 5, q.x(), q.y());
     }
     emit MusicaAperta(false);
     musica_->ChiudiMidi();

@@ -14,6 +14,7 @@
 
 #include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
+#include "core/system/EventiSistema.h"
 #include "core/system/Pronostico.h"
 #include "core/system/SistemaRisultato.h"
 #include "core/system/UnioneSistemi.h"
@@ -131,21 +132,16 @@ void UnisciColonne::ScegliSistema(int indice) {
     if (scelto.empty()) return;
     elimina_->setEnabled(false);
     for (QRadioButton* o : opzioni_) o->setEnabled(false);
-    SistemaCorrente& s = p_.Sistema;
+    const SistemaCorrente& s = p_.Sistema;
     if (scelto == s.NomeSistema + ".cna" &&
         (s.SistemaModificato || (p_.Varie.SalvaColonneConSistema == 0 && s.ColonneDaSalvare))) {
         const Messaggio m = NuovoMessaggio(ModoAvvisoSiNoBis, "Unisci sistemi:",
                                        {"Il sistema in corso è stato modificato,", "per poter procedere all'unione di questo sistema",
                                         "bisogna salvare prima le combinazioni,", "procedere al salvataggio?"});
         if (d_.Avviso(m) == RispostaSi) {
-            // The columns must be in their file to be merged.
-            const int32_t salvaColonne = p_.Varie.SalvaColonneConSistema;
-            p_.Varie.SalvaColonneConSistema = 1;
-            const bool salvato = salvaSistema_ && salvaSistema_();
-            p_.Varie.SalvaColonneConSistema = salvaColonne;
-            // Unsaved columns cannot be merged: the choice is not taken.
-            if (!salvato) return;
-            s.ColonneDaSalvare = false;
+            // The columns must be in their file to be merged; unsaved
+            // columns cannot be: the choice is not taken.
+            if (!SalvaSistemaConLeColonne(p_.Sistema, p_.Varie, salvaSistema_)) return;
         } else if (indice == 0) {
             return;
         } else {

@@ -18,7 +18,9 @@
 
 #include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "core/program/ProcedureStampa.h"
+#include "core/system/EventiSistema.h"
 #include "core/system/SistemaRisultato.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
@@ -513,7 +515,7 @@ void ColonneSulVideo::ApplicaPannello(bool applica) {
             v_.Inserisci(c);
             r = v_.Numero() - 1;
         }
-        if (Corrente()) p_.Sistema.SistemaModificato = true;
+        if (Corrente()) ColonneDelSistemaModificate(p_.Sistema);
         graficoFatto_ = tortaFatta_ = vinciteFatte_ = false;
         modello_->Ricarica();
         griglia_->setCurrentIndex(modello_->index(r, 1));
@@ -543,23 +545,8 @@ void ColonneSulVideo::ColoraPannello() {
 // azione: 1 mark (key), 2 unmark (key), 5 toggle (mouse).
 void ColonneSulVideo::SegnaNumero(int n, int azione) {
     if (n < 1 || n > 50 || !framCV_->isVisible() || !pannello_->isEnabled()) return;
-    auto& segni = spoglio_ ? p_.NumeriVincenti : segnati_;
-    int32_t& s = segni[static_cast<size_t>(n)];
-    int quanti = 0;
-    for (int k = 1; k <= 50; ++k) quanti += segni[static_cast<size_t>(k)] == 1;
-    if (!spoglio_) {
-        // In an edit the keys that mark toggle; Backspace does nothing.
-        if (azione == 2) return;
-        if (s == 1) s = 0;
-        else if (quanti < 5) s = 1;
-    } else if (azione == 5) {
-        if (s > 0) s = 0;
-        else if (quanti < 5) s = 1;
-    } else if (azione == 1) {
-        if (s != 1 && quanti < 5) s = 1;
-    } else {
-        s = 0;
-    }
+    // In an edit the keys that mark toggle; Backspace does nothing.
+    if (!SegnaNumeroPannello(spoglio_ ? p_.NumeriVincenti : segnati_, n, azione, spoglio_)) return;
     ColoraPannello();
 }
 
@@ -767,7 +754,7 @@ void ColonneSulVideo::Pron(int indice) {
         frame3_->setVisible(!v_.Capogiochi().empty());
         break;
     case PCan:
-        p_.NumeriVincenti.fill(0);
+        ColonnaVincenteCancellata(p_);
         segnati_.fill(0);
         ColoraPannello();
         break;
@@ -782,7 +769,7 @@ bool ColonneSulVideo::ChiediSalvataggioColonne() {
     const int r = d_.Avviso(DomandaSalvaColonne(v_, p_.Sistema.NomeSistema));
     if (r == RispostaAnnulla) return false;
     if (r != RispostaSi) return true;
-    if (Corrente()) p_.Sistema.SistemaModificato = true;
+    if (Corrente()) ColonneDelSistemaModificate(p_.Sistema);
     return SalvaColonneVideo();
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
+#include "core/app/TestoFile.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
 #include "core/program/ProcedureStampa.h"
@@ -396,4 +398,55 @@ TEST(SchemaCruciverba, ProspettoGrigliaSegniEPagineDelleCondizioni) {
             cornice |= op->A == 1300 && op->B == 750 && op->C == 2000 && op->D == 2820;
         EXPECT_TRUE(cornice);
     }
+}
+
+TEST(SchemaCruciverba, LeCaselleCambianoSecondoIlLoroStato) {
+    StatoCruciverba s;
+    NuovoSchema(s, 5, 5);
+    const auto casella = [&](int r, int c) { return s.CaselleSchema[static_cast<size_t>(r)][static_cast<size_t>(c)]; };
+    // Outside the grid in use, a number beyond 50 or a closed cell: nothing is written.
+    EXPECT_FALSE(ScriviCasellaSchema(s, 5, 0, 7));
+    EXPECT_FALSE(ScriviCasellaSchema(s, 0, 0, 51));
+    EXPECT_TRUE(ScriviCasellaSchema(s, 0, 0, 7));
+    // A fixed cell keeps its fixing for a new number and loses it when emptied.
+    EXPECT_TRUE(FissaCasellaSchema(s, 0, 0));
+    EXPECT_EQ(casella(0, 0), 7 + SchemaFisso);
+    EXPECT_TRUE(ScriviCasellaSchema(s, 0, 0, 9));
+    EXPECT_EQ(casella(0, 0), 9 + SchemaFisso);
+    EXPECT_TRUE(ScriviCasellaSchema(s, 0, 0, 0));
+    EXPECT_EQ(casella(0, 0), 0);
+    // At most three fixed cells: a fourth is refused and stays as it is; an
+    // empty cell is no fixed cell.
+    for (int c = 0; c < 4; ++c) ScriviCasellaSchema(s, 1, c, c + 1);
+    for (int c = 0; c < 3; ++c) EXPECT_TRUE(FissaCasellaSchema(s, 1, c));
+    EXPECT_FALSE(FissaCasellaSchema(s, 1, 3));
+    EXPECT_EQ(casella(1, 3), 4);
+    EXPECT_TRUE(FissaCasellaSchema(s, 2, 0));
+    EXPECT_EQ(casella(2, 0), 0);
+    // Freeing a fixed cell is allowed at the limit.
+    EXPECT_TRUE(FissaCasellaSchema(s, 1, 0));
+    EXPECT_EQ(casella(1, 0), 1);
+    // A closed cell refuses numbers and opens again with what it held.
+    ChiudiCasellaSchema(s, 1, 1);
+    EXPECT_FALSE(ScriviCasellaSchema(s, 1, 1, 5));
+    ChiudiCasellaSchema(s, 1, 1);
+    EXPECT_EQ(casella(1, 1), 2 + SchemaFisso);
+    SvuotaCasellaSchema(s, 1, 1);
+    EXPECT_EQ(casella(1, 1), 0);
+}
+
+TEST(SchemaCruciverba, UnSalvataggioFallitoRendeIlVecchioNome) {
+    CartellaProva c;
+    StatoCruciverba s;
+    NuovoSchema(s, 5, 5);
+    s.NomeSchema = "primo";
+    // A file where the schemas' folder should be: nothing can be written.
+    std::filesystem::remove_all(c.Percorso() / CartellaSchemi);
+    ScriviFileAtomico(c.Percorso() / CartellaSchemi, "");
+    EXPECT_ANY_THROW(SalvaSchemaConNome(c.Percorso(), s, "secondo"));
+    EXPECT_EQ(s.NomeSchema, "primo");
+    std::filesystem::remove(c.Percorso() / CartellaSchemi);
+    SalvaSchemaConNome(c.Percorso(), s, "secondo");
+    EXPECT_EQ(s.NomeSchema, "secondo");
+    EXPECT_TRUE(std::filesystem::exists(PercorsoSchema(c.Percorso(), "secondo")));
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/program/AvvioUscita.h"
@@ -356,4 +358,26 @@ TEST(Pronostico, UnCambioDelPronosticoAzzeraIlRisultato) {
     c = TestiPronostico(t.p);
     for (int i : {3, 4, 5, 8, 9}) EXPECT_EQ(c.Labba[i].find_first_not_of(" 0"), std::string::npos) << i;
     EXPECT_EQ(c.ColonneFinali, "Colonne finali =  0");
+}
+
+// The counts the forecast window goes by are those its counters show: the
+// number a counter text reads as, and only counters 0 and 4 are kept.
+TEST(Pronostico, IContatoriMostratiSonoIlNumeroDelTesto) {
+    const std::vector<std::pair<std::string, int64_t>> casi = {
+        {" 5", 5}, {"-3", -3}, {"0", 0}, {"", 0}, {"  12 \t", 12}, {"+7", 7}, {"-", 0}, {"1,23", 0},
+        {"11.904,00", 0}, {"5 6", 0}, {"9223372036854775807", INT64_MAX}, {"-9223372036854775808", INT64_MIN},
+        {"9223372036854775808", 0}, {"-9223372036854775809", 0}, {"Sistema 5", 0}};
+    for (const auto& [testo, atteso] : casi) EXPECT_EQ(ValoreContatore(testo), atteso) << '"' << testo << '"';
+
+    SistemaCorrente s;
+    ContatoreMostrato(s, 4, " 792");
+    ContatoreMostrato(s, 0, " 12");
+    ContatoreMostrato(s, 3, " 40");  // another counter changes neither
+    EXPECT_EQ(s.CondizionateMostrate, 792);
+    EXPECT_EQ(s.NumeriInGiocoMostrati, 12);
+    // "Numeri in gioco" is read as a 32-bit count: beyond it, 0.
+    ContatoreMostrato(s, 0, " 4294967296");
+    EXPECT_EQ(s.NumeriInGiocoMostrati, 0);
+    ContatoreMostrato(s, 4, " 4294967296");
+    EXPECT_EQ(s.CondizionateMostrate, 4294967296);
 }

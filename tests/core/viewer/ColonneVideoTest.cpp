@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "core/program/AvvioUscita.h"
@@ -229,4 +230,33 @@ TEST(ColonneVideo, RandomWinningNumbersTakeTheFixedOnesFirst) {
     pochi[4] = pochi[40] = 1;
     EstraiVincentiVideo(pochi, false, g, v);
     EXPECT_EQ(v[4] + v[40], 2);
+}
+
+TEST(ColonneVideo, IlPannelloDeiNumeriSegnaAlPiuCinque) {
+    struct Caso {
+        bool spoglio;
+        int prima, azione;   // the mark of number 6 before, the gesture
+        bool cinqueSegnati;  // numbers 1..5 already marked
+        bool valido;
+        int dopo;
+    };
+    const Caso casi[] = {
+        // In an edit the marking key and the mouse toggle; the unmarking key does nothing.
+        {false, 0, 1, false, true, 1}, {false, 1, 1, false, true, 0}, {false, 1, 5, false, true, 0},
+        {false, 1, 2, false, false, 1}, {false, 0, 1, true, true, 0},  {false, 2, 5, false, true, 1},
+        // In the check the key marks, Backspace clears, the mouse toggles a shown number off too.
+        {true, 0, 1, false, true, 1},   {true, 1, 1, false, true, 1},  {true, 2, 1, false, true, 1},
+        {true, 2, 1, true, true, 2},    {true, 1, 2, false, true, 0},  {true, 2, 5, false, true, 0},
+        {true, 0, 5, true, true, 0},    {true, 0, 5, false, true, 1},
+    };
+    for (const Caso& c : casi) {
+        std::array<int32_t, 51> segni{};
+        if (c.cinqueSegnati)
+            for (int n = 1; n <= 5; ++n) segni[static_cast<size_t>(n)] = 1;
+        segni[6] = c.prima;
+        EXPECT_EQ(SegnaNumeroPannello(segni, 6, c.azione, c.spoglio), c.valido);
+        EXPECT_EQ(segni[6], c.dopo) << c.spoglio << ' ' << c.prima << ' ' << c.azione << ' ' << c.cinqueSegnati;
+    }
+    std::array<int32_t, 51> segni{};
+    EXPECT_FALSE(SegnaNumeroPannello(segni, 51, 1, true));
 }

@@ -1,0 +1,32 @@
+#include "core/system/EventiSistema.h"
+
+bool GruppoInGioco(SistemaCorrente& s, const std::vector<int>& gruppo) {
+    bool cambiato = false;
+    for (int n : gruppo) cambiato |= n >= 1 && n <= 50 && s.StatoNumeri[static_cast<size_t>(n)] != NumeroInGioco;
+    for (int n : gruppo)
+        if (n >= 1 && n <= 50) s.StatoNumeri[static_cast<size_t>(n)] = NumeroInGioco;
+    return cambiato;
+}
+
+bool SalvaSistemaConNome(SistemaCorrente& s, const std::string& nome, const std::function<bool()>& conferma,
+                         const std::function<void()>& salva) {
+    const std::string vecchio = s.NomeSistema;
+    s.NomeSistema = nome;
+    if (!conferma()) {
+        s.NomeSistema = vecchio;
+        return false;
+    }
+    s.SistemaSviluppato = true;
+    salva();
+    return true;
+}
+
+bool SalvaSistemaConLeColonne(SistemaCorrente& s, ImpostazioniVarie& v, const std::function<bool()>& salva) {
+    bool salvato = false;
+    {
+        SalvataggioConLeColonne conColonne(v);
+        salvato = salva && salva();
+    }
+    if (salvato) s.ColonneDaSalvare = false;
+    return salvato;
+}
