@@ -65,6 +65,8 @@ struct StatoStampa {
     // The stop button: the recording ends after its next page; and back to normal once it ended.
     void FermaDopoLaPagina() { StatoStampa = 1; }
     void AzzeraRichiesta() { StatoStampa = 0; }
+    // The next print command is the slip print of the current system: its coupon data await it.
+    void CedolinaInAttesa() { SegnaleFinestre = "Cedolina"; }
     // A job that ended whole prints the coupon data that awaited it.
     void CedolinaStampata() {
         if (SegnaleFinestre == "Cedolina") SegnaleFinestre = "Stampato";

@@ -18,7 +18,6 @@
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/Programma.h"
 #include "core/program/ProcedureStampa.h"
-#include "core/program/SegnaliStampa.h"
 #include "core/crossword/Cruciverba.h"
 #include "core/crossword/CedolinaCruciverba.h"
 #include "core/crossword/ProspettoCruciverba.h"
@@ -442,7 +441,7 @@ void Cruciverba::AnteprimaProspetto() {
     UscitaSchemaInCorso uscita(p_.Cruciverba);
     SelezionaStampante(p_, p_.Impostazioni.StampanteTabulato);
     const DatiProspetto dati = DatiProspettoSviluppato(p_);
-    StampaNonAnnullata(p_.Stampa);
+    p_.Stampa.AzzeraAnnullamento();
     {
         AnteprimaPagine finestra(p_, d_, false, this);
         finestra.setObjectName("frm_PrinterPreview");

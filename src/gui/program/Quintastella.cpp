@@ -22,7 +22,6 @@
 #include "core/program/ProcedureFinestre.h"
 #include "core/program/ProcedureStatoProgramma.h"
 #include "core/program/ProcedureSistema.h"
-#include "core/program/SegnaliStampa.h"
 #include "core/system/EventiSistema.h"
 #include "core/system/EuroNumeri.h"
 #include "core/program/Azzeramenti.h"
@@ -503,7 +502,7 @@ void Quintastella::StampaSchedine() {
     const std::string errore = ScriviCedolinaGiocata(p_, adesso.date().toString("dd/MM/yyyy").toStdString(),
                                                      adesso.time().toString("HH:mm:ss").toStdString());
     if (!errore.empty()) AvvisoSemplice(domande_, "Errore:", "Dati della cedolina non scritti:", errore);
-    SegnalaStampaCedolina(p_.Stampa);
+    p_.Stampa.CedolinaInAttesa();
     ComandoRegistrato("MenuStampa_2");
     ImpostaCopieStampa(p_, copie);
 }
