@@ -104,6 +104,12 @@ bool GeneriModificati(const TabelleCondizioni& t, const TabelleCondizioni& copia
     return false;
 }
 
+void RipristinaAttivazioni(TabelleCondizioni& t, std::span<const GenereCondizione> generi,
+                           std::span<const uint8_t> prima) {
+    for (size_t i = 0; i < generi.size() && i < prima.size(); ++i)
+        t.CondAttiva[static_cast<size_t>(generi[i].Id)] = prima[i];
+}
+
 std::optional<bool> SegnaCondizioniModificate(SistemaCorrente& s, const ImpostazioniVarie& v) {
     s.SistemaModificato = true;
     if (v.CalcoloReale == 1 && v.CalcoloImmediato == 1) return std::nullopt;

@@ -901,7 +901,7 @@ void EditoreConteggi::CalcolaAnnuale() {
     const int riga = RigaAttuale();
     const int genere = Genere(riga);
     if (!schemi_ && d_.Attivazione == AttivazioneTabella::Colonna && !d_.TitoloDalGenere) {
-        p_.Editori.TipoCondizione = riga + 1;
+        p_.Editori.TipoScelto(riga + 1);
         pannello_->setTitle(QString::fromStdString(d_.Righe[static_cast<size_t>(riga)].Didascalia));
     } else if (d_.TitoloDalGenere) {
         pannello_->setTitle(QString::fromStdString(TitoloGenere(genere)));

@@ -21,6 +21,7 @@
 #include "gui/app/GrigliaFissa.h"
 #include "gui/conditions/PannelloStatistiche.h"
 #include "core/conditions/MappaCondizioni.h"
+#include "core/program/ProcedureFinestre.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/app/TastoPremuto.h"
 
@@ -349,7 +350,7 @@ void EditoreGrigliaValori::ScegliGenere(int genere) {
     if (genere < 1 || genere > static_cast<int>(d_.Generi.size())) return;
     const bool cambiato = genere != genere_;
     genere_ = genere;
-    p_.Editori.TipoCondizione = genere - 1 + d_.PrimoCodice;
+    p_.Editori.TipoScelto(genere - 1 + d_.PrimoCodice);
     {
         const QSignalBlocker b(generi_);
         generi_->setCurrentCell(genere - 1, 0);
@@ -372,7 +373,7 @@ void EditoreGrigliaValori::ImpostaModoRecupero(bool recupero) {
 }
 
 void EditoreGrigliaValori::ImpostaEntroLimiti(bool entro) {
-    p_.Impostazioni.SelezioneEntroLimiti = entro ? 1 : 0;
+    SelezioneEntroLimitiScelta(p_.Impostazioni, entro);
     Colore(comandi_[6], entro ? &Rosso : nullptr);
     Colore(comandi_[7], entro ? nullptr : &Rosso);
     if (!recupero_) Colore(comandi_[0], &Ciano);
@@ -533,7 +534,7 @@ void CollegaEditoriGriglia(FinestraPrincipale& f) {
             // 2): a button of "Somma" and "Casella" only.
             if (d == &EditoreSomma() || d == &EditoreCasella())
                 e.ImpostaEsportaPronostico([&f] {
-                    f.Stato().ParametroComune = 2;
+                    PassaParametro(f.Stato(), 2);
                     Registro(f).Apri("StatEsportaPronostico", TipoInvariato);
                 });
             e.exec();

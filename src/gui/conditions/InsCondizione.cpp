@@ -217,9 +217,10 @@ void InsCondizione::Sviluppa() {
     pannello_->Barra()->setValue(30);
     f_.Servizi.FinestraCalcolo = CalcoloInsCondizione;
     f_.Servizi.DisegnaFinestraCalcolo = [this](const DisegnoAvanzamento& d) { pannello_->Disegna(d); };
-    p_.RicalcoloInCorso = true;
-    if (f_.Servizi.AvviaSviluppo) f_.Servizi.AvviaSviluppo();
-    p_.RicalcoloInCorso = false;
+    {
+        const SegnoRicalcolo segno(p_);
+        if (f_.Servizi.AvviaSviluppo) f_.Servizi.AvviaSviluppo();
+    }
     f_.Servizi.FinestraCalcolo = CalcoloPronostico;
     f_.Servizi.DisegnaFinestraCalcolo = {};
     frame4_->setEnabled(true);
