@@ -110,6 +110,18 @@ void RipristinaAttivazioni(TabelleCondizioni& t, std::span<const GenereCondizion
         t.CondAttiva[static_cast<size_t>(generi[i].Id)] = prima[i];
 }
 
+bool LivelloGenereScelto(TabelleCondizioni& t, int id, int livello) {
+    int32_t& l = t.LivelliCondizioni[static_cast<size_t>(id - 100)];
+    if (livello < 0 || livello == l) return false;
+    l = livello;
+    return true;
+}
+
+void GenereAzzerato(TabelleCondizioni& t, int id) {
+    t.LivelliCondizioni[static_cast<size_t>(id - 100)] = 0;
+    AttivazioneScelta(t, id, true);
+}
+
 std::optional<bool> SegnaCondizioniModificate(SistemaCorrente& s, const ImpostazioniVarie& v) {
     s.SistemaModificato = true;
     if (v.CalcoloReale == 1 && v.CalcoloImmediato == 1) return std::nullopt;

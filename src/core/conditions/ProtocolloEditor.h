@@ -112,6 +112,15 @@ inline void SostituisciTabelle(TabelleCondizioni& t, const TabelleCondizioni& nu
 inline void AttivazioneScelta(TabelleCondizioni& t, int id, bool attiva) {
     t.CondAttiva[static_cast<size_t>(id)] = attiva ? 1 : 0;
 }
+// A condition's in-force flag put back as an editor kept it aside.
+inline void RipristinaAttivazione(TabelleCondizioni& t, int id, uint8_t attiva) {
+    t.CondAttiva[static_cast<size_t>(id)] = attiva;
+}
+// The one level of a kind of ids 100..200 (LivelliCondizioni[id - 100])
+// chosen from its list; whether it changed (a negative index changes nothing).
+bool LivelloGenereScelto(TabelleCondizioni& t, int id, int livello);
+// A kind of ids 100..200 reset (its cells emptied beforehand): no level, in force.
+void GenereAzzerato(TabelleCondizioni& t, int id);
 // After an editor's recount the kinds get back the in-force flags they had
 // before it (`prima`, one for each kind in order, as many as it holds).
 void RipristinaAttivazioni(TabelleCondizioni& t, std::span<const GenereCondizione> generi,

@@ -299,7 +299,7 @@ bool ColonneFiltro::InputValido() {
 }
 
 void ColonneFiltro::NormalizzaEditore(TabelleCondizioni& t) {
-    t.CondAttiva[CondColonneFiltro] = PrimaColonnaConStati(t) ? attivazione_ : 0;
+    RipristinaAttivazione(t, CondColonneFiltro, PrimaColonnaConStati(t) ? attivazione_ : 0);
 }
 
 void ColonneFiltro::RipristinaDallaCopia(const TabelleCondizioni& copia) { CopiaTabelleFiltro(copia, p_.Condizioni); }

@@ -113,7 +113,7 @@ EditoreGrigliaValori::EditoreGrigliaValori(FinestraPrincipale& finestra, const D
         c->setFixedHeight(generi_->rowHeight(g));
         connect(c, &QCheckBox::toggled, this, [this, g](bool v) {
             if (impostazione_) return;
-            Tabelle().CondAttiva[static_cast<size_t>(d_.Generi[static_cast<size_t>(g)].Id)] = v ? 1 : 0;
+            AttivazioneScelta(Tabelle(), d_.Generi[static_cast<size_t>(g)].Id, v);
             Modificato();
             Fine();
             AggiornaPannello();
@@ -142,9 +142,7 @@ EditoreGrigliaValori::EditoreGrigliaValori(FinestraPrincipale& finestra, const D
     livelli_->setMaxVisibleItems(20);
     livelli_->setVisible(false);
     connect(livelli_, &QComboBox::activated, this, [this](int i) {
-        int32_t& livello = Tabelle().LivelliCondizioni[static_cast<size_t>(d_.Generi[static_cast<size_t>(genere_ - 1)].Id - 100)];
-        if (i >= 0 && i != livello) {
-            livello = i;
+        if (LivelloGenereScelto(Tabelle(), d_.Generi[static_cast<size_t>(genere_ - 1)].Id, i)) {
             Modificato();
             Fine();
         }
@@ -401,8 +399,7 @@ void EditoreGrigliaValori::Massa(OperazioneMassa op) {
 void EditoreGrigliaValori::AzzeraGenere() {
     AzzeraStati(Stati());
     const GenereGriglia& g = d_.Generi[static_cast<size_t>(genere_ - 1)];
-    Tabelle().LivelliCondizioni[static_cast<size_t>(g.Id - 100)] = 0;
-    Tabelle().CondAttiva[static_cast<size_t>(g.Id)] = 1;
+    GenereAzzerato(Tabelle(), g.Id);
     {
         const QSignalBlocker b(caselle_[static_cast<size_t>(genere_ - 1)]);
         caselle_[static_cast<size_t>(genere_ - 1)]->setChecked(true);

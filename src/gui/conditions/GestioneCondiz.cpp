@@ -28,7 +28,7 @@ GestioneCondiz::GestioneCondiz(Programma& p, Domande& d, QWidget* parent)
       testo_(new QLineEdit(this)) {
     setObjectName("GestioneCondiz");
     setWindowTitle("Gestione Schede:");
-    p_.PercorsoScelto.clear();
+    NessunPercorsoScelto(p_);
 
     auto* cornice = new QGroupBox("Apertura Schede:", this);
     cornice->setObjectName("Frame1");
@@ -116,7 +116,7 @@ void GestioneCondiz::EliminaCorrente() {
 }
 
 void GestioneCondiz::done(int risultato) {
-    if (risultato != QDialog::Accepted) p_.PercorsoScelto.clear();
+    if (risultato != QDialog::Accepted) NessunPercorsoScelto(p_);
     SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
     QDialog::done(risultato);
     PortaCursoreSviluppa(this);

@@ -641,9 +641,9 @@ bool PicchettoSomma::InputValido() {
 }
 
 void PicchettoSomma::NormalizzaEditore(TabelleCondizioni& t) {
-    t.CondAttiva[CondSommaPicchetto] = 0;
-    if (t.NumRighePicchetto > 0 && RigaHaIntervalli(t, 1))
-        t.CondAttiva[CondSommaPicchetto] = attivazioneRichiesta_ ? 1 : 0;
+    // In force only as asked, and only with a first row that holds a range.
+    AttivazioneScelta(t, CondSommaPicchetto,
+                      attivazioneRichiesta_ && t.NumRighePicchetto > 0 && RigaHaIntervalli(t, 1));
 }
 
 void PicchettoSomma::RipristinaCopiaFile() { RipristinaRighePicchetto(p_.Condizioni, copia_); }
