@@ -43,4 +43,9 @@ struct RisultatiAnalisi {
         return false;
     }
     void Azzera() { *this = RisultatiAnalisi{}; }
+
+    // A chart or count that ran to its end keeps its result for the next opening.
+    void GraficoVinciteCompleto(const std::array<BarraGraficoVincite, 6>& barre) { UltimoGraficoVincite = barre; }
+    void DistribuzioneCompleta(const std::vector<RigaDistribuzione>& tabella) { UltimaDistribuzione = tabella; }
+    void DistribuzioneNumeriCompleta(const std::array<int32_t, 51>& conteggi) { DistribuzioneNumeri = conteggi; }
 };

@@ -86,6 +86,11 @@ void ImpostaLivelloCella(TabelleCondizioni& t, int id, int v, int32_t l) {
     else t.LivelliPresenzaCifra[static_cast<size_t>(id - 131)][x] = l;
 }
 
+void EscludiCella(TabelleCondizioni& t, int id, int v) {
+    *StatoCella(t, id, v) = ValoreEscluso;
+    ImpostaLivelloCella(t, id, v, 0);
+}
+
 GenereCondizione GenereCelle(int id) {
     if (id >= 1 && id <= 64) return GenereValori(id);
     if (id >= 100 && id <= 107)

@@ -24,6 +24,18 @@ const uint8_t* StatoCella(const TabelleCondizioni& t, int id, int v);
 // one level LivelliCondizioni[id - 100]; 0 outside.
 int32_t LivelloCella(const TabelleCondizioni& t, int id, int v);
 void ImpostaLivelloCella(TabelleCondizioni& t, int id, int v, int32_t livello);
+// A gesture's rule applied to the state and the level of value v of condition
+// `id` (nothing outside its cells); with `livelloPerGenere` the kind's one
+// level is left as it is, whatever the rule did to it.
+template <class Regola> void ApplicaRegolaCella(TabelleCondizioni& t, int id, int v, bool livelloPerGenere, Regola regola) {
+    uint8_t* s = StatoCella(t, id, v);
+    if (!s) return;
+    int32_t l = LivelloCella(t, id, v);
+    regola(*s, l);
+    if (!livelloPerGenere) ImpostaLivelloCella(t, id, v, l);
+}
+// Value v of condition `id` excluded, with no level.
+void EscludiCella(TabelleCondizioni& t, int id, int v);
 
 // The kind of condition `id` over those cells: a level per cell, or the one
 // level of the kind for the remainders.

@@ -258,6 +258,16 @@ void ScriviLunghezzeSequele(TabelleCondizioni& t) {
     for (size_t k = 1; k <= 11; ++k) t.SchemiSequele[k][0] = static_cast<uint8_t>(LunghezzaSequela(t.SchemiSequele[k]));
 }
 
+std::array<uint8_t, 6>& SchemaTabelle(TabelleCondizioni& t, bool sequele, int riga) {
+    auto& schemi = sequele ? t.SchemiSequele : t.SchemiPariDispari;
+    return schemi[static_cast<size_t>(std::clamp(riga, 0, 10) + 1)];
+}
+
+void SvuotaSchemaTabelle(TabelleCondizioni& t, bool sequele, int riga) {
+    auto& s = SchemaTabelle(t, sequele, riga);
+    for (size_t c = 1; c <= 5; ++c) s[c] = sequele ? 3 : 2;
+}
+
 namespace {
 
 bool AnnoVuoto(const std::string& a) {

@@ -84,6 +84,10 @@ std::array<int, 12> CompattaSchemiTabelle(TabelleCondizioni& t, std::span<uint8_
                                           bool allaConferma);
 // Writes the length (element 0) of every sequence: its cells 1..5 below 3.
 void ScriviLunghezzeSequele(TabelleCondizioni& t);
+// The pattern (or sequence) of the editor's row `riga` (0..10, kept within).
+std::array<uint8_t, 6>& SchemaTabelle(TabelleCondizioni& t, bool sequele, int riga);
+// The row's pattern emptied: every cell "either" (a sequence's 3, a pattern's 2).
+void SvuotaSchemaTabelle(TabelleCondizioni& t, bool sequele, int riga);
 
 // ---- Per-year table --------------------------------------------------------------
 

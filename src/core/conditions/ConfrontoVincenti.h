@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
+#include "core/app/Impostazioni.h"
 #include "core/conditions/StatisticheValori.h"
 
 struct TabelleCondizioni;
@@ -80,3 +81,11 @@ std::string TestoRigheColonneVincenti(int righe);
 // Written aside and renamed; the message when it could not be written (the
 // old file is then whole).
 std::optional<Messaggio> SalvaRigheColonneVincenti(const std::filesystem::path& cartella, int righe);
+
+// The statistics' range of draws as the editor shows it, kept for its next start.
+inline void IntervalloStatisticheScelto(ImpostazioniShell& imp, int32_t da, int32_t a) {
+    imp.ColonnaStatDa = da;
+    imp.ColonnaStatA = a;
+}
+// The last draw of the working archive, where the compared draws end.
+inline void UltimaColonnaConfrontoLetta(ImpostazioniShell& imp, int32_t concorsi) { imp.UltimaColonnaConfronto = concorsi; }

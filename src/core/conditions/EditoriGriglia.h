@@ -72,3 +72,7 @@ const DescrizioneEditoreGriglia& EditoreDistanzaTraNumeri();
 // "Ritardo Somma Ambata" (CondizAmbata): the sum of the five numbers' delays,
 // one kind, 14 x 15 cells for 1..210 (the table holds 0..210).
 const DescrizioneEditoreGriglia& EditoreRitardoAmbata();
+
+// The value-grid editors' bulk and header actions chosen to reach only the
+// values within the limits, or every value (kept for the next start).
+inline void SelezioneEntroLimitiScelta(ImpostazioniShell& imp, bool entro) { imp.SelezioneEntroLimiti = entro ? 1 : 0; }

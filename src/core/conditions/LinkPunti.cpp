@@ -86,6 +86,11 @@ std::array<int32_t*, 4> GruppiCondizioni::Limiti() const {
     return {&t_.QuadriPuntiSbagliatiDa, &t_.QuadriPuntiSbagliatiA, nullptr, nullptr};
 }
 
+void GruppiCondizioni::Elimina(int gruppo) {
+    for (int id = 1; id <= MaxIdCondizione; ++id) Togli(gruppo, id);
+    Da(gruppo) = A(gruppo) = 0;
+}
+
 void GruppiCondizioni::Compatta() {
     auto& c = Condizioni();
     for (int g = 1; g <= NumLink; ++g)

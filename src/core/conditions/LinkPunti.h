@@ -45,6 +45,23 @@ public:
     void Togli(int gruppo, int id) { Condizioni()[gruppo][id] = 0; }
     int16_t& Da(int gruppo) { return Intervalli()[0][gruppo]; }
     int16_t& A(int gruppo) { return Intervalli()[1][gruppo]; }
+    // The range of group `gruppo` chosen in its editor.
+    void IntervalloScelto(int gruppo, int da, int a) {
+        Da(gruppo) = static_cast<int16_t>(da);
+        A(gruppo) = static_cast<int16_t>(a);
+    }
+    // Group `gruppo` emptied: no condition and no range.
+    void Elimina(int gruppo);
+    // The range of wrong groups ("sbagliati") chosen.
+    void SbagliatiScelti(int da, int a) {
+        (tipo_ == TipoGruppi::Link ? t_.LinkSbagliatiDa : t_.QuadriPuntiSbagliatiDa) = da;
+        (tipo_ == TipoGruppi::Link ? t_.LinkSbagliatiA : t_.QuadriPuntiSbagliatiA) = a;
+    }
+    // The links' range of errors among the links chosen.
+    void ErroriTraLinkScelti(int da, int a) {
+        t_.ErroriTraLinkDa = da;
+        t_.ErroriTraLinkA = a;
+    }
     // Conditions in the group (ids 1..200).
     int Conteggio(int gruppo) const;
 

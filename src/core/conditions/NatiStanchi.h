@@ -123,6 +123,11 @@ struct StatoNatiStanchi {
     bool DistribuzioniCorrenti = false;
     // A development for this window is requested.
     bool SviluppoDaRifare = false;
+
+    // The last development already counted the values with these conditions.
+    void DistribuzioniGiaContate() { DistribuzioniCorrenti = true; }
+    // A value was taken out: the table is computed again after a new development.
+    void DistribuzioniDaRifare() { DistribuzioniCorrenti = false; }
 };
 
 struct EsitoNatiStanchi {

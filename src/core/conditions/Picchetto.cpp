@@ -187,3 +187,25 @@ std::array<std::string, 51> GeneraPicchetto(const std::vector<NumeriEstrazione>&
     }
     return testi;
 }
+
+// ---- The editor's changes of the tables ----------------------------------------------
+
+EsitoLetturaPicchetti PicchettiDalFile(TabelleCondizioni& t, const std::filesystem::path& file) {
+    return LeggiPicchetti(file, t.ValoriPicchetti);
+}
+
+EsitoLetturaPicchetti PicchettiAllApertura(TabelleCondizioni& t, const std::filesystem::path& file) {
+    t.ValoriPicchetti = {};
+    return PicchettiDalFile(t, file);
+}
+
+void ValorePicchettoScritto(TabelleCondizioni& t, int tabella, int n, int64_t centesimi) {
+    t.ValoriPicchetti[static_cast<size_t>(tabella)][static_cast<size_t>(n)] =
+        static_cast<int32_t>(std::clamp<int64_t>(centesimi, INT32_MIN, INT32_MAX));
+}
+
+std::array<uint8_t, 11> ConfermaPicchetti(TabelleCondizioni& t) {
+    const std::array<uint8_t, 11> mappa = CompattaPicchetti(t.ValoriPicchetti);
+    RinumeraPicchetti(t.PicchettoRiga, mappa);
+    return mappa;
+}

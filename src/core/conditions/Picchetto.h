@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/misure/TabelleCondizioni.h"
 #include "core/system/FigureArchivio.h"
 
 // ValoriPicchetti[table 1..10][number 1..50], in hundredths (12,5 is 1250).
@@ -80,3 +81,20 @@ enum StatisticaPicchetto : int {
 // and "Ciclo" with up to four decimals cut to two by NormalizzaDecimale.
 std::array<std::string, 51> GeneraPicchetto(const std::vector<NumeriEstrazione>& estrazioni, int32_t concorsi,
                                             int statistica);
+
+// ---- The editor's changes of the tables ----------------------------------------------
+
+// The file's values over the ones in the tables; what the reading found.
+EsitoLetturaPicchetti PicchettiDalFile(TabelleCondizioni& t, const std::filesystem::path& file);
+// The same over empty tables: none where the file holds none.
+EsitoLetturaPicchetti PicchettiAllApertura(TabelleCondizioni& t, const std::filesystem::path& file);
+// The value of number n in weight table `tabella` as typed, in hundredths
+// (kept within the 32-bit range).
+void ValorePicchettoScritto(TabelleCondizioni& t, int tabella, int n, int64_t centesimi);
+// Every value of weight table `tabella` to 0.
+inline void AzzeraPicchetto(TabelleCondizioni& t, int tabella) { t.ValoriPicchetti[static_cast<size_t>(tabella)].fill(0); }
+// Closed without changes: the values read at opening.
+inline void RipristinaPicchetti(TabelleCondizioni& t, const TabellePicchetti& letti) { t.ValoriPicchetti = letti; }
+// Closed with changes: the tables compacted and the rows' tables renumbered
+// to match; the renumbering.
+std::array<uint8_t, 11> ConfermaPicchetti(TabelleCondizioni& t);

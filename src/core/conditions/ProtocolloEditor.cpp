@@ -104,6 +104,24 @@ bool GeneriModificati(const TabelleCondizioni& t, const TabelleCondizioni& copia
     return false;
 }
 
+void RipristinaAttivazioni(TabelleCondizioni& t, std::span<const GenereCondizione> generi,
+                           std::span<const uint8_t> prima) {
+    for (size_t i = 0; i < generi.size() && i < prima.size(); ++i)
+        t.CondAttiva[static_cast<size_t>(generi[i].Id)] = prima[i];
+}
+
+bool LivelloGenereScelto(TabelleCondizioni& t, int id, int livello) {
+    int32_t& l = t.LivelliCondizioni[static_cast<size_t>(id - 100)];
+    if (livello < 0 || livello == l) return false;
+    l = livello;
+    return true;
+}
+
+void GenereAzzerato(TabelleCondizioni& t, int id) {
+    t.LivelliCondizioni[static_cast<size_t>(id - 100)] = 0;
+    AttivazioneScelta(t, id, true);
+}
+
 std::optional<bool> SegnaCondizioniModificate(SistemaCorrente& s, const ImpostazioniVarie& v) {
     s.SistemaModificato = true;
     if (v.CalcoloReale == 1 && v.CalcoloImmediato == 1) return std::nullopt;

@@ -14,15 +14,19 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
+#include "core/app/Impostazioni.h"
 #include "core/misure/TabelleCondizioni.h"
 
-struct ImpostazioniVarie;
 struct SistemaCorrente;
 
 // The editors' shared state (one member of Programma).
 struct StatoEditori {
     // The kind the next editor shows first; inside an editor, the kind selected.
     int32_t TipoCondizione = 0;
+
+    // An opener names the kind its editor shows first, or an editor's
+    // selection moved to another kind.
+    void TipoScelto(int32_t tipo) { TipoCondizione = tipo; }
 };
 
 // One kind an editor edits: its in-force id and its cells.
@@ -97,3 +101,69 @@ Messaggio MessaggioRecuperoSenzaLivello();
 Messaggio MessaggioSistemaNonSviluppato();
 // The caption of a frame that shows the distribution over the developed system.
 inline const char* TitoloDistribuzione() { return "Distribuzione del sistema in corso:"; }
+
+// ------------------------------------------------------------ the editors' changes of the tables
+
+// The tables replaced whole: by an editor's backup at "Annulla", by its
+// working copy's edits before each recount and at "OK".
+inline void SostituisciTabelle(TabelleCondizioni& t, const TabelleCondizioni& nuove) { t = nuove; }
+
+// A condition's in-force box was ticked or cleared.
+inline void AttivazioneScelta(TabelleCondizioni& t, int id, bool attiva) {
+    t.CondAttiva[static_cast<size_t>(id)] = attiva ? 1 : 0;
+}
+// A condition's in-force flag put back as an editor kept it aside.
+inline void RipristinaAttivazione(TabelleCondizioni& t, int id, uint8_t attiva) {
+    t.CondAttiva[static_cast<size_t>(id)] = attiva;
+}
+// The one level of a kind of ids 100..200 (LivelliCondizioni[id - 100])
+// chosen from its list; whether it changed (a negative index changes nothing).
+bool LivelloGenereScelto(TabelleCondizioni& t, int id, int livello);
+// A kind of ids 100..200 reset (its cells emptied beforehand): no level, in force.
+void GenereAzzerato(TabelleCondizioni& t, int id);
+// After an editor's recount the kinds get back the in-force flags they had
+// before it (`prima`, one for each kind in order, as many as it holds).
+void RipristinaAttivazioni(TabelleCondizioni& t, std::span<const GenereCondizione> generi,
+                           std::span<const uint8_t> prima);
+
+// A condition's in-force flag as a recount or a window opened from the editor
+// needs it, for the guard's life; then the flag it had.
+class AttivazioneTemporanea {
+public:
+    AttivazioneTemporanea(TabelleCondizioni& t, int id, uint8_t attiva)
+        : t_(t), id_(static_cast<size_t>(id)), prima_(t.CondAttiva[id_]) {
+        t_.CondAttiva[id_] = attiva;
+    }
+    ~AttivazioneTemporanea() { t_.CondAttiva[id_] = prima_; }
+    AttivazioneTemporanea(const AttivazioneTemporanea&) = delete;
+    AttivazioneTemporanea& operator=(const AttivazioneTemporanea&) = delete;
+
+private:
+    TabelleCondizioni& t_;
+    size_t id_;
+    uint8_t prima_;
+};
+
+// While an editor's immediate recount develops, the immediate calculation is
+// held off, so that nothing the run does starts a recount of its own; when the
+// development ends it is back as it was.
+class CalcoloImmediatoSospeso {
+public:
+    explicit CalcoloImmediatoSospeso(ImpostazioniVarie& v) : v_(v), prima_(v.CalcoloImmediato) {
+        v_.CalcoloImmediato = 0;
+    }
+    ~CalcoloImmediatoSospeso() { v_.CalcoloImmediato = prima_; }
+    CalcoloImmediatoSospeso(const CalcoloImmediatoSospeso&) = delete;
+    CalcoloImmediatoSospeso& operator=(const CalcoloImmediatoSospeso&) = delete;
+
+private:
+    ImpostazioniVarie& v_;
+    uint8_t prima_;
+};
+
+// "Visualizza le condizioni del sistema elaborato:" ticked or cleared: the
+// conditions window's first option (the others kept).
+inline void CondizioniSulSistemaScelte(ImpostazioniVarie& v, bool visibili) {
+    if (visibili) v.ModoFinestraCondizioni |= 1;
+    else v.ModoFinestraCondizioni &= ~1;
+}

@@ -43,6 +43,14 @@ int32_t LimiteUgualiDigitato(std::string_view testo) {
     return v;
 }
 
+bool LimiteUgualiScritto(TabelleCondizioni& t, int quale, int k, int32_t valore) {
+    int32_t& limite = ArrayUguali(t, quale)[static_cast<size_t>(k)];
+    const bool uguale = limite == valore || (valore == 0 && limite == UgualiSenzaLimite &&
+                                             (quale == PuntiMax || quale == ConsecutiviMax));
+    limite = valore;
+    return uguale;
+}
+
 std::array<int32_t, 6> ColonneAmmesse(const TabelleCondizioni& t, int lato) {
     std::array<int32_t, 6> n{};
     const auto& righe = lato == 0 ? t.PuntiColonneFiltro : t.ConsecutiviColonneFiltro;

@@ -33,6 +33,12 @@ void MassimiUgualiPerSviluppo(TabelleCondizioni& t);
 // there are never more filter columns than that.
 constexpr int32_t MaxLimiteUguali = 10000;
 int32_t LimiteUgualiDigitato(std::string_view testo);
+// The value typed in box k of array `quale` becomes the limit; whether it is
+// the limit it was (while a run holds the development's form, an untouched
+// "no limit" of a maximum reads 11111, and 0 in the box is the same limit).
+bool LimiteUgualiScritto(TabelleCondizioni& t, int quale, int k, int32_t valore);
+// Every limit of array `quale` to 0.
+inline void AzzeraUguali(TabelleCondizioni& t, int quale) { ArrayUguali(t, quale).fill(0); }
 
 // PuntiAmmessi (lato 0) and ConsecutiviAmmessi (lato 1): for each value k,
 // the filter columns 1..NumColonneFiltro whose state of k is not excluded.

@@ -5,6 +5,7 @@
 #include "core/archive/FileArchivio.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Pronostico.h"
+#include "core/system/SistemaCorrente.h"
 
 namespace fs = std::filesystem;
 
@@ -363,4 +364,38 @@ EsitoAccoda AccodaTestoQuadro(ElencoColonneFiltro& e, const fs::path& file, Doma
     esito.Accodato = true;
     esito.Ultima = esito.Prima + static_cast<int>(nuove.size());
     return esito;
+}
+
+// ---- The editor's changes of the frames ----------------------------------------------
+
+uint8_t AttivaQuadroSenzaColonne(TabelleCondizioni& t, int quadro, bool conColonne) {
+    uint8_t& attivo = t.QuadriAttivi[static_cast<size_t>(quadro)];
+    if (attivo != 1 && !conColonne) attivo = 1;
+    return attivo;
+}
+
+std::array<uint8_t, 21> SospendiQuadriSenzaColonne(TabelleCondizioni& t) {
+    const std::array<uint8_t, 21> prima = t.QuadriAttivi;
+    for (size_t f = 1; f <= NumQuadri; ++f)
+        if (t.NumColonneQuadri[f] == 0) t.QuadriAttivi[f] = 0;
+    return prima;
+}
+
+void RipristinaQuadriAttivi(TabelleCondizioni& t, const std::array<uint8_t, 21>& prima, int quadro, bool attivo) {
+    t.QuadriAttivi = prima;
+    AttivazioneQuadroScelta(t, quadro, attivo);
+}
+
+uint8_t CommutaQuadroInOr(TabelleCondizioni& t, SistemaCorrente& s, int k) {
+    uint8_t& v = t.QuadriInOrDaIndovinare[static_cast<size_t>(k)];
+    v = v == 1 ? 0 : 1;
+    s.SistemaModificato = true;
+    return v;
+}
+
+bool SegnaQuadroInOr(TabelleCondizioni& t, int k, uint8_t segno) {
+    uint8_t& v = t.QuadriInOrDaIndovinare[static_cast<size_t>(k)];
+    if (v == segno) return false;
+    v = segno;
+    return true;
 }

@@ -140,3 +140,27 @@ EsitoAccoda AccodaFileCar(ElencoColonneFiltro& e, const std::filesystem::path& f
 // scanner of the filter columns); the limit is checked on the count of all
 // lines.  The new rows have no presences.
 EsitoAccoda AccodaTestoQuadro(ElencoColonneFiltro& e, const std::filesystem::path& file, Domande& d);
+
+// ---- The editor's changes of the frames ----------------------------------------------
+
+struct SistemaCorrente;
+
+// The in-force box of a frame was ticked or cleared.
+inline void AttivazioneQuadroScelta(TabelleCondizioni& t, int quadro, bool attivo) {
+    t.QuadriAttivi[static_cast<size_t>(quadro)] = attivo ? 1 : 0;
+}
+// A frame without columns is put in force, so that its first column counts
+// at once; its flag afterwards.
+uint8_t AttivaQuadroSenzaColonne(TabelleCondizioni& t, int quadro, bool conColonne);
+// The frame's logic chosen: AND (else OR).
+inline void LogicaQuadroScelta(TabelleCondizioni& t, int quadro, bool and_) {
+    t.LogicaQuadri[static_cast<size_t>(quadro)] = and_ ? 1 : 0;
+}
+// For a recount, the frames without columns sit out; the flags before are returned.
+std::array<uint8_t, 21> SospendiQuadriSenzaColonne(TabelleCondizioni& t);
+// After it, the flags back, the current frame's as its box shows now.
+void RipristinaQuadriAttivi(TabelleCondizioni& t, const std::array<uint8_t, 21>& prima, int quadro, bool attivo);
+// The OR count k toggled (the system is modified); its new mark.
+uint8_t CommutaQuadroInOr(TabelleCondizioni& t, SistemaCorrente& s, int k);
+// The OR count k marked or unmarked by a drag; whether it changed.
+bool SegnaQuadroInOr(TabelleCondizioni& t, int k, uint8_t segno);

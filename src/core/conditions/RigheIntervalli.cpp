@@ -18,6 +18,17 @@ std::vector<LimitiRiga> FormaRigheIntervalli::Leggi(const TabelleCondizioni& t) 
     return r;
 }
 
+void FormaRigheIntervalli::ScriviLivelli(TabelleCondizioni& t, std::span<const int32_t> livelli) const {
+    for (int r = 0; r < Righe(); ++r) Livello(t, r) = livelli[static_cast<size_t>(r)];
+}
+
+void FormaRigheIntervalli::Azzera(TabelleCondizioni& t) const {
+    for (int r = 0; r < Righe(); ++r) {
+        for (int k = 1; k <= 8; ++k) ImpostaLimite(t, r, k, 0);
+        Livello(t, r) = 0;
+    }
+}
+
 const FormaRigheIntervalli& FormaRitardoAmbo() {
     static const FormaRigheIntervalli f = [] {
         FormaRigheIntervalli x;

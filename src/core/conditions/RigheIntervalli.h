@@ -42,6 +42,13 @@ struct FormaRigheIntervalli {
     int Righe() const { return static_cast<int>(Nomi.size()); }
     bool ConVirgola(int riga) const;
     std::vector<LimitiRiga> Leggi(const TabelleCondizioni& t) const;
+
+    // The level of a row chosen.
+    void LivelloScelto(TabelleCondizioni& t, int riga, int32_t livello) const { Livello(t, riga) = livello; }
+    // The levels of every row as a check left them (one for each row).
+    void ScriviLivelli(TabelleCondizioni& t, std::span<const int32_t> livelli) const;
+    // Every bound and level of every row to 0.
+    void Azzera(TabelleCondizioni& t) const;
 };
 
 // "Ritardo Ambi" (id 142): the total and the ten pairs, whole numbers, cap 10,000.

@@ -105,3 +105,14 @@ void RipristinaRighePicchetto(TabelleCondizioni& t, const InsiemeRighePicchetto&
 
 // A name that a row set may not take: the weight-table file and the backup.
 bool NomeRighePicchettoRiservato(const std::string& nome);
+
+// ---- The editor's changes of the tables ----------------------------------------------
+
+// A bound of row `riga`'s ranges as typed (`piano` as in IntervalliPicchetto).
+inline void IntervalloPicchettoScritto(TabelleCondizioni& t, int riga, int piano, int32_t centesimi) {
+    t.IntervalliPicchetto[static_cast<size_t>(riga)][static_cast<size_t>(piano)] = centesimi;
+}
+// The level of row `riga`'s recovery range k (1..5) chosen.
+inline void LivelloPicchettoScelto(TabelleCondizioni& t, int riga, int k, uint8_t livello) {
+    t.LivelliPicchetto[static_cast<size_t>(riga)][static_cast<size_t>(k)] = livello;
+}

@@ -162,6 +162,14 @@ TestiLimiti ConfermaMax(int32_t& min, int32_t& max, std::string testo, std::stri
     return esito;
 }
 
+TestiLimiti ConfermaLimiteLivello(TabelleCondizioni& t, bool mescolati, int livello, bool min, std::string testo,
+                                  std::string_view altro, std::string_view tetto) {
+    const size_t l = static_cast<size_t>(livello);
+    int32_t& lo = mescolati ? t.LivelliMescolatiMin[l] : t.LivelliMin[l];
+    int32_t& hi = mescolati ? t.LivelliMescolatiMax[l] : t.LivelliMax[l];
+    return min ? ConfermaMin(lo, hi, std::move(testo), altro) : ConfermaMax(lo, hi, std::move(testo), altro, tetto);
+}
+
 bool CommutaMembro(TabelleCondizioni& t, const ConteggioLivelli& inseriti, int livello, int mescolato) {
     if (livello < 1 || livello > NumLivelli || mescolato < 1 || mescolato > NumLivelli) return false;
     if (inseriti[livello] < 1) return false;

@@ -65,6 +65,11 @@ TestiLimiti ConfermaMin(int32_t& min, int32_t& max, std::string testo, std::stri
 // the Min lowers the Min to it.
 TestiLimiti ConfermaMax(int32_t& min, int32_t& max, std::string testo, std::string_view testoMin,
                         std::string_view tetto);
+// The same on level `livello` (1..NumLivelli) of the tables, of the levels
+// or of the mixed levels (`mescolati`): the Min typed when `min`, else the
+// Max (`altro` the other cell's text; `tetto` read for a Max only).
+TestiLimiti ConfermaLimiteLivello(TabelleCondizioni& t, bool mescolati, int livello, bool min, std::string testo,
+                                  std::string_view altro, std::string_view tetto);
 
 // The membership toggle of level L in mixed level M: nothing when L carries
 // no assignment (false); otherwise L joins or leaves M (true).

@@ -12,6 +12,7 @@
 #include "core/conditions/DiagnosiVincente.h"
 #include "core/conditions/LinkPunti.h"
 #include "core/conditions/NatiStanchi.h"
+#include "core/conditions/QuadriAndOr.h"
 #include "core/conditions/RendimentoCondizione.h"
 #include "core/program/Programma.h"
 
@@ -65,3 +66,20 @@ inline Rendimento RendimentoDi(Programma& p, const std::vector<NumeriEstrazione>
 inline Rendimento CalcolaRendimento(Programma& p) {
     return CalcolaRendimento(p.Sistema, p.Condizioni, p.Archivio, p.Tabelle, p.Cartella);
 }
+
+// An editor's own recount: for the guard's life the state says a recount is
+// developing (no editor opens meanwhile, and the editor's closing stops the
+// run instead); the mark goes when the editor has taken the result in.
+class SegnoRicalcolo {
+public:
+    explicit SegnoRicalcolo(Programma& p) : p_(p) { p_.RicalcoloInCorso = true; }
+    ~SegnoRicalcolo() { p_.RicalcoloInCorso = false; }
+    SegnoRicalcolo(const SegnoRicalcolo&) = delete;
+    SegnoRicalcolo& operator=(const SegnoRicalcolo&) = delete;
+
+private:
+    Programma& p_;
+};
+
+// The current frame's OR count `k` toggled: the system is modified.
+inline uint8_t CommutaQuadroInOr(Programma& p, int k) { return CommutaQuadroInOr(p.Condizioni, p.Sistema, k); }

@@ -165,7 +165,7 @@ void Comfronto::Avvia() {
         return;
     }
     disegna(r.Esaminati);
-    p_.Analisi.UltimoGraficoVincite = BarreGrafico(r, r.Esaminati);
+    p_.Analisi.GraficoVinciteCompleto(BarreGrafico(r, r.Esaminati));
     frame1_->hide();
     esci0_->setText("Chiudi");
     esci1_->setEnabled(true);

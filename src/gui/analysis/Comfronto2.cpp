@@ -178,7 +178,7 @@ void Comfronto2::Avvia() {
         tabella.insert(tabella.end(), sezione.begin(), sezione.end());
         MostraTabella(tabella);
         if (d.Esaminate == 0) break;  // fewer forecast numbers than k: nothing further to show
-        if (k == 5) p_.Analisi.UltimaDistribuzione = tabella;
+        if (k == 5) p_.Analisi.DistribuzioneCompleta(tabella);
     }
     FineCalcolo();
     frame1_->hide();

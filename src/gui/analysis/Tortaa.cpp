@@ -171,7 +171,7 @@ void Tortaa::Conta() {
         Chiudi();  // nothing is kept
         return;
     }
-    p_.Analisi.DistribuzioneNumeri = conteggi;
+    p_.Analisi.DistribuzioneNumeriCompleta(conteggi);
     Disegna(conteggi, 1);
     esci_[1]->setEnabled(true);
 }

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureCondizioni.h"
 #include "core/program/ProcedureProgramma.h"
 #include "core/app/TestoFile.h"
 #include "core/conditions/ImportaColonneFiltro.h"
@@ -118,7 +119,7 @@ void ColAndOr::CostruisciFinestra() {
     checkCol_ = new QCheckBox("Attivazione", this);
     checkCol_->setObjectName("CheckCol");
     connect(checkCol_, &QCheckBox::clicked, this, [this](bool si) {
-        p_.Condizioni.QuadriAttivi[static_cast<size_t>(quadro_)] = si ? 1 : 0;
+        AttivazioneQuadroScelta(p_.Condizioni, quadro_, si);
         checkCol_->setEnabled(false);
         ColoraElencoQuadri();
         Modificato();
@@ -294,9 +295,8 @@ void ColAndOr::MostraQuadro() {
 }
 
 void ColAndOr::MostraAttivazione() {
-    uint8_t& attivo = p_.Condizioni.QuadriAttivi[static_cast<size_t>(quadro_)];
     // A frame without columns is shown ticked, so that its first column counts at once.
-    if (attivo != 1 && !HaPresenze((*elenco_)[1])) attivo = 1;
+    const uint8_t attivo = AttivaQuadroSenzaColonne(p_.Condizioni, quadro_, HaPresenze((*elenco_)[1]));
     QSignalBlocker b(checkCol_);
     checkCol_->setChecked(attivo == 1);
 }
@@ -314,9 +314,8 @@ void ColAndOr::ColoraElencoQuadri() {
 }
 
 bool ColAndOr::Convalida() {
-    TabelleCondizioni& t = p_.Condizioni;
-    t.LogicaQuadri[static_cast<size_t>(quadro_)] = logica_[0]->isChecked() ? 1 : 0;
-    const EsitoConvalidaQuadro esito = ConvalidaQuadro(*elenco_, t, quadro_);
+    LogicaQuadroScelta(p_.Condizioni, quadro_, logica_[0]->isChecked());
+    const EsitoConvalidaQuadro esito = ConvalidaQuadro(*elenco_, p_.Condizioni, quadro_);
     if (esito.Valida) return true;
     VaiARiga(esito.Riga);
     if (esito.Rifiuto) f_.Messaggi().Avviso(*esito.Rifiuto);
@@ -347,9 +346,7 @@ void ColAndOr::ColoraQuadriInOr() {
 
 void ColAndOr::CambiaQuadroInOr(int k) {
     if (k < 0 || k > numQuadriInOr_) return;
-    uint8_t& v = p_.Condizioni.QuadriInOrDaIndovinare[static_cast<size_t>(k)];
-    v = v == 1 ? 0 : 1;
-    p_.Sistema.SistemaModificato = true;
+    const uint8_t v = CommutaQuadroInOr(p_, k);
     quadriInOr_->item(0, k)->setBackground(v == 1 ? QBrush(Ciano) : QBrush());
 }
 
@@ -419,25 +416,20 @@ void ColAndOr::AggiornaPannelli() {
 }
 
 void ColAndOr::PrimaDelPasso() {
-    TabelleCondizioni& t = p_.Condizioni;
-    t.LogicaQuadri[static_cast<size_t>(quadro_)] = logica_[0]->isChecked() ? 1 : 0;
-    MemorizzaGriglia(*elenco_, numRighe_, t, quadro_);
+    LogicaQuadroScelta(p_.Condizioni, quadro_, logica_[0]->isChecked());
+    MemorizzaGriglia(*elenco_, numRighe_, p_.Condizioni, quadro_);
 }
 
 bool ColAndOr::InputValidoRicalcolo() {
     // Frames without columns sit out this run only.
-    TabelleCondizioni& t = p_.Condizioni;
-    attiviPrima_ = t.QuadriAttivi;
-    for (size_t f = 1; f <= NumQuadri; ++f)
-        if (t.NumColonneQuadri[f] == 0) t.QuadriAttivi[f] = 0;
+    attiviPrima_ = SospendiQuadriSenzaColonne(p_.Condizioni);
     return true;
 }
 
 void ColAndOr::DopoRicalcolo() {
     // The flags back, the current frame's as its box shows now (a toggle
     // made during the run survives).
-    p_.Condizioni.QuadriAttivi = attiviPrima_;
-    p_.Condizioni.QuadriAttivi[static_cast<size_t>(quadro_)] = checkCol_->isChecked() ? 1 : 0;
+    RipristinaQuadriAttivi(p_.Condizioni, attiviPrima_, quadro_, checkCol_->isChecked());
 }
 
 bool ColAndOr::InputValido() {
@@ -519,10 +511,8 @@ bool ColAndOr::eventFilter(QObject* o, QEvent* e) {
         if (e->type() == QEvent::MouseMove && i.isValid() &&
             (m->buttons() == Qt::LeftButton || m->buttons() == Qt::RightButton)) {
             quadriInOr_->setCurrentCell(0, i.column());
-            uint8_t& v = p_.Condizioni.QuadriInOrDaIndovinare[static_cast<size_t>(i.column())];
             const uint8_t meta = m->buttons() == Qt::LeftButton ? 1 : 0;
-            if (v != meta) {
-                v = meta;
+            if (SegnaQuadroInOr(p_.Condizioni, i.column(), meta)) {
                 trascinaInOr_ = true;
                 quadriInOr_->item(0, i.column())->setBackground(meta ? QBrush(Ciano) : QBrush());
                 Modificato();

@@ -47,7 +47,7 @@ void RegistraVoci(FinestraPrincipale& f, const QString& finestra) {
 void ApriLivellazione(FinestraPrincipale& f) {
     Livellazione finestra(f);
     finestra.exec();
-    f.Stato().Editori.TipoCondizione = 89;
+    f.Stato().Editori.TipoScelto(89);
 }
 
 }  // namespace

@@ -272,8 +272,7 @@ bool ColonneFiltro::InputValidoRicalcolo() {
     }
     modello_->TutteCambiate();
     // For the run the condition is in force as the check box says.
-    attivaPrima_ = p_.Condizioni.CondAttiva[CondColonneFiltro];
-    p_.Condizioni.CondAttiva[CondColonneFiltro] = attivazione_;
+    inVigorePerRicalcolo_.emplace(p_.Condizioni, CondColonneFiltro, attivazione_);
     // The equal-points limits wait for the end of the editor's own run.
     pulsanti_[16]->setEnabled(false);
     return true;
@@ -281,7 +280,7 @@ bool ColonneFiltro::InputValidoRicalcolo() {
 
 void ColonneFiltro::DopoRicalcolo() {
     pulsanti_[16]->setEnabled(true);
-    p_.Condizioni.CondAttiva[CondColonneFiltro] = attivaPrima_;
+    inVigorePerRicalcolo_.reset();
     if (pannelli_->SistemaVisibile()) CalcolaDistribuzione();
 }
 
@@ -300,7 +299,7 @@ bool ColonneFiltro::InputValido() {
 }
 
 void ColonneFiltro::NormalizzaEditore(TabelleCondizioni& t) {
-    t.CondAttiva[CondColonneFiltro] = PrimaColonnaConStati(t) ? attivazione_ : 0;
+    RipristinaAttivazione(t, CondColonneFiltro, PrimaColonnaConStati(t) ? attivazione_ : 0);
 }
 
 void ColonneFiltro::RipristinaDallaCopia(const TabelleCondizioni& copia) { CopiaTabelleFiltro(copia, p_.Condizioni); }
@@ -361,12 +360,12 @@ void ColonneFiltro::SommaPuntiUguali() {
         return;
     }
     modello_->TutteCambiate();
-    const uint8_t attiva = p_.Condizioni.CondAttiva[CondColonneFiltro];
-    p_.Condizioni.CondAttiva[CondColonneFiltro] = attivazione_;
+    // The limits window reads the condition in force as the check box says.
+    std::optional<AttivazioneTemporanea> inVigore(std::in_place, p_.Condizioni, CondColonneFiltro, attivazione_);
     const LimitiUgualiCopia prima = LeggiUguali(p_.Condizioni);
     ColonneFiltroUguali w(f_, Pannello(), this);
     w.exec();
-    p_.Condizioni.CondAttiva[CondColonneFiltro] = attiva;
+    inVigore.reset();
     if (w.Ricalcolato()) RicalcoloDaFinestraAperta();
     // Confirmed limits are kept by this editor's "Annulla" too: the system is
     // marked modified now, so that they are saved or asked about.

@@ -66,7 +66,7 @@ private:
     QWidget* framCol_ = nullptr;  // FramCol
     int ultimaRiga_ = 0;
     uint8_t attivazione_ = 0;
-    uint8_t attivaPrima_ = 0;  // CondAttiva(0) around a live recount
+    std::optional<AttivazioneTemporanea> inVigorePerRicalcolo_;  // CondAttiva(0) around a live recount
 };
 
 void CollegaColonneFiltro(FinestraPrincipale& f);

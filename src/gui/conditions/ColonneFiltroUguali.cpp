@@ -156,18 +156,15 @@ bool ColonneFiltroUguali::eventFilter(QObject* o, QEvent* e) {
 void ColonneFiltroUguali::Digitato(int quale, int k) {
     QLineEdit* c = Casella(quale, k);
     const int32_t valore = LimiteUgualiDigitato(c->text().toStdString());
-    int32_t& limite = ArrayUguali(p_.Condizioni, quale)[static_cast<size_t>(k)];
     // While a run holds the development's form, an unchanged "no limit" reads 11111.
-    const bool uguale = limite == valore || (valore == 0 && limite == UgualiSenzaLimite &&
-                                             (quale == PuntiMax || quale == ConsecutiviMax));
-    limite = valore;
+    const bool uguale = LimiteUgualiScritto(p_.Condizioni, quale, k, valore);
     if (c->text() != QString::number(valore)) c->setText(QString::number(valore));
     if (!uguale) Ricalcola();
 }
 
 void ColonneFiltroUguali::Azzera(int lato) {
     for (int quale : {lato == 0 ? PuntiMin : ConsecutiviMin, lato == 0 ? PuntiMax : ConsecutiviMax}) {
-        ArrayUguali(p_.Condizioni, quale).fill(0);
+        AzzeraUguali(p_.Condizioni, quale);
         for (QLineEdit* c : caselle_[static_cast<size_t>(quale)]) c->setText("0");
     }
     Ricalcola();

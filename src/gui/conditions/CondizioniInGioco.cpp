@@ -16,6 +16,7 @@
 #include "core/conditions/MappaCondizioni.h"
 #include "core/conditions/StatoCondizioni.h"
 #include "core/system/Pronostico.h"
+#include "core/program/ProcedureFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
@@ -178,7 +179,7 @@ void CondizioniInGioco::MostraModificate(bool visibile) { modificate_->setVisibl
 
 void CondizioniInGioco::Clic(int riga, int colonna, int pulsante, const QPoint& dove) {
     p_.StopRicalcolo = 0;
-    p_.AttivazioniCambiate = 0;
+    AttivazioniInvariate(p_);
     f_.Servizi.FinestraCalcolo = CalcoloPronostico;
     const CellaOverview* cella = CercaCella(riga, colonna);
     if (!cella) return;
@@ -188,7 +189,7 @@ void CondizioniInGioco::Clic(int riga, int colonna, int pulsante, const QPoint& 
     } else if (pulsante == 2) {
         if (cella->Menu) ClicDestro(*cella, dove);
         else if (cella->Interruttore >= 0 && InterruttoreDiretto(p_.Condizioni, cella->Interruttore))
-            p_.AttivazioniCambiate = 1;
+            AttivazioniModificate(p_);
     }
     if (p_.AttivazioniCambiate != 1) return;
     // A switch is a change of the system like an editor's "OK".
@@ -214,7 +215,7 @@ QMenu* CondizioniInGioco::PreparaMenu(const CellaOverview& cella) {
         const int id = v.Id;
         connect(a, &QAction::triggered, this, [this, id] {
             CommutaCondizione(p_.Condizioni, id);
-            p_.AttivazioniCambiate = 1;
+            AttivazioniModificate(p_);
         });
     }
     if (!qualcuno) return nullptr;
@@ -225,14 +226,14 @@ QMenu* CondizioniInGioco::PreparaMenu(const CellaOverview& cella) {
         const MenuCondizioni* pm = &m;
         connect(a, &QAction::triggered, this, [this, pm, attiva] {
             ImpostaGruppoCondizioni(p_.Condizioni, *pm, attiva);
-            p_.AttivazioniCambiate = 1;
+            AttivazioniModificate(p_);
         });
     }
     return menu_;
 }
 
 void CondizioniInGioco::ClicDestro(const CellaOverview& cella, const QPoint& dove) {
-    if (cella.Menu->Base >= 0) p_.ParametroComune = cella.Menu->Base;
+    if (cella.Menu->Base >= 0) PassaParametro(p_, cella.Menu->Base);
     if (QMenu* m = PreparaMenu(cella)) m->exec(dove);
 }
 
@@ -240,7 +241,7 @@ void CondizioniInGioco::ApriFormCella(int riga, int colonna) {
     const CellaOverview* cella = CercaCella(riga, colonna);
     if (!cella || !*cella->Finestra) return;
     if (!Registro(f_).Apri(QString::fromLatin1(cella->Finestra), cella->Tipo)) return;
-    if (QString(cella->Finestra) == "livellazione") p_.Editori.TipoCondizione = 87;
+    if (QString(cella->Finestra) == "livellazione") p_.Editori.TipoScelto(87);
     AggiornaStatoCondizioni();
 }
 

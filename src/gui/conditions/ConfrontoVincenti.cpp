@@ -159,8 +159,7 @@ CondizUguVerticale::CondizUguVerticale(FinestraPrincipale& finestra, QWidget* pa
     connect(vai, &QPushButton::clicked, this, [this] {
         MostraColonneVincenti();
         // The range is the statistics' even with the panel closed.
-        p_.Impostazioni.ColonnaStatDa = intervallo_->Da();
-        p_.Impostazioni.ColonnaStatA = intervallo_->A();
+        IntervalloStatisticheScelto(p_.Impostazioni, intervallo_->Da(), intervallo_->A());
         AggiornaPannello();
     });
     ApriPannelloSeSviluppato();
@@ -169,9 +168,9 @@ CondizUguVerticale::CondizUguVerticale(FinestraPrincipale& finestra, QWidget* pa
 int CondizUguVerticale::ColonneConfronto() const { return n_->value(); }
 
 void CondizUguVerticale::ImpostaIntervallo(bool apertura) {
-    ImpostazioniShell& imp = p_.Impostazioni;
+    const ImpostazioniShell& imp = p_.Impostazioni;
     const int32_t concorsi = std::max<int32_t>(p_.Archivio.ConcorsiInGioco, 0);
-    imp.UltimaColonnaConfronto = concorsi;
+    UltimaColonnaConfrontoLetta(p_.Impostazioni, concorsi);
     if (apertura) {
         intervallo_->Imposta(0, concorsi);
         // No range kept yet (the first start): the whole working archive.
@@ -209,8 +208,7 @@ void CondizUguVerticale::MostraColonneVincenti() {
 
 DescrizioneStatistica CondizUguVerticale::StatisticaCorrente() {
     // The statistics read the texts; the range is kept for the next start.
-    p_.Impostazioni.ColonnaStatDa = intervallo_->Da();
-    p_.Impostazioni.ColonnaStatA = intervallo_->A();
+    IntervalloStatisticheScelto(p_.Impostazioni, intervallo_->Da(), intervallo_->A());
     return StatisticaConfronto(intervallo_->Da(), intervallo_->A(), confrontate_);
 }
 
@@ -246,7 +244,7 @@ bool CondizUguVerticale::CambiatoDallaCopia(const TabelleCondizioni& copia) {
 
 void CollegaConfrontoVincenti(FinestraPrincipale& f) {
     Registro(f).Registra("CondizUguVerticale", [&f] {
-        f.Stato().Editori.TipoCondizione = CondConfrontoColVincenti;  // 47 opens the pair too
+        f.Stato().Editori.TipoScelto(CondConfrontoColVincenti);  // 47 opens the pair too
         CondizUguVerticale e(f);
         if (f.HaComando("MenuArchivio_7")) e.ImpostaRicerca([&f] { f.Esegui("MenuArchivio_7"); });
         e.exec();

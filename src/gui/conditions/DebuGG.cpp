@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureFinestre.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
@@ -171,7 +172,7 @@ void DebuGG::SalvaTesto() {
     ScegliFile(p_, this, 2, "Salva ", QString::fromStdString(p_.Sistema.NomeSistema), "File testo (*.txt)",
                QString::fromStdString(p_.Cartella.string()));
     const std::string percorso = p_.PercorsoScelto;
-    p_.PercorsoScelto.clear();
+    NessunPercorsoScelto(p_);
     if (percorso.empty()) return;
     const std::string errore = SalvaEsportazioneDebug(percorso, valori_);
     if (errore.empty()) FileScritto(p_, percorso);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/program/Programma.h"
+#include "core/program/ProcedureCondizioni.h"
 #include "core/program/ProcedureProgramma.h"
 #include "core/development/AvanzamentoSviluppo.h"
 #include "core/program/Azzeramenti.h"
@@ -76,14 +77,16 @@ void RicalcoloFinestra(FinestraPrincipale& f, int codice, PannelloRicalcolo* pan
             for (PannelloRicalcolo* q : {pannello, secondo})
                 if (q) q->Disegna(d);
         };
-        p.RicalcoloInCorso = true;
-        p.Varie.CalcoloImmediato = 0;
-        if (f.Servizi.AvviaSviluppo) f.Servizi.AvviaSviluppo();
-        f.Servizi.FinestraCalcolo = CalcoloPronostico;
-        f.Servizi.DisegnaFinestraCalcolo = {};
-        p.Varie.CalcoloImmediato = 1;
-        if (dopo) dopo();
-        p.RicalcoloInCorso = false;
+        {
+            const SegnoRicalcolo segno(p);
+            {
+                const CalcoloImmediatoSospeso sospeso(p.Varie);
+                if (f.Servizi.AvviaSviluppo) f.Servizi.AvviaSviluppo();
+                f.Servizi.FinestraCalcolo = CalcoloPronostico;
+                f.Servizi.DisegnaFinestraCalcolo = {};
+            }
+            if (dopo) dopo();
+        }
         if (p.StopRicalcolo == StopRicalcoloUtente) {
             p.StopRicalcolo = 0;
             break;
@@ -134,7 +137,7 @@ EditorCondizioni::~EditorCondizioni() = default;
 
 TabelleCondizioni& EditorCondizioni::Tabelle() { return lavoro_ ? lavoro_->Tabelle() : p_.Condizioni; }
 
-void EditorCondizioni::RipristinaDallaCopia(const TabelleCondizioni& copia) { p_.Condizioni = copia; }
+void EditorCondizioni::RipristinaDallaCopia(const TabelleCondizioni& copia) { SostituisciTabelle(p_.Condizioni, copia); }
 
 bool EditorCondizioni::CambiatoDallaCopia(const TabelleCondizioni& copia) {
     return GeneriModificati(p_.Condizioni, copia, imp_.Generi);
@@ -154,7 +157,7 @@ void EditorCondizioni::VerificaRicalcolo() {
         f_, imp_.CodiceFinestra, pannello_,
         [this, &prima] {
             PrimaDelPasso();
-            if (lavoro_) p_.Condizioni = lavoro_->Tabelle();
+            if (lavoro_) SostituisciTabelle(p_.Condizioni, lavoro_->Tabelle());
             prima.clear();
             for (const GenereCondizione& g : imp_.Generi) prima.push_back(p_.Condizioni.CondAttiva[g.Id]);
             DisattivaGeneriVuoti(p_.Condizioni, imp_.Generi);
@@ -164,10 +167,9 @@ void EditorCondizioni::VerificaRicalcolo() {
         },
         [this, &prima] {
             if (!lavoro_) {
-                for (size_t i = 0; i < imp_.Generi.size() && i < prima.size(); ++i)
-                    p_.Condizioni.CondAttiva[imp_.Generi[i].Id] = prima[i];
+                RipristinaAttivazioni(p_.Condizioni, imp_.Generi, prima);
                 for (const auto& [id, casella] : caselleAttivazione_)
-                    p_.Condizioni.CondAttiva[static_cast<size_t>(id)] = casella->isChecked() ? 1 : 0;
+                    AttivazioneScelta(p_.Condizioni, id, casella->isChecked());
             }
             DopoRicalcolo();
         });
@@ -243,7 +245,7 @@ bool EditorCondizioni::Chiusura() {
     if (!ControllaRecuperi()) return false;
     NormalizzaGeneri(Tabelle(), imp_.Generi);
     NormalizzaEditore(Tabelle());
-    if (lavoro_) p_.Condizioni = lavoro_->Tabelle();
+    if (lavoro_) SostituisciTabelle(p_.Condizioni, lavoro_->Tabelle());
     const bool segnala = imp_.FormaCopia != Forma::A || CambiatoDallaCopia(copia_->Tabelle());
     if (segnala) SegnalaCondizioniModificate(f_);
     else if (f_.Servizi.AggiornaStatoCondizioni) f_.Servizi.AggiornaStatoCondizioni();

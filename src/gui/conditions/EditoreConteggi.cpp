@@ -538,7 +538,7 @@ EditoreConteggi::EditoreConteggi(FinestraPrincipale& finestra, const Descrizione
         bool vuota = !HaValore(Tabelle(), static_cast<int>(id));
         if (schemi) vuota = vuota && SchemaVuoto(Schema(r), d_.Schemi == SchemiTabella::Sequele);
         attive_.push_back(vuota ? 1 : Tabelle().CondAttiva[id]);
-        if (schemi) Tabelle().CondAttiva[id] = attive_.back();
+        if (schemi) RipristinaAttivazione(Tabelle(), static_cast<int>(id), attive_.back());
         Colora(r);
         for (int v = 0; v < NumValori(r); ++v) ImpostaCombo(r, v);
         ColoraAttiva(r, false);
@@ -640,13 +640,8 @@ uint8_t EditoreConteggi::StatoDi(int riga, int v) {
 }
 
 template <class F> void EditoreConteggi::SuCella(int riga, int v, F regola) {
-    const int id = static_cast<int>(Id(riga));
-    uint8_t* s = StatoCella(Tabelle(), id, v);
-    if (!s) return;
-    int32_t l = LivelloCella(Tabelle(), id, v);
-    regola(*s, l);
     // A kind's one level is never touched by a gesture on a cell.
-    if (!d_.LivelloPerGenere) ImpostaLivelloCella(Tabelle(), id, v, l);
+    ApplicaRegolaCella(Tabelle(), static_cast<int>(Id(riga)), v, d_.LivelloPerGenere, regola);
 }
 
 // The kind's level: 1 raise (after 10 back to none), 2 lower, 3 none.
@@ -746,8 +741,7 @@ void EditoreConteggi::Fine() {
 }
 
 std::array<uint8_t, 6>& EditoreConteggi::Schema(int riga) {
-    auto& t = d_.Schemi == SchemiTabella::Sequele ? Tabelle().SchemiSequele : Tabelle().SchemiPariDispari;
-    return t[static_cast<size_t>(std::clamp(riga, 0, 10) + 1)];
+    return SchemaTabelle(Tabelle(), d_.Schemi == SchemiTabella::Sequele, riga);
 }
 
 void EditoreConteggi::DisegnaSchemi() {
@@ -783,14 +777,8 @@ void EditoreConteggi::CasellaSchema(int riga, int colonna) {
 void EditoreConteggi::CancellaRiga(int riga) {
     if (riga < 0 || riga >= static_cast<int>(d_.Righe.size())) return;
     const int id = d_.Righe[static_cast<size_t>(riga)].Id;
-    for (int v = 0; v < NumValori(riga); ++v) {
-        *StatoCella(Tabelle(), id, v) = ValoreEscluso;
-        ImpostaLivelloCella(Tabelle(), id, v, 0);
-    }
-    if (schemi_) {
-        auto& s = Schema(riga);
-        for (size_t c = 1; c <= 5; ++c) s[c] = d_.Schemi == SchemiTabella::Sequele ? 3 : 2;
-    }
+    for (int v = 0; v < NumValori(riga); ++v) EscludiCella(Tabelle(), id, v);
+    if (schemi_) SvuotaSchemaTabelle(Tabelle(), d_.Schemi == SchemiTabella::Sequele, riga);
     attive_[static_cast<size_t>(riga)] = 1;
     Colora(riga);
     for (int v = 0; v < NumValori(riga); ++v) ImpostaCombo(riga, v);
@@ -827,7 +815,7 @@ void EditoreConteggi::PrimaDelPasso() {
     if (elenco_) elenco_->setEnabled(false);  // the kind shown stays while a pass runs
     if (!schemi_) return;
     Compatta(false);
-    for (size_t r = 0; r < d_.Righe.size(); ++r) Tabelle().CondAttiva[static_cast<size_t>(d_.Righe[r].Id)] = attive_[r];
+    for (size_t r = 0; r < d_.Righe.size(); ++r) RipristinaAttivazione(Tabelle(), d_.Righe[r].Id, attive_[r]);
 }
 
 void EditoreConteggi::RigaCorrente(int riga) {
@@ -866,7 +854,7 @@ void EditoreConteggi::MostraGenere(int genere) {
 }
 
 void EditoreConteggi::Attivazione(int genere, bool attiva) {
-    Tabelle().CondAttiva[static_cast<size_t>(d_.Righe[static_cast<size_t>(genere)].Id)] = attiva ? 1 : 0;
+    AttivazioneScelta(Tabelle(), d_.Righe[static_cast<size_t>(genere)].Id, attiva);
     if (!elenco_) VaiA(genere, std::max(GrigliaDi(genere)->currentColumn(), primaColonna_));
     Modificato();
     VerificaRicalcolo();
@@ -880,11 +868,8 @@ void EditoreConteggi::Azzera() {
     bloccoPannello_ = true;
     for (int r = 0; r < NumRighe(); ++r) {
         const int id = static_cast<int>(Id(r));
-        for (int v = 0; v < NumValoriCondizione(id); ++v) {
-            *StatoCella(Tabelle(), id, v) = ValoreEscluso;
-            ImpostaLivelloCella(Tabelle(), id, v, 0);
-        }
-        Tabelle().CondAttiva[static_cast<size_t>(id)] = 1;
+        for (int v = 0; v < NumValoriCondizione(id); ++v) EscludiCella(Tabelle(), id, v);
+        AttivazioneScelta(Tabelle(), id, true);
         Colora(r);
         for (int v = 0; v < NumValori(r); ++v) ImpostaCombo(r, v);
         const int k = Genere(r);
@@ -900,7 +885,7 @@ void EditoreConteggi::CalcolaAnnuale() {
     const int riga = RigaAttuale();
     const int genere = Genere(riga);
     if (!schemi_ && d_.Attivazione == AttivazioneTabella::Colonna && !d_.TitoloDalGenere) {
-        p_.Editori.TipoCondizione = riga + 1;
+        p_.Editori.TipoScelto(riga + 1);
         pannello_->setTitle(QString::fromStdString(d_.Righe[static_cast<size_t>(riga)].Didascalia));
     } else if (d_.TitoloDalGenere) {
         pannello_->setTitle(QString::fromStdString(TitoloGenere(genere)));
@@ -949,7 +934,7 @@ void EditoreConteggi::ScriviAttive(TabelleCondizioni& t) {
     if (d_.Attivazione != AttivazioneTabella::Colonna) return;
     for (size_t r = 0; r < d_.Righe.size(); ++r) {
         const int id = d_.Righe[r].Id;
-        t.CondAttiva[static_cast<size_t>(id)] = HaValore(t, id) ? attive_[r] : 0;
+        RipristinaAttivazione(t, id, HaValore(t, id) ? attive_[r] : 0);
     }
 }
 

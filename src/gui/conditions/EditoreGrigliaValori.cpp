@@ -21,6 +21,7 @@
 #include "gui/app/GrigliaFissa.h"
 #include "gui/conditions/PannelloStatistiche.h"
 #include "core/conditions/MappaCondizioni.h"
+#include "core/program/ProcedureFinestre.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/app/TastoPremuto.h"
 
@@ -112,7 +113,7 @@ EditoreGrigliaValori::EditoreGrigliaValori(FinestraPrincipale& finestra, const D
         c->setFixedHeight(generi_->rowHeight(g));
         connect(c, &QCheckBox::toggled, this, [this, g](bool v) {
             if (impostazione_) return;
-            Tabelle().CondAttiva[static_cast<size_t>(d_.Generi[static_cast<size_t>(g)].Id)] = v ? 1 : 0;
+            AttivazioneScelta(Tabelle(), d_.Generi[static_cast<size_t>(g)].Id, v);
             Modificato();
             Fine();
             AggiornaPannello();
@@ -141,9 +142,7 @@ EditoreGrigliaValori::EditoreGrigliaValori(FinestraPrincipale& finestra, const D
     livelli_->setMaxVisibleItems(20);
     livelli_->setVisible(false);
     connect(livelli_, &QComboBox::activated, this, [this](int i) {
-        int32_t& livello = Tabelle().LivelliCondizioni[static_cast<size_t>(d_.Generi[static_cast<size_t>(genere_ - 1)].Id - 100)];
-        if (i >= 0 && i != livello) {
-            livello = i;
+        if (LivelloGenereScelto(Tabelle(), d_.Generi[static_cast<size_t>(genere_ - 1)].Id, i)) {
             Modificato();
             Fine();
         }
@@ -349,7 +348,7 @@ void EditoreGrigliaValori::ScegliGenere(int genere) {
     if (genere < 1 || genere > static_cast<int>(d_.Generi.size())) return;
     const bool cambiato = genere != genere_;
     genere_ = genere;
-    p_.Editori.TipoCondizione = genere - 1 + d_.PrimoCodice;
+    p_.Editori.TipoScelto(genere - 1 + d_.PrimoCodice);
     {
         const QSignalBlocker b(generi_);
         generi_->setCurrentCell(genere - 1, 0);
@@ -372,7 +371,7 @@ void EditoreGrigliaValori::ImpostaModoRecupero(bool recupero) {
 }
 
 void EditoreGrigliaValori::ImpostaEntroLimiti(bool entro) {
-    p_.Impostazioni.SelezioneEntroLimiti = entro ? 1 : 0;
+    SelezioneEntroLimitiScelta(p_.Impostazioni, entro);
     Colore(comandi_[6], entro ? &Rosso : nullptr);
     Colore(comandi_[7], entro ? nullptr : &Rosso);
     if (!recupero_) Colore(comandi_[0], &Ciano);
@@ -400,8 +399,7 @@ void EditoreGrigliaValori::Massa(OperazioneMassa op) {
 void EditoreGrigliaValori::AzzeraGenere() {
     AzzeraStati(Stati());
     const GenereGriglia& g = d_.Generi[static_cast<size_t>(genere_ - 1)];
-    Tabelle().LivelliCondizioni[static_cast<size_t>(g.Id - 100)] = 0;
-    Tabelle().CondAttiva[static_cast<size_t>(g.Id)] = 1;
+    GenereAzzerato(Tabelle(), g.Id);
     {
         const QSignalBlocker b(caselle_[static_cast<size_t>(genere_ - 1)]);
         caselle_[static_cast<size_t>(genere_ - 1)]->setChecked(true);
@@ -533,7 +531,7 @@ void CollegaEditoriGriglia(FinestraPrincipale& f) {
             // 2): a button of "Somma" and "Casella" only.
             if (d == &EditoreSomma() || d == &EditoreCasella())
                 e.ImpostaEsportaPronostico([&f] {
-                    f.Stato().ParametroComune = 2;
+                    PassaParametro(f.Stato(), 2);
                     Registro(f).Apri("StatEsportaPronostico", TipoInvariato);
                 });
             e.exec();

@@ -170,7 +170,7 @@ void CollegaEditoriCifre(FinestraPrincipale& f) {
     Registro(f).Registra("CondResti", [apri] { apri(TabellaResti()); });
     Registro(f).Registra("CondizCifre", [apri] { apri(TabellaPresenzaCifra()); });
     Registro(f).Registra("CondizCifree", [&f, apri] {
-        f.Stato().Editori.TipoCondizione = CondNumeroDiCifre;
+        f.Stato().Editori.TipoScelto(CondNumeroDiCifre);
         apri(TabellaNumeroCifre());
     });
     Registro(f).Registra("ConDecPiuUniDiff", [apri] { apri(TabellaDecineUnitaDiff()); });

@@ -151,7 +151,7 @@ void CollegaEditoriForma(FinestraPrincipale& f) {
         e.exec();
     };
     Registro(f).Registra("CondizSola", [&f, apri] {
-        f.Stato().Editori.TipoCondizione = CondGemelli;
+        f.Stato().Editori.TipoScelto(CondGemelli);
         apri(TabellaGemelli(), 0);
     });
     Registro(f).Registra("ConBuconero", [&f, apri] {

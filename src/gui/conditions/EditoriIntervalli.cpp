@@ -65,7 +65,7 @@ EditoreIntervalli::EditoreIntervalli(FinestraPrincipale& finestra, int id, int c
     attivazione_->setChecked(Tabelle().CondAttiva[static_cast<size_t>(id_)] == 1);
     CasellaAttivazione(id_, attivazione_);
     connect(attivazione_, &QCheckBox::toggled, this, [this](bool v) {
-        Tabelle().CondAttiva[static_cast<size_t>(id_)] = v ? 1 : 0;
+        AttivazioneScelta(Tabelle(), id_, v);
         Modificato();
         VerificaRicalcolo();
     });
@@ -100,14 +100,14 @@ bool EditoreIntervalli::InputValido() {
     const bool passato = VerificaIntervalli(
         forma_.Leggi(Tabelle()), livelli, f_.Messaggi(), [this](int r) { blocco_->VaiARiga(r); },
         [this](int r) { blocco_->FuocoLivello(r); });
-    for (int r = 0; r < forma_.Righe(); ++r) forma_.Livello(Tabelle(), r) = livelli[static_cast<size_t>(r)];
+    forma_.ScriviLivelli(Tabelle(), livelli);
     blocco_->MostraIntervalli();
     return passato;
 }
 
 void EditoreIntervalli::Azzera() {
     blocco_->AzzeraIntervalli();
-    Tabelle().CondAttiva[static_cast<size_t>(id_)] = 1;
+    AttivazioneScelta(Tabelle(), id_, true);
     {
         const QSignalBlocker b(attivazione_);
         attivazione_->setChecked(true);

@@ -10,6 +10,7 @@
 #include "core/program/Programma.h"
 #include "core/conditions/SchedeCondizioni.h"
 #include "core/system/Pronostico.h"
+#include "core/program/ProcedureFinestre.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaElenco.h"
@@ -27,7 +28,7 @@ GestioneCondiz::GestioneCondiz(Programma& p, Domande& d, QWidget* parent)
       testo_(new QLineEdit(this)) {
     setObjectName("GestioneCondiz");
     setWindowTitle("Gestione Schede:");
-    p_.PercorsoScelto.clear();
+    NessunPercorsoScelto(p_);
 
     auto* cornice = new QGroupBox("Apertura Schede:", this);
     cornice->setObjectName("Frame1");
@@ -67,7 +68,7 @@ GestioneCondiz::GestioneCondiz(Programma& p, Domande& d, QWidget* parent)
     connect(griglia_, &GrigliaElenco::Apri, this, &GestioneCondiz::ApriCorrente);
     connect(griglia_, &GrigliaElenco::Elimina, this, &GestioneCondiz::EliminaCorrente);
     // A double click leaves its mark for the forecast grid before opening.
-    connect(griglia_, &GrigliaElenco::DoppioClic, this, [this] { p_.ParametroComune = DoppioClicElenco; });
+    connect(griglia_, &GrigliaElenco::DoppioClic, this, [this] { PassaParametro(p_, DoppioClicElenco); });
     connect(apri, &QPushButton::clicked, this, &GestioneCondiz::ApriCorrente);
     connect(elimina, &QPushButton::clicked, this, &GestioneCondiz::EliminaCorrente);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
@@ -91,7 +92,7 @@ void GestioneCondiz::showEvent(QShowEvent* evento) {
 }
 
 void GestioneCondiz::ApriCorrente() {
-    p_.PercorsoScelto = griglia_->VoceCorrente().Nome;
+    ScegliPercorso(p_, griglia_->VoceCorrente().Nome);
     accept();
 }
 
@@ -115,7 +116,7 @@ void GestioneCondiz::EliminaCorrente() {
 }
 
 void GestioneCondiz::done(int risultato) {
-    if (risultato != QDialog::Accepted) p_.PercorsoScelto.clear();
+    if (risultato != QDialog::Accepted) NessunPercorsoScelto(p_);
     SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
     QDialog::done(risultato);
     PortaCursoreSviluppa(this);

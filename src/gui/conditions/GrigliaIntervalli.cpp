@@ -111,7 +111,7 @@ GrigliaIntervalli::GrigliaIntervalli(const FormaRigheIntervalli& forma, std::fun
         c->setStyleSheet("QComboBox { background-color: rgb(255, 192, 192); }");
         connect(c, &QComboBox::activated, this, [this, r](int i) {
             if (i < 0) return;
-            f_.Livello(tabelle_(), r) = i;
+            f_.LivelloScelto(tabelle_(), r, i);
             emit Modificato();
         });
         livelli_.push_back(c);
@@ -140,11 +140,7 @@ void GrigliaIntervalli::MostraIntervalli() {
 }
 
 void GrigliaIntervalli::AzzeraIntervalli() {
-    TabelleCondizioni& t = tabelle_();
-    for (int r = 0; r < f_.Righe(); ++r) {
-        for (int k = 1; k <= 8; ++k) f_.ImpostaLimite(t, r, k, 0);
-        f_.Livello(t, r) = 0;
-    }
+    f_.Azzera(tabelle_());
     editor_->Nascondi();
     MostraIntervalli();
 }

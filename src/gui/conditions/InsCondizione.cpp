@@ -186,7 +186,7 @@ void InsCondizione::showEvent(QShowEvent* evento) {
         primoInAttesa_ = false;
         // The last development already counted the values: no new one.
         if (p_.Sistema.NumColonneInMemoria != 0 && p_.Varie.ModoFinestraCondizioni != 0)
-            stato_.DistribuzioniCorrenti = true;
+            stato_.DistribuzioniGiaContate();
         Calcola();
         griglia_->setFocus();
     });
@@ -217,9 +217,10 @@ void InsCondizione::Sviluppa() {
     pannello_->Barra()->setValue(30);
     f_.Servizi.FinestraCalcolo = CalcoloInsCondizione;
     f_.Servizi.DisegnaFinestraCalcolo = [this](const DisegnoAvanzamento& d) { pannello_->Disegna(d); };
-    p_.RicalcoloInCorso = true;
-    if (f_.Servizi.AvviaSviluppo) f_.Servizi.AvviaSviluppo();
-    p_.RicalcoloInCorso = false;
+    {
+        const SegnoRicalcolo segno(p_);
+        if (f_.Servizi.AvviaSviluppo) f_.Servizi.AvviaSviluppo();
+    }
     f_.Servizi.FinestraCalcolo = CalcoloPronostico;
     f_.Servizi.DisegnaFinestraCalcolo = {};
     frame4_->setEnabled(true);
@@ -313,7 +314,7 @@ void InsCondizione::TogliValoreCorrente() {
     if (TogliValoreNatiStanchi(p_, slot, valore) && f_.Servizi.AggiornaStatoCondizioni)
         f_.Servizi.AggiornaStatoCondizioni();
     // Whatever the row held, the table is computed again after a new development.
-    stato_.DistribuzioniCorrenti = false;
+    stato_.DistribuzioniDaRifare();
     Calcola();
     riga = std::min(riga, griglia_->rowCount() - 1);
     griglia_->setCurrentCell(riga, colonna);

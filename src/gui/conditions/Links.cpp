@@ -244,19 +244,14 @@ Links::Links(FinestraPrincipale& f, TipoGruppi tipo, QWidget* parent) : EditorCo
     connect(mostra, &QPushButton::clicked, this, [this] { MostraStatistiche(!statisticheVisibili_); });
     connect(ricerca_, &QPushButton::clicked, this, &Links::ApriRicercaEStatistiche);
     connect(intervallo_, &SceltaDaA::Scelto, this, [this](int da, int a) {
-        GruppiCondizioni g = Gruppi();
-        g.Da(corrente_) = static_cast<int16_t>(da);
-        g.A(corrente_) = static_cast<int16_t>(a);
+        Gruppi().IntervalloScelto(corrente_, da, a);
     });
     if (tra_)
         connect(tra_, &SceltaDaA::Scelto, this, [this](int da, int a) {
-            p_.Condizioni.ErroriTraLinkDa = da;
-            p_.Condizioni.ErroriTraLinkA = a;
+            Gruppi().ErroriTraLinkScelti(da, a);
         });
     connect(sbagliati_, &SceltaDaA::Scelto, this, [this](int da, int a) {
-        TabelleCondizioni& t = p_.Condizioni;
-        (tipo_ == TipoGruppi::Link ? t.LinkSbagliatiDa : t.QuadriPuntiSbagliatiDa) = da;
-        (tipo_ == TipoGruppi::Link ? t.LinkSbagliatiA : t.QuadriPuntiSbagliatiA) = a;
+        Gruppi().SbagliatiScelti(da, a);
     });
     for (SceltaDaA* s : {intervallo_, tra_, sbagliati_})
         if (s)
@@ -345,8 +340,7 @@ void Links::Successivo() {
 
 void Links::EliminaGruppo() {
     GruppiCondizioni g = Gruppi();
-    for (int id = 1; id <= MaxIdCondizione; ++id) g.Togli(corrente_, id);
-    g.Da(corrente_) = g.A(corrente_) = 0;
+    g.Elimina(corrente_);
     g.Compatta();
     Mostra();
     AggiornaStatistiche();

@@ -188,14 +188,14 @@ void Livellazione::ImpostaGriglie() {
 
 void Livellazione::ContaLivelliInseriti() {
     mescolati_->setUpdatesEnabled(false);
-    TabelleCondizioni& t = p_.Condizioni;
+    const TabelleCondizioni& t = p_.Condizioni;
     inseriti_ = ::ContaLivelliInseriti(t);
     for (int l = 1; l <= NumLivelli; ++l) {
         const bool usato = inseriti_[l] >= 1;
         Testo(livello_, l, 3, usato ? QString::number(inseriti_[l]) : "---");
         if (usato) Sfondo(livello_, l, 3, Azzurro);
     }
-    AdattaLimitiAlleAssegnazioni(t, inseriti_);
+    AdattaLimitiAlleAssegnazioni(p_.Condizioni, inseriti_);
     for (int l = 1; l <= NumLivelli; ++l) {
         Testo(livello_, l, 1, QString::number(t.LivelliMin[l]));
         Testo(livello_, l, 2, QString::number(t.LivelliMax[l]));
@@ -258,17 +258,17 @@ void Livellazione::Conferma(int g) {
     ed->hide();
     griglia->setFocus();
     if (r < 1 || r > NumLivelli) return;
-    TabelleCondizioni& t = p_.Condizioni;
-    int32_t& min = g == 0 ? t.LivelliMin[r] : t.LivelliMescolatiMin[r];
-    int32_t& max = g == 0 ? t.LivelliMax[r] : t.LivelliMescolatiMax[r];
+    const TabelleCondizioni& t = p_.Condizioni;
+    const int32_t& min = g == 0 ? t.LivelliMin[r] : t.LivelliMescolatiMin[r];
+    const int32_t& max = g == 0 ? t.LivelliMax[r] : t.LivelliMescolatiMax[r];
     const std::string testoMin = griglia->item(r, ColMin[g])->text().toStdString();
     const std::string testoMax = griglia->item(r, ColMax[g])->text().toStdString();
     TestiLimiti esito;
     if (c == ColMin[g]) {
-        esito = ConfermaMin(min, max, testo, testoMax);
+        esito = ConfermaLimiteLivello(p_.Condizioni, g == 1, r, true, testo, testoMax, {});
     } else if (c == ColMax[g]) {
         const std::string tetto = griglia->item(r, g == 0 ? 3 : 43)->text().toStdString();
-        esito = ConfermaMax(min, max, testo, testoMin, tetto);
+        esito = ConfermaLimiteLivello(p_.Condizioni, g == 1, r, false, testo, testoMin, tetto);
     } else {
         return;
     }

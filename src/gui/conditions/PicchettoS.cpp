@@ -121,10 +121,8 @@ PicchettoS::PicchettoS(Programma& p, Domande& d, QWidget* parent)
 
     // The tables as the file holds them, and that copy kept for "Annulla".
     PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
-    auto& valori = p_.Condizioni.ValoriPicchetti;
-    valori = {};
-    const auto esito = LeggiPicchetti(p_.Percorso(FilePicchetti), valori);
-    lettiAllApertura_ = valori;
+    const auto esito = PicchettiAllApertura(p_.Condizioni, p_.Percorso(FilePicchetti));
+    lettiAllApertura_ = p_.Condizioni.ValoriPicchetti;
     if (!esito.Errore.empty())
         AvvisoSemplice(d_, "Picchetto danneggiato:", "picchetto\\picchetto.txt: " + esito.Errore,
                        "Sono stati letti i valori che lo precedono.");
@@ -177,14 +175,13 @@ void PicchettoS::LeggiGriglia() {
     for (int n = 1; n <= 50; ++n) {
         const auto v =
             CentesimiDaTesto(CellaValorePicchetto(griglia_, n)->text().toStdString()).value_or(0);
-        p_.Condizioni.ValoriPicchetti[picchettoCorrente_][n] =
-            static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+        ValorePicchettoScritto(p_.Condizioni, picchettoCorrente_, n, v);
     }
 }
 
 void PicchettoS::Azzera() {
     editor_->Nascondi();
-    p_.Condizioni.ValoriPicchetti[picchettoCorrente_].fill(0);
+    AzzeraPicchetto(p_.Condizioni, picchettoCorrente_);
     MostraPicchetto();
     modificati_ = true;
 }
@@ -206,16 +203,14 @@ void PicchettoS::Chiusura() {
     chiusa_ = true;
     editor_->Nascondi();
     SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
-    auto& t = p_.Condizioni;
     if (!modificati_) {
-        t.ValoriPicchetti = lettiAllApertura_;
+        RipristinaPicchetti(p_.Condizioni, lettiAllApertura_);
         return;
     }
     LeggiGriglia();
-    rinumerazione_ = CompattaPicchetti(t.ValoriPicchetti);
-    RinumeraPicchetti(t.PicchettoRiga, *rinumerazione_);
+    rinumerazione_ = ConfermaPicchetti(p_.Condizioni);
     try {
-        SalvaPicchetti(p_.Percorso(FilePicchetti), t.ValoriPicchetti);
+        SalvaPicchetti(p_.Percorso(FilePicchetti), p_.Condizioni.ValoriPicchetti);
     } catch (const ErroreScrittura& e) {
         AvvisoSemplice(d_, "Picchetto non salvato:", "picchetto\\picchetto.txt non è stato scritto:", e.what());
     }

@@ -83,7 +83,7 @@ void GrigliaSemplice(QTableWidget* g) {
 PicchettoSomma::PicchettoSomma(FinestraPrincipale& f, QWidget* parent) : EditorCondizioni(f, Impostazioni(), parent) {
     setObjectName("PicchettoSomma");
     setWindowTitle("Somma + Somma Picchetto");
-    TabelleCondizioni& t = p_.Condizioni;
+    const TabelleCondizioni& t = p_.Condizioni;
     copia_ = RighePicchettoDaTabelle(t, t.CondAttiva[CondSommaPicchetto]);
 
     CostruisciGriglie();
@@ -111,7 +111,7 @@ PicchettoSomma::PicchettoSomma(FinestraPrincipale& f, QWidget* parent) : EditorC
     opzione2_[ultimoPicchettoScelto_]->setChecked(true);
 
     // The weight tables as the file holds them, over the ones in memory.
-    const auto esito = LeggiPicchetti(p_.Percorso(FilePicchetti), t.ValoriPicchetti);
+    const auto esito = PicchettiDalFile(p_.Condizioni, p_.Percorso(FilePicchetti));
     if (!esito.Errore.empty())
         AvvisoSemplice(f_.Messaggi(), "Picchetto danneggiato:", "picchetto\\picchetto.txt: " + esito.Errore,
                        "Sono stati letti i valori che lo precedono.");
@@ -189,7 +189,7 @@ void PicchettoSomma::CostruisciGriglie() {
     editor_->Salva = [this](int r, int c, const std::string& testo) {
         const auto v = CentesimiDaTesto(testo);
         if (!v || rigaCorrente_ < 1 || rigaCorrente_ > MaxRighePicchetto || !CellaIntervallo(r, c)) return false;
-        p_.Condizioni.IntervalliPicchetto[rigaCorrente_][Piano(r, c)] = static_cast<int32_t>(*v);
+        IntervalloPicchettoScritto(p_.Condizioni, rigaCorrente_, Piano(r, c), static_cast<int32_t>(*v));
         Modificato();
         return true;
     };
@@ -297,7 +297,7 @@ void PicchettoSomma::CostruisciFinestra() {
         c->installEventFilter(this);
         connect(c, &QComboBox::activated, this, [this, k](int indice) {
             if (ignoraLivelli_ || indice < 0 || rigaCorrente_ < 1) return;
-            p_.Condizioni.LivelliPicchetto[rigaCorrente_][k] = static_cast<uint8_t>(indice);
+            LivelloPicchettoScelto(p_.Condizioni, rigaCorrente_, k, static_cast<uint8_t>(indice));
             Modificato();
         });
         combRec_[k] = c;
@@ -627,7 +627,7 @@ bool PicchettoSomma::InputValidoRicalcolo() {
     AggiornaTabellePicchetto(p_.Condizioni, Griglia());
     if (!ControllaIntervalli()) return false;
     if (p_.Condizioni.NumRighePicchetto == 0) return false;
-    p_.Condizioni.CondAttiva[CondSommaPicchetto] = attivazioneRichiesta_ ? 1 : 0;
+    AttivazioneScelta(p_.Condizioni, CondSommaPicchetto, attivazioneRichiesta_);
     return true;
 }
 
@@ -641,9 +641,9 @@ bool PicchettoSomma::InputValido() {
 }
 
 void PicchettoSomma::NormalizzaEditore(TabelleCondizioni& t) {
-    t.CondAttiva[CondSommaPicchetto] = 0;
-    if (t.NumRighePicchetto > 0 && RigaHaIntervalli(t, 1))
-        t.CondAttiva[CondSommaPicchetto] = attivazioneRichiesta_ ? 1 : 0;
+    // In force only as asked, and only with a first row that holds a range.
+    AttivazioneScelta(t, CondSommaPicchetto,
+                      attivazioneRichiesta_ && t.NumRighePicchetto > 0 && RigaHaIntervalli(t, 1));
 }
 
 void PicchettoSomma::RipristinaCopiaFile() { RipristinaRighePicchetto(p_.Condizioni, copia_); }

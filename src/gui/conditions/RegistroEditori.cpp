@@ -21,7 +21,7 @@ bool RegistroEditori::Apri(const QString& finestra, int tipo) {
     Programma& p = f_.Stato();
     if (!AperturaPermessa(p)) return false;
     p.StopRicalcolo = 0;
-    if (tipo != TipoInvariato) p.Editori.TipoCondizione = tipo;
+    if (tipo != TipoInvariato) p.Editori.TipoScelto(tipo);
     // A copy: the window may register or replace commands while it is open.
     const std::function<void()> apri = it.value();
     apri();

@@ -24,6 +24,7 @@
 #include "core/program/ProcedureProgramma.h"
 #include "core/conditions/NatiStanchi.h"
 #include "core/conditions/SchedeCondizioni.h"
+#include "core/program/ProcedureFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
@@ -412,7 +413,7 @@ void RendimentoCondizioni::ComandoFile(int voce) {
         g.exec();
         if (p_.PercorsoScelto.empty()) return;
         nomeScheda_ = p_.PercorsoScelto;
-        p_.PercorsoScelto.clear();
+        NessunPercorsoScelto(p_);
         LeggiScheda();
         Titolo();
         schedaModificata_ = false;

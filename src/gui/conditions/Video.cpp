@@ -208,9 +208,7 @@ Video::Video(FinestraPrincipale& finestra, QWidget* parent) : QWidget(parent), f
     fc.setPixelSize(10);
     check1_->setFont(fc);
     connect(check1_, &QCheckBox::clicked, this, [this](bool spuntata) {
-        int32_t& modo = p_.Varie.ModoFinestraCondizioni;
-        if (spuntata) modo |= 1;
-        else modo &= ~1;
+        CondizioniSulSistemaScelte(p_.Varie, spuntata);
         f_.AbilitaVoce("Condizioni_4", spuntata);
         f_.AbilitaVoce("Statistiches", spuntata);
     });

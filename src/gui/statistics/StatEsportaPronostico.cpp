@@ -16,6 +16,7 @@
 #include "core/program/Programma.h"
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/CopiePronostico.h"
+#include "core/program/ProcedureFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/app/Geometria.h"
@@ -104,7 +105,7 @@ void MostraPronosticoSostituito(FinestraPrincipale& f) {
 }
 
 void ApriEsportaPronostico(FinestraPrincipale& f, int fonte) {
-    f.Stato().ParametroComune = fonte;
+    PassaParametro(f.Stato(), fonte);
     StatEsportaPronostico w(f.Stato(), RigheFonteEsportazione(f, fonte), QApplication::activeWindow());
     PrendiPosizione(&w, f.Stato().Impostazioni, SlotStatistiche);
     QObject::connect(&w, &StatEsportaPronostico::PronosticoSostituito, f.Finestra(), [&f] { MostraPronosticoSostituito(f); });
