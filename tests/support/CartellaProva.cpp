@@ -24,9 +24,11 @@ void CartellaProva::Scrivi(const std::string& relativo, const std::string& byte)
     f << byte;
 }
 
-std::string CartellaProva::Leggi(const std::string& relativo) const {
-    std::ifstream f(percorso_ / relativo, std::ios::binary);
+std::string LeggiByte(const fs::path& file) {
+    std::ifstream f(file, std::ios::binary);
     std::ostringstream ss;
     ss << f.rdbuf();
     return ss.str();
 }
+
+std::string CartellaProva::Leggi(const std::string& relativo) const { return LeggiByte(percorso_ / relativo); }

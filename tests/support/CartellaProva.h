@@ -20,3 +20,6 @@ public:
 private:
     std::filesystem::path percorso_;
 };
+
+// The bytes of a file ("" when it cannot be read).
+std::string LeggiByte(const std::filesystem::path& file);

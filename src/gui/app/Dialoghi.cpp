@@ -17,7 +17,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/program/ProcedureFinestre.h"
 #include "core/program/ProcedureStatoProgramma.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"

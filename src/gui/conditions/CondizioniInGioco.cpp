@@ -16,7 +16,7 @@
 #include "core/conditions/MappaCondizioni.h"
 #include "core/conditions/StatoCondizioni.h"
 #include "core/system/Pronostico.h"
-#include "core/program/ProcedureFinestre.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/program/Programma.h"
-#include "core/program/ProcedureFinestre.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"

@@ -21,7 +21,7 @@
 #include "gui/app/GrigliaFissa.h"
 #include "gui/conditions/PannelloStatistiche.h"
 #include "core/conditions/MappaCondizioni.h"
-#include "core/program/ProcedureFinestre.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "gui/conditions/RegistroEditori.h"
 #include "gui/app/TastoPremuto.h"
 

@@ -10,7 +10,7 @@
 #include "core/program/Programma.h"
 #include "core/conditions/SchedeCondizioni.h"
 #include "core/system/Pronostico.h"
-#include "core/program/ProcedureFinestre.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaElenco.h"

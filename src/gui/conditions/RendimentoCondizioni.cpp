@@ -24,7 +24,7 @@
 #include "core/program/ProcedureProgramma.h"
 #include "core/conditions/NatiStanchi.h"
 #include "core/conditions/SchedeCondizioni.h"
-#include "core/program/ProcedureFinestre.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "core/program/Programma.h"
-#include "core/program/ProcedureFinestre.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "core/app/TestoFile.h"
 #include "core/printing/EditorTaratura.h"
 #include "gui/app/Geometria.h"

@@ -19,7 +19,7 @@
 #include <unistd.h>
 
 #include "core/program/Programma.h"
-#include "core/program/ProcedureFinestre.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "core/printing/TestoStampa.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/printing/ProprietaStampante.h"

@@ -19,7 +19,6 @@
 #include "core/program/Attivazioni.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/CedolinaGiocata.h"
-#include "core/program/ProcedureFinestre.h"
 #include "core/program/ProcedureStatoProgramma.h"
 #include "core/program/ProcedureSistema.h"
 #include "core/system/EventiSistema.h"

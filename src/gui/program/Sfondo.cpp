@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "core/program/ProcedureFinestre.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
 #include "gui/app/Forum.h"

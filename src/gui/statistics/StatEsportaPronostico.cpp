@@ -16,7 +16,7 @@
 #include "core/program/Programma.h"
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/CopiePronostico.h"
-#include "core/program/ProcedureFinestre.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/app/Geometria.h"

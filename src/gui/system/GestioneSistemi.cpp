@@ -16,7 +16,7 @@
 #include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/program/PosizioniFinestre.h"
-#include "core/program/ProcedureFinestre.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "core/program/ProcedureProgramma.h"
 #include "core/system/ElencoSistemi.h"
 #include "core/system/EventiSistema.h"

@@ -19,7 +19,7 @@
 
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/Programma.h"
-#include "core/program/ProcedureFinestre.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "core/program/ProcedureStampa.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Pronostico.h"

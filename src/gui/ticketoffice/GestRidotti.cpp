@@ -22,7 +22,7 @@
 #include "core/program/ProcedureStampa.h"
 #include "core/app/TestoFile.h"
 #include "core/program/Azzeramenti.h"
-#include "core/program/ProcedureFinestre.h"
+#include "core/program/ProcedureStatoProgramma.h"
 #include "core/ticketoffice/RidottoNelSistema.h"
 #include "core/ticketoffice/SistemaAccantonato.h"
 #include "core/ticketoffice/TestoCedolina.h"

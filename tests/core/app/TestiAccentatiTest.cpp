@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/CartellaProva.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -160,13 +162,6 @@ struct Eccezione {
 };
 const std::vector<Eccezione> Eccezioni = {};
 
-std::string Leggi(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 }  // namespace
 
 TEST(TestiAccentati, IlControlloTrovaOgniFormaSenzaAccentoENonLaCongiunzione) {
@@ -209,7 +204,8 @@ TEST(TestiAccentati, OgniTestoDelProgrammaHaISuoiAccenti) {
             const std::string est = voce.path().extension().string();
             if (est != ".cpp" && est != ".h") continue;
             ++file;
-            for (Trovato& t : CercaInTesto(voce.path().lexically_relative(radice).generic_string(), Leggi(voce.path())))
+            for (Trovato& t :
+                 CercaInTesto(voce.path().lexically_relative(radice).generic_string(), LeggiByte(voce.path())))
                 trovati.push_back(std::move(t));
         }
     ASSERT_GT(file, 100) << radice;

@@ -16,7 +16,7 @@
 #include "core/misure/Livellazione.h"
 #include "core/program/ProcedureCondizioni.h"
 
-TEST(ModificheEditori, LeGuardieRimettonoCiòCheTrovano) {
+TEST(ModificheEditori, LeGuardieRimettonoQuelloCheTrovano) {
     TabelleCondizioni t;
     t.CondAttiva[40] = 2;  // whatever the flag held comes back, not a plain 0 or 1
     {
