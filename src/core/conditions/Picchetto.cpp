@@ -54,6 +54,11 @@ std::string TestoCentesimi(int64_t centesimi) {
     return negativo ? "-" + t : t;
 }
 
+int32_t CentesimiNeiLimiti(int64_t centesimi) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(centesimi, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 std::optional<int64_t> CentesimiDaTesto(const std::string& testo) {
     const std::string t = SenzaBlank(testo);
     size_t i = 0;
@@ -200,8 +205,7 @@ EsitoLetturaPicchetti PicchettiAllApertura(TabelleCondizioni& t, const std::file
 }
 
 void ValorePicchettoScritto(TabelleCondizioni& t, int tabella, int n, int64_t centesimi) {
-    t.ValoriPicchetti[static_cast<size_t>(tabella)][static_cast<size_t>(n)] =
-        static_cast<int32_t>(std::clamp<int64_t>(centesimi, INT32_MIN, INT32_MAX));
+    t.ValoriPicchetti[static_cast<size_t>(tabella)][static_cast<size_t>(n)] = CentesimiNeiLimiti(centesimi);
 }
 
 std::array<uint8_t, 11> ConfermaPicchetti(TabelleCondizioni& t) {

@@ -31,6 +31,10 @@ std::string NormalizzaDecimale(const std::string& testo);
 // "0,48", 0 -> "0".
 std::string TestoCentesimi(int64_t centesimi);
 
+// Hundredths read from a text, held within the 32-bit range of the tables
+// that keep them (weights and range bounds): a larger value stays at the bound.
+int32_t CentesimiNeiLimiti(int64_t centesimi);
+
 // The hundredths of a cell's text (comma or point as the decimal separator,
 // decimals beyond the second dropped, so "0,29" gives 29); nullopt when the
 // text does not read as a number.  An empty text reads as 0.

@@ -108,9 +108,10 @@ bool NomeRighePicchettoRiservato(const std::string& nome);
 
 // ---- The editor's changes of the tables ----------------------------------------------
 
-// A bound of row `riga`'s ranges as typed (`piano` as in IntervalliPicchetto).
-inline void IntervalloPicchettoScritto(TabelleCondizioni& t, int riga, int piano, int32_t centesimi) {
-    t.IntervalliPicchetto[static_cast<size_t>(riga)][static_cast<size_t>(piano)] = centesimi;
+// A bound of row `riga`'s ranges as typed (`piano` as in IntervalliPicchetto),
+// in hundredths (kept within the 32-bit range).
+inline void IntervalloPicchettoScritto(TabelleCondizioni& t, int riga, int piano, int64_t centesimi) {
+    t.IntervalliPicchetto[static_cast<size_t>(riga)][static_cast<size_t>(piano)] = CentesimiNeiLimiti(centesimi);
 }
 // The level of row `riga`'s recovery range k (1..5) chosen.
 inline void LivelloPicchettoScelto(TabelleCondizioni& t, int riga, int k, uint8_t livello) {

@@ -30,7 +30,8 @@ double AltezzaBarra(int64_t conteggio, int64_t massimo);
 uint32_t ColoreBarra(int v);
 
 // The value shown at row r, column c of the sum table at scroll position s
-// (0..65), or -1 for a cell the position leaves as it was (row 25 at 65).
+// (0..65), or -1 for a cell with no value at that position (row 25 at 65),
+// which the table shows empty.
 int ValoreTabellaSomma(int s, int r, int c);
 constexpr int MassimoScorrimentoSomma = 65;
 

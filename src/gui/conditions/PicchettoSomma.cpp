@@ -189,7 +189,7 @@ void PicchettoSomma::CostruisciGriglie() {
     editor_->Salva = [this](int r, int c, const std::string& testo) {
         const auto v = CentesimiDaTesto(testo);
         if (!v || rigaCorrente_ < 1 || rigaCorrente_ > MaxRighePicchetto || !CellaIntervallo(r, c)) return false;
-        IntervalloPicchettoScritto(p_.Condizioni, rigaCorrente_, Piano(r, c), static_cast<int32_t>(*v));
+        IntervalloPicchettoScritto(p_.Condizioni, rigaCorrente_, Piano(r, c), *v);
         Modificato();
         return true;
     };

@@ -522,10 +522,11 @@ void Video::MostraSomma() {
     const auto& conteggi = p_.Statistiche.DistribuzioneSomma[sommaMostrata_];
     for (int r = 0; r <= 25; ++r)
         for (int c = 0; c <= 6; ++c) {
+            // A cell without a value at this position is emptied, so that no
+            // value of the previous position stays beside the new ones.
             const int v = ValoreTabellaSomma(s, r, c);
-            if (v < 0) continue;
-            const int64_t n = v <= 240 ? conteggi[v] : 0;
-            ScriviCella(g, r, c, QString::fromStdString(TestoSommaGriglia(v, n)));
+            const int64_t n = v >= 0 && v <= 240 ? conteggi[v] : 0;
+            ScriviCella(g, r, c, v < 0 ? QString() : QString::fromStdString(TestoSommaGriglia(v, n)));
         }
     g->show();
 }

@@ -13,6 +13,7 @@
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/conditions/PuntiUguali.h"
 #include "core/conditions/QuadriAndOr.h"
+#include "core/conditions/RighePicchetto.h"
 #include "core/misure/Livellazione.h"
 #include "core/program/ProcedureCondizioni.h"
 
@@ -101,4 +102,29 @@ TEST(ModificheEditori, ValoriDigitatiNeiLimiti) {
     EXPECT_EQ(t.LivelliMescolatiMax[3], 1);
     EXPECT_EQ(t.LivelliMescolatiMin[3], 1);
     EXPECT_EQ(t.LivelliMin[3], 0);
+}
+
+// A bound of the weighted-sum ranges typed beyond 32 bits is held at the
+// bound, as a weight is, and never wraps into a value of the other sign.
+TEST(ModificheEditori, BordiDegliIntervalliPicchettoNeiLimiti) {
+    constexpr int64_t Massimo = std::numeric_limits<int32_t>::max();
+    constexpr int64_t Minimo = std::numeric_limits<int32_t>::min();
+    const struct {
+        int64_t digitato;
+        int32_t tenuto;
+    } casi[] = {
+        {15000, 15000},
+        {Massimo, Massimo},
+        {Massimo + 1, Massimo},
+        {int64_t{1} << 32, Massimo},
+        {99999999999999999, Massimo},  // fifteen digits and two decimals, the most a text reads as
+        {Minimo, Minimo},
+        {Minimo - 1, Minimo},
+        {-(int64_t{1} << 40), Minimo},
+    };
+    TabelleCondizioni t;
+    for (const auto& c : casi) {
+        IntervalloPicchettoScritto(t, 50, 19, c.digitato);
+        EXPECT_EQ(t.IntervalliPicchetto[50][19], c.tenuto) << c.digitato;
+    }
 }

@@ -456,6 +456,33 @@ TEST(CondizioniInGioco, TastoF5ELivelli) {
     EXPECT_TRUE(w.f.HaComando("CondProgramma_44"));
 }
 
+// The sum table at its last position has a value for rows 0..24 only: the
+// last row shows nothing, whatever position the bar comes from, and takes its
+// values again one step back.
+TEST(Video, InFondoAllaSommaLUltimaRigaEVuota) {
+    Finestra w(1000, 10);
+    ApriVideo(w.f);
+    auto* v = w.f.Area()->findChild<Video*>("video");
+    ASSERT_NE(v, nullptr);
+    v->ScegliFamiglia(3);
+    auto* scrol = v->findChild<QScrollBar*>("Scrol");
+    auto* somme = v->findChild<QTableWidget*>("MSFlex_33");
+    auto valore = [somme](int r, int c) { return somme->item(r, c)->text().section('=', 0, 0).trimmed(); };
+    for (int da : {0, 64}) {
+        scrol->setValue(da);
+        QTest::keyClick(scrol, Qt::Key_End);
+        ASSERT_EQ(scrol->value(), 65);
+        for (int c = 0; c < 7; ++c) {
+            EXPECT_EQ(somme->item(25, c)->text().toStdString(), "") << da << " " << c;
+            EXPECT_EQ(valore(24, c), QString::number(90 + 25 * c)) << da << " " << c;
+        }
+    }
+    // The bar's left arrow.
+    scrol->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    ASSERT_EQ(scrol->value(), 64);
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(valore(25, c), QString::number(89 + 25 * c)) << c;
+}
+
 // A right click on a grid opens the editor of the condition shown once it is
 // registered; before, it opens nothing; the family is drawn again either way.
 TEST(Video, ClicDestroApreLEditoreRegistrato) {
