@@ -30,6 +30,11 @@ struct ImpostazioniStampante {
     void ImpostaFormatoCarta(int16_t codice) { FormatoCarta = codice; }
 };
 
+// The signal that the forecast was replaced (a design adopted with "&Adatta al
+// pronostico", numbers copied into the forecast): the forecast window is
+// refreshed once when it is taken.
+inline constexpr const char* SegnalePronosticoSostituito = "1x";
+
 struct StatoStampa {
     // The print run in progress must stop: set by a printer or file failure
     // and by the callers' own pre-print checks.

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/printing/StatoStampa.h"
 #include "core/program/ProcedureSistema.h"
 #include "core/system/Pronostico.h"
 
 void PronosticoSostituito(Programma& p) {
-    p.Stampa.SegnaleFinestre = "1x";
+    p.Stampa.SegnaleFinestre = SegnalePronosticoSostituito;
     p.Sistema.ModoRielaborazione = 0;
     PronosticoRiscritto(p);
 }

@@ -24,12 +24,12 @@ bool ScegliRidottoCompatibile(StatoRidotti& ridotti, const StatoStampa& stampa, 
 }
 
 void RidottiImmediatiChiusi(StatoRidotti& ridotti, StatoStampa& stampa) {
-    if (stampa.SegnaleFinestre != SegnaleRidottoAdattato) stampa.AzzeraSegnale();
+    if (stampa.SegnaleFinestre != SegnalePronosticoSostituito) stampa.AzzeraSegnale();
     ridotti.Matrice.Libera();
 }
 
 bool RaccogliRidottoAdattato(StatoStampa& stampa) {
-    if (stampa.SegnaleFinestre != SegnaleRidottoAdattato) return false;
+    if (stampa.SegnaleFinestre != SegnalePronosticoSostituito) return false;
     stampa.AzzeraSegnale();
     return true;
 }
@@ -54,7 +54,7 @@ void RidottoAdottato(SistemaCorrente& s, StatoStampa& stampa, const Impostazione
     s.StatoNumeri = pronostico;
     s.NumFisse = fisse;
     s.ModoRielaborazione = 0;
-    stampa.SegnaleFinestre = SegnaleRidottoAdattato;
+    stampa.SegnaleFinestre = SegnalePronosticoSostituito;
 }
 
 void RidottoInStampa(SistemaCorrente& s, const ImpostazioneRidotto& impostazione, const PronosticoRidotto& pronostico,

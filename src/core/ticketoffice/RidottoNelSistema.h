@@ -13,10 +13,6 @@ struct SistemaCorrente;
 struct StatoRidotti;
 struct StatoStampa;
 
-// The signal of a design adopted ("&Adatta al pronostico"), which the
-// hook-up takes once to refresh the forecast window.
-inline constexpr const char* SegnaleRidottoAdattato = "1x";
-
 // The window's forecast changed: its fixed numbers go to the lookup, its key
 // ("N12F0") to the signal the chosen design is checked against.
 void PronosticoRidottiCambiato(StatoRidotti& ridotti, StatoStampa& stampa, int inGioco, int fisse);
