@@ -15,6 +15,7 @@
 
 #include "core/app/Avvisi.h"
 #include "core/app/Impostazioni.h"
+#include "core/app/ValoreProvvisorio.h"
 #include "core/misure/TabelleCondizioni.h"
 
 struct SistemaCorrente;
@@ -128,37 +129,18 @@ void RipristinaAttivazioni(TabelleCondizioni& t, std::span<const GenereCondizion
 
 // A condition's in-force flag as a recount or a window opened from the editor
 // needs it, for the guard's life; then the flag it had.
-class AttivazioneTemporanea {
+class AttivazioneTemporanea : ValoreProvvisorio<uint8_t> {
 public:
     AttivazioneTemporanea(TabelleCondizioni& t, int id, uint8_t attiva)
-        : t_(t), id_(static_cast<size_t>(id)), prima_(t.CondAttiva[id_]) {
-        t_.CondAttiva[id_] = attiva;
-    }
-    ~AttivazioneTemporanea() { t_.CondAttiva[id_] = prima_; }
-    AttivazioneTemporanea(const AttivazioneTemporanea&) = delete;
-    AttivazioneTemporanea& operator=(const AttivazioneTemporanea&) = delete;
-
-private:
-    TabelleCondizioni& t_;
-    size_t id_;
-    uint8_t prima_;
+        : ValoreProvvisorio(t.CondAttiva[static_cast<size_t>(id)], attiva) {}
 };
 
 // While an editor's immediate recount develops, the immediate calculation is
 // held off, so that nothing the run does starts a recount of its own; when the
 // development ends it is back as it was.
-class CalcoloImmediatoSospeso {
+class CalcoloImmediatoSospeso : ValoreProvvisorio<uint8_t> {
 public:
-    explicit CalcoloImmediatoSospeso(ImpostazioniVarie& v) : v_(v), prima_(v.CalcoloImmediato) {
-        v_.CalcoloImmediato = 0;
-    }
-    ~CalcoloImmediatoSospeso() { v_.CalcoloImmediato = prima_; }
-    CalcoloImmediatoSospeso(const CalcoloImmediatoSospeso&) = delete;
-    CalcoloImmediatoSospeso& operator=(const CalcoloImmediatoSospeso&) = delete;
-
-private:
-    ImpostazioniVarie& v_;
-    uint8_t prima_;
+    explicit CalcoloImmediatoSospeso(ImpostazioniVarie& v) : ValoreProvvisorio(v.CalcoloImmediato, 0) {}
 };
 
 // "Visualizza le condizioni del sistema elaborato:" ticked or cleared: the

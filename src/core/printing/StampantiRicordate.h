@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/app/Impostazioni.h"
+#include "core/app/ValoreProvvisorio.h"
 
 enum class StampanteRicordata { Tabulato, Schedine };
 
@@ -25,16 +26,8 @@ inline void ProponiStampante(ImpostazioniShell& imp, StampanteRicordata quale, c
 // Slips print on the slip printer, from the page preview too, which makes the
 // listing printer current: for the time of one print the listing printer is
 // the slip printer, and the one before it comes back afterwards.
-class StampanteTabulatoPrestata {
+class StampanteTabulatoPrestata : ValoreProvvisorio<std::string> {
 public:
-    explicit StampanteTabulatoPrestata(ImpostazioniShell& imp) : imp_(imp), salvata_(imp.StampanteTabulato) {
-        imp_.StampanteTabulato = imp_.StampanteSchedine;
-    }
-    ~StampanteTabulatoPrestata() { imp_.StampanteTabulato = std::move(salvata_); }
-    StampanteTabulatoPrestata(const StampanteTabulatoPrestata&) = delete;
-    StampanteTabulatoPrestata& operator=(const StampanteTabulatoPrestata&) = delete;
-
-private:
-    ImpostazioniShell& imp_;
-    std::string salvata_;
+    explicit StampanteTabulatoPrestata(ImpostazioniShell& imp)
+        : ValoreProvvisorio(imp.StampanteTabulato, imp.StampanteSchedine) {}
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/app/ValoreProvvisorio.h"
 #include "core/printing/PagineStampanti.h"
 
 // Printer settings in the printers' device-mode codes: orientation 1 portrait,
@@ -91,18 +92,10 @@ struct StatoStampa {
 // The coupon windows' signal for the time of one print ("Cedolina": a coupon
 // awaits printing; "Piramide": no decorated coupon), the one before it back
 // afterwards, whatever the print said.
-class SegnaleDiStampa {
+class SegnaleDiStampa : ValoreProvvisorio<std::string> {
 public:
-    SegnaleDiStampa(StatoStampa& stampa, std::string segnale) : stampa_(stampa), salvato_(stampa.SegnaleFinestre) {
-        stampa_.SegnaleFinestre = std::move(segnale);
-    }
-    ~SegnaleDiStampa() { stampa_.SegnaleFinestre = std::move(salvato_); }
-    SegnaleDiStampa(const SegnaleDiStampa&) = delete;
-    SegnaleDiStampa& operator=(const SegnaleDiStampa&) = delete;
-
-private:
-    StatoStampa& stampa_;
-    std::string salvato_;
+    SegnaleDiStampa(StatoStampa& stampa, std::string segnale)
+        : ValoreProvvisorio(stampa.SegnaleFinestre, std::move(segnale)) {}
 };
 
 // The name of the built-in printer that writes a PDF file.

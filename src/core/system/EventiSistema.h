@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/app/Impostazioni.h"
+#include "core/app/ValoreProvvisorio.h"
 #include "core/system/SistemaCorrente.h"
 
 // A load or save of columns runs until its cancel button is pressed: the
@@ -54,18 +55,9 @@ bool SalvaSistemaConNome(SistemaCorrente& s, const std::string& nome, const std:
 
 // While it lives a system is saved with its columns whatever
 // SalvaColonneConSistema says; the option comes back when it ends.
-class SalvataggioConLeColonne {
+class SalvataggioConLeColonne : ValoreProvvisorio<int32_t> {
 public:
-    explicit SalvataggioConLeColonne(ImpostazioniVarie& v) : v_(v), prima_(v.SalvaColonneConSistema) {
-        v_.SalvaColonneConSistema = 1;
-    }
-    ~SalvataggioConLeColonne() { v_.SalvaColonneConSistema = prima_; }
-    SalvataggioConLeColonne(const SalvataggioConLeColonne&) = delete;
-    SalvataggioConLeColonne& operator=(const SalvataggioConLeColonne&) = delete;
-
-private:
-    ImpostazioniVarie& v_;
-    int32_t prima_;
+    explicit SalvataggioConLeColonne(ImpostazioniVarie& v) : ValoreProvvisorio(v.SalvaColonneConSistema, 1) {}
 };
 
 // Saves the system with its columns (`salva`, under SalvataggioConLeColonne);
@@ -76,16 +68,7 @@ bool SalvaSistemaConLeColonne(SistemaCorrente& s, ImpostazioniVarie& v, const st
 // While it lives the system counts `colonne` reduced columns, for a window
 // that works on NumColonneRidotte (the shares of a crossword schema); the
 // count comes back when it ends.
-class ColonneRidotteProvvisorie {
+class ColonneRidotteProvvisorie : ValoreProvvisorio<int32_t> {
 public:
-    ColonneRidotteProvvisorie(SistemaCorrente& s, int32_t colonne) : s_(s), prima_(s.NumColonneRidotte) {
-        s_.NumColonneRidotte = colonne;
-    }
-    ~ColonneRidotteProvvisorie() { s_.NumColonneRidotte = prima_; }
-    ColonneRidotteProvvisorie(const ColonneRidotteProvvisorie&) = delete;
-    ColonneRidotteProvvisorie& operator=(const ColonneRidotteProvvisorie&) = delete;
-
-private:
-    SistemaCorrente& s_;
-    int32_t prima_;
+    ColonneRidotteProvvisorie(SistemaCorrente& s, int32_t colonne) : ValoreProvvisorio(s.NumColonneRidotte, colonne) {}
 };
