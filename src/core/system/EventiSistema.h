@@ -37,9 +37,13 @@ inline void NumeroTrascinato(SistemaCorrente& s, int n, int32_t stato) {
     s.SistemaModificato = true;
 }
 
-// Extra number e (1..12) chosen or dropped.
+// Extra number e (1..12) chosen or dropped by the user.  The extra numbers
+// are saved with the system, so the change marks it modified (the exit and
+// "Nuovo" then ask to save it); the developed result stays and no recount
+// starts.
 inline void EuroNumeroScelto(SistemaCorrente& s, int e, bool scelto) {
     s.StatoEuroNumeri[static_cast<size_t>(e)] = scelto ? 1 : 0;
+    s.SistemaModificato = true;
 }
 
 // Puts every number of a group in play (numbers outside 1..50 are passed

@@ -121,3 +121,49 @@ TEST(StradaPrincipale, SviluppaCambiaSalvaRiapriImporta) {
     ASSERT_EQ(s.NumColonneFinali, 3);
     EXPECT_EQ(s.Colonne(3, 5), 15);
 }
+
+// An EuroNumero chosen or dropped in the forecast window, by click or key, is
+// a change of the system: the exit asks to save it.  Opening a saved system
+// or starting a new one changes nothing of the user's.
+TEST(StradaPrincipale, UnEuroNumeroCambiatoFaChiedereDiSalvareAllUscita) {
+    Strada t;
+    SistemaCorrente& s = t.p.Sistema;
+    t.p.Impostazioni.PosizioniFinestre[21] = 1;
+    auto* euro = t.pronostico->findChild<QTableWidget*>("MSFlEuroNumP");
+    ASSERT_NE(euro, nullptr);
+    // "Esci" answered "Annulla": true when the program asked about `nome` and stayed open.
+    auto esciAnnullando = [&t](const std::string& nome) {
+        t.d.chieste.clear();
+        t.d.risposte = {RispostaAnnulla};
+        const bool chiusa = t.f.close();
+        return !chiusa && t.f.isVisible() && t.d.chieste.size() == 1 &&
+               t.d.chieste[0].Righe[2] == "Salvare il sistema?  " + nome + ".cna";
+    };
+    EXPECT_FALSE(s.SistemaModificato);
+
+    QTest::mouseClick(euro->viewport(), Qt::LeftButton, {}, euro->visualRect(euro->model()->index(0, 2)).center());
+    ASSERT_EQ(s.StatoEuroNumeri[3], 1);
+    EXPECT_TRUE(s.SistemaModificato);
+    ASSERT_TRUE(esciAnnullando("quv0"));
+
+    t.Salva("euro");
+    t.Apri("euro");
+    EXPECT_EQ(s.NomeSistema, "euro");
+    EXPECT_EQ(s.StatoEuroNumeri[3], 1);
+    EXPECT_FALSE(s.SistemaModificato);
+
+    euro->setCurrentCell(0, 3);
+    QTest::keyClick(euro, Qt::Key_Space);
+    ASSERT_EQ(s.StatoEuroNumeri[4], 1);
+    EXPECT_TRUE(s.SistemaModificato);
+    ASSERT_TRUE(esciAnnullando("euro"));
+
+    // "No" to the save question of "Nuovo": the new system has nothing to
+    // save, and the exit asks nothing.
+    t.d.risposte = {RispostaNo};
+    t.f.Esegui("MenuFile_1");
+    EXPECT_FALSE(s.SistemaModificato);
+    t.d.chieste.clear();
+    EXPECT_TRUE(t.f.close());
+    EXPECT_TRUE(t.d.chieste.empty());
+}
