@@ -52,10 +52,12 @@ bool GruppoInGioco(SistemaCorrente& s, const std::vector<int>& gruppo);
 
 // "Salva con nome": the system takes `nome` while `conferma` asks whether a
 // saved system of that name is replaced; confirmed, the columns count as not
-// yet in their file (they are written with it) and `salva` runs; refused, the
-// old name comes back.  Returns whether `salva` ran.
+// yet in their file (they are written with it) and `salva` runs.  A refused
+// replacement or a failed save gives the system back its old name and
+// developed mark: nothing was saved under the new name.  Returns whether the
+// system was saved under `nome`.
 bool SalvaSistemaConNome(SistemaCorrente& s, const std::string& nome, const std::function<bool()>& conferma,
-                         const std::function<void()>& salva);
+                         const std::function<bool()>& salva);
 
 // While it lives a system is saved with its columns whatever
 // SalvaColonneConSistema says; the option comes back when it ends.
