@@ -9,16 +9,17 @@ bool GruppoInGioco(SistemaCorrente& s, const std::vector<int>& gruppo) {
 }
 
 bool SalvaSistemaConNome(SistemaCorrente& s, const std::string& nome, const std::function<bool()>& conferma,
-                         const std::function<void()>& salva) {
+                         const std::function<bool()>& salva) {
     const std::string vecchio = s.NomeSistema;
+    const bool sviluppato = s.SistemaSviluppato;
     s.NomeSistema = nome;
-    if (!conferma()) {
-        s.NomeSistema = vecchio;
-        return false;
+    if (conferma()) {
+        s.SistemaSviluppato = true;
+        if (salva()) return true;
     }
-    s.SistemaSviluppato = true;
-    salva();
-    return true;
+    s.NomeSistema = vecchio;
+    s.SistemaSviluppato = sviluppato;
+    return false;
 }
 
 bool SalvaSistemaConLeColonne(SistemaCorrente& s, ImpostazioniVarie& v, const std::function<bool()>& salva) {

@@ -37,9 +37,13 @@ inline void NumeroTrascinato(SistemaCorrente& s, int n, int32_t stato) {
     s.SistemaModificato = true;
 }
 
-// Extra number e (1..12) chosen or dropped.
+// Extra number e (1..12) chosen or dropped by the user.  The extra numbers
+// are saved with the system, so the change marks it modified (the exit and
+// "Nuovo" then ask to save it); the developed result stays and no recount
+// starts.
 inline void EuroNumeroScelto(SistemaCorrente& s, int e, bool scelto) {
     s.StatoEuroNumeri[static_cast<size_t>(e)] = scelto ? 1 : 0;
+    s.SistemaModificato = true;
 }
 
 // Puts every number of a group in play (numbers outside 1..50 are passed
@@ -48,10 +52,12 @@ bool GruppoInGioco(SistemaCorrente& s, const std::vector<int>& gruppo);
 
 // "Salva con nome": the system takes `nome` while `conferma` asks whether a
 // saved system of that name is replaced; confirmed, the columns count as not
-// yet in their file (they are written with it) and `salva` runs; refused, the
-// old name comes back.  Returns whether `salva` ran.
+// yet in their file (they are written with it) and `salva` runs.  A refused
+// replacement or a failed save gives the system back its old name and
+// developed mark: nothing was saved under the new name.  Returns whether the
+// system was saved under `nome`.
 bool SalvaSistemaConNome(SistemaCorrente& s, const std::string& nome, const std::function<bool()>& conferma,
-                         const std::function<void()>& salva);
+                         const std::function<bool()>& salva);
 
 // While it lives a system is saved with its columns whatever
 // SalvaColonneConSistema says; the option comes back when it ends.

@@ -640,8 +640,9 @@ void Quintastella::SalvaColNome() {
     }
     if (nome.empty()) return;
     if (nome == vecchio && !s.SistemaModificato && SistemaSulDisco()) return;
+    // A save that failed (and said so) leaves the captions on the old name.
     if (SalvaSistemaConNome(
-            p_.Sistema, nome, [this] { return ConfermaSostituzione(); }, [this] { Servizi.SalvaSistema(); }))
+            p_.Sistema, nome, [this] { return ConfermaSostituzione(); }, [this] { return Servizi.SalvaSistema(); }))
         CapitoloNome();
 }
 

@@ -22,7 +22,10 @@ TEST(EventiSistema, SalvaConNomeRendeIlVecchioNomeSeLaSostituzioneERifiutata) {
     s.NomeSistema = "vecchio";
     std::string nomeAllaDomanda;
     int salvataggi = 0;
-    auto salva = [&] { ++salvataggi; };
+    auto salva = [&] {
+        ++salvataggi;
+        return true;
+    };
     EXPECT_FALSE(SalvaSistemaConNome(
         s, "nuovo",
         [&] {
@@ -37,9 +40,30 @@ TEST(EventiSistema, SalvaConNomeRendeIlVecchioNomeSeLaSostituzioneERifiutata) {
 
     bool sviluppatoAlSalvataggio = false;
     EXPECT_TRUE(SalvaSistemaConNome(
-        s, "nuovo", [] { return true; }, [&] { sviluppatoAlSalvataggio = s.SistemaSviluppato; }));
+        s, "nuovo", [] { return true; },
+        [&] {
+            sviluppatoAlSalvataggio = s.SistemaSviluppato;
+            return true;
+        }));
     EXPECT_EQ(s.NomeSistema, "nuovo");
     EXPECT_TRUE(sviluppatoAlSalvataggio);  // the columns are written with the system
+}
+
+// A save that fails leaves the system as it was: its old name, and not
+// counted as developed when it was not.
+TEST(EventiSistema, SalvaConNomeFallitoRendeIlVecchioNome) {
+    SistemaCorrente s;
+    s.NomeSistema = "vecchio";
+    std::string nomeAlSalvataggio;
+    EXPECT_FALSE(SalvaSistemaConNome(
+        s, "nuovo", [] { return true; },
+        [&] {
+            nomeAlSalvataggio = s.NomeSistema;
+            return false;
+        }));
+    EXPECT_EQ(nomeAlSalvataggio, "nuovo");  // the save was tried under the new name
+    EXPECT_EQ(s.NomeSistema, "vecchio");
+    EXPECT_FALSE(s.SistemaSviluppato);
 }
 
 TEST(EventiSistema, IlSalvataggioConLeColonneRendeLOpzioneESegnaLeColonneSoloSeRiesce) {

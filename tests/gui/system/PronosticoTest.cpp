@@ -141,7 +141,9 @@ TEST(PronosticoFinestra, StrisciaDegliEuroNumeri) {
     QSignalSpy comandi(t.f.get(), &Pronostico::ComandiColonne);
     QTableWidget* e = t.Euro();
     auto clic = [&](int c) { QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, e->visualRect(e->model()->index(0, c)).center()); };
+    EXPECT_FALSE(t.p.Sistema.SistemaModificato);
     clic(2);
+    EXPECT_TRUE(t.p.Sistema.SistemaModificato);  // an extra number is part of what is saved
     clic(4);
     EXPECT_EQ(t.p.Sistema.StatoEuroNumeri[3], 1);
     EXPECT_EQ(t.p.Sistema.StatoEuroNumeri[5], 1);
@@ -152,11 +154,12 @@ TEST(PronosticoFinestra, StrisciaDegliEuroNumeri) {
     EXPECT_EQ(t.p.Sistema.StatoEuroNumeri[5], 0);
     ASSERT_EQ(comandi.count(), 1);
     EXPECT_FALSE(comandi.at(0).at(0).toBool());
-    EXPECT_FALSE(t.p.Sistema.SistemaModificato);
     // A key toggles the current cell and moves on, from the twelfth to the first.
+    t.p.Sistema.SistemaModificato = false;
     e->setCurrentCell(0, 11);
     QTest::keyClick(e, Qt::Key_A);
     EXPECT_EQ(t.p.Sistema.StatoEuroNumeri[12], 1);
+    EXPECT_TRUE(t.p.Sistema.SistemaModificato);
     EXPECT_EQ(e->currentColumn(), 0);
 }
 

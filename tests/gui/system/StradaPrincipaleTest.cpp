@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "core/app/TestoFile.h"
 #include "core/program/ProcedureFileSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/TestoColonne.h"
@@ -120,4 +122,96 @@ TEST(StradaPrincipale, SviluppaCambiaSalvaRiapriImporta) {
     EXPECT_EQ(s.NomeSistema, "importato");
     ASSERT_EQ(s.NumColonneFinali, 3);
     EXPECT_EQ(s.Colonne(3, 5), 15);
+}
+
+// An EuroNumero chosen or dropped in the forecast window, by click or key, is
+// a change of the system: the exit asks to save it.  Opening a saved system
+// or starting a new one changes nothing of the user's.
+TEST(StradaPrincipale, UnEuroNumeroCambiatoFaChiedereDiSalvareAllUscita) {
+    Strada t;
+    SistemaCorrente& s = t.p.Sistema;
+    t.p.Impostazioni.PosizioniFinestre[21] = 1;
+    auto* euro = t.pronostico->findChild<QTableWidget*>("MSFlEuroNumP");
+    ASSERT_NE(euro, nullptr);
+    // "Esci" answered "Annulla": true when the program asked about `nome` and stayed open.
+    auto esciAnnullando = [&t](const std::string& nome) {
+        t.d.chieste.clear();
+        t.d.risposte = {RispostaAnnulla};
+        const bool chiusa = t.f.close();
+        return !chiusa && t.f.isVisible() && t.d.chieste.size() == 1 &&
+               t.d.chieste[0].Righe[2] == "Salvare il sistema?  " + nome + ".cna";
+    };
+    EXPECT_FALSE(s.SistemaModificato);
+
+    QTest::mouseClick(euro->viewport(), Qt::LeftButton, {}, euro->visualRect(euro->model()->index(0, 2)).center());
+    ASSERT_EQ(s.StatoEuroNumeri[3], 1);
+    EXPECT_TRUE(s.SistemaModificato);
+    ASSERT_TRUE(esciAnnullando("quv0"));
+
+    t.Salva("euro");
+    t.Apri("euro");
+    EXPECT_EQ(s.NomeSistema, "euro");
+    EXPECT_EQ(s.StatoEuroNumeri[3], 1);
+    EXPECT_FALSE(s.SistemaModificato);
+
+    euro->setCurrentCell(0, 3);
+    QTest::keyClick(euro, Qt::Key_Space);
+    ASSERT_EQ(s.StatoEuroNumeri[4], 1);
+    EXPECT_TRUE(s.SistemaModificato);
+    ASSERT_TRUE(esciAnnullando("euro"));
+
+    // "No" to the save question of "Nuovo": the new system has nothing to
+    // save, and the exit asks nothing.
+    t.d.risposte = {RispostaNo};
+    t.f.Esegui("MenuFile_1");
+    EXPECT_FALSE(s.SistemaModificato);
+    t.d.chieste.clear();
+    EXPECT_TRUE(t.f.close());
+    EXPECT_TRUE(t.d.chieste.empty());
+}
+
+// A "Salva col nome" whose file cannot be written leaves the system under
+// the name it had: in the state, the captions and the participants sheet.
+TEST(StradaPrincipale, UnSalvaColNomeFallitoTieneIlVecchioNome) {
+    Strada t;
+    SistemaCorrente& s = t.p.Sistema;
+    t.Salva("vecchio");
+    ASSERT_EQ(s.NomeSistema, "vecchio");
+    const std::string salvato = t.c.Leggi("quv/vecchio.sse");
+    const std::string titolo = t.f.windowTitle().toStdString(), capitolo = t.pronostico->windowTitle().toStdString();
+    EXPECT_EQ(titolo, "Programma del Quintastella   ...Nome sistema = vecchio.cna");
+    EXPECT_EQ(capitolo, "Pronostico   ...Nome sistema = vecchio.cna");
+    t.p.Varie.CalcoloImmediato = 0;
+    auto* griglia = t.pronostico->findChild<QTableWidget*>("MSFlexGrid3");
+    QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {},
+                      griglia->visualRect(griglia->model()->index(0, 6)).center());
+    ASSERT_EQ(s.StatoNumeri[7], NumeroInGioco);
+    ASSERT_TRUE(s.SistemaModificato);
+
+    // A folder where the new file is written: the write fails, for root too.
+    fs::create_directories(PercorsoAccanto(t.c / "quv/nuovo.sse") / "occupato");
+    t.d.chieste.clear();
+    t.Salva("nuovo");
+    ASSERT_FALSE(t.d.chieste.empty());
+    EXPECT_EQ(t.d.chieste.back().Titolo, "Errore:");
+    EXPECT_EQ(t.d.chieste.back().Righe[0], "Il sistema nuovo non è stato salvato:");
+    EXPECT_EQ(s.NomeSistema, "vecchio");
+    EXPECT_TRUE(s.SistemaModificato);
+    EXPECT_EQ(t.f.windowTitle().toStdString(), titolo);
+    EXPECT_EQ(t.pronostico->windowTitle().toStdString(), capitolo);
+
+    QString scheda;
+    QuandoAperta("DatiClienti", [&scheda](QWidget* w) {
+        scheda = w->findChild<QComboBox*>("DataSchede")->currentText();
+        w->close();
+    });
+    t.f.Esegui("Ricevitori_4");
+    EXPECT_EQ(scheda.toStdString(), "vecchio.sse");
+    EXPECT_FALSE(fs::exists(t.c / "quv/nuovo.par"));
+    ASSERT_EQ(s.NomeSistema, "vecchio");  // under a name never saved "Salva" would ask for a name
+
+    // "Salva" then writes the changed system under its old name.
+    t.f.Esegui("MenuFile_4");
+    EXPECT_FALSE(s.SistemaModificato);
+    EXPECT_TRUE(t.c.Leggi("quv/vecchio.sse") != salvato);
 }
