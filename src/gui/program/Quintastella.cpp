@@ -521,6 +521,9 @@ bool Quintastella::Avvia(const std::function<bool(int32_t)>& prova) {
     AbilitaCondizioniSulSistema(modo == 1 || modo == 3);
     CapitoloNome();
     setEnabled(true);
+    // A folder that cannot be written is told once, before anything fails on it.
+    if (p_.CartellaNonScrivibile != 0)
+        domande_.Avviso(MessaggioCartellaNonScrivibile(p_.Cartella, p_.CartellaNonScrivibile));
     // Damaged lines of the archive were skipped while its statistics were
     // built; the user hears of them once the program is ready.
     if (p_.Archivio.Anomalie.Totale > 0) domande_.Avviso(MessaggioAnomalie(p_.Archivio.Anomalie));
