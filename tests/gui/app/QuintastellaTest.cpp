@@ -113,6 +113,7 @@ TEST(Quintastella, LaCartellaNonScrivibileEDettaAllAvvioEF5DiceIlPerche) {
     EXPECT_EQ(d.chieste[1].Righe,
               (std::array<std::string, 4>{"Impossibile scrivere il file", (cartella / "quv/quv.quv").string() + ":",
                                           "cartella inesistente.", "Elaborazione interrotta."}));
+    EXPECT_TRUE(d.chieste[1].Errore);
     EXPECT_EQ(p.Sistema.NumColonneFinali, 0);
 }
 
