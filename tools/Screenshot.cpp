@@ -22,8 +22,10 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <filesystem>
 
+#include "core/development/FileLavoro.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
 #include "core/system/SistemaRisultato.h"
@@ -258,6 +260,14 @@ int main(int argc, char** argv) {
         Messaggio m;
         MessaggioImpostazioniErrate(errate, m);
         FotografaAvviso(&principale, "Avviso_impostazioni_danneggiate", m);
+    }
+    // The start-up notice of a data folder that cannot be written, and the
+    // development that then cannot make its work file: failures, with the error picture.
+    {
+        const std::filesystem::path dati = "/home/utente/.local/share/quintastella";
+        FotografaAvviso(&principale, "Avviso_cartella_non_scrivibile", MessaggioCartellaNonScrivibile(dati, EACCES));
+        FotografaAvviso(&principale, "Avviso_sviluppo_file_non_scritto",
+                        MessaggioFileDiLavoro(GuastoDaErrno(EACCES, dati / "quv/quv.quv", OperazioneFile::Apertura)));
     }
 
     // The forecast window with a sample forecast.

@@ -39,6 +39,11 @@ struct Messaggio {
     // A question that overwrites or deletes: Enter (the focus) is on the
     // button that refuses ("No" or "Annulla"), so a stray Enter loses nothing.
     bool FuocoSulRifiuto = false;
+    // The message reports a failure: what was asked did not happen because a
+    // file, the disk, a printer or the memory failed, or an unexpected error
+    // stopped it.  The dialog shows the error picture where the mode would
+    // show the question mark; the mode's other pictures stay.
+    bool Errore = false;
 };
 
 // A plain message box (the print engines' error boxes and questions): an
@@ -70,6 +75,7 @@ inline int Domande::MostraCasella(const Casella& c) {
     m.Modo = c.Pulsanti == PulsantiCasella::Ok ? ModoAvvisoOk : ModoAvvisoSiNo;
     m.Titolo = c.Titolo;
     m.FuocoSulRifiuto = c.FuocoSulRifiuto;
+    m.Errore = c.Icona == IconaCasella::Critica;
     std::size_t inizio = 0;
     for (std::size_t riga = 0; riga < m.Righe.size() && inizio <= c.Testo.size(); ++riga) {
         const std::size_t fine = c.Testo.find('\n', inizio);
@@ -103,6 +109,13 @@ inline Messaggio NuovoMessaggio(int modo, std::string titolo, std::array<std::st
     return m;
 }
 
+// The plain notice of a failure: mode 113, with the error picture.
+inline Messaggio NuovoErrore(std::string titolo, std::array<std::string, 4> righe) {
+    Messaggio m = NuovoMessaggio(ModoAvvisoOk, std::move(titolo), std::move(righe));
+    m.Errore = true;
+    return m;
+}
+
 // Shortcut for the plain notice: mode 113, lines 2 and 3.
 inline int AvvisoSemplice(Domande& d, const std::string& titolo, const std::string& riga2,
                           const std::string& riga3 = "", int modo = ModoAvvisoOk) {
@@ -112,4 +125,10 @@ inline int AvvisoSemplice(Domande& d, const std::string& titolo, const std::stri
     m.Righe[1] = riga2;
     m.Righe[2] = riga3;
     return d.Avviso(m);
+}
+
+// The plain notice of a failure, lines 2 and 3, with the error picture.
+inline int AvvisoErrore(Domande& d, const std::string& titolo, const std::string& riga2,
+                        const std::string& riga3 = "") {
+    return d.Avviso(NuovoErrore(titolo, {"", riga2, riga3, ""}));
 }

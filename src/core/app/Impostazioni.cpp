@@ -251,6 +251,7 @@ bool MessaggioImpostazioniErrate(const RigheImpostazioniErrate& e, Messaggio& m)
     m = Messaggio{};
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Impostazioni danneggiate:";
+    m.Errore = true;
     m.Righe[0] = "File nebu/varie.csv";
     std::string righe;
     if (!e.Errate.empty()) righe = "righe errate " + ElencoRighe(e.Errate);

@@ -160,6 +160,17 @@ std::string MotivoErrore(const std::error_code& codice) {
     return "errore di sistema " + std::to_string(codice.value());
 }
 
+int ProvaScrittura(const std::filesystem::path& cartella) {
+    // A "~" name: one left by a crash goes with the temporary files at the next start.
+    const std::filesystem::path prova = cartella / "~prova.scrittura";
+    FILE* f = std::fopen(prova.c_str(), "wb");
+    if (!f) return errno ? errno : EIO;
+    std::fclose(f);
+    std::error_code ec;
+    std::filesystem::remove(prova, ec);
+    return 0;
+}
+
 std::filesystem::path PercorsoAccanto(const std::filesystem::path& file) {
     return file.parent_path() / ("~" + file.filename().string() + ".nuovo");
 }

@@ -57,6 +57,11 @@ struct ErroreScrittura : std::runtime_error {
 std::string MotivoErrore(int codiceErrno);
 std::string MotivoErrore(const std::error_code& codice);
 
+// Whether a file can be made in `cartella`: 0 when a trial file could be
+// created there (and removed again), else the error number of the attempt.
+// Tried, not read from the permission bits, which the super-user ignores.
+int ProvaScrittura(const std::filesystem::path& cartella);
+
 // Reads a whole file as raw bytes; false when it cannot be opened.
 bool LeggiByteFile(const std::filesystem::path& file, std::string& byte);
 

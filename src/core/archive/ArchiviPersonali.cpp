@@ -142,7 +142,7 @@ std::string SalvaMioArchivio(const fs::path& cartella, Domande& d, const std::st
     }
     const std::string errore = SalvaArchivioPersonale(cartella, nome, righe, segnate);
     if (!errore.empty()) {
-        AvvisoSemplice(d, "Errore:", "Archivio personale non salvato:", errore);
+        AvvisoErrore(d, "Errore:", "Archivio personale non salvato:", errore);
         return "";
     }
     return nome;

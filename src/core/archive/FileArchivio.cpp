@@ -13,6 +13,7 @@ Messaggio MessaggioAnomalie(const AnomalieArchivio& a) {
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Archivio danneggiato:";
+    m.Errore = true;
     m.Righe[0] = "Righe danneggiate in " + a.File + ": " + std::to_string(a.Totale);
     if (!a.Righe.empty()) m.Righe[1] = "Riga " + std::to_string(a.Righe[0].Riga) + ": " + a.Righe[0].Motivo;
     if (a.Righe.size() > 1) m.Righe[2] = "Riga " + std::to_string(a.Righe[1].Riga) + ": " + a.Righe[1].Motivo;

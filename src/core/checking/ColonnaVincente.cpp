@@ -23,6 +23,7 @@ std::optional<Messaggio> LeggiColonnaVincente(const std::filesystem::path& carte
     } catch (const ErroreLettura& e) {
         Messaggio m;
         m.Titolo = "Colonna vincente:";
+        m.Errore = true;
         m.Righe = {"Il file " + std::string(FileColonnaVincente) + " è danneggiato:",
                    "riga " + std::to_string(e.Riga) + ": " + e.Motivo, "I segni seguenti restano come erano.", ""};
         errore = m;

@@ -59,6 +59,7 @@ private:
 Messaggio ArchivioMancante() {
     Messaggio m;
     m.Titolo = "Archivio colonne vincenti mancante:";
+    m.Errore = true;
     m.Righe = {"L'archivio delle colonne vincenti non", "esiste o è stato manomesso reinstallare il",
                "programma, o scaricare da", "internet l'archivio delle colonne vincenti."};
     return m;
@@ -67,6 +68,7 @@ Messaggio ArchivioMancante() {
 Messaggio Interrotto(const std::string& riga1, const std::string& riga2) {
     Messaggio m;
     m.Titolo = "Confronto Sistema Archivio:";
+    m.Errore = true;
     m.Righe = {riga1, riga2, "Confronto interrotto: i risultati", "mostrati sono incompleti."};
     return m;
 }

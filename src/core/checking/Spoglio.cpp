@@ -47,6 +47,7 @@ inline int Indovinati(const uint8_t* c, const MarcheNumeri& m) {
 Messaggio MessaggioErrore(const ErroreColonne& e) {
     Messaggio m;
     m.Titolo = "Spoglio:";
+    m.Errore = true;
     m.Righe = {e.Cosa, e.Motivo, "Spoglio interrotto: i risultati", "mostrati sono incompleti."};
     return m;
 }

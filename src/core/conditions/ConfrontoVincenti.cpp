@@ -36,10 +36,9 @@ std::optional<Messaggio> CompilaNumeriConfronto(const std::filesystem::path& car
                                                 int32_t ultima) {
     std::vector<NumeriEstrazione> estrazioni;
     if (!LeggiNumeriArchivio(cartella / FileArchivioInGioco, estrazioni))
-        return NuovoMessaggio(ModoAvvisoOk, "Confronta colonne vincenti:",
-                              {"L'archivio delle estrazioni non si può leggere:",
-                               "le colonne vincenti da confrontare restano",
-                               "quelle di prima.", ""});
+        return NuovoErrore("Confronta colonne vincenti:",
+                           {"L'archivio delle estrazioni non si può leggere:",
+                            "le colonne vincenti da confrontare restano", "quelle di prima.", ""});
     t.NumColonneConfronto = static_cast<int16_t>(n);
     t.NumeriColonneConfronto = InsiemeConfronto(estrazioni, ultima, n);
     return std::nullopt;
@@ -110,10 +109,11 @@ LetturaRigheColonneVincenti LeggiRigheColonneVincenti(const std::filesystem::pat
         const int64_t v = in.Intero(INT64_MIN, INT64_MAX);
         l.Righe = v < 1 ? RighePredefinite : v == 1 ? RigheMinime : static_cast<int>(std::min<int64_t>(v, RigheMassime));
     } catch (const ErroreLettura& e) {
-        l.Errore = NuovoMessaggio(ModoAvvisoOk, "Confronta colonne vincenti:",
-                                  {"Il file " + std::string(FileRigheColonneVincenti) + " è danneggiato:",
-                                   "riga " + std::to_string(e.Riga) + ": " + e.Motivo,
-                                   "Si mostrano 3 colonne vincenti; il file resta com'è", "finché non si conferma con OK."});
+        l.Errore =
+            NuovoErrore("Confronta colonne vincenti:",
+                        {"Il file " + std::string(FileRigheColonneVincenti) + " è danneggiato:",
+                         "riga " + std::to_string(e.Riga) + ": " + e.Motivo,
+                         "Si mostrano 3 colonne vincenti; il file resta com'è", "finché non si conferma con OK."});
     }
     return l;
 }
@@ -129,8 +129,8 @@ std::optional<Messaggio> SalvaRigheColonneVincenti(const std::filesystem::path& 
         ScriviFileAtomico(cartella / FileRigheColonneVincenti, TestoRigheColonneVincenti(righe));
         return std::nullopt;
     } catch (const ErroreScrittura& e) {
-        return NuovoMessaggio(ModoAvvisoOk, "Confronta colonne vincenti:",
-                              {"Il file " + std::string(FileRigheColonneVincenti) + " non si può scrivere:", e.what(),
-                               "Il numero di colonne vincenti mostrate", "non è stato salvato."});
+        return NuovoErrore("Confronta colonne vincenti:",
+                           {"Il file " + std::string(FileRigheColonneVincenti) + " non si può scrivere:", e.what(),
+                            "Il numero di colonne vincenti mostrate", "non è stato salvato."});
     }
 }

@@ -361,6 +361,7 @@ Diagnosi DiagnosiColonnaVincente(const SistemaCorrente& sistema, TabelleCondizio
         d.Completa = false;
         Messaggio m;
         m.Titolo = "Errore:";
+        m.Errore = true;
         m.Righe = {"La diagnosi della colonna vincente si è interrotta:",
                    dynamic_cast<const std::bad_alloc*>(&ex) ? "memoria insufficiente." : ex.what(),
                    "Le righe scritte restano nella griglia.", ""};

@@ -353,8 +353,10 @@ Messaggio MessaggioTroppeColonneFiltro(int totale) {
 }
 
 Messaggio MessaggioMatriceManomessa(const std::string& nome) {
-    return Avviso4(ModoAvvisoOk, "Matrice manomessa:", "La matrice in questione deve essere",
-                   "stata manomessa sarà meglio che venga", "Eliminata = " + nome, "");
+    Messaggio m = Avviso4(ModoAvvisoOk, "Matrice manomessa:", "La matrice in questione deve essere",
+                          "stata manomessa sarà meglio che venga", "Eliminata = " + nome, "");
+    m.Errore = true;
+    return m;
 }
 
 // ------------------------------------------------------------ .cac file

@@ -89,7 +89,7 @@ EsitoImportazione Accoda(ElencoDestinazione& e, const std::vector<uint64_t>& col
 }
 
 Messaggio MessaggioSistemaIllegibile(const std::string& titolo, const std::string& riga2, const std::string& riga3) {
-    return NuovoMessaggio(ModoAvvisoOk, titolo, {"", riga2, riga3, "Nessuna colonna importata."});
+    return NuovoErrore(titolo, {"", riga2, riga3, "Nessuna colonna importata."});
 }
 
 }  // namespace
@@ -119,9 +119,8 @@ EsitoImportazione ImportaVincenti(ElencoDestinazione& e, const std::vector<std::
     EsitoImportazione esito = Accoda(e, colonne, d);
     if (!esito.OltreCapienza && scartate > 0) {
         esito.Scartate = scartate;
-        d.Avviso(NuovoMessaggio(ModoAvvisoOk, e.TitoloAvvisi(),
-                                {"", "Estrazioni danneggiate non importate:" + TestoConSegno(scartate),
-                                 "(la riga dell'archivio non ha cinque numeri)", ""}));
+        d.Avviso(NuovoErrore(e.TitoloAvvisi(), {"", "Estrazioni danneggiate non importate:" + TestoConSegno(scartate),
+                                                "(la riga dell'archivio non ha cinque numeri)", ""}));
     }
     return esito;
 }

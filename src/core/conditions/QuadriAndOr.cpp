@@ -274,9 +274,8 @@ Messaggio MessaggioTroppeColonneQuadro(int totale) {
 }
 
 Messaggio MessaggioMatriceQuadroManomessa(const std::string& nome) {
-    return NuovoMessaggio(ModoAvvisoOk, "Matrice manomessa:",
-                          {"", "La matrice in questione deve essere stata", "manomessa, sarà meglio che venga",
-                           "Eliminata: " + nome});
+    return NuovoErrore("Matrice manomessa:", {"", "La matrice in questione deve essere stata",
+                                              "manomessa, sarà meglio che venga", "Eliminata: " + nome});
 }
 
 // ------------------------------------------------------------ files

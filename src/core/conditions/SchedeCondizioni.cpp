@@ -55,10 +55,9 @@ std::optional<Messaggio> LeggiScheda(const fs::path& programma, const std::strin
             stato[k] = v >= 1 && v <= 255 && v == std::floor(v) ? 1 : 0;
         }
     } catch (const ErroreLettura& e) {
-        return NuovoMessaggio(ModoAvvisoOk, "Scheda danneggiata:",
-                              {"La scheda " + nome + " non è stata letta tutta:",
-                               "riga " + std::to_string(e.Riga) + ": " + e.Motivo,
-                               "I gruppi che seguono restano attivi.", ""});
+        return NuovoErrore("Scheda danneggiata:", {"La scheda " + nome + " non è stata letta tutta:",
+                                                   "riga " + std::to_string(e.Riga) + ": " + e.Motivo,
+                                                   "I gruppi che seguono restano attivi.", ""});
     }
     return std::nullopt;
 }

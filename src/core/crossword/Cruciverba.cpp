@@ -279,6 +279,7 @@ std::optional<Messaggio> ApriSchema(const fs::path& cartella, const std::string&
         Messaggio m;
         m.Modo = ModoAvvisoOk;
         m.Titolo = "Errore:";
+        m.Errore = true;
         m.Righe[0] = "Lo schema " + nome + " non si può aprire:";
         m.Righe[1] = e.what();
         m.Righe[3] = "Lo schema in uso resta com'era.";
@@ -287,6 +288,7 @@ std::optional<Messaggio> ApriSchema(const fs::path& cartella, const std::string&
     if (ContaCaselleFisse(letto) > MaxFisseSchema) {
         Messaggio m;
         m.Titolo = "Errore:";
+        m.Errore = true;
         m.Righe[0] = "Lo schema " + nome + " ha più di tre caselle fisse.";
         m.Righe[3] = "Lo schema in uso resta com'era.";
         return m;

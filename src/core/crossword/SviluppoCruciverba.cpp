@@ -204,6 +204,7 @@ EsitoSviluppoSchema SviluppaSchema(SistemaCorrente& sistema, const std::filesyst
     } catch (const std::exception& e) {
         esito.Avviso = Avviso("Errore:", "L'elenco delle linee non è stato scritto:", e.what(),
                               "Lo spoglio del cruciverba non sarà possibile.");
+        esito.Avviso->Errore = true;
     }
     esito.Colonne = riga;
     esito.Riuscito = true;

@@ -10,18 +10,28 @@
 
 #include "core/app/Avvisi.h"
 
-// A failure that ends a run: the error number and whether the disk is full.
+// What a work file that failed was being made to do.
+enum class OperazioneFile { Nessuna, Apertura, Scrittura, Sostituzione };
+
+// A failure that ends a run: the error number, whether the disk is full and,
+// when a work file failed, which one and in doing what.
 struct GuastoSviluppo {
     int Numero;
     bool DiscoPieno;
+    std::filesystem::path File{};
+    OperazioneFile Operazione = OperazioneFile::Nessuna;
 };
 
-GuastoSviluppo GuastoDaErrno(int e);
+GuastoSviluppo GuastoDaErrno(int e, std::filesystem::path file = {},
+                             OperazioneFile operazione = OperazioneFile::Nessuna);
 
-// The message of a failed run: "Disco pieno:" for a full disk, else "Errore:"
-// with the error number and, when the program folder sets a support address
-// (`cartella`, LeggiIndirizzi), the line that asks to write to it.
+// The message of a failed run: "Disco pieno:" for a full disk; for a work
+// file that failed, the file, what failed and why (MotivoErrore); else
+// "Errore:" with the error number and, when the program folder sets a support
+// address (`cartella`, LeggiIndirizzi), the line that asks to write to it.
 Messaggio MessaggioGuastoSviluppo(const GuastoSviluppo& g, const std::filesystem::path& cartella);
+// The message of a work file that failed (g.File not empty, the disk not full).
+Messaggio MessaggioFileDiLavoro(const GuastoSviluppo& g);
 
 // A work file of columns being written: one column per line, each number with
 // a leading and a trailing blank, CR LF.  Buffered; a failed write, flush or
@@ -34,7 +44,7 @@ public:
     ~UscitaEccedenza() {
         if (f_) std::fclose(f_);
     }
-    // Creates the file empty (and its folder).
+    // Creates the file empty (and its folder).  A failure names the file.
     void Apri(const std::filesystem::path& file);
     bool Aperta() const { return f_ != nullptr; }
     void Scrivi(const uint8_t* c) {
@@ -56,5 +66,6 @@ private:
     static constexpr size_t Capienza = 1 << 16;
     void Svuota();
     std::FILE* f_ = nullptr;
+    std::filesystem::path file_;
     std::string buffer_;
 };

@@ -165,6 +165,7 @@ Messaggio MessaggioLettura(const ErroreColonne& e) {
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Errore:";
+    m.Errore = true;
     m.Righe[0] = e.Cosa;
     m.Righe[1] = e.Motivo;
     m.Righe[2] = "Riduzione interrotta.";
@@ -790,7 +791,7 @@ void Riduzione::Ricostruisci() {
             nuova.Chiudi();
             std::error_code ec;
             fs::rename(provvisorio, finale, ec);
-            if (ec) throw GuastoDaErrno(ec.value());
+            if (ec) throw GuastoDaErrno(ec.value(), finale, OperazioneFile::Sostituzione);
         }
     } catch (...) {
         nuova.Abbandona();

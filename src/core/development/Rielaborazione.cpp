@@ -72,6 +72,7 @@ Messaggio MessaggioDiscoPieno() {
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Disco Pieno";
     m.Righe[2] = "Spazio sul disco esaurito elaborazione interrotta";
+    m.Errore = true;
     return m;
 }
 
@@ -134,7 +135,9 @@ TestiSviluppo Rielaborazione::Esegui() {
     } catch (const GuastoRielaborazione& g) {
         Guasto(g.Avviso);
     } catch (const GuastoSviluppo& g) {
-        Guasto(g.DiscoPieno ? MessaggioDiscoPieno() : MessaggioErrore(g.Numero));
+        Guasto(g.DiscoPieno      ? MessaggioDiscoPieno()
+               : !g.File.empty() ? MessaggioFileDiLavoro(g)
+                                 : MessaggioErrore(g.Numero));
     } catch (const std::bad_alloc&) {
         Guasto(MessaggioErrore(ENOMEM));
     }
@@ -216,6 +219,7 @@ void Rielaborazione::RigaGuasta(int64_t numero) const {
     m.Righe[1] = "la riga " + std::to_string(numero) + " non è una colonna di cinque numeri";
     m.Righe[2] = "diversi da 1 a 50.";  // any order: the line is sorted when read
     m.Righe[3] = "Rielaborazione interrotta.";
+    m.Errore = true;
     throw GuastoRielaborazione{m};
 }
 
@@ -547,6 +551,7 @@ Messaggio MessaggioErroreRielaborazione(int numero, const std::string& posta) {
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Errore!";
+    m.Errore = true;
     m.Righe[0] = "Errore  imprevisto  N° = " + TestoConSegno(numero);
     // Without a support address the request to write is left out whole.
     if (!posta.empty()) {

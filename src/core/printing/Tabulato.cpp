@@ -123,16 +123,15 @@ void MostraErroreTabulato(Domande& d, int numero, const std::string& indirizzo) 
         c.Testo = TestoErroreStampanteTabulato();
         d.MostraCasella(c);
     } else if (numero == 483) {
-        d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore dalla stampante:",
-                                {"", "Il driver della stampante in uso non supportato dal programma.",
-                                 "Stampante dos non supportata.", "Usare una stampante che usa la memoria del sistema"}));
+        d.Avviso(NuovoErrore("Errore dalla stampante:",
+                             {"", "Il driver della stampante in uso non supportato dal programma.",
+                              "Stampante dos non supportata.", "Usare una stampante che usa la memoria del sistema"}));
     } else if (numero == 53 || numero == 62) {
-        d.Avviso(NuovoMessaggio(ModoAvvisoOk, "File manomesso o inesistente:",
-                                {"", "Sistema non elaborato", "inesistente o manomesso.", ""}));
+        d.Avviso(NuovoErrore("File manomesso o inesistente:",
+                             {"", "Sistema non elaborato", "inesistente o manomesso.", ""}));
     } else {
-        d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore:",
-                                RigheErroreImprevisto("Errore Imprevisto  N° = " + TestoConSegno(numero),
-                                                      "mandare un E-Mail a  ", indirizzo)));
+        d.Avviso(NuovoErrore("Errore:", RigheErroreImprevisto("Errore Imprevisto  N° = " + TestoConSegno(numero),
+                                                              "mandare un E-Mail a  ", indirizzo)));
     }
 }
 

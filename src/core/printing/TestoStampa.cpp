@@ -106,13 +106,12 @@ Messaggio MessaggioStampanteGuasta(const std::string& stampante, GuastoStampante
     case GuastoStampante::NonAperta: motivo = "non ha potuto iniziare la stampa."; break;
     case GuastoStampante::NonTerminata: motivo = "non ha portato a termine la stampa."; break;
     }
-    return NuovoMessaggio(ModoAvvisoOk, "Stampa non eseguita:",
-                          {"La stampante " + stampante, motivo, "", "Nulla è stato stampato."});
+    return NuovoErrore("Stampa non eseguita:", {"La stampante " + stampante, motivo, "", "Nulla è stato stampato."});
 }
 
 Messaggio MessaggioPdfNonScritto(const std::string& file, int codiceErrno) {
-    return NuovoMessaggio(ModoAvvisoOk, "Stampa non eseguita:",
-                          {"File PDF non scritto:", file, MotivoErrore(codiceErrno) + ".", "Nulla è stato stampato."});
+    return NuovoErrore("Stampa non eseguita:",
+                       {"File PDF non scritto:", file, MotivoErrore(codiceErrno) + ".", "Nulla è stato stampato."});
 }
 
 Messaggio MessaggioStampanteAssente(const std::string& scelta, const std::string& usata) {

@@ -53,7 +53,15 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     EliminaFileTemporanei(p);
     CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
     LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);
+    p.CartellaNonScrivibile = ProvaScrittura(p.Cartella);
     return true;
+}
+
+Messaggio MessaggioCartellaNonScrivibile(const fs::path& cartella, int codiceErrno) {
+    return NuovoErrore(
+        "Cartella dei dati non scrivibile:",
+        {"Impossibile scrivere nella cartella dei dati", cartella.string() + ":", MotivoErrore(codiceErrno) + ".",
+         "Nulla potrà esservi salvato, né si potrà sviluppare un sistema."});
 }
 
 std::string ChiudiProgramma(Programma& p) {

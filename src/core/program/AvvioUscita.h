@@ -20,6 +20,9 @@ void CopiaFileMancanti(const std::filesystem::path& origine, const std::filesyst
 // and ends the program without writing anything.  `prova` allocates the store
 // (tests inject failures); by default the store itself is allocated.
 bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova = {});
+// The notice of a program folder in which no file can be made, for the
+// reason `codiceErrno` (MotivoErrore): it names the folder and what cannot be kept.
+Messaggio MessaggioCartellaNonScrivibile(const std::filesystem::path& cartella, int codiceErrno);
 // Exit steps after the windows are closed: settings written, store freed,
 // overflow file deleted.  Returns the text of a settings write failure.
 std::string ChiudiProgramma(Programma& p);

@@ -183,6 +183,7 @@ void AvvisaRidottoInutilizzabile(const StatoRidotti& stato, Domande* d) {
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Ridotto danneggiato:";
+    m.Errore = true;
     m.Righe = {"Il file del ridotto non si può usare:", stato.ErroreFile, "Il sistema viene sviluppato", "senza il ridotto."};
     d->Avviso(m);
 }

@@ -53,9 +53,8 @@ std::optional<int64_t> ColonneFinaliSistema(const fs::path& file) {
 }
 
 Messaggio MessaggioDanneggiato(const std::string& file, int riga) {
-    return NuovoMessaggio(ModoAvvisoOk, "Ridotto danneggiato:",
-                          {"", "Il file " + file + " non è un ridotto valido:",
-                           "riga " + std::to_string(riga) + " illeggibile o non valida.", ""});
+    return NuovoErrore("Ridotto danneggiato:", {"", "Il file " + file + " non è un ridotto valido:",
+                                                "riga " + std::to_string(riga) + " illeggibile o non valida.", ""});
 }
 
 }  // namespace
@@ -239,7 +238,7 @@ bool EditorRidotto::ApriRidotto(const std::string& file, Domande& d) {
         return false;
     }
     if (esito == LetturaRidotto::Mancante) {
-        d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Ridotto inesistente:", {"", "Il file " + file + " non si può leggere.", "", ""}));
+        d.Avviso(NuovoErrore("Ridotto inesistente:", {"", "Il file " + file + " non si può leggere.", "", ""}));
         return false;
     }
     if (esito != LetturaRidotto::Letto) {

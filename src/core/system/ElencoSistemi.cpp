@@ -185,6 +185,7 @@ EsitoFile CopiaVoce(const fs::path& cartellaProgramma, const fs::path& cartella,
         Messaggio m;
         m.Modo = ModoAvvisoOk;
         m.Titolo = " Errore Scrittura, lettura:";
+        m.Errore = true;
         m.Righe[0] = "Controllare il dischetto";
         m.Righe[1] = "Può darsi che sia protetto da Scrittura.";
         m.Righe[2] = "ho che non sia inserito regolarmente";

@@ -119,6 +119,7 @@ Messaggio AvvisoNonSalvato(const std::string& nome, const std::string& motivo) {
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Errore:";
+    m.Errore = true;
     m.Righe[0] = "Il sistema " + nome + " non è stato salvato:";
     m.Righe[1] = motivo;
     m.Righe[2] = "Il file precedente è rimasto com'era.";

@@ -30,7 +30,7 @@ Messaggio AvvisoSistemaVuoto() {
 }
 
 Messaggio AvvisoManomesso() {
-    return NuovoMessaggio(ModoAvvisoOk, "Sistema non....?", {"", "Sistema non elaborato,", "inesistente o manomesso.", ""});
+    return NuovoErrore("Sistema non....?", {"", "Sistema non elaborato,", "inesistente o manomesso.", ""});
 }
 
 // A refusal of the operator itself: its message is shown, nothing is saved.

@@ -34,6 +34,7 @@ Messaggio AvvisoFileDiTesto(const std::filesystem::path& percorso, const std::st
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Errore:";
+    m.Errore = true;
     m.Righe[1] = motivo;
     m.Righe[2] = percorso.string();
     return m;

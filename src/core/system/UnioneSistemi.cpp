@@ -30,7 +30,9 @@ struct Fallimento {
 struct Interruzione {};
 
 Fallimento Manomesso() {
-    return {FineUnione::Fallita, Avviso("Sistema non elaborato:", "Sistema non elaborato,", "inesistente o manomesso")};
+    Messaggio m = Avviso("Sistema non elaborato:", "Sistema non elaborato,", "inesistente o manomesso");
+    m.Errore = true;
+    return {FineUnione::Fallita, m};
 }
 
 Fallimento Vuoto() {

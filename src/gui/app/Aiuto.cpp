@@ -326,7 +326,7 @@ FinestraAiuto& Aiuto::Finestra() {
 
 bool Aiuto::Pronto() {
     if (Finestra().Prepara()) return true;
-    domande_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Aiuto:", {"", Finestra().Errore().toStdString(), "", ""}));
+    domande_.Avviso(NuovoErrore("Aiuto:", {"", Finestra().Errore().toStdString(), "", ""}));
     return false;
 }
 

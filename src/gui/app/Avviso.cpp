@@ -19,6 +19,10 @@ constexpr int RientroDestro = DaTwip(1600);
 
 enum class Posto { Nascosto, Destra, Centro };
 
+// The pictures ImagAvv(0..2).
+constexpr int ImmagineDomanda = 0;  // the yellow question mark
+constexpr int ImmagineErrore = 1;   // the red exclamation mark
+
 struct RigaModo {
     int modo;
     const char* testo2;  // caption of button 2
@@ -116,6 +120,7 @@ void Avviso::Prepara(const Messaggio& m) {
     Ripulisci();
     codice_ = m.Modo;
     fuocoSulRifiuto_ = m.FuocoSulRifiuto;
+    errore_ = m.Errore;
     if (!m.Titolo.empty()) setWindowTitle(QString::fromStdString(m.Titolo));
     for (int i = 1; i <= 4; ++i) {
         const std::string& t = m.Righe[i - 1];
@@ -124,12 +129,26 @@ void Avviso::Prepara(const Messaggio& m) {
 }
 
 int Avviso::Mostra(const Messaggio& m) {
+    if (inAttesa_) return MostraSopra(m);
     Prepara(m);
     // The arrow pointer while the message waits, whatever the caller showed.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
+    inAttesa_ = true;
     exec();
+    inAttesa_ = false;
     QApplication::restoreOverrideCursor();
     return codice_;
+}
+
+int Avviso::MostraSopra(const Messaggio& m) {
+    // This window is open and waits for its answer (the message was raised by
+    // an event handled meanwhile): the new message gets a window of its own
+    // over it, so the open one keeps its lines, buttons and answer.  Without
+    // a title it shows the one the user has before them.
+    Messaggio proprio = m;
+    if (proprio.Titolo.empty()) proprio.Titolo = windowTitle().toStdString();
+    Avviso sopra(this);
+    return sopra.Mostra(proprio);
 }
 
 void Avviso::showEvent(QShowEvent* evento) {
@@ -182,7 +201,8 @@ void Avviso::ApplicaModo() {
     fuoco_ = fuoco;
     for (int i = 1; i <= 3; ++i) pulsanti_[i]->setDefault(i == fuoco);
     pulsanti_[fuoco]->setFocus();
-    immagini_[r->immagine]->show();
+    // A failure shows the error picture instead of the question mark.
+    immagini_[errore_ && r->immagine == ImmagineDomanda ? ImmagineErrore : r->immagine]->show();
     spunta_->setVisible(r->spunta);
 }
 

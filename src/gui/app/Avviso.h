@@ -23,7 +23,9 @@ public:
 
     // Mode, title (kept from the last message when empty) and lines.
     void Prepara(const Messaggio& messaggio);
-    // Prepara, shows modally, returns CodiceAvviso.
+    // Prepara, shows modally, returns CodiceAvviso.  A message raised while
+    // this window waits for an answer is shown in a window of its own over it
+    // and returns its own answer.
     int Mostra(const Messaggio& messaggio);
     // The mode before an answer, the answer after it.  The close box answers
     // as Escape ("Annulla" in mode 120, button 2 in the others).
@@ -43,6 +45,7 @@ protected:
     void reject() override;
 
 private:
+    int MostraSopra(const Messaggio& messaggio);
     void Impagina();
     void ApplicaModo();
     void Rispondi(int pulsante);
@@ -50,6 +53,8 @@ private:
 
     int codice_ = ModoAvvisoOk;
     bool fuocoSulRifiuto_ = false;
+    bool errore_ = false;    // the message reports a failure
+    bool inAttesa_ = false;  // shown by Mostra, waiting for the answer
     int fuoco_ = 0;  // the button Enter presses, 0 in an unknown mode
     int annulla_ = 0;  // the button Escape presses, 0 for none
     std::array<QLabel*, 5> righe_{};           // LabAvviso1(1..4)

@@ -104,6 +104,7 @@ void CollegamentoAgg::Controlla() {
         Messaggio m;
         m.Modo = ModoAvvisoOk;
         m.Titolo = "Aggiornamento fallito:";
+        m.Errore = true;
         m.Righe[0] = "Non è stato possibile controllare se ci sono aggiornamenti:";
         if (ScaricaInFile(IndirizzoSito(sito_.toStdString(), PercorsoVersione), static_cast<qint64>(MassimoTestoVersione),
                           p_.Percorso(FileVersione), m.Righe, AttesaMassima)) {

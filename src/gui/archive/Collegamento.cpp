@@ -109,7 +109,7 @@ Collegamento::Collegamento(Programma& p, Domande& d, QWidget* proprietario)
             MostraAvviso(domande_, ModoAvvisoOk, "Archivio:", {"Troppe colonne mancanti in Archivio", "Per scaricare da internet L'archivio",
                                            "prima reinstallare il Programma.", ""});
         else
-            MostraAvviso(domande_, ModoAvvisoOk, "Archivio:", {"Impossibile preparare l'aggiornamento:", errore, "", ""});
+            domande_.Avviso(NuovoErrore("Archivio:", {"Impossibile preparare l'aggiornamento:", errore, "", ""}));
         return;
     }
     aperta_ = true;
@@ -154,8 +154,7 @@ void Collegamento::ScaricaVersione(bool avvisa) {
     std::array<std::string, 4> righe{"Non è stato possibile controllare se ci sono aggiornamenti:"};
     const bool scaricato = ScaricaInFile(IndirizzoSito(sito_.toStdString(), PercorsoVersione),
                                          static_cast<qint64>(MassimoTestoVersione), p_.Percorso(FileVersioneScaricata), righe);
-    if (!scaricato && avvisa)
-        MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento fallito", righe);
+    if (!scaricato && avvisa) domande_.Avviso(NuovoErrore("Aggiornamento fallito", righe));
 }
 
 void Collegamento::ScaricaArchivio() {
@@ -163,7 +162,7 @@ void Collegamento::ScaricaArchivio() {
     std::array<std::string, 4> righe{"Non è stato possibile aggiornare l'archivio (Colonne vincenti):"};
     if (!ScaricaInFile(IndirizzoSito(sito_.toStdString(), PercorsoArchivio), static_cast<qint64>(MassimoTestoScaricato),
                        p_.Percorso(FileArchivioScaricato), righe)) {
-        MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento archivio fallito.", righe);
+        domande_.Avviso(NuovoErrore("Aggiornamento archivio fallito.", righe));
         return;
     }
     esito_ = UnisciAggiornamento(p_, chiaveLocale_);
@@ -174,8 +173,9 @@ void Collegamento::ScaricaArchivio() {
         MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento non disponibile.", {"", "Aggiornamento non disponibile.", "", ""});
     } else {
         // A refused text leaves the master as it is, and says why.
-        MostraAvviso(domande_, ModoAvvisoOk, "Aggiornamento archivio rifiutato:",
-               {"Il testo scaricato non è stato usato:", esito_.Motivo, "L'archivio resta com'era.", ""});
+        domande_.Avviso(
+            NuovoErrore("Aggiornamento archivio rifiutato:",
+                        {"Il testo scaricato non è stato usato:", esito_.Motivo, "L'archivio resta com'era.", ""}));
     }
 }
 
@@ -199,7 +199,7 @@ void Collegamento::done(int risultato) {
     // A merged archive takes the master's place; a refused one never does.
     if (aperta_ && unito_ && esito_.Stato != AggiornamentoFallito) {
         const std::string errore = CopiaAggiornamento(p_);
-        if (!errore.empty()) MostraAvviso(domande_, ModoAvvisoOk, "Errore:", {"Archivio non aggiornato:", errore, "", ""});
+        if (!errore.empty()) domande_.Avviso(NuovoErrore("Errore:", {"Archivio non aggiornato:", errore, "", ""}));
     }
     ContaConcorsi(p_);
     QDialog::done(risultato);

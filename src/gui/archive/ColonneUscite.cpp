@@ -318,7 +318,7 @@ void ColonneUscite::done(int risultato) {
             const std::string errore = SalvaArchivio(p_, archivio_);
             if (!errore.empty()) {
                 // Nothing typed is lost: the window stays open with its rows.
-                MostraAvviso(domande_, ModoAvvisoOk, "Errore:", {"Archivio non salvato:", errore, "", ""});
+                domande_.Avviso(NuovoErrore("Errore:", {"Archivio non salvato:", errore, "", ""}));
                 return;
             }
             modificato_ = false;
@@ -356,7 +356,7 @@ void ColonneUscite::Pubblica() {
                                       QDate::currentDate().toString("dd-MM-yyyy").toStdString());
     }
     if (!errore.empty()) {
-        MostraAvviso(domande_, ModoAvvisoOk, "Errore:", {"Esportazione non effettuata:", errore, "", ""});
+        domande_.Avviso(NuovoErrore("Errore:", {"Esportazione non effettuata:", errore, "", ""}));
         return;
     }
     uscitaConOK_ = false;

@@ -94,7 +94,7 @@ void CopiaArchivio::Copia() {
         const std::string errore = CopiaDiRiservaArchivio(p_, cartella);
         ImpostaCartella(cartella_);
         if (!errore.empty()) {
-            MostraAvviso(domande_, ModoAvvisoOk, "Copia Fallita", {"Copia Non effettuata:", errore, "Riprova:", ""});
+            domande_.Avviso(NuovoErrore("Copia Fallita", {"Copia Non effettuata:", errore, "Riprova:", ""}));
             return;
         }
         MostraAvviso(domande_, ModoAvvisoOk, "Copia:", {"", "Copia effettuata con successo:", ConSeparatore(cartella_) + "Archivio.cna", ""});
@@ -105,10 +105,10 @@ void CopiaArchivio::Copia() {
     switch (esito.Esito) {
     case CopiaVuota:  // nothing to restore; the window stays open
     case CopiaNonValida:
-        MostraAvviso(domande_, ModoAvvisoOk, "Errore:", {"Ripristino non effettuato:", esito.Motivo, esito.Dettaglio, ""});
+        domande_.Avviso(NuovoErrore("Errore:", {"Ripristino non effettuato:", esito.Motivo, esito.Dettaglio, ""}));
         return;
     case CopiaNonRiuscita:
-        MostraAvviso(domande_, ModoAvvisoOk, "Copia Fallita", {"Copia Non effettuata:", esito.Motivo, "Riprova:", ""});
+        domande_.Avviso(NuovoErrore("Copia Fallita", {"Copia Non effettuata:", esito.Motivo, "Riprova:", ""}));
         return;
     default: break;
     }

@@ -35,6 +35,7 @@ void MostraErrore(Domande& d, const std::string& titolo, const std::string& moti
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = titolo;
+    m.Errore = true;
     m.Righe[1] = motivo;
     d.Avviso(m);
 }
@@ -310,6 +311,7 @@ void Ricerca::ApriPersonale() {
                    "questo archivio per fare Statistiche =  " + nome, ""};
     } else {
         m.Titolo = "Archivio non cambiato:";
+        m.Errore = true;
         m.Righe = {"", errore, "Il programma continua a usare l'archivio di prima.", ""};
     }
     domande_.Avviso(m);

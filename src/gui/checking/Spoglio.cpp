@@ -598,6 +598,7 @@ void Spoglio::Fine(const EsitoSpoglio& esito) {
     if (!esito.NonLetti.empty()) {
         Messaggio m;
         m.Titolo = "Spoglio di tutti i sistemi:";
+        m.Errore = true;
         m.Righe = {"Alcuni sistemi non si possono leggere", "e non sono nell'elenco:",
                    esito.NonLetti.front() + (esito.NonLetti.size() > 1 ? " e altri" + TestoConSegno(static_cast<int64_t>(esito.NonLetti.size() - 1)) : ""),
                    ""};

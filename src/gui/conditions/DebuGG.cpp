@@ -32,6 +32,7 @@ const QColor Rosso(255, 0, 0);
 Messaggio Errore(const std::string& riga1, const std::string& motivo) {
     Messaggio m;
     m.Titolo = "Errore:";
+    m.Errore = true;
     m.Righe = {riga1, motivo, "", ""};
     return m;
 }

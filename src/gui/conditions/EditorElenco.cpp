@@ -314,7 +314,7 @@ void EditorElenco::SalvaColonne() {
     const auto file = FileElencoDaSalvare(f_, d_.Estensione, this);
     if (!file) return;
     const std::string errore = d_.SalvaFile(*file, *elenco_);
-    if (!errore.empty()) AvvisoSemplice(f_.Messaggi(), "Errore:", d_.ErroreSalvataggio, errore);
+    if (!errore.empty()) AvvisoErrore(f_.Messaggi(), "Errore:", d_.ErroreSalvataggio, errore);
 }
 
 void EditorElenco::MostraStatistiche(int tipo) {

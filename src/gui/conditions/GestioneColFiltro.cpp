@@ -78,7 +78,7 @@ void GestioneColFiltro::EliminaCorrente() {
     const std::string errore = EliminaFonteFiltro(p_.Cartella, estensione_, fonte);
     if (!errore.empty()) {
         // The file is still there: its row stays, and the user is told why.
-        AvvisoSemplice(d_, "Errore:", "Il file " + fonte.Nome + estensione_ + " non è stato eliminato:", errore);
+        AvvisoErrore(d_, "Errore:", "Il file " + fonte.Nome + estensione_ + " non è stato eliminato:", errore);
         return;
     }
     if (fonti_.size() > 1) fonti_.erase(fonti_.begin() + r);

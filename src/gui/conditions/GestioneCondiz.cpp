@@ -109,7 +109,7 @@ void GestioneCondiz::EliminaCorrente() {
     const std::string errore = EliminaScheda(p_.Cartella, nome);
     if (!errore.empty()) {
         // The sheet is still there: its row stays and the user is told why.
-        AvvisoSemplice(d_, "Errore:", "La scheda " + nome + " non è stata eliminata:", errore);
+        AvvisoErrore(d_, "Errore:", "La scheda " + nome + " non è stata eliminata:", errore);
         return;
     }
     griglia_->TogliRigaCorrente();

@@ -124,8 +124,8 @@ PicchettoS::PicchettoS(Programma& p, Domande& d, QWidget* parent)
     const auto esito = PicchettiAllApertura(p_.Condizioni, p_.Percorso(FilePicchetti));
     lettiAllApertura_ = p_.Condizioni.ValoriPicchetti;
     if (!esito.Errore.empty())
-        AvvisoSemplice(d_, "Picchetto danneggiato:", "picchetto\\picchetto.txt: " + esito.Errore,
-                       "Sono stati letti i valori che lo precedono.");
+        AvvisoErrore(d_, "Picchetto danneggiato:", "picchetto\\picchetto.txt: " + esito.Errore,
+                     "Sono stati letti i valori che lo precedono.");
     MostraPicchetto();
     griglia_->setCurrentCell(0, 1);
 }
@@ -189,8 +189,8 @@ void PicchettoS::Azzera() {
 void PicchettoS::GeneraPicchetto() {
     std::vector<NumeriEstrazione> estrazioni;
     if (!LeggiNumeriArchivio(p_.Percorso(FileArchivioInGioco), estrazioni)) {
-        AvvisoSemplice(d_, "Archivio non leggibile:", "Non si riesce a leggere l'archivio in gioco:",
-                       "il picchetto non è stato generato.");
+        AvvisoErrore(d_, "Archivio non leggibile:", "Non si riesce a leggere l'archivio in gioco:",
+                     "il picchetto non è stato generato.");
         return;
     }
     const auto testi = ::GeneraPicchetto(estrazioni, p_.Archivio.ConcorsiInGioco, statistica_);
@@ -212,7 +212,7 @@ void PicchettoS::Chiusura() {
     try {
         SalvaPicchetti(p_.Percorso(FilePicchetti), p_.Condizioni.ValoriPicchetti);
     } catch (const ErroreScrittura& e) {
-        AvvisoSemplice(d_, "Picchetto non salvato:", "picchetto\\picchetto.txt non è stato scritto:", e.what());
+        AvvisoErrore(d_, "Picchetto non salvato:", "picchetto\\picchetto.txt non è stato scritto:", e.what());
     }
 }
 

@@ -113,8 +113,8 @@ PicchettoSomma::PicchettoSomma(FinestraPrincipale& f, QWidget* parent) : EditorC
     // The weight tables as the file holds them, over the ones in memory.
     const auto esito = PicchettiDalFile(p_.Condizioni, p_.Percorso(FilePicchetti));
     if (!esito.Errore.empty())
-        AvvisoSemplice(f_.Messaggi(), "Picchetto danneggiato:", "picchetto\\picchetto.txt: " + esito.Errore,
-                       "Sono stati letti i valori che lo precedono.");
+        AvvisoErrore(f_.Messaggi(), "Picchetto danneggiato:", "picchetto\\picchetto.txt: " + esito.Errore,
+                     "Sono stati letti i valori che lo precedono.");
     CaricaRigaSulQuadrante();
     MostraSommaAmmessa();
 }
@@ -682,8 +682,8 @@ void PicchettoSomma::ImportaRighe() {
     try {
         s = LeggiRighePicchetto(TrovaSenzaMaiuscole(p_.Percorso("picchetto"), scelto + ".txt"));
     } catch (const ErroreLettura& e) {
-        AvvisoSemplice(f_.Messaggi(), "Colonne non importate:", "Il file " + scelto + ".txt non è valido:",
-                       "riga " + std::to_string(e.Riga) + ", " + e.Motivo);
+        AvvisoErrore(f_.Messaggi(), "Colonne non importate:", "Il file " + scelto + ".txt non è valido:",
+                     "riga " + std::to_string(e.Riga) + ", " + e.Motivo);
         return;
     }
     if (!AccodaRighePicchetto(p_.Condizioni, s)) {
@@ -727,6 +727,6 @@ void PicchettoSomma::SalvaRighe() {
                                     p_.Condizioni, p_.Condizioni.CondAttiva[CondSommaPicchetto])));
         nomeSelezionato_ = nome;
     } catch (const ErroreScrittura& x) {
-        AvvisoSemplice(d, "Colonne non salvate:", "Il file " + nome + ".txt non è stato scritto:", x.what());
+        AvvisoErrore(d, "Colonne non salvate:", "Il file " + nome + ".txt non è stato scritto:", x.what());
     }
 }

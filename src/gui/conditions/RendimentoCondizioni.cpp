@@ -383,7 +383,7 @@ void RendimentoCondizioni::EvidenziaSeleziona(int riga, int colonna, int rigaPri
 bool RendimentoCondizioni::SalvaScheda() {
     const std::string errore = ::SalvaScheda(p_.Cartella, nomeScheda_, stato_);
     if (errore.empty()) return true;
-    AvvisoSemplice(f_.Messaggi(), "Errore:", "La scheda " + nomeScheda_ + " non è stata salvata:", errore);
+    AvvisoErrore(f_.Messaggi(), "Errore:", "La scheda " + nomeScheda_ + " non è stata salvata:", errore);
     return false;
 }
 

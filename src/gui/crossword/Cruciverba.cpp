@@ -407,7 +407,7 @@ bool Cruciverba::Salva(bool conNome) {
     try {
         SalvaSchemaConNome(p_.Cartella, p_.Cruciverba, nome);
     } catch (const std::exception& e) {
-        AvvisoSemplice(d_, "Errore:", "Lo schema non è stato salvato:", e.what());
+        AvvisoErrore(d_, "Errore:", "Lo schema non è stato salvato:", e.what());
         return false;
     }
     Titolo();
@@ -451,7 +451,7 @@ void Cruciverba::AnteprimaProspetto() {
         } catch (const std::exception& e) {
             // The document is dropped with the window; nothing half-drawn is shown.
             riuscito = false;
-            AvvisoSemplice(d_, "Errore Stampa:", "Il prospetto non è stato preparato:", e.what());
+            AvvisoErrore(d_, "Errore Stampa:", "Il prospetto non è stato preparato:", e.what());
         }
         if (riuscito && !p_.Stampa.StampaAnnullata && finestra.Preview().Pages() > 0) finestra.exec();
     }

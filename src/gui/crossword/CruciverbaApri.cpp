@@ -55,7 +55,7 @@ void CruciverbaApri::EliminaCorrente() {
     SuonaCestino(this);
     const std::string errore = EliminaSchema(p_.Cartella, nome);
     if (!errore.empty()) {
-        AvvisoSemplice(d_, "Errore:", "Lo schema " + nome + " non è stato eliminato:", errore);
+        AvvisoErrore(d_, "Errore:", "Lo schema " + nome + " non è stato eliminato:", errore);
         return;
     }
     griglia_->TogliRigaCorrente();

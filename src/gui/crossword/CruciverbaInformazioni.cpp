@@ -416,7 +416,7 @@ bool CruciverbaInformazioni::SalvaCartaCategoria() {
         ScriviFileImmagini(p_.Percorso(CartellaCategoria(categoria_) + "cartac.txt"), immagini_);
         if (!categoria_.empty()) ScriviCartellaImmagini(p_.Cartella, categoria_);
     } catch (const std::exception& e) {
-        AvvisoSemplice(d_, "Errore di scrittura:", "Le scritte delle immagini non sono state salvate:", e.what());
+        AvvisoErrore(d_, "Errore di scrittura:", "Le scritte delle immagini non sono state salvate:", e.what());
         return false;
     }
     return true;
@@ -450,7 +450,7 @@ void CruciverbaInformazioni::Conferma() {
     try {
         SalvaColoriCedolina(p_.Cartella, colori_);
     } catch (const std::exception& e) {
-        AvvisoSemplice(d_, "Errore di scrittura:", "I colori della cedolina non sono stati salvati:", e.what());
+        AvvisoErrore(d_, "Errore di scrittura:", "I colori della cedolina non sono stati salvati:", e.what());
     }
     SalvaCartaCategoria();
     accept();

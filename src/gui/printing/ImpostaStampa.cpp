@@ -175,8 +175,8 @@ void ImpostaStampa::LeggiImpostazioniStampa() {
     const std::string erroreTaratura = LeggiValoriTaratura(p_.Cartella, nome, taratura_, p_.Impostazioni, &taraturaLetta_);
     if (errore.empty()) errore = erroreTaratura;
     if (!errore.empty())
-        domande_.Avviso(NuovoMessaggio(ModoAvvisoOk, "File manomesso o inesistente:",
-                                       {"", "Impostazioni di stampa danneggiate:", errore, "Restano i valori letti prima."}));
+        domande_.Avviso(NuovoErrore("File manomesso o inesistente:", {"", "Impostazioni di stampa danneggiate:", errore,
+                                                                      "Restano i valori letti prima."}));
     const std::string& segnale = p_.Stampa.SegnaleFinestre;
     const bool disegno = segnale == "Cedolina" || segnale == "Stampato";
     int modo = std::clamp(opzioni_.ModoStampaSchedine, 0, 2);
@@ -193,7 +193,7 @@ bool ImpostaStampa::SalvaImpostazioniStampa() {
         // missing instead of becoming one of zeros.
         if (taraturaLetta_) ScriviValoriTaratura(p_.Cartella, NomeTaraturaInUso(p_), taratura_, p_.Impostazioni);
     } catch (const ErroreScrittura& e) {
-        domande_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore:", {"", "Impostazioni di stampa non salvate:", e.what(), ""}));
+        domande_.Avviso(NuovoErrore("Errore:", {"", "Impostazioni di stampa non salvate:", e.what(), ""}));
         return false;
     }
     return true;

@@ -266,8 +266,8 @@ void PannelloCreazone::Carica() {
     for (const std::string* e : {&erroreValori, &erroreForma})
         if (errore.empty()) errore = *e;
     if (!errore.empty())
-        domande_.Avviso(NuovoMessaggio(ModoAvvisoOk, "File manomesso o inesistente:",
-                                       {"", "Taratura danneggiata:", errore, "Restano i valori letti prima."}));
+        domande_.Avviso(NuovoErrore("File manomesso o inesistente:",
+                                    {"", "Taratura danneggiata:", errore, "Restano i valori letti prima."}));
     MostraValoriTaratura();
     optVerOri_[forma_.Verticale == 1 ? 1 : 0]->setChecked(true);
     optScrittaN_[forma_.Ascendente == 1 ? 1 : 0]->setChecked(true);
@@ -423,7 +423,7 @@ bool PannelloCreazone::Salva() {
         ScriviOpzioniStampa(p_.Cartella, opzioni_);
         ScriviValoriTaratura(p_.Cartella, nome_, v_, p_.Impostazioni);
     } catch (const ErroreScrittura& e) {
-        domande_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore:", {"", "Taratura non salvata:", e.what(), ""}));
+        domande_.Avviso(NuovoErrore("Errore:", {"", "Taratura non salvata:", e.what(), ""}));
         return false;
     }
     salvati_ = PannelliCorrenti(p_.Impostazioni, p_.Varie);

@@ -27,8 +27,7 @@ bool ApriProprietaStampante(Programma& p, Domande& d, QWidget* proprietario, con
         if (auto* w = dialogo.findChild<QWidget*>(voce)) w->hide();
     if (dialogo.exec() != QDialog::Accepted) return false;
     if (!TieniPaginaStampante(p, nome, stampante.pageLayout()))
-        d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore:",
-                                {"", "Impostazione della pagina non salvata:", "vale fino alla chiusura del programma.",
-                                 "(nebu/pagine.txt)"}));
+        d.Avviso(NuovoErrore("Errore:", {"", "Impostazione della pagina non salvata:",
+                                         "vale fino alla chiusura del programma.", "(nebu/pagine.txt)"}));
     return true;
 }

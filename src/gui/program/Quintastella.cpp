@@ -500,7 +500,7 @@ void Quintastella::StampaSchedine() {
     const QDateTime adesso = QDateTime::currentDateTime();
     const std::string errore = ScriviCedolinaGiocata(p_, adesso.date().toString("dd/MM/yyyy").toStdString(),
                                                      adesso.time().toString("HH:mm:ss").toStdString());
-    if (!errore.empty()) AvvisoSemplice(domande_, "Errore:", "Dati della cedolina non scritti:", errore);
+    if (!errore.empty()) AvvisoErrore(domande_, "Errore:", "Dati della cedolina non scritti:", errore);
     p_.Stampa.CedolinaInAttesa();
     ComandoRegistrato("MenuStampa_2");
     ImpostaCopieStampa(p_, copie);
@@ -513,7 +513,7 @@ bool Quintastella::Avvia(const std::function<bool(int32_t)>& prova) {
     setEnabled(false);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     if (!AvviaProgramma(p_, prova)) {
-        AvvisoSemplice(domande_, "Poca memoria:", "Memoria insufficiente per aprire", "l'applicazione.");
+        AvvisoErrore(domande_, "Poca memoria:", "Memoria insufficiente per aprire", "l'applicazione.");
         return false;
     }
     ApriFinestreIniziali(*this);
@@ -521,6 +521,9 @@ bool Quintastella::Avvia(const std::function<bool(int32_t)>& prova) {
     AbilitaCondizioniSulSistema(modo == 1 || modo == 3);
     CapitoloNome();
     setEnabled(true);
+    // A folder that cannot be written is told once, before anything fails on it.
+    if (p_.CartellaNonScrivibile != 0)
+        domande_.Avviso(MessaggioCartellaNonScrivibile(p_.Cartella, p_.CartellaNonScrivibile));
     // Damaged lines of the archive were skipped while its statistics were
     // built; the user hears of them once the program is ready.
     if (p_.Archivio.Anomalie.Totale > 0) domande_.Avviso(MessaggioAnomalie(p_.Archivio.Anomalie));
@@ -563,7 +566,7 @@ void Quintastella::closeEvent(QCloseEvent* evento) {
     }
     ScaricaTuttiIForm();
     const std::string errore = ChiudiProgramma(p_);
-    if (!errore.empty()) AvvisoSemplice(domande_, "Errore:", "Impostazioni non salvate:", errore);
+    if (!errore.empty()) AvvisoErrore(domande_, "Errore:", "Impostazioni non salvate:", errore);
     evento->accept();
 }
 

@@ -16,7 +16,7 @@ std::string ScegliFileStatistica(Programma& p, QWidget* finestra, const char* fi
 }
 
 void SegnalaFileNonScritto(Domande& domande, const std::string& motivo) {
-    AvvisoSemplice(domande, "Errore:", "File non salvato:", motivo);
+    AvvisoErrore(domande, "Errore:", "File non salvato:", motivo);
 }
 
 void StampaGriglia(Programma& p, Domande& domande, QWidget* finestra, const ImpaginazioneStampa& l,

@@ -98,7 +98,7 @@ void GestioneRidotto::EliminaCorrente() {
     const std::string errore = EliminaRidottoPersonale(p_.Cartella, voce.File);
     if (!errore.empty()) {
         // The file is still there (or was never): the row stays, and the user is told why.
-        AvvisoSemplice(d_, "Errore:", "Il ridotto " + voce.Nome + " non è stato eliminato:", errore);
+        AvvisoErrore(d_, "Errore:", "Il ridotto " + voce.Nome + " non è stato eliminato:", errore);
         return;
     }
     if (voci_.size() > 1)

@@ -251,7 +251,7 @@ bool Ridotti::Scrivi() {
         AggiornaTitolo();
         return true;
     }
-    AvvisoSemplice(d_, "Errore:", "Il ridotto " + editor_.Nome() + " non è stato salvato:", errore);
+    AvvisoErrore(d_, "Errore:", "Il ridotto " + editor_.Nome() + " non è stato salvato:", errore);
     return false;
 }
 
@@ -301,8 +301,7 @@ void Ridotti::SalvaColNome() {
         if (d_.MostraCasella(CasellaSostituzione(nome)) != RispostaSi) return;
     }
     const std::string errore = editor_.SalvaConNome(nome);
-    if (!errore.empty())
-        AvvisoSemplice(d_, "Errore:", "Il ridotto " + nome + " non è stato salvato:", errore);
+    if (!errore.empty()) AvvisoErrore(d_, "Errore:", "Il ridotto " + nome + " non è stato salvato:", errore);
     AggiornaTitolo();
 }
 

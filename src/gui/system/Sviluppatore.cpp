@@ -326,8 +326,7 @@ void Sviluppatore::done(int r) {
     if (r == QDialog::Accepted) {
         esito_ = ApplicaImpostazione(p_, c_);
         applicato_ = true;
-        if (!esito_.Errore.empty())
-            AvvisoSemplice(domande_, "Errore:", "Impostazioni non salvate:", esito_.Errore);
+        if (!esito_.Errore.empty()) AvvisoErrore(domande_, "Errore:", "Impostazioni non salvate:", esito_.Errore);
     }
     QDialog::done(r);
 }

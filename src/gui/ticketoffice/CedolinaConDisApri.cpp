@@ -156,8 +156,8 @@ void CedolinaConDisApri::EliminaCorrente() {
     std::filesystem::remove(voce.File, ec);
     if (ec || std::filesystem::exists(voce.File)) {
         // The file is still there: its row stays and the user is told why.
-        AvvisoSemplice(d_, "Errore:", "Il sistema " + voce.Nome + " non è stato eliminato:",
-                       "il file è protetto o in uso.");
+        AvvisoErrore(d_,
+                     "Errore:", "Il sistema " + voce.Nome + " non è stato eliminato:", "il file è protetto o in uso.");
         return;
     }
     if (voci_.size() > 1)

@@ -661,8 +661,8 @@ void CedolinaConDisegno::ApriPiramide() {
         LeggiPiramide(FilePiramide(p_.Cartella, nome), letta);
     } catch (const ErroreLettura& e) {
         // A missing, short or damaged file changes nothing in the window.
-        AvvisoSemplice(d_, "Sistema non leggibile:", "Il sistema " + nome + ".psc non può essere aperto:",
-                       e.Motivo + " (riga " + std::to_string(e.Riga) + ")");
+        AvvisoErrore(d_, "Sistema non leggibile:", "Il sistema " + nome + ".psc non può essere aperto:",
+                     e.Motivo + " (riga " + std::to_string(e.Riga) + ")");
         return;
     }
     pir_ = std::move(letta);
@@ -684,7 +684,7 @@ bool CedolinaConDisegno::Salva() {
         SalvaPiramide(p_.Cartella, nome_, pir_);
         return true;
     } catch (const ErroreScrittura& e) {
-        AvvisoSemplice(d_, "Errore di scrittura:", "Il sistema " + nome_ + ".psc non è stato salvato:", e.what());
+        AvvisoErrore(d_, "Errore di scrittura:", "Il sistema " + nome_ + ".psc non è stato salvato:", e.what());
         return false;
     }
 }
@@ -858,7 +858,7 @@ void CedolinaConDisegno::SalvaImmaginiCategoria() {
         ScriviFileImmagini(p_.Percorso(CartellaCategoria(categoria_) + "cartpir.txt"), dati, true);
         if (!categoria_.empty()) ScriviCartellaImmagini(p_.Cartella, categoria_);
     } catch (const ErroreScrittura& e) {
-        AvvisoSemplice(d_, "Errore di scrittura:", "La scelta dell'immagine non è stata salvata:", e.what());
+        AvvisoErrore(d_, "Errore di scrittura:", "La scelta dell'immagine non è stata salvata:", e.what());
     }
 }
 

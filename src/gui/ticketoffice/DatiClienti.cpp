@@ -69,7 +69,7 @@ void PreparaGrigliaClienti(QTableWidget* g) {
 }
 
 void Errore(Domande& d, const std::string& riga2, const std::string& riga3) {
-    d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore:", {"", riga2, riga3, ""}));
+    d.Avviso(NuovoErrore("Errore:", {"", riga2, riga3, ""}));
 }
 
 // Generic order: numbers by value, other texts alphabetically.

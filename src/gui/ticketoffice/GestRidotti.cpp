@@ -47,7 +47,7 @@ constexpr int Larghezza = 12855, AltezzaMinima = 8700;
 const QColor Rosso(255, 0, 0), Giallo(255, 255, 0), Ciano(0, 255, 255);
 
 void Errore(Domande& d, const std::string& riga2, const std::string& riga3) {
-    d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore:", {"", riga2, riga3, ""}));
+    d.Avviso(NuovoErrore("Errore:", {"", riga2, riga3, ""}));
 }
 
 // The statistics grid's columns as wide as their texts: at least the

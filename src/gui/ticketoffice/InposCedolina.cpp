@@ -326,7 +326,7 @@ bool InposCedolina::SalvaColoriCedolina() {
     try {
         SalvaImpostazioniCedolina(p_.Cartella, s);
     } catch (const ErroreScrittura& e) {
-        d_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore:", {"", "Colori della cedolina non salvati:", e.what(), ""}));
+        d_.Avviso(NuovoErrore("Errore:", {"", "Colori della cedolina non salvati:", e.what(), ""}));
         return false;
     }
     return true;
@@ -404,7 +404,7 @@ bool InposCedolina::SalvaImmaginiCategoria() {
         ScriviFileImmagini(p_.Percorso(CartellaCategoria(categoria_) + "cartac.txt"), immagini_);
         ScriviCartellaImmagini(p_.Cartella, categoria_);
     } catch (const ErroreScrittura& e) {
-        d_.Avviso(NuovoMessaggio(ModoAvvisoOk, "Errore:", {"", "Scelta delle immagini non salvata:", e.what(), ""}));
+        d_.Avviso(NuovoErrore("Errore:", {"", "Scelta delle immagini non salvata:", e.what(), ""}));
         return false;
     }
     return true;

@@ -92,6 +92,26 @@ TEST(TestoFile, MotiviDegliErroriInItaliano) {
     }
 }
 
+// Whether a folder can be written is tried by making a file there, which
+// holds for the super-user too; the trial leaves nothing behind.
+TEST(TestoFile, ProvaScritturaCreaUnFileENonLasciaNulla) {
+    CartellaProva c;
+    c.Scrivi("file", "x");
+    std::filesystem::create_directories(c / "sola");
+    std::filesystem::permissions(c / "sola", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    struct Caso {
+        std::string cartella;
+        int errore;
+    };
+    const Caso casi[] = {{"quv", 0}, {"manca", ENOENT}, {"file", ENOTDIR}, {"file/dati", ENOTDIR}, {"sola", EACCES}};
+    for (const Caso& k : casi) {
+        if (k.cartella == "sola" && ::geteuid() == 0) continue;  // root ignores permissions
+        EXPECT_EQ(ProvaScrittura(c / k.cartella), k.errore) << k.cartella;
+    }
+    std::filesystem::permissions(c / "sola", std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::is_empty(c / "quv"));
+}
+
 TEST(TestoFile, NomiCercatiSenzaMaiuscole) {
     CartellaProva c;
     c.Scrivi("quv/Mio Sistema.sse", "x");

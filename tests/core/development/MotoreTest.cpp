@@ -327,14 +327,18 @@ TEST_F(Motore, DiscoPienoNellEccedenza) {
 }
 
 TEST_F(Motore, CartellaDellEccedenzaNonScrivibile) {
-    // quv is a file: the overflow file cannot be opened, the run fails with its error number.
+    // quv is a file: the overflow file cannot be opened, and the run says
+    // which file and why, not an error number.
     std::filesystem::remove_all(cartella / "quv");
     cartella.Scrivi("quv", "");
     Pronostico(1, 6);
     Sviluppa();
     ASSERT_EQ(domande.messaggi.size(), 1u);
     EXPECT_EQ(domande.messaggi[0].Titolo, "Errore:");
-    EXPECT_EQ(domande.messaggi[0].Righe[0].rfind("Errore  imprevisto  N° = ", 0), 0u);
+    EXPECT_EQ(domande.messaggi[0].Righe,
+              (std::array<std::string, 4>{"Impossibile scrivere il file", (cartella / "quv/quv.quv").string() + ":",
+                                          "cartella inesistente.", "Elaborazione interrotta."}));
+    EXPECT_TRUE(domande.messaggi[0].Errore);
     EXPECT_EQ(p.Sistema.NumColonneCondizionate, 0);
 }
 

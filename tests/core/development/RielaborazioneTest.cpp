@@ -297,6 +297,21 @@ TEST_F(Rielaborazione, CoperturaParzialeConservaTutto) {
     EXPECT_EQ(t.ColonneFinali, "Colonne finali =  56");
 }
 
+// The overflow file cannot be made (quv is a file): the run names it and
+// says why, as the development does.
+TEST_F(Rielaborazione, EccedenzaNonApribileDiceIlFileEIlMotivo) {
+    Pronostico(1, 7);
+    std::filesystem::remove_all(cartella / "quv");
+    cartella.Scrivi("quv", "");
+    const TestiSviluppo t = Rielabora();
+    ASSERT_EQ(domande.messaggi.size(), 1u);
+    EXPECT_EQ(domande.messaggi[0].Righe,
+              (std::array<std::string, 4>{"Impossibile scrivere il file", (cartella / "quv/quv.quv").string() + ":",
+                                          "cartella inesistente.", "Elaborazione interrotta."}));
+    EXPECT_TRUE(domande.messaggi[0].Errore);
+    EXPECT_EQ(t.ColonneFinali, "Colonne finali = 0");
+}
+
 TEST_F(Rielaborazione, FileMancante) {
     Pronostico(1, 7);
     p.Sistema.NumColonneInMemoria = 3;

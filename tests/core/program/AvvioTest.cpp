@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <deque>
 
 #include "core/program/AvvioUscita.h"
@@ -60,6 +61,30 @@ TEST(Avvio, FileTemporaneiEliminatiAllAvvio) {
     EXPECT_TRUE(std::filesystem::exists(c / "a~b.txt"));
     EXPECT_EQ(p.Sistema.Colonne.MaxColonne(), 100);
     EXPECT_EQ(CapitoloPrincipale(p), "Programma del Quintastella   ...Nome sistema = quv0.cna");
+}
+
+// A program folder in which no file can be made is found at start-up; its
+// notice names the folder and the reason, and reports a failure.
+TEST(Avvio, CartellaNonScrivibileTrovataAllAvvio) {
+    CartellaProva c;
+    Programma scrivibile(c.Percorso(), 100);
+    ASSERT_TRUE(AvviaProgramma(scrivibile));
+    EXPECT_EQ(scrivibile.CartellaNonScrivibile, 0);
+    for (const auto& voce : std::filesystem::directory_iterator(c.Percorso()))
+        EXPECT_NE(voce.path().filename().string()[0], '~') << voce.path();
+
+    // Under a regular file the folder cannot be made, whoever runs the program.
+    c.Scrivi("file", "x");
+    Programma sola(c / "file/dati", 100);
+    ASSERT_TRUE(AvviaProgramma(sola));
+    EXPECT_EQ(sola.CartellaNonScrivibile, ENOTDIR);
+    const Messaggio m = MessaggioCartellaNonScrivibile(sola.Cartella, EACCES);
+    EXPECT_EQ(m.Modo, ModoAvvisoOk);
+    EXPECT_TRUE(m.Errore);
+    EXPECT_EQ(m.Titolo, "Cartella dei dati non scrivibile:");
+    EXPECT_EQ(m.Righe, (std::array<std::string, 4>{"Impossibile scrivere nella cartella dei dati",
+                                                   (c / "file/dati").string() + ":", "permesso negato.",
+                                                   "Nulla potrà esservi salvato, né si potrà sviluppare un sistema."}));
 }
 
 TEST(Avvio, DomandaDiSalvataggio) {

@@ -15,6 +15,7 @@
 #include "gui/app/DomandeQt.h"
 #include "gui/app/Geometria.h"
 #include "support/CartellaProva.h"
+#include "support/QuandoModale.h"
 
 namespace {
 
@@ -71,17 +72,21 @@ TEST(Avviso, OgniModoMostraPulsantiImmagineSpuntaERisposteDiInvioEdEsc) {
     };
     Avviso a;
     // 0 stands for the close box, which answers as Escape; a question that
-    // overwrites or deletes takes Enter on its refusal too.
+    // overwrites or deletes takes Enter on its refusal too.  A message that
+    // reports a failure shows the error picture (1) where the mode has the
+    // question mark, and the next message without it the mode's own again.
     for (const Caso& c : casi) {
         for (bool rifiuto : {false, true}) {
             for (int tasto : {int(Qt::Key_Return), int(Qt::Key_Escape), 0}) {
+                const bool errore = tasto != Qt::Key_Escape;
                 SCOPED_TRACE(testing::Message() << c.modo << " rifiuto " << rifiuto << " tasto " << tasto);
                 Messaggio m = Msg(c.modo, "Prova:", {"", "riga due", "", ""});
                 m.FuocoSulRifiuto = rifiuto;
+                m.Errore = errore;
                 a.Prepara(m);
                 a.show();
                 EXPECT_EQ(PulsantiVisibili(a), c.pulsanti);
-                EXPECT_EQ(ImmagineVisibile(a), c.immagine);
+                EXPECT_EQ(ImmagineVisibile(a), errore && c.immagine == 0 ? 1 : c.immagine);
                 EXPECT_EQ(a.findChild<QCheckBox*>("CheckAvv")->isVisible(), c.spunta);
                 EXPECT_EQ(a.CodiceAvviso(), c.modo);
                 if (tasto == 0) a.close(); else QTest::keyClick(&a, Qt::Key(tasto));
@@ -230,4 +235,45 @@ TEST(Avviso, IlPulsanteDelFuocoHaIlFuocoSubitoETestiEImmagineHannoMargine) {
         EXPECT_EQ(fuoco.toStdString(), QString("CommAvv_%1").arg(atteso).toStdString());
         EXPECT_EQ(risposta, atteso);
     }
+}
+
+// A message raised while another waits for its answer (a timer, a download
+// that ends) gets a window of its own over it: each caller receives the
+// answer of its own message, never a mode number, and the open message keeps
+// its lines, title and button.  A second message without a title shows the
+// open one's.
+TEST(Avviso, UnMessaggioSopraUnAltroHaLaSuaFinestraELaSuaRisposta) {
+    static QStringList avvertimenti;
+    avvertimenti.clear();
+    const QtMessageHandler prima = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& testo) { avvertimenti << testo; });
+    DomandeQt d(nullptr);
+    int rispostaSopra = 0;
+    QString titoloSopra;
+    QTimer::singleShot(0, [&] {
+        Avviso& aperto = d.Finestra();
+        QuandoApreSopra(&aperto, [&](QWidget* w) {
+            titoloSopra = w->windowTitle();
+            EXPECT_NE(w, &aperto);
+            auto* sopra = qobject_cast<Avviso*>(w);
+            ASSERT_TRUE(sopra);
+            EXPECT_EQ(Riga(*sopra, 2)->text(), "Sostituire?");
+            QTest::mouseClick(Pulsante(*sopra, 1), Qt::LeftButton);
+        });
+        rispostaSopra = d.Avviso(Msg(ModoAvvisoSiNo, "", {"", "Sostituire?", "", ""}));
+        EXPECT_TRUE(aperto.isVisible());
+        EXPECT_EQ(aperto.windowTitle(), "Primo:");
+        EXPECT_EQ(Riga(aperto, 2)->text(), "riga del primo");
+        EXPECT_EQ(PulsantiVisibili(aperto), QStringList{"OK"});
+        QTest::mouseClick(Pulsante(aperto, 2), Qt::LeftButton);
+    });
+    const int rispostaAperto = d.Avviso(Msg(ModoAvvisoOk, "Primo:", {"", "riga del primo", "", ""}));
+    qInstallMessageHandler(prima);
+    EXPECT_EQ(rispostaAperto, RispostaNo);
+    EXPECT_EQ(rispostaSopra, RispostaSi);
+    EXPECT_EQ(titoloSopra, "Primo:");
+    EXPECT_TRUE(avvertimenti.filter("Recursive").isEmpty()) << avvertimenti.join("\n").toStdString();
+    // The one window serves the next message as before.
+    QTimer::singleShot(0, [&d] { QTest::keyClick(&d.Finestra(), Qt::Key_Escape); });
+    EXPECT_EQ(d.Avviso(Msg(ModoAvvisoSiNoAnnulla, "Terzo:")), RispostaAnnulla);
 }

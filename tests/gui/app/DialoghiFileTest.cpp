@@ -133,6 +133,7 @@ TEST_F(DialoghiFile, DopoUnPdfNonScrittoSiRiproponeLUltimaCartellaRiuscita) {
     EXPECT_EQ(stampa((c / "manca/due.pdf").string()), riuscita);
     ASSERT_EQ(domande.chieste.size(), 1u);
     EXPECT_EQ(domande.chieste[0].Titolo, "Stampa non eseguita:");
+    EXPECT_TRUE(domande.chieste[0].Errore);  // shown with the error picture
     EXPECT_EQ(stampa(riuscita + "/tre.pdf"), riuscita);
     EXPECT_TRUE(std::filesystem::exists(riuscita + "/tre.pdf"));
 }

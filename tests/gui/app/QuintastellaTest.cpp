@@ -86,6 +86,37 @@ TEST(Quintastella, LAvvioDiceQualiRigheDelleImpostazioniSonoErrate) {
     EXPECT_EQ(a.c.Leggi("nebu/varie.csv").substr(0, 21), " 0.5\r\n 0 \r\n 1 \r\n 0 \r\n");
 }
 
+// A data folder that cannot be written (here under a regular file, which
+// holds for the super-user too) is told once at start, naming it; F5 then
+// says which file it could not make and why, not an error number.
+TEST(Quintastella, LaCartellaNonScrivibileEDettaAllAvvioEF5DiceIlPerche) {
+    CartellaProva c;
+    c.Scrivi("file", "x");
+    const std::filesystem::path cartella = c / "file/dati";
+    Programma p(cartella, 100);
+    DomandeProva d;
+    Quintastella f(p, d);
+    ASSERT_TRUE(f.Avvia());
+    ASSERT_EQ(d.chieste.size(), 1u);
+    EXPECT_EQ(d.chieste[0].Titolo, "Cartella dei dati non scrivibile:");
+    EXPECT_EQ(d.chieste[0].Righe[1], cartella.string() + ":");
+    EXPECT_EQ(d.chieste[0].Righe[2], "cartella inesistente.");
+    EXPECT_TRUE(d.chieste[0].Errore);
+
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (int n = 1; n <= 7; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
+    QTest::keyClick(&f, Qt::Key_F5);
+    ASSERT_EQ(d.chieste.size(), 2u);
+    EXPECT_EQ(d.chieste[1].Righe,
+              (std::array<std::string, 4>{"Impossibile scrivere il file", (cartella / "quv/quv.quv").string() + ":",
+                                          "cartella inesistente.", "Elaborazione interrotta."}));
+    EXPECT_TRUE(d.chieste[1].Errore);
+    EXPECT_EQ(p.Sistema.NumColonneFinali, 0);
+}
+
 TEST(Quintastella, LaMemoriaInsufficienteMostraPocaMemoriaENonScriveNulla) {
     Ambiente a;
     a.p.MaxColonneRichiesto = 2'120'000;

@@ -267,6 +267,7 @@ TEST_F(Tabulati, PosterPreviewSaveAndCancel) {
     EXPECT_TRUE(aperta);
     ASSERT_EQ(w.d.chieste.size(), chieste + 1);
     EXPECT_EQ(w.d.chieste.back().Righe[0], "Il prospetto montepremi non è stato salvato:");
+    EXPECT_TRUE(w.d.chieste.back().Errore);  // shown with the error picture
     (void)p;
 }
 
