@@ -93,8 +93,7 @@ const Strada Strade[] = {
          AnteprimaPagine finestra(t.p, t.d, false, &t.f);
          cPrinterPreview& r = finestra.Preview();
          r.StartDoc();
-         r.ScaleMode(0, 0, 210, 297);
-         r.DrawText(30, 40, 150, 60, "TITOLO", 256);
+         r.DrawRect(false, 10, 10, 50, 50);
          r.EndDoc();
          r.ShowReport();
          finestra.show();
