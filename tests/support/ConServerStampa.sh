@@ -2,7 +2,8 @@
 # Runs a window test program with a print server of its own: a private cupsd in
 # a temporary folder, listening only on a Unix socket there (no network port),
 # with three queues printing into /dev/null: "Accetta" taking jobs, "Rifiuta"
-# idle but refusing them, "Ferma" stopped; CUPS_SERVER points the program at it.  The server is stopped
+# idle but refusing them ("in manutenzione"), "Ferma" stopped ("carta
+# esaurita"); CUPS_SERVER points the program at it.  The server is stopped
 # and its folder removed however the program ends.  Without cupsd, or not run
 # as root (the server drops its rights to a user of its own), the program runs
 # as it is and its tests that need the server skip themselves.
@@ -70,7 +71,8 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 if [ -z "$pronto" ] || ! lpadmin -p Accetta -E -v file:/dev/null || ! lpadmin -p Rifiuta -E -v file:/dev/null ||
-    ! cupsreject Rifiuta || ! lpadmin -p Ferma -E -v file:/dev/null || ! cupsdisable Ferma; then
+    ! cupsreject -r "in manutenzione" Rifiuta || ! lpadmin -p Ferma -E -v file:/dev/null ||
+    ! cupsdisable -r "carta esaurita" Ferma; then
     echo "Il server di stampa privato non è partito:" >&2
     cat "$cartella/log/cupsd" "$cartella/log/error_log" >&2 2>/dev/null
     exit 1

@@ -1,7 +1,8 @@
 // Installed printers of the tests, in the place of the system's (a test
 // machine has none): each prints its jobs into a PDF file of its own with its
 // own unprintable margins, so that what it printed can be read back; one can
-// take no job (a stopped queue), lose a job at its end, or be removed.
+// take no job (a stopped queue), lose a job at its end, or be removed, and its
+// queue can give a reason of its own (the server's state message).
 #pragma once
 
 #include <QPageLayout>
@@ -20,6 +21,7 @@ struct StampanteProva {
     Comportamento Stato = Pronta;
     std::string File;  // where its jobs go
     int Lavori = 0;    // jobs it took whole
+    QString Motivo;    // the queue's own words on its state ("" none)
 };
 
 class StampantiProva : public SistemaStampanti {
@@ -67,6 +69,10 @@ public:
         }
         ++s->Lavori;
         return std::nullopt;
+    }
+    QString MotivoCoda(const QString& nome) const override {
+        const StampanteProva* s = Trova(nome);
+        return s ? s->Motivo : QString();
     }
 };
 

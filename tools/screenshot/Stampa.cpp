@@ -113,7 +113,7 @@ void FotografaStampa(ContestoFoto& c) {
     FotografaAvviso(&c.principale, "Avviso_stampa_pdf_non_scritto",
                     MessaggioPdfNonScritto("/home/utente/Documenti/manca/Stampa.pdf", ENOENT));
     FotografaAvviso(&c.principale, "Avviso_stampa_stampante_ferma",
-                    MessaggioStampanteGuasta("Ufficio-Laser", GuastoStampante::Ferma));
+                    MessaggioStampanteGuasta("Ufficio-Laser", GuastoStampante::Ferma, "carta esaurita"));
     FotografaAvviso(&c.principale, "Avviso_stampante_non_trovata", MessaggioStampanteAssente("Ufficio-Laser", "PDF"));
 }
 

@@ -171,6 +171,15 @@ int ProvaScrittura(const std::filesystem::path& cartella) {
     return 0;
 }
 
+std::string MessaggioFileNonScritto(const std::filesystem::path& file, const std::string& motivo) {
+    return "Impossibile scrivere il file " + file.string() + ": " + motivo;
+}
+
+bool PrimoErrore::operator()(bool riuscito) {
+    if (!riuscito && codice_ == 0) codice_ = errno != 0 ? errno : EIO;
+    return riuscito;
+}
+
 std::filesystem::path PercorsoAccanto(const std::filesystem::path& file) {
     return file.parent_path() / ("~" + file.filename().string() + ".nuovo");
 }
@@ -178,15 +187,16 @@ std::filesystem::path PercorsoAccanto(const std::filesystem::path& file) {
 std::filesystem::path ScriviAccanto(const std::filesystem::path& file, std::string_view byte) {
     const std::filesystem::path provvisorio = PercorsoAccanto(file);
     FILE* f = std::fopen(provvisorio.c_str(), "wb");
-    if (!f) throw ErroreScrittura("Impossibile scrivere il file " + file.string() + ": " + MotivoErrore(errno));
-    bool ok = std::fwrite(byte.data(), 1, byte.size(), f) == byte.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (::fsync(fileno(f)) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) {
-        const std::string motivo = MotivoErrore(errno);
+    if (!f) throw ErroreScrittura(MessaggioFileNonScritto(file, MotivoErrore(errno)));
+    // Every step runs: the file is closed whatever failed before.
+    PrimoErrore errore;
+    errore(std::fwrite(byte.data(), 1, byte.size(), f) == byte.size());
+    errore(std::fflush(f) == 0);
+    errore(::fsync(fileno(f)) == 0);
+    errore(std::fclose(f) == 0);
+    if (!errore.Nessuno()) {
         std::filesystem::remove(provvisorio);
-        throw ErroreScrittura("Scrittura non riuscita del file " + file.string() + ": " + motivo);
+        throw ErroreScrittura(MessaggioFileNonScritto(file, MotivoErrore(errore.Codice())));
     }
     return provvisorio;
 }

@@ -56,6 +56,22 @@ struct ErroreScrittura : std::runtime_error {
 // reason from here instead of the system's English text.
 std::string MotivoErrore(int codiceErrno);
 std::string MotivoErrore(const std::error_code& codice);
+// The one message of a file that could not be written, whichever step failed
+// (creating it, writing it, flushing it to the disk): "Impossibile scrivere il
+// file X: <motivo>".
+std::string MessaggioFileNonScritto(const std::filesystem::path& file, const std::string& motivo);
+// The steps of a file written piece by piece: the first one that fails gives
+// the reason (its errno), whatever the steps after it leave.
+class PrimoErrore {
+public:
+    // Takes a step's outcome and answers it.
+    bool operator()(bool riuscito);
+    bool Nessuno() const { return codice_ == 0; }
+    int Codice() const { return codice_; }
+
+private:
+    int codice_ = 0;
+};
 
 // Whether a file can be made in `cartella`: 0 when a trial file could be
 // created there (and removed again), else the error number of the attempt.

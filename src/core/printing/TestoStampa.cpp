@@ -97,7 +97,8 @@ std::string MessaggioErroreStampante() {
            "Attivare una stampante installata in cui sia possibile stampare grafica";
 }
 
-Messaggio MessaggioStampanteGuasta(const std::string& stampante, GuastoStampante guasto) {
+Messaggio MessaggioStampanteGuasta(const std::string& stampante, GuastoStampante guasto,
+                                   const std::string& motivoCoda) {
     const char* motivo = "";
     switch (guasto) {
     case GuastoStampante::NonInstallata: motivo = "non è più installata."; break;
@@ -106,7 +107,10 @@ Messaggio MessaggioStampanteGuasta(const std::string& stampante, GuastoStampante
     case GuastoStampante::NonAperta: motivo = "non ha potuto iniziare la stampa."; break;
     case GuastoStampante::NonTerminata: motivo = "non ha portato a termine la stampa."; break;
     }
-    return NuovoErrore("Stampa non eseguita:", {"La stampante " + stampante, motivo, "", "Nulla è stato stampato."});
+    return NuovoErrore("Stampa non eseguita:",
+                       {"La stampante " + stampante, motivo,
+                        motivoCoda.empty() ? std::string() : "Stato della stampante: " + motivoCoda,
+                        "Nulla è stato stampato."});
 }
 
 Messaggio MessaggioPdfNonScritto(const std::string& file, int codiceErrno) {

@@ -36,8 +36,10 @@ enum class GuastoStampante {
     NonAperta,      // the job could not be opened on it
     NonTerminata,   // the job did not end whole
 };
-// The one message of a job that printer did not take: it names the printer.
-Messaggio MessaggioStampanteGuasta(const std::string& stampante, GuastoStampante guasto);
+// The one message of a job that printer did not take: it names the printer,
+// and gives the print server's own words on its state when there are some.
+Messaggio MessaggioStampanteGuasta(const std::string& stampante, GuastoStampante guasto,
+                                   const std::string& motivoCoda = "");
 // The one message of a PDF file that could not be written: the file and the
 // system's reason (an errno value).
 Messaggio MessaggioPdfNonScritto(const std::string& file, int codiceErrno);

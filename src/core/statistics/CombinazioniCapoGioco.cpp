@@ -161,14 +161,15 @@ RisultatoEsportazione EsportaTutteCombinazioni(const EstrazioniStatistiche& e, i
     FILE* f = std::fopen(provvisorio.c_str(), "wb");
     if (!f) {
         r.Esito = EsitoEsportazione::Errore;
-        r.Errore = "Impossibile scrivere il file " + file.string() + ": " + MotivoErrore(errno);
+        r.Errore = MessaggioFileNonScritto(file, MotivoErrore(errno));
         return r;
     }
     std::vector<char> memoria(1 << 20);
     std::setvbuf(f, memoria.data(), _IOFBF, memoria.size());
+    PrimoErrore errore;
     bool ok = true;
     auto riga = [&](const std::string& t) {
-        ok = std::fwrite(t.data(), 1, t.size(), f) == t.size() && std::fwrite("\r\n", 1, 2, f) == 2 && ok;
+        ok = errore(std::fwrite(t.data(), 1, t.size(), f) == t.size() && std::fwrite("\r\n", 1, 2, f) == 2) && ok;
     };
     riga(IntestazioneEsportazione);
 
@@ -191,16 +192,15 @@ RisultatoEsportazione EsportaTutteCombinazioni(const EstrazioniStatistiche& e, i
         return ok && (!(pausa && stato.Righe % pausa == 0) || Prosegui(a, stato.Righe, tutte));
     });
     if (completa && ok) {
-        ok = std::fflush(f) == 0;
-        ok = ::fsync(fileno(f)) == 0 && ok;
+        ok = errore(std::fflush(f) == 0);
+        ok = errore(::fsync(fileno(f)) == 0) && ok;
     }
-    ok = std::fclose(f) == 0 && ok;
+    ok = errore(std::fclose(f) == 0) && ok;
     std::error_code ec;
     if (!ok) {
-        const std::string motivo = MotivoErrore(errno);
         std::filesystem::remove(provvisorio, ec);
         r.Esito = EsitoEsportazione::Errore;
-        r.Errore = "Scrittura non riuscita del file " + file.string() + ": " + motivo;
+        r.Errore = MessaggioFileNonScritto(file, MotivoErrore(errore.Codice()));
         return r;
     }
     if (!completa) {

@@ -694,10 +694,10 @@ void Spoglio::ApriEditoreRiga(int pulsante) {
 void Spoglio::StampaDebug(bool soloErrori) {
     // The prints are of the grid on the screen.
     if (inCorso_ || !diagnosiGriglia_->isVisible()) return;
-    SelezionaStampante(p_, p_.Impostazioni.StampanteTabulato);
+    const QString stampante = SelezionaStampante(p_, domande_, StampanteRicordata::Tabulato);
     Messaggio m;
     m.Modo = ModoAvvisoSiAnnullaIcona1;
-    m.Titolo = "Stampante in corso... " + StampanteCorrente(p_).toStdString();
+    m.Titolo = "Stampante in corso... " + stampante.toStdString();
     m.Righe = {"", "Accettarsi che la carta sia inserita", "è che la stampante sia accesa.",
                "Premere 'Sì' Per Procedere con la Stampa."};
     if (domande_.Avviso(m) != RispostaSi) return;

@@ -162,7 +162,7 @@ void DebuGG::Stampa() {
     domanda.Icona = IconaCasella::Informazione;
     domanda.Pulsanti = PulsantiCasella::SiNo;
     domanda.Titolo = " Stampa Debug:";
-    domanda.Testo = "Stampante in corso... " + StampanteCorrente(p_).toStdString() +
+    domanda.Testo = "Stampante in corso... " + StampanteDaUsare(p_, domande_).toStdString() +
                     "\n Accettarsi che la carta sia inserita\n Premere 'Sì' Per Procedere con la Stampa.:";
     if (domande_.MostraCasella(domanda) != RispostaSi) return;
     StampaRigheDirette(p_, domande_, this, RighePaginaDebug(colonna_, valori_), 10, 10);

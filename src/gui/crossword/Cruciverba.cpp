@@ -439,7 +439,7 @@ void Cruciverba::AnteprimaProspetto() {
     if (!Preparazione()) return;
     const StatoCruciverba& s = p_.Cruciverba;
     UscitaSchemaInCorso uscita(p_.Cruciverba);
-    SelezionaStampante(p_, p_.Impostazioni.StampanteTabulato);
+    SelezionaStampante(p_, d_, StampanteRicordata::Tabulato);
     const DatiProspetto dati = DatiProspettoSviluppato(p_);
     p_.Stampa.AzzeraAnnullamento();
     {

@@ -142,6 +142,10 @@ AnteprimaPagine::AnteprimaPagine(Programma& p, Domande& domande, bool tabulato, 
         v->addWidget(combo1_);
         bar_->addWidget(stampanti);
         connect(combo1_, &QComboBox::activated, this, [this] { ScegliStampanteLista(); });
+        // A printer found removed, by this window's print or another road's,
+        // leaves the list at once: it shows the one the pages print on.
+        ascolto_ =
+            std::make_unique<AscoltoStampanti>([this] { RiempiElencoStampanti(*combo1_, StampanteCorrente(p_)); });
     }
     layout->addWidget(bar_);
 
@@ -172,18 +176,10 @@ void AnteprimaPagine::showEvent(QShowEvent* e) {
     aperta_ = true;
     zoom_ = 100;
     if (combo1_) {
-        combo1_->clear();
-        combo1_->addItems(ElencoStampanti());
-        if (combo1_->count() > 0)
-            ProponiStampante(p_.Impostazioni, StampanteRicordata::Tabulato, combo1_->itemText(0).toStdString());
-        VerificaStampanteScelta(p_, domande_, StampanteRicordata::Tabulato);
-        const QString tabulato = QString::fromStdString(p_.Impostazioni.StampanteTabulato);
+        ProponiStampante(p_.Impostazioni, StampanteRicordata::Tabulato, ElencoStampanti().constFirst().toStdString());
         // The printer the window shows is the one its pages print on.
-        if (::ScegliStampante(p_, tabulato)) {
-            combo1_->setCurrentText(tabulato);
-        } else {
-            combo1_->setCurrentText(StampanteCorrente(p_));
-        }
+        SelezionaStampante(p_, domande_, StampanteRicordata::Tabulato);
+        ascolto_->Aggiorna();
     }
     ApplicaZoom();
     preview_->ShowPage(1);
@@ -191,9 +187,7 @@ void AnteprimaPagine::showEvent(QShowEvent* e) {
 }
 
 void AnteprimaPagine::ScegliStampanteLista() {
-    const QString nome = combo1_->currentText();
-    if (::ScegliStampante(p_, nome))
-        RicordaStampante(p_.Impostazioni, StampanteRicordata::Tabulato, nome.toStdString());
+    ScegliStampantePer(p_, domande_, StampanteRicordata::Tabulato, combo1_->currentText());
 }
 
 void AnteprimaPagine::AggiornaTesti() {

@@ -11,6 +11,7 @@
 #include "core/app/Avvisi.h"
 #include "core/printing/cPrinterPreview.h"
 
+class AscoltoStampanti;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -55,4 +56,5 @@ private:
     QComboBox* combo1_ = nullptr;
     QScrollArea* area_;
     QWidget* pct_;
+    std::unique_ptr<AscoltoStampanti> ascolto_;
 };

@@ -65,6 +65,11 @@ F_Anteprima::F_Anteprima(Programma& p, Domande& domande, QWidget* parent) : QDia
     resize(980, 760);
     superficie_ = std::make_unique<SuperficiePittore>([this] { return pittoreCorrente_; }, PixelPerMmSchermo, 96,
                                                       QPointF(), 0.f, 0.f);
+    // A printer found removed, by this window's print or another road's,
+    // leaves the toolbar's list at once, which shows the printer used.
+    ascolto_ = std::make_unique<AscoltoStampanti>([this] {
+        if (motore_) CaricaStampanti();
+    });
 
     toolbar1_ = new QToolBar(this);
     toolbar1_->setObjectName("Toolbar1");
@@ -188,14 +193,21 @@ void F_Anteprima::Init(DideVazer& cEasy) {
     ImpostaColori();
     paginaVisualizzata_ = 0;
     CaricaComboZoom();
+    // A current printer removed since the report was laid out is told now,
+    // as on every print road; the list shows the printer used.
+    StampanteDaUsare(p_, domande_);
+    CaricaStampanti();
+    DisponiControlli();
+    text1_->setText(QString::number(motore_->PagineTotAnteprima()));
+}
+
+void F_Anteprima::CaricaStampanti() {
     caricamentoStampanti_ = true;
     int corrente = -1;
     cmbPrinter_->clear();
     for (const std::string& n : motore_->ElencoStampanti(corrente)) cmbPrinter_->addItem(QString::fromStdString(n));
     cmbPrinter_->setCurrentIndex(corrente);
     caricamentoStampanti_ = false;
-    DisponiControlli();
-    text1_->setText(QString::number(motore_->PagineTotAnteprima()));
 }
 
 void F_Anteprima::ImpostaColori() {
@@ -475,7 +487,9 @@ void F_Anteprima::ImpostaFormatoCarta(int16_t codice) {
 
 void F_Anteprima::CambiaStampante() {
     MemImpParamPrinter(true);
-    motore_->Stampante().ScegliStampante(cmbPrinter_->currentText().toStdString());
+    const std::string nome = cmbPrinter_->currentText().toStdString();
+    // A printer removed since the list was filled: told, and the list shows the one used.
+    if (!motore_->Stampante().ScegliStampante(nome)) VerificaStampante(p_, domande_, nome);
     MemImpParamPrinter(false);
 }
 

@@ -15,6 +15,7 @@
 #include "core/app/Avvisi.h"
 #include "core/printing/DideVazer.h"
 
+class AscoltoStampanti;
 class QComboBox;
 class QFrame;
 class QLineEdit;
@@ -46,6 +47,7 @@ protected:
 
 private:
     void CaricaComboZoom();
+    void CaricaStampanti();
     void ImpostaColori();
     void DimensionaPagina();
     void PosizionaOmbre();
@@ -93,6 +95,7 @@ private:
     QScrollBar* vScroll1_;
     QScrollBar* hScroll1_;
     QImage base_, disegno_;
+    std::unique_ptr<AscoltoStampanti> ascolto_;
 };
 
 // Opens F_Anteprima on a recorded document, modally over `proprietario`.

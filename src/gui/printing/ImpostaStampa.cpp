@@ -51,6 +51,9 @@ ImpostaStampa::ImpostaStampa(Programma& p, Domande& domande, QWidget* parent, co
     setWindowTitle("Stampa schedine:");
     setModal(true);
     Costruisci();
+    // A slip printer removed leaves the list as soon as it is told, whichever road told it.
+    ascolto_ = std::make_unique<AscoltoStampanti>(
+        [this] { RiempiElencoStampanti(*combo1_, QString::fromStdString(p_.Impostazioni.StampanteSchedine)); });
     const StatoStampa& st = p_.Stampa;
     p_.Stampa.StampaARiposo();
     PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
@@ -62,18 +65,15 @@ ImpostaStampa::ImpostaStampa(Programma& p, Domande& domande, QWidget* parent, co
         return;
     }
     LeggiImpostazioniStampa();
-    combo1_->clear();
-    combo1_->addItems(ElencoStampanti());
-    if (combo1_->count() > 0)
-        ProponiStampante(p_.Impostazioni, StampanteRicordata::Schedine, combo1_->itemText(0).toStdString());
-    combo1_->setCurrentText(QString::fromStdString(p_.Impostazioni.StampanteSchedine));
+    ProponiStampante(p_.Impostazioni, StampanteRicordata::Schedine, ElencoStampanti().constFirst().toStdString());
+    ascolto_->Aggiorna();
     if (st.SegnaleFinestre == "Piramide") {
         ScegliModo(0);
         opCedola_[2]->setEnabled(false);
     }
     if (!ContaSchedine(p_, domande_, conto_)) return;
     // A slip printer no longer installed is told once; the list shows the one used.
-    combo1_->setCurrentText(VerificaStampanteScelta(p_, domande_, StampanteRicordata::Schedine));
+    VerificaStampanteScelta(p_, domande_, StampanteRicordata::Schedine);
     MostraConteggio();
     aperta_ = true;
 }
@@ -92,7 +92,7 @@ void ImpostaStampa::Costruisci() {
     pulsanteGiu_[0]->hide();
     connect(pulsanteGiu_[0], &QPushButton::clicked, this, [this] {
         ApriInposCedolina(p_, domande_, this, false);
-        SelezionaStampante(p_, p_.Impostazioni.StampanteSchedine);
+        SelezionaStampante(p_, domande_, StampanteRicordata::Schedine);
     });
 
     frames_[0] = Figlio(new QGroupBox(this), "Frames_0", {10, 126, 210, 96});
@@ -113,11 +113,8 @@ void ImpostaStampa::Costruisci() {
 
     frames_[2] = Figlio(new QGroupBox("Stampante", this), "Frames_2", {230, 126, 230, 96});
     combo1_ = Figlio(new QComboBox(frames_[2]), "Combo1", {10, 24, 210, 26});
-    connect(combo1_, &QComboBox::activated, this, [this] {
-        const QString nome = combo1_->currentText();
-        if (ScegliStampante(p_, nome))
-            RicordaStampante(p_.Impostazioni, StampanteRicordata::Schedine, nome.toStdString());
-    });
+    connect(combo1_, &QComboBox::activated, this,
+            [this] { ScegliStampantePer(p_, domande_, StampanteRicordata::Schedine, combo1_->currentText()); });
     auto* proprieta = Figlio(new QPushButton("Propietà.", frames_[2]), "ComPropieta", {10, 58, 100, 28});
     connect(proprieta, &QPushButton::clicked, this, [this] {
         const QString nome = QString::fromStdString(p_.Impostazioni.StampanteSchedine).trimmed();
@@ -311,21 +308,20 @@ bool ImpostaStampa::Registra(cPrinterPreview& r, int azione) {
 
 void ImpostaStampa::StampaOAnteprima(int azione) {
     if (!TaraturaPronta()) return;
-    const ImpostazioniShell& imp = p_.Impostazioni;
     // The range the boxes show, whatever was typed last.
     for (int k : {5, 6}) FissaEstremo(k);
     AnteprimaPagine finestra(p_, domande_, false, this);
     cPrinterPreview& r = finestra.Preview();
     // A slip printer removed while the window was open is told here, once.
-    combo1_->setCurrentText(VerificaStampanteScelta(p_, domande_, StampanteRicordata::Schedine));
+    VerificaStampanteScelta(p_, domande_, StampanteRicordata::Schedine);
     // Slips print on the slip printer, from the preview too (the preview makes
     // the listing printer current when it opens); restored at the end.
     const StampanteTabulatoPrestata prestito(p_.Impostazioni);
     if (azione == 2) {
         const bool conDisegno = opzioni_.ModoStampaSchedine == 2;
         if (conDisegno) ScegliModo(0);
-        SelezionaStampante(p_, imp.StampanteSchedine);
-        if (!ConfermaStampaSchedine(domande_, StampanteCorrente(p_).toStdString())) return;
+        const QString stampante = SelezionaStampante(p_, domande_, StampanteRicordata::Schedine);
+        if (!ConfermaStampaSchedine(domande_, stampante.toStdString())) return;
         // The coupon data count as printed only once every job of the run ended whole.
         if (StampaSchedine(r, conDisegno)) p_.Stampa.CedolinaStampata();
     } else if (Registra(r, azione) && !p_.Stampa.StampaAnnullata) {
@@ -336,7 +332,6 @@ void ImpostaStampa::StampaOAnteprima(int azione) {
 }
 
 bool ImpostaStampa::StampaSchedine(cPrinterPreview& r, bool conDisegno) {
-    const ImpostazioniShell& imp = p_.Impostazioni;
     // Coupon and slips both on the PDF printer make one file, the coupon first.
     std::optional<PdfUnico> unico;
     if (conDisegno) {
@@ -345,7 +340,7 @@ bool ImpostaStampa::StampaSchedine(cPrinterPreview& r, bool conDisegno) {
         // not printed (its failure told, or its file not chosen) ends the run.
         p_.Stampa.AzzeraAnnullamento();
         const bool cedolina = ApriInposCedolina(p_, domande_, this, true);
-        SelezionaStampante(p_, imp.StampanteSchedine);
+        SelezionaStampante(p_, domande_, StampanteRicordata::Schedine);
         if (!cedolina) return false;
     }
     // Every recorded slip in one print job: a stopped run prints what it drew.

@@ -27,6 +27,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class AscoltoStampanti;
 class cPrinterPreview;
 struct Programma;
 
@@ -89,6 +90,7 @@ private:
     QLabel* lab_[3] = {};
     QLineEdit* textSched_[2] = {};
     QLabel* conteggio_ = nullptr;
+    std::unique_ptr<AscoltoStampanti> ascolto_;
 };
 
 // Opens the window modally over `parent` unless its load refused it.

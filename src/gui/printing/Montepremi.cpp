@@ -85,7 +85,7 @@ void Montepremi::Anteprima() {
     AnteprimaPagine finestra(p_, domande_, false, this);
     // Laid out on the printer the preview prints on (the one it makes current
     // when it opens), so that every line fits that printer's printable width.
-    SelezionaStampante(p_, p_.Impostazioni.StampanteTabulato);
+    SelezionaStampante(p_, domande_, StampanteRicordata::Tabulato);
     DisegnaMontepremi(finestra.Preview(), Dati(), vinciteDel_->text().toStdString());
     if (!p_.Stampa.StampaAnnullata && finestra.Preview().Pages() > 0) finestra.exec();
     p_.Stampa.AzzeraAnnullamento();

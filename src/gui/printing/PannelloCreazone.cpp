@@ -386,7 +386,7 @@ void PannelloCreazone::ProvaStampa(bool stampa) {
     for (auto& riga : tutte) riga.fill(1);
     CaselleEuroNumeri euro{};
     for (int q = 1; q <= 25; ++q) euro[q] = 1;
-    SelezionaStampante(p_, p_.Impostazioni.StampanteSchedine);
+    SelezionaStampante(p_, domande_, StampanteRicordata::Schedine);
     AnteprimaPagine finestra(p_, domande_, false, this);
     cPrinterPreview& r = finestra.Preview();
     ApriDocumentoSchedine(r);

@@ -51,10 +51,11 @@ StampaTab::StampaTab(Programma& p, Domande& domande, QWidget* parent, bool soloC
         chStampa_[4]->setEnabled(false);
     }
     ScegliCarattere(LeggiCarattereTabulato(p_.Cartella));
-    combo1_->addItems(ElencoStampanti());
-    if (combo1_->count() > 0)
-        ProponiStampante(p_.Impostazioni, StampanteRicordata::Tabulato, combo1_->itemText(0).toStdString());
-    combo1_->setCurrentText(QString::fromStdString(p_.Impostazioni.StampanteTabulato));
+    ProponiStampante(p_.Impostazioni, StampanteRicordata::Tabulato, ElencoStampanti().constFirst().toStdString());
+    // A listing printer found removed leaves the list as soon as it is told.
+    ascolto_ = std::make_unique<AscoltoStampanti>(
+        [this] { RiempiElencoStampanti(*combo1_, QString::fromStdString(p_.Impostazioni.StampanteTabulato)); });
+    ascolto_->Aggiorna();
     if (soloColonne_) chStampa_[4]->setChecked(true);
 }
 
@@ -64,11 +65,8 @@ void StampaTab::Costruisci() {
     setFixedSize(560, 330);
     frameSSS_ = Figlio(new QGroupBox("Stampante", this), "FrameSSS", {10, 8, 300, 92});
     combo1_ = Figlio(new QComboBox(frameSSS_), "Combo1", {10, 24, 280, 26});
-    connect(combo1_, &QComboBox::activated, this, [this] {
-        const QString nome = combo1_->currentText();
-        if (ScegliStampante(p_, nome))
-            RicordaStampante(p_.Impostazioni, StampanteRicordata::Tabulato, nome.toStdString());
-    });
+    connect(combo1_, &QComboBox::activated, this,
+            [this] { ScegliStampantePer(p_, domande_, StampanteRicordata::Tabulato, combo1_->currentText()); });
     auto* proprieta = Figlio(new QPushButton("Propietà.", frameSSS_), "ComPropieta", {10, 56, 100, 28});
     connect(proprieta, &QPushButton::clicked, this, [this] {
         const QString nome = QString::fromStdString(p_.Impostazioni.StampanteTabulato).trimmed();
@@ -160,8 +158,7 @@ void StampaTab::Abilita(bool abilitati) {
 }
 
 void StampaTab::Stampa() {
-    SelezionaStampante(p_, p_.Impostazioni.StampanteTabulato);
-    const std::string nome = StampanteCorrente(p_).toStdString();
+    const std::string nome = SelezionaStampante(p_, domande_, StampanteRicordata::Tabulato).toStdString();
     const int r = domande_.Avviso(NuovoMessaggio(ModoAvvisoSiAnnullaIcona1, "Stampante in corso... " + nome,
                                                  {"", "Accettarsi che la carta sia inserita",
                                                   " a sufficienza nella stampante.",
@@ -229,7 +226,7 @@ void StampaTab::Esegui() {
         r.ShowReport();
         if (st.StatoStampa == TabulatoDaStampare && !st.StampaAnnullata) {
             try {
-                StampaCopie(p_, this, r, copie_, [&](int32_t i) {
+                StampaCopie(p_, domande_, this, r, copie_, [&](int32_t i) {
                     if (st.StatoStampa == TabulatoAnnullato) return false;
                     QApplication::processEvents();
                     textSched_[0]->setText(ConSegno(copie_));

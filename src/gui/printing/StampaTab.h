@@ -11,10 +11,12 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 
 #include "core/app/Avvisi.h"
 #include "core/printing/Tabulato.h"
 
+class AscoltoStampanti;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -73,6 +75,7 @@ private:
     std::array<QLineEdit*, 2> textSched_{};
     QPushButton* anteprima_ = nullptr;
     std::array<QPushButton*, 3> pulsanteGiu_{};
+    std::unique_ptr<AscoltoStampanti> ascolto_;
 };
 
 // The full listing from the menu: StampaTab, modal over `parent`.

@@ -1,5 +1,6 @@
 #include "gui/printing/Stampanti.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -223,6 +224,28 @@ std::optional<GuastoStampante> SistemaStampanti::FineLavoro(QPrinter& stampante,
     return std::nullopt;
 }
 
+QString SistemaStampanti::MotivoCoda(const QString& nome) const {
+    const QByteArray coda = nome.section('/', 0, 0).toLocal8Bit();
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, coda.constData(), nullptr);
+    if (!dest) return {};
+    // The destination's options carry the state but not its message: the
+    // queue itself is asked for it.
+    QString motivo;
+    if (const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options)) {
+        ipp_t* domanda = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        static const char* const voci[] = {"printer-state-message"};
+        ippAddStrings(domanda, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, voci);
+        if (ipp_t* risposta = cupsDoRequest(CUPS_HTTP_DEFAULT, domanda, "/")) {
+            if (ipp_attribute_t* a = ippFindAttribute(risposta, "printer-state-message", IPP_TAG_TEXT))
+                motivo = QString::fromUtf8(ippGetString(a, 0, nullptr)).simplified();
+            ippDelete(risposta);
+        }
+    }
+    cupsFreeDests(1, dest);
+    return motivo;
+}
+
 namespace {
 std::shared_ptr<SistemaStampanti>& SistemaInUso() {
     static std::shared_ptr<SistemaStampanti> sistema = std::make_shared<SistemaStampanti>();
@@ -258,17 +281,56 @@ bool ScegliStampante(Programma& p, const QString& nome) {
     return true;
 }
 
-void SelezionaStampante(Programma& p, const std::string& nome) { ScegliStampante(p, QString::fromStdString(nome)); }
+namespace {
+std::vector<const AscoltoStampanti*>& Ascolti() {
+    static std::vector<const AscoltoStampanti*> ascolti;
+    return ascolti;
+}
+}  // namespace
 
-QString VerificaStampanteScelta(Programma& p, Domande& d, StampanteRicordata quale) {
-    const std::string scelta = StampanteDi(p.Impostazioni, quale);
+AscoltoStampanti::AscoltoStampanti(std::function<void()> aggiorna) : aggiorna_(std::move(aggiorna)) {
+    Ascolti().push_back(this);
+}
+
+AscoltoStampanti::~AscoltoStampanti() { std::erase(Ascolti(), this); }
+
+void RiempiElencoStampanti(QComboBox& elenco, const QString& mostrata) {
+    const QSignalBlocker fermo(elenco);
+    elenco.clear();
+    elenco.addItems(ElencoStampanti());
+    const int i = elenco.findText(mostrata);
+    if (i >= 0) elenco.setCurrentIndex(i);
+}
+
+QString VerificaStampante(Programma& p, Domande& d, std::string scelta) {
+    // `scelta` is a copy: the choice it came from is replaced below.
     const QString nome = Testo(scelta);
+    if (nome.trimmed().isEmpty()) return StampanteCorrente(p);  // nothing chosen yet: the window's own default
     if (ElencoStampanti().contains(nome)) return nome;
     const QString usata = StampanteCorrente(p);
-    if (nome.trimmed().isEmpty()) return usata;  // nothing chosen yet: the window's own default
+    StampanteNonPiuInstallata(p.Impostazioni, p.Stampa, scelta, usata.toStdString());
+    // The lists behind the message show the printer used already.
+    for (const AscoltoStampanti* a : std::vector(Ascolti()))
+        if (std::find(Ascolti().begin(), Ascolti().end(), a) != Ascolti().end()) a->Aggiorna();
     d.Avviso(MessaggioStampanteAssente(scelta, usata.toStdString()));
-    RicordaStampante(p.Impostazioni, quale, usata.toStdString());
     return usata;
+}
+
+QString StampanteDaUsare(Programma& p, Domande& d) { return VerificaStampante(p, d, p.Stampa.StampanteCorrente); }
+
+QString VerificaStampanteScelta(Programma& p, Domande& d, StampanteRicordata quale) {
+    return VerificaStampante(p, d, StampanteDi(p.Impostazioni, quale));
+}
+
+QString SelezionaStampante(Programma& p, Domande& d, StampanteRicordata quale) {
+    VerificaStampanteScelta(p, d, quale);
+    ScegliStampante(p, Testo(StampanteDi(p.Impostazioni, quale)));
+    return StampanteCorrente(p);
+}
+
+QString ScegliStampantePer(Programma& p, Domande& d, StampanteRicordata quale, const QString& nome) {
+    RicordaStampante(p.Impostazioni, quale, nome.toStdString());
+    return SelezionaStampante(p, d, quale);
 }
 
 void ConfiguraQPrinter(const Programma& p, QPrinter& stampante, const QString& nome) {
@@ -696,7 +758,8 @@ bool PdfUnico::Fine() {
     return true;
 }
 
-LavoroStampa::LavoroStampa(Programma& p, QWidget* proprietario) : p_(p), proprietario_(proprietario) {}
+LavoroStampa::LavoroStampa(Programma& p, QWidget* proprietario, Domande* domande)
+    : p_(p), proprietario_(proprietario), domande_(domande) {}
 
 LavoroStampa::~LavoroStampa() {
     if (Iniziato()) Abbandona();
@@ -708,7 +771,9 @@ void LavoroStampa::Fallisci(GuastoStampante guasto) {
         stampante_->abort();
         pittore_.end();
     }
-    throw ErroreLavoro(MessaggioStampanteGuasta(nome_.toStdString(), guasto));
+    // The queue's own reason, when its server gives one; a printer gone has none.
+    const QString motivo = guasto == GuastoStampante::NonInstallata ? QString() : SistemaDiStampa().MotivoCoda(nome_);
+    throw ErroreLavoro(MessaggioStampanteGuasta(nome_.toStdString(), guasto, motivo.toStdString()));
 }
 
 QPainter* LavoroStampa::ApriPdf() {
@@ -753,7 +818,7 @@ QPainter* LavoroStampa::Pittore() {
     if (pittore_.isActive()) return &pittore_;
     if (fallito_) GiaSegnalato();
     if (annullato_) return nullptr;
-    nome_ = StampanteCorrente(p_);
+    nome_ = domande_ ? StampanteDaUsare(p_, *domande_) : StampanteCorrente(p_);
     if (nome_ == StampantePdf) return ApriPdf();
     stampante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     ConfiguraQPrinter(p_, *stampante_, nome_);
@@ -863,14 +928,14 @@ void StampanteQt::AggiornaGeometria() {
 }
 
 QPainter* StampanteQt::PittoreLavoro() {
-    if (!lavoro_) lavoro_ = std::make_unique<LavoroStampa>(p_, proprietario_);
+    if (!lavoro_) lavoro_ = std::make_unique<LavoroStampa>(p_, proprietario_, domande_);
     QPainter* p = lavoro_->Pittore();
     if (p) ImpostaGeometria(lavoro_->Dpi() / 25.4, lavoro_->Dpi(), {}, larghezzaMm_, altezzaMm_);
     return p;
 }
 
 void StampanteQt::NuovaPagina() {
-    if (!lavoro_) lavoro_ = std::make_unique<LavoroStampa>(p_, proprietario_);
+    if (!lavoro_) lavoro_ = std::make_unique<LavoroStampa>(p_, proprietario_, domande_);
     lavoro_->NuovaPagina();
     ++pagina_;
 }
@@ -990,18 +1055,18 @@ bool PagineNelLavoro(LavoroStampa& lavoro, const cPrinterPreview& documento, con
 }  // namespace
 
 bool StampanteQt::StampaPagine(const cPrinterPreview& documento, const std::vector<int32_t>& pagine) {
-    LavoroStampa lavoro(p_, proprietario_);
+    LavoroStampa lavoro(p_, proprietario_, domande_);
     bool prima = true;
     if (!PagineNelLavoro(lavoro, documento, pagine, prima)) return false;
     lavoro.Fine();
     return lavoro.Stampato();
 }
 
-int32_t StampaCopie(Programma& p, QWidget* proprietario, const cPrinterPreview& documento, int32_t copie,
-                    const std::function<bool(int32_t)>& primaDellaCopia) {
+int32_t StampaCopie(Programma& p, Domande& domande, QWidget* proprietario, const cPrinterPreview& documento,
+                    int32_t copie, const std::function<bool(int32_t)>& primaDellaCopia) {
     std::vector<int32_t> pagine;
     for (int32_t n = 1; n <= documento.Pages(); ++n) pagine.push_back(n);
-    LavoroStampa lavoro(p, proprietario);
+    LavoroStampa lavoro(p, proprietario, &domande);
     bool prima = true;
     int32_t stampate = 0;
     // At least one copy, whatever the count says.

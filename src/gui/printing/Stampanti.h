@@ -19,6 +19,7 @@
 #include "core/printing/TestoStampa.h"
 
 class Domande;
+class QComboBox;
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
@@ -42,6 +43,10 @@ public:
     // After the job's painter ended: why the job did not end whole; nothing
     // when the printer took it all.
     virtual std::optional<GuastoStampante> FineLavoro(QPrinter& stampante, const QString& nome) const;
+    // The print server's own words on the printer's state ("carta esaurita"),
+    // asked once a job failed on it: its failure box shows them; "" when the
+    // server gives none.
+    virtual QString MotivoCoda(const QString& nome) const;
 };
 SistemaStampanti& SistemaDiStampa();
 // Puts `sistema` in the place of the system's printers (null: Qt's again).
@@ -54,15 +59,46 @@ QStringList ElencoStampanti();
 QString StampanteCorrente(const Programma& p);
 // Makes the printer of that name current; a name matching none changes nothing.
 bool ScegliStampante(Programma& p, const QString& nome);
-// The printer choice of every printing window by device name: that printer
-// becomes current; a name matching none keeps the current printer.
-void SelezionaStampante(Programma& p, const std::string& nome);
-// The printer a window chose by name for a use (the slip printer, the
-// listing printer): when it is no longer installed, says so once, naming the
-// printer the printouts go to instead (the current one), which becomes the
-// choice.  Returns the printer the window's printouts go to (an empty choice
-// stays empty).
+
+// The one check of a printer chosen by name, on every print road: when
+// `scelta` is no longer installed, it says so once, naming the printer the
+// printouts go to instead (the current one), which takes its place in every
+// choice that named it; the printer lists of the open windows are filled
+// again.  Returns the printer the printouts go to (an empty choice: the
+// current one).
+QString VerificaStampante(Programma& p, Domande& d, std::string scelta);
+// The current printer, its choice checked first: what every print job and
+// every "Stampante in corso..." names.
+QString StampanteDaUsare(Programma& p, Domande& d);
+// The printer a window chose for a use (the slip printer, the listing
+// printer, the coupon's), checked; the current printer stays.  An empty
+// choice stays empty.
 QString VerificaStampanteScelta(Programma& p, Domande& d, StampanteRicordata quale);
+// The printer choice of every printing window: the use's printer, checked,
+// becomes current (an empty choice keeps the current one).  Returns the
+// current printer.
+QString SelezionaStampante(Programma& p, Domande& d, StampanteRicordata quale);
+// A printer picked in a window's list for a use: it becomes the use's choice
+// and, checked, the current printer (one removed since the list was filled
+// is told as every removed choice).  Returns the current printer.
+QString ScegliStampantePer(Programma& p, Domande& d, StampanteRicordata quale, const QString& nome);
+
+// While one lives, `aggiorna` runs each time a printer no longer installed
+// left the choices: a window fills its printer list again.
+class AscoltoStampanti {
+public:
+    explicit AscoltoStampanti(std::function<void()> aggiorna);
+    ~AscoltoStampanti();
+    AscoltoStampanti(const AscoltoStampanti&) = delete;
+    AscoltoStampanti& operator=(const AscoltoStampanti&) = delete;
+    void Aggiorna() const { aggiorna_(); }
+
+private:
+    std::function<void()> aggiorna_;
+};
+// Fills a window's printer list (ElencoStampanti) showing `mostrata`, with its
+// signals held: filling it chooses nothing.
+void RiempiElencoStampanti(QComboBox& elenco, const QString& mostrata);
 // Pixels per inch that a print quality code asks for (-1 draft .. -4 high, or a dpi).
 int RisoluzioneQualita(int16_t qualita);
 
@@ -193,9 +229,11 @@ public:
 
 // One print job on the current printer: a sheet per page; the PDF printer
 // asks for the file first (a cancel leaves the job empty: nothing printed).
+// A current printer no longer installed is told through `domande` as on
+// every print road (StampanteDaUsare) before the job goes to the one used.
 class LavoroStampa {
 public:
-    LavoroStampa(Programma& p, QWidget* proprietario);
+    LavoroStampa(Programma& p, QWidget* proprietario, Domande* domande);
     ~LavoroStampa();
     // The painter of the job, started on first use; null when the file was
     // not chosen.  Throws ErroreLavoro when the printer or the file does not
@@ -217,6 +255,7 @@ private:
     [[noreturn]] void Fallisci(GuastoStampante guasto);
     Programma& p_;
     QWidget* proprietario_;
+    Domande* domande_;
     std::unique_ptr<QPrinter> stampante_;
     std::unique_ptr<QPagedPaintDevice> pdf_;
     QPainter pittore_;
@@ -285,8 +324,8 @@ private:
 // one print job on the current printer: one PDF file on the PDF printer.
 // `primaDellaCopia(i)` runs before copy i and answers false to stop there.
 // Returns the copies sent (0 when no file was chosen); throws ErroreStampa.
-int32_t StampaCopie(Programma& p, QWidget* proprietario, const cPrinterPreview& documento, int32_t copie,
-                    const std::function<bool(int32_t)>& primaDellaCopia);
+int32_t StampaCopie(Programma& p, Domande& domande, QWidget* proprietario, const cPrinterPreview& documento,
+                    int32_t copie, const std::function<bool(int32_t)>& primaDellaCopia);
 
 // The measures of a sheet and its margins at `dpi` printer pixels an inch.
 MisureStampante MisureLayout(const QPageLayout& layout, double dpi);

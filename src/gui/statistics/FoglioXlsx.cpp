@@ -142,8 +142,9 @@ std::string ScriviFoglioXlsx(const FoglioDescritto& foglio, const std::filesyste
     const std::filesystem::path provvisorio = PercorsoAccanto(file);
     std::error_code ec;
     std::filesystem::remove(provvisorio, ec);
+    errno = 0;
     lxw_workbook* libro = workbook_new(provvisorio.c_str());
-    if (!libro) return "Impossibile creare il file " + file.string();
+    if (!libro) return MessaggioFileNonScritto(file, errno != 0 ? MotivoErrore(errno) : "memoria insufficiente");
     lxw_worksheet* foglio1 = workbook_add_worksheet(libro, nullptr);
     lxw_error errore = foglio1 ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
 
@@ -199,9 +200,9 @@ std::string ScriviFoglioXlsx(const FoglioDescritto& foglio, const std::filesyste
     if (errore == LXW_NO_ERROR) RiscriviNumeri(provvisorio, foglio);
     if (errore != LXW_NO_ERROR) {
         std::filesystem::remove(provvisorio, ec);
-        return "Impossibile scrivere il file " + file.string() + ": " +
-               (errore == LXW_ERROR_MEMORY_MALLOC_FAILED ? std::string("memoria insufficiente")
-                                                         : MotivoErrore(codiceChiusura));
+        return MessaggioFileNonScritto(file, errore == LXW_ERROR_MEMORY_MALLOC_FAILED
+                                                 ? std::string("memoria insufficiente")
+                                                 : MotivoErrore(codiceChiusura));
     }
     std::filesystem::rename(provvisorio, file, ec);
     if (ec) {

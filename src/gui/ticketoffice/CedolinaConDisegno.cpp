@@ -354,11 +354,13 @@ void CedolinaConDisegno::CostruisciLaterale() {
 
     stampante_ = Figlio(new QGroupBox("Stampante", laterale_), "Frames", QRect(4, 100, 180, 86));
     stampanti_ = Figlio(new QComboBox(stampante_), "Combo1", QRect(8, 22, 164, 24));
-    stampanti_->addItems(ElencoStampanti());
-    if (stampanti_->count() > 0)
-        ProponiStampante(p_.Impostazioni, StampanteRicordata::Tabulato, stampanti_->itemText(0).toStdString());
-    stampanti_->setCurrentText(QString::fromStdString(p_.Impostazioni.StampanteTabulato));
-    connect(stampanti_, &QComboBox::activated, this, [this](int) { ScegliStampante(stampanti_->currentText()); });
+    ProponiStampante(p_.Impostazioni, StampanteRicordata::Tabulato, ElencoStampanti().constFirst().toStdString());
+    // A printer found removed leaves the list as soon as it is told.
+    ascoltoStampanti_ = std::make_unique<AscoltoStampanti>(
+        [this] { RiempiElencoStampanti(*stampanti_, QString::fromStdString(p_.Impostazioni.StampanteTabulato)); });
+    ascoltoStampanti_->Aggiorna();
+    connect(stampanti_, &QComboBox::activated, this,
+            [this](int) { ScegliStampantePer(p_, d_, StampanteRicordata::Tabulato, stampanti_->currentText()); });
     auto* proprieta = Figlio(new QPushButton("Propietà.", stampante_), "ComPropieta", QRect(8, 52, 90, 26));
     proprieta->setAutoDefault(false);
     connect(proprieta, &QPushButton::clicked, this, [this] {
@@ -625,7 +627,7 @@ void CedolinaConDisegno::Comando(const QString& chiave) {
     } else if (chiave == "SelezionaNumeri") {
         AlternaCornice(selezione_, colori_);
     } else if (chiave == "StampaCedolina") {
-        SelezionaStampante(p_, p_.Impostazioni.StampanteTabulato);
+        SelezionaStampante(p_, d_, StampanteRicordata::Tabulato);
         StampaCedolinaPiramide();
     } else if (chiave == "Chiudi") {
         reject();
@@ -860,11 +862,6 @@ void CedolinaConDisegno::SalvaImmaginiCategoria() {
     } catch (const ErroreScrittura& e) {
         AvvisoErrore(d_, "Errore di scrittura:", "La scelta dell'immagine non è stata salvata:", e.what());
     }
-}
-
-void CedolinaConDisegno::ScegliStampante(const QString& nome) {
-    if (::ScegliStampante(p_, nome))
-        RicordaStampante(p_.Impostazioni, StampanteRicordata::Tabulato, nome.toStdString());
 }
 
 // --- Events -------------------------------------------------------------------

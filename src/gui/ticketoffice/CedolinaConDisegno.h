@@ -16,6 +16,7 @@
 #include "core/ticketoffice/Immagini.h"
 #include "core/ticketoffice/Piramide.h"
 
+class AscoltoStampanti;
 class Domande;
 class QAction;
 class QButtonGroup;
@@ -94,7 +95,6 @@ private:
     void StampaSchedinePiramide();
     void StampaTabulatoPiramide();
     void StampaCedolinaPiramide();
-    void ScegliStampante(const QString& nome);
     void ElencaCategorieImmagini();
     void CambiaCategoriaImmagini();
     void LeggiImmaginiCategoria();
@@ -151,6 +151,7 @@ private:
     QButtonGroup* opzioniCornice_ = nullptr;
     QGroupBox* stampante_ = nullptr;  // "Stampante"
     QComboBox* stampanti_ = nullptr;
+    std::unique_ptr<AscoltoStampanti> ascoltoStampanti_;
     QWidget* laterale_ = nullptr;
     QPushButton* chiudi_ = nullptr;
     QComboBox* categorie_ = nullptr;  // List3

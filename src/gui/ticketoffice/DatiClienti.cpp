@@ -442,8 +442,7 @@ void DatiClienti::Ordina(QTableWidget* g, int colonna, std::array<int, 6>& ordin
 
 void DatiClienti::Stampa(int quale) {
     QTableWidget* g = quale == 0 ? clienti_ : scheda_;
-    SelezionaStampante(p_, p_.Impostazioni.StampanteTabulato);
-    const std::string stampante = StampanteCorrente(p_).toStdString();
+    const std::string stampante = SelezionaStampante(p_, d_, StampanteRicordata::Tabulato).toStdString();
     if (d_.Avviso(NuovoMessaggio(ModoAvvisoSiAnnullaIcona1, "Stampante in corso... " + stampante,
                                  {"", "Accettarsi che la carta sia inserita", "è che la stampante sia accesa.",
                                   "Premere 'Sì' Per Procedere con la Stampa."})) != RispostaSi)

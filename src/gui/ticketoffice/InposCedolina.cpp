@@ -78,7 +78,7 @@ InposCedolina::InposCedolina(Programma& p, Domande& d, QWidget* genitore) : QDia
     colori_ = LeggiImpostazioniCedolina(p_.Cartella);
     for (int i = 0; i < 3; ++i) pubblicita_[i]->setText(QString::fromStdString(colori_.Pubblicita[i]));
     ApplicaColori();
-    SelezionaStampante(p_, p_.Impostazioni.StampanteCedolina);
+    SelezionaStampante(p_, d_, StampanteRicordata::Cedolina);
 }
 
 InposCedolina::~InposCedolina() {

@@ -62,7 +62,10 @@ struct Banco : BancoRicevitoria {
 void Prepara(Banco& t, Esito e) {
     std::string stampante = "Margini34";
     if (e == Esito::PdfNonScrivibile || e == Esito::Annulla) stampante = StampantePdf;
-    if (e == Esito::StampanteFerma) t.stampanti.Sistema->Trova("Margini34")->Stato = StampanteProva::Ferma;
+    if (e == Esito::StampanteFerma) {
+        t.stampanti.Sistema->Trova("Margini34")->Stato = StampanteProva::Ferma;
+        t.stampanti.Sistema->Trova("Margini34")->Motivo = "carta esaurita";
+    }
     if (e == Esito::StampanteRimossa) stampante = "Margini635";
     ScegliStampante(t.p, "Margini34");
     t.p.Impostazioni.StampanteSchedine = t.p.Impostazioni.StampanteCedolina = stampante;
@@ -192,8 +195,11 @@ TEST(EsitoStampa, OneMessageNamingWhatFailedAndThePrintCountedOnlyWhenItWentOutW
                 EXPECT_EQ(t.LavoriSu("Margini34"), 0);
                 break;
             case Esito::StampanteFerma:
-                EXPECT_EQ(Testo(avvisi[0]), "Stampa non eseguita:\nLa stampante Margini34\n"
-                                            "non accetta stampe: è ferma o in errore.\n\nNulla è stato stampato.");
+                // The queue's own reason too.
+                EXPECT_EQ(Testo(avvisi[0]),
+                          "Stampa non eseguita:\nLa stampante Margini34\n"
+                          "non accetta stampe: è ferma o in errore.\n"
+                          "Stato della stampante: carta esaurita\nNulla è stato stampato.");
                 EXPECT_EQ(t.LavoriSu("Margini34"), 0);
                 EXPECT_FALSE(std::filesystem::exists(t.c / "margini34.pdf"));
                 break;
@@ -267,23 +273,25 @@ int LavoriInCoda(const char* coda) {
 }  // namespace
 
 // A real queue that is idle but refuses jobs (the printer support shows it
-// ready): told once, naming it, whether it is seen before the job or only in
-// the server's answer to it; nothing counted. A stopped queue likewise gets
-// nothing. A queue that takes the jobs gets them and the print counts.
+// ready): told once, naming it and giving the queue's own reason, whether it
+// is seen before the job or only in the server's answer to it; nothing
+// counted. A stopped queue likewise gets nothing. A queue that takes the jobs
+// gets them and the print counts.
 TEST(EsitoStampa, AQueueRefusingJobsOnThePrintServerIsToldAndNothingCounted) {
     if (!ServerDiStampaPrivato()) GTEST_SKIP() << "no private print server (tests/support/ConServerStampa.sh)";
     struct Caso {
         const char* Coda;
         bool VistoPrima;     // the refusal read before the job, or only in the answer to it
         const char* Motivo;  // the message's reason line; none: the slips printed
+        const char* Stato;   // the queue's own reason, set on the server
     };
     const char* rifiuta = "non accetta lavori: la sua coda li rifiuta.";
     const Caso casi[] = {
-        {"Rifiuta", true, rifiuta},
-        {"Rifiuta", false, rifiuta},
-        {"Ferma", true, "non accetta stampe: è ferma o in errore."},
-        {"Accetta", true, nullptr},
-        {"Accetta", false, nullptr},
+        {"Rifiuta", true, rifiuta, "in manutenzione"},
+        {"Rifiuta", false, rifiuta, "in manutenzione"},
+        {"Ferma", true, "non accetta stampe: è ferma o in errore.", "carta esaurita"},
+        {"Accetta", true, nullptr, nullptr},
+        {"Accetta", false, nullptr, nullptr},
     };
     for (const Caso& caso : casi) {
         for (const Modo& modo : Modi) {
@@ -309,7 +317,8 @@ TEST(EsitoStampa, AQueueRefusingJobsOnThePrintServerIsToldAndNothingCounted) {
             ASSERT_EQ(avvisi.size(), stampato ? 0u : 1u) << (avvisi.empty() ? "" : Testo(avvisi.front()));
             if (!stampato) {
                 EXPECT_EQ(Testo(avvisi[0]), std::string("Stampa non eseguita:\nLa stampante ") + caso.Coda + "\n" +
-                                                caso.Motivo + "\n\nNulla è stato stampato.");
+                                                caso.Motivo + "\nStato della stampante: " + caso.Stato +
+                                                "\nNulla è stato stampato.");
             }
             const int lavori = stampato ? (modo.Nome == std::string("Con Disegno") ? 2 : 1) : 0;
             EXPECT_EQ(LavoriInCoda(caso.Coda) - prima, lavori);

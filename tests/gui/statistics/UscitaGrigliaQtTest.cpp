@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
+#include "core/statistics/CombinazioniCapoGioco.h"
 #include "core/statistics/ImpaginazioniStatistiche.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/statistics/FoglioXlsx.h"
@@ -127,6 +129,53 @@ TEST_F(UscitaGrigliaQt, TextFileThroughTheDialogCancelAndFailure) {
     ASSERT_EQ(domande.chieste.size(), 2u);
     EXPECT_EQ(domande.chieste[0].Titolo, "Errore:");
     EXPECT_EQ(domande.chieste[1].Titolo, "Errore:");
+}
+
+// An export that could not write its file reads one way on every road, the
+// text grid, the workbook and the combinations alike, whatever step failed:
+// opening it (a missing folder) or writing it (a full disk); only the reason
+// says which.  Nothing is left beside the file.
+TEST_F(UscitaGrigliaQt, AnExportThatCouldNotWriteItsFileReadsOneWay) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const GrigliaTesti g = ScalaProva(5);
+    struct Strada {
+        const char* Nome;
+        const char* Estensione;
+        // The workbook clears its file aside before it writes: no device can stand there for a full disk.
+        bool DiscoPienoSimulabile;
+        std::function<std::string(const std::filesystem::path&)> Esporta;  // the message's reason line
+    };
+    DomandeProva d;
+    auto motivoMostrato = [&d] { return d.chieste.empty() ? std::string() : d.chieste.back().Righe[2]; };
+    const Strada strade[] = {
+        {"testo", ".txt", true,
+         [&](const std::filesystem::path& f) {
+             ScriviGrigliaTesto(d, f.string(), TestoStatistica(GrigliaStatistica::Ritardi), g);
+             return motivoMostrato();
+         }},
+        {"Excel", ".xlsx", false,
+         [&](const std::filesystem::path& f) {
+             ScriviGrigliaExcel(d, f.string(), FoglioStatistica(GrigliaStatistica::Ritardi), g, ',');
+             return motivoMostrato();
+         }},
+        {"combinazioni", ".txt", true,
+         [&](const std::filesystem::path& f) {
+             StatoEsportazione stato;
+             return EsportaTutteCombinazioni(EstrazioniStatistiche{}, 2, false, ',', f, stato).Errore;
+         }},
+    };
+    for (const Strada& s : strade) {
+        SCOPED_TRACE(s.Nome);
+        const std::filesystem::path manca = c / "manca" / (std::string("x") + s.Estensione);
+        EXPECT_EQ(s.Esporta(manca), "Impossibile scrivere il file " + manca.string() + ": cartella inesistente");
+        if (!s.DiscoPienoSimulabile) continue;
+        // A full disk: the file aside, where the export writes first, is a device that takes nothing.
+        const std::filesystem::path pieno = c / (std::string("pieno") + s.Estensione);
+        std::filesystem::create_symlink("/dev/full", PercorsoAccanto(pieno));
+        EXPECT_EQ(s.Esporta(pieno), "Impossibile scrivere il file " + pieno.string() + ": disco pieno");
+        EXPECT_FALSE(std::filesystem::exists(pieno));
+        EXPECT_FALSE(std::filesystem::is_symlink(PercorsoAccanto(pieno)));
+    }
 }
 
 TEST_F(UscitaGrigliaQt, LadderOf91RowsPrintsTwoPdfPages) {

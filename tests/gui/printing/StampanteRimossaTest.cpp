@@ -1,0 +1,168 @@
+// A printer chosen by name and then removed from the system: whichever road
+// prints, the removal is told once, naming the printer the job went to
+// instead, the job goes out whole there, and a printer list of the window
+// that printed shows that printer and no longer the removed one.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "gui/printing/AnteprimaPagine.h"
+#include "gui/printing/F_Anteprima.h"
+#include "gui/printing/ImpostaStampa.h"
+#include "gui/printing/StampaTab.h"
+#include "support/BancoRicevitoria.h"
+#include "support/StampantiProva.h"
+
+namespace {
+
+// The ticket office with two test printers: "Ufficio", the system's default,
+// and "Sala", the one chosen for every use and made current.
+struct Banco : BancoRicevitoria {
+    UsaStampantiProva stampanti;
+    Banco() {
+        stampanti.Aggiungi("Ufficio", 3.4, c / "ufficio.pdf");
+        stampanti.Aggiungi("Sala", 6.35, c / "sala.pdf");
+        ImpostazioniShell& imp = p.Impostazioni;
+        imp.StampanteTabulato = imp.StampanteSchedine = imp.StampanteCedolina = "Sala";
+        EXPECT_TRUE(ScegliStampante(p, "Sala"));
+    }
+    void RimuoviSala() { stampanti.Sistema->Rimuovi("Sala"); }
+};
+
+// A window's printer list as it stood after the print: its entries and the one shown.
+struct Elenco {
+    QStringList Voci;
+    QString Mostrata;
+    bool Visto = false;
+};
+Elenco Leggi(QWidget* finestra, const char* nome) {
+    auto* c = finestra->findChild<QComboBox*>(nome);
+    EXPECT_NE(c, nullptr) << nome;
+    Elenco e;
+    if (!c) return e;
+    for (int i = 0; i < c->count(); ++i) e.Voci << c->itemText(i);
+    e.Mostrata = c->currentText();
+    e.Visto = true;
+    return e;
+}
+
+void Premi(QWidget* w, const char* chiave) {
+    QAction* a = w->findChild<QAction*>(chiave);
+    ASSERT_NE(a, nullptr) << chiave;
+    a->trigger();
+}
+
+// A report of one page on the current printer: previewed (printing the page
+// shown from the preview), or straight on the printer.
+Elenco Report(Banco& t, bool anteprima, bool rimossaConAnteprimaAperta) {
+    Elenco e;
+    MotoreReport report(t.p, t.d, &t.f);
+    DideVazer& m = report.Motore();
+    m.Anteprima(anteprima);
+    // Straight on the printer the job opens with the first line drawn.
+    if (!anteprima) t.RimuoviSala();
+    m.PrintLeft(20, 20, "Riga");
+    report.Ospite().Preparata = [&](F_Anteprima& a) {
+        if (rimossaConAnteprimaAperta) t.RimuoviSala();
+        Premi(&a, "PaginaCorrente");
+        e = Leggi(&a, "CmbPrinter");
+        QTimer::singleShot(0, &a, &QDialog::reject);  // once it is shown
+    };
+    if (anteprima && !rimossaConAnteprimaAperta) t.RimuoviSala();
+    m.EndDoc();
+    return e;
+}
+
+struct Strada {
+    const char* Nome;
+    std::function<Elenco(Banco&)> Stampa;  // prints once; the list of its window, if it has one
+};
+
+const Strada Strade[] = {
+    {"anteprima del report, stampante rimossa a finestra aperta", [](Banco& t) { return Report(t, true, true); }},
+    {"anteprima del report, stampante rimossa prima", [](Banco& t) { return Report(t, true, false); }},
+    {"report stampato senza anteprima", [](Banco& t) { return Report(t, false, false); }},
+    {"anteprima delle pagine, Stampa Tutto",
+     [](Banco& t) {
+         AnteprimaPagine finestra(t.p, t.d, false, &t.f);
+         cPrinterPreview& r = finestra.Preview();
+         r.StartDoc();
+         r.DrawRect(false, 10, 10, 50, 50);
+         r.EndDoc();
+         r.ShowReport();
+         finestra.show();
+         t.RimuoviSala();
+         Premi(&finestra, "StampaTutto");
+         return Leggi(&finestra, "Combo1");
+     }},
+    {"finestra delle schedine",
+     [](Banco& t) {
+         ImpostaStampa finestra(t.p, t.d, &t.f);
+         EXPECT_TRUE(finestra.Aperta());
+         finestra.show();
+         t.RimuoviSala();
+         finestra.findChild<QAbstractButton*>("OpCedola_0")->click();
+         t.d.risposte = {ModoAvvisoOk, RispostaSi};  // the notice, then the paper prompt
+         finestra.findChild<QPushButton*>("PulsStampa_0")->click();
+         return Leggi(&finestra, "Combo1");
+     }},
+    {"finestra del tabulato",
+     [](Banco& t) {
+         StampaTab finestra(t.p, t.d, &t.f);
+         finestra.show();
+         t.RimuoviSala();
+         finestra.findChild<QAbstractButton*>("ChStampa_0")->click();
+         t.d.risposte = {ModoAvvisoOk, RispostaSi};  // the notice, then the paper prompt
+         finestra.findChild<QPushButton*>("PulsanteGiu_0")->click();
+         const Elenco e = Leggi(&finestra, "Combo1");
+         finestra.close();
+         return e;
+     }},
+};
+
+std::string Testo(const Messaggio& m) {
+    std::string t = m.Titolo;
+    for (const std::string& r : m.Righe) t += "\n" + r;
+    return t;
+}
+
+}  // namespace
+
+TEST(StampanteRimossa, EveryPrintRoadTellsItOnceAndShowsThePrinterUsed) {
+    for (const Strada& s : Strade) {
+        SCOPED_TRACE(s.Nome);
+        Banco t;
+        const Elenco elenco = s.Stampa(t);
+
+        // Told once (a paper prompt is a question, and names the printer used).
+        std::vector<std::string> avvisi;
+        for (const Messaggio& m : t.d.chieste) {
+            if (m.Titolo.rfind("Stampante in corso...", 0) == 0)
+                EXPECT_EQ(m.Titolo, "Stampante in corso... Ufficio");
+            else
+                avvisi.push_back(Testo(m));
+        }
+        EXPECT_EQ(avvisi, std::vector<std::string>{"Stampante non trovata:\nLa stampante Sala\nnon è più installata:\n"
+                                                   "si stampa su Ufficio.\n"});
+        EXPECT_TRUE(t.d.caselle.empty()) << t.d.caselle.front().Titolo << ": " << t.d.caselle.front().Testo;
+
+        // The job went out whole on the printer named, which every choice now names.
+        EXPECT_EQ(t.stampanti.Sistema->Trova("Ufficio")->Lavori, 1);
+        EXPECT_EQ(t.p.Stampa.StampanteCorrente, "Ufficio");
+        for (const std::string* scelta : {&t.p.Impostazioni.StampanteTabulato, &t.p.Impostazioni.StampanteSchedine,
+                                          &t.p.Impostazioni.StampanteCedolina})
+            EXPECT_EQ(*scelta, "Ufficio");
+
+        // The window's list left the removed printer at once and shows the one used.
+        if (elenco.Visto) {
+            EXPECT_FALSE(elenco.Voci.contains("Sala")) << elenco.Voci.join(", ").toStdString();
+            EXPECT_EQ(elenco.Mostrata, "Ufficio");
+        }
+    }
+}
