@@ -26,6 +26,7 @@
 
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
+#include "core/system/FileColonne.h"
 #include "core/system/SistemaRisultato.h"
 #include "gui/app/Avviso.h"
 #include "gui/app/CartellaProgramma.h"
@@ -259,6 +260,9 @@ int main(int argc, char** argv) {
         MessaggioImpostazioniErrate(errate, m);
         FotografaAvviso(&principale, "Avviso_impostazioni_danneggiate", m);
     }
+    // A column file longer than its system file counts, at the largest counts.
+    FotografaAvviso(&principale, "Avviso_colonne_discordi",
+                    AvvisoColonneDiscordi("Sistema del sabato", 2118760, 2118759, 2118761, {2118761}));
 
     // The forecast window with a sample forecast.
     for (int n : {3, 7, 12, 21, 33, 40, 44, 49}) programma.Sistema.StatoNumeri[n] = n == 7 ? NumeroCapogioco : NumeroInGioco;
