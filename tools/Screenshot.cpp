@@ -259,6 +259,12 @@ int main(int argc, char** argv) {
         Messaggio m;
         MessaggioImpostazioniErrate(errate, m);
         FotografaAvviso(&principale, "Avviso_impostazioni_danneggiate", m);
+        // A line lost in the middle: the count, and the values that took their defaults.
+        errate = {};
+        errate.Errate = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        errate.RigheNelFile = 16;
+        MessaggioImpostazioniErrate(errate, m);
+        FotografaAvviso(&principale, "Avviso_impostazioni_righe", m);
     }
     // A column file longer than its system file counts, at the largest counts.
     FotografaAvviso(&principale, "Avviso_colonne_discordi",

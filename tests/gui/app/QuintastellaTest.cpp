@@ -86,6 +86,29 @@ TEST(Quintastella, LAvvioDiceQualiRigheDelleImpostazioniSonoErrate) {
     EXPECT_EQ(a.c.Leggi("nebu/varie.csv").substr(0, 21), " 0.5\r\n 0 \r\n 1 \r\n 0 \r\n");
 }
 
+// A settings file that lost a line is named once at start, with its line
+// count; the values after the loss take their defaults instead of their
+// neighbours' (the contest is 1, not the 0 of the next line).
+TEST(Quintastella, LAvvioDiceCheAlleImpostazioniMancaUnaRiga) {
+    Ambiente a;
+    ImpostazioniVarie v;
+    v.NumeroConcorso = 12;
+    ASSERT_EQ(SalvaImpostazioniVarie(a.c.Percorso(), v), "");
+    std::string file = a.c.Leggi("nebu/varie.csv");
+    const size_t riga6 = file.find(" 12 \r\n");
+    ASSERT_NE(riga6, std::string::npos);
+    a.c.Scrivi("nebu/varie.csv", file.erase(riga6, 6));
+    Quintastella f(a.p, a.d);
+    ASSERT_TRUE(f.Avvia());
+    ASSERT_EQ(a.d.chieste.size(), 1u);
+    EXPECT_EQ(a.d.chieste[0].Titolo, "Impostazioni danneggiate:");
+    EXPECT_EQ(a.d.chieste[0].Righe[0], "File nebu/varie.csv");
+    EXPECT_EQ(a.d.chieste[0].Righe[1], "Il file ha 16 righe invece di 17.");
+    Pronostico* pronostico = TrovaPronostico(f);
+    ASSERT_NE(pronostico, nullptr);
+    EXPECT_EQ(pronostico->findChild<QLabel*>("LabNumConcorso")->text(), "1");
+}
+
 TEST(Quintastella, LaMemoriaInsufficienteMostraPocaMemoriaENonScriveNulla) {
     Ambiente a;
     a.p.MaxColonneRichiesto = 2'120'000;
