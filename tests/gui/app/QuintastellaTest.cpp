@@ -23,6 +23,7 @@
 #include "support/ColonnePronostico.h"
 #include "support/DomandeProva.h"
 #include "support/SistemiProva.h"
+#include "support/SupportoArchivio.h"
 
 namespace {
 
@@ -107,6 +108,26 @@ TEST(Quintastella, LAvvioDiceCheAlleImpostazioniMancaUnaRiga) {
     Pronostico* pronostico = TrovaPronostico(f);
     ASSERT_NE(pronostico, nullptr);
     EXPECT_EQ(pronostico->findChild<QLabel*>("LabNumConcorso")->text(), "1");
+}
+
+// A master archive cut mid-line, copied into the working archive at start:
+// the one notice names the master and its line, the file to mend.
+TEST(Quintastella, LAvvioNominaIlMasterTroncatoNonLaSuaCopia) {
+    Ambiente a;
+    const std::vector<std::string> master = ArchivioProva(20);
+    a.c.Scrivi("nebu/archivio.cna", FileDaRighe(master));
+    {
+        Programma prima(a.c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(prima));
+    }
+    const std::string intero = FileDaRighe(master);
+    a.c.Scrivi("nebu/archivio.cna", intero.substr(0, intero.size() - 2 - master.back().size() + 8));
+    Quintastella f(a.p, a.d);
+    ASSERT_TRUE(f.Avvia());
+    ASSERT_EQ(a.d.chieste.size(), 1u);
+    EXPECT_EQ(a.d.chieste[0].Titolo, "Archivio danneggiato:");
+    EXPECT_EQ(a.d.chieste[0].Righe[0], "Righe danneggiate in nebu/archivio.cna: 1");
+    EXPECT_EQ(a.d.chieste[0].Righe[1].rfind("Riga 20: ", 0), 0u) << a.d.chieste[0].Righe[1];
 }
 
 TEST(Quintastella, LaMemoriaInsufficienteMostraPocaMemoriaENonScriveNulla) {
