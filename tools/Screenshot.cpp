@@ -28,6 +28,7 @@
 #include "core/development/FileLavoro.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
+#include "core/system/FileColonne.h"
 #include "core/system/SistemaRisultato.h"
 #include "gui/app/Avviso.h"
 #include "gui/app/CartellaProgramma.h"
@@ -260,6 +261,12 @@ int main(int argc, char** argv) {
         Messaggio m;
         MessaggioImpostazioniErrate(errate, m);
         FotografaAvviso(&principale, "Avviso_impostazioni_danneggiate", m);
+        // A line lost in the middle: the count, and the values that took their defaults.
+        errate = {};
+        errate.Errate = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        errate.RigheNelFile = 16;
+        MessaggioImpostazioniErrate(errate, m);
+        FotografaAvviso(&principale, "Avviso_impostazioni_righe", m);
     }
     // The start-up notice of a data folder that cannot be written, and the
     // development that then cannot make its work file: failures, with the error picture.
@@ -269,6 +276,9 @@ int main(int argc, char** argv) {
         FotografaAvviso(&principale, "Avviso_sviluppo_file_non_scritto",
                         MessaggioFileDiLavoro(GuastoDaErrno(EACCES, dati / "quv/quv.quv", OperazioneFile::Apertura)));
     }
+    // A column file longer than its system file counts, at the largest counts.
+    FotografaAvviso(&principale, "Avviso_colonne_discordi",
+                    AvvisoColonneDiscordi("Sistema del sabato", 2118760, 2118759, 2118761, {2118761}));
 
     // The forecast window with a sample forecast.
     for (int n : {3, 7, 12, 21, 33, 40, 44, 49}) programma.Sistema.StatoNumeri[n] = n == 7 ? NumeroCapogioco : NumeroInGioco;

@@ -170,6 +170,62 @@ bool TestoDiRiga(const std::string& riga, std::string& testo) {
     }
 }
 
+// The lines both writers write.
+constexpr size_t RigheImpostazioniVarie = 17;
+
+// Whether a line has the form the writers give item `voce` (1..17): a number
+// item is a sign position, digits and a blank; the cost the same with its
+// decimals and without the blank; the contest also as the dialog's text
+// (digits, perhaps after a blank); a filler "0"; the calibration name anything.
+bool NellaSuaForma(std::string_view r, size_t voce) {
+    if (voce == 11) return true;
+    if (voce == 10 || voce >= 13) return r == "0";
+    size_t i = 0;
+    if (!r.empty() && (r[0] == ' ' || r[0] == '-')) {
+        i = 1;
+    } else if (voce != 6) {
+        return false;
+    }
+    const auto cifre = [&] {
+        const size_t da = i;
+        while (i < r.size() && r[i] >= '0' && r[i] <= '9') ++i;
+        return i > da;
+    };
+    if (!cifre()) return false;
+    if (voce == 1) {
+        if (i < r.size() && r[i] == '.') {
+            ++i;
+            if (!cifre()) return false;
+        }
+        return i == r.size();
+    }
+    if (i < r.size() && r[i] == ' ') {
+        ++i;
+    } else if (voce != 6) {
+        return false;
+    }
+    return i == r.size();
+}
+
+// The first item (1-based) that a file of another line count than its own
+// may no longer hold in its place.  A line lost or added in the middle moves
+// every item after it; the file's end, whose fillers stand in their own form,
+// shows from where the lines read as the writers' last ones:
+// the move can have happened no earlier than there.  A file whose end is not
+// the writers' end was cut short, and every line it has is in its place.
+size_t PrimaVoceSpostata(const std::vector<std::string>& righe, size_t n) {
+    size_t t = n + 1;  // first line of the end read as the writers' last lines
+    while (t > 1) {
+        const auto voce = static_cast<int64_t>(t - 1 + RigheImpostazioniVarie) - static_cast<int64_t>(n);
+        if (voce < 1 || !NellaSuaForma(righe[t - 2], static_cast<size_t>(voce))) break;
+        --t;
+    }
+    const size_t coda = RigheImpostazioniVarie - 12;          // the five fillers after the slip model
+    if (t + coda > n + 1) return RigheImpostazioniVarie + 1;  // no end of its own: nothing moved
+    const size_t aggiunte = n > RigheImpostazioniVarie ? n - RigheImpostazioniVarie : 0;
+    return t > aggiunte ? t - aggiunte : 1;
+}
+
 // "1, 6" or "9-12": line numbers in order, runs of three or more joined.
 std::string ElencoRighe(const std::vector<int>& righe) {
     std::string t;
@@ -199,11 +255,24 @@ RigheImpostazioniErrate LeggiImpostazioniVarie(const fs::path& cartella, Imposta
     // model the dialog names; nothing is reported.
     const bool senzaFile = !LeggiByteFile(cartella / "nebu/varie.csv", byte);
     if (senzaFile) byte.clear();
-    const std::vector<std::string> righe = RigheGrezze(byte, 12);
+    const std::vector<std::string> righe = RigheGrezze(byte, std::numeric_limits<size_t>::max());
+    // Blank lines at the end hold nothing: they do not make the count wrong.
+    size_t contate = righe.size();
+    while (contate > 0 && righe[contate - 1].find_first_not_of(" \t") == std::string::npos) --contate;
+    // A file of another line count than its own has lost or gained a line:
+    // the items from where it may have happened take their defaults instead
+    // of the values of their neighbours.
+    size_t spostate = RigheImpostazioniVarie + 1;
+    if (!senzaFile && contate != RigheImpostazioniVarie) {
+        spostate = PrimaVoceSpostata(righe, contate);
+        // A file merely cut short is told by its missing lines.
+        if (contate >= 12 || spostate <= contate) errate.RigheNelFile = static_cast<int>(contate);
+    }
     // Each line is read on its own: a line that is missing or holds no value
     // for its item gives that item its default and is reported; the good
     // lines around it are kept, so the exit writes back what the user had.
     auto riga = [&](int n) -> const std::string* {
+        if (static_cast<size_t>(n) >= spostate) return nullptr;
         return static_cast<size_t>(n) <= righe.size() ? &righe[static_cast<size_t>(n) - 1] : nullptr;
     };
     auto errata = [&](int n) {
@@ -247,18 +316,26 @@ RigheImpostazioniErrate LeggiImpostazioniVarie(const fs::path& cartella, Imposta
 }
 
 bool MessaggioImpostazioniErrate(const RigheImpostazioniErrate& e, Messaggio& m) {
-    if (e.Errate.empty() && e.Mancanti.empty()) return false;
+    if (e.Errate.empty() && e.Mancanti.empty() && e.RigheNelFile == 0) return false;
     m = Messaggio{};
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Impostazioni danneggiate:";
     m.Errore = true;
     m.Righe[0] = "File nebu/varie.csv";
+    size_t r = 1;
+    if (e.RigheNelFile != 0)
+        m.Righe[r++] = "Il file ha " + std::to_string(e.RigheNelFile) + " righe invece di " +
+                       std::to_string(RigheImpostazioniVarie) + ".";
+    if (e.Errate.empty() && e.Mancanti.empty()) {
+        m.Righe[r] = "Tutti i valori sono stati letti.";
+        return true;
+    }
     std::string righe;
     if (!e.Errate.empty()) righe = "righe errate " + ElencoRighe(e.Errate);
     if (!e.Mancanti.empty()) righe += (righe.empty() ? "righe mancanti " : ", mancanti ") + ElencoRighe(e.Mancanti);
     righe[0] = 'R';
-    m.Righe[1] = righe + ": valori iniziali.";
-    if (e.Errate.size() + e.Mancanti.size() < 12) m.Righe[2] = "Le altre righe sono state lette.";
+    m.Righe[r++] = righe + ": valori iniziali.";
+    if (e.Errate.size() + e.Mancanti.size() < 12) m.Righe[r] = "Le altre righe sono state lette.";
     return true;
 }
 

@@ -66,17 +66,23 @@ std::string SalvaImpostazioni(const std::filesystem::path& cartella, Impostazion
 void LeggiTaratura(const std::filesystem::path& cartella, const std::string& nomeTaratura, ImpostazioniShell& imp);
 
 // Lines of nebu/varie.csv that could not be read: present but holding no
-// value for their item, or missing at the end of a short file.
+// value for their item (or perhaps another item's, in a file of another line
+// count), or missing at the end of a short file.
 struct RigheImpostazioniErrate {
     std::vector<int> Errate;
     std::vector<int> Mancanti;
+    // The file's line count, when it is not the seventeen lines the writers
+    // write and the missing lines alone do not tell it; otherwise 0.
+    int RigheNelFile = 0;
 };
 
 // nebu/varie.csv, each of lines 1..12 on its own: a bad or missing line gives
 // its item the default (cost 0.50, contest 1, the condition-window mode, the
 // column saving and the real count 0; the others keep their value) and is
-// returned; every good line is kept.  No file gives the defaults (slip model
-// 1 as well), reported as nothing.
+// returned; every good line is kept.  A file that lost or gained a line in the
+// middle gives the default to every item from the first one that may have
+// moved.  No file gives the defaults (slip model 1 as well), reported as
+// nothing.
 RigheImpostazioniErrate LeggiImpostazioniVarie(const std::filesystem::path& cartella, ImpostazioniVarie& v);
 // The start-up message naming the file and its bad lines; false when none.
 struct Messaggio;

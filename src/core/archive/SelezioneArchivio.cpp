@@ -191,9 +191,11 @@ std::string ApriArchivioPersonale(TabelleArchivio& a, const fs::path& cartella, 
     return ScriviInGioco(a, cartella, Tagliate(righe));
 }
 
-bool ArchivioPersonaleInUso(const fs::path& cartella) {
-    std::vector<std::string> inGioco;
-    if (!LeggiRigheFile(cartella / FileArchivioInGioco, inGioco) || inGioco.empty()) return false;
+namespace {
+
+// The personal archive whose copy the working archive `inGioco` is; "" when none.
+std::string PersonaleInUso(const fs::path& cartella, const std::vector<std::string>& inGioco) {
+    if (inGioco.empty()) return "";
     for (const std::string& nome : ElencaArchiviPersonali(cartella)) {
         if (NomeArchivioRiservato(nome)) continue;
         std::vector<std::string> righe;
@@ -202,9 +204,41 @@ bool ArchivioPersonaleInUso(const fs::path& cartella) {
         if (std::equal(righe.begin(), righe.end(), inGioco.begin(), [](const std::string& r, const std::string& g) {
                 return Colonne(r, 1, LunghezzaRigaInGioco) == g;
             }))
-            return true;
+            return nome;
     }
-    return false;
+    return "";
+}
+
+}  // namespace
+
+bool ArchivioPersonaleInUso(const fs::path& cartella) {
+    std::vector<std::string> inGioco;
+    return LeggiRigheFile(cartella / FileArchivioInGioco, inGioco) && !PersonaleInUso(cartella, inGioco).empty();
+}
+
+AnomalieArchivio AnomalieNellaFonte(const AnomalieArchivio& inGioco, const fs::path& cartella) {
+    AnomalieArchivio proprie = inGioco;
+    proprie.File = FileArchivioInGioco;
+    if (inGioco.Totale == 0) return proprie;
+    std::vector<std::string> righe, fonte;
+    if (!LeggiRigheFile(cartella / FileArchivioInGioco, righe)) return proprie;
+    const std::string personale = PersonaleInUso(cartella, righe);
+    const fs::path percorso =
+        personale.empty() ? cartella / FileArchivioColonneVincenti : FileArchivioPersonale(cartella, personale);
+    if (!LeggiRigheFile(percorso, fonte)) return proprie;
+    // Each working line is the next source line it matches (the first 28
+    // characters): the selection keeps the master's order.
+    std::vector<int32_t> rigaFonte(righe.size());
+    size_t j = 0;
+    for (size_t i = 0; i < righe.size(); ++i) {
+        while (j < fonte.size() && Colonne(fonte[j], 1, LunghezzaRigaInGioco) != righe[i]) ++j;
+        if (j == fonte.size()) return proprie;
+        rigaFonte[i] = static_cast<int32_t>(++j);
+    }
+    proprie.File = "nebu/" + percorso.filename().string();
+    for (RigaDanneggiata& r : proprie.Righe)
+        if (r.Riga >= 1 && static_cast<size_t>(r.Riga) <= rigaFonte.size()) r.Riga = rigaFonte[r.Riga - 1];
+    return proprie;
 }
 
 void SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella) {

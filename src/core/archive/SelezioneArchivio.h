@@ -69,6 +69,14 @@ void SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const std::filesystem::path
 // True when the working archive is the copy a personal archive (other than
 // the master) made of itself: its lines, cut to 28 characters, line by line.
 bool ArchivioPersonaleInUso(const std::filesystem::path& cartella);
+// The damaged lines of the working archive told as lines of the file they
+// were copied from (the personal archive in use, or else the master archive,
+// of which the working archive holds some lines in order), with that file's
+// path from the program folder and its line numbers: that is the file to
+// mend.  A working archive that is no such copy keeps its own lines, named
+// by its own path.
+struct AnomalieArchivio;
+AnomalieArchivio AnomalieNellaFonte(const AnomalieArchivio& inGioco, const std::filesystem::path& cartella);
 // The master's line count now (0 when it cannot be read).
 int32_t ConcorsiMaster(const std::filesystem::path& cartella);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -102,6 +103,16 @@ static Messaggio AvvisoColonneParziali(const std::string& nome, int64_t colonne,
         m.Righe[2] = elenco;
     }
     if (lette < attese) m.Righe[3] = "Il file finisce dopo " + std::to_string(lette) + " righe.";
+    return m;
+}
+
+Messaggio AvvisoColonneDiscordi(const std::string& nome, int64_t colonne, int64_t testata, int64_t righe,
+                                const std::vector<int64_t>& scartate) {
+    Messaggio m = AvvisoColonneParziali(nome, colonne, righe, righe, scartate);
+    m.Righe[0] = "Il file delle colonne ( " + nome + ".cna ) non concorda con il sistema:";
+    m.Righe[1] =
+        "il sistema indica " + std::to_string(testata) + " colonne, il file ha " + std::to_string(righe) + " righe.";
+    m.Righe[3] = "Sono state lette " + std::to_string(colonne) + " colonne.";
     return m;
 }
 
@@ -247,10 +258,17 @@ EsitoFile SalvaColonneSistema(SistemaCorrente& sistema, const fs::path& cartella
     return esito;
 }
 
-EsitoFile LeggiColonneSistema(SistemaCorrente& s, const fs::path& cartella, const Avanzamento& avanzamento) {
+namespace {
+
+// One reading of the column file, for `finali` lines; `testata` is the count
+// the system file gave.  With `oltre` the lines after the counted ones are
+// counted too (up to the last one that holds anything): when there are any,
+// the reading stops before anything is written and the caller reads again
+// for the whole file.
+EsitoFile LeggiColonneFile(SistemaCorrente& s, const fs::path& cartella, const Avanzamento& avanzamento, int64_t finali,
+                           int64_t testata, int64_t* oltre) {
     EsitoFile esito;
     const int32_t maxColonne = s.Colonne.MaxColonne();
-    const int64_t finali = s.NumColonneFinali;
 
     auto senzaColonne = [&] {
         s.NumColonneInMemoria = 0;
@@ -320,6 +338,19 @@ EsitoFile LeggiColonneSistema(SistemaCorrente& s, const fs::path& cartella, cons
             return esito;
         }
     }
+    if (oltre && lette == finali) {
+        int64_t dopo = 0, vuote = 0;
+        while (righe.Prossima(riga)) {
+            if (riga.find_first_not_of(" \t") == std::string_view::npos) {
+                ++vuote;
+            } else {
+                dopo += vuote + 1;
+                vuote = 0;
+            }
+        }
+        *oltre = dopo;
+        if (dopo > 0 && !righe.Guasto()) return esito;
+    }
     if (righe.Guasto()) {
         senzaColonne();
         esito.Avviso = AvvisoColonne(s.NomeSistema, "Errore di lettura del file.");
@@ -352,17 +383,36 @@ EsitoFile LeggiColonneSistema(SistemaCorrente& s, const fs::path& cartella, cons
         esito.Avviso = AvvisoColonne(s.NomeSistema, e.what());
         return esito;
     }
-    if (colonne < finali) {
+    if (colonne != testata) {
         // What was read is the system now: the counts follow it.
         s.NumColonneFinali = static_cast<int32_t>(colonne);
         if (s.NumColonneRidotte > 0) s.NumColonneRidotte = s.NumColonneFinali;
         else s.NumColonneCondizionate = s.NumColonneFinali;
-        esito.Avviso = AvvisoColonneParziali(s.NomeSistema, colonne, finali, lette, scartate);
     }
+    if (finali > testata)
+        esito.Avviso = AvvisoColonneDiscordi(s.NomeSistema, colonne, testata, finali, scartate);
+    else if (colonne < finali)
+        esito.Avviso = AvvisoColonneParziali(s.NomeSistema, colonne, finali, lette, scartate);
     s.NumColonneInMemoria = inMemoria;
     s.SistemaSviluppato = false;  // the store is what the file holds
     s.SviluppoEseguito = true;
     s.ColonneDaConservare = true;
     esito.Riuscito = true;
+    return esito;
+}
+
+}  // namespace
+
+EsitoFile LeggiColonneSistema(SistemaCorrente& s, const fs::path& cartella, const Avanzamento& avanzamento) {
+    // The file is read as it stands: lines beyond the count of the system
+    // file (a line written twice, a count left behind) are columns of the
+    // system as well, and the user hears that the two disagree.
+    const int64_t testata = s.NumColonneFinali;
+    int64_t oltre = 0;
+    EsitoFile esito = LeggiColonneFile(s, cartella, avanzamento, testata, testata, &oltre);
+    if (oltre > 0) {
+        const int64_t nelFile = std::min<int64_t>(testata + oltre, std::numeric_limits<int32_t>::max());
+        esito = LeggiColonneFile(s, cartella, avanzamento, nelFile, testata, nullptr);
+    }
     return esito;
 }

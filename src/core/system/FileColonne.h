@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/app/Avanzamento.h"
 #include "core/app/Avvisi.h"
@@ -35,6 +36,11 @@ Messaggio AvvisoNonSalvato(const std::string& nome, const std::string& motivo);
 
 // The notice of a system saved without its columns, when it is opened.
 Messaggio AvvisoColonneNonSalvate(const std::string& nome);
+
+// The notice of a column file that holds more lines than its system file
+// counts: both counts, the lines that are not a column, the columns read.
+Messaggio AvvisoColonneDiscordi(const std::string& nome, int64_t colonne, int64_t testata, int64_t righe,
+                                const std::vector<int64_t>& scartate);
 
 // Lines of a transfer between two progress reports.
 constexpr int64_t PassoAvanzamentoColonne = 1000;

@@ -28,6 +28,7 @@
 #include "core/app/TestoFile.h"
 #include "core/system/Pronostico.h"
 #include "core/archive/FileArchivio.h"
+#include "core/archive/SelezioneArchivio.h"
 #include "gui/program/CollegaFinestre.h"
 #include "gui/app/CollegamentoAgg.h"
 #include "gui/app/Dialoghi.h"
@@ -525,8 +526,10 @@ bool Quintastella::Avvia(const std::function<bool(int32_t)>& prova) {
     if (p_.CartellaNonScrivibile != 0)
         domande_.Avviso(MessaggioCartellaNonScrivibile(p_.Cartella, p_.CartellaNonScrivibile));
     // Damaged lines of the archive were skipped while its statistics were
-    // built; the user hears of them once the program is ready.
-    if (p_.Archivio.Anomalie.Totale > 0) domande_.Avviso(MessaggioAnomalie(p_.Archivio.Anomalie));
+    // built; the user hears of them once the program is ready, in the file
+    // they were copied from (the one to mend).
+    if (p_.Archivio.Anomalie.Totale > 0)
+        domande_.Avviso(MessaggioAnomalie(AnomalieNellaFonte(p_.Archivio.Anomalie, p_.Cartella)));
     if (Messaggio m; MessaggioImpostazioniErrate(p_.VarieErrate, m)) domande_.Avviso(m);
     return true;
 }

@@ -4,6 +4,24 @@
 #include "core/app/Impostazioni.h"
 #include "support/CartellaProva.h"
 
+namespace {
+
+// Options that differ from their start values, written and read back.
+ImpostazioniVarie Scelte() {
+    ImpostazioniVarie v;
+    v.CostoColonna = 25000;
+    v.ModoFinestraCondizioni = 3;
+    v.SalvaColonneConSistema = 1;
+    v.NumeroConcorso = 12;
+    v.MescolaColonne = 1;
+    v.CalcoloImmediato = 1;
+    v.NomeTaratura = "UK";
+    v.ModelloSchedina = 8;
+    return v;
+}
+
+}  // namespace
+
 TEST(Impostazioni, PosizioniStampantiEConfronto) {
     CartellaProva c;
     std::string quadri;
@@ -142,17 +160,73 @@ TEST(ImpostazioniVarie, RigheErrateEConversioni) {
     }
 }
 
+// A file that lost or gained a line: the items from the first one that may
+// have moved take their defaults, never a neighbour's value, and the file's
+// line count is named.
+TEST(ImpostazioniVarie, RigaPersaOAggiunta) {
+    CartellaProva c;
+    ASSERT_EQ(SalvaImpostazioniVarie(c.Percorso(), Scelte()), "");
+    const std::string buono = c.Leggi("nebu/varie.csv");
+    auto senzaRiga = [&](size_t n) {
+        size_t inizio = 0;
+        for (size_t i = 1; i < n; ++i) inizio = buono.find('\n', inizio) + 1;
+        return buono.substr(0, inizio) + buono.substr(buono.find('\n', inizio) + 1);
+    };
+    auto piu = [&](size_t dopo, const std::string& riga) {
+        size_t inizio = 0;
+        for (size_t i = 0; i < dopo; ++i) inizio = buono.find('\n', inizio) + 1;
+        return buono.substr(0, inizio) + riga + "\r\n" + buono.substr(inizio);
+    };
+    const std::vector<int> da2a12 = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    std::vector<int> da1a12 = da2a12;
+    da1a12.insert(da1a12.begin(), 1);
+    const struct {
+        const char* nome;
+        std::string file;
+        int64_t costo;
+        int32_t modo, concorso;
+        std::string taratura;
+        int16_t modello;
+        std::vector<int> errate;
+        int righeNelFile;
+        const char* riga2;  // the line of the notice after the count
+    } casi[] = {
+        // the contest line lost: the later lines would shift by one (contest 0)
+        {"riga 6 persa", senzaRiga(6), 25000, 0, 1, "", 1, da2a12, 16, "Righe errate 2-12: valori iniziali."},
+        {"riga 1 persa", senzaRiga(1), 5000, 0, 1, "", 1, da1a12, 16, "Righe errate 1-12: valori iniziali."},
+        {"riga 12 persa", senzaRiga(12), 25000, 3, 12, "UK", 1, {12}, 16, "Righe errate 12: valori iniziali."},
+        {"riga aggiunta dopo la 3", piu(3, " 5 "), 25000, 0, 1, "", 1, da2a12, 18,
+         "Righe errate 2-12: valori iniziali."},
+        // lines past the values: every value is in its place
+        {"riempitivo perso", senzaRiga(14), 25000, 3, 12, "UK", 8, {}, 16, "Tutti i valori sono stati letti."},
+        {"riga aggiunta in fondo", piu(17, "0"), 25000, 3, 12, "UK", 8, {}, 18, "Tutti i valori sono stati letti."},
+        {"righe vuote in fondo", buono + "\r\n  \r\n", 25000, 3, 12, "UK", 8, {}, 0, ""},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        c.Scrivi("nebu/varie.csv", k.file);
+        ImpostazioniVarie v;
+        const RigheImpostazioniErrate e = LeggiImpostazioniVarie(c.Percorso(), v);
+        EXPECT_EQ(v.CostoColonna, k.costo);
+        EXPECT_EQ(v.ModoFinestraCondizioni, k.modo);
+        EXPECT_EQ(v.NumeroConcorso, k.concorso);
+        EXPECT_EQ(v.NomeTaratura, k.taratura);
+        EXPECT_EQ(v.ModelloSchedina, k.modello);
+        EXPECT_EQ(e.Errate, k.errate);
+        EXPECT_TRUE(e.Mancanti.empty());
+        EXPECT_EQ(e.RigheNelFile, k.righeNelFile);
+        Messaggio m;
+        ASSERT_EQ(MessaggioImpostazioniErrate(e, m), k.righeNelFile != 0);
+        if (k.righeNelFile == 0) continue;
+        EXPECT_EQ(m.Righe[0], "File nebu/varie.csv");
+        EXPECT_EQ(m.Righe[1], "Il file ha " + std::to_string(k.righeNelFile) + " righe invece di 17.");
+        EXPECT_EQ(m.Righe[2], k.riga2);
+    }
+}
+
 TEST(ImpostazioniVarie, AndataERitorno) {
     CartellaProva c;
-    ImpostazioniVarie v;
-    v.CostoColonna = 25000;
-    v.ModoFinestraCondizioni = 3;
-    v.SalvaColonneConSistema = 1;
-    v.NumeroConcorso = 12;
-    v.MescolaColonne = 1;
-    v.CalcoloImmediato = 1;
-    v.NomeTaratura = "UK";
-    v.ModelloSchedina = 8;
+    const ImpostazioniVarie v = Scelte();
     ASSERT_EQ(SalvaImpostazioniVarie(c.Percorso(), v), "");
     const std::string byte = c.Leggi("nebu/varie.csv");
     EXPECT_EQ(byte.substr(0, 17), " 2.5\r\n 3 \r\n 1 \r\n ");

@@ -351,3 +351,53 @@ TEST(ArchivioMasterAllAvvio, CopiaConcordeOMancante) {
     EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGioco);
     EXPECT_EQ(p.Archivio.ConcorsiInGioco, 2);
 }
+
+// A damaged line met in the working archive is told as a line of the file it
+// was copied from, with that file's own line number: that is the file to mend.
+TEST(AnomalieNellaFonte, LaRigaSiDiceNelFileDaCuiViene) {
+    const std::vector<std::string> master = ArchivioProva(20);
+    std::vector<std::string> guasto = master;
+    guasto[6].replace(0, 2, "xx");  // line 7: its first number is not a number
+    std::vector<std::string> tagliato(master.begin(), master.end() - 1);
+    tagliato.push_back(master.back().substr(0, 8));  // cut mid-line: the 4th and 5th numbers lost
+    std::string fileTagliato = FileDaRighe(tagliato);
+    fileTagliato.resize(fileTagliato.size() - 2);  // and without its line end
+    const auto cna = [](const std::vector<std::string>& r, size_t da, size_t a) {
+        std::vector<std::string> t;
+        for (size_t i = da; i < a; ++i) t.push_back(r[i].substr(0, 28));
+        return t;
+    };
+    std::vector<std::string> soloInGioco = cna(master, 0, 20);
+    soloInGioco[3].replace(0, 2, "xx");
+    struct Caso {
+        const char* nome;
+        std::string master;
+        std::vector<std::string> inGioco;
+        std::vector<std::string> personale;  // nebu/mio.cna, when not empty
+        const char* file;
+        int32_t riga;
+    };
+    const Caso casi[] = {
+        {"master tagliato a metà riga", fileTagliato, cna(tagliato, 0, 20), {}, "nebu/archivio.cna", 20},
+        {"selezione del master", FileDaRighe(guasto), cna(guasto, 2, 12), {}, "nebu/archivio.cna", 7},
+        {"archivio personale", FileDaRighe(master), cna(guasto, 4, 9), cna(guasto, 4, 9), "nebu/mio.cna", 3},
+        // not a copy of any file: its own line
+        {"archivio in gioco guasto da sé", FileDaRighe(master), soloInGioco, {}, "nebu/archivio2.cna", 4},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaProva c;
+        c.Scrivi(FileArchivioColonneVincenti, caso.master);
+        c.Scrivi(FileArchivioInGioco, FileDaRighe(caso.inGioco));
+        if (!caso.personale.empty()) c.Scrivi("nebu/mio.cna", FileDaRighe(caso.personale));
+        Programma p(c.Percorso(), 100);
+        CalcolaStatisticheArchivio(p);
+        ASSERT_EQ(p.Archivio.Anomalie.Totale, 1);
+        const AnomalieArchivio a = AnomalieNellaFonte(p.Archivio.Anomalie, c.Percorso());
+        EXPECT_EQ(a.File, caso.file);
+        EXPECT_EQ(a.Totale, 1);
+        ASSERT_EQ(a.Righe.size(), 1u);
+        EXPECT_EQ(a.Righe[0].Riga, caso.riga);
+        EXPECT_EQ(a.Righe[0].Motivo, p.Archivio.Anomalie.Righe[0].Motivo);
+    }
+}

@@ -199,12 +199,74 @@ TEST(FileColonne, FileDiColonneGuastiSegnalati) {
         for (int32_t r = 1; r <= caso.colonne; ++r)
             EXPECT_TRUE(std::is_sorted(q->Sistema.Colonne.Riga(r), q->Sistema.Colonne.Riga(r) + 5)) << caso.nome;
     }
-    // Extra lines after the counted ones are not read.
-    c.Scrivi("quv/base.cna", buono + "rumore\r\n");
+    // Blank lines after the counted ones hold nothing: no notice.
+    c.Scrivi("quv/base.cna", buono + "\r\n  \r\n");
     auto q = Avvia(c, 100);
     const EsitoFile e = LeggiSistema(*q, "base", 0);
     EXPECT_FALSE(e.Avviso);
     EXPECT_EQ(q->Sistema.NumColonneInMemoria, 4);
+}
+
+// A column file longer than the count of its system file is read as it
+// stands, every line of it, and the notice names both counts once.
+TEST(FileColonne, FilePiuLungoDelSistemaLettoTutto) {
+    CartellaProva c;
+    auto p = Avvia(c, 100);
+    RiempiColonne(*p, 4);
+    p->Sistema.NumColonneCondizionate = 4;
+    p->Sistema.NomeSistema = "base";
+    p->Sistema.SistemaSviluppato = true;
+    ASSERT_TRUE(SalvaSistema(*p).Riuscito);
+    const std::string buono = c.Leggi("quv/base.cna");
+    const std::string seconda = buono.substr(17, 17);
+    struct Caso {
+        const char* nome;
+        std::string cna;
+        int32_t capacita;
+        int32_t righeFile;  // the lines the file holds, up to its last one with anything on it
+        int32_t colonne;    // columns read: the system's count after the load
+        const char* righe;  // the line of the notice naming the lines that are not a column
+    };
+    const Caso casi[] = {
+        // a line written twice: both copies stay, the last line is not lost
+        {"riga doppia", buono.substr(0, 34) + seconda + buono.substr(34), 100, 5, 5, ""},
+        {"righe in piu non colonne", buono + "\r\nrumore\r\n\r\n", 100, 6, 4,
+         "2 righe non sono una colonna: riga 5, 6"},
+        // the store is full: the first line goes to the overflow file
+        {"riga doppia a magazzino pieno", buono.substr(0, 34) + seconda + buono.substr(34), 4, 5, 5, ""},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        c.Scrivi("quv/base.cna", caso.cna);
+        auto q = Avvia(c, caso.capacita);
+        const EsitoFile e = LeggiSistema(*q, "base", 0);
+        EXPECT_TRUE(e.Riuscito);
+        ASSERT_TRUE(e.Avviso);
+        EXPECT_EQ(e.Avviso->Righe[0], "Il file delle colonne ( base.cna ) non concorda con il sistema:");
+        EXPECT_EQ(e.Avviso->Righe[1],
+                  "il sistema indica 4 colonne, il file ha " + std::to_string(caso.righeFile) + " righe.");
+        EXPECT_EQ(e.Avviso->Righe[2], caso.righe);
+        EXPECT_EQ(e.Avviso->Righe[3], "Sono state lette " + std::to_string(caso.colonne) + " colonne.");
+        EXPECT_EQ(q->Sistema.NumColonneFinali, caso.colonne);
+        EXPECT_EQ(q->Sistema.NumColonneCondizionate, caso.colonne);
+        // The columns in file order, overflow part first.
+        std::vector<std::string> lette = Righe(c.Leggi("quv/quv.quv"));
+        for (int32_t r = 1; r <= q->Sistema.NumColonneInMemoria; ++r) {
+            char riga[16] = {};
+            ScriviRigaColonna(q->Sistema.Colonne.Riga(r), riga);
+            lette.emplace_back(riga);
+        }
+        std::vector<std::string> attese;
+        for (const std::string& r : Righe(caso.cna))
+            if (uint8_t n[5]; LeggiRigaColonna(r, n)) attese.push_back(r);
+        ASSERT_EQ(lette.size(), attese.size());
+        for (size_t i = 0; i < attese.size(); ++i) {
+            uint8_t a[5], b[5];
+            ASSERT_TRUE(LeggiRigaColonna(lette[i], a));
+            ASSERT_TRUE(LeggiRigaColonna(attese[i], b));
+            EXPECT_TRUE(std::equal(a, a + 5, b)) << i;
+        }
+    }
 }
 
 TEST(FileColonne, CaricamentoAnnullatoLasciaSenzaColonne) {

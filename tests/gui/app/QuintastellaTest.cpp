@@ -23,6 +23,7 @@
 #include "support/ColonnePronostico.h"
 #include "support/DomandeProva.h"
 #include "support/SistemiProva.h"
+#include "support/SupportoArchivio.h"
 
 namespace {
 
@@ -115,6 +116,49 @@ TEST(Quintastella, LaCartellaNonScrivibileEDettaAllAvvioEF5DiceIlPerche) {
                                           "cartella inesistente.", "Elaborazione interrotta."}));
     EXPECT_TRUE(d.chieste[1].Errore);
     EXPECT_EQ(p.Sistema.NumColonneFinali, 0);
+}
+
+// A settings file that lost a line is named once at start, with its line
+// count; the values after the loss take their defaults instead of their
+// neighbours' (the contest is 1, not the 0 of the next line).
+TEST(Quintastella, LAvvioDiceCheAlleImpostazioniMancaUnaRiga) {
+    Ambiente a;
+    ImpostazioniVarie v;
+    v.NumeroConcorso = 12;
+    ASSERT_EQ(SalvaImpostazioniVarie(a.c.Percorso(), v), "");
+    std::string file = a.c.Leggi("nebu/varie.csv");
+    const size_t riga6 = file.find(" 12 \r\n");
+    ASSERT_NE(riga6, std::string::npos);
+    a.c.Scrivi("nebu/varie.csv", file.erase(riga6, 6));
+    Quintastella f(a.p, a.d);
+    ASSERT_TRUE(f.Avvia());
+    ASSERT_EQ(a.d.chieste.size(), 1u);
+    EXPECT_EQ(a.d.chieste[0].Titolo, "Impostazioni danneggiate:");
+    EXPECT_EQ(a.d.chieste[0].Righe[0], "File nebu/varie.csv");
+    EXPECT_EQ(a.d.chieste[0].Righe[1], "Il file ha 16 righe invece di 17.");
+    Pronostico* pronostico = TrovaPronostico(f);
+    ASSERT_NE(pronostico, nullptr);
+    EXPECT_EQ(pronostico->findChild<QLabel*>("LabNumConcorso")->text(), "1");
+}
+
+// A master archive cut mid-line, copied into the working archive at start:
+// the one notice names the master and its line, the file to mend.
+TEST(Quintastella, LAvvioNominaIlMasterTroncatoNonLaSuaCopia) {
+    Ambiente a;
+    const std::vector<std::string> master = ArchivioProva(20);
+    a.c.Scrivi("nebu/archivio.cna", FileDaRighe(master));
+    {
+        Programma prima(a.c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(prima));
+    }
+    const std::string intero = FileDaRighe(master);
+    a.c.Scrivi("nebu/archivio.cna", intero.substr(0, intero.size() - 2 - master.back().size() + 8));
+    Quintastella f(a.p, a.d);
+    ASSERT_TRUE(f.Avvia());
+    ASSERT_EQ(a.d.chieste.size(), 1u);
+    EXPECT_EQ(a.d.chieste[0].Titolo, "Archivio danneggiato:");
+    EXPECT_EQ(a.d.chieste[0].Righe[0], "Righe danneggiate in nebu/archivio.cna: 1");
+    EXPECT_EQ(a.d.chieste[0].Righe[1].rfind("Riga 20: ", 0), 0u) << a.d.chieste[0].Righe[1];
 }
 
 TEST(Quintastella, LaMemoriaInsufficienteMostraPocaMemoriaENonScriveNulla) {

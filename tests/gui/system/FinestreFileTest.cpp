@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/program/ProcedureFileSistema.h"
 #include "core/program/Programma.h"
 #include "gui/system/Cadenze.h"
 #include "gui/app/GestioneSalva.h"
@@ -34,6 +35,35 @@
 #include "support/TestataProva.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The program started in a scratch folder, its columns saved with the system.
+struct ProgrammaAvviato : ::testing::Test {
+    CartellaProva c;
+    Programma p{c.Percorso(), 100};
+    DomandeProva d;
+    Quintastella principale{p, d};
+    SistemaCorrente& s = p.Sistema;
+    void SetUp() override {
+        ASSERT_TRUE(principale.Avvia());
+        p.Varie.SalvaColonneConSistema = 1;
+    }
+};
+
+// "Apri" from the menu, choosing the row of the system `nome`.
+void ApriDallElenco(Quintastella& principale, Programma& p, const QString& nome) {
+    p.Impostazioni.PosizioniFinestre[21] = 1;
+    QuandoModale([nome](QWidget* w) {
+        auto* griglia = w->findChild<QTableWidget*>("MSFGestioneS");
+        for (int r = 0; r < griglia->rowCount(); ++r)
+            if (griglia->item(r, 1)->text() == nome) griglia->setCurrentCell(r, 1);
+        w->findChild<QPushButton*>("CommApri")->click();
+    });
+    principale.Esegui("MenuFile_2");
+}
+
+}  // namespace
 
 TEST(GestioneSalva, RegoleDelNome) {
     CartellaProva c;
@@ -408,14 +438,9 @@ TEST(ImportaDaTesto, OpzioneColonneEImportazione) {
     EXPECT_EQ(p.Varie.SalvaColonneConSistema, 0);
 }
 
-TEST(FinestreFile, SalvaNuovoERiapri) {
-    CartellaProva c;
-    Programma p(c.Percorso(), 100);
-    DomandeProva d;
-    Quintastella principale(p, d);
-    ASSERT_TRUE(principale.Avvia());
-    p.Varie.SalvaColonneConSistema = 1;
-    SistemaCorrente& s = p.Sistema;
+using FinestreFileAvviate = ProgrammaAvviato;
+
+TEST_F(FinestreFileAvviate, SalvaNuovoERiapri) {
     for (int n : {2, 9, 17, 25, 33, 41}) s.StatoNumeri[n] = NumeroInGioco;
     s.StatoNumeri[9] = NumeroCapogioco;
     s.StatoEuroNumeri[3] = s.StatoEuroNumeri[5] = 1;
@@ -441,14 +466,7 @@ TEST(FinestreFile, SalvaNuovoERiapri) {
     EXPECT_EQ(s.NumColonneFinali, 0);
     EXPECT_EQ(p.Condizioni.CondAttiva[12], 0);
 
-    p.Impostazioni.PosizioniFinestre[21] = 1;
-    QuandoModale([](QWidget* w) {
-        auto* griglia = w->findChild<QTableWidget*>("MSFGestioneS");
-        for (int r = 0; r < griglia->rowCount(); ++r)
-            if (griglia->item(r, 1)->text() == "sei numeri") griglia->setCurrentCell(r, 1);
-        w->findChild<QPushButton*>("CommApri")->click();
-    });
-    principale.Esegui("MenuFile_2");
+    ApriDallElenco(principale, p, "sei numeri");
     EXPECT_EQ(s.NomeSistema, "sei numeri");
     EXPECT_EQ(s.StatoNumeri, pronostico);
     EXPECT_EQ(s.StatoEuroNumeri[3], 1);
@@ -458,6 +476,31 @@ TEST(FinestreFile, SalvaNuovoERiapri) {
         for (int k = 0; k < 5; ++k) EXPECT_EQ(s.Colonne(r + 1, k + 1), colonne[r][k]);
     EXPECT_TRUE(principale.windowTitle().endsWith("sei numeri.cna"));
     EXPECT_TRUE(d.chieste.empty()) << d.chieste.front().Titolo;
+}
+
+// A column file with a line written twice, opened from "Apri": every line
+// is a column of the system, and one notice names both counts.
+TEST_F(FinestreFileAvviate, ApriUnFileDiColonneConUnaRigaDoppia) {
+    const uint8_t colonne[3][5] = {{2, 9, 17, 25, 33}, {9, 17, 25, 33, 41}, {1, 2, 3, 4, 5}};
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 5; ++k) s.Colonne(r + 1, k + 1) = colonne[r][k];
+    s.NumColonneInMemoria = s.NumColonneFinali = s.NumColonneCondizionate = 3;
+    s.NomeSistema = "doppia";
+    s.SistemaSviluppato = true;
+    ASSERT_TRUE(SalvaSistema(p).Riuscito);
+    const std::string cna = c.Leggi("quv/doppia.cna");
+    c.Scrivi("quv/doppia.cna", cna.substr(0, 34) + cna.substr(17));  // the second line twice
+
+    principale.Esegui("MenuFile_1");
+    ApriDallElenco(principale, p, "doppia");
+    ASSERT_EQ(s.NomeSistema, "doppia");
+    ASSERT_EQ(d.chieste.size(), 1u);
+    EXPECT_EQ(d.chieste[0].Righe[0], "Il file delle colonne ( doppia.cna ) non concorda con il sistema:");
+    EXPECT_EQ(d.chieste[0].Righe[1], "il sistema indica 3 colonne, il file ha 4 righe.");
+    EXPECT_EQ(d.chieste[0].Righe[3], "Sono state lette 4 colonne.");
+    ASSERT_EQ(s.NumColonneFinali, 4);
+    EXPECT_EQ(s.Colonne(3, 1), 9);  // the copy stays
+    EXPECT_EQ(s.Colonne(4, 5), 5);  // and the last column is not lost
 }
 
 // "Salva colonne su file di testo" with a name typed without an extension
