@@ -1,10 +1,14 @@
 #include "gui/printing/FilePdf.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
 namespace {
+// The end marker a PDF closes with, blanks after it allowed.
+bool Finito(const QByteArray& coda) { return coda.trimmed().endsWith("%%EOF"); }
+
 DiscoPdf& Disco() {
     static DiscoPdf disco;
     return disco;
@@ -38,6 +42,9 @@ qint64 FilePdf::writeData(const char* dati, qint64 quanti) {
         return -1;
     }
     scritti_ += quanti;
+    const qint64 ultimi = std::min(quanti, Coda);
+    coda_.append(dati + quanti - ultimi, static_cast<qsizetype>(ultimi));
+    if (coda_.size() > Coda) coda_.remove(0, coda_.size() - Coda);
     return quanti;
 }
 
@@ -55,6 +62,9 @@ bool FilePdf::Chiudi() {
     }
     errno = 0;
     if (!file_.flush() || file_.error() != QFileDevice::NoError) Fallisce(errno);
+    // Every byte is in the file aside, and the writer got to the end,
+    // before it takes the name: an old file there stays whole otherwise.
+    if (!guasto_ && (file_.size() != scritti_ || !Finito(coda_))) Fallisce(0);
     // A file system that cannot sync says so with EINVAL: nothing failed.
     errno = 0;
     if (!guasto_ && ::fsync(file_.handle()) != 0 && errno != EINVAL) Fallisce(errno);
@@ -69,14 +79,12 @@ bool FilePdf::Chiudi() {
     return Fallisce(0);
 }
 
-// The renamed file is all that was written: its length, and the end marker
-// a PDF closes with.
+// The renamed file is all that was written: its length, and its last bytes.
 bool FilePdf::Posato() const {
     QFile posato(nome_);
     if (posato.size() != scritti_ || !posato.open(QIODevice::ReadOnly)) return false;
-    constexpr qint64 Coda = 32;
     if (scritti_ > Coda && !posato.seek(scritti_ - Coda)) return false;
-    return posato.readAll().trimmed().endsWith("%%EOF");
+    return posato.readAll() == coda_;
 }
 
 void FilePdf::Abbandona() {

@@ -13,9 +13,11 @@
 // unseen, and the last buffered bytes of the file can fail as it closes
 // while the commit still answers true (a full disk leaves an empty or cut
 // file under the name).  So the file itself is checked: every write taken
-// whole, the buffer flushed and synced without error and, once renamed, the
-// file as long as what was written and ending with the PDF's end marker.
-// Anything short of that leaves nothing under the name.
+// whole, the buffer flushed and synced without error, the file aside as long
+// as what was written, ending with the PDF's end marker and, once renamed,
+// the file under the name as long and ending the same.  Anything short of
+// that leaves nothing of it under the name, and an old file there whole
+// (unless it fails only after the rename, when nothing at all is left).
 class FilePdf : public QIODevice {
 public:
     explicit FilePdf(const QString& nome);
@@ -38,8 +40,10 @@ protected:
 private:
     bool Fallisce(int motivo);
     bool Posato() const;
+    static constexpr qint64 Coda = 32;  // the last bytes written, kept to check the file's end
     QString nome_;
     QSaveFile file_;
+    QByteArray coda_;
     std::unique_ptr<QIODevice> disco_;  // a test's disk between the writes and the file
     qint64 scritti_ = 0;
     bool guasto_ = false;

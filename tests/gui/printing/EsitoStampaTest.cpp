@@ -25,9 +25,9 @@
 
 #include "core/app/TestoFile.h"
 #include "gui/analysis/Comfronto2.h"
-#include "gui/printing/FilePdf.h"
 #include "gui/statistics/AiutoStatistiche.h"
 #include "support/BancoRicevitoria.h"
+#include "support/DiscoPdfProva.h"
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"
 #include "support/StampantiProva.h"
@@ -334,42 +334,6 @@ TEST(EsitoStampa, AQueueRefusingJobsOnThePrintServerIsToldAndNothingCounted) {
 }
 
 namespace {
-
-// A disk with `libero` bytes left under the PDF file: past them a write is
-// refused as on a full disk or, `muto`, taken and lost, as a failure that
-// nobody reported.
-class DiscoProva : public QIODevice {
-public:
-    DiscoProva(QIODevice& file, qint64 libero, bool muto) : file_(file), libero_(libero), muto_(muto) {
-        open(QIODevice::WriteOnly);
-    }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* dati, qint64 quanti) override {
-        const qint64 entra = std::min(quanti, libero_);
-        if (entra > 0 && file_.write(dati, entra) != entra) return -1;
-        libero_ -= entra;
-        if (entra == quanti || muto_) return quanti;
-        errno = ENOSPC;
-        return entra > 0 ? entra : -1;
-    }
-
-private:
-    QIODevice& file_;
-    qint64 libero_;
-    bool muto_;
-};
-
-// The disk in place under every PDF while it lives.
-struct UsaDisco {
-    explicit UsaDisco(qint64 libero, bool muto) {
-        UsaDiscoPdf([=](QIODevice& file) { return std::make_unique<DiscoProva>(file, libero, muto); });
-    }
-    ~UsaDisco() { UsaDiscoPdf(nullptr); }
-    UsaDisco(const UsaDisco&) = delete;
-    UsaDisco& operator=(const UsaDisco&) = delete;
-};
 
 // A real file system of one page, filled to the last byte, mounted on
 // `cartella` while it lives (where the test may mount one).
