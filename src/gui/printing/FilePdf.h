@@ -29,7 +29,7 @@ public:
     bool Chiudi();
     // Drops what was written: nothing goes under the name.
     void Abbandona();
-    // Why the last step failed, as an errno value (0: the system said nothing).
+    // Why it failed, as the errno value of the first failure (0: the system said nothing).
     int Motivo() const { return motivo_; }
     bool isSequential() const override { return true; }
 
