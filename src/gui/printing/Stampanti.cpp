@@ -11,7 +11,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +22,7 @@
 #include "core/program/ProcedureStatoProgramma.h"
 #include "core/printing/TestoStampa.h"
 #include "gui/app/Dialoghi.h"
+#include "gui/printing/FilePdf.h"
 #include "gui/printing/ProprietaStampante.h"
 
 namespace {
@@ -653,10 +653,10 @@ void DisegnatoreQt::Immagine(int32_t x, int32_t y, int32_t larghezza, int32_t al
 // ---- print job ------------------------------------------------------------
 
 namespace {
-// A PDF writer that writes through a file saved aside and renamed at the end.
+// A PDF writer that writes through a file saved aside and put in place whole.
 struct PdfSuFile : QPdfWriter {
-    explicit PdfSuFile(std::unique_ptr<QSaveFile> file) : QPdfWriter(file.get()), File(std::move(file)) {}
-    std::unique_ptr<QSaveFile> File;
+    explicit PdfSuFile(std::unique_ptr<FilePdf> file) : QPdfWriter(file.get()), File(std::move(file)) {}
+    std::unique_ptr<FilePdf> File;
 };
 
 // The one file of a PdfUnico scope.
@@ -694,11 +694,10 @@ bool ApriFilePdf(Programma& p, QWidget* proprietario, std::unique_ptr<QPagedPain
     file = QString::fromStdString(p.PercorsoScelto);
     ScegliPercorso(p, precedente);
     if (file.isEmpty()) return false;
-    auto salvato = std::make_unique<QSaveFile>(file);
-    errno = 0;
-    if (!salvato->open(QIODevice::WriteOnly)) {
+    auto salvato = std::make_unique<FilePdf>(file);
+    if (!salvato->Apri()) {
         fallito = true;  // the job is over: no second dialog
-        PdfNonScritto(file, errno);
+        PdfNonScritto(file, salvato->Motivo());
     }
     auto pdf = std::make_unique<PdfSuFile>(std::move(salvato));
     dpi = RisoluzioneQualita(p.Stampa.Impostazioni.Qualita);
@@ -713,21 +712,27 @@ bool ApriFilePdf(Programma& p, QWidget* proprietario, std::unique_ptr<QPagedPain
     return true;
 }
 
-// Ends the painter and writes the file aside into place; throws ErroreLavoro
-// when the file could not be written.  A file written makes its folder the
-// next PDF's.
+// Ends the painter and puts the file written aside in place; throws
+// ErroreLavoro, with nothing left under the name, when the file is not whole
+// (the writer's own success is no proof of that).  A file written makes its
+// folder the next PDF's.
 void ChiudiFilePdf(Programma& p, QPainter& pittore, QPagedPaintDevice* dispositivo, const QString& file) {
     if (!pittore.isActive()) return;
     errno = 0;
     const bool finito = pittore.end();
+    const int motivo = errno;
     auto* pdf = dynamic_cast<PdfSuFile*>(dispositivo);
-    if (!finito || (pdf && !pdf->File->commit())) PdfNonScritto(file, errno);
+    if (!finito) {
+        if (pdf) pdf->File->Abbandona();
+        PdfNonScritto(file, motivo);
+    }
+    if (pdf && !pdf->File->Chiudi()) PdfNonScritto(file, pdf->File->Motivo());
     FileScritto(p, file.toStdString());
 }
 
 void AbbandonaFilePdf(QPainter& pittore, QPagedPaintDevice* dispositivo) {
     if (pittore.isActive()) pittore.end();
-    if (auto* pdf = dynamic_cast<PdfSuFile*>(dispositivo)) pdf->File->cancelWriting();
+    if (auto* pdf = dynamic_cast<PdfSuFile*>(dispositivo)) pdf->File->Abbandona();
 }
 
 // A failure of a job already told (a later job of the same PdfUnico file).

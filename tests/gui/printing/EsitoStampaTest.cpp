@@ -2,22 +2,32 @@
 // slips from its menu item and each outcome of the job, at most one message,
 // naming the file or the printer, and the print counted (the coupon data
 // marked printed, the played record written) only when it went out whole.
+// A PDF on a full disk, from the slips and from a report, likewise.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <cstdlib>
 #include <cups/cups.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "core/app/TestoFile.h"
+#include "gui/analysis/Comfronto2.h"
+#include "gui/statistics/AiutoStatistiche.h"
 #include "support/BancoRicevitoria.h"
+#include "support/DiscoPdfProva.h"
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"
 #include "support/StampantiProva.h"
@@ -30,7 +40,7 @@ template <typename T = QWidget> T* Trova(QWidget* w, const QString& nome) {
     return x;
 }
 
-enum class Esito { PdfNonScrivibile, Annulla, StampanteFerma, StampanteRimossa, Riuscita };
+enum class Esito { PdfNonScrivibile, Annulla, StampanteFerma, StampanteRimossa, Riuscita, DiscoPieno };
 
 const char* NomeEsito(Esito e) {
     switch (e) {
@@ -39,6 +49,7 @@ const char* NomeEsito(Esito e) {
     case Esito::StampanteFerma: return "stampante ferma";
     case Esito::StampanteRimossa: return "stampante rimossa";
     case Esito::Riuscita: return "riuscita";
+    case Esito::DiscoPieno: return "disco pieno";
     }
     return "";
 }
@@ -55,13 +66,15 @@ struct Banco : BancoRicevitoria {
     std::string Pdf() const { return (c / "stampa.pdf").string(); }
     std::string PdfImpossibile() const { return (c / "manca" / "stampa.pdf").string(); }
     int LavoriSu(const char* nome) { return stampanti.Sistema->Trova(nome)->Lavori; }
+    std::filesystem::path disco = c / "disco";  // a folder on the full disk
+    std::string PdfSulDisco() const { return (disco / "stampa.pdf").string(); }
 };
 
 // Sets the printers and the file answer of an outcome: the slip printer and
 // the coupon printer are the same one.
 void Prepara(Banco& t, Esito e) {
     std::string stampante = "Margini34";
-    if (e == Esito::PdfNonScrivibile || e == Esito::Annulla) stampante = StampantePdf;
+    if (e == Esito::PdfNonScrivibile || e == Esito::Annulla || e == Esito::DiscoPieno) stampante = StampantePdf;
     if (e == Esito::StampanteFerma) {
         t.stampanti.Sistema->Trova("Margini34")->Stato = StampanteProva::Ferma;
         t.stampanti.Sistema->Trova("Margini34")->Motivo = "carta esaurita";
@@ -76,6 +89,7 @@ void Prepara(Banco& t, Esito e) {
 void RispondiAlFile(Banco& t, Esito e) {
     if (e == Esito::PdfNonScrivibile) RispondiFile(t.PdfImpossibile());
     if (e == Esito::Annulla) AnnullaFile();
+    if (e == Esito::DiscoPieno) RispondiFile(t.PdfSulDisco());
 }
 
 // One way of printing in the slip window "Stampa schedine:" (already open).
@@ -213,6 +227,8 @@ TEST(EsitoStampa, OneMessageNamingWhatFailedAndThePrintCountedOnlyWhenItWentOutW
                 EXPECT_EQ(t.LavoriSu("Margini34"), lavori);
                 EXPECT_EQ(PaginePdf((t.c / "margini34.pdf").string()), 1);
                 break;
+            case Esito::DiscoPieno:  // a test of its own, below
+                break;
             }
         }
     }
@@ -324,4 +340,133 @@ TEST(EsitoStampa, AQueueRefusingJobsOnThePrintServerIsToldAndNothingCounted) {
             EXPECT_EQ(LavoriInCoda(caso.Coda) - prima, lavori);
         }
     }
+}
+
+namespace {
+
+// A real file system of one page, filled to the last byte, mounted on
+// `cartella` while it lives (where the test may mount one).
+struct FileSystemPieno {
+    std::filesystem::path cartella;
+    bool montato = false;
+    explicit FileSystemPieno(std::filesystem::path c) : cartella(std::move(c)) {
+        std::filesystem::create_directories(cartella);
+        montato = ::mount("quintastella-prova", cartella.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                          "size=4k,mode=0700") == 0;
+        if (!montato) return;
+        const int f = ::open((cartella / "riempi").c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string blocco(512, 'x');
+        while (f >= 0 && ::write(f, blocco.data(), blocco.size()) > 0) {
+        }
+        if (f >= 0) ::close(f);
+    }
+    ~FileSystemPieno() {
+        if (montato) ::umount2(cartella.c_str(), MNT_DETACH);
+    }
+    FileSystemPieno(const FileSystemPieno&) = delete;
+    FileSystemPieno& operator=(const FileSystemPieno&) = delete;
+};
+
+// A report's print from its preview: the distribution of wins of the
+// system's columns, once worked out, "Stampa" in its preview, every page into
+// `pdf`.  Taken as the window opens, so that its run goes on under the wait.
+void StampaRapporto(Banco& t, const std::string& pdf) {
+    QuandoModale([pdf](QWidget* w) {
+        auto* g = qobject_cast<Comfronto2*>(w);
+        ASSERT_NE(g, nullptr);
+        QElapsedTimer orologio;
+        orologio.start();
+        do QTest::qWait(5);
+        while ((g->InCorso() || orologio.elapsed() < 50) && orologio.elapsed() < 10000);
+        StampaDallAnteprima(pdf);
+        Trova<QPushButton>(w, "ComandiF_3")->click();
+        w->close();
+    });
+    t.f.Esegui("ColonneSistema_5");
+}
+
+// What a road to a PDF on a full disk left: one message naming the file and
+// the reason, nothing counted, nothing in the disk's folder but what it held.
+// `prepara` lays the disk out under the folder and gives what holds it there.
+void StampeSulDiscoPieno(const std::function<std::shared_ptr<void>(Banco&)>& prepara, const std::string& motivo,
+                         const std::set<std::string>& restano) {
+    struct Strada {
+        const char* Nome;
+        const Modo* DaiSchedine;  // none: a report
+    };
+    std::vector<Strada> strade;
+    for (const Modo& modo : Modi) strade.push_back({modo.Nome, &modo});
+    strade.push_back({"rapporto", nullptr});
+    for (const Strada& strada : strade) {
+        SCOPED_TRACE(strada.Nome);
+        Banco t;
+        Prepara(t, Esito::DiscoPieno);
+        ScegliStampante(t.p, StampantePdf);
+        const std::shared_ptr<void> disco = prepara(t);
+        ASSERT_TRUE(std::filesystem::is_directory(t.disco));
+        if (strada.DaiSchedine) {
+            const Uscita u = StampaDalMenu(t, *strada.DaiSchedine, Esito::DiscoPieno, "PDF");
+            ASSERT_TRUE(u.Aperta);
+            EXPECT_NE(u.Segnale, "Stampato");
+            if (strada.DaiSchedine->DaiRidotti) {
+                EXPECT_FALSE(std::filesystem::exists(t.c / "giocate/c123.cna"));
+            }
+        } else {
+            StampaRapporto(t, t.PdfSulDisco());
+        }
+        EXPECT_TRUE(t.d.caselle.empty()) << t.d.caselle.front().Titolo << "\n" << t.d.caselle.front().Testo;
+        const std::vector<Messaggio> avvisi = Avvisi(t);
+        EXPECT_EQ(avvisi.size(), 1u) << (avvisi.empty() ? "" : Testo(avvisi.front()) + "\n" + Testo(avvisi.back()));
+        if (avvisi.size() == 1) {
+            EXPECT_EQ(Testo(avvisi[0]), "Stampa non eseguita:\nFile PDF non scritto:\n" + t.PdfSulDisco() + "\n" +
+                                            motivo + "\nNulla è stato stampato.");
+        }
+        std::set<std::string> trovati;
+        for (const auto& f : std::filesystem::directory_iterator(t.disco)) trovati.insert(f.path().filename().string());
+        EXPECT_EQ(trovati, restano);
+    }
+}
+
+}  // namespace
+
+// The disk fills up before the PDF's first byte, half-way, or takes the end
+// of the file and loses it with no word: on every road one message, the
+// played record not written, and nothing under the chosen name.
+TEST(EsitoStampa, APdfOnAFullDiskIsToldOnceAndLeavesNothing) {
+    const struct {
+        const char* Nome;
+        qint64 Libero;
+        bool Muto;
+        const char* Motivo;
+    } dischi[] = {
+        {"pieno dall'inizio", 0, false, "disco pieno."},
+        {"pieno a metà", 1500, false, "disco pieno."},
+        {"fine persa", 1500, true, "errore di sistema 5."},
+    };
+    for (const auto& disco : dischi) {
+        SCOPED_TRACE(disco.Nome);
+        const UsaDisco usa(disco.Libero, disco.Muto);
+        StampeSulDiscoPieno(
+            [](Banco& t) {
+                std::filesystem::create_directories(t.disco);
+                return nullptr;
+            },
+            disco.Motivo, {});
+    }
+}
+
+// The same on a real file system with no byte left: the file's own buffer,
+// written only as it closes, fails there.
+TEST(EsitoStampa, APdfOnAFullFileSystemIsToldOnceAndLeavesNothing) {
+    {
+        CartellaProva c;
+        if (!FileSystemPieno(c / "disco").montato) GTEST_SKIP() << "no file system can be mounted here";
+    }
+    StampeSulDiscoPieno(
+        [](Banco& t) {
+            auto pieno = std::make_shared<FileSystemPieno>(t.disco);
+            EXPECT_TRUE(pieno->montato);
+            return pieno;
+        },
+        "disco pieno.", {"riempi"});
 }

@@ -1,0 +1,98 @@
+#include "gui/printing/FilePdf.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+// The end marker a PDF closes with, blanks after it allowed.
+bool Finito(const QByteArray& coda) { return coda.trimmed().endsWith("%%EOF"); }
+
+DiscoPdf& Disco() {
+    static DiscoPdf disco;
+    return disco;
+}
+}  // namespace
+
+void UsaDiscoPdf(DiscoPdf disco) { Disco() = std::move(disco); }
+
+FilePdf::FilePdf(const QString& nome) : nome_(nome), file_(nome) {}
+
+FilePdf::~FilePdf() { Abbandona(); }
+
+bool FilePdf::Apri() {
+    errno = 0;
+    if (!file_.open(QIODevice::WriteOnly)) return Fallisce(errno);
+    if (Disco()) {
+        disco_ = Disco()(file_);
+        if (!disco_->isOpen()) disco_->open(QIODevice::WriteOnly);
+    }
+    return open(QIODevice::WriteOnly);
+}
+
+qint64 FilePdf::writeData(const char* dati, qint64 quanti) {
+    if (guasto_) return -1;
+    QIODevice& sotto = disco_ ? *disco_ : static_cast<QIODevice&>(file_);
+    errno = 0;
+    // A short write is as much a failure as none: what follows would not be
+    // where the writer thinks it is.
+    if (sotto.write(dati, quanti) != quanti) {
+        Fallisce(errno);
+        return -1;
+    }
+    scritti_ += quanti;
+    const qint64 ultimi = std::min(quanti, Coda);
+    coda_.append(dati + quanti - ultimi, static_cast<qsizetype>(ultimi));
+    if (coda_.size() > Coda) coda_.remove(0, coda_.size() - Coda);
+    return quanti;
+}
+
+bool FilePdf::Fallisce(int motivo) {
+    if (!guasto_) motivo_ = motivo;
+    guasto_ = true;
+    return false;
+}
+
+bool FilePdf::Chiudi() {
+    if (isOpen()) close();
+    if (guasto_ || !file_.isOpen()) {
+        Abbandona();
+        return false;
+    }
+    errno = 0;
+    if (!file_.flush() || file_.error() != QFileDevice::NoError) Fallisce(errno);
+    // Every byte is in the file aside, and the writer got to the end,
+    // before it takes the name: an old file there stays whole otherwise.
+    if (!guasto_ && (file_.size() != scritti_ || !Finito(coda_))) Fallisce(0);
+    // A file system that cannot sync says so with EINVAL: nothing failed.
+    errno = 0;
+    if (!guasto_ && ::fsync(file_.handle()) != 0 && errno != EINVAL) Fallisce(errno);
+    if (guasto_) {
+        Abbandona();
+        return false;
+    }
+    errno = 0;
+    if (!file_.commit()) return Fallisce(errno);
+    if (Posato()) return true;
+    QFile::remove(nome_);
+    return Fallisce(0);
+}
+
+// The renamed file is all that was written: its length, and its last bytes.
+bool FilePdf::Posato() const {
+    QFile posato(nome_);
+    if (posato.size() != scritti_ || !posato.open(QIODevice::ReadOnly)) return false;
+    if (scritti_ > Coda && !posato.seek(scritti_ - Coda)) return false;
+    return posato.readAll() == coda_;
+}
+
+void FilePdf::Abbandona() {
+    if (isOpen()) close();
+    disco_.reset();
+    // A cancelled commit removes the file aside at once and leaves the name alone.
+    if (file_.isOpen()) {
+        file_.cancelWriting();
+        file_.commit();
+    }
+}

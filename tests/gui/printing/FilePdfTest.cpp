@@ -1,0 +1,52 @@
+// The file a PDF printout goes into takes its name only whole: on a disk that
+// fails its writes, or from a writer that stopped before the end, an old file
+// under the name stays as it was and nothing else is left beside it.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "gui/printing/FilePdf.h"
+#include "support/CartellaProva.h"
+#include "support/DiscoPdfProva.h"
+
+TEST(FilePdf, TakesTheNameOnlyWholeAndElseLeavesTheOldFile) {
+    const std::string intero = "%PDF-1.4\n" + std::string(300, 'x') + "\n%%EOF\n";
+    const struct {
+        const char* Nome;
+        std::optional<qint64> Libero;  // none: the disk takes everything
+        bool Muto;
+        std::string Scritto;
+        int Motivo;  // -1: written
+    } casi[] = {
+        {"intero", std::nullopt, false, intero, -1},
+        {"pieno dall'inizio", 0, false, intero, ENOSPC},
+        {"pieno a metà", 100, false, intero, ENOSPC},
+        {"fine persa", 100, true, intero, 0},
+        {"scrittore fermato prima della fine", std::nullopt, false, intero.substr(0, 200), 0},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.Nome);
+        CartellaProva c;
+        c.Scrivi("stampa.pdf", "vecchio");
+        std::optional<UsaDisco> disco;
+        if (caso.Libero) disco.emplace(*caso.Libero, caso.Muto);
+        FilePdf file(QString::fromStdString((c / "stampa.pdf").string()));
+        ASSERT_TRUE(file.Apri());
+        for (size_t i = 0; i < caso.Scritto.size(); i += 40)
+            file.write(caso.Scritto.data() + i, std::min<size_t>(40, caso.Scritto.size() - i));
+        const bool scritto = caso.Motivo < 0;
+        EXPECT_EQ(file.Chiudi(), scritto);
+        if (!scritto) {
+            EXPECT_EQ(file.Motivo(), caso.Motivo);
+        }
+        EXPECT_EQ(LeggiByte(c / "stampa.pdf"), scritto ? caso.Scritto : "vecchio");
+        std::set<std::string> nomi;
+        for (const auto& f : std::filesystem::directory_iterator(c.Percorso()))
+            if (f.is_regular_file()) nomi.insert(f.path().filename().string());
+        EXPECT_EQ(nomi, std::set<std::string>{"stampa.pdf"});
+    }
+}
