@@ -93,6 +93,7 @@ static Messaggio AvvisoColonneParziali(const std::string& nome, int64_t colonne,
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Avviso:";
+    m.Errore = true;  // a damaged file: the columns it lacks are lost
     m.Righe[0] = "Il file delle colonne ( " + nome + ".cna ) è incompleto:";
     m.Righe[1] = "lette " + std::to_string(colonne) + " colonne su " + std::to_string(attese) + ".";
     if (!scartate.empty()) {

@@ -48,6 +48,7 @@ TEST(MessaggiDiGuasto, OgniGuastoMostraLImmagineDellErroreEGliAvvisiNo) {
         {"file di testo", AvvisoFileDiTesto(c / "a.txt", "permesso negato"), true},
         {"archivio danneggiato", MessaggioAnomalie(anomalie), true},
         {"impostazioni danneggiate", impostazioni, true},
+        {"colonne discordi", AvvisoColonneDiscordi("prova", 3, 2, 3, {}), true},
         // Notices: what was asked happened, or nothing failed.
         {"stampante sostituita", MessaggioStampanteAssente("Margini635", "Margini34"), false},
         {"salvato senza colonne", AvvisoColonneNonSalvate("prova"), false},
