@@ -1,13 +1,18 @@
 #include "core/app/TestoFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -184,19 +189,34 @@ std::filesystem::path PercorsoAccanto(const std::filesystem::path& file) {
     return file.parent_path() / ("~" + file.filename().string() + ".nuovo");
 }
 
-std::filesystem::path ScriviAccanto(const std::filesystem::path& file, std::string_view byte) {
-    const std::filesystem::path provvisorio = PercorsoAccanto(file);
-    FILE* f = std::fopen(provvisorio.c_str(), "wb");
-    if (!f) throw ErroreScrittura(MessaggioFileNonScritto(file, MotivoErrore(errno)));
+namespace {
+
+// Writes the bytes to `file` and flushes them to the disk.  0, or the errno
+// of the first step that failed; `aperto` tells whether the file was created.
+int ScriviSulDisco(const std::filesystem::path& file, std::string_view byte, bool& aperto) {
+    FILE* f = std::fopen(file.c_str(), "wb");
+    aperto = f != nullptr;
+    if (!f) return errno ? errno : EIO;
     // Every step runs: the file is closed whatever failed before.
     PrimoErrore errore;
     errore(std::fwrite(byte.data(), 1, byte.size(), f) == byte.size());
     errore(std::fflush(f) == 0);
     errore(::fsync(fileno(f)) == 0);
     errore(std::fclose(f) == 0);
-    if (!errore.Nessuno()) {
-        std::filesystem::remove(provvisorio);
-        throw ErroreScrittura(MessaggioFileNonScritto(file, MotivoErrore(errore.Codice())));
+    return errore.Codice();
+}
+
+}  // namespace
+
+std::filesystem::path ScriviAccanto(const std::filesystem::path& file, std::string_view byte) {
+    const std::filesystem::path provvisorio = PercorsoAccanto(file);
+    bool aperto = false;
+    const int errore = ScriviSulDisco(provvisorio, byte, aperto);
+    if (!aperto) throw ErroreScrittura(MessaggioFileNonScritto(file, MotivoErrore(errore)));
+    if (errore) {
+        std::error_code ec;
+        std::filesystem::remove(provvisorio, ec);
+        throw ErroreScrittura(MessaggioFileNonScritto(file, MotivoErrore(errore)));
     }
     return provvisorio;
 }
@@ -206,38 +226,419 @@ void ScriviFileAtomico(const std::filesystem::path& file, std::string_view byte)
     std::error_code ec;
     std::filesystem::rename(provvisorio, file, ec);
     if (ec) {
-        std::filesystem::remove(provvisorio);
+        std::error_code rimosso;
+        std::filesystem::remove(provvisorio, rimosso);
         throw ErroreScrittura("Impossibile sostituire il file " + file.string() + ": " + MotivoErrore(ec));
     }
 }
 
-void SostituisciInsieme(const std::vector<FileAccanto>& file) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    auto vecchio = [](const fs::path& f) { return f.parent_path() / ("~" + f.filename().string() + ".vecchio"); };
-    std::vector<bool> spostato(file.size(), false), posato(file.size(), false);
-    auto ripristina = [&](const std::string& motivo) {
-        for (size_t i = 0; i < file.size(); ++i) {
-            if (posato[i]) fs::remove(file[i].Destinazione, ec);
-            if (spostato[i]) fs::rename(vecchio(file[i].Destinazione), file[i].Destinazione, ec);
-            fs::remove(file[i].Nuovo, ec);
+// A set of files is replaced in an order that a crash at any point leaves
+// readable one way.  Every new file is already written aside and flushed
+// (ScriviAccanto).  Then:
+//  1. a journal "~<first destination>.insieme" beside the first destination
+//     lists each destination, its new file, whether an old file stood there,
+//     and the new file's size and checksum; it is written aside, flushed and
+//     renamed into place.  This rename commits the set: from here on the new
+//     set wins as long as every new file is whole.
+//  2. the old files go aside ("~<name>.vecchio"), the new ones into place;
+//  3. the old files are removed, the journal last.
+// The folders are flushed after 1, 2 and 3, so that the renames are on the
+// disk in that order.  A crash before 1 leaves the old set and stray files
+// aside, which the start removes.  A crash after 1 leaves the journal, which
+// RecuperaInsiemi reads: every new file whole (still aside, or in place with
+// the recorded size and checksum) finishes the replacement, anything else
+// puts the old files back.  Each step of either road leaves a state that the
+// same reading judges the same way, so a crash during a recovery is recovered
+// at the next start.
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view IntestazioneGiornale = "insieme 1";
+constexpr std::string_view FineGiornale = "fine";
+constexpr std::string_view SuffissoGiornale = ".insieme";
+constexpr std::string_view SuffissoNuovo = ".nuovo";
+constexpr std::string_view SuffissoVecchio = ".vecchio";
+
+fs::path CartellaDi(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+fs::path Accanto(const fs::path& file, std::string_view suffisso) {
+    return CartellaDi(file) / ("~" + file.filename().string() + std::string(suffisso));
+}
+
+// The program's own name "~<name><suffisso>"; `nome` receives <name>.
+bool NomeProvvisorio(const std::string& file, std::string_view suffisso, std::string& nome) {
+    if (file.size() <= suffisso.size() + 1 || file[0] != '~' || !file.ends_with(suffisso)) return false;
+    nome = file.substr(1, file.size() - 1 - suffisso.size());
+    return true;
+}
+
+struct Impronta {
+    uint64_t Dimensione = 0;
+    uint64_t Valore = 0;
+    bool operator==(const Impronta&) const = default;
+};
+
+// Size and checksum of a file's bytes; 0, or the errno of the failed read.
+int ImprontaFile(const fs::path& file, Impronta& impronta) {
+    FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return errno;
+    impronta = {};
+    uint64_t h = 1469598103934665603ull;
+    std::vector<unsigned char> blocco(1 << 16);
+    for (;;) {
+        size_t n = 0;
+        while (n < blocco.size()) {
+            const size_t letti = std::fread(blocco.data() + n, 1, blocco.size() - n, f);
+            if (letti == 0) break;
+            n += letti;
         }
-        throw ErroreScrittura(motivo);
+        if (n == 0) break;
+        impronta.Dimensione += n;
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t parola;
+            std::memcpy(&parola, blocco.data() + i, 8);
+            h = (h ^ parola) * 1099511628211ull;
+            h ^= h >> 29;
+        }
+        for (; i < n; ++i) h = (h ^ blocco[i]) * 1099511628211ull;
+        if (n < blocco.size()) break;
+    }
+    const int errore = std::ferror(f) ? (errno ? errno : EIO) : 0;
+    std::fclose(f);
+    impronta.Valore = h;
+    return errore;
+}
+
+bool Uguale(const fs::path& file, const Impronta& attesa) {
+    Impronta i;
+    return ImprontaFile(file, i) == 0 && i == attesa;
+}
+
+// A folder's entries (the renames and removals in it) made durable.
+void SincronizzaCartella(const fs::path& cartella) {
+    const int d = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY);
+    if (d < 0) return;
+    ::fsync(d);
+    ::close(d);
+}
+
+// Runs the steps that change the disk, each after the test hook had its say.
+class Passi {
+public:
+    bool Rinomina(const fs::path& da, const fs::path& a, std::error_code& ec) {
+        if (Rifiutato(ec)) return false;
+        fs::rename(da, a, ec);
+        return !ec;
+    }
+    // True when the file is gone (or was never there).
+    bool Rimuovi(const fs::path& file) {
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(file, ec))) return true;
+        if (Rifiutato(ec)) return false;
+        fs::remove(file, ec);
+        return !ec;
+    }
+
+private:
+    bool Rifiutato(std::error_code& ec) {
+        ++n_;
+        const int errore = Sostituzione::PrimaDelPasso ? Sostituzione::PrimaDelPasso(n_) : 0;
+        if (errore) ec = std::error_code(errore, std::generic_category());
+        return errore != 0;
+    }
+    int n_ = 0;
+};
+
+// One file of a set, as the journal records it.
+struct VoceInsieme {
+    fs::path Destinazione;
+    fs::path Nuovo;
+    bool Esisteva = false;  // an old file stood at the destination
+    Impronta DelNuovo;
+};
+
+// The journal names its files without their folder, which is its own: the
+// program folder may move between a crash and the next start, and a journal
+// can touch nothing outside its folder.  A line end in a name is escaped.
+std::string NomeNelGiornale(const fs::path& file) {
+    std::string testo;
+    for (char c : file.filename().string()) {
+        if (c == '%' || c == '\r' || c == '\n') {
+            char cifre[4];
+            std::snprintf(cifre, sizeof cifre, "%%%02X", static_cast<unsigned char>(c));
+            testo += cifre;
+        } else {
+            testo += c;
+        }
+    }
+    return testo;
+}
+
+bool NomeDalGiornale(const std::string& testo, const fs::path& cartella, fs::path& file) {
+    std::string nome;
+    for (size_t i = 0; i < testo.size(); ++i) {
+        if (testo[i] != '%') {
+            nome += testo[i];
+            continue;
+        }
+        unsigned valore = 0;
+        if (i + 2 >= testo.size() ||
+            std::from_chars(testo.data() + i + 1, testo.data() + i + 3, valore, 16).ptr != testo.data() + i + 3)
+            return false;
+        nome += static_cast<char>(valore);
+        i += 2;
+    }
+    if (nome.empty() || nome == "." || nome == ".." || nome.find('/') != std::string::npos ||
+        nome.find('\0') != std::string::npos)
+        return false;
+    file = cartella / nome;
+    return true;
+}
+
+std::string TestoGiornale(const std::vector<VoceInsieme>& voci) {
+    std::string t = std::string(IntestazioneGiornale) + "\r\n" + std::to_string(voci.size()) + "\r\n";
+    for (const VoceInsieme& v : voci) {
+        t += NomeNelGiornale(v.Destinazione) + "\r\n" + NomeNelGiornale(v.Nuovo) + "\r\n";
+        t += std::to_string(v.Esisteva ? 1 : 0) + " " + std::to_string(v.DelNuovo.Dimensione) + " " +
+             std::to_string(v.DelNuovo.Valore) + "\r\n";
+    }
+    return t + std::string(FineGiornale) + "\r\n";
+}
+
+// The entries of a journal; false when it is not one whole.
+bool LeggiGiornale(const fs::path& giornale, std::vector<VoceInsieme>& voci) {
+    std::string byte;
+    if (!LeggiByteFile(giornale, byte)) return false;
+    const std::vector<std::string> righe = RigheGrezze(byte);
+    size_t n = 0;
+    if (righe.size() < 3 || righe[0] != IntestazioneGiornale ||
+        std::from_chars(righe[1].data(), righe[1].data() + righe[1].size(), n).ptr !=
+            righe[1].data() + righe[1].size() ||
+        n == 0 || righe.size() != 3 + 3 * n || righe.back() != FineGiornale)
+        return false;
+    const fs::path cartella = CartellaDi(giornale);
+    voci.assign(n, {});
+    std::string nome;
+    for (size_t i = 0; i < n; ++i) {
+        VoceInsieme& v = voci[i];
+        const std::string& numeri = righe[4 + 3 * i];
+        int esisteva = 0;
+        const char* p = numeri.data();
+        const char* fine = p + numeri.size();
+        auto numero = [&](auto& valore) {
+            while (p < fine && *p == ' ') ++p;
+            const auto r = std::from_chars(p, fine, valore);
+            p = r.ptr;
+            return r.ec == std::errc();
+        };
+        if (!NomeDalGiornale(righe[2 + 3 * i], cartella, v.Destinazione) ||
+            !NomeDalGiornale(righe[3 + 3 * i], cartella, v.Nuovo) || !numero(esisteva) ||
+            !numero(v.DelNuovo.Dimensione) || !numero(v.DelNuovo.Valore) || p != fine || esisteva < 0 || esisteva > 1 ||
+            !NomeProvvisorio(v.Nuovo.filename().string(), SuffissoNuovo, nome))
+            return false;
+        v.Esisteva = esisteva == 1;
+    }
+    return true;
+}
+
+// Whether the new file of the entry is whole, still aside (`aParte`) or
+// already in place.
+bool NuovoIntero(const VoceInsieme& v, bool& aParte) {
+    aParte = Uguale(v.Nuovo, v.DelNuovo);
+    return aParte || Uguale(v.Destinazione, v.DelNuovo);
+}
+
+// Finishes a committed replacement whose new files are all whole, those
+// still aside marked in `aParte`.  False when a step failed: the journal
+// stays for the next attempt.
+bool Completa(const std::vector<VoceInsieme>& voci, const std::vector<bool>& aParte, const fs::path& giornale,
+              Passi& passi) {
+    const fs::path cartella = CartellaDi(giornale);
+    std::error_code ec;
+    for (size_t i = 0; i < voci.size(); ++i)
+        if (aParte[i] && !passi.Rinomina(voci[i].Nuovo, voci[i].Destinazione, ec)) return false;
+    SincronizzaCartella(cartella);
+    bool ok = true;
+    for (const VoceInsieme& v : voci) {
+        ok = passi.Rimuovi(Accanto(v.Destinazione, SuffissoVecchio)) && ok;
+        ok = passi.Rimuovi(v.Nuovo) && ok;
+    }
+    SincronizzaCartella(cartella);
+    if (!ok || !passi.Rimuovi(giornale)) return false;
+    SincronizzaCartella(cartella);
+    return true;
+}
+
+// Puts the old set back.  The new files aside go first: once one of them is
+// gone the set can no longer read as whole, so a crash in the middle of the
+// undoing is undone too.  False when a step failed (the journal stays).
+bool Disfa(const std::vector<VoceInsieme>& voci, const fs::path& giornale, Passi& passi) {
+    const fs::path cartella = CartellaDi(giornale);
+    bool ok = true;
+    for (const VoceInsieme& v : voci) ok = passi.Rimuovi(v.Nuovo) && ok;
+    std::error_code ec;
+    for (const VoceInsieme& v : voci) {
+        const fs::path vecchio = Accanto(v.Destinazione, SuffissoVecchio);
+        if (fs::exists(vecchio, ec)) {
+            ok = passi.Rinomina(vecchio, v.Destinazione, ec) && ok;
+        } else if (!v.Esisteva && Uguale(v.Destinazione, v.DelNuovo)) {
+            ok = passi.Rimuovi(v.Destinazione) && ok;
+        }
+    }
+    SincronizzaCartella(cartella);
+    if (!ok || !passi.Rimuovi(giornale)) return false;
+    SincronizzaCartella(cartella);
+    return true;
+}
+
+[[noreturn]] void NonSostituito(const fs::path& file, const std::error_code& ec) {
+    throw ErroreScrittura("Impossibile sostituire il file " + file.string() + ": " + MotivoErrore(ec));
+}
+
+}  // namespace
+
+void SostituisciInsieme(const std::vector<FileAccanto>& file) {
+    if (file.empty()) return;
+    std::error_code ec;
+    auto rinuncia = [&](const fs::path& destinazione, const std::error_code& motivo) {
+        for (const FileAccanto& f : file) fs::remove(f.Nuovo, ec);
+        NonSostituito(destinazione, motivo);
     };
-    for (size_t i = 0; i < file.size(); ++i) {
-        const fs::path& d = file[i].Destinazione;
-        if (!fs::exists(d, ec)) continue;
-        fs::rename(d, vecchio(d), ec);
-        if (ec) ripristina("Impossibile sostituire il file " + d.string() + ": " + MotivoErrore(ec));
-        spostato[i] = true;
+    // The journal, beside the first destination, speaks for its own folder.
+    const fs::path cartella = CartellaDi(file.front().Destinazione);
+    std::string nome;
+    for (const FileAccanto& f : file)
+        if (CartellaDi(f.Destinazione).lexically_normal() != cartella.lexically_normal() ||
+            CartellaDi(f.Nuovo).lexically_normal() != cartella.lexically_normal() ||
+            !NomeProvvisorio(f.Nuovo.filename().string(), SuffissoNuovo, nome))
+            rinuncia(f.Destinazione, std::make_error_code(std::errc::invalid_argument));
+    std::vector<VoceInsieme> voci;
+    for (const FileAccanto& f : file) {
+        VoceInsieme& v = voci.emplace_back();
+        v.Destinazione = f.Destinazione;
+        v.Nuovo = f.Nuovo;
+        v.Esisteva = fs::exists(f.Destinazione, ec);
+        if (const int errore = ImprontaFile(f.Nuovo, v.DelNuovo))
+            rinuncia(f.Destinazione, std::error_code(errore, std::generic_category()));
     }
-    for (size_t i = 0; i < file.size(); ++i) {
-        fs::rename(file[i].Nuovo, file[i].Destinazione, ec);
-        if (ec) ripristina("Impossibile sostituire il file " + file[i].Destinazione.string() + ": " + MotivoErrore(ec));
-        posato[i] = true;
+
+    Passi passi;
+    const fs::path giornale = Accanto(file.front().Destinazione, SuffissoGiornale);
+    const fs::path giornaleAParte = PercorsoAccanto(giornale);
+    bool aperto = false;
+    if (const int errore = ScriviSulDisco(giornaleAParte, TestoGiornale(voci), aperto)) {
+        fs::remove(giornaleAParte, ec);
+        rinuncia(file.front().Destinazione, std::error_code(errore, std::generic_category()));
     }
-    for (size_t i = 0; i < file.size(); ++i)
-        if (spostato[i]) fs::remove(vecchio(file[i].Destinazione), ec);
+    std::error_code motivo;
+    if (!passi.Rinomina(giornaleAParte, giornale, motivo)) {
+        fs::remove(giornaleAParte, ec);
+        rinuncia(file.front().Destinazione, motivo);
+    }
+    SincronizzaCartella(cartella);
+
+    auto annulla = [&](const fs::path& destinazione) {
+        Disfa(voci, giornale, passi);
+        NonSostituito(destinazione, motivo);
+    };
+    for (const VoceInsieme& v : voci)
+        if (v.Esisteva && !passi.Rinomina(v.Destinazione, Accanto(v.Destinazione, SuffissoVecchio), motivo))
+            annulla(v.Destinazione);
+    for (const VoceInsieme& v : voci)
+        if (!passi.Rinomina(v.Nuovo, v.Destinazione, motivo)) annulla(v.Destinazione);
+    SincronizzaCartella(cartella);
+
+    // The new set is in place: what is left is tidying, which a failure or a
+    // crash leaves to the next recovery.
+    bool ok = true;
+    for (const VoceInsieme& v : voci)
+        if (v.Esisteva) ok = passi.Rimuovi(Accanto(v.Destinazione, SuffissoVecchio)) && ok;
+    SincronizzaCartella(cartella);
+    if (ok && passi.Rimuovi(giornale)) SincronizzaCartella(cartella);
+}
+
+namespace {
+
+// The journals of a folder ("~<name>.insieme").
+std::vector<fs::path> GiornaliIn(const fs::path& cartella) {
+    std::error_code ec;
+    std::vector<fs::path> giornali;
+    std::string nome;
+    for (const auto& voce : fs::directory_iterator(cartella, ec))
+        if (NomeProvvisorio(voce.path().filename().string(), SuffissoGiornale, nome) && voce.is_regular_file(ec))
+            giornali.push_back(voce.path());
+    std::sort(giornali.begin(), giornali.end());
+    return giornali;
+}
+
+}  // namespace
+
+void RecuperaInsiemi(const fs::path& cartella) {
+    for (const fs::path& giornale : GiornaliIn(cartella)) {
+        // A journal is renamed into place only once whole: one that does not
+        // read is not the program's, and it is left alone.
+        std::vector<VoceInsieme> voci;
+        if (!LeggiGiornale(giornale, voci)) continue;
+        std::vector<bool> aParte(voci.size(), false);
+        bool intero = true;
+        for (size_t i = 0; i < voci.size(); ++i) {
+            bool qui = false;
+            intero = NuovoIntero(voci[i], qui) && intero;
+            aParte[i] = qui;
+        }
+        Passi passi;
+        if (intero)
+            Completa(voci, aParte, giornale, passi);
+        else
+            Disfa(voci, giornale, passi);
+    }
+}
+
+void EliminaProvvisori(const fs::path& cartella) {
+    std::error_code ec;
+    // Old files moved aside without a journal (by an earlier version of the
+    // program), grouped by the name their set shares (prova.sse, prova.cna).
+    std::map<std::string, std::vector<fs::path>> vecchi;
+    std::vector<fs::path> nuovi;
+    // The files of a replacement whose recovery could not end yet are kept
+    // for its next attempt.
+    std::vector<fs::path> inAttesa;
+    for (const fs::path& giornale : GiornaliIn(cartella)) {
+        std::vector<VoceInsieme> voci;
+        if (!LeggiGiornale(giornale, voci)) continue;
+        inAttesa.push_back(PercorsoAccanto(giornale));
+        for (const VoceInsieme& v : voci) {
+            inAttesa.push_back(v.Nuovo);
+            inAttesa.push_back(Accanto(v.Destinazione, SuffissoVecchio));
+        }
+    }
+    std::string nome;
+    for (const auto& voce : fs::directory_iterator(cartella, ec)) {
+        if (!voce.is_regular_file(ec)) continue;
+        if (std::find(inAttesa.begin(), inAttesa.end(), voce.path()) != inAttesa.end()) continue;
+        const std::string file = voce.path().filename().string();
+        if (NomeProvvisorio(file, SuffissoNuovo, nome))
+            nuovi.push_back(voce.path());
+        else if (NomeProvvisorio(file, SuffissoVecchio, nome))
+            vecchi[fs::path(nome).stem().string()].push_back(cartella / nome);
+    }
+    // A new file aside without a journal is a write that was never confirmed.
+    for (const fs::path& f : nuovi) fs::remove(f, ec);
+    // While a file of the set is missing its replacement had not ended: the
+    // old set comes back whole.  With every file in place it had.
+    for (const auto& [radice, destinazioni] : vecchi) {
+        const bool manca = std::any_of(destinazioni.begin(), destinazioni.end(),
+                                       [&](const fs::path& d) { return !fs::exists(fs::symlink_status(d, ec)); });
+        for (const fs::path& d : destinazioni) {
+            const fs::path vecchio = Accanto(d, SuffissoVecchio);
+            if (manca)
+                fs::rename(vecchio, d, ec);
+            else
+                fs::remove(vecchio, ec);
+        }
+    }
+    if (!nuovi.empty() || !vecchi.empty()) SincronizzaCartella(cartella);
 }
 
 std::string TestoDecimale(double valore) {

@@ -99,11 +99,32 @@ struct FileAccanto {
     std::filesystem::path Nuovo;
     std::filesystem::path Destinazione;
 };
-// Replaces several files together: the old ones are first moved aside, then
-// the new ones renamed into place.  When any step fails every file is put
-// back as it was (all old files, none of the new ones), the new files are
-// removed, and ErroreScrittura is thrown.
+// Replaces several files together: a journal beside the first destination
+// records the set, the old files are moved aside, the new ones renamed into
+// place, then the old files and the journal removed.  When a step fails every
+// file is put back as it was (all old files, none of the new ones), the new
+// files are removed, and ErroreScrittura is thrown.  A crash at any point
+// leaves the old set or the new one for RecuperaInsiemi to make whole.
 void SostituisciInsieme(const std::vector<FileAccanto>& file);
+// Finishes or undoes each replacement of a set (SostituisciInsieme) that was
+// interrupted in `cartella`: when every new file is whole, aside or already
+// in place, the new set is completed, else the old set is put back.  Called
+// at start and before a set is read.
+void RecuperaInsiemi(const std::filesystem::path& cartella);
+// After RecuperaInsiemi, removes the program's own files written aside in
+// `cartella` that no replacement claims: a new file "~<name>.nuovo" was never
+// confirmed and goes; old files "~<name>.vecchio" (left without a journal by
+// an earlier version) come back while a file of their set is missing, else
+// go.  No other file is touched.
+void EliminaProvvisori(const std::filesystem::path& cartella);
+
+// Test hook of SostituisciInsieme and RecuperaInsiemi: when set, it is called
+// before each step that changes the disk, numbered from 1 in each call, and
+// returns 0 to let the step run or an errno value to make it fail as the
+// system would.  The program leaves it null.
+namespace Sostituzione {
+inline int (*PrimaDelPasso)(int passo) = nullptr;
+}
 
 // Builds the bytes of a text file (UTF-8 in, Windows-1252 with CR LF out).
 class ScrittoreTesto {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
@@ -39,6 +40,8 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     if (raggiunta < p.MaxColonneRichiesto) return false;
     if (prova && !s.Colonne.Allocata()) s.Colonne.Alloca(raggiunta);
     s.TipoSviluppo = SviluppoIntegrale;
+    // Before anything is read: a save a crash interrupted is made whole first.
+    EliminaFileTemporanei(p);
     SeguiArchivioMasterAllAvvio(p);
     CalcolaStatisticheArchivio(p);
     LeggiImpostazioni(p.Cartella, p.Impostazioni);
@@ -50,7 +53,6 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     p.Tabelle.CompilaTabellaIntegrali();
     CalcolaRitardiNumeri(p);
     ContaConcorsi(p);
-    EliminaFileTemporanei(p);
     CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
     LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);
     p.CartellaNonScrivibile = ProvaScrittura(p.Cartella);
@@ -100,9 +102,20 @@ void EliminaFileEccedenza(const Programma& p) {
 
 void EliminaFileTemporanei(const Programma& p) {
     std::error_code ec;
+    std::vector<fs::path> cartelle = {p.Cartella};
+    for (auto it = fs::recursive_directory_iterator(p.Cartella, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_directory(ec) && !it->is_symlink(ec)) cartelle.push_back(it->path());
+    for (const fs::path& cartella : cartelle) {
+        RecuperaInsiemi(cartella);
+        EliminaProvvisori(cartella);
+    }
+    // In the program folder itself every "~" file is the program's own; a
+    // journal that could not be recovered yet stays for the next start.
     for (const auto& voce : fs::directory_iterator(p.Cartella, ec)) {
         const std::string nome = voce.path().filename().string();
-        if (!nome.empty() && nome[0] == '~' && !voce.is_directory(ec)) fs::remove(voce.path(), ec);
+        if (!nome.empty() && nome[0] == '~' && !nome.ends_with(".insieme") && !voce.is_directory(ec))
+            fs::remove(voce.path(), ec);
     }
 }
 

@@ -34,6 +34,12 @@ std::string CapitoloPronostico(const Programma& p);
 // NomeSistema <- the first of quv0, quv1, ... whose quv/<name>.sse does not open.
 void CeilFileSi(Programma& p);
 void EliminaFileEccedenza(const Programma& p);
+// The start's clean-up, before anything is read: in the program folder and
+// every folder below it the interrupted replacements of a set of files are
+// finished or undone (RecuperaInsiemi) and the program's own files written
+// aside removed (EliminaProvvisori); in the program folder itself every file
+// whose name begins with "~" goes, but for a journal whose set could not be
+// recovered yet.
 void EliminaFileTemporanei(const Programma& p);
 
 // Asks whether to save a modified system before it is replaced.  Returns

@@ -460,6 +460,8 @@ EsitoFile Leggi(SistemaCorrente& s, TabelleCondizioni& condizioni, ImpostazioniV
                 const std::string& nome, uint8_t modo, const Avanzamento& avanzamento, Versione v) {
     EsitoFile esito;
     std::string byte;
+    // A save of a pair that a crash interrupted is made whole before it is read.
+    RecuperaInsiemi(cartella / "quv");
     const fs::path file = TrovaSenzaMaiuscole(cartella / "quv", nome + ".sse");
     if (!LeggiByteFile(file, byte)) {
         esito.Avviso = AvvisoManomesso(nome);

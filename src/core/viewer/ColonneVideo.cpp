@@ -203,6 +203,8 @@ CaricamentoVideo CaricaColonneVideo(const SistemaCorrente& sistema, const fs::pa
         return esito;
     }
 
+    // A save of the pair that a crash interrupted is made whole before it is read.
+    RecuperaInsiemi(cartella / "quv");
     std::array<int64_t, 20> testata{};
     if (!LeggiTestataVideo(FileVideo(cartella, nome, ".sse"), testata, v.Stati)) {
         v.Stati.fill(0);

@@ -75,7 +75,9 @@ struct CaricamentoVideo {
 // Loads the current system (name equal to its NomeSistema: rows of the column
 // store, never the overflow file) or the saved system quv/<nome>.sse +
 // quv/<nome>.cna of the program folder `cartella`.  Nothing is created or
-// changed on disk.  On any outcome but Caricato the viewer is left empty.
+// changed on disk, but for a save of a pair that a crash interrupted, which
+// is made whole first (RecuperaInsiemi).  On any outcome but Caricato the
+// viewer is left empty.
 CaricamentoVideo CaricaColonneVideo(const SistemaCorrente& sistema, const std::filesystem::path& cartella,
                                     const std::string& nome, ColonneVideo& v, const Avanzamento& avanzamento = {});
 // The forecast of quv/<nome>.sse (states 0 when the file is missing, empty

@@ -118,3 +118,25 @@ TEST(TestoFile, NomiCercatiSenzaMaiuscole) {
     EXPECT_EQ(TrovaSenzaMaiuscole(c / "quv", "mio sistema.sse").filename(), "Mio Sistema.sse");
     EXPECT_EQ(TrovaSenzaMaiuscole(c / "quv", "altro.sse").filename(), "altro.sse");
 }
+
+// A replacement whose journal is left behind (its removal refused, as after
+// a crash at the last step) is read back and finished by the recovery, and
+// the journal holds names with a blank, an accent, '%' and a line end.
+TEST(TestoFile, GiornaleConNomiInsolitiRecuperato) {
+    namespace fs = std::filesystem;
+    CartellaProva c;
+    const std::string nome = "quv/50% \xC3\xA0\nb";
+    c.Scrivi(nome + ".sse", "vecchio s");
+    c.Scrivi(nome + ".cna", "vecchio c");
+    const fs::path sse = c / (nome + ".sse"), cna = c / (nome + ".cna");
+    // Two old files: the journal, two aside, two in place, two removed, then the journal's own removal.
+    Sostituzione::PrimaDelPasso = [](int passo) { return passo == 8 ? EACCES : 0; };
+    SostituisciInsieme({{ScriviAccanto(sse, "nuovo s"), sse}, {ScriviAccanto(cna, "nuovo c"), cna}});
+    Sostituzione::PrimaDelPasso = nullptr;
+    const fs::path giornale = c / ("quv/~50% \xC3\xA0\nb.sse.insieme");
+    ASSERT_TRUE(fs::exists(giornale));
+    RecuperaInsiemi(c / "quv");
+    EXPECT_FALSE(fs::exists(giornale));
+    EXPECT_EQ(c.Leggi(nome + ".sse"), "nuovo s");
+    EXPECT_EQ(c.Leggi(nome + ".cna"), "nuovo c");
+}

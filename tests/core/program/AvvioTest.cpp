@@ -87,6 +87,33 @@ TEST(Avvio, CartellaNonScrivibileTrovataAllAvvio) {
                                                    "Nulla potrà esservi salvato, né si potrà sviluppare un sistema."}));
 }
 
+// Below the program folder only the program's own files written aside go
+// (a new file never confirmed); a user's file or folder whose name merely
+// begins with "~" stays.
+TEST(Avvio, ProvvisoriDelleSottocartelleEliminatiAllAvvio) {
+    struct Caso {
+        const char* file;
+        bool resta;
+    };
+    const Caso casi[] = {
+        {"quv/~prova.cna.nuovo", false},
+        {"nebu/~varie.csv.nuovo", false},
+        {"giocate/vecchie/~a.txt.nuovo", false},
+        {"nebu/~mie note.txt", true},
+        {"quv/~prova", true},
+        {"immagini/~foto.nuovo.png", true},
+        {"quv/~note.insieme", true},
+        {"quv/~.nuovo", true},
+    };
+    CartellaProva c;
+    for (const Caso& caso : casi) c.Scrivi(caso.file, "x");
+    c.Scrivi("quv/~cartella.nuovo/dentro.txt", "x");
+    Programma p(c.Percorso(), 100);
+    ASSERT_TRUE(AvviaProgramma(p));
+    for (const Caso& caso : casi) EXPECT_EQ(std::filesystem::exists(c / caso.file), caso.resta) << caso.file;
+    EXPECT_TRUE(std::filesystem::exists(c / "quv/~cartella.nuovo/dentro.txt"));
+}
+
 TEST(Avvio, DomandaDiSalvataggio) {
     CartellaProva c;
     Programma p(c.Percorso(), 100);

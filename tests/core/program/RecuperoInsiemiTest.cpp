@@ -1,0 +1,340 @@
+// The sets of files the program replaces together (a system's pair, the
+// viewer's save, the archive as a system) against a process killed at any
+// point of a save, as a power cut would: the next start finds the old set or
+// the new one whole, every column there, and no temporary file left.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/app/TestoFile.h"
+#include "core/archive/FileArchivio.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/ProcedureFileSistema.h"
+#include "core/program/ProcedureStampa.h"
+#include "core/program/Programma.h"
+#include "core/viewer/ColonneVideo.h"
+#include "support/CartellaProva.h"
+#include "support/SupportoArchivio.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int32_t Capacita = 200;
+
+// The two versions of a set differ in every column, in the number of columns
+// and in the text, so that a mix of their files cannot read as either.
+int32_t ColonneVersione(int v) { return v == 0 ? 40 : 65; }
+std::vector<Colonna5> ColonneDi(int v) {
+    std::vector<Colonna5> colonne;
+    for (int i = 0; i < ColonneVersione(v); ++i) {
+        const auto a = static_cast<uint8_t>((i * 3 + v * 17) % 46 + 1);
+        colonne.push_back({a, static_cast<uint8_t>(a + 1), static_cast<uint8_t>(a + 2), static_cast<uint8_t>(a + 3),
+                           static_cast<uint8_t>(a + 4)});
+    }
+    return colonne;
+}
+std::string DescrizioneVersione(int v) { return v == 0 ? "Versione uno" : "Versione due"; }
+
+bool SalvaSistemaVersione(Programma& p, int v) {
+    SistemaCorrente& s = p.Sistema;
+    s.NomeSistema = "prova";
+    s.DescrizioneSistema = DescrizioneVersione(v);
+    const std::vector<Colonna5> colonne = ColonneDi(v);
+    for (size_t r = 0; r < colonne.size(); ++r)
+        std::copy_n(colonne[r].data(), 5, s.Colonne.Riga(static_cast<int32_t>(r + 1)));
+    s.NumColonneInMemoria = s.NumColonneFinali = s.NumColonneCondizionate = ColonneVersione(v);
+    s.SistemaSviluppato = true;
+    return SalvaSistema(p).Riuscito;
+}
+int VersioneSistema(Programma& p) {
+    const EsitoFile e = LeggiSistema(p, "prova", 0);
+    if (!e.Riuscito || e.Avviso) return -1;
+    const SistemaCorrente& s = p.Sistema;
+    for (int v : {0, 1}) {
+        const std::vector<Colonna5> colonne = ColonneDi(v);
+        bool uguali = s.DescrizioneSistema == DescrizioneVersione(v) && s.NumColonneFinali == ColonneVersione(v) &&
+                      s.NumColonneInMemoria == ColonneVersione(v);
+        for (size_t r = 0; uguali && r < colonne.size(); ++r)
+            uguali = std::equal(colonne[r].begin(), colonne[r].end(), s.Colonne.Riga(static_cast<int32_t>(r + 1)));
+        if (uguali) return v;
+    }
+    return -1;
+}
+
+// The columns as the viewer reads them back: the version they are, or -1.
+int VersioneNelVisore(Programma& p, const std::string& nome) {
+    ColonneVideo w;
+    const CaricamentoVideo e = CaricaColonneVideo(p, nome, w);
+    if (e.Esito != EsitoCaricamentoVideo::Caricato || e.Avviso) return -1;
+    for (int v : {0, 1})
+        if (e.Dichiarate == ColonneVersione(v) && w.Colonne() == ColonneDi(v)) return v;
+    return -1;
+}
+
+bool SalvaVideoVersione(Programma& p, int v) {
+    ColonneVideo w;
+    for (const Colonna5& c : ColonneDi(v)) w.Aggiungi(c);
+    std::optional<Messaggio> avviso;
+    return SalvaVideoSuFile(p, "video", w, false, avviso);
+}
+int VersioneVideo(Programma& p) { return VersioneNelVisore(p, "video"); }
+
+bool SalvaArchivioVersione(Programma& p, int v) {
+    std::vector<std::string> master;
+    for (const Colonna5& c : ColonneDi(v)) master.push_back(RigaMasterProva({c[0], c[1], c[2], c[3], c[4]}));
+    ScriviFileAtomico(p.Cartella / FileArchivioColonneVincenti, FileDaRighe(master));
+    return ConvertiArchivioInSistema(p.Cartella);
+}
+int VersioneArchivio(Programma& p) { return VersioneNelVisore(p, "archivio"); }
+
+struct Insieme {
+    const char* Nome;
+    bool (*Salva)(Programma& p, int versione);  // true when the program says it saved
+    int (*Versione)(Programma& p);              // the version read back whole, else -1
+};
+
+const Insieme Insiemi[] = {
+    {"Sistema", SalvaSistemaVersione, VersioneSistema},
+    {"Video", SalvaVideoVersione, VersioneVideo},
+    {"Archivio", SalvaArchivioVersione, VersioneArchivio},
+};
+
+std::unique_ptr<Programma> Avviato(const CartellaProva& c) {
+    auto p = std::make_unique<Programma>(c.Percorso(), Capacita);
+    EXPECT_TRUE(AvviaProgramma(*p));
+    p->Varie.SalvaColonneConSistema = 1;
+    return p;
+}
+
+// The next start: the start-up clean-up (which finishes or undoes what a
+// crash interrupted), then the set as the program reads it.
+int VersioneDopoIlRiavvio(const CartellaProva& c, const Insieme& insieme) {
+    Programma p(c.Percorso(), Capacita);
+    p.Sistema.Colonne.Alloca(Capacita);
+    EliminaFileTemporanei(p);
+    return insieme.Versione(p);
+}
+
+std::vector<std::string> FileTilde(const CartellaProva& c) {
+    std::vector<std::string> trovati;
+    for (const auto& f : fs::recursive_directory_iterator(c.Percorso()))
+        if (f.path().filename().string()[0] == '~') trovati.push_back(fs::relative(f.path(), c.Percorso()).string());
+    return trovati;
+}
+
+int passoFatale = 0;
+int UccidiAlPasso(int passo) {
+    if (passo == passoFatale) raise(SIGKILL);
+    return 0;
+}
+
+// Runs `lavoro` in a child process whose replacement steps kill it before
+// step `passo`.  True when it was killed there, false when it ran to its end.
+bool UccisoAlPasso(int passo, const std::function<void()>& lavoro) {
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+        passoFatale = passo;
+        Sostituzione::PrimaDelPasso = UccidiAlPasso;
+        lavoro();
+        _exit(0);
+    }
+    int stato = 0;
+    waitpid(figlio, &stato, 0);
+    const bool ucciso = WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL;
+    EXPECT_TRUE(ucciso || (WIFEXITED(stato) && WEXITSTATUS(stato) == 0)) << "stato " << stato;
+    return ucciso;
+}
+
+// A program folder holding version 0 of the set, after a save of version 1
+// killed before its step `passo`; `ucciso` false when the save had no such
+// step and ended whole.
+struct Interrotto {
+    CartellaProva c;
+    bool ucciso = false;
+    Interrotto(const Insieme& insieme, int passo) {
+        auto p = Avviato(c);
+        EXPECT_TRUE(insieme.Salva(*p, 0));
+        ucciso = UccisoAlPasso(passo, [&] { insieme.Salva(*p, 1); });
+    }
+};
+
+// Names the set in the test's output.
+void PrintTo(const Insieme& insieme, std::ostream* os) { *os << insieme.Nome; }
+
+class InsiemeInterrotto : public ::testing::TestWithParam<Insieme> {};
+
+}  // namespace
+
+// The new files still aside made damaged (one byte more); false when there
+// was none.
+bool GuastaNuovi(const CartellaProva& c) {
+    bool guastati = false;
+    for (const auto& f : fs::directory_iterator(c / "quv")) {
+        const std::string nome = f.path().filename().string();
+        if (nome[0] == '~' && nome.ends_with(".nuovo")) {
+            std::ofstream(f.path(), std::ios::app) << "x";
+            guastati = true;
+        }
+    }
+    return guastati;
+}
+
+// Killed before each step of the replacement: the old set until the new one
+// is committed, the new one from then on, never a mix, never nothing.  With
+// the new files still aside damaged, the old set comes back.  Either way the
+// same when the recovery itself is killed before each of its steps.
+TEST_P(InsiemeInterrotto, UccisoPrimaDiOgniPasso) {
+    const Insieme& insieme = GetParam();
+    int versionePrima = 0;
+    int passo = 1;
+    for (;; ++passo) {
+        ASSERT_LT(passo, 40) << "the replacement never ends";
+        Interrotto i(insieme, passo);
+        const int versione = VersioneDopoIlRiavvio(i.c, insieme);
+        EXPECT_TRUE(versione == 0 || versione == 1) << "passo " << passo;
+        EXPECT_GE(versione, versionePrima) << "passo " << passo << ": the old set came back after the new one";
+        EXPECT_EQ(FileTilde(i.c), std::vector<std::string>()) << "passo " << passo;
+        versionePrima = versione;
+        if (!i.ucciso) break;
+
+        for (const bool guasto : {false, true}) {
+            for (int passoRecupero = 1;; ++passoRecupero) {
+                ASSERT_LT(passoRecupero, 40) << "the recovery never ends";
+                Interrotto r(insieme, passo);
+                if (guasto && !GuastaNuovi(r.c)) break;
+                const bool recuperoUcciso = UccisoAlPasso(passoRecupero, [&] {
+                    Programma p(r.c.Percorso(), Capacita);
+                    EliminaFileTemporanei(p);
+                });
+                const std::string dove = "passi " + std::to_string(passo) + ", " + std::to_string(passoRecupero) +
+                                         (guasto ? ", new files damaged" : "");
+                EXPECT_EQ(VersioneDopoIlRiavvio(r.c, insieme), guasto ? 0 : versione) << dove;
+                EXPECT_EQ(FileTilde(r.c), std::vector<std::string>()) << dove;
+                if (!recuperoUcciso) break;
+            }
+        }
+    }
+    EXPECT_EQ(versionePrima, 1);  // a save that ran to its end holds
+    EXPECT_GT(passo, 4);          // the hook saw the steps
+}
+
+// A child that saves the two versions in turn, killed at random moments
+// (seeded) a hundred times: each time the next start finds one whole.
+TEST_P(InsiemeInterrotto, UccisoACaso) {
+    const Insieme& insieme = GetParam();
+    CartellaProva c;
+    auto p = Avviato(c);
+    const auto inizio = std::chrono::steady_clock::now();
+    for (int v : {1, 0, 1, 0}) ASSERT_TRUE(insieme.Salva(*p, v));
+    const auto salvataggio = (std::chrono::steady_clock::now() - inizio) / 4;
+    std::mt19937 g(89);
+    std::uniform_int_distribution<int64_t> attesa(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(salvataggio).count() * 3);
+    for (int volta = 0; volta < 100; ++volta) {
+        const pid_t figlio = fork();
+        if (figlio == 0) {
+            for (int v = 1;; v ^= 1) insieme.Salva(*p, v);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(attesa(g)));
+        kill(figlio, SIGKILL);
+        waitpid(figlio, nullptr, 0);
+        const int versione = VersioneDopoIlRiavvio(c, insieme);
+        ASSERT_TRUE(versione == 0 || versione == 1) << "volta " << volta;
+        ASSERT_EQ(FileTilde(c), std::vector<std::string>()) << "volta " << volta;
+    }
+}
+
+// A step that fails (a rename refused, a file that cannot be removed): the
+// save says what happened.  Not saved: the old set whole and nothing left
+// aside.  Saved: the new set whole, and the next start leaves nothing aside.
+TEST_P(InsiemeInterrotto, PassoCheFallisce) {
+    const Insieme& insieme = GetParam();
+    bool nonSalvato = false;
+    for (int passo = 1;; ++passo) {
+        ASSERT_LT(passo, 40) << "the replacement never ends";
+        CartellaProva c;
+        auto p = Avviato(c);
+        ASSERT_TRUE(insieme.Salva(*p, 0));
+        static int fallito;
+        fallito = 0;
+        passoFatale = passo;
+        Sostituzione::PrimaDelPasso = [](int k) {
+            if (k != passoFatale) return 0;
+            fallito = k;
+            return EACCES;
+        };
+        const bool salvato = insieme.Salva(*p, 1);
+        Sostituzione::PrimaDelPasso = nullptr;
+        nonSalvato = nonSalvato || !salvato;
+        if (!salvato) {
+            EXPECT_EQ(FileTilde(c), std::vector<std::string>()) << "passo " << passo;
+        }
+        EXPECT_EQ(VersioneDopoIlRiavvio(c, insieme), salvato ? 1 : 0) << "passo " << passo;
+        EXPECT_EQ(FileTilde(c), std::vector<std::string>()) << "passo " << passo;
+        if (fallito == 0) break;  // no such step: the save ran whole
+    }
+    EXPECT_TRUE(nonSalvato);
+}
+
+INSTANTIATE_TEST_SUITE_P(, InsiemeInterrotto, ::testing::ValuesIn(Insiemi),
+                         [](const ::testing::TestParamInfo<Insieme>& i) { return std::string(i.param.Nome); });
+
+// What an interrupted replacement of an earlier version of the program left
+// (the old files moved aside as ~<name>.vecchio, the new ones written aside
+// as ~<name>.nuovo, no journal): the start puts the old pair back while one
+// of its files is missing, keeps the new pair once both are in place.
+TEST(RecuperoInsiemi, AvanziDiUnaVersionePrecedente) {
+    struct Caso {
+        const char* dopo;
+        std::vector<std::pair<const char*, int>> file;  // file of quv/ and the version it holds
+        int attesa;
+    };
+    const Caso casi[] = {
+        {"old sse aside",
+         {{"~prova.sse.vecchio", 0}, {"prova.cna", 0}, {"~prova.sse.nuovo", 1}, {"~prova.cna.nuovo", 1}},
+         0},
+        {"both aside",
+         {{"~prova.sse.vecchio", 0}, {"~prova.cna.vecchio", 0}, {"~prova.sse.nuovo", 1}, {"~prova.cna.nuovo", 1}},
+         0},
+        {"new sse placed",
+         {{"prova.sse", 1}, {"~prova.sse.vecchio", 0}, {"~prova.cna.vecchio", 0}, {"~prova.cna.nuovo", 1}},
+         0},
+        {"both placed", {{"prova.sse", 1}, {"prova.cna", 1}, {"~prova.sse.vecchio", 0}, {"~prova.cna.vecchio", 0}}, 1},
+        {"one removed", {{"prova.sse", 1}, {"prova.cna", 1}, {"~prova.cna.vecchio", 0}}, 1},
+    };
+    // The bytes of each version, as a save writes them.
+    std::string byte[2][2];
+    {
+        CartellaProva c;
+        auto p = Avviato(c);
+        for (int v : {0, 1}) {
+            ASSERT_TRUE(SalvaSistemaVersione(*p, v));
+            byte[v][0] = c.Leggi("quv/prova.sse");
+            byte[v][1] = c.Leggi("quv/prova.cna");
+        }
+    }
+    for (const Caso& caso : casi) {
+        CartellaProva c;
+        for (const auto& [nome, v] : caso.file)
+            c.Scrivi(std::string("quv/") + nome, byte[v][std::string(nome).find(".cna") == std::string::npos ? 0 : 1]);
+        auto p = Avviato(c);  // the real start
+        EXPECT_EQ(VersioneSistema(*p), caso.attesa) << caso.dopo;
+        EXPECT_EQ(FileTilde(c), std::vector<std::string>()) << caso.dopo;
+    }
+}
