@@ -271,7 +271,10 @@ EsitoNatiStanchi CalcolaTabellaNatiStanchi(SistemaCorrente& s, ImpostazioniVarie
         if (interrompi == 1) stato.SviluppoDaRifare = true;
     }
     EsitoNatiStanchi esito;
-    if (s.NumColonneFinali == 0) {
+    // A development refused (no EuroNumeri) leaves the columns of the one
+    // before, which the last change of the conditions no longer describes:
+    // no list, as after a stopped run, and the system keeps its marks.
+    if (s.NumColonneFinali == 0 || stato.SviluppoDaRifare) {
         interrompi = 0;
         return esito;
     }

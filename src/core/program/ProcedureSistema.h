@@ -34,6 +34,11 @@ inline int32_t ColonneIntegrali(const Programma& p, int inGioco) {
 inline bool PronosticoSviluppabile(const Programma& p, Domande& domande) {
     return PronosticoSviluppabile(p.Sistema, domande);
 }
+inline bool SviluppoPossibile(const Programma& p) { return SviluppoPossibile(p.Sistema); }
+inline bool SviluppoAmmesso(const Programma& p, Domande& domande) { return SviluppoAmmesso(p.Sistema, domande); }
+inline bool EuroNumeriPerGiocare(const Programma& p, Domande& domande) {
+    return EuroNumeriPerGiocare(p.Sistema, domande);
+}
 inline bool CondizioniSulSistemaDaRicaricare(const Programma& p) {
     return CondizioniSulSistemaDaRicaricare(p.Sistema, p.Varie, p.InterrompiSviluppo);
 }

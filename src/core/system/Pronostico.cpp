@@ -100,10 +100,11 @@ std::optional<ModoCella> ModoDelTasto(int c) {
     }
 }
 
-bool PronosticoSviluppabile(const SistemaCorrente& s, Domande& domande) {
-    const int numeri = s.ContaNumeriInGioco(), euro = ContaEuroNumeriScelti(s);
+namespace {
+
+// "Sviluppo:" with only what is missing, with what is marked now.
+bool RifiutaSeManca(int numeri, int euro, Domande& domande) {
     if (numeri >= 5 && euro >= 2) return true;
-    // Only what is missing is asked for, with what is marked now.
     std::vector<std::string> righe = {"per poter andare allo sviluppo"};
     if (numeri < 5) righe.push_back("inserire almeno 5 numeri (ora " + std::to_string(numeri) + ")");
     if (euro < 2) righe.push_back("scegliere almeno 2 EuroNumeri (ora " + std::to_string(euro) + ")");
@@ -113,6 +114,24 @@ bool PronosticoSviluppabile(const SistemaCorrente& s, Domande& domande) {
     for (size_t i = 0; i < righe.size() && i < m.Righe.size(); ++i) m.Righe[i] = righe[i];
     domande.Avviso(m);
     return false;
+}
+
+}  // namespace
+
+bool PronosticoSviluppabile(const SistemaCorrente& s, Domande& domande) {
+    return RifiutaSeManca(s.ContaNumeriInGioco(), ContaEuroNumeriScelti(s), domande);
+}
+
+bool SviluppoPossibile(const SistemaCorrente& s) {
+    return s.ContaNumeriInGioco() >= 5 && ContaEuroNumeriScelti(s) >= 2;
+}
+
+bool SviluppoAmmesso(const SistemaCorrente& s, Domande& domande) {
+    return s.ContaNumeriInGioco() >= 5 && PronosticoSviluppabile(s, domande);
+}
+
+bool EuroNumeriPerGiocare(const SistemaCorrente& s, Domande& domande) {
+    return RifiutaSeManca(5, ContaEuroNumeriScelti(s), domande);
 }
 
 bool CondizioniSulSistemaDaRicaricare(const SistemaCorrente& s, const ImpostazioniVarie& v, int32_t interrompi) {

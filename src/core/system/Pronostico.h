@@ -81,6 +81,19 @@ inline int NumeroSuccessivo(int n) { return n >= 50 ? 1 : n + 1; }
 // A development needs five numbers in play or fixed and two EuroNumeri; when
 // they are missing the user is told ("Sviluppo:") and the answer is false.
 bool PronosticoSviluppabile(const SistemaCorrente& s, Domande& domande);
+// Whether a run would start now (both of the above), asking nothing.
+bool SviluppoPossibile(const SistemaCorrente& s);
+// The run command's own check, which every road to a development passes (the
+// menu, the toolbar, the forecast window, the editors' live recounts, "Nati
+// stanchi"): under five numbers it refuses silently (a road that offers the
+// run to the user has said so already, a recount has nothing to count); with
+// five or more and fewer than two EuroNumeri it refuses as the develop button
+// does, with the same message.
+bool SviluppoAmmesso(const SistemaCorrente& s, Domande& domande);
+// A play printed or recorded without a development (a ready-made design, the
+// crossword coupon) is played with the EuroNumeri a development needs: fewer
+// than two refuse with the develop button's message.
+bool EuroNumeriPerGiocare(const SistemaCorrente& s, Domande& domande);
 
 // After a development started by the user (the menu, the toolbar, the forecast
 // window's button): whether "Condizioni sul sistema" is loaded again to show

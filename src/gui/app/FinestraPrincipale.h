@@ -29,8 +29,10 @@ struct ServiziFinestre {
     std::function<bool()> SalvaSistema;
     // The name entry GestioneSalva: the proposed name in, the typed one out ("" = cancelled).
     std::function<std::string(const std::string&)> GestioneSalva;
-    // The development run AvviaSviluppo.
-    std::function<void()> AvviaSviluppo;
+    // The development run AvviaSviluppo: true when the run started, false
+    // when its check refused it (SviluppoAmmesso: told to the user once,
+    // nothing changed), so that a recount loop does not ask again.
+    std::function<bool()> AvviaSviluppo;
     // The window that starts the next development (FinestraCalcolo) and how
     // it draws the progress; the forecast window's own when left as they are.
     int32_t FinestraCalcolo = CalcoloPronostico;

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "gui/app/FinestraPrincipale.h"
@@ -59,9 +60,9 @@ void CollegaCondizioni(FinestraPrincipale& f) {
     // A development clears CondizioniModificate; the label follows at its start.
     if (auto sviluppo = f.Servizi.AvviaSviluppo)
         f.Servizi.AvviaSviluppo = [&f, sviluppo] {
-            if (f.Stato().Sistema.ContaNumeriInGioco() >= 5)
+            if (SviluppoPossibile(f.Stato()))
                 if (CondizioniInGioco* o = TrovaCondizioniInGioco(f)) o->MostraModificate(false);
-            sviluppo();
+            return sviluppo();
         };
     RegistroEditori& registro = Registro(f);
     QObject::connect(&registro, &RegistroEditori::Registrato, f.Finestra(),

@@ -77,11 +77,12 @@ void RicalcoloFinestra(FinestraPrincipale& f, int codice, PannelloRicalcolo* pan
             for (PannelloRicalcolo* q : {pannello, secondo})
                 if (q) q->Disegna(d);
         };
+        bool avviato = false;
         {
             const SegnoRicalcolo segno(p);
             {
                 const CalcoloImmediatoSospeso sospeso(p.Varie);
-                if (f.Servizi.AvviaSviluppo) f.Servizi.AvviaSviluppo();
+                if (f.Servizi.AvviaSviluppo) avviato = f.Servizi.AvviaSviluppo();
                 f.Servizi.FinestraCalcolo = CalcoloPronostico;
                 f.Servizi.DisegnaFinestraCalcolo = {};
             }
@@ -91,6 +92,8 @@ void RicalcoloFinestra(FinestraPrincipale& f, int codice, PannelloRicalcolo* pan
             p.StopRicalcolo = 0;
             break;
         }
+        // A run refused by its check (and told once) is not asked for again.
+        if (!avviato) break;
         if (p.InterrompiSviluppo != 1) break;
         p.InterrompiSviluppo = 0;
     }

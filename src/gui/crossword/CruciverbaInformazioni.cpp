@@ -17,6 +17,7 @@
 #include "core/app/Avvisi.h"
 #include "core/program/Programma.h"
 #include "core/program/ProcedureProgramma.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/app/TestoFile.h"
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
@@ -457,6 +458,8 @@ void CruciverbaInformazioni::Conferma() {
 }
 
 void CruciverbaInformazioni::StampaCedolina() {
+    // The coupon is a play's: its EuroNumeri and its cost, which they make.
+    if (!EuroNumeriPerGiocare(p_, d_)) return;
     pannello_->hide();
     // A text wider than its box is printed from its beginning.
     TienScritta();

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <optional>
 
+#include "core/program/ProcedureSistema.h"
 #include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/Rielaborazione.h"
@@ -19,9 +20,11 @@ void CollegaSviluppo(FinestraPrincipale& f) {
     RegistraRielaborazioneSistema();
     // A locked run: the menus, the toolbar and the forecast's commands are
     // disabled while it runs and the forecast shows its stop button.
+    // Every road to a run passes its check here, the roads that ask for the
+    // forecast first and the editors' recounts alike.
     f.Servizi.AvviaSviluppo = [&f] {
         Programma& p = f.Stato();
-        if (p.Sistema.ContaNumeriInGioco() < 5) return;
+        if (!SviluppoAmmesso(p, f.Messaggi())) return false;
         Pronostico* pronostico = TrovaPronostico(f);
         OpzioniSviluppo opzioni;
         opzioni.Messaggi = &f.Messaggi();
@@ -107,5 +110,6 @@ void CollegaSviluppo(FinestraPrincipale& f) {
             pronostico->MostraFineSviluppo(fine);
         }
         if (p.Varie.AvvisaFineCalcolo == 1) f.Suoni().SuonaFineSviluppo(p.Varie.SceltaSuonoFine);
+        return true;
     };
 }

@@ -668,8 +668,8 @@ void Quintastella::SviluppoBarra(bool soloCalcolo) {
     } else if (p_.Varie.ModoFinestraCondizioni > 0) {
         AbilitaCondizioniSulSistema(true);
     }
-    if (p_.Sistema.ContaNumeriInGioco() >= 5) {
-        SviluppoBloccato();
+    // A run refused for want of EuroNumeri (the service says so) has nothing new to show.
+    if (p_.Sistema.ContaNumeriInGioco() >= 5 && SviluppoBloccato()) {
         if (CondizioniSulSistemaDaRicaricare(p_) && p_.SoloCalcoloInCorso == 0 && Servizi.RicaricaCondizioniSulSistema)
             Servizi.RicaricaCondizioniSulSistema();
     }
@@ -677,14 +677,16 @@ void Quintastella::SviluppoBarra(bool soloCalcolo) {
 }
 
 // The run with the forecast, the conditions overview, the menus and the
-// toolbar locked; the forecast is unlocked afterwards unless the user locked it.
-void Quintastella::SviluppoBloccato() {
+// toolbar locked; the forecast is unlocked afterwards unless the user locked
+// it.  False when the run service refused the run.
+bool Quintastella::SviluppoBloccato() {
     QWidget* pronostico = area_->findChild<QWidget*>("Pronostico");
     QWidget* frame1 = pronostico ? pronostico->findChild<QWidget*>("Frame1") : nullptr;
     QWidget* condizioni = area_->findChild<QWidget*>("CondizioniInGioco");
     if (frame1) frame1->setEnabled(false);
     if (condizioni) condizioni->setEnabled(false);
-    Servizi.AvviaSviluppo();
+    const bool avviato = Servizi.AvviaSviluppo();
     if (condizioni) condizioni->setEnabled(true);
     if (frame1 && !(Servizi.PronosticoBloccato && Servizi.PronosticoBloccato())) frame1->setEnabled(true);
+    return avviato;
 }

@@ -146,7 +146,7 @@ private:
     void SalvaColNome();
     void SviluppaColonne();
     void SviluppoBarra(bool soloCalcolo);
-    void SviluppoBloccato();
+    bool SviluppoBloccato();  // whether the run started
     void ScaricaTuttiIForm();
 
     void InserisciSfondo();

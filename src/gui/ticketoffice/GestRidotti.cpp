@@ -18,6 +18,7 @@
 
 #include "core/app/Binomiali.h"
 #include "core/program/ProcedureProgramma.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/program/ProcedureStampa.h"
 #include "core/app/TestoFile.h"
@@ -460,6 +461,9 @@ void GestRidotti::Adatta() {
 }
 
 void GestRidotti::Stampa() {
+    // The slips, the coupon and the played record all carry the EuroNumeri:
+    // without them nothing is printed, written or recorded.
+    if (!EuroNumeriPerGiocare(p_, d_)) return;
     SistemaAccantonato via(p_.Sistema, p_.Statistiche, p_.Analisi, p_.Ridotti, p_.CopieStampa);
     if (!Prepara(true)) return;
     const SistemaCorrente& s = p_.Sistema;

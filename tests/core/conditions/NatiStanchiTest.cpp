@@ -186,6 +186,26 @@ TEST_F(NatiStanchi, ComputationDevelopsForTheWindowAndKeepsTheSavedMark) {
     EXPECT_EQ(p.InterrompiSviluppo, 0);
 }
 
+// A development refused by its check (no EuroNumeri) leaves the store with
+// the columns of the run before the removal: no list of them, and the removal
+// still marks the conditions as changed since that run.
+TEST_F(NatiStanchi, ARefusedDevelopmentListsNothingAndKeepsTheMarks) {
+    Archivio({{1, 2, 3, 4, 5}});
+    p.Statistiche.DistribuzioneValori[1][2] = 40;
+    p.Sistema.SviluppoEseguito = true;
+    ASSERT_TRUE(TogliValoreNatiStanchi(p, 1, 3));
+    ASSERT_TRUE(p.Sistema.CondizioniModificate);
+    stato.DistribuzioniCorrenti = false;
+    bool chiesto = false;
+    const EsitoNatiStanchi e = Calcola([&] { chiesto = true; });  // refused: the stop flag stays raised
+    EXPECT_TRUE(chiesto);
+    EXPECT_FALSE(e.ConElenco);
+    EXPECT_TRUE(e.Righe.empty());
+    EXPECT_TRUE(p.Sistema.CondizioniModificate);
+    EXPECT_TRUE(p.Sistema.SviluppoEseguito);
+    EXPECT_EQ(p.Sistema.NumColonneFinali, 100);
+}
+
 TEST_F(NatiStanchi, DamagedLinesKeepTheirPlaceAndAreNamed) {
     // Line 2 has a field that is no number, line 3 a number twice.
     std::string testo = FileDaRighe({RigaProva({2, 4, 6, 8, 10}), "01-xx-03-04-050102" + std::string("01-01-2020"),

@@ -331,6 +331,45 @@ TEST(Pronostico, IlRicalcoloSenzaDueEuroNumeriRifiutaComeLoSviluppo) {
     }
 }
 
+// The run command's check and the one of a play printed without a run: the
+// develop button's message with only the EuroNumeri line, said once, or
+// nothing at all where the run command is silent (under five numbers).
+TEST(Pronostico, IlComandoDiSviluppoEUnaGiocataRifiutanoSenzaDueEuroNumeri) {
+    struct Caso {
+        int numeri, euro;
+        bool sviluppo;     // SviluppoAmmesso
+        const char* riga;  // its message's second line, or none
+        bool giocata;      // EuroNumeriPerGiocare, whose refusal always speaks
+    };
+    for (const Caso k :
+         {Caso{10, 0, false, "scegliere almeno 2 EuroNumeri (ora 0)", false},
+          Caso{5, 1, false, "scegliere almeno 2 EuroNumeri (ora 1)", false}, Caso{4, 0, false, nullptr, false},
+          Caso{5, 2, true, nullptr, true}, Caso{0, 12, false, nullptr, true}}) {
+        SCOPED_TRACE(std::to_string(k.numeri) + " " + std::to_string(k.euro));
+        SistemaCorrente s;
+        for (int n = 1; n <= k.numeri; ++n) s.StatoNumeri[n] = n <= 2 ? NumeroCapogioco : NumeroInGioco;
+        for (int e = 1; e <= k.euro; ++e) s.StatoEuroNumeri[e] = 1;
+        DomandeProva d;
+        EXPECT_EQ(SviluppoAmmesso(s, d), k.sviluppo);
+        EXPECT_EQ(SviluppoPossibile(s), k.sviluppo);
+        ASSERT_EQ(d.chieste.size(), k.riga ? 1u : 0u);
+        if (k.riga) {
+            EXPECT_EQ(d.chieste[0].Titolo, "Sviluppo:");
+            EXPECT_EQ(d.chieste[0].Righe[0], "per poter andare allo sviluppo");
+            EXPECT_EQ(d.chieste[0].Righe[1], k.riga);
+            EXPECT_EQ(d.chieste[0].Righe[2], "");
+        }
+        DomandeProva g;
+        EXPECT_EQ(EuroNumeriPerGiocare(s, g), k.giocata);
+        ASSERT_EQ(g.chieste.size(), k.giocata ? 0u : 1u);
+        if (!k.giocata) {
+            EXPECT_EQ(g.chieste[0].Titolo, "Sviluppo:");
+            EXPECT_EQ(g.chieste[0].Righe[1], "scegliere almeno 2 EuroNumeri (ora " + std::to_string(k.euro) + ")");
+            EXPECT_EQ(g.chieste[0].Righe[2], "");
+        }
+    }
+}
+
 // Every way of changing the forecast drops the result it no longer matches,
 // and a result read back shows the columns the integral lost.
 TEST(Pronostico, UnCambioDelPronosticoAzzeraIlRisultato) {

@@ -49,6 +49,7 @@ struct Visto {
 void Sviluppa(Quintastella& f, Programma& p, int da, int a) {
     p.Sistema.StatoNumeri.fill(0);
     for (int n = da; n <= a; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
     f.Servizi.AvviaSviluppo();
 }
 

@@ -310,7 +310,10 @@ TEST(Quintastella, DuranteUnoSviluppoAprireESviluppareSonoRifiutati) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     int aperture = 0, sviluppi = 0;
     f.RegistraComando("MenuFile_2", [&] { ++aperture; });
-    f.Servizi.AvviaSviluppo = [&] { ++sviluppi; };
+    f.Servizi.AvviaSviluppo = [&] {
+        ++sviluppi;
+        return true;
+    };
     f.AggiornaComandi();
     for (int n = 1; n <= 5; ++n) a.p.Sistema.StatoNumeri[n] = NumeroInGioco;
     a.p.Sistema.StatoEuroNumeri[1] = a.p.Sistema.StatoEuroNumeri[2] = 1;
@@ -336,7 +339,10 @@ TEST(Quintastella, SviluppaColonneRifiutaUnPronosticoTroppoPiccolo) {
     Ambiente a;
     Quintastella f(a.p, a.d);
     int sviluppi = 0;
-    f.Servizi.AvviaSviluppo = [&] { ++sviluppi; };
+    f.Servizi.AvviaSviluppo = [&] {
+        ++sviluppi;
+        return true;
+    };
     f.AggiornaComandi();
     for (int n = 1; n <= 5; ++n) a.p.Sistema.StatoNumeri[n] = NumeroInGioco;
     a.p.Sistema.StatoEuroNumeri[3] = 1;  // one extra number only
@@ -650,7 +656,10 @@ TEST(Quintastella, CondizioniSulSistemaRicaricateSoloDopoUnoSviluppoCompleto) {
         for (int n = 1; n <= 5; ++n) a.p.Sistema.StatoNumeri[n] = NumeroInGioco;
         a.p.Sistema.StatoEuroNumeri[1] = a.p.Sistema.StatoEuroNumeri[2] = 1;
         int ricariche = 0;
-        f.Servizi.AvviaSviluppo = [&] { a.p.InterrompiSviluppo = interrotto ? 1 : 0; };
+        f.Servizi.AvviaSviluppo = [&] {
+            a.p.InterrompiSviluppo = interrotto ? 1 : 0;
+            return true;
+        };
         f.Servizi.RicaricaCondizioniSulSistema = [&] { ++ricariche; };
         f.AggiornaComandi();
         f.Esegui("Condizioni_3");

@@ -187,7 +187,7 @@ TEST(ColonneFiltro, AnnullaEOKDuranteIlRicalcolo) {
     w.f.Servizi.AvviaSviluppo = [&] {
         Pulsante(&e, 1)->click();
         rifiutato = e.isVisible();
-        sviluppo();
+        return sviluppo();
     };
     ClicNumero(&e, 20);
     w.f.Servizi.AvviaSviluppo = sviluppo;

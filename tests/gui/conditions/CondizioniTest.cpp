@@ -46,7 +46,7 @@ struct Finestra {
         auto reale = f.Servizi.AvviaSviluppo;
         f.Servizi.AvviaSviluppo = [this, reale] {
             ++sviluppi;
-            reale();
+            return reale();
         };
     }
     CondizioniInGioco* Overview() { return TrovaCondizioniInGioco(f); }
@@ -291,7 +291,7 @@ TEST(CondizioniInGioco, InvioDuranteIlRicalcoloNonApre) {
     w.f.Servizi.AvviaSviluppo = [&] {
         w.Griglia()->setCurrentCell(somma->Riga, somma->Colonna);
         for (Qt::Key k : {Qt::Key_Return, Qt::Key_Space}) QTest::keyClick(w.Griglia(), k);
-        sviluppo();
+        return sviluppo();
     };
     QuandoMenu([](QMenu* m) { VoceMenu(m, "BaCentroo_2")->trigger(); });
     w.Clic(0, 0, Qt::RightButton);

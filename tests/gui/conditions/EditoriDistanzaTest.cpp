@@ -184,7 +184,7 @@ TEST(EditoriDistanza, DistanzaTraNumeriSenzaRicalcoloOrtogonale) {
         const auto sviluppo = w.f.Servizi.AvviaSviluppo;
         w.f.Servizi.AvviaSviluppo = [&] {
             ++sviluppi;
-            sviluppo();
+            return sviluppo();
         };
         bool aperta = false;
         QuandoModale([&](QWidget* e) {

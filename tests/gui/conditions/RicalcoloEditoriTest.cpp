@@ -1,7 +1,7 @@
 // The editors' shared frame during their own live recount, one family at a
 // time from its menu item: nothing opens while the run counts, a close is
 // refused until it ends, and the "Attivazione" box clicked meanwhile is what
-// holds after the run.
+// holds after the run; with no EuroNumero chosen the recount is refused.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/program/Programma.h"
 #include "core/misure/TabelleCondizioni.h"
@@ -71,7 +73,7 @@ void Prova(FinestraProva& w, const Caso& c, QWidget* e, Durante& d) {
             e->close();
             d.rimastaAperta = e->isVisible();
         }
-        sviluppo();
+        return sviluppo();
     };
     Cambia(e);
     w.f.Servizi.AvviaSviluppo = sviluppo;
@@ -86,10 +88,10 @@ void Prova(FinestraProva& w, const Caso& c, QWidget* e, Durante& d) {
     EXPECT_FALSE(e->isVisible()) << c.finestra;
 }
 
-}  // namespace
-
-TEST(RicalcoloEditori, DuranteIlProprioRicalcoloNienteSiApreLaChiusuraAspettaLaCasellaVale) {
-    const Caso casi[] = {
+// One editor of each family with a live recount of its own, and the
+// equal-points window ("5  5") of the filter columns.
+std::vector<Caso> Famiglie() {
+    return {
         {"CondProgramma_28", "CondizioneDue", "CheckCol_1", [](const Programma& p) { return Attiva(p, CondSommaPari); }},
         {"CondProgramma_13", "CondizSola", "CheckCol", [](const Programma& p) { return Attiva(p, CondGemelli); }},
         {"CondProgramma_35", "CondRitardiVari", "CheckCol",
@@ -108,31 +110,73 @@ TEST(RicalcoloEditori, DuranteIlProprioRicalcoloNienteSiApreLaChiusuraAspettaLaC
         {"CondProgramma_41", "Links", nullptr, {}},
         {"CondProgramma_3", "ColonneFiltroUguali", nullptr, {}},
     };
-    for (const Caso& c : casi) {
+}
+
+// Opens the family's window from its menu item and runs `prova` in it.
+void Apri(FinestraProva& w, const Caso& c, const std::function<void(QWidget*)>& prova) {
+    bool aperta = false;
+    const bool uguali = QString(c.finestra) == "ColonneFiltroUguali";
+    QuandoAperta(uguali ? "ColonneFiltro" : c.finestra, [&](QWidget* e) {
+        if (!uguali) {
+            aperta = true;
+            prova(e);
+            return;
+        }
+        QuandoAperta(c.finestra, [&](QWidget* u) {
+            aperta = true;
+            prova(u);
+        });
+        e->findChild<QPushButton*>("Cancella_16")->click();
+        static_cast<QDialog*>(e)->reject();
+    });
+    w.f.Esegui(c.voce);
+    ASSERT_TRUE(aperta) << c.finestra;
+}
+
+}  // namespace
+
+TEST(RicalcoloEditori, DuranteIlProprioRicalcoloNienteSiApreLaChiusuraAspettaLaCasellaVale) {
+    for (const Caso& c : Famiglie()) {
         FinestraProva w(1000, 10);
         w.p.Varie.CalcoloImmediato = 1;
         if (c.prepara) c.prepara(w.p.Condizioni);
         Durante d;
         Registro(w.f).Registra("Prova", [&d] { ++d.aperture; });
-        bool aperta = false;
-        const bool uguali = QString(c.finestra) == "ColonneFiltroUguali";
-        QuandoAperta(uguali ? "ColonneFiltro" : c.finestra, [&](QWidget* e) {
-            if (!uguali) {
-                aperta = true;
-                Prova(w, c, e, d);
-                return;
-            }
-            QuandoAperta(c.finestra, [&](QWidget* u) {
-                aperta = true;
-                Prova(w, c, u, d);
-            });
-            e->findChild<QPushButton*>("Cancella_16")->click();
-            static_cast<QDialog*>(e)->reject();
-        });
-        w.f.Esegui(c.voce);
-        ASSERT_TRUE(aperta) << c.finestra;
+        Apri(w, c, [&](QWidget* e) { Prova(w, c, e, d); });
         EXPECT_TRUE(d.inCorso) << c.finestra;
         EXPECT_EQ(d.aperture, 0) << c.finestra;
         EXPECT_TRUE(d.rimastaAperta) << c.finestra;
+    }
+}
+
+// With no EuroNumero chosen a change in the window refuses its recount as the
+// develop button does: the message once for the change, no column counted,
+// no cost, and the conditions still marked as changed since the last run.
+TEST(RicalcoloEditori, SenzaEuroNumeriIlRicalcoloRifiutaUnaVolta) {
+    for (const Caso& c : Famiglie()) {
+        FinestraProva w(1000, 10);
+        w.p.Sistema.StatoEuroNumeri.fill(0);
+        w.p.Varie.CalcoloImmediato = 1;
+        if (c.prepara) c.prepara(w.p.Condizioni);
+        const std::string costo = w.p.Sistema.CostoSistemaTesto;
+        std::vector<Messaggio> detti;
+        int32_t colonne = -1;
+        std::string costoDopo;
+        Apri(w, c, [&](QWidget* e) {
+            const size_t prima = w.d.chieste.size();
+            Cambia(e);
+            detti.assign(w.d.chieste.begin() + static_cast<std::ptrdiff_t>(prima), w.d.chieste.end());
+            colonne = w.p.Sistema.NumColonneInMemoria;
+            costoDopo = w.p.Sistema.CostoSistemaTesto;
+            static_cast<QDialog*>(e)->reject();
+        });
+        ASSERT_EQ(detti.size(), 1u) << c.finestra;
+        EXPECT_EQ(detti[0].Titolo, "Sviluppo:") << c.finestra;
+        EXPECT_EQ(detti[0].Righe[1], "scegliere almeno 2 EuroNumeri (ora 0)") << c.finestra;
+        EXPECT_EQ(detti[0].Righe[2], "") << c.finestra;
+        EXPECT_EQ(colonne, 0) << c.finestra;
+        EXPECT_EQ(w.p.Sistema.NumColonneFinali, 0) << c.finestra;
+        EXPECT_EQ(costoDopo, costo) << c.finestra;
+        EXPECT_FALSE(w.p.Sistema.SviluppoEseguito) << c.finestra;
     }
 }

@@ -155,6 +155,32 @@ TEST(SceltaArchivio, NatiStanchiToglieUnValoreESviluppaDiNuovo) {
     EXPECT_EQ(inForza, 1);
 }
 
+// With no EuroNumero chosen the window's own development refuses as the
+// develop button does: the message once, no list of the columns of the run
+// before, which stay as they were.
+TEST(SceltaArchivio, NatiStanchiSenzaEuroNumeriNonSviluppa) {
+    Finestra w;
+    w.p.Varie.ModoFinestraCondizioni = 0;  // the window develops for itself first
+    w.p.Sistema.StatoEuroNumeri.fill(0);
+    const size_t prima = w.d.chieste.size();
+    bool vista = false;
+    QuandoModale([&](QWidget* m) {
+        auto* n = qobject_cast<InsCondizione*>(m);
+        ASSERT_NE(n, nullptr);
+        Attendi(n);
+        vista = true;
+        EXPECT_TRUE(n->Righe().empty());
+        EXPECT_EQ(Trova<QTableWidget>(m, "MSFLStatistiche")->item(0, 1), nullptr);
+        Trova<QPushButton>(m, "Command3")->click();
+    });
+    w.f.Esegui("ElabCondiz_1");
+    ASSERT_TRUE(vista);
+    ASSERT_EQ(w.d.chieste.size(), prima + 1);
+    EXPECT_EQ(w.d.chieste.back().Titolo, "Sviluppo:");
+    EXPECT_EQ(w.d.chieste.back().Righe[1], "scegliere almeno 2 EuroNumeri (ora 0)");
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, 252);
+}
+
 // A guarantee system: the development of a removal keeps the design's rows
 // that pass and reduces the other passing columns at the very end of the run;
 // "Sistema" then counts the columns held, not those before that last
@@ -193,7 +219,7 @@ TEST(SceltaArchivio, UnaChiusuraDuranteIlCalcoloLoFermaPrima) {
     int sviluppi = 0;
     w.f.Servizi.AvviaSviluppo = [&] {
         ++sviluppi;
-        sviluppo();
+        return sviluppo();
     };
     // The close arrives while the removal's computation yields to events.
     QTimer::singleShot(0, &n, [&] {

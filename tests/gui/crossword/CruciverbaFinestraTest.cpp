@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
@@ -53,6 +56,34 @@ void Seleziona(QWidget* editore, std::initializer_list<std::pair<int, int>> cell
     auto* g = Trova<QTableWidget>(editore, "MsCruc");
     g->clearSelection();
     for (const auto& [r, c] : celle) g->item(r, c)->setSelected(true);
+}
+
+// A 5 x 5 schema "cinque" of the numbers 1..25, 1 fixed, the corner 5
+// closed, with its main diagonals.
+void SchemaCinque(StatoCruciverba& s) {
+    NuovoSchema(s, 5, 5);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c) s.CaselleSchema[r][c] = static_cast<int16_t>(r * 5 + c + 1);
+    s.CaselleSchema[0][0] += SchemaFisso;
+    s.CaselleSchema[0][4] += SchemaChiuso;
+    s.DiagonaliPrincipali = 1;
+    s.NomeSchema = "cinque";
+}
+
+// The editor's "Cedolina" from the menu item, with `azione` run on the coupon
+// window (which the action closes); true when the coupon opened.
+bool ApriCedolina(FinestraProva& fp, const std::function<void(QWidget*)>& azione) {
+    bool vista = false;
+    QuandoAperta("Cruciverba", [&](QWidget* w) {
+        QuandoAperta("CruciverbaInformazioni", [&](QWidget* ced) {
+            vista = true;
+            azione(ced);
+        });
+        Azione(w, "Informazioni");
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    fp.f.Esegui("Condizioni_5");
+    return vista;
 }
 
 }  // namespace
@@ -188,14 +219,8 @@ TEST(CruciverbaFinestra, CedolinaColoriStampaOkEAnnulla) {
     p.Sistema.SistemaModificato = false;
     p.Stampa.StampanteCorrente = "PDF";
     p.Sistema.StatoEuroNumeri.fill(0);
-    StatoCruciverba& s = p.Cruciverba;
-    NuovoSchema(s, 5, 5);
-    for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 5; ++c) s.CaselleSchema[r][c] = static_cast<int16_t>(r * 5 + c + 1);
-    s.CaselleSchema[0][0] += SchemaFisso;
-    s.CaselleSchema[0][4] += SchemaChiuso;
-    s.DiagonaliPrincipali = 1;
-    s.NomeSchema = "cinque";
+    p.Sistema.StatoEuroNumeri[3] = p.Sistema.StatoEuroNumeri[7] = 1;
+    SchemaCinque(p.Cruciverba);
 
     // Developed first, then split in two shares.
     QuandoAperta("Cruciverba", [&](QWidget* w) { Azione(w, "Sviluppa"); });
@@ -204,56 +229,48 @@ TEST(CruciverbaFinestra, CedolinaColoriStampaOkEAnnulla) {
     p.Sistema.NumeroQuote = 2;
 
     const std::string pdf = (fp.c / "cedolina.pdf").string();
-    bool vista = false;
-    QuandoAperta("Cruciverba", [&](QWidget* w) {
-        QuandoAperta("CruciverbaInformazioni", [&](QWidget* ced) {
-            vista = true;
-            EXPECT_EQ(ced->windowTitle(), "Cedolina Cruciverba:  cinque.sck");
-            EXPECT_EQ(Trova<QLabel>(ced, "Label1_6")->text(), " 5  X  5");
-            EXPECT_EQ(Trova<QLabel>(ced, "Label1_2")->text(), "Euronumeri =");
-            EXPECT_EQ(Trova<QLabel>(ced, "Label1_21")->text(), "2");
-            EXPECT_EQ(Trova<QLabel>(ced, "Label1_16")->text(), QString::number(p.Sistema.NumColonneInMemoria));
-            EXPECT_EQ(Trova<QGroupBox>(ced, "Frame1")->title(), "Numeri in Gioco 24");
-            EXPECT_EQ(Trova<QComboBox>(ced, "List3")->currentText(), "Natale");
-            auto* numeri = Trova<QTableWidget>(ced, "MsCasuale");
-            auto* schema = Trova<QTableWidget>(ced, "MsCruc");
-            EXPECT_EQ(numeri->item(4, 9)->text(), "-");
-            EXPECT_EQ(schema->item(0, 0)->text(), "1");
-            EXPECT_EQ(schema->item(0, 4)->text(), "");
+    ASSERT_TRUE(ApriCedolina(fp, [&](QWidget* ced) {
+        EXPECT_EQ(ced->windowTitle(), "Cedolina Cruciverba:  cinque.sck");
+        EXPECT_EQ(Trova<QLabel>(ced, "Label1_6")->text(), " 5  X  5");
+        EXPECT_EQ(Trova<QLabel>(ced, "Label1_2")->text(), "Euronumeri = 3, 7,");
+        EXPECT_EQ(Trova<QLabel>(ced, "Label1_21")->text(), "2");
+        EXPECT_EQ(Trova<QLabel>(ced, "Label1_16")->text(), QString::number(p.Sistema.NumColonneInMemoria));
+        EXPECT_EQ(Trova<QGroupBox>(ced, "Frame1")->title(), "Numeri in Gioco 24");
+        EXPECT_EQ(Trova<QComboBox>(ced, "List3")->currentText(), "Natale");
+        auto* numeri = Trova<QTableWidget>(ced, "MsCasuale");
+        auto* schema = Trova<QTableWidget>(ced, "MsCruc");
+        EXPECT_EQ(numeri->item(4, 9)->text(), "-");
+        EXPECT_EQ(schema->item(0, 0)->text(), "1");
+        EXPECT_EQ(schema->item(0, 4)->text(), "");
 
-            // "Casella Numeri" red: a click two rows down, then the arrow key up.
-            Trova<QPushButton>(ced, "ComChiudi_3")->click();
-            EXPECT_TRUE(Trova<QGroupBox>(ced, "Frame7")->isVisible());
-            Trova<QAbstractButton>(ced, "OptColora_1")->click();
-            auto* palette = Trova<QTableWidget>(ced, "MSFlexColore");
-            palette->setFocus();
-            palette->setCurrentCell(2, 2);
-            EXPECT_EQ(numeri->item(0, 0)->background().color(), QColor(0xFF, 0x80, 0x00));
-            QTest::keyClick(palette, Qt::Key_Up);
-            EXPECT_EQ(numeri->item(0, 0)->background().color(), QColor(255, 0, 0));
-            EXPECT_EQ(numeri->item(4, 9)->background().color(), QColor(Qt::white));
-            // "Diagonali:" green: the square schema's diagonals, its closed corner black.
-            Trova<QAbstractButton>(ced, "OptColora_10")->click();
-            palette->cellClicked(4, 2);
-            EXPECT_EQ(schema->item(1, 1)->background().color(), QColor(0, 255, 0));
-            EXPECT_EQ(schema->item(3, 1)->background().color(), QColor(0, 255, 0));
-            EXPECT_EQ(schema->item(0, 1)->background().color(), QColor(Qt::white));
-            EXPECT_EQ(schema->item(0, 4)->background().color(), QColor(1, 0, 0));
-            Trova<QPushButton>(ced, "ComChiudi_2")->click();
-            EXPECT_FALSE(Trova<QGroupBox>(ced, "Frame7")->isVisible());
-            Trova<QLineEdit>(ced, "TexScritta")->setText("  Buone feste a tutti i giocatori del bar Sport  ");
+        // "Casella Numeri" red: a click two rows down, then the arrow key up.
+        Trova<QPushButton>(ced, "ComChiudi_3")->click();
+        EXPECT_TRUE(Trova<QGroupBox>(ced, "Frame7")->isVisible());
+        Trova<QAbstractButton>(ced, "OptColora_1")->click();
+        auto* palette = Trova<QTableWidget>(ced, "MSFlexColore");
+        palette->setFocus();
+        palette->setCurrentCell(2, 2);
+        EXPECT_EQ(numeri->item(0, 0)->background().color(), QColor(0xFF, 0x80, 0x00));
+        QTest::keyClick(palette, Qt::Key_Up);
+        EXPECT_EQ(numeri->item(0, 0)->background().color(), QColor(255, 0, 0));
+        EXPECT_EQ(numeri->item(4, 9)->background().color(), QColor(Qt::white));
+        // "Diagonali:" green: the square schema's diagonals, its closed corner black.
+        Trova<QAbstractButton>(ced, "OptColora_10")->click();
+        palette->cellClicked(4, 2);
+        EXPECT_EQ(schema->item(1, 1)->background().color(), QColor(0, 255, 0));
+        EXPECT_EQ(schema->item(3, 1)->background().color(), QColor(0, 255, 0));
+        EXPECT_EQ(schema->item(0, 1)->background().color(), QColor(Qt::white));
+        EXPECT_EQ(schema->item(0, 4)->background().color(), QColor(1, 0, 0));
+        Trova<QPushButton>(ced, "ComChiudi_2")->click();
+        EXPECT_FALSE(Trova<QGroupBox>(ced, "Frame7")->isVisible());
+        Trova<QLineEdit>(ced, "TexScritta")->setText("  Buone feste a tutti i giocatori del bar Sport  ");
 
-            // The print: the preview, then the PDF; the controls come back.
-            StampaDallAnteprima(pdf);
-            Trova<QPushButton>(ced, "ComStampa")->click();
-            EXPECT_TRUE(Trova<QPushButton>(ced, "ComChiudi_0")->isVisible());
-            Trova<QPushButton>(ced, "ComChiudi_0")->click();
-        });
-        Azione(w, "Informazioni");
-        qobject_cast<QDialog*>(w)->reject();
-    });
-    fp.f.Esegui("Condizioni_5");
-    ASSERT_TRUE(vista);
+        // The print: the preview, then the PDF; the controls come back.
+        StampaDallAnteprima(pdf);
+        Trova<QPushButton>(ced, "ComStampa")->click();
+        EXPECT_TRUE(Trova<QPushButton>(ced, "ComChiudi_0")->isVisible());
+        Trova<QPushButton>(ced, "ComChiudi_0")->click();
+    }));
     EXPECT_EQ(PaginePdf(pdf), 1);
     const ColoriCedolina colori = LeggiColoriCedolina(p.Cartella);
     EXPECT_EQ(colori[1], 255);
@@ -265,20 +282,12 @@ TEST(CruciverbaFinestra, CedolinaColoriStampaOkEAnnulla) {
     EXPECT_EQ(immagini.Scritte[0], "Buone feste a tutti i giocatori del bar ");
 
     // Changed, then "Annulla": the files stay as they were.
-    vista = false;
-    QuandoAperta("Cruciverba", [&](QWidget* w) {
-        QuandoAperta("CruciverbaInformazioni", [&](QWidget* ced) {
-            vista = true;
-            Trova<QAbstractButton>(ced, "OptColora_1")->click();
-            Trova<QTableWidget>(ced, "MSFlexColore")->cellClicked(0, 4);
-            Trova<QLineEdit>(ced, "TexScritta")->setText("Altro");
-            Trova<QPushButton>(ced, "ComChiudi_1")->click();
-        });
-        Azione(w, "Informazioni");
-        qobject_cast<QDialog*>(w)->reject();
-    });
-    fp.f.Esegui("Condizioni_5");
-    ASSERT_TRUE(vista);
+    ASSERT_TRUE(ApriCedolina(fp, [&](QWidget* ced) {
+        Trova<QAbstractButton>(ced, "OptColora_1")->click();
+        Trova<QTableWidget>(ced, "MSFlexColore")->cellClicked(0, 4);
+        Trova<QLineEdit>(ced, "TexScritta")->setText("Altro");
+        Trova<QPushButton>(ced, "ComChiudi_1")->click();
+    }));
     EXPECT_EQ(fp.c.Leggi(FileColoriCedolina), salvati);
     LeggiFileImmagini(fp.c / "immagini/Natale/cartac.txt", immagini);
     EXPECT_EQ(immagini.Scritte[0], "Buone feste a tutti i giocatori del bar ");
@@ -293,6 +302,43 @@ TEST(CruciverbaFinestra, CedolinaColoriStampaOkEAnnulla) {
         QApplication::processEvents();
     }
     EXPECT_EQ(fp.c.Leggi(FileColoriCedolina), salvati);
+}
+
+// With no EuroNumero chosen the coupon still opens ("Euronumeri =") but its
+// print refuses as the develop button does: no preview, nothing printed.
+TEST(CruciverbaFinestra, CedolinaSenzaEuroNumeriNonSiStampa) {
+    FinestraProva fp(20000);
+    Programma& p = fp.p;
+    p.Stampa.StampanteCorrente = "PDF";
+    p.Sistema.StatoEuroNumeri.fill(0);
+    SchemaCinque(p.Cruciverba);
+    bool anteprima = false;
+    QString euronumeri;
+    std::vector<Messaggio> detti;
+    ASSERT_TRUE(ApriCedolina(fp, [&](QWidget* ced) {
+        euronumeri = Trova<QLabel>(ced, "Label1_2")->text();
+        // A preview that opens is seen and closed (while the coupon lives).
+        auto* sorveglia = new QTimer(ced);
+        QObject::connect(sorveglia, &QTimer::timeout, ced, [&anteprima] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || m->objectName() != "F_Anteprima") return;
+            anteprima = true;
+            m->close();
+        });
+        sorveglia->start(10);
+        const size_t prima = fp.d.chieste.size();
+        Trova<QPushButton>(ced, "ComStampa")->click();
+        QApplication::processEvents();
+        sorveglia->stop();
+        detti.assign(fp.d.chieste.begin() + static_cast<std::ptrdiff_t>(prima), fp.d.chieste.end());
+        EXPECT_TRUE(Trova<QPushButton>(ced, "ComStampa")->isVisible());
+        Trova<QPushButton>(ced, "ComChiudi_1")->click();
+    }));
+    EXPECT_EQ(euronumeri, "Euronumeri =");
+    EXPECT_FALSE(anteprima);
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_EQ(detti[0].Titolo, "Sviluppo:");
+    EXPECT_EQ(detti[0].Righe[1], "scegliere almeno 2 EuroNumeri (ora 0)");
 }
 
 // With no category in use, a switch leaves the chosen category's file as it

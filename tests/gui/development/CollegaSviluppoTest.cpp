@@ -106,6 +106,25 @@ TEST(CollegaSviluppo, RiduzioneDiCoperturaMostraRappresentateEFattore) {
     EXPECT_TRUE(f.VoceAbilitata("MenuColSistema"));
 }
 
+// The toolbar's keys count only the numbers: without EuroNumeri the run
+// service refuses, with the develop button's message once, no column, and
+// "Condizioni sul sistema" is not loaded again for a result that is not there.
+TEST(CollegaSviluppo, LaBarraSenzaEuroNumeriNonSviluppa) {
+    for (const char* tasto : {"SviluppaLeColonne", "SoloCalcolo"}) {
+        Finestra w(1000, 10);
+        w.p.Sistema.StatoEuroNumeri.fill(0);
+        w.p.Varie.ModoFinestraCondizioni = 1;
+        int ricariche = 0;
+        w.f.Servizi.RicaricaCondizioniSulSistema = [&] { ++ricariche; };
+        w.f.Esegui(tasto);
+        ASSERT_EQ(w.d.chieste.size(), 1u) << tasto;
+        EXPECT_EQ(w.d.chieste[0].Titolo, "Sviluppo:") << tasto;
+        EXPECT_EQ(w.d.chieste[0].Righe[1], "scegliere almeno 2 EuroNumeri (ora 0)") << tasto;
+        EXPECT_EQ(w.p.Sistema.NumColonneInMemoria, 0) << tasto;
+        EXPECT_EQ(ricariche, 0) << tasto;
+    }
+}
+
 // A run that keeps no column leaves the column commands disabled, also after
 // a run that had enabled them.
 TEST(CollegaSviluppo, UnoSviluppoSenzaColonneLasciaIComandiDisabilitati) {

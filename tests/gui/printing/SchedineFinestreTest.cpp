@@ -95,6 +95,7 @@ TEST(SchedineFinestre, F8PreviewAndPdfPrintOfTheSlipsOfTenNumbers) {
     ScegliModelloSchedina(p.Varie, p.Cartella);
     LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);
     for (int n = 1; n <= 10; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
     ASSERT_TRUE(f.Servizi.AvviaSviluppo);
     f.Servizi.AvviaSviluppo();
     ASSERT_EQ(p.Sistema.NumColonneInMemoria, 252);

@@ -38,7 +38,8 @@ void Clic(QWidget* w, const QString& nome) {
 const char* const Modelli[] = {"FRANCIA", "SVIZZERA", "LUXEMBOU", "AUTRICHI", "PORTUGAIS", "ESPAGNOL", "UK"};
 
 // The program started on a folder holding the shipped calibrations, with the
-// 252 columns of the numbers 1..10 developed; slips go to the PDF printer.
+// 252 columns of the numbers 1..10 developed (with two EuroNumeri, as a
+// development needs); slips go to the PDF printer.
 struct Programma10 {
     CartellaProva c;
     Programma p{c.Percorso(), 1000};
@@ -56,6 +57,7 @@ struct Programma10 {
         EXPECT_TRUE(f.Avvia());
         f.show();
         for (int n = 1; n <= 10; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+        p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
         f.Servizi.AvviaSviluppo();
         EXPECT_EQ(p.Sistema.NumColonneInMemoria, 252);
         p.Stampa.StampanteCorrente = p.Impostazioni.StampanteSchedine = "PDF";

@@ -42,7 +42,7 @@ struct Tasti {
         auto vero = f.Servizi.AvviaSviluppo;
         f.Servizi.AvviaSviluppo = [this, vero, sviluppoVero] {
             ++sviluppi;
-            if (sviluppoVero) vero();
+            return !sviluppoVero || vero();
         };
         Griglia()->setFocus();
     }

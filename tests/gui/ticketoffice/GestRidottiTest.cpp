@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -105,6 +106,36 @@ TEST(GestRidotti, FinestreDelRidottoEStampaRegistrata) {
     t.SistemaDiPrima();
     EXPECT_EQ(t.c.Leggi("giocate/cedolina.txt"), "");  // emptied at closing
     EXPECT_EQ(t.p.Stampa.SegnaleFinestre, "");
+}
+
+// With no EuroNumero chosen the print refuses as the develop button does,
+// before anything goes out: no slip window, no coupon text, no played record,
+// and the user's system as it was.
+TEST(GestRidotti, SenzaEuroNumeriLaStampaRifiuta) {
+    Banco t;
+    t.p.Sistema.StatoEuroNumeri.fill(0);
+    t.p.Stampa.StampanteCorrente = t.p.Impostazioni.StampanteSchedine = "PDF";
+    bool aperta = false, stampa = false;
+    QuandoAperta("GestRidotti", [&](QWidget* w) {
+        aperta = true;
+        QuandoModale([&](QWidget* m) {
+            if (m->objectName() != "ImpostaStampa") return;
+            stampa = true;
+            qobject_cast<QDialog*>(m)->reject();
+        });
+        Trova<QPushButton>(w, "CommApri_1")->click();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(stampa);
+        EXPECT_EQ(t.c.Leggi("giocate/cedolina.txt"), "");
+        t.SistemaDiPrima();
+        Trova<QPushButton>(w, "CommApri_2")->click();
+    });
+    t.f.Esegui("Ricevitori_0");
+    ASSERT_TRUE(aperta);
+    ASSERT_EQ(t.d.chieste.size(), 1u);
+    EXPECT_EQ(t.d.chieste[0].Titolo, "Sviluppo:");
+    EXPECT_EQ(t.d.chieste[0].Righe[1], "scegliere almeno 2 EuroNumeri (ora 0)");
+    EXPECT_FALSE(std::filesystem::exists(t.c / "giocate/c123.cna"));
 }
 
 // "&Adatta al pronostico" on the first design: the forecast window and the
