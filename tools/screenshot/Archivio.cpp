@@ -1,4 +1,5 @@
 // Pictures of the archive windows, over the sample archive of the program folder.
+#include "core/app/Importi.h"
 #include "core/program/Programma.h"
 #include "gui/program/Quintastella.h"
 #include "gui/archive/Collegamento.h"
@@ -39,6 +40,15 @@ void FotografaArchivio(ContestoFoto& c) {
     editor.show();
     Salva(&editor, "ColonneUscite");
     editor.hide();
+
+    // The refusals of "Montepremi:", the longest reasons among them.
+    const std::pair<const char*, const char*> montepremi[] = {
+        {"abc", "Avviso_montepremi_caratteri"},
+        {"10.00", "Avviso_montepremi_punti"},
+        {"922.337.203.685.477,59", "Avviso_montepremi_troppo_grande"},
+    };
+    for (const auto& [testo, nome] : montepremi)
+        FotografaAvviso(&c.principale, nome, MessaggioImportoRifiutato("Montepremi:", testo, LeggiImporto(testo)));
 }
 
 static RegistraFoto registra("archivio", FotografaArchivio);

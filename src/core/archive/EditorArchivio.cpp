@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "core/app/Importi.h"
 #include "core/app/Produttore.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/RigaArchivio.h"
@@ -259,18 +260,9 @@ bool ControllaNuovaEstrazione(const NuovaEstrazione& e, bool* vincitoriAzzerati)
     return true;
 }
 
-std::string MontepremiConSeparatori(const std::string& cifre) {
-    std::string pulite;
-    for (char c : cifre)
-        if (c >= '0' && c <= '9') pulite += c;
-    const size_t primo = pulite.find_first_not_of('0');
-    pulite = primo == std::string::npos ? (pulite.empty() ? "" : "0") : pulite.substr(primo);
-    std::string fuori;
-    for (size_t i = 0; i < pulite.size(); ++i) {
-        if (i > 0 && (pulite.size() - i) % 3 == 0) fuori += '.';
-        fuori += pulite[i];
-    }
-    return fuori;
+std::string MontepremiConSeparatori(const std::string& montepremi) {
+    const ImportoLetto l = LeggiImporto(montepremi);
+    return l.Letto() ? TestoImporto(l.Decimillesimi, l.ConDecimali) : "";
 }
 
 void AggiungiEstrazione(ArchivioEditor& a, const NuovaEstrazione& e) {

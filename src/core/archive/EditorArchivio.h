@@ -62,7 +62,8 @@ std::array<int32_t, NumeroMisure> CalcolaMisureEstrazione(const std::array<uint8
 ArchivioEditor CaricaArchivioEditor(const std::filesystem::path& cartella);
 ArchivioEditor CaricaArchivioEditor(const std::vector<std::string>& master);
 
-// The boxes of a new draw as typed (digits only; empty boxes read as 0).
+// The boxes of a new draw as typed (digits only, empty boxes read as 0; the
+// prize pool is an amount as LeggiImporto reads it, empty for none).
 struct NuovaEstrazione {
     std::string Giorno, Mese, Anno;
     std::array<std::string, 5> Numeri;
@@ -79,8 +80,11 @@ bool ControllaNuovaEstrazione(const NuovaEstrazione& e, bool* vincitoriAzzerati 
 // Appends the draw (checked before); its "Somma ritardi" continues the
 // delays of the rows above it.
 void AggiungiEstrazione(ArchivioEditor& a, const NuovaEstrazione& e);
-// The prize pool digits with thousands separators: "12345678" -> "12.345.678".
-std::string MontepremiConSeparatori(const std::string& cifre);
+// The prize pool as the line keeps it: the amount typed in the Italian form,
+// with its two decimals when it was typed with a comma ("12345678" ->
+// "12.345.678", "10.000.000,00" stays so); empty for an empty box or a text
+// that is no amount (the window refuses those before the draw is added).
+std::string MontepremiConSeparatori(const std::string& montepremi);
 
 // The lines the save writes for the rows: a loaded row gives its line back
 // unchanged, a typed draw the record of its cells.

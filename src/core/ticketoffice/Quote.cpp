@@ -1,6 +1,7 @@
 #include "core/ticketoffice/Quote.h"
 
 #include "core/app/Binomiali.h"
+#include "core/app/Importi.h"
 #include "core/system/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
 #include "core/system/SistemaCorrente.h"
@@ -48,6 +49,12 @@ std::string TestoQuotaFinestra(int64_t costo, int64_t quote) {
     // "###0.00": the four decimals rounded to two, half away from zero.
     const int64_t centesimi = quota >= 0 ? (quota + 50) / 100 : -((-quota + 50) / 100);
     return ConDecimali(centesimi);
+}
+
+int64_t ImportoCostoSistema(const std::string& testo) {
+    const ImportoLetto l = LeggiImporto(testo);
+    if (l.Letto()) return l.Decimillesimi;
+    return l.Vuoto ? 0 : ValoreMonetario(testo);
 }
 
 std::string TestoQuotaCedolina(int64_t costo, int64_t quote) {

@@ -21,6 +21,12 @@ int64_t CostoSistemaQuote(SistemaCorrente& s, const ImpostazioniVarie& v, int nu
 // Empty when there is no share to show (cost 0, shares 0 or below).
 std::string TestoQuotaFinestra(int64_t costo, int64_t quote);
 
+// The amount of a cost text as CalcolaCostoSistema writes it: its Italian
+// form ("1.234,50") through the amount reader, and the plain form it keeps
+// for the smallest and the largest costs (".05", "1500000000.5") as a plain
+// number, never as an Italian one (".05" is five cents, not five euros).
+int64_t ImportoCostoSistema(const std::string& testo);
+
 // The share printed on the coupon: " 2,66" for 8,00 in 3 shares (a leading
 // blank, the decimals after the second cut off, ",00" or "0" appended).
 std::string TestoQuotaCedolina(int64_t costo, int64_t quote);

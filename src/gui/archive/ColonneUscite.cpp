@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "core/app/Avvisi.h"
+#include "core/app/Importi.h"
 #include "gui/app/GrigliaFissa.h"
 #include "gui/archive/MessaggiArchivio.h"
 #include "core/program/Programma.h"
@@ -160,8 +161,8 @@ ColonneUscite::ColonneUscite(Programma& p, Domande& d, QWidget* proprietario)
     auto* banda = new QGroupBox(this);
     banda->setObjectName("FramGrande");
     auto* grigliaBanda = new QGridLayout(banda);
-    auto cifre = [](QLineEdit* e, int lunghezza) {
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), e));
+    auto cifre = [](QLineEdit* e, int lunghezza, bool soloCifre = true) {
+        if (soloCifre) e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), e));
         e->setMaxLength(lunghezza);
         e->setAlignment(Qt::AlignCenter);
         e->setFixedWidth(DaTwip(lunghezza <= 2 ? 500 : lunghezza <= 4 ? 700 : 1800));
@@ -197,7 +198,10 @@ ColonneUscite::ColonneUscite(Programma& p, Domande& d, QWidget* proprietario)
     grigliaBanda->addWidget(numeri_[0], 2, 1);
     montepremi_ = new QLineEdit(banda);
     montepremi_->setObjectName("TextSei");
-    cifre(montepremi_, 15);
+    // An amount as written ("10.000.000,00"): every key reaches the box and
+    // the amount reader judges the text on "Aggiungi", so nothing typed is
+    // dropped unseen.  Long enough for the largest amount written in full.
+    cifre(montepremi_, 22, false);
     grigliaBanda->addWidget(etichetta("Montepremi:"), 2, 2, 1, 2, Qt::AlignRight);
     grigliaBanda->addWidget(montepremi_, 2, 4, 1, 4);
     const std::pair<int, const char*> pulsanti[4] = {{1, "Aggiungi"}, {0, "Elimina"}, {3, "OK"}, {2, "Annulla"}};
@@ -281,6 +285,11 @@ void ColonneUscite::Aggiungi() {
                {"Inserire nel campo data la data = Es. 16  6  2016", "Inserire la colonna vincente progressivamente.",
                 "Può darsi che il 5+ sia uguale alla colonna vincente inserita.",
                 "Può darsi che la data non sia inserita giusta."});
+        return;
+    }
+    const ImportoLetto montepremi = LeggiImporto(e.Montepremi);
+    if (!montepremi.Errore.empty()) {
+        domande_.Avviso(MessaggioImportoRifiutato("Montepremi:", e.Montepremi, montepremi));
         return;
     }
     AggiungiEstrazione(archivio_, e);

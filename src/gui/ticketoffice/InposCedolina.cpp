@@ -47,14 +47,6 @@ void Colore(QWidget* w, QPalette::ColorRole ruolo, int32_t colore) {
     w->setPalette(pal);
 }
 
-// The amount of a cost text in the Italian form ("1.234,50"), ten-thousandths.
-int64_t ImportoItaliano(const std::string& testo) {
-    std::string s;
-    for (char c : testo)
-        if (c != '.') s += c == ',' ? '.' : c;
-    return ValoreMonetario(s);
-}
-
 }  // namespace
 
 InposCedolina::InposCedolina(Programma& p, Domande& d, QWidget* genitore) : QDialog(genitore), p_(p), d_(d) {
@@ -251,7 +243,7 @@ void InposCedolina::ScriviDatiCedolina() {
     CalcolaCostoSistema(p_, colonne_);
     const std::string costo = p_.Sistema.CostoSistemaTesto;
     labCondCosto_->setText(QString::fromStdString("€ " + costo));
-    const int64_t importo = ImportoItaliano(costo);
+    const int64_t importo = ImportoCostoSistema(costo);
     const int quote = p_.CopieStampa;
     if (importo > 0 && quote > 1) {
         labQuota2_->setText(" " + QString::number(quote));

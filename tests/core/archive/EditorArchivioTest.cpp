@@ -106,6 +106,21 @@ TEST(EditorArchivio, RegoleDellAggiunta) {
     EXPECT_EQ(MontepremiConSeparatori(""), "");
 }
 
+// The prize pool keeps the amount typed: ten million stays ten million, cents
+// and all, and the line reads as the master's own lines do.
+TEST(EditorArchivio, MontepremiComeScritto) {
+    NuovaEstrazione e = Estrazione({"3", "10", "20", "30", "40"});
+    e.Montepremi = "10.000.000,00";
+    ArchivioEditor a = CaricaArchivioEditor(std::vector<std::string>{});
+    AggiungiEstrazione(a, e);
+    EXPECT_EQ(a.Righe.back().Cella(4), "0        10.000.000,00 ");
+    EXPECT_EQ(RigheSalvate(a).back(), "03-10-20-30-40030716-06-2016   0   10.000.000,00");
+    EXPECT_EQ(RigheSalvate(a).back().size(), 48u);
+    const std::pair<const char*, const char*> casi[] = {
+        {"1234,5", "1.234,50"}, {" 9.876.543 ", "9.876.543"}, {"000", "0"}, {"abc", ""}};
+    for (const auto& [scritto, tenuto] : casi) EXPECT_EQ(MontepremiConSeparatori(scritto), tenuto) << scritto;
+}
+
 TEST(EditorArchivio, MisureDellEstrazione) {
     std::array<int32_t, 51> ritardi{};
     ritardi[1] = 4;

@@ -19,6 +19,20 @@ TEST(Quote, TestiDellaQuota) {
     EXPECT_EQ(TestoQuotaCedolina(100'000, 5), " 2,00");
 }
 
+// The cost text read back in either form it is written in.
+TEST(Quote, ImportoDelTestoDelCosto) {
+    const std::pair<const char*, int64_t> casi[] = {
+        {"8,00", 80'000},
+        {"1.234,50", 12'345'000},
+        {"0", 0},
+        {"", 0},
+        {".05", 500},
+        {"1500000000", 15'000'000'000'000},
+        {"1500000000.5", 15'000'000'005'000},
+    };
+    for (const auto& [testo, importo] : casi) EXPECT_EQ(ImportoCostoSistema(testo), importo) << testo;
+}
+
 TEST(Quote, CostoDaDividere) {
     CartellaProva c;
     Programma p(c.Percorso(), 1000);

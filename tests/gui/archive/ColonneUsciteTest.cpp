@@ -138,6 +138,30 @@ TEST(ColonneUscite, RifiutiEliminaEAnnulla) {
     EXPECT_EQ(a.Master(), a.master);
 }
 
+// "Montepremi:" takes the amount as written; a text that is no amount is
+// refused with its reason and nothing is added.
+TEST(ColonneUscite, MontepremiComeScrittoOppureRifiutato) {
+    Ambiente a;
+    ColonneUscite f(a.p, a.d);
+    f.show();
+    Digita(&f, {"3", "10", "20", "30", "40"});
+    Scrivi(&f, "TextSei", "abc");
+    QTest::mouseClick(Trova(&f, "AggElim_1"), Qt::LeftButton);
+    ASSERT_EQ(a.d.chieste.size(), 1u);
+    EXPECT_EQ(a.d.chieste[0].Titolo, "Montepremi:");
+    EXPECT_EQ(a.d.chieste[0].Righe[0], "Importo non valido: \"abc\"");
+    EXPECT_EQ(f.Archivio().Righe.size(), 60u);
+    EXPECT_EQ(Trova<QLineEdit>(&f, "TextSei")->text(), "abc");
+    EXPECT_EQ(Trova<QLineEdit>(&f, "TextNumCol_1")->text(), "3");
+
+    Scrivi(&f, "TextSei", "10.000.000,00");
+    EXPECT_EQ(Trova<QLineEdit>(&f, "TextSei")->text(), "10.000.000,00");
+    QTest::mouseClick(Trova(&f, "AggElim_1"), Qt::LeftButton);
+    EXPECT_EQ(a.d.chieste.size(), 1u);
+    ASSERT_EQ(f.Archivio().Righe.size(), 61u);
+    EXPECT_EQ(f.Archivio().Righe.back().Cella(4), "1        10.000.000,00 ");
+}
+
 TEST(ColonneUscite, PannelloDellaColonnaCorrente) {
     Ambiente a;
     ColonneUscite f(a.p, a.d);

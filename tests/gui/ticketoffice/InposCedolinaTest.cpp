@@ -117,6 +117,16 @@ TEST(InposCedolina, DallaStampaSchedineColoriECategoria) {
     EXPECT_EQ(LeggiCartellaImmagini(t.c.Percorso()), "Calcio");
 }
 
+// The smallest costs are written in the plain form (".05"): the share is
+// worked out from five cents, not from five euros.
+TEST(InposCedolina, QuotaDelCostoPiccolo) {
+    Cedola t;
+    t.p.Varie.CostoColonna = 250;
+    InposCedolina w(t.p, t.d);
+    EXPECT_EQ(Trova<QLabel>(&w, "LabQSanaX")->text(), "€ .05");
+    EXPECT_EQ(Trova<QLabel>(&w, "LabCostoX")->text(), "€  0,01");
+}
+
 // The slips' print command with "Con Disegno", coupon and slips on the PDF
 // printer: one file, asked once, the coupon on page 1, then the slips; the
 // next PDF is asked in the folder where this one went.
