@@ -211,11 +211,6 @@ std::string PersonaleInUso(const fs::path& cartella, const std::vector<std::stri
 
 }  // namespace
 
-bool ArchivioPersonaleInUso(const fs::path& cartella) {
-    std::vector<std::string> inGioco;
-    return LeggiRigheFile(cartella / FileArchivioInGioco, inGioco) && !PersonaleInUso(cartella, inGioco).empty();
-}
-
 AnomalieArchivio AnomalieNellaFonte(const AnomalieArchivio& inGioco, const fs::path& cartella) {
     AnomalieArchivio proprie = inGioco;
     proprie.File = FileArchivioInGioco;
@@ -247,16 +242,20 @@ void SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella) {
     std::string copia;
     const bool copiaPresente =
         LeggiByteFile(cartella / FileColonneArchivio, copia) && fs::exists(cartella / FileSistemaArchivio);
-    if (!copiaPresente) {
+    if (copiaPresente) {
+        if (copia == TestoColonneArchivio(master)) return;
+        int32_t concorsiPrima = 0;
+        ContaRigheFile(cartella / FileColonneArchivio, concorsiPrima);
+        ArchivioMasterSostituito(cartella, concorsiPrima);
+    } else {
+        // A first start: the working archive found beside the master may be
+        // the shipped sample's, whatever master the user put in place.
         ConvertiArchivioInSistema(cartella);
-        return;
     }
-    if (copia == TestoColonneArchivio(master)) return;
-    int32_t concorsiPrima = 0;
-    ContaRigheFile(cartella / FileColonneArchivio, concorsiPrima);
-    ArchivioMasterSostituito(cartella, concorsiPrima);
-    if (ArchivioPersonaleInUso(cartella)) return;
     // The saved choice, as "OK" of the search settings would apply it now.
+    // Nothing else tells what is in use: a file of nebu/ that holds the old
+    // working archive's draws may be a backup copy just as well as a personal
+    // archive.
     ImpostazioniRicerca imp;
     LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(master.size()), imp);
     if (imp.TuttiIConcorsi)
