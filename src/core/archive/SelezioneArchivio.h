@@ -68,11 +68,11 @@ void ArchivioMasterSostituito(const std::filesystem::path& cartella, int32_t con
 // likewise.  When the two agree nothing is written.
 void SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const std::filesystem::path& cartella);
 // The damaged lines of the working archive told as lines of the file they
-// were copied from (the personal archive in use, or else the master archive,
-// of which the working archive holds some lines in order), with that file's
-// path from the program folder and its line numbers: that is the file to
-// mend.  A working archive that is no such copy keeps its own lines, named
-// by its own path.
+// were copied from (the master archive, of which the working archive holds
+// some lines in order, or else the personal archive whose copy it is), with
+// that file's path from the program folder and its line numbers: that is the
+// file to mend.  A working archive that is no such copy keeps its own lines,
+// named by its own path.
 struct AnomalieArchivio;
 AnomalieArchivio AnomalieNellaFonte(const AnomalieArchivio& inGioco, const std::filesystem::path& cartella);
 // The master's line count now (0 when it cannot be read).

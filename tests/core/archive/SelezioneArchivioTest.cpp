@@ -442,6 +442,8 @@ TEST(AnomalieNellaFonte, LaRigaSiDiceNelFileDaCuiViene) {
         {"master tagliato a metà riga", fileTagliato, cna(tagliato, 0, 20), {}, "nebu/archivio.cna", 20},
         {"selezione del master", FileDaRighe(guasto), cna(guasto, 2, 12), {}, "nebu/archivio.cna", 7},
         {"archivio personale", FileDaRighe(master), cna(guasto, 4, 9), cna(guasto, 4, 9), "nebu/mio.cna", 3},
+        // a backup copy of the master beside it holds the same lines: the master is the file to mend
+        {"copia del master accanto", FileDaRighe(guasto), cna(guasto, 0, 20), guasto, "nebu/archivio.cna", 7},
         // not a copy of any file: its own line
         {"archivio in gioco guasto da sé", FileDaRighe(master), soloInGioco, {}, "nebu/archivio2.cna", 4},
     };
