@@ -26,7 +26,18 @@ bool LeggiNumeriArchivio(const fs::path& file, std::vector<std::array<uint8_t, 5
     if (anomalie) anomalie->Azzera(file.filename().string());
     return PerOgniRiga(file, std::numeric_limits<size_t>::max(), [&](const std::string& riga, size_t n) {
         std::array<uint8_t, 5>& letti = numeri.emplace_back();
-        if (NumeriRiga(riga, letti) == 0 || !anomalie) return;
+        const int fuori = NumeriRiga(riga, letti);
+        if (!anomalie) return;
+        // A number written twice is one exit of its draw, but the line is
+        // named all the same: the passes that take a draw as a column leave
+        // it out.
+        std::array<bool, 51> visto{};
+        bool ripetuto = false;
+        for (uint8_t x : letti) {
+            ripetuto = ripetuto || (x != 0 && visto[x]);
+            visto[x] = true;
+        }
+        if (fuori == 0 && !ripetuto) return;
         std::string motivo;
         for (int k = 0; k < 5; ++k) {
             if (letti[k] != 0) continue;
@@ -34,6 +45,7 @@ bool LeggiNumeriArchivio(const fs::path& file, std::vector<std::array<uint8_t, 5
             motivo += "il " + std::to_string(k + 1) + "° numero (\"" + std::string(Colonne(riga, ColonneNumeri[k], 2)) +
                       "\") non è tra 1 e 50";
         }
+        if (ripetuto) motivo += (motivo.empty() ? "" : "; ") + std::string(MotivoNumeriRipetuti);
         anomalie->Aggiungi(static_cast<int32_t>(n), std::move(motivo));
     });
 }

@@ -50,11 +50,14 @@ struct AnomalieArchivio {
 struct Messaggio;
 Messaggio MessaggioAnomalie(const AnomalieArchivio& a);
 
+// The reason given for a line that holds one number twice.
+inline constexpr const char* MotivoNumeriRipetuti = "numeri ripetuti";
+
 // The five numbers of every line of an archive file (columns 1-14), each 1..50
 // or 0 for a field that holds no number.  A line whose fields are not five
-// numbers 1..50 is kept (its good numbers count) and reported in `anomalie`;
-// it never stops the reading of the lines after it.  False when the file
-// cannot be read.
+// different numbers 1..50 is kept (its good numbers count) and reported in
+// `anomalie`; it never stops the reading of the lines after it.  False when
+// the file cannot be read.
 bool LeggiNumeriArchivio(const std::filesystem::path& file, std::vector<std::array<uint8_t, 5>>& numeri,
                          AnomalieArchivio* anomalie = nullptr);
 

@@ -193,8 +193,9 @@ std::string ApriArchivioPersonale(TabelleArchivio& a, const fs::path& cartella, 
 
 namespace {
 
-// The personal archive whose copy the working archive `inGioco` is; "" when none.
-std::string PersonaleInUso(const fs::path& cartella, const std::vector<std::string>& inGioco) {
+// The personal archive (other than the master) whose copy the working archive
+// `inGioco` is; "" when none.
+std::string PersonaleCopiato(const fs::path& cartella, const std::vector<std::string>& inGioco) {
     if (inGioco.empty()) return "";
     for (const std::string& nome : ElencaArchiviPersonali(cartella)) {
         if (NomeArchivioRiservato(nome)) continue;
@@ -209,31 +210,41 @@ std::string PersonaleInUso(const fs::path& cartella, const std::vector<std::stri
     return "";
 }
 
-}  // namespace
-
-bool ArchivioPersonaleInUso(const fs::path& cartella) {
-    std::vector<std::string> inGioco;
-    return LeggiRigheFile(cartella / FileArchivioInGioco, inGioco) && !PersonaleInUso(cartella, inGioco).empty();
+// The line of `fonte` (1-based) each working line was copied from: the next
+// one it matches (the first 28 characters), as a selection keeps its
+// source's order.  Empty when some working line is in no such place.
+std::vector<int32_t> RigheNellaFonte(const std::vector<std::string>& righe, const fs::path& percorso) {
+    std::vector<std::string> fonte;
+    if (!LeggiRigheFile(percorso, fonte)) return {};
+    std::vector<int32_t> rigaFonte(righe.size());
+    size_t j = 0;
+    for (size_t i = 0; i < righe.size(); ++i) {
+        while (j < fonte.size() && Colonne(fonte[j], 1, LunghezzaRigaInGioco) != righe[i]) ++j;
+        if (j == fonte.size()) return {};
+        rigaFonte[i] = static_cast<int32_t>(++j);
+    }
+    return rigaFonte;
 }
+
+}  // namespace
 
 AnomalieArchivio AnomalieNellaFonte(const AnomalieArchivio& inGioco, const fs::path& cartella) {
     AnomalieArchivio proprie = inGioco;
     proprie.File = FileArchivioInGioco;
     if (inGioco.Totale == 0) return proprie;
-    std::vector<std::string> righe, fonte;
-    if (!LeggiRigheFile(cartella / FileArchivioInGioco, righe)) return proprie;
-    const std::string personale = PersonaleInUso(cartella, righe);
-    const fs::path percorso =
-        personale.empty() ? cartella / FileArchivioColonneVincenti : FileArchivioPersonale(cartella, personale);
-    if (!LeggiRigheFile(percorso, fonte)) return proprie;
-    // Each working line is the next source line it matches (the first 28
-    // characters): the selection keeps the master's order.
-    std::vector<int32_t> rigaFonte(righe.size());
-    size_t j = 0;
-    for (size_t i = 0; i < righe.size(); ++i) {
-        while (j < fonte.size() && Colonne(fonte[j], 1, LunghezzaRigaInGioco) != righe[i]) ++j;
-        if (j == fonte.size()) return proprie;
-        rigaFonte[i] = static_cast<int32_t>(++j);
+    std::vector<std::string> righe;
+    if (!LeggiRigheFile(cartella / FileArchivioInGioco, righe) || righe.empty()) return proprie;
+    // The master first: the saved search settings make the working archive
+    // of its lines, and a backup copy or a personal archive beside it that
+    // holds the same lines is not the file to mend.
+    fs::path percorso = cartella / FileArchivioColonneVincenti;
+    std::vector<int32_t> rigaFonte = RigheNellaFonte(righe, percorso);
+    if (rigaFonte.empty()) {
+        const std::string personale = PersonaleCopiato(cartella, righe);
+        if (personale.empty()) return proprie;
+        percorso = FileArchivioPersonale(cartella, personale);
+        rigaFonte = RigheNellaFonte(righe, percorso);
+        if (rigaFonte.empty()) return proprie;
     }
     proprie.File = "nebu/" + percorso.filename().string();
     for (RigaDanneggiata& r : proprie.Righe)
@@ -247,16 +258,20 @@ void SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella) {
     std::string copia;
     const bool copiaPresente =
         LeggiByteFile(cartella / FileColonneArchivio, copia) && fs::exists(cartella / FileSistemaArchivio);
-    if (!copiaPresente) {
+    if (copiaPresente) {
+        if (copia == TestoColonneArchivio(master)) return;
+        int32_t concorsiPrima = 0;
+        ContaRigheFile(cartella / FileColonneArchivio, concorsiPrima);
+        ArchivioMasterSostituito(cartella, concorsiPrima);
+    } else {
+        // A first start: the working archive found beside the master may be
+        // the shipped sample's, whatever master the user put in place.
         ConvertiArchivioInSistema(cartella);
-        return;
     }
-    if (copia == TestoColonneArchivio(master)) return;
-    int32_t concorsiPrima = 0;
-    ContaRigheFile(cartella / FileColonneArchivio, concorsiPrima);
-    ArchivioMasterSostituito(cartella, concorsiPrima);
-    if (ArchivioPersonaleInUso(cartella)) return;
     // The saved choice, as "OK" of the search settings would apply it now.
+    // Nothing else tells what is in use: a file of nebu/ that holds the old
+    // working archive's draws may be a backup copy just as well as a personal
+    // archive.
     ImpostazioniRicerca imp;
     LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(master.size()), imp);
     if (imp.TuttiIConcorsi)

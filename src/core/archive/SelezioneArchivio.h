@@ -63,18 +63,16 @@ void ArchivioMasterSostituito(const std::filesystem::path& cartella, int32_t con
 // those of its column-file copy (it was replaced while the program was
 // closed) is followed as a change made in the program: the copy
 // (ArchivioMasterSostituito, the old count being the copy's), then the working
-// archive from the saved search settings, unless a personal archive is in use.
-// A missing copy is only written.  When the two agree nothing is written.
+// archive from the saved search settings.  A missing copy is a first start:
+// the copy is written and the working archive made from the saved settings
+// likewise.  When the two agree nothing is written.
 void SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const std::filesystem::path& cartella);
-// True when the working archive is the copy a personal archive (other than
-// the master) made of itself: its lines, cut to 28 characters, line by line.
-bool ArchivioPersonaleInUso(const std::filesystem::path& cartella);
 // The damaged lines of the working archive told as lines of the file they
-// were copied from (the personal archive in use, or else the master archive,
-// of which the working archive holds some lines in order), with that file's
-// path from the program folder and its line numbers: that is the file to
-// mend.  A working archive that is no such copy keeps its own lines, named
-// by its own path.
+// were copied from (the master archive, of which the working archive holds
+// some lines in order, or else the personal archive whose copy it is), with
+// that file's path from the program folder and its line numbers: that is the
+// file to mend.  A working archive that is no such copy keeps its own lines,
+// named by its own path.
 struct AnomalieArchivio;
 AnomalieArchivio AnomalieNellaFonte(const AnomalieArchivio& inGioco, const std::filesystem::path& cartella);
 // The master's line count now (0 when it cannot be read).

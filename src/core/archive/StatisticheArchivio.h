@@ -83,7 +83,8 @@ std::array<int64_t, 6> MisureRitardiVari(int32_t uscite, int32_t ritardo, int32_
 // Each procedure opens the working archive nebu/archivio2.cna of the program
 // folder `cartella`, reads it in one pass and closes it, and fills its tables
 // in `a`; none shows a message.  A field that holds no number 1..50 counts
-// for no number and no pair, and its line is listed in Anomalie.  Each
+// for no number and no pair, a number written twice in a line is one exit,
+// and either line is listed in Anomalie.  Each
 // returns false when it could not do its work (the start-up then goes on
 // with the next step).
 

@@ -100,7 +100,7 @@ Raggruppamento RaggruppaEstrazioni(const EstrazioniCondizioni& e, const StatoGru
             const auto riga = static_cast<int32_t>(i + 1);
             while (anomalia < e.Anomalie.Righe.size() && e.Anomalie.Righe[anomalia].Riga < riga) ++anomalia;
             const bool nota = anomalia < e.Anomalie.Righe.size() && e.Anomalie.Righe[anomalia].Riga == riga;
-            r.Anomalie.Aggiungi(riga, nota ? e.Anomalie.Righe[anomalia].Motivo : "numeri ripetuti");
+            r.Anomalie.Aggiungi(riga, nota ? e.Anomalie.Righe[anomalia].Motivo : MotivoNumeriRipetuti);
             continue;
         }
         const ColonnaNumeri& c = e.Colonne[i];

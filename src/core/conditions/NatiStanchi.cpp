@@ -105,7 +105,7 @@ EstrazioniCondizioni EstrazioniDaNumeri(const std::vector<std::array<uint8_t, 5>
         if (indiceLettore < lettore.Righe.size() && lettore.Righe[indiceLettore].Riga == riga)
             e.Anomalie.Aggiungi(riga, lettore.Righe[indiceLettore].Motivo);
         else
-            e.Anomalie.Aggiungi(riga, "numeri ripetuti");
+            e.Anomalie.Aggiungi(riga, MotivoNumeriRipetuti);
     }
     return e;
 }

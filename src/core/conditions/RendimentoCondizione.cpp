@@ -210,7 +210,7 @@ Rendimento RendimentoDi(const SistemaCorrente& sistema, TabelleCondizioni& condi
             continue;
         }
         const bool fuori = std::find(c.begin(), c.end(), 0) != c.end();
-        anomalie.Aggiungi(riga, fuori ? "un numero non è tra 1 e 50" : "numeri ripetuti");
+        anomalie.Aggiungi(riga, fuori ? "un numero non è tra 1 e 50" : MotivoNumeriRipetuti);
     }
     constexpr size_t Pezzo = 64;
     const size_t pezzi = (colonne.size() + Pezzo - 1) / Pezzo;

@@ -261,10 +261,40 @@ TEST(PosizioneNellAnno, RicominciaAOgniAnno) {
     EXPECT_EQ(DataConcorso(m, 4), "");
 }
 
+namespace {
+
+// Starts the program on `c`, whose master is `master`: the copy is the
+// master's, the working archive holds `attese`, and the statistics are those
+// of these draws, made again in a folder of their own.
+void AvviaSuQuesteEstrazioni(const CartellaProva& c, const std::vector<std::string>& master,
+                             const std::vector<std::string>& attese) {
+    Programma p(c.Percorso(), 100);
+    ASSERT_TRUE(AvviaProgramma(p));
+    std::vector<std::string> inGioco;
+    ASSERT_TRUE(LeggiRigheFile(c / FileArchivioInGioco, inGioco));
+    EXPECT_EQ(inGioco, attese);
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, static_cast<int32_t>(attese.size()));
+    EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(master));
+    CartellaProva altra;
+    altra.Scrivi(FileArchivioInGioco, FileDaRighe(attese));
+    Programma rifatta(altra.Percorso(), 100);
+    CalcolaStatisticheArchivio(rifatta);
+    CalcolaRitardiNumeri(rifatta);
+    EXPECT_EQ(p.Archivio.RitardiAmbata, rifatta.Archivio.RitardiAmbata);
+    EXPECT_EQ(p.Archivio.RitardiAmbi, rifatta.Archivio.RitardiAmbi);
+    EXPECT_EQ(p.Archivio.UsciteNumeri, rifatta.Archivio.UsciteNumeri);
+    EXPECT_EQ(p.Archivio.RitardiNumeri, rifatta.Archivio.RitardiNumeri);
+}
+
+}  // namespace
+
 // A master replaced while the program was closed is followed at the next
 // start as a change made in the program: the copy, the working archive from
 // the saved choice (a range that ended on the old last draw ends on the new
-// one) and the statistics; a personal archive in use stays in use.
+// one) and the statistics.  The saved choice alone says what is in use: a
+// file of nebu/ beside the master that holds the old working archive's draws
+// (a backup copy, a personal archive of every draw or of the range, one
+// opened as the working archive) does not hold the old draws in place.
 TEST(ArchivioMasterAllAvvio, IlMasterSostituitoAProgrammaChiusoVieneSeguito) {
     const std::vector<std::string> vecchio = ArchivioProva(20);
     std::vector<std::string> nuovo = ArchivioProva(50);
@@ -277,72 +307,103 @@ TEST(ArchivioMasterAllAvvio, IlMasterSostituitoAProgrammaChiusoVieneSeguito) {
     struct Caso {
         const char* nome;
         ImpostazioniRicerca imp;
-        bool personale;
+        const char* accanto;              // a file of nebu/ beside the master, or nullptr
+        std::vector<std::string> righe;   // its lines
+        bool aperto;                      // opened as the working archive before the master is replaced
         std::vector<std::string> attese;  // the working archive after the start
     };
     ImpostazioniRicerca tutti;
     ImpostazioniRicerca fino = Selezione(3, 20);  // to the old last draw: to the new last one
     ImpostazioniRicerca prima = Selezione(3, 12);
     const Caso casi[] = {
-        {"tutti i concorsi", tutti, false, tagliate(nuovo, 0, 30)},
-        {"fino all'ultimo", fino, false, tagliate(nuovo, 2, 30)},
-        {"intervallo interno", prima, false, tagliate(nuovo, 2, 12)},
-        {"archivio personale", tutti, true, tagliate(vecchio, 4, 9)},
+        {"tutti i concorsi", tutti, nullptr, {}, false, tagliate(nuovo, 0, 30)},
+        {"fino all'ultimo", fino, nullptr, {}, false, tagliate(nuovo, 2, 30)},
+        {"intervallo interno", prima, nullptr, {}, false, tagliate(nuovo, 2, 12)},
+        {"copia di riserva", tutti, "nebu/archivio_vecchio.cna", vecchio, false, tagliate(nuovo, 0, 30)},
+        {"personale di ogni concorso", tutti, "nebu/tutte.cna", tagliate(vecchio, 0, 20), false,
+         tagliate(nuovo, 0, 30)},
+        {"personale dell'intervallo", prima, "nebu/scelte.cna", tagliate(vecchio, 2, 12), false,
+         tagliate(nuovo, 2, 12)},
+        {"personale aperto", tutti, "nebu/mio.cna", tagliate(vecchio, 4, 9), true, tagliate(nuovo, 0, 30)},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         CartellaProva c;
         c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(vecchio));
-        c.Scrivi(FileArchivioInGioco, FileDaRighe(tagliate(vecchio, 0, 20)));
+        c.Scrivi(FileArchivioInGioco,
+                 FileDaRighe(caso.imp.TuttiIConcorsi ? tagliate(vecchio, 0, 20) : SelezionaRighe(vecchio, caso.imp)));
         ASSERT_EQ(SalvaImpostazioniRicerca(c.Percorso(), caso.imp), "");
+        if (caso.accanto) c.Scrivi(caso.accanto, FileDaRighe(caso.righe));
         {
             Programma p(c.Percorso(), 100);
-            if (caso.personale) {
-                c.Scrivi("nebu/mio.cna", FileDaRighe(tagliate(vecchio, 4, 9)));
-                ASSERT_EQ(ApriEChiudiRicerca(p, "mio"), "");
-            }
             ASSERT_TRUE(AvviaProgramma(p));  // a start that finds no copy writes it
             ASSERT_EQ(c.Leggi(FileColonneArchivio).size(), 20u * 17);
+            if (caso.aperto) {
+                ASSERT_EQ(ApriEChiudiRicerca(p, "mio"), "");
+                ASSERT_EQ(c.Leggi(FileArchivioInGioco), FileDaRighe(caso.righe));
+            }
         }
         c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(nuovo));
 
-        Programma p(c.Percorso(), 100);
-        ASSERT_TRUE(AvviaProgramma(p));
-        std::vector<std::string> inGioco;
-        ASSERT_TRUE(LeggiRigheFile(c / FileArchivioInGioco, inGioco));
-        EXPECT_EQ(inGioco, caso.attese);
-        EXPECT_EQ(p.Archivio.ConcorsiInGioco, static_cast<int32_t>(caso.attese.size()));
-        EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(nuovo));
-        EXPECT_NE(c.Leggi(FileSistemaArchivio).find(" 30 "), std::string::npos);
-        // The statistics are those of the working archive now on disk.
-        Programma rifatta(c.Percorso(), 100);
-        CalcolaStatisticheArchivio(rifatta);
-        CalcolaRitardiNumeri(rifatta);
-        EXPECT_EQ(p.Archivio.RitardiAmbata, rifatta.Archivio.RitardiAmbata);
-        EXPECT_EQ(p.Archivio.RitardiAmbi, rifatta.Archivio.RitardiAmbi);
-        EXPECT_EQ(p.Archivio.UsciteNumeri, rifatta.Archivio.UsciteNumeri);
-        EXPECT_EQ(p.Archivio.RitardiNumeri, rifatta.Archivio.RitardiNumeri);
-        ImpostazioniRicerca letta;
-        ASSERT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 30, letta), "");
-        if (!caso.imp.TuttiIConcorsi) EXPECT_EQ(letta.A, caso.imp.A == 20 ? 30 : caso.imp.A);
+        // The start after the replacement, and the one after it.
+        for (int avvio = 1; avvio <= 2; ++avvio) {
+            SCOPED_TRACE(avvio);
+            AvviaSuQuesteEstrazioni(c, nuovo, caso.attese);
+            EXPECT_NE(c.Leggi(FileSistemaArchivio).find(" 30 "), std::string::npos);
+            ImpostazioniRicerca letta;
+            ASSERT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 30, letta), "");
+            if (!caso.imp.TuttiIConcorsi) {
+                EXPECT_EQ(letta.A, caso.imp.A == 20 ? 30 : caso.imp.A);
+            }
+        }
+        // The file beside the master is left as it was.
+        if (caso.accanto) {
+            EXPECT_EQ(c.Leggi(caso.accanto), FileDaRighe(caso.righe));
+        }
+    }
+}
+
+// A first start with only one's own master: the shipped sample working
+// archive copied in beside it does not stand for it; the working archive and
+// the statistics are the master's draws, from the first start on.
+TEST(ArchivioMasterAllAvvio, IlPrimoAvvioColProprioMasterNeUsaLeEstrazioni) {
+    CartellaProva c;
+    const std::vector<std::string> mio = ArchivioProva(30);
+    c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(mio));
+    CopiaFileMancanti(std::filesystem::path(QS_DATI_SORGENTE) / "nebu", c / "nebu");
+    int32_t campione = 0;
+    ASSERT_TRUE(ContaRigheFile(c / FileArchivioInGioco, campione));
+    ASSERT_EQ(campione, 2000);  // the sample's working archive is there
+    ASSERT_FALSE(std::filesystem::exists(c / FileColonneArchivio));
+
+    std::vector<std::string> attese;
+    for (const std::string& r : mio) attese.push_back(r.substr(0, 28));
+    for (int avvio = 1; avvio <= 2; ++avvio) {
+        SCOPED_TRACE(avvio);
+        AvviaSuQuesteEstrazioni(c, mio, attese);
     }
 }
 
 // When the master and its copy agree nothing is written, whatever the working
-// archive holds; a missing copy is only written.
+// archive holds; a missing copy is written and the working archive made from
+// the master by the saved choice.
 TEST(ArchivioMasterAllAvvio, CopiaConcordeOMancante) {
     CartellaProva c;
     const std::vector<std::string> master = ArchivioProva(20);
     c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(master));
     const std::string inGioco = FileDaRighe({master[2].substr(0, 28), master[7].substr(0, 28)});
     c.Scrivi(FileArchivioInGioco, inGioco);
+    ASSERT_EQ(SalvaImpostazioniRicerca(c.Percorso(), Selezione(3, 8)), "");
     {
         Programma p(c.Percorso(), 100);
         ASSERT_TRUE(AvviaProgramma(p));
         EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(master));
-        EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGioco);
-        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 2);
+        std::vector<std::string> scelte;
+        ASSERT_TRUE(LeggiRigheFile(c / FileArchivioInGioco, scelte));
+        EXPECT_EQ(scelte, SelezionaRighe(master, Selezione(3, 8)));
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 6);
     }
+    c.Scrivi(FileArchivioInGioco, inGioco);
     const auto scritta = std::filesystem::last_write_time(c / FileColonneArchivio);
     std::filesystem::last_write_time(c / FileColonneArchivio, scritta - std::chrono::hours(1));
     Programma p(c.Percorso(), 100);
@@ -381,6 +442,8 @@ TEST(AnomalieNellaFonte, LaRigaSiDiceNelFileDaCuiViene) {
         {"master tagliato a metà riga", fileTagliato, cna(tagliato, 0, 20), {}, "nebu/archivio.cna", 20},
         {"selezione del master", FileDaRighe(guasto), cna(guasto, 2, 12), {}, "nebu/archivio.cna", 7},
         {"archivio personale", FileDaRighe(master), cna(guasto, 4, 9), cna(guasto, 4, 9), "nebu/mio.cna", 3},
+        // a backup copy of the master beside it holds the same lines: the master is the file to mend
+        {"copia del master accanto", FileDaRighe(guasto), cna(guasto, 0, 20), guasto, "nebu/archivio.cna", 7},
         // not a copy of any file: its own line
         {"archivio in gioco guasto da sé", FileDaRighe(master), soloInGioco, {}, "nebu/archivio2.cna", 4},
     };

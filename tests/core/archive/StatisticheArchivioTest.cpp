@@ -141,6 +141,55 @@ TEST_F(Statistiche, CampiVuotiODanneggiatiNonFermanoLaLettura) {
     EXPECT_EQ(m.Righe[2].substr(0, 8), "Riga 3: ");
 }
 
+// A number written twice in a line is one exit of its draw, and the line is
+// named among the damaged ones, once, whatever else is wrong with it; two
+// fields without a number are no number twice.
+TEST_F(Statistiche, UnNumeroScrittoDueVolteContaUnaVoltaEVieneNominato) {
+    struct Caso {
+        const char* riga;
+        const char* motivo;  // "" when the line is not named
+    };
+    const Caso casi[] = {
+        {"05-06-07-09-1101022007", ""},
+        {"09-07-05-06-1101022007", ""},  // out of order, five different numbers
+        {"05-05-07-09-1101022007", "numeri ripetuti"},
+        {"05-07-09-11-0501022007", "numeri ripetuti"},
+        {"  -  -07-09-1101022007", "il 1° numero (\"  \") non è tra 1 e 50; il 2° numero (\"  \") non è tra 1 e 50"},
+        {"77-05-05-09-1101022007", "il 1° numero (\"77\") non è tra 1 e 50; numeri ripetuti"},
+    };
+    std::vector<std::string> tutte = {RigaProva(Riempitivo)};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.riga);
+        InGioco({RigaProva(Riempitivo), caso.riga});
+        Calcola();
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 2);
+        const bool nominata = *caso.motivo != '\0';
+        ASSERT_EQ(p.Archivio.Anomalie.Totale, nominata ? 1 : 0);
+        if (nominata) {
+            EXPECT_EQ(p.Archivio.Anomalie.Righe[0].Riga, 2);
+            EXPECT_EQ(p.Archivio.Anomalie.Righe[0].Motivo, caso.motivo);
+        }
+        EXPECT_EQ(p.Archivio.UsciteNumeri[9], 1);
+        EXPECT_EQ(p.Archivio.RitardiNumeri[9], 0);
+        tutte.emplace_back(caso.riga);
+    }
+
+    // At start: the lines named once, each in its place, counting once.
+    InGioco(tutte);
+    Programma avvio(c.Percorso(), 100);
+    ASSERT_TRUE(AvviaProgramma(avvio));
+    const AnomalieArchivio& a = avvio.Archivio.Anomalie;
+    ASSERT_EQ(a.Totale, 4);
+    EXPECT_EQ(a.Righe[0].Riga, 4);
+    EXPECT_EQ(a.Righe[3].Riga, 7);
+    EXPECT_EQ(avvio.Archivio.UsciteNumeri[5], 5);
+    EXPECT_EQ(avvio.Archivio.UsciteNumeri[9], 6);
+    const Messaggio m = MessaggioAnomalie(a);
+    EXPECT_EQ(m.Righe[0], "Righe danneggiate in archivio2.cna: 4");
+    EXPECT_EQ(m.Righe[1], "Riga 4: numeri ripetuti");
+    EXPECT_EQ(m.Righe[2], "Riga 5: numeri ripetuti");
+}
+
 TEST_F(Statistiche, ArrotondamentiDellIndiceEDellaFrequenza) {
     // W = 8, number 7 once at position 7: frequency 12.50, cycle 8.00, delay 1,
     // index 1/8 = 0.125 -> 0.13 (a tie, away from zero).

@@ -60,15 +60,21 @@ TEST(Quintastella, LAvvioConUnaCartellaVuotaArrivaAUnaFinestraAbilitata) {
 }
 
 // Damaged lines of the working archive are skipped by the start-up
-// statistics and told to the user once the window is ready.
+// statistics and told to the user once the window is ready; so is a line
+// that holds a number twice.
 TEST(Quintastella, LAvvioDiceQualiRigheDellArchivioSonoDanneggiate) {
-    Ambiente a;
-    a.c.Scrivi("nebu/archivio2.cna", "questa non e una estrazione\r\n");
-    Quintastella f(a.p, a.d);
-    ASSERT_TRUE(f.Avvia());
-    ASSERT_EQ(a.d.chieste.size(), 1u);
-    EXPECT_EQ(a.d.chieste[0].Titolo, "Archivio danneggiato:");
-    EXPECT_TRUE(f.isEnabled());
+    for (const char* riga : {"questa non e una estrazione", "05-05-07-09-1101022007"}) {
+        SCOPED_TRACE(riga);
+        Ambiente a;
+        a.c.Scrivi("nebu/archivio2.cna", "01-02-03-04-0501022007\r\n" + std::string(riga) + "\r\n");
+        Quintastella f(a.p, a.d);
+        ASSERT_TRUE(f.Avvia());
+        ASSERT_EQ(a.d.chieste.size(), 1u);
+        EXPECT_EQ(a.d.chieste[0].Titolo, "Archivio danneggiato:");
+        EXPECT_EQ(a.d.chieste[0].Righe[0], "Righe danneggiate in nebu/archivio2.cna: 1");
+        EXPECT_EQ(a.d.chieste[0].Righe[1].substr(0, 8), "Riga 2: ");
+        EXPECT_TRUE(f.isEnabled());
+    }
 }
 
 // A damaged set-up settings file is told once at start, naming its bad
