@@ -52,7 +52,13 @@ int64_t EsaminateConFisse(const SistemaCorrente& s, int64_t fatto) {
     return conta;
 }
 
-// The drawing shared by the enumeration and the coverage reduction: `fatto`
+// The count after "Sistema": the kept columns once there are any, else the
+// conditioned ones.
+int64_t ColonneDelSistema(const SistemaCorrente& s) {
+    return s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate;
+}
+
+// The drawing shared by every road: `fatto`
 // of `totale` sets the bar, `sistema` is the count after "Sistema", and the
 // third counter is `esaminate` less the kept columns (the conditioned ones
 // while nothing is kept).
@@ -82,9 +88,12 @@ DisegnoAvanzamento Disegno(const SistemaCorrente& s, int codice, int64_t fatto, 
 DisegnoAvanzamento MostraAvanzamento(const SistemaCorrente& s, int codice, int64_t esaminate, int n) {
     if (esaminate < 1) return {};
     const double totale = static_cast<double>(n >= 5 ? Combinazioni(n, 5) : 1);
-    return Disegno(s, codice, esaminate, totale,
-                   s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate,
-                   EsaminateConFisse(s, esaminate));
+    return Disegno(s, codice, esaminate, totale, ColonneDelSistema(s), EsaminateConFisse(s, esaminate));
+}
+
+DisegnoAvanzamento MostraAvanzamentoSistema(const SistemaCorrente& s, int codice, int64_t esaminate, int64_t totale) {
+    if (esaminate < 1 || totale < 1) return {};
+    return Disegno(s, codice, esaminate, static_cast<double>(totale), ColonneDelSistema(s), esaminate);
 }
 
 DisegnoAvanzamento MostraAvanzamentoRiduzione(const SistemaCorrente& s, int codice, int64_t rappresentate) {
@@ -110,9 +119,8 @@ DisegnoAvanzamento GaranziaRielaborazione(const SistemaCorrente& s) {
 
 DisegnoAvanzamento MostraAvanzamentoRielaborazione(const SistemaCorrente& s, int codice, int64_t lette,
                                                    int64_t totale) {
-    if (lette < 1 || totale < 1) return {};
-    DisegnoAvanzamento d = Disegno(s, codice, lette, static_cast<double>(totale),
-                                   s.NumColonneRidotte >= 1 ? s.NumColonneRidotte : s.NumColonneCondizionate, lette);
+    DisegnoAvanzamento d = MostraAvanzamentoSistema(s, codice, lette, totale);
+    if (!d.Disegna) return d;
     const DisegnoAvanzamento g = GaranziaRielaborazione(s);
     d.Garanzia = g.Garanzia;
     d.ColoreRidotte = g.ColoreRidotte;

@@ -81,6 +81,13 @@ struct DisegnoAvanzamento {
 // C(n,5) of the `n` numbers in play.
 DisegnoAvanzamento MostraAvanzamento(const SistemaCorrente& s, int finestraCalcolo, int64_t esaminate, int n);
 
+// The drawing of a step counted in columns of the system itself (those that
+// hold every fixed number), as a road that takes a design whole counts them:
+// `esaminate` of `totale`.  Nothing while none was examined or the total is
+// below 1.
+DisegnoAvanzamento MostraAvanzamentoSistema(const SistemaCorrente& s, int finestraCalcolo, int64_t esaminate,
+                                            int64_t totale);
+
 // The drawing of the coverage reduction's progress: the bar is the share of
 // the conditioned columns represented so far, the label counts the
 // conditioned columns (integral set-ups) or the kept ones, and the third

@@ -40,7 +40,9 @@ struct OpzioniSviluppo {
     int32_t FinestraCalcolo = CalcoloPronostico;
     std::function<void(const DisegnoAvanzamento&)> Disegna;
     // The counters the end of the run writes (TestiSviluppo, below), as the
-    // last worker of the run computes them; called once by AvviaSviluppo.
+    // last worker of the run computes them; called once by AvviaSviluppo,
+    // when every counter is final and before the notice that follows a run
+    // ("Copertura:"): the caller shows the end there, under that notice.
     std::function<void(const TestiSviluppo&)> MostraFine;
 };
 

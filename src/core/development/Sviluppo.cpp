@@ -120,6 +120,30 @@ bool RidottoCompleto(const StatoSviluppo& p, Domande* d, std::vector<ColonnaSvil
     return s.Colonne.Allocata() && static_cast<int64_t>(colonne.size()) <= s.Colonne.MaxColonne();
 }
 
+// What the engine's steps draw: they count the columns of the enumeration
+// examined of the C(n,5) of the numbers in play, fixed ones included, and the
+// drawing is made from that count.
+OpzioniSviluppo OpzioniMotore(const StatoSviluppo& p, const OpzioniSviluppo& o) {
+    OpzioniSviluppo motore = o;
+    if (o.Disegna) {
+        const int n = NumeriInGioco(p.Sistema);
+        motore.Progresso = [&p, &o, n](int64_t fatto, int64_t totale) {
+            o.Disegna(MostraAvanzamento(p.Sistema, o.FinestraCalcolo, fatto, n));
+            return Prosegui(o.Progresso, fatto, totale);
+        };
+    }
+    return motore;
+}
+
+// A design taken whole is the system: its step counts every column of the
+// integral shown as examined, whose columns all hold the fixed numbers, so
+// the progress and the counters give one figure.
+void SistemaInteroEsaminato(const StatoSviluppo& p, const OpzioniSviluppo& o) {
+    const int64_t integrale = std::max<int64_t>(IntegraleDelPronostico(p.Sistema), 1);
+    if (o.Disegna) o.Disegna(MostraAvanzamentoSistema(p.Sistema, o.FinestraCalcolo, integrale, integrale));
+    Prosegui(o.Progresso, integrale, integrale);
+}
+
 // The design is the system, with the counters of a full-coverage run: it
 // represents the integral, whose columns all hold the fixed numbers.
 void PoniRidottoCompleto(const StatoSviluppo& p, const OpzioniSviluppo& o,
@@ -129,10 +153,7 @@ void PoniRidottoCompleto(const StatoSviluppo& p, const OpzioniSviluppo& o,
     s.NumColonneRidotte = s.NumColonneInMemoria = static_cast<int32_t>(colonne.size());
     for (size_t r = 0; r < colonne.size(); ++r) std::memcpy(s.Colonne.Riga(static_cast<int32_t>(r) + 1), colonne[r].data(), 5);
     s.SviluppoEseguito = true;
-    // The whole enumeration, as if every column had been examined.
-    const int n = NumeriInGioco(p.Sistema);
-    const int64_t tutte = n >= 5 ? Combinazioni(n, 5) : 1;
-    Prosegui(o.Progresso, tutte, tutte);
+    SistemaInteroEsaminato(p, o);
     ConcludiSviluppo(p, NumeriInGioco(p.Sistema));
     FiltraRidottoPronto(p);
 }
@@ -280,6 +301,7 @@ void MescolaColonneSviluppate(SistemaCorrente& s) {
 
 void EseguiSviluppo(const StatoSviluppo& p, const OpzioniSviluppo& o) {
     SistemaCorrente& s = p.Sistema;
+    const OpzioniSviluppo motore = OpzioniMotore(p, o);
     p.InterrompiSviluppo = 0;
     DescriviSviluppo(s);
     bool inutilizzabile = false;
@@ -300,14 +322,15 @@ void EseguiSviluppo(const StatoSviluppo& p, const OpzioniSviluppo& o) {
         if (!r.Nessuno && !r.Colonne.empty()) {
             preparato = true;
             righe = static_cast<int32_t>(r.Colonne.size());
-            FiltraRidotto(p, o, r.Colonne);
+            FiltraRidotto(p, motore, r.Colonne);
         }
     }
     const int n = NumeriInGioco(p.Sistema);
     if (s.TipoOrtogonale >= 1 && s.TipoOrtogonale <= 4 && s.NumColonneInMemoria > 0) {
         s.NumColonneRidotte = s.NumColonneInMemoria;
         int64_t esaminate = 0;
-        EliminaColonneInPiu(p.Sistema, p.InterrompiSviluppo, o.Progresso, esaminate, n >= 5 ? Combinazioni(n, 5) : 1);
+        EliminaColonneInPiu(p.Sistema, p.InterrompiSviluppo, motore.Progresso, esaminate,
+                            n >= 5 ? Combinazioni(n, 5) : 1);
     }
     if (p.InterrompiSviluppo == 1) {
         ConcludiSviluppo(p, n);
@@ -317,17 +340,16 @@ void EseguiSviluppo(const StatoSviluppo& p, const OpzioniSviluppo& o) {
         if (righe == s.NumColonneInMemoria) {
             s.NumColonneRidotte = s.NumColonneInMemoria;
             FiltraRidottoPronto(p);
-            const int64_t integrali = n >= 5 ? Combinazioni(n, 5) : 1;
-            Prosegui(o.Progresso, integrali, integrali);
+            SistemaInteroEsaminato(p, o);
             ConcludiSviluppo(p, n);
             return;
         }
-        OpzioniSviluppo completa = o;
+        OpzioniSviluppo completa = motore;
         completa.ColonneGiaSviluppate = s.NumColonneInMemoria;
         SviluppaCombinazioni(p, completa);
         return;
     }
-    OpzioniSviluppo fresca = o;
+    OpzioniSviluppo fresca = motore;
     fresca.ColonneGiaSviluppate = 0;
     SviluppaCombinazioni(p, fresca);
 }
@@ -340,16 +362,11 @@ bool AvviaSviluppo(const StatoSviluppo& p, const OpzioniSviluppo& o) {
     s.ColonneDaConservare = false;  // a development can be run again
     p.SviluppoInCorso = true;
 
-    // What each progress step draws: the engine reports the columns examined
-    // of C(n,5), the coverage reduction its counters; the orthogonal run draws
-    // its own steps.
-    OpzioniSviluppo motore = o;
+    // What the coverage reduction's steps draw: its counters.  The engine's
+    // run (EseguiSviluppo), the re-working and the orthogonal run draw their
+    // own steps.
     MostraRiduzione riduzione;
     if (o.Disegna) {
-        motore.Progresso = [&p, &o, n](int64_t fatto, int64_t totale) {
-            o.Disegna(MostraAvanzamento(p.Sistema, o.FinestraCalcolo, fatto, n));
-            return Prosegui(o.Progresso, fatto, totale);
-        };
         riduzione = [&o](const AggiornamentoRiduzione& a) {
             DisegnoAvanzamento d;
             d.Disegna = true;
@@ -371,7 +388,7 @@ bool AvviaSviluppo(const StatoSviluppo& p, const OpzioniSviluppo& o) {
     int32_t ridotte = 0;  // the reduction's kept columns when the full design replaced them
     if (s.TipoOrtogonale <= 0) {
         if (s.ModoRielaborazione == 0) {
-            EseguiSviluppo(p, motore);
+            EseguiSviluppo(p, o);
             fine = fineMotore();
         } else if (Rielaborazione()) {
             fine = Rielaborazione()(p, o);
@@ -381,7 +398,7 @@ bool AvviaSviluppo(const StatoSviluppo& p, const OpzioniSviluppo& o) {
         }
         if (s.CoperturaPercento < 100 && s.TipoSviluppo > 1 && p.InterrompiSviluppo == 0) {
             fine = RiduciCopertura(p, o, riduzione).Testi;
-            if (s.ModoRielaborazione == 0 && TieniRidottoCompletoSePiuPiccolo(p, motore, ridotte)) fine = fineMotore();
+            if (s.ModoRielaborazione == 0 && TieniRidottoCompletoSePiuPiccolo(p, o, ridotte)) fine = fineMotore();
         }
     } else if (!CondizioneOQuadroInVigore(p)) {
         // Without conditions the orthogonal system is built directly; with
@@ -389,7 +406,7 @@ bool AvviaSviluppo(const StatoSviluppo& p, const OpzioniSviluppo& o) {
         SviluppaOrtogonale(p, o);
         fine = TestiFineSviluppoOrtogonale(p.Sistema, p.InterrompiSviluppo);
     } else {
-        EseguiSviluppo(p, motore);
+        EseguiSviluppo(p, o);
         fine = fineMotore();
     }
     if (p.Varie.MescolaColonne == 1) MescolaColonneSviluppate(s);

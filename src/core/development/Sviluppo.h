@@ -38,7 +38,10 @@ using LavoroRielaborazione = std::function<TestiSviluppo(const StatoSviluppo&, c
 void RegistraRielaborazione(LavoroRielaborazione lavoro);
 
 // The worker's run: the ready-design shortcut, the filtered design, or the
-// enumeration (which completes the accepted design rows).
+// enumeration (which completes the accepted design rows).  Each progress step
+// is drawn through opzioni.Disegna and reported to opzioni.Progresso: the
+// enumeration's in columns examined of the C(n,5) of the numbers in play, a
+// design taken whole as the integral shown, every column examined.
 void EseguiSviluppo(const StatoSviluppo& p, const OpzioniSviluppo& opzioni);
 
 // The orthogonal guarantee of TipoOrtogonale 1..9: g2 numbers, g1 hits

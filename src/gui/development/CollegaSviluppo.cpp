@@ -91,24 +91,32 @@ void CollegaSviluppo(FinestraPrincipale& f) {
         }
         if (bloccato) f.AbilitaMenu(false);
         f.AbilitaBarra(false);
-        TestiSviluppo fine;
-        opzioni.MostraFine = [&fine](const TestiSviluppo& t) { fine = t; };
+        // The end of the run is shown as soon as its counters are final, so
+        // that a notice the run gives after them ("Copertura:") stands over
+        // the final counters, not over the last step drawn.
+        bool concluso = false;
+        auto concludi = [&](const TestiSviluppo& fine) {
+            concluso = true;
+            if (inSospeso) disegna(*inSospeso);
+            inSospeso.reset();
+            // No command over an empty store: a run that keeps no column
+            // leaves them disabled as a stopped one does.
+            if (p.SoloCalcoloInCorso != 0 || p.InterrompiSviluppo != 0 || p.Sistema.NumColonneInMemoria < 1)
+                f.DisabilitaComandiColonne();
+            else f.AbilitaComandiColonne();
+            f.AbilitaMenu(true);
+            f.AbilitaBarra(true);
+            if (pronostico) {
+                pronostico->MostraCondizioniSulSistema(false);
+                pronostico->SviluppoBloccato(false);
+                pronostico->MostraAvanzamento(0);
+                pronostico->RidisegnaPronostico();
+                pronostico->MostraFineSviluppo(fine);
+            }
+        };
+        opzioni.MostraFine = concludi;
         AvviaSviluppo(p, opzioni);
-        if (inSospeso) disegna(*inSospeso);
-        // No command over an empty store: a run that keeps no column leaves
-        // them disabled as a stopped one does.
-        if (p.SoloCalcoloInCorso != 0 || p.InterrompiSviluppo != 0 || p.Sistema.NumColonneInMemoria < 1)
-            f.DisabilitaComandiColonne();
-        else f.AbilitaComandiColonne();
-        f.AbilitaMenu(true);
-        f.AbilitaBarra(true);
-        if (pronostico) {
-            pronostico->MostraCondizioniSulSistema(false);
-            pronostico->SviluppoBloccato(false);
-            pronostico->MostraAvanzamento(0);
-            pronostico->RidisegnaPronostico();
-            pronostico->MostraFineSviluppo(fine);
-        }
+        if (!concluso) concludi(TestiSviluppo{});
         if (p.Varie.AvvisaFineCalcolo == 1) f.Suoni().SuonaFineSviluppo(p.Varie.SceltaSuonoFine);
         return true;
     };

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "core/app/Avvisi.h"
@@ -484,30 +485,49 @@ TEST_F(ComandoSviluppo, ColonneEliminateDellaCorsaEDelSistemaRiaperto) {
 
 // A ready design taken whole with a fixed number represents the integral shown,
 // whose columns all hold it: 7 numbers and 1 fixed of 8 are 35 columns, not
-// the 21 of the seven others.
+// the 21 of the seven others nor the 56 of every five of the eight.  Its
+// progress step, its drawing and its counters give that one figure, whether
+// the design is the system at once or every row of it passes a condition in
+// force (which then counts the rows it accepted as conditioned).
 TEST_F(ComandoSviluppo, RidottoProntoConUnFissoRappresentaLIntegrale) {
-    Pronostico(1, 8);
-    p.Sistema.StatoNumeri[1] = NumeroCapogioco;
-    p.Sistema.TipoSviluppo = SviluppoGaranzia4;
-    p.Sistema.CodiceSistema = 4;
-    std::optional<TestiSviluppo> fine;
-    std::vector<DisegnoAvanzamento> disegni;
-    opzioni.MostraFine = [&](const TestiSviluppo& t) { fine = t; };
-    opzioni.Disegna = [&](const DisegnoAvanzamento& d) { disegni.push_back(d); };
-    ASSERT_TRUE(AvviaSviluppo(p, opzioni));
-    ASSERT_TRUE(fine);
-    const SistemaCorrente& s = p.Sistema;
-    ASSERT_EQ(p.Ridotti.NomeSelezionato, "R5N07F1G45");
-    ASSERT_GT(s.NumColonneRidotte, 0);
-    EXPECT_EQ(s.NumColonneCondizionate, 35);
-    EXPECT_EQ(s.NumColonneRappresentate, 35);
-    EXPECT_EQ(fine->ColonneCondizionate, " 35");
-    const std::string eliminate = TestoConSegno(35 - s.NumColonneRidotte);
-    EXPECT_EQ(fine->ColonneEliminate, eliminate);
-    ASSERT_FALSE(disegni.empty());
-    EXPECT_EQ(disegni.back().ColonneEliminate, eliminate);
-    EXPECT_DOUBLE_EQ(disegni.back().AvanzamentoCalcolo, LarghezzaBarraPronostico);
-    EXPECT_EQ(TestiPronostico(p).Labba[5], eliminate);
+    for (const bool somma : {false, true}) {
+        SCOPED_TRACE(somma ? "ogni riga passa la somma" : "nessuna condizione");
+        p.Condizioni = TabelleCondizioni{};
+        if (somma) {
+            p.Condizioni.CondAttiva[CondSommaTotale] = 1;
+            p.Condizioni.StatiSomma[1].fill(ValorePresenza);
+        }
+        Pronostico(1, 8);
+        p.Sistema.StatoNumeri[1] = NumeroCapogioco;
+        p.Sistema.TipoSviluppo = SviluppoGaranzia4;
+        p.Sistema.CodiceSistema = 4;
+        std::optional<TestiSviluppo> fine;
+        std::vector<DisegnoAvanzamento> disegni;
+        std::vector<std::pair<int64_t, int64_t>> passi;
+        opzioni.MostraFine = [&](const TestiSviluppo& t) { fine = t; };
+        opzioni.Disegna = [&](const DisegnoAvanzamento& d) { disegni.push_back(d); };
+        opzioni.Progresso = [&](int64_t fatto, int64_t totale) {
+            passi.emplace_back(fatto, totale);
+            return true;
+        };
+        ASSERT_TRUE(AvviaSviluppo(p, opzioni));
+        ASSERT_TRUE(fine);
+        const SistemaCorrente& s = p.Sistema;
+        ASSERT_EQ(p.Ridotti.NomeSelezionato, "R5N07F1G45");
+        ASSERT_GT(s.NumColonneRidotte, 0);
+        const int32_t condizionate = somma ? s.NumColonneRidotte : 35;
+        EXPECT_EQ(s.NumColonneCondizionate, condizionate);
+        EXPECT_EQ(s.NumColonneRappresentate, condizionate);
+        EXPECT_EQ(fine->ColonneCondizionate, TestoConSegno(condizionate));
+        EXPECT_EQ(passi, (std::vector<std::pair<int64_t, int64_t>>{{35, 35}}));
+        const std::string eliminate = TestoConSegno(35 - s.NumColonneRidotte);
+        EXPECT_EQ(fine->ColonneEliminate, eliminate);
+        ASSERT_FALSE(disegni.empty());
+        EXPECT_EQ(disegni.back().ColonneEliminate, eliminate);
+        EXPECT_DOUBLE_EQ(disegni.back().AvanzamentoCalcolo, LarghezzaBarraPronostico);
+        EXPECT_EQ(TestiPronostico(p).Labba[5], eliminate);
+    }
     opzioni.MostraFine = {};
     opzioni.Disegna = {};
+    opzioni.Progresso = {};
 }

@@ -6,8 +6,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <optional>
 #include <QToolBar>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
@@ -16,17 +19,32 @@
 #include "support/DomandeProva.h"
 
 namespace {
+// Scripted answers that can look at the windows as each message is shown.
+struct DomandeGuardate : DomandeProva {
+    std::function<void(const Messaggio&)> AlMessaggio;
+    int Avviso(const Messaggio& m) override {
+        if (AlMessaggio) AlMessaggio(m);
+        return DomandeProva::Avviso(m);
+    }
+};
+
 // The started main window with the numbers 1..n in play and two EuroNumeri.
 struct Finestra {
     CartellaProva c;
     Programma p;
-    DomandeProva d;
+    DomandeGuardate d;
     Quintastella f{p, d};
     Finestra(int32_t capacita, int n) : p(c.Percorso(), capacita) {
         EXPECT_TRUE(f.Avvia());
         f.show();
         for (int x = 1; x <= n; ++x) p.Sistema.StatoNumeri[x] = NumeroInGioco;
         p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
+    }
+    // A guarantee of 6 - `tipo` numbers (`codice`) at `percento` coverage.
+    void Garanzia(int tipo, int codice, float percento) {
+        p.Sistema.TipoSviluppo = tipo;
+        p.Sistema.CodiceSistema = codice;
+        p.Sistema.CoperturaPercento = percento;
     }
 };
 }  // namespace
@@ -90,9 +108,7 @@ TEST(CollegaSviluppo, RiduzioneDiCoperturaMostraRappresentateEFattore) {
     Finestra w(100000, 12);
     Programma& p = w.p;
     Quintastella& f = w.f;
-    p.Sistema.TipoSviluppo = SviluppoGaranzia4;
-    p.Sistema.CodiceSistema = 2;
-    p.Sistema.CoperturaPercento = 50;
+    w.Garanzia(SviluppoGaranzia4, 2, 50);
     f.Servizi.AvviaSviluppo();
     const int kept = p.Sistema.NumColonneFinali;
     ASSERT_GT(kept, 0);
@@ -122,6 +138,55 @@ TEST(CollegaSviluppo, LaBarraSenzaEuroNumeriNonSviluppa) {
         EXPECT_EQ(w.d.chieste[0].Righe[1], "scegliere almeno 2 EuroNumeri (ora 0)") << tasto;
         EXPECT_EQ(w.p.Sistema.NumColonneInMemoria, 0) << tasto;
         EXPECT_EQ(ricariche, 0) << tasto;
+    }
+}
+
+// Garanzia 2 on 1..20 at 97 %: the greedy cover would keep 5 columns, the full
+// design has 4 and is kept, and the user is told ("Copertura:").  When the
+// notice shows, the forecast window and the status bar already show the final
+// counters of the run, the ones that stay after it, and so does the label of
+// a window that started a live recount.
+TEST(CollegaSviluppo, CoperturaDettaSuiContatoriFinali) {
+    for (const int32_t codice : {int32_t{CalcoloPronostico}, int32_t{CalcoloStatComputer}}) {
+        SCOPED_TRACE(codice);
+        Finestra w(100000, 20);
+        Programma& p = w.p;
+        Quintastella& f = w.f;
+        w.Garanzia(SviluppoGaranzia2, 2, 97);
+        auto contatori = [&f] {
+            std::vector<std::string> t;
+            for (const char* nome : {"Labba_2", "Labba_3", "Labba_4", "Labba_5", "Labba_8", "Labba_9"})
+                t.push_back(f.findChild<QLabel*>(nome)->text().toStdString());
+            t.push_back(f.TestoPannello(4).toStdString());
+            return t;
+        };
+        std::string etichetta;
+        f.Servizi.FinestraCalcolo = codice;
+        if (codice != CalcoloPronostico)
+            f.Servizi.DisegnaFinestraCalcolo = [&](const DisegnoAvanzamento& d) {
+                if (d.Etichetta) etichetta = d.LabSegno;
+            };
+        std::optional<std::vector<std::string>> allAvviso;
+        std::string etichettaAllAvviso;
+        w.d.AlMessaggio = [&](const Messaggio& m) {
+            if (m.Titolo != "Copertura:") return;
+            allAvviso = contatori();
+            etichettaAllAvviso = etichetta;
+        };
+        f.Servizi.AvviaSviluppo();
+        w.d.AlMessaggio = {};
+        f.Servizi.FinestraCalcolo = CalcoloPronostico;
+        f.Servizi.DisegnaFinestraCalcolo = {};
+        ASSERT_EQ(p.Sistema.NumColonneFinali, 4);
+        ASSERT_TRUE(allAvviso);
+        // "Col. ridotte", "Col. condizionate", "Col. Eliminate", "Col. Rappr." and the status bar.
+        EXPECT_EQ((*allAvviso)[1], " 4");
+        EXPECT_EQ((*allAvviso)[2], " 15504");
+        EXPECT_EQ((*allAvviso)[3], " 15500");
+        EXPECT_EQ((*allAvviso)[5], " 15504");
+        EXPECT_EQ((*allAvviso)[6], "Colonne finali =  4");
+        EXPECT_EQ(*allAvviso, contatori());
+        EXPECT_EQ(etichettaAllAvviso, codice == CalcoloPronostico ? "" : "Sistema 4");
     }
 }
 
