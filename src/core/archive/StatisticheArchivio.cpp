@@ -56,9 +56,13 @@ void UltimeUscite::Aggiungi(const std::array<uint8_t, 5>& numeri) {
 
 int32_t UltimeUscite::RitardoNumero(int x) const { return x >= 1 && x <= 50 ? n_ - numero_[x] : n_; }
 
-int32_t UltimeUscite::RitardoAmbo(int a, int b) const {
+int32_t UltimeUscite::EstrazioniDopoAmbo(int a, int b) const {
     if (a < 1 || a > 50 || b < 1 || b > 50 || a == b) return n_;
-    const int32_t r = n_ - ambo_[CodiceAmbo(std::min(a, b), std::max(a, b))];
+    return n_ - ambo_[CodiceAmbo(std::min(a, b), std::max(a, b))];
+}
+
+int32_t UltimeUscite::RitardoAmbo(int a, int b) const {
+    const int32_t r = EstrazioniDopoAmbo(a, b);
     return r == 0 ? n_ : r;
 }
 

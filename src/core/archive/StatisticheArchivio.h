@@ -61,9 +61,12 @@ public:
     int32_t Estrazioni() const { return n_; }
     // The draws told after the newest one holding x (all of them when none did).
     int32_t RitardoNumero(int x) const;
-    // The same for the pair {a, b} (either order), except that a pair of the
-    // newest draw also gets the count of draws: while a draw was told, no
-    // pair delay is 0.
+    // The draws told after the newest one holding both a and b (either
+    // order): 0 for a pair of the newest draw, all of them when none did.
+    int32_t EstrazioniDopoAmbo(int a, int b) const;
+    // The pair's delay as the condition's table holds it: the same, except
+    // that a pair of the newest draw also gets the count of draws (while a
+    // draw was told, no pair delay is 0).
     int32_t RitardoAmbo(int a, int b) const;
 
 private:

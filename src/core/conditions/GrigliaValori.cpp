@@ -247,8 +247,11 @@ LimitiValori LimitiDistanzaTraNumeri(int coppia, std::span<const int32_t> statoN
     const std::vector<int> n = InGioco(statoNumeri);
     LimitiValori l;
     if (n.size() < 6 || coppia < 1 || coppia > 10) return l;
+    const size_t i = CoppiePosizioni[static_cast<size_t>(coppia - 1)][0] + 1u;  // 1..4
     const size_t j = CoppiePosizioni[static_cast<size_t>(coppia - 1)][1] + 1u;  // 2..5
     l.Minimo = 1;
-    l.Massimo = n[n.size() - (6 - j)];
+    // The widest the pair opens: position j as high as the numbers in play
+    // let it (the (6 - j)-th largest), position i as low (the i-th smallest).
+    l.Massimo = n[n.size() - (6 - j)] - n[i - 1];
     return l;
 }

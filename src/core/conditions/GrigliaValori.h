@@ -135,5 +135,7 @@ LimitiValori LimitiBaricentro(int codice, std::span<const int32_t> statoNumeri);
 // The digit sums reach 0..59 whatever is in play.
 LimitiValori LimitiSommaDecUnita();
 // The distance of pair p = 1..10 (positions i < j): 1 up to the (6 - j)-th
-// largest number in play; nothing with fewer than six numbers in play.
+// largest number in play less the i-th smallest, the largest distance a
+// column of the numbers in play gives the pair (46 for 1-2 with all fifty);
+// nothing with fewer than six numbers in play.
 LimitiValori LimitiDistanzaTraNumeri(int coppia, std::span<const int32_t> statoNumeri);

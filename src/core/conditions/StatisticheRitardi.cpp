@@ -27,7 +27,8 @@ std::vector<std::array<int32_t, 10>> RitardiAmbiEstrazioni(const std::vector<Num
     UltimeUscite u;
     for (size_t j = 0; j < estrazioni.size(); ++j) {
         const ColonnaNumeri c = EstrazioneOrdinata(estrazioni[j]);
-        for (size_t q = 0; q < 10; ++q) r[j][q] = u.RitardoAmbo(c[CoppiePosizioni[q][0]], c[CoppiePosizioni[q][1]]);
+        for (size_t q = 0; q < 10; ++q)
+            r[j][q] = u.EstrazioniDopoAmbo(c[CoppiePosizioni[q][0]], c[CoppiePosizioni[q][1]]);
         u.Aggiungi(estrazioni[j]);
     }
     return r;
@@ -43,7 +44,9 @@ std::vector<int32_t> MisureRitardoAmbataArchivio(const std::vector<NumeriEstrazi
         if (!ColonnaValida(EstrazioneOrdinata(estrazioni[j]))) continue;
         int32_t s = 0;
         for (int32_t d : ritardi[j]) s += d;
-        if (s > 0) m[j] = s;  // all five 0: the draw repeats the one before it
+        // All five 0: the line repeats the one before it, which measures it
+        // no more than the first draw is measured; it ages no run either.
+        m[j] = s > 0 ? s : MisuraSoloConteggio;
     }
     return m;
 }

@@ -3,10 +3,13 @@
 //
 // A past draw is measured by the condition's own rule over the draws of the
 // window before it (UltimeUscite of the archive core, the same that fills
-// RitardiAmbata and RitardiAmbi): a number of the draw just before has delay
-// 0, a pair of it the count of draws before, as the condition's tables count
-// them.  So the row of value v counts the draws that a column with value v
-// would have been.  The window is the newest FinestraStatistiche draws.
+// RitardiAmbata and RitardiAmbi): the draws between it and the newest earlier
+// one holding the number or the pair, so that the row of value v counts the
+// draws that a column with value v would have been.  A number or a pair of
+// the draw just before has delay 0: the condition's pair table, which never
+// holds 0, gives a pair of its newest draw the count of draws, but a past
+// draw is not filed under the line index of the draw before it.  The window
+// is the newest FinestraStatistiche draws.
 #pragma once
 
 #include <array>
@@ -22,20 +25,21 @@
 // draws before it.
 std::vector<std::array<int32_t, 5>> RitardiAmbataEstrazioni(const std::vector<NumeriEstrazione>& estrazioni);
 // The delays of every draw's ten pairs (the pairs of its numbers sorted,
-// 1-2 .. 4-5) over the draws before it.
+// 1-2 .. 4-5) over the draws before it; 0 for a pair of the draw just before.
 std::vector<std::array<int32_t, 10>> RitardiAmbiEstrazioni(const std::vector<NumeriEstrazione>& estrazioni);
 
 // The delay sum of each draw; -1 (counted for no value, keeping its place)
-// for a draw that is not five different numbers 1..50 and for one whose five
-// delays are all 0 (a line repeating the one before); the first draw, which
-// no earlier draw measures, is MisuraSoloConteggio (in the delays, in no run).
+// for a draw that is not five different numbers 1..50.  The first draw, which
+// no earlier draw measures, and a draw whose five delays are all 0 (a line
+// repeating the one before) are MisuraSoloConteggio: in the delays, in no run.
 std::vector<int32_t> MisureRitardoAmbataArchivio(const std::vector<NumeriEstrazione>& estrazioni, int genere);
 // The last value of the pair-delay panel: a draw whose delay is beyond it
 // moves nothing in the panel.
 inline constexpr int32_t MassimoRitardoAmboPannello = 1200;
 // The delay of pair `coppia` (1..10) of each draw; -1 for a damaged draw,
 // MisuraIgnorata for a delay above MassimoRitardoAmboPannello; the first
-// draw is MisuraSoloConteggio, as in the delay sums.
+// draw is MisuraSoloConteggio, as in the delay sums.  A pair of the draw just
+// before is 0, a value of no row: the draw counts for none but keeps its place.
 std::vector<int32_t> MisureRitardoAmboArchivio(const std::vector<NumeriEstrazione>& estrazioni, int coppia);
 
 // The panels: values 0..210 ("Distr.Sistema" from DistribuzioneRitardoAmbata)

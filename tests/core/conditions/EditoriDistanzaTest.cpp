@@ -2,7 +2,9 @@
 // in play, the measures their panels take from each draw, the panels' figures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "core/conditions/EditoriGriglia.h"
@@ -53,11 +55,36 @@ TEST(EditoriDistanza, Limiti) {
 
     EXPECT_EQ(L(LimitiSommaDecUnita()), Limiti(0, 59));
 
-    // Pairs (1,2), (1,3), (1,4), (4,5): the 4th, 3rd, 2nd largest and the largest.
-    for (auto [coppia, tuttiMax, seiMax] : {std::array{1, 47, 12}, std::array{2, 48, 20}, std::array{5, 48, 20},
-                                           std::array{3, 49, 31}, std::array{7, 50, 40}, std::array{10, 50, 40}}) {
+    // Pairs (1,2), (1,3), (2,3), (1,4), (2,5), (4,5): the 4th, 3rd, 3rd, 2nd
+    // largest and the largest, less the smallest, the smallest, the 2nd, the
+    // smallest, the 2nd and the 4th smallest: 47 - 1 = 46 for 1-2 of 1..50.
+    for (auto [coppia, tuttiMax, seiMax] : {std::array{1, 46, 9}, std::array{2, 47, 17}, std::array{5, 46, 13},
+                                            std::array{3, 48, 28}, std::array{7, 48, 33}, std::array{10, 46, 20}}) {
         EXPECT_EQ(L(LimitiDistanzaTraNumeri(coppia, tutti)), Limiti(1, tuttiMax)) << coppia;
         EXPECT_EQ(L(LimitiDistanzaTraNumeri(coppia, sei)), Limiti(1, seiMax)) << coppia;
+    }
+    // The largest is one a column of the numbers in play has: every column of
+    // a few small sets, each pair.
+    for (const auto& numeri :
+         {InGioco({3, 7, 12, 20, 31, 40}), InGioco({1, 2, 5, 9, 10, 33, 34, 50}), InGioco({4, 5, 6, 7, 8, 9, 44})}) {
+        std::vector<int> n;
+        for (int x = 1; x <= 50; ++x)
+            if (numeri[static_cast<size_t>(x)] > 0) n.push_back(x);
+        std::array<int, 11> massima{};
+        const int k = static_cast<int>(n.size());
+        for (int maschera = 0; maschera < (1 << k); ++maschera) {
+            if (std::popcount(static_cast<unsigned>(maschera)) != 5) continue;
+            ColonnaNumeri c{};
+            size_t i = 0;
+            for (int b = 0; b < k; ++b)
+                if (maschera & (1 << b)) c[i++] = static_cast<uint8_t>(n[static_cast<size_t>(b)]);
+            for (int coppia = 1; coppia <= 10; ++coppia)
+                massima[static_cast<size_t>(coppia)] =
+                    std::max(massima[static_cast<size_t>(coppia)], DistanzaTraNumeri(c, coppia));
+        }
+        for (int coppia = 1; coppia <= 10; ++coppia)
+            EXPECT_EQ(LimitiDistanzaTraNumeri(coppia, numeri).Massimo, massima[static_cast<size_t>(coppia)])
+                << k << " numbers, pair " << coppia;
     }
     // Five numbers in play make one column, yet the pairs' limits stay 0..0.
     EXPECT_EQ(L(LimitiDistanzaTraNumeri(1, InGioco({3, 7, 12, 20, 31}))), Limiti(0, 0));

@@ -53,7 +53,8 @@ const std::vector<NumeriEstrazione> Piccolo = {
 }  // namespace
 
 // On random small archives with unsorted lines, the delays of draw j are the
-// archive core's tables over the draws 1..j-1.
+// archive core's tables over the draws 1..j-1, except that a pair of draw
+// j-1 is 0 draws late where the pair table, never 0, holds the count of draws.
 TEST_F(Archivio, OgniEstrazioneMisurataComeLaCondizioneSulleEstrazioniPrecedenti) {
     for (unsigned seme : {1u, 2u}) {
         const auto draws = Casuali(seme, 24, 11);
@@ -64,19 +65,24 @@ TEST_F(Archivio, OgniEstrazioneMisurataComeLaCondizioneSulleEstrazioniPrecedenti
             ColonnaNumeri col = draws[j];
             std::sort(col.begin(), col.end());
             for (int k = 0; k < 5; ++k) EXPECT_EQ(ambata[j][k], p.Archivio.RitardiAmbata[draws[j][k]]) << j;
-            for (int q = 0; q < 10; ++q)
-                EXPECT_EQ(ambi[j][q], RitardoAmbo(col, q, p.Archivio.RitardiAmbi)) << seme << " " << j << " " << q;
+            for (int q = 0; q < 10; ++q) {
+                auto prima = [&](uint8_t x) { return j > 0 && std::ranges::count(draws[j - 1], x) > 0; };
+                const bool appenaUscito = prima(col[CoppiePosizioni[q][0]]) && prima(col[CoppiePosizioni[q][1]]);
+                EXPECT_EQ(ambi[j][q], appenaUscito ? 0 : RitardoAmbo(col, q, p.Archivio.RitardiAmbi))
+                    << seme << " " << j << " " << q;
+            }
         }
     }
 }
 
 TEST(StatisticheRitardi, MisureDelleEstrazioni) {
-    // The first draw counts in the delays alone, the repeated line for no value; 14 = 0 + 2 + 4 + 4 + 4.
-    EXPECT_EQ(MisureRitardoAmbataArchivio(Piccolo, 1), (std::vector<int32_t>{MisuraSoloConteggio, 5, 5, -1, 14}));
+    // The first draw and the repeated line count in the delays alone; 14 = 0 + 2 + 4 + 4 + 4.
+    EXPECT_EQ(MisureRitardoAmbataArchivio(Piccolo, 1),
+              (std::vector<int32_t>{MisuraSoloConteggio, 5, 5, MisuraSoloConteggio, 14}));
     // Pair 1-2: the first draw measured by none, never together over 1 draw,
-    // 2 draws back, then (1, 2) of the draw just before counts as the draws
-    // before it, (1, 6) never.
-    EXPECT_EQ(MisureRitardoAmboArchivio(Piccolo, 1), (std::vector<int32_t>{MisuraSoloConteggio, 1, 1, 3, 4}));
+    // one draw between, then (1, 2) of the draw just before 0 draws late (not
+    // the 3 draws before it), (1, 6) never.
+    EXPECT_EQ(MisureRitardoAmboArchivio(Piccolo, 1), (std::vector<int32_t>{MisuraSoloConteggio, 1, 1, 0, 4}));
     auto danneggiato = Piccolo;
     danneggiato[2] = {1, 2, 0, 4, 5};
     EXPECT_EQ(MisureRitardoAmbataArchivio(danneggiato, 1)[2], -1);
@@ -100,7 +106,7 @@ TEST_F(Archivio, PannelloRitardoAmbataEEtichette) {
     EXPECT_EQ(cinque.Testi[ColPercento], "40,0");
     EXPECT_EQ((*righe)[0].Testi[ColUsciti], " 0");  // the repeated line
     EXPECT_EQ((*righe)[0].Testi[ColRitardo], " 5");
-    EXPECT_EQ((*righe)[14].Testi[ColRitMax], " 3");
+    EXPECT_EQ((*righe)[14].Testi[ColRitMax], " 2");  // draws 2 and 3: the repeated line ages no run
     EXPECT_EQ(TestoDistribuzione(d, p.Statistiche, 1, 5), "7");
 
     const auto u = CalcolaUltimaEstrazione(p, d);
@@ -118,6 +124,68 @@ TEST_F(Archivio, PannelloRitardoAmbataEEtichette) {
     EXPECT_EQ(ambo->Ritardi[1], "Ambo 1-2 =  4");
     EXPECT_EQ(ambo->Ritardi[10], "Ambo 4-5 =  4");
     EXPECT_EQ(ambo->Ritardi[0], "Tot. Ambi =  40");
+}
+
+// Seven draws counted by hand.  01 02 come out in draws 3, 4 and 5 running
+// (and in 1 and 7); draw 5 repeats draw 4's line; the newest line is not in
+// order.  Ambata sums (line order): -, 5, 8 = 1+1+2+2+2, 9 = 0+0+3+3+3, the
+// repeated line (all 0), 21 = 3+3+5+5+5, 20 = 1+1+6+6+6.  Pair 1-2 (the two
+// smallest): -, 1 (06 07 never, one draw before), 1, 0, 0 (the draw just
+// before holds it), 3 (06 07 three draws back), 1.
+TEST_F(Archivio, CoppiaConsecutivaERigaRipetutaContateAMano) {
+    const std::vector<NumeriEstrazione> sette = {{1, 2, 3, 4, 5},    {6, 7, 8, 9, 10},   {1, 2, 11, 12, 13},
+                                                 {1, 2, 14, 15, 16}, {1, 2, 14, 15, 16}, {6, 7, 17, 18, 19},
+                                                 {20, 2, 1, 21, 22}};
+    InGioco(sette);
+    struct Riga {
+        int32_t valore;
+        const char *usciti, *ritardo, *ritMax;
+    };
+    struct Pannello {
+        const char* nome;
+        const DescrizioneStatistica& d;
+        int genere;
+        std::vector<Riga> righe;  // every other value: never out, Ritardo 7
+    };
+    const Pannello pannelli[] = {
+        // A run leaves out the repeated draw 5, as it leaves out draw 1:
+        // 21 follows draws 2-4, 20 draws 2-4 and 6.  Ritardo still counts it.
+        {"ambata",
+         StatisticaRitardoAmbata(),
+         1,
+         {{5, " 1", " 5", " 0"},
+          {8, " 1", " 4", " 1"},
+          {9, " 1", " 3", " 2"},
+          {20, " 1", " 0", " 4"},
+          {21, " 1", " 1", " 3"}}},
+        // Draws 4 and 5, 0 draws late, count for no row (not rows 3 and 4,
+        // their line's index) and age the runs: 1 after draws 4-6, 3 after 2-5.
+        {"pair 1-2", StatisticaRitardoAmbo(), 1, {{1, " 3", " 0", " 3"}, {3, " 1", " 1", " 4"}}},
+    };
+    for (const Pannello& x : pannelli) {
+        const auto righe = CalcolaStatisticheValori(p, x.d, x.genere);
+        ASSERT_TRUE(righe);
+        for (int32_t v = x.d.Minimo; v <= x.d.Massimo; ++v) {
+            Riga atteso{v, " 0", " 7", " 0"};
+            for (const Riga& r : x.righe)
+                if (r.valore == v) atteso = r;
+            const auto& t = (*righe)[static_cast<size_t>(v - x.d.Minimo)].Testi;
+            EXPECT_EQ(t[ColUsciti] + t[ColRitardo] + t[ColRitMax],
+                      std::string(atteso.usciti) + atteso.ritardo + atteso.ritMax)
+                << x.nome << " value " << v;
+        }
+    }
+    EXPECT_EQ((*CalcolaStatisticheValori(p, StatisticaRitardoAmbo(), 1))[0].Testi[ColFrequenza], "2,33");
+
+    // The labels of draw 4: 01 02 of the draw just before 0, the pairs with
+    // 14, 15, 16 never together over three draws.
+    InGioco({sette.begin(), sette.begin() + 4});
+    const auto u = CalcolaUltimaEstrazione(p, StatisticaRitardoAmbo());
+    ASSERT_TRUE(u);
+    ASSERT_EQ(u->Ritardi.size(), 11u);
+    EXPECT_EQ(u->Ritardi[0], "Tot. Ambi =  27");
+    EXPECT_EQ(u->Ritardi[1], "Ambo 1-2 =  0");
+    EXPECT_EQ(u->Ritardi[2], "Ambo 1-3 =  3");
 }
 
 TEST(StatisticheRitardi, SeicentoUsciteSuCinquemila) {
@@ -180,8 +248,8 @@ struct Conteggio {
 // The panel figures counted draw by draw, apart from the shared pass.  A
 // draw whose measure lies beyond the panel where `ignoraOltre` (a pair delay
 // above 1200) is not there at all; every other draw keeps its place.  Draw 1,
-// never measured, ages no run; a damaged or repeated line (measure -1), or a
-// value outside the panel, ages every run.  "Ritardo" is the draws kept after
+// never measured, and a repeated line (MisuraSoloConteggio) age no run; a
+// damaged line (measure -1), or a value outside the panel, ages every run.  "Ritardo" is the draws kept after
 // the value's last exit (0 when the newest has it), N for a value never out.
 Conteggio ContaAMano(const std::vector<int32_t>& misure, int32_t n, int32_t minimo, int32_t massimo, bool ignoraOltre) {
     const size_t k = static_cast<size_t>(massimo - minimo + 1);
@@ -192,7 +260,7 @@ Conteggio ContaAMano(const std::vector<int32_t>& misure, int32_t n, int32_t mini
         const int32_t s = misure[j];
         if (ignoraOltre && s > massimo) continue;
         ++tenute;
-        if (j == 0) continue;
+        if (j == 0 || s == MisuraSoloConteggio) continue;
         if (s < minimo || s > massimo) {
             for (int32_t& x : assenza) ++x;
             continue;
@@ -211,9 +279,9 @@ Conteggio ContaAMano(const std::vector<int32_t>& misure, int32_t n, int32_t mini
 
 // The delay of pair `coppia` (1..10) of every draw by a plain backward scan:
 // the draws between it and the newest earlier draw holding both numbers, as
-// the archive counts a pair's delay; the count of earlier draws when none
-// does or when that draw is the one just before (delay 0 reads as none, as
-// the condition's measure has it); -1 for a draw that is no column.
+// the archive counts a pair's delay (0 when that draw is the one just
+// before); the count of earlier draws when none does; -1 for a draw that is
+// no column.
 std::vector<int32_t> RitardiAmboAMano(const std::vector<NumeriEstrazione>& draws, int coppia) {
     static constexpr int posizioni[10][2] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2},
                                              {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
@@ -227,7 +295,7 @@ std::vector<int32_t> RitardiAmboAMano(const std::vector<NumeriEstrazione>& draws
         r[j] = static_cast<int32_t>(j);
         for (size_t i = j; i-- > 0;)
             if (tiene(draws[i], a) && tiene(draws[i], b)) {
-                if (i + 1 < j) r[j] = static_cast<int32_t>(j - i - 1);
+                r[j] = static_cast<int32_t>(j - i - 1);
                 break;
             }
     }
@@ -269,10 +337,14 @@ TEST(StatisticheRitardi, ContiIndipendentiDeiDuePannelli) {
             Confronta(StatisticaRitardoAmbo(), *draws, coppia, RitardiAmboAMano(*draws, coppia), true,
                       nome + " pair " + std::to_string(coppia));
     }
-    // Pair 1-2 of the newest shipped draw (03-13) came out 233 draws back;
-    // five older draws of that pair lie beyond the panel and count in no delay.
+    // Pair 1-2 of the newest shipped draw (03-13) came out 233 draws back.
+    // Eleven shipped draws hold the pair 1-2 of the draw just before, 0 draws
+    // late (five of them, past line 1200, were once filed beyond the panel);
+    // one delay of pair 1-3 lies beyond the panel and counts in no delay.
     const auto uno = StatisticheValoriDi(StatisticaRitardoAmbo(), spedito, 2000, 1);
     EXPECT_EQ(uno[232].Testi[ColRitardo], " 0");
     const auto ritardi = RitardiAmboAMano(spedito, 1);
-    EXPECT_EQ(std::count_if(ritardi.begin(), ritardi.end(), [](int32_t r) { return r > 1200; }), 5);
+    EXPECT_EQ(std::count(ritardi.begin() + 1, ritardi.end(), 0), 11);
+    const auto tredici = RitardiAmboAMano(spedito, 2);
+    EXPECT_EQ(std::count_if(tredici.begin(), tredici.end(), [](int32_t r) { return r > 1200; }), 1);
 }

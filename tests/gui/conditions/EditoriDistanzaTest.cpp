@@ -173,6 +173,25 @@ TEST(EditoriDistanza, ValoriFuoriPortata) {
     }
 }
 
+// With all fifty in play a pair's cells are white up to the largest distance
+// a column gives it and out of reach past it: 46 for 1-2 and 4-5, 49 for 1-5.
+TEST(EditoriDistanza, DistanzaTraNumeriFinoAllaPiuLarga) {
+    Finestra w(50);
+    for (auto [tipo, massima] : {std::pair{1, 46}, std::pair{4, 49}, std::pair{10, 46}}) {
+        w.p.Editori.TipoCondizione = tipo;
+        EditoreGrigliaValori e(w.f, EditoreDistanzaTraNumeri());
+        e.show();
+        QTableWidget* g = Griglia(&e, "MSFlexGrid2");
+        for (int v : {massima, massima + 1}) {
+            const QTableWidgetItem* it = g->item((v - 1) / 10 + 1, (v - 1) % 10 + 1);
+            ASSERT_EQ(it->text(), QString::number(v));
+            EXPECT_EQ(it->background().color(), v == massima ? QColor(255, 255, 255) : QColor(224, 224, 224))
+                << tipo << " " << v;
+        }
+        Pulsante(&e, "Cancella_0")->click();
+    }
+}
+
 // Under an orthogonal type "Distanza Tra Numeri" shows no recount panel and
 // develops nothing at an edit; "Distanza" keeps its live recount.
 TEST(EditoriDistanza, DistanzaTraNumeriSenzaRicalcoloOrtogonale) {
