@@ -267,6 +267,8 @@ const std::map<QString, QString> StessoComando = {
     // A preview's printing: every page, or the page it shows.
     {"stampa tutto", "stampa"},
     {"stampa pagina corrente", "stampa pagina"},
+    // Opens the win chart of the system.
+    {"grafico vincita", "grafico vincite"},
     // Saves what the window edits into its own file, under the name it has.
     {"salva la taratura", "salva"},
     // Starts the window's one computation.
@@ -324,6 +326,44 @@ TEST(FigureComandi, UnaFiguraPerOgniComando) {
     EXPECT_TRUE(diverse.isEmpty()) << diverse.size() << " pictures carry more than one command:\n" << diverse.join('\n').toStdString();
     EXPECT_TRUE(sparite.isEmpty()) << sparite.size() << " listed sharings that are gone (take them off "
                                    << QS_FIGURE_ATTESE << "):\n" << sparite.join('\n').toStdString();
+}
+
+// One command, one picture: a command (its tooltip, or its text where there is
+// none, the wordings of one command above counted as one) that windows show with
+// two drawings fails unless it is in the list of those still drawn differently,
+// and so does a listed one that now has one drawing.
+TEST(FigureComandi, UnComandoUnaFigura) {
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("figure.txt");
+    ASSERT_TRUE(Fotografa(cartella, "--figure", file));
+
+    std::map<QString, std::map<QString, QString>> perComando;  // command -> picture -> a place showing it
+    for (const QString& r : Righe(file)) {
+        const QString comando = r.section('\t', 1, 1);
+        if (comando == "(nessun nome)") continue;
+        const auto stesso = StessoComando.find(comando.toLower());
+        perComando[stesso == StessoComando.end() ? comando.toLower() : stesso->second].emplace(r.section('\t', 0, 0),
+                                                                                          r.section('\t', 2, 2));
+    }
+    ASSERT_GT(perComando.size(), 20u);
+    QStringList trovati, nuovi;
+    for (const auto& [comando, figure] : perComando) {
+        if (figure.size() < 2) continue;
+        QStringList dove;
+        for (const auto& [figura, posto] : figure) dove << posto;
+        trovati << comando;
+        nuovi << comando + ": " + dove.join(" | ");
+    }
+    const QStringList attesi = Righe(QS_FIGURE_DIVERSE);
+    QStringList diversi, spariti;
+    for (qsizetype i = 0; i < trovati.size(); ++i)
+        if (!attesi.contains(trovati[i])) diversi << nuovi[i];
+    for (const QString& a : attesi)
+        if (!trovati.contains(a)) spariti << a;
+    EXPECT_TRUE(diversi.isEmpty()) << diversi.size() << " commands shown with more than one picture:\n"
+                                   << diversi.join('\n').toStdString();
+    EXPECT_TRUE(spariti.isEmpty()) << spariti.size() << " listed commands that have one picture now (take them off "
+                                   << QS_FIGURE_DIVERSE << "):\n" << spariti.join('\n').toStdString();
 }
 
 // Every window of the screenshot program, at its largest (panels open,
