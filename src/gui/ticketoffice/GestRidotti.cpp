@@ -214,9 +214,9 @@ void GestRidotti::Costruisci() {
     // the toolbar does: one picture a command, one name a picture.
     const char* suggerimenti[] = {"  Visualizza Ridotto  ", " Distribuzione vincite ", " Grafico vincite ",
                                   " Confronto sistema ",    " Distribuzione segni ",   " Spoglio "};
-    const QIcon figure[] = {IconaPulsante("VR", QColor(40, 110, 160)), IconaDellaBarra("DistVincite"),
-                            IconaDellaBarra("Probabilita"),          IconaDellaBarra("ConfrontoStema"),
-                            IconaDellaBarra("Torta"),                IconaDellaBarra("Spoglio")};
+    const QIcon figure[] = {
+        IconaPulsante("VR", QColor(40, 110, 160)), IconaDellaBarra("DistVincite"), IconaDellaBarra("Probabilita"),
+        IconaDellaBarra("ConfrontoStema"),         IconaDellaBarra("Torta"),       IconaDellaBarra("Spoglio")};
     for (int i = 0; i < 6; ++i) {
         comTabulato_[i] = Figlio(new QPushButton(frame_[5]), QString("ComTabulato_%1").arg(i), {6 + i * 42, 44, 38, 30});
         comTabulato_[i]->setIcon(figure[i]);

@@ -343,7 +343,7 @@ TEST(FigureComandi, UnComandoUnaFigura) {
         if (comando == "(nessun nome)") continue;
         const auto stesso = StessoComando.find(comando.toLower());
         perComando[stesso == StessoComando.end() ? comando.toLower() : stesso->second].emplace(r.section('\t', 0, 0),
-                                                                                          r.section('\t', 2, 2));
+                                                                                               r.section('\t', 2, 2));
     }
     ASSERT_GT(perComando.size(), 20u);
     QStringList trovati, nuovi;
@@ -363,7 +363,8 @@ TEST(FigureComandi, UnComandoUnaFigura) {
     EXPECT_TRUE(diversi.isEmpty()) << diversi.size() << " commands shown with more than one picture:\n"
                                    << diversi.join('\n').toStdString();
     EXPECT_TRUE(spariti.isEmpty()) << spariti.size() << " listed commands that have one picture now (take them off "
-                                   << QS_FIGURE_DIVERSE << "):\n" << spariti.join('\n').toStdString();
+                                   << QS_FIGURE_DIVERSE << "):\n"
+                                   << spariti.join('\n').toStdString();
 }
 
 // Every window of the screenshot program, at its largest (panels open,
