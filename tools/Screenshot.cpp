@@ -345,7 +345,8 @@ int main(int argc, char** argv) {
             f << "\r\n 1 \r\n 0 \r\n" << tipo << "\r\n";
         };
         scrivi("integrale dieci.sse", 252, "Integrale");
-        scrivi("ridotto.sse", 18, "Ridotto");
+        // The longest type text, the one a ready-made design gives its system.
+        scrivi("ridotto.sse", 18, "Ridotto Gar. di 1 '4' con 10 N\xB0");
         scrivi("ridotto.cna", 0, "");
         scrivi("vuoto.sse", 0, "");
         Domande& domande = principale.Messaggi();

@@ -557,6 +557,15 @@ private:
                     sopra = tj;
                 } else if (j > i && Copre(figli[j])) {
                     sopra = figli[j]->geometry();
+                } else if (j < i && qobject_cast<const QAbstractItemView*>(figli[j]) &&
+                           qobject_cast<const QLabel*>(figli[i]) &&
+                           std::none_of(figli.begin() + j + 1, figli.begin() + i, [&](const QWidget* k) {
+                               return k->autoFillBackground() && k->geometry().contains(ti);
+                           })) {
+                    // A label laid over a table stands on its cells: it hides
+                    // what they show and names nothing of the table (unless a
+                    // panel between them holds it).
+                    sopra = figli[j]->geometry();
                 } else {
                     continue;
                 }

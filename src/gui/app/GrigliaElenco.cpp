@@ -1,5 +1,6 @@
 #include "gui/app/GrigliaElenco.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,6 +33,7 @@ GrigliaElenco::GrigliaElenco(std::array<int, 3> larghezze, std::array<Qt::Alignm
                           .TabTraCelle = false,
                           .AltezzaRighe = DaTwip(450)});
     for (int c = 0; c < 3; ++c) setColumnWidth(c, DaTwip(larghezze[c]));
+    larghezzaTipo_ = columnWidth(0);
     setWordWrap(true);
     connect(this, &QTableWidget::currentCellChanged, this, &GrigliaElenco::EvidenziaCorrente);
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
@@ -69,9 +71,30 @@ void GrigliaElenco::Riempi(const std::vector<VoceElenco>& voci, bool conConteggi
     setRowCount(static_cast<int>(voci_.size()));
     for (int r = 0; r < rowCount(); ++r) ImpostaRiga(r, voci_[r], conConteggio);
     ColoraPrimaColonna();
+    AdattaColonnaTipo();
     inCostruzione_ = false;
     setCurrentCell(-1, -1);
     setCurrentCell(0, 1);
+}
+
+// The type column keeps its width unless a type text (a ready-made design's
+// "Ridotto Gar. di 1 '4' con 10 N°") does not fit in the row's two lines: then
+// it widens, and the grid with it, so that no type is cut.
+void GrigliaElenco::AdattaColonnaTipo() {
+    const QFontMetrics fm(font());
+    const int margine = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int alta = DaTwip(450) - 1;
+    int larga = larghezzaTipo_;
+    for (const VoceElenco& v : voci_) {
+        const QString testo = QString::fromStdString(v.Tipo);
+        while (larga < 4 * larghezzaTipo_ &&
+               fm.boundingRect(QRect(0, 0, larga - 1 - 2 * margine, 100000), Qt::TextWordWrap, testo).height() > alta)
+            larga += 4;
+    }
+    const int crescita = larga - columnWidth(0);
+    if (crescita == 0) return;
+    setColumnWidth(0, larga);
+    setMinimumWidth(minimumWidth() + crescita);
 }
 
 VoceElenco GrigliaElenco::VoceCorrente() const {

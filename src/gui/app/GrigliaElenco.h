@@ -42,10 +42,12 @@ protected:
 private:
     void EvidenziaCorrente(int riga, int colonna, int rigaPrima, int colonnaPrima);
     void ColoraPrimaColonna();
+    void AdattaColonnaTipo();
     void ImpostaRiga(int riga, const VoceElenco& voce, bool conConteggio);
     std::array<Qt::Alignment, 3> allineamenti_;
     std::vector<VoceElenco> voci_;
     bool inCostruzione_ = false;
+    int larghezzaTipo_ = 0;  // the type column's own width
 };
 
 // True for a key that opens the current row of a list: every key but F1 (the

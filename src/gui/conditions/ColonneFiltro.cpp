@@ -215,10 +215,17 @@ void ColonneFiltro::resizeEvent(QResizeEvent* e) {
     const int larghezzaF1 = std::max(DaTwip(450 + 850) + 30, frame1_->fontMetrics().horizontalAdvance(frame1_->title()) + 24);
     frame1_->setGeometry(w - larghezzaFram - larghezzaF1 - 20, std::max(4, h - DaTwip(6770)), larghezzaF1,
                          distribuzione_->height() + 34);
-    if (!frame1_->isHidden() || tipoStatistica_ == 2)
-        etichettaPannelli_->setGeometry(frame1_->isHidden() ? fram_->x() : frame1_->x(), frame1_->y() - 18, 120, 16);
+    // The label says what the panels' rows count; it stands inside a panel,
+    // beside the distribution's table or in the statistics' free corner,
+    // never on the grid of columns the panels float over.
+    const int larghezzaEtichetta = etichettaPannelli_->fontMetrics().horizontalAdvance("Consecutivi:") + 6;
+    if (!frame1_->isHidden())
+        etichettaPannelli_->setGeometry(frame1_->x() + distribuzione_->x() + distribuzione_->frameWidth() +
+                                            distribuzione_->horizontalHeader()->length() + 6,
+                                        frame1_->y() + distribuzione_->y(), larghezzaEtichetta, 16);
     else
-        etichettaPannelli_->setGeometry(fram_->x() + fram_->width() - 100, fram_->y() + 22, 90, 16);
+        etichettaPannelli_->setGeometry(fram_->x() + fram_->width() - larghezzaEtichetta - 8, fram_->y() + 22,
+                                        larghezzaEtichetta, 16);
 }
 
 void ColonneFiltro::showEvent(QShowEvent* e) {

@@ -19,6 +19,7 @@
 #include "core/program/ProcedureProgramma.h"
 #include "core/statistics/AnalisiCombinazioni.h"
 #include "core/statistics/CombinazioniCapoGioco.h"
+#include "gui/app/Disegni.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
@@ -52,7 +53,7 @@ QToolButton* PulsanteRicerca(QWidget* parent, const QRect& g) {
     auto* b = new QToolButton(parent);
     b->setObjectName("Com");
     b->setToolTip("  Impostazione di ricerca dell'archivio  ");
-    b->setIcon(parent->style()->standardIcon(QStyle::SP_FileDialogStart));
+    b->setIcon(IconaRicercaArchivio());
     b->setIconSize(QSize(24, 24));
     b->setGeometry(g);
     return b;

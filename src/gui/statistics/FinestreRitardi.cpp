@@ -25,6 +25,7 @@
 #include "core/archive/FileArchivio.h"
 #include "core/app/TestoFile.h"
 #include "core/program/CopiePronostico.h"
+#include "gui/app/Disegni.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/FinestraPrincipale.h"
@@ -128,7 +129,7 @@ NumeriSpia::NumeriSpia(Programma& p, Domande& domande, QWidget* parent)
     auto* com = new QToolButton;
     com->setObjectName("Com");
     com->setToolTip("  Impostazione di ricerca dell'archivio  ");
-    com->setIcon(style()->standardIcon(QStyle::SP_FileDialogStart));
+    com->setIcon(IconaRicercaArchivio());
     com->setIconSize(QSize(24, 24));
     com->setFixedSize(DaTwip(615), DaTwip(615));
     alto->addWidget(com);

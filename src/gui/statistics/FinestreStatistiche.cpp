@@ -44,7 +44,7 @@ QIcon FiguraComando(int i, const QStyle* stile) {
     case 1: return IconaPulsante("EP", QColor(46, 139, 87));
     case 2: return IconaSalvaTesto();
     case 3: return IconaAnteprimaStampa();
-    case 4: return stile->standardIcon(QStyle::SP_FileDialogStart);
+    case 4: return IconaRicercaArchivio();
     default: return stile->standardIcon(QStyle::SP_DialogCloseButton);
     }
 }

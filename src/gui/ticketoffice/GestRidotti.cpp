@@ -210,13 +210,14 @@ void GestRidotti::Costruisci() {
     }
     commApri_[1]->setIcon(IconaPulsante("IP", QColor(50, 50, 120)));
     commApri_[1]->setToolTip("  Imposta Per Stampa  ");
+    // The analyses open the windows the main toolbar opens on the current
+    // system, so each button wears that command's picture and names it as
+    // the toolbar does: one picture a command, one name a picture.
     const char* suggerimenti[] = {"  Visualizza Ridotto  ", " Distribuzione vincite ", " Grafico vincite ",
-                                  " Grafico vincite ", " Grafico vincite ", " Grafico vincite "};
-    // The reduced system's own commands: none takes a picture of the file
-    // dialog, of the print preview or of another command.
-    const QIcon figure[] = {IconaPulsante("VR", QColor(40, 110, 160)), IconaDellaBarra("DistVincite"),
-                            style()->standardIcon(QStyle::SP_FileDialogInfoView), IconaPulsante("G2", QColor(138, 63, 168)),
-                            IconaPulsante("Gv", QColor(138, 63, 168)), style()->standardIcon(QStyle::SP_DialogApplyButton)};
+                                  " Confronto sistema ",    " Distribuzione segni ",   " Spoglio "};
+    const QIcon figure[] = {
+        IconaPulsante("VR", QColor(40, 110, 160)), IconaDellaBarra("DistVincite"), IconaDellaBarra("Probabilita"),
+        IconaDellaBarra("ConfrontoStema"),         IconaDellaBarra("Torta"),       IconaDellaBarra("Spoglio")};
     for (int i = 0; i < 6; ++i) {
         comTabulato_[i] = Figlio(new QPushButton(frame_[5]), QString("ComTabulato_%1").arg(i), {6 + i * 42, 44, 38, 30});
         comTabulato_[i]->setIcon(figure[i]);

@@ -18,6 +18,7 @@
 #include <QTextStream>
 #include <functional>
 #include <map>
+#include <vector>
 #include <memory>
 
 #include "VerificaTesti.h"
@@ -267,6 +268,8 @@ const std::map<QString, QString> StessoComando = {
     // A preview's printing: every page, or the page it shows.
     {"stampa tutto", "stampa"},
     {"stampa pagina corrente", "stampa pagina"},
+    // Opens the win chart of the system.
+    {"grafico vincita", "grafico vincite"},
     // Saves what the window edits into its own file, under the name it has.
     {"salva la taratura", "salva"},
     // Starts the window's one computation.
@@ -283,6 +286,40 @@ const std::map<QString, QString> StessoComando = {
     {"elimina pagina", "elimina"},
 };
 
+// Each button picture of the screenshot program's windows: its drawing, its
+// command (the wordings of one command above counted as one) and a place showing it.
+struct FiguraComando {
+    QString figura, comando, posto;
+};
+
+std::vector<FiguraComando> FigureDelleFotografie(const QString& file) {
+    std::vector<FiguraComando> figure;
+    for (const QString& r : Righe(file)) {
+        const QString comando = r.section('\t', 1, 1);
+        if (comando == "(nessun nome)") continue;
+        const auto stesso = StessoComando.find(comando.toLower());
+        figure.push_back({r.section('\t', 0, 0), stesso == StessoComando.end() ? comando.toLower() : stesso->second,
+                          r.section('\t', 2, 2)});
+    }
+    return figure;
+}
+
+// Compares what the test found (`trovate`, each with its description in
+// `nuove`) with the list `elenco` of what is still known: a finding not listed
+// and a listed one not found both fail.
+void ConfrontaConElenco(const QStringList& trovate, const QStringList& nuove, const char* elenco, const char* cosaNuova,
+                        const char* cosaSparita) {
+    const QStringList attese = Righe(elenco);
+    QStringList diverse, sparite;
+    for (qsizetype i = 0; i < trovate.size(); ++i)
+        if (!attese.contains(trovate[i])) diverse << nuove[i];
+    for (const QString& a : attese)
+        if (!trovate.contains(a)) sparite << a;
+    EXPECT_TRUE(diverse.isEmpty()) << diverse.size() << cosaNuova << ":\n" << diverse.join('\n').toStdString();
+    EXPECT_TRUE(sparite.isEmpty()) << sparite.size() << cosaSparita << " (take them off " << elenco << "):\n"
+                                   << sparite.join('\n').toStdString();
+}
+
 }  // namespace
 
 // One picture, one command: every button picture of the screenshot program's
@@ -296,13 +333,7 @@ TEST(FigureComandi, UnaFiguraPerOgniComando) {
     ASSERT_TRUE(Fotografa(cartella, "--figure", file));
 
     std::map<QString, std::map<QString, QString>> perFigura;  // picture -> command -> a place showing it
-    for (const QString& r : Righe(file)) {
-        const QString comando = r.section('\t', 1, 1);
-        if (comando == "(nessun nome)") continue;
-        const auto stesso = StessoComando.find(comando.toLower());
-        perFigura[r.section('\t', 0, 0)].emplace(stesso == StessoComando.end() ? comando.toLower() : stesso->second,
-                                                 r.section('\t', 2, 2));
-    }
+    for (const FiguraComando& f : FigureDelleFotografie(file)) perFigura[f.figura].emplace(f.comando, f.posto);
     ASSERT_GT(perFigura.size(), 20u);
     QStringList trovate, nuove;
     for (const auto& [figura, comandi] : perFigura) {
@@ -315,15 +346,31 @@ TEST(FigureComandi, UnaFiguraPerOgniComando) {
         trovate << nomi.join(" | ");
         nuove << dove.join(" | ");
     }
-    const QStringList attese = Righe(QS_FIGURE_ATTESE);
-    QStringList diverse, sparite;
-    for (qsizetype i = 0; i < trovate.size(); ++i)
-        if (!attese.contains(trovate[i])) diverse << nuove[i];
-    for (const QString& a : attese)
-        if (!trovate.contains(a)) sparite << a;
-    EXPECT_TRUE(diverse.isEmpty()) << diverse.size() << " pictures carry more than one command:\n" << diverse.join('\n').toStdString();
-    EXPECT_TRUE(sparite.isEmpty()) << sparite.size() << " listed sharings that are gone (take them off "
-                                   << QS_FIGURE_ATTESE << "):\n" << sparite.join('\n').toStdString();
+    ConfrontaConElenco(trovate, nuove, QS_FIGURE_ATTESE, " pictures carry more than one command",
+                       " listed sharings that are gone");
+}
+
+// One command, one picture: a command that windows show with two drawings
+// fails unless it is in the list of those still drawn differently, and so
+// does a listed one that now has one drawing.
+TEST(FigureComandi, UnComandoUnaFigura) {
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("figure.txt");
+    ASSERT_TRUE(Fotografa(cartella, "--figure", file));
+
+    std::map<QString, std::map<QString, QString>> perComando;  // command -> picture -> a place showing it
+    for (const FiguraComando& f : FigureDelleFotografie(file)) perComando[f.comando].emplace(f.figura, f.posto);
+    ASSERT_GT(perComando.size(), 20u);
+    QStringList trovati, nuovi;
+    for (const auto& [comando, figure] : perComando) {
+        if (figure.size() < 2) continue;
+        QStringList dove;
+        for (const auto& [figura, posto] : figure) dove << posto;
+        trovati << comando;
+        nuovi << comando + ": " + dove.join(" | ");
+    }
+    ConfrontaConElenco(trovati, nuovi, QS_FIGURE_DIVERSE, " commands shown with more than one picture",
+                       " listed commands that have one picture now");
 }
 
 // Every window of the screenshot program, at its largest (panels open,
