@@ -10,11 +10,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 
+#include "core/printing/DideVazer.h"
 #include "core/program/Programma.h"
 #include "gui/app/Dialoghi.h"
+#include "gui/app/Geometria.h"
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/Stampanti.h"
@@ -39,10 +43,17 @@ struct DoveSiApre {
         QuandoAperta("DialogoFile", [this](QWidget* d) {
             cornice = d->frameGeometry();
             schermo = d->screen()->availableGeometry();
+            // The window that owns it: the report's preview for its PDF.
+            if (d->parentWidget()) {
+                report = d->parentWidget()->window()->frameGeometry();
+                proprietario = d->parentWidget()->window()->objectName().toStdString();
+            }
             QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
         });
     }
     QRect cornice, schermo;
+    QRect report;  // its owner's frame
+    std::string proprietario;
 };
 
 // The frame a window wears on the screen: a child of the MDI area its sub-window's.
@@ -86,17 +97,37 @@ TEST_F(DialoghiFile, OgniDialogoSiApreAlCentroDellaFinestraCheServe) {
     angolo.setGeometry(QRect(QApplication::primaryScreen()->availableGeometry().topLeft(), QSize(120, 90)));
     angolo.show();
 
+    // A report's preview, opened from the window in the area: its PDF asks over
+    // the preview, not over the window hidden under it.
+    auto stampaDalReport = [&] {
+        MotoreReport report(p, domande, statistica);
+        DideVazer& m = report.Motore();
+        m.Anteprima(true);
+        m.PrintLeft(20, 10, "Riga");
+        report.Ospite().Preparata = [&](F_Anteprima& f) {
+            QTimer::singleShot(0, &f, [&f] {
+                f.findChild<QAction*>("PaginaCorrente")->trigger();
+                f.reject();
+            });
+        };
+        m.EndDoc();
+    };
+
     struct Caso {
         const char* famiglia;
-        QWidget* servita;
+        QWidget* servita;  // none: the report's preview
         std::function<void()> apri;
     };
     const std::string file = (c / "sistema.txt").string();
     const Caso casi[] = {
         {"salvataggio da una finestra dell'area", statistica,
-         [&] { ScegliFile(p, statistica, 2, "Salva ", "quv0", "File testo (*.txt)", QString::fromStdString(c.Percorso().string())); }},
+         [&] {
+             ScegliFile(p, statistica, 2, "Salva ", "quv0", "File testo (*.txt)",
+                        QString::fromStdString(c.Percorso().string()));
+         }},
         {"apertura dell'importazione", &importa, [&] { importa.findChild<QPushButton*>("ComApriTesto")->click(); }},
         {"PDF dell'anteprima", &anteprima, [&] { anteprima.findChild<QAction*>("StampaTutto")->trigger(); }},
+        {"PDF dell'anteprima di un report", nullptr, stampaDalReport},
         {"salvataggio del sistema", &principale, [&] { ScegliFileColonne(&principale, false, "Salva ", "quv0", p); }},
         {"scelta di una cartella", &angolo, [&] { ScegliCartella(&angolo, "Scegli la cartella", QDir::homePath()); }},
     };
@@ -107,9 +138,16 @@ TEST_F(DialoghiFile, OgniDialogoSiApreAlCentroDellaFinestraCheServe) {
         ASSERT_TRUE(dove.cornice.isValid());
         EXPECT_TRUE(dove.schermo.contains(dove.cornice));
         if (k.servita == &angolo) continue;
-        const QPoint centro = CorniceSulloSchermo(k.servita).center();
+        // Centred over it, as far as the screen lets: a window partly off the
+        // screen gets its dialog moved on as little as needed.
+        if (!k.servita) EXPECT_EQ(dove.proprietario, "F_Anteprima");
+        const QPoint sopra = k.servita ? CorniceSulloSchermo(k.servita).center() : dove.report.center();
+        const QSize d = dove.cornice.size();
+        const QPoint centro =
+            QRect(EntroArea(QRect(sopra - QPoint(d.width() / 2, d.height() / 2), d), dove.schermo), d).center();
         EXPECT_LE((dove.cornice.center() - centro).manhattanLength(), 2)
-            << dove.cornice.center().x() << "," << dove.cornice.center().y() << " / " << centro.x() << "," << centro.y();
+            << dove.cornice.center().x() << "," << dove.cornice.center().y() << " / " << centro.x() << ","
+            << centro.y();
     }
     EXPECT_TRUE(domande.chieste.empty());
 }
@@ -137,3 +175,4 @@ TEST_F(DialoghiFile, DopoUnPdfNonScrittoSiRiproponeLUltimaCartellaRiuscita) {
     EXPECT_EQ(stampa(riuscita + "/tre.pdf"), riuscita);
     EXPECT_TRUE(std::filesystem::exists(riuscita + "/tre.pdf"));
 }
+
