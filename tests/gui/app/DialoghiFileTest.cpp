@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -11,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 #include <filesystem>
 #include <functional>
@@ -176,3 +179,46 @@ TEST_F(DialoghiFile, DopoUnPdfNonScrittoSiRiproponeLUltimaCartellaRiuscita) {
     EXPECT_TRUE(std::filesystem::exists(riuscita + "/tre.pdf"));
 }
 
+// The file dialog's dates and sizes are Italian on a machine of any locale
+// (the tests run under LC_ALL=C): "27/12/26 14:30", never "27 Dec 2026".
+TEST_F(DialoghiFile, LeDateELeMisureDelDialogoSonoInItaliano) {
+    const QString file = QString::fromStdString((c / "sistema.txt").string());
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1234, 'x'));
+    }
+    const QDateTime quando(QDate(2026, 12, 27), QTime(14, 30));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(quando, QFileDevice::FileModificationTime));
+    }
+    QString data, misura;
+    QuandoAperta("DialogoFile", [&](QWidget* d) {
+        auto* elenco = d->findChild<QTreeView*>("treeView");
+        auto* dialogo = qobject_cast<QFileDialog*>(d);
+        if (elenco && dialogo) {
+            QAbstractItemModel* m = elenco->model();
+            auto riga = [&]() -> QModelIndex {
+                const QModelIndex radice = elenco->rootIndex();
+                for (int r = 0; r < m->rowCount(radice); ++r)
+                    if (m->index(r, 0, radice).data().toString() == "sistema.txt") return m->index(r, 0, radice);
+                return {};
+            };
+            QTest::qWaitFor([&] { return riga().isValid(); }, 5000);
+            const QModelIndex i = riga();
+            if (i.isValid()) {
+                misura = i.siblingAtColumn(1).data().toString();
+                data = i.siblingAtColumn(3).data().toString();
+            }
+        }
+        QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+    });
+    ScegliFile(p, nullptr, 1, "Apri", {}, "File testo (*.txt)", QString::fromStdString(c.Percorso().string()));
+    const QLocale italiano(QLocale::Italian, QLocale::Italy);
+    EXPECT_EQ(data.toStdString(), italiano.toString(quando, QLocale::ShortFormat).toStdString());
+    EXPECT_EQ(data.toStdString(), "27/12/26 14:30");
+    EXPECT_EQ(misura.toStdString(), italiano.formattedDataSize(1234).toStdString());
+    EXPECT_TRUE(misura.contains(',')) << misura.toStdString();
+}
