@@ -172,53 +172,6 @@ private:
 };
 
 
-// The main window at its first showing: once the window manager framed it (no
-// event tells: the frame is looked at at once, then for a short while), a
-// frame beyond the available screen is made smaller and moved onto it, once.
-class EntraAllaMostra : public QObject {
-public:
-    EntraAllaMostra(QWidget* finestra, QSize voluta) : QObject(finestra), finestra_(finestra), voluta_(voluta) {
-        connect(&sguardo_, &QTimer::timeout, this, &EntraAllaMostra::Guarda);
-        finestra->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Show) {
-            finestra_->removeEventFilter(this);
-            sguardo_.start(0);
-        }
-        return false;
-    }
-
-private:
-    void Guarda() {
-        QWindow* w = finestra_->windowHandle();
-        const bool incorniciata = w && !w->frameMargins().isNull();
-        sguardo_.setInterval(20);
-        if (!incorniciata && finestra_->isVisible() && ++sguardi_ < 100) return;
-        sguardo_.stop();
-        if (finestra_->isVisible() && finestra_->windowState() == Qt::WindowNoState) {
-            const QMargins m = w ? w->frameMargins() : QMargins();
-            const QRect utile = SchermoUtile(finestra_);
-            finestra_->resize(finestra_->size().boundedTo(MisuraEntro(voluta_, m, utile)));
-            const QRect cornice(w ? w->framePosition() : finestra_->pos(), finestra_->size().grownBy(m));
-            const QPoint dove = EntroArea(cornice, utile);
-            if (dove != cornice.topLeft()) {
-                if (w)
-                    w->setFramePosition(dove);
-                else
-                    finestra_->move(dove);
-            }
-        }
-        deleteLater();
-    }
-
-    QWidget* finestra_;
-    QSize voluta_;
-    QTimer sguardo_;
-    int sguardi_ = 0;
-};
-
 // The content of a window that must be smaller than it is, in a view that
 // scrolls: the window's controls (and its layout, if it has one) move, as
 // they stand, into one content widget of the window's whole size, shown by a
@@ -528,16 +481,6 @@ void CentraSullaFinestraServita(QWidget* dialogo, QWidget* servita) {
         return;
     }
     CentraSu(dialogo, servita ? servita : QApplication::activeWindow(), CorniceServita);
-}
-
-QSize MisuraEntro(QSize voluta, const QMargins& cornice, const QRect& utile) {
-    const QSize bordo(cornice.left() + cornice.right(), cornice.top() + cornice.bottom());
-    return voluta.boundedTo(utile.size() - bordo).expandedTo(QSize(1, 1));
-}
-
-void MisuraIniziale(QWidget* finestra, QSize voluta) {
-    finestra->resize(MisuraEntro(voluta, CorniceInArrivo(finestra), SchermoUtile(finestra)));
-    new EntraAllaMostra(finestra, voluta);
 }
 
 void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot) {

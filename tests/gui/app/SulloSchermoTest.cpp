@@ -157,36 +157,6 @@ TEST(SulloSchermo, UnaFinestraPiuGrandeDelloSchermoScorre) {
     EXPECT_EQ(cede.findChild<QScrollArea*>("ScorrimentoFinestra"), nullptr);
 }
 
-// The main window's first start: 1024 x 720 where it fits on the available
-// screen, frame and all, else as large as the screen lets it; the offscreen
-// screen is narrower than 1024.
-TEST(SulloSchermo, LaPrincipaleAlPrimoAvvioStaSulloSchermo) {
-    struct Caso {
-        QRect utile;
-        QMargins cornice;
-        QSize attesa;
-    };
-    const Caso casi[] = {
-        {QRect(0, 0, 1600, 1000), QMargins(2, 25, 2, 2), QSize(1024, 720)},
-        {QRect(0, 0, 1024, 720), QMargins(2, 25, 2, 2), QSize(1020, 693)},
-        {QRect(0, 0, 1024, 720), QMargins(), QSize(1024, 720)},
-        {QRect(0, 30, 1024, 690), QMargins(1, 1, 1, 1), QSize(1022, 688)},
-    };
-    for (const Caso& k : casi)
-        EXPECT_EQ(MisuraEntro(QSize(1024, 720), k.cornice, k.utile), k.attesa) << k.utile.height();
-
-    CartellaProva c;
-    Programma p{c.Percorso(), 100};
-    DomandeProva d;
-    Quintastella f(p, d);
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    Attendi();
-    EXPECT_TRUE(Schermo(f).contains(f.frameGeometry()))
-        << f.frameGeometry().width() << "x" << f.frameGeometry().height();
-    EXPECT_EQ(f.height(), std::min(720, Schermo(f).height()));
-}
-
 // A child of the main window: within its area, moved as little as needed;
 // larger than the area, as large as the area with its content scrolling.
 TEST(SulloSchermo, UnaFinestraFigliaStaNellAreaDellaPrincipale) {
