@@ -1,9 +1,10 @@
 #!/bin/sh
 # Runs a window test program with a print server of its own: a private cupsd in
 # a temporary folder, listening only on a Unix socket there (no network port),
-# with three queues printing into /dev/null: "Accetta" taking jobs, "Rifiuta"
+# with four queues printing into /dev/null: "Accetta" taking jobs, "Rifiuta"
 # idle but refusing them ("in manutenzione"), "Ferma" stopped ("carta
-# esaurita"); CUPS_SERVER points the program at it.  The server is stopped
+# esaurita"), "Margini" taking jobs on A4 with printable margins of 3.4 mm
+# (Margini.ppd beside this script); CUPS_SERVER points the program at it.  The server is stopped
 # and its folder removed however the program ends.  Without cupsd, or not run
 # as root (the server drops its rights to a user of its own), the program runs
 # as it is and its tests that need the server skip themselves.
@@ -72,7 +73,8 @@ for _ in $(seq 100); do
 done
 if [ -z "$pronto" ] || ! lpadmin -p Accetta -E -v file:/dev/null || ! lpadmin -p Rifiuta -E -v file:/dev/null ||
     ! cupsreject -r "in manutenzione" Rifiuta || ! lpadmin -p Ferma -E -v file:/dev/null ||
-    ! cupsdisable -r "carta esaurita" Ferma; then
+    ! cupsdisable -r "carta esaurita" Ferma ||
+    ! lpadmin -p Margini -E -v file:/dev/null -P "$(dirname "$0")/Margini.ppd" 2>/dev/null; then
     echo "Il server di stampa privato non è partito:" >&2
     cat "$cartella/log/cupsd" "$cartella/log/error_log" >&2 2>/dev/null
     exit 1

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QHeaderView>
 #include <QTreeView>
 #include <QLabel>
@@ -33,11 +36,29 @@ QString EstensioneFiltro(const QString& filtro) {
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// The file dialog's list in the program's locale: the file model writes the
+// dates and sizes in the machine's, whatever the program's.
+class ElencoInItaliano : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& indice, int ruolo) const override {
+        const auto* file = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (file && ruolo == Qt::DisplayRole && (indice.column() == 1 || indice.column() == 3)) {
+            const QModelIndex origine = mapToSource(indice);
+            if (indice.column() == 3) return QLocale().toString(file->lastModified(origine), QLocale::ShortFormat);
+            if (!file->isDir(origine)) return QLocale().formattedDataSize(file->size(origine));
+        }
+        return QIdentityProxyModel::data(indice, ruolo);
+    }
+};
+
 // What every file dialog of the program shares: the program's own dialog (in
 // Italian, laid out as below) centred over the window it serves.
 void PreparaDialogo(QFileDialog& dialogo, QWidget* proprietario) {
     dialogo.setObjectName("DialogoFile");
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setProxyModel(new ElencoInItaliano(&dialogo));
     // The columns of size, kind and date take the width of their headings and
     // their widest entry, the name what is left, so that none is cut.
     if (auto* elenco = dialogo.findChild<QTreeView*>("treeView")) {

@@ -563,6 +563,16 @@ bool F_Anteprima::eventFilter(QObject* o, QEvent* e) {
 
 void OspiteAnteprimaQt::MostraAnteprima(DideVazer& motore) {
     F_Anteprima finestra(p_, domande_, proprietario_);
+    // While the preview shows, what it prints asks over the preview, not over
+    // the window hidden under it.
+    auto* stampante = dynamic_cast<StampanteQt*>(&motore.Stampante());
+    struct Ripristina {
+        StampanteQt* stampante;
+        QWidget* prima;
+        ~Ripristina() {
+            if (stampante) stampante->CambiaProprietario(prima);
+        }
+    } ripristina{stampante, stampante ? stampante->CambiaProprietario(&finestra) : nullptr};
     finestra.Init(motore);
     finestra.ShowFirstPage();
     if (Preparata) Preparata(finestra);

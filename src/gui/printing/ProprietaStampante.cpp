@@ -1,5 +1,7 @@
 #include "gui/printing/ProprietaStampante.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QWidget>
@@ -21,6 +23,19 @@ bool ApriProprietaStampante(Programma& p, Domande& d, QWidget* proprietario, con
     QPageSetupDialog dialogo(&stampante, proprietario);
     dialogo.setObjectName("ProprietaStampante");
     dialogo.setWindowModality(Qt::ApplicationModal);
+    // The set-up of a printer of the print server starts its margin fields at
+    // 0 whatever the printer's layout: they are given the margins used, in the
+    // unit it shows.
+    const auto* unita = dialogo.findChild<QComboBox*>("unitCombo");
+    const QVariant scelta = unita ? unita->currentData() : QVariant();
+    const QMarginsF margini =
+        usata.margins(scelta.isValid() ? qvariant_cast<QPageLayout::Unit>(scelta) : QPageLayout::Millimeter);
+    const std::pair<const char*, double> campi[] = {{"leftMargin", margini.left()},
+                                                    {"topMargin", margini.top()},
+                                                    {"rightMargin", margini.right()},
+                                                    {"bottomMargin", margini.bottom()}};
+    for (const auto& [nome, valore] : campi)
+        if (auto* campo = dialogo.findChild<QDoubleSpinBox*>(nome)) campo->setValue(valore);
     // Every printout is portrait, and pages per sheet are never kept: neither is offered.
     for (const char* voce : {"groupBox_3", "portrait", "landscape", "reverseLandscape", "reversePortrait",
                              "pagesPerSheetButtonGroup"})

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <cups/cups.h>
 #include <unistd.h>
+#include <utility>
 
 #include "core/program/Programma.h"
 #include "core/program/ProcedureStatoProgramma.h"
@@ -902,6 +903,8 @@ StampanteQt::StampanteQt(Programma& p, QWidget* proprietario, Domande* domande)
 }
 
 StampanteQt::~StampanteQt() = default;
+
+QWidget* StampanteQt::CambiaProprietario(QWidget* proprietario) { return std::exchange(proprietario_, proprietario); }
 
 MisureStampante MisureLayout(const QPageLayout& layout, double dpi) {
     MisureStampante m;

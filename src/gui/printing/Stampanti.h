@@ -308,6 +308,9 @@ public:
 
     // The sheet of the current printer with its settings, in millimetres.
     MisureStampante MisureCorrenti() const;
+    // The window the printer's dialogs (the PDF file's, the page set-up) are
+    // centred over; returns the one before.
+    QWidget* CambiaProprietario(QWidget* proprietario);
 
 private:
     QPainter* PittoreLavoro();
