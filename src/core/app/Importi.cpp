@@ -77,15 +77,20 @@ ImportoLetto LeggiImporto(const std::string& testo) {
     return l;
 }
 
-std::string TestoImporto(int64_t decimillesimi, bool conDecimali) {
-    const bool negativo = decimillesimi < 0;
-    const uint64_t a = negativo ? 0 - static_cast<uint64_t>(decimillesimi) : static_cast<uint64_t>(decimillesimi);
-    const std::string cifre = std::to_string(a / 10000);
-    std::string s = negativo ? "-" : "";
+std::string CifreConPuntiMigliaia(const std::string& cifre) {
+    std::string s;
     for (size_t i = 0; i < cifre.size(); ++i) {
         if (i > 0 && (cifre.size() - i) % 3 == 0) s += '.';
         s += cifre[i];
     }
+    return s;
+}
+
+std::string TestoImporto(int64_t decimillesimi, bool conDecimali) {
+    const bool negativo = decimillesimi < 0;
+    const uint64_t a = negativo ? 0 - static_cast<uint64_t>(decimillesimi) : static_cast<uint64_t>(decimillesimi);
+    const std::string cifre = std::to_string(a / 10000);
+    std::string s = (negativo ? "-" : "") + CifreConPuntiMigliaia(cifre);
     if (conDecimali) s += "," + std::to_string(100 + a % 10000 / 100).substr(1);
     return s;
 }

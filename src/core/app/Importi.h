@@ -28,6 +28,8 @@ ImportoLetto LeggiImporto(const std::string& testo);
 // The Italian form of an amount: "10.000.000", and with `conDecimali` a comma
 // and two decimals ("10.000.000,00"; the third and fourth are cut).
 std::string TestoImporto(int64_t decimillesimi, bool conDecimali);
+// Digits of a whole number with the thousands dots between groups of three ("10000000" -> "10.000.000").
+std::string CifreConPuntiMigliaia(const std::string& cifre);
 
 // The notice of a refused amount: the box's label as caption, the text typed,
 // the reason and a sample of the form.

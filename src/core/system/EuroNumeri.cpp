@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/app/Importi.h"
 #include "core/app/Impostazioni.h"
 #include "core/app/TestoFile.h"
 #include "core/system/SistemaCorrente.h"
@@ -65,12 +66,7 @@ std::string TestoCosto(int64_t importo) {
     if (negativo) return "-" + s;  // a cost is never negative; shown plain
     if (a <= 900 || cifre.size() >= 10) return s;
     if (intero == 0) return "0," + due;
-    std::string gruppi;
-    for (size_t i = 0; i < cifre.size(); ++i) {
-        if (i > 0 && (cifre.size() - i) % 3 == 0) gruppi += '.';
-        gruppi += cifre[i];
-    }
-    return gruppi + "," + due;
+    return CifreConPuntiMigliaia(cifre) + "," + due;
 }
 
 void CalcolaCostoSistema(SistemaCorrente& s, const ImpostazioniVarie& v, int64_t colonne) {
