@@ -2,5 +2,5 @@
 #pragma once
 
 #include "gui/app/Base.h"
-#include "gui/system/Vicino.h"
 #include "gui/program/VociMenu.h"
+#include "gui/system/Vicino.h"
