@@ -1,18 +1,16 @@
-# The floor check of src/core and of src/gui.  The folders of src/core stand
-# one above the other, from the ground floor up; a file may include its own
-# folder and the folders below it, never one above (the state of the whole
-# program, program/, is the roof).  In src/gui the ground floor, app/, holds
-# what every window stands on and includes no other folder of the windows.
+# The floor check of src/core and of src/gui.  The folders of each stand one
+# above the other, from the ground floor up; a file may include its own
+# folder and the folders below it, never one above.  In src/core the state of
+# the whole program, program/, is the roof; in src/gui the ground floor, app/,
+# holds what every window stands on and the main window, program/, is the
+# roof, with the subsystems' windows between them in the core's order.
 # Run as a script: cmake -DCARTELLA=<src/core or src/gui> [-DSOLO=<folder>] -P PianoTerra.cmake
-# SOLO checks the files of one folder alone (in src/gui always app/).  An upward include fails, named
+# SOLO checks the files of one folder alone.  An upward include fails, named
 # by file and line.
 get_filename_component(strato "${CARTELLA}" NAME)
 if(strato STREQUAL "gui")
-  # Only the ground floor has an order: every other folder stands above it,
-  # so only its files are checked.
-  set(SOLO app)
-  set(piani app analysis archive checking conditions crossword development printing statistics system ticketoffice
-            viewer program)
+  set(piani app system archive printing statistics development conditions analysis checking viewer ticketoffice
+            crossword program)
 else()
   set(strato core)
   set(piani app misure reduced system archive printing statistics development conditions analysis checking viewer

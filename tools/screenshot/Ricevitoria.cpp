@@ -11,7 +11,7 @@
 #include "core/ticketoffice/TestoCedolina.h"
 #include "gui/ticketoffice/DatiClienti.h"
 #include "gui/ticketoffice/GestRidotti.h"
-#include "gui/ticketoffice/InposCedolina.h"
+#include "gui/printing/InposCedolina.h"
 #include "gui/ticketoffice/Quote.h"
 #include "screenshot/Foto.h"
 

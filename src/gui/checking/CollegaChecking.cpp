@@ -3,7 +3,7 @@
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/checking/Confrontiamo.h"
 #include "gui/checking/Spoglio.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 
 void CollegaChecking(FinestraPrincipale& f) {
     f.RegistraComando("ColonneSistema_2", [&f] {

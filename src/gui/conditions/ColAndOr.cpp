@@ -39,7 +39,7 @@
 #include "gui/conditions/PannelliColonna.h"
 #include "gui/conditions/PannelloStatiFiltro.h"
 #include "gui/app/QuadranteNumeri.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 #include "gui/conditions/StrumentiIntervallo.h"
 #include "gui/app/GestioneSalva.h"
 #include "gui/system/ImportaDaTesto.h"

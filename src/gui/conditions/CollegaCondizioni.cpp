@@ -10,7 +10,7 @@
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/Links.h"
 #include "gui/conditions/Livellazione.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 #include "gui/conditions/Video.h"
 
 namespace {

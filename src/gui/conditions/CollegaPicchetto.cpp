@@ -3,7 +3,7 @@
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/conditions/PicchettoS.h"
 #include "gui/conditions/PicchettoSomma.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 
 void CollegaPicchetto(FinestraPrincipale& f) {
     f.RegistraComando("Condizioni_12", [&f] {

@@ -3,7 +3,7 @@
 #include "core/conditions/MappaCondizioni.h"
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/conditions/DebuGG.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 #include "gui/conditions/RendimentoCondizione.h"
 
 void CollegaRendimento(FinestraPrincipale& f) {

@@ -22,7 +22,7 @@
 #include "gui/app/GrigliaFissa.h"
 #include "gui/app/TastoPremuto.h"
 #include "gui/conditions/EditorCondizioni.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 #include "gui/system/Pronostico.h"
 
 namespace {

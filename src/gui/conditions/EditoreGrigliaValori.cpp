@@ -22,7 +22,7 @@
 #include "gui/conditions/PannelloStatistiche.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "core/program/ProcedureStatoProgramma.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 #include "gui/app/TastoPremuto.h"
 
 namespace {

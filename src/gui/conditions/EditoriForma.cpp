@@ -10,7 +10,7 @@
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/conditions/ConfrontoVincenti.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 
 namespace {
 

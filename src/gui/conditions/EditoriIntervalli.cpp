@@ -20,7 +20,7 @@
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/conditions/GrigliaIntervalli.h"
 #include "gui/conditions/PannelloStatistiche.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 #include "gui/app/ModelloStatistiche.h"
 
 namespace {

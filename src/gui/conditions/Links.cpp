@@ -22,7 +22,7 @@
 #include "gui/app/Disegni.h"
 #include "gui/app/SceltaDaA.h"
 #include "gui/archive/Ricerca.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 
 namespace {
 

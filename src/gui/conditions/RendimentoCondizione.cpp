@@ -20,7 +20,7 @@
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
 #include "gui/app/Disegni.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "gui/app/GrigliaFissa.h"
 #include "gui/printing/StampaCattura.h"
 #include "gui/printing/Stampanti.h"
-#include "gui/ticketoffice/TavolozzaColori.h"
+#include "gui/printing/TavolozzaColori.h"
 #include "gui/app/Disegni.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "gui/printing/ImpostaStampa.h"
-#include "gui/ticketoffice/InposCedolina.h"
+#include "gui/printing/InposCedolina.h"
 
 #include <QAction>
 #include <QApplication>

@@ -38,7 +38,7 @@
 #include "gui/program/Sfondo.h"
 #include "gui/app/Suoni.h"
 #include "gui/app/PulsantiBarra.h"
-#include "gui/program/VociMenu.h"
+#include "gui/app/VociMenu.h"
 #include "gui/printing/ImpostaStampante.h"
 
 namespace {

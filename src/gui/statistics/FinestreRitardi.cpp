@@ -31,8 +31,7 @@
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
 #include "gui/app/SceltaDaA.h"
-#include "gui/conditions/EditorCondizioni.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 #include "gui/app/ModelloStatistiche.h"
 #include "gui/statistics/StatEsportaPronostico.h"
 

@@ -26,7 +26,7 @@
 #include "gui/statistics/FinestreGruppi.h"
 #include "gui/statistics/FinestreRitardi.h"
 #include "gui/statistics/StatEsportaPronostico.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 #include "gui/app/ModelloStatistiche.h"
 #include "gui/statistics/UscitaGrigliaQt.h"
 

@@ -10,7 +10,7 @@
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/FinestraPrincipale.h"
-#include "gui/program/VociMenu.h"
+#include "gui/app/VociMenu.h"
 #include "gui/system/Pronostico.h"
 #include "gui/system/Ridotti.h"
 #include "gui/system/StatComputer.h"

@@ -45,7 +45,7 @@
 #include "gui/printing/Stampanti.h"
 #include "gui/app/GestioneSalva.h"
 #include "gui/ticketoffice/CedolinaConDisApri.h"
-#include "gui/ticketoffice/TavolozzaColori.h"
+#include "gui/printing/TavolozzaColori.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 
 #include "gui/app/Aiuto.h"
 #include "gui/app/Forum.h"
-#include "gui/program/VociMenu.h"
+#include "gui/app/VociMenu.h"
 #include "gui/system/CollegaPronostico.h"
 #include "gui/system/Pronostico.h"
 #include "support/FinestraProva.h"

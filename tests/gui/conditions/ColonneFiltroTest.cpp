@@ -18,7 +18,7 @@
 #include "gui/conditions/ColonneFiltro.h"
 #include "gui/conditions/GestioneColFiltro.h"
 #include "gui/app/QuadranteNumeri.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 #include "support/DomandeProva.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"

@@ -22,7 +22,7 @@
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/EditorCondizioni.h"
 #include "gui/conditions/Livellazione.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 #include "gui/conditions/Video.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"

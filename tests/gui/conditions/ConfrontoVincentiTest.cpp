@@ -23,7 +23,7 @@
 #include "core/conditions/ConfrontoVincenti.h"
 #include "core/misure/Misure.h"
 #include "gui/conditions/ConfrontoVincenti.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 #include "support/CellaGriglia.h"
 #include "support/ColonnePronostico.h"
 #include "support/FinestraProva.h"

@@ -21,7 +21,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/program/Quintastella.h"
 #include "gui/conditions/EditoriCifre.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 #include "support/SupportoArchivio.h"

@@ -14,7 +14,7 @@
 #include "core/program/Programma.h"
 #include "gui/program/Quintastella.h"
 #include "gui/conditions/EditoriForma.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 #include "support/CellaGriglia.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"

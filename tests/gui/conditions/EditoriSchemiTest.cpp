@@ -15,7 +15,7 @@
 #include "core/program/Programma.h"
 #include "gui/program/Quintastella.h"
 #include "gui/conditions/EditoreConteggi.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 

@@ -17,7 +17,7 @@
 #include "core/misure/TabelleCondizioni.h"
 #include "gui/program/Quintastella.h"
 #include "gui/conditions/EditorCondizioni.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 

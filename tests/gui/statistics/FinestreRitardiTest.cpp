@@ -20,7 +20,7 @@
 #include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "gui/conditions/EditoreGrigliaValori.h"
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 #include "gui/statistics/AiutoStatistiche.h"
 #include "gui/app/ModelloStatistiche.h"
 #include "gui/statistics/StatEsportaPronostico.h"

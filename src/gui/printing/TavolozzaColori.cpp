@@ -1,4 +1,4 @@
-#include "gui/ticketoffice/TavolozzaColori.h"
+#include "gui/printing/TavolozzaColori.h"
 
 #include <QHeaderView>
 

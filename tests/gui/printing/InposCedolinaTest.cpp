@@ -18,7 +18,7 @@
 #include "core/ticketoffice/TestoCedolina.h"
 #include "gui/app/CartellaProgramma.h"
 #include "gui/printing/ImpostaStampa.h"
-#include "gui/ticketoffice/InposCedolina.h"
+#include "gui/printing/InposCedolina.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"

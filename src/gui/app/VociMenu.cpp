@@ -1,4 +1,4 @@
-#include "gui/program/VociMenu.h"
+#include "gui/app/VociMenu.h"
 
 namespace {
 

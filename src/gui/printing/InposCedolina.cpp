@@ -1,4 +1,4 @@
-#include "gui/ticketoffice/InposCedolina.h"
+#include "gui/printing/InposCedolina.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,7 +24,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/printing/StampaCattura.h"
 #include "gui/printing/Stampanti.h"
-#include "gui/ticketoffice/TavolozzaColori.h"
+#include "gui/printing/TavolozzaColori.h"
 #include "gui/app/Disegni.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "gui/conditions/RegistroEditori.h"
+#include "gui/app/RegistroEditori.h"
 
 #include <QWidget>
 
