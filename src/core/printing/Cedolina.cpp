@@ -143,8 +143,11 @@ void CedolinaRuotata(cPrinterPreview& r, const SistemaCorrente& s, const ValoriC
 }
 
 void CedolinaDiritta(cPrinterPreview& r, const SistemaCorrente& s, const ValoriCedolina& v) {
+    // The single cost in 72 points stands between the frame and the EuroNumeri
+    // line, as far from the one as from the other: its comma no longer reaches
+    // the line under it.
     static const PuntiPrezzo punti{{600, 6700}, {920, 5910}, {920, 7000}, {2300, 5680}, {2300, 6100},
-                                   {4300, 5550}, {550, 5300}, {1050, 5300}, {800, 5800}, "----- =", true};
+                                   {4300, 5550}, {550, 5180}, {1050, 5180}, {800, 5800}, "----- =", true};
     if (s.NumeroQuote <= 1) {
         std::string elenco;
         int qualcuno = 0;
@@ -158,7 +161,9 @@ void CedolinaDiritta(cPrinterPreview& r, const SistemaCorrente& s, const ValoriC
     r.FontSize(12);
     r.FontBold(true);
     const auto righe = TabellaNumeri(s);
-    for (int k = 0; k < 5; ++k) Testo(r, 450, 1900 + 400 * k, righe[static_cast<std::size_t>(k)]);
+    // The table's ink is centred across the frame: from 450 its last column
+    // ran over the frame's right line.
+    for (int k = 0; k < 5; ++k) Testo(r, 360, 1900 + 400 * k, righe[static_cast<std::size_t>(k)]);
     static constexpr int16_t Cornici[6][4] = {{550, 1755, 7150, 5550}, {545, 1760, 7155, 5555},
                                                {540, 1770, 7160, 5560}, {535, 1765, 7160, 5565},
                                                {530, 1780, 7175, 5570}, {525, 1775, 7170, 5575}};

@@ -107,9 +107,9 @@ void DisegnaMontepremi(cPrinterPreview& r, const DatiMontepremi& d, const std::s
     // A line wider than the printable width is drawn smaller, so that it
     // prints whole and ends as far from the right edge as the lines at the
     // left start from the left one.
-    constexpr int32_t Formato = 256 | TestoRiduciAlRiquadro, Destra = 2100 - 20;
-    auto riga = [&r](int x, int y, const std::string& t, int32_t colore, std::optional<int32_t> sfondo = {}) {
-        r.DrawText(x, y, Destra, 2970, t, Formato, colore, sfondo);
+    auto riga = [&r](int x, int y, const std::string& t, int32_t colore, std::optional<int32_t> sfondo = {},
+                     int32_t destra = 2100 - 20) {
+        r.DrawText(x, y, destra, 2970, t, 256 | TestoRiduciAlRiquadro, colore, sfondo);
     };
     r.FontName("Ariel");
     r.FontBold(true);
@@ -134,7 +134,10 @@ void DisegnaMontepremi(cPrinterPreview& r, const DatiMontepremi& d, const std::s
              c.Colore);
     }
     r.FontSize(36);
-    riga(50, 650, AllargaTesto(d.Slogan1, 40), 0x00FFFF, 0x0000FF);
+    // The red band is the slogan's own background: it ends as far from the
+    // right edge as it starts from the left, not where the letters of the
+    // other lines end (its fill has no margin of its own).
+    riga(50, 650, AllargaTesto(d.Slogan1, 40), 0x00FFFF, 0x0000FF, 2100 - 50);
     r.FontName("Courier New");
     riga(20, 2600, AllargaTesto(d.Slogan2, 30), 0xFF8080, Bianco);
     r.FontSize(48);

@@ -40,8 +40,12 @@ ImpaginazioneStampa StampaGruppi(GrigliaGruppi g, int segno) {
     case GrigliaGruppi::Ambi:
     case GrigliaGruppi::Terni: {
         const bool ambi = g == GrigliaGruppi::Ambi;
-        l.Testata = {{60, 11, ambi ? "Statistiche sugli Ambi" : "Statistiche sui Terni", 16},
-                     {54, 15, "Analisi sul numero " + Scelta(segno), 16},
+        // Two 16-point lines between the version line and the first rule: the
+        // title a little higher than in the one-line reports, so that the
+        // choice line clears both its descenders and the rule (4 mm apart,
+        // at 11 and 15, the two lines ran into each other).
+        l.Testata = {{60, 9.5f, ambi ? "Statistiche sugli Ambi" : "Statistiche sui Terni", 16},
+                     {54, 16, "Analisi sul numero " + Scelta(segno), 16},
                      PostoVersione(),
                      {5, 20, ambi ? Trattini(3, 102) : Trattini(6, 95)},
                      {ambi ? 10.0f : 5.0f, 23, ambi ? IntestazioneAmbi : IntestazioneSeguenti}};

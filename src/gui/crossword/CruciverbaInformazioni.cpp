@@ -471,7 +471,10 @@ void CruciverbaInformazioni::StampaCedolina() {
     OpzioniCattura o;
     o.X = 2;
     o.Y = 7;
-    StampaFinestraCatturata(p_, d_, this, {chiudi_[0], chiudi_[1], chiudi_[3], foto_, aiuto_, stampa_, categorie_}, o);
+    // The coupon itself: the dialog's grey beyond its right and bottom edges
+    // would print as a strip.
+    StampaFinestraCatturata(p_, d_, cedola_, {chiudi_[0], chiudi_[1], chiudi_[3], foto_, aiuto_, stampa_, categorie_},
+                            o);
     scritta_->setFrame(true);
     frameImmagine_->setFlat(false);
     frameImmagine_->setStyleSheet({});

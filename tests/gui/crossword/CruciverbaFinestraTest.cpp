@@ -30,6 +30,7 @@
 #include "gui/statistics/AiutoStatistiche.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
+#include "support/StampaPdf.h"
 
 namespace {
 
@@ -272,6 +273,20 @@ TEST(CruciverbaFinestra, CedolinaColoriStampaOkEAnnulla) {
         Trova<QPushButton>(ced, "ComChiudi_0")->click();
     }));
     EXPECT_EQ(PaginePdf(pdf), 1);
+    {
+        // The coupon alone, at its size from 2, 7 mm: no strip of the dialog's
+        // grey beyond its right or bottom edge.
+        const QImage pagina = PrimaPaginaPdf(pdf);
+        ASSERT_FALSE(pagina.isNull());
+        int destra = -1, basso = -1;
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x)
+                if (qGray(pagina.pixel(x, y)) < 250) destra = std::max(destra, x), basso = std::max(basso, y);
+        const double mm = 25.4 / 1440 * 10;  // page pixels a twip
+        EXPECT_LE(destra, qRound((2 + 11160 * 25.4 / 1440) * 10 + 3)) << destra / 10.0;
+        EXPECT_LE(basso, qRound((7 + 8085 * 25.4 / 1440) * 10 + 3)) << basso / 10.0;
+        EXPECT_GT(destra, qRound(2 * 10 + 11000 * mm));
+    }
     const ColoriCedolina colori = LeggiColoriCedolina(p.Cartella);
     EXPECT_EQ(colori[1], 255);
     EXPECT_EQ(colori[10], 0x00FF00);

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <memory>
 
+#include "core/printing/Montepremi.h"
 #include "core/program/Programma.h"
 #include "gui/app/DomandeQt.h"
 #include "gui/printing/AnteprimaPagine.h"
@@ -33,6 +34,7 @@
 #include "gui/printing/Stampanti.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/InchiostroPagina.h"
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"
 #include "support/StampaPdf.h"
@@ -549,6 +551,35 @@ TEST_F(Stampa, PosterLinesPrintWholeAwayFromTheEdges) {
         const QImage pagina = PrimaPaginaPdf(file);
         ASSERT_FALSE(pagina.isNull());
         EXPECT_GE(MargineInchiostro(pagina), 4.9);
+    }
+    EXPECT_TRUE(domande.chieste.empty());
+}
+
+// The red band of the first slogan is the slogan's background: on printers of
+// 2.5, 3.4 and 5 mm margins it ends at least as far from the right edge as it
+// starts from the left, never within 4.9 mm of it (it ran to the letters'
+// limit, 4.5 mm from the edge of a 2.5 mm printer).
+TEST_F(Stampa, PosterBandEndsAsFarFromTheRightEdgeAsItStartsFromTheLeft) {
+    UsaStampantiProva stampanti;
+    for (const double margine : {2.5, 3.4, 5.0}) {
+        SCOPED_TRACE(margine);
+        const QString nome = "Margini" + QString::number(margine);
+        stampanti.Aggiungi(nome, margine, c / (nome.toStdString() + ".pdf"));
+        p.Impostazioni.StampanteTabulato = nome.toStdString();
+        Montepremi finestra(p, domande);
+        QRectF fascia;
+        double larghezza = 0;
+        QuandoAperta("frm_PrinterPreview", [&](QWidget* w) {
+            const InchiostroPagina pagina = MisuraInchiostro(qobject_cast<AnteprimaPagine*>(w)->Preview(), 1);
+            fascia = pagina.Di(AllargaTesto("Realizzate in questa Ricevitoria!!!", 40));
+            larghezza = pagina.LarghezzaMm;
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        finestra.findChild<QPushButton*>("PulsanteGiu_0")->click();
+        ASSERT_FALSE(fascia.isEmpty());
+        const double sinistra = fascia.left(), destra = larghezza - fascia.right();
+        EXPECT_GE(destra, 4.9);
+        EXPECT_GE(destra, sinistra - 0.3) << sinistra;
     }
     EXPECT_TRUE(domande.chieste.empty());
 }

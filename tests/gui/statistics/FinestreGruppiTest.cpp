@@ -22,6 +22,7 @@
 #include "support/DomandeProva.h"
 #include "support/LetturaXlsx.h"
 #include "support/QuandoModale.h"
+#include "support/StampaPdf.h"
 #include "support/SupportoArchivio.h"
 
 namespace {
@@ -109,6 +110,39 @@ TEST(FinestreGruppi, PairsChooseSortAndPutOut) {
     QuandoModale([](QWidget* r) { r->close(); });
     Premi(&w, "ComandiF_4");
     EXPECT_EQ(m->rowCount(), 1225);
+}
+
+// The heading of the pair and triple reports as printed: the version line,
+// the title, the choice line and the first rule stand apart, each a band of
+// ink of its own with white between (the title's descenders ran into the
+// choice line).
+TEST(FinestreGruppi, TheHeadingLinesOfThePairAndTripleReportsStandApart) {
+    Ambiente a(40);
+    StatAmbi ambi(a.p, a.d);
+    StataaTerni terni(a.p, a.d);
+    for (FinestraGruppi* w : std::initializer_list<FinestraGruppi*>{&ambi, &terni}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        Scegli(w, 9);
+        const std::string pdf = a.File(w->objectName().toStdString() + ".pdf");
+        StampaDallAnteprima(pdf);
+        Premi(w, "ComandiF_3");
+        const QImage pagina = PrimaPaginaPdf(pdf);
+        ASSERT_FALSE(pagina.isNull());
+        // Rows of ink down to just under the rule (the column titles start at 23 mm).
+        std::vector<std::pair<int, int>> bande;
+        for (int y = 0; y < 225; ++y) {
+            const uchar* riga = pagina.constScanLine(y);
+            const bool inchiostro = std::any_of(riga, riga + pagina.width(), [](uchar g) { return g < 128; });
+            if (!inchiostro) continue;
+            if (!bande.empty() && bande.back().second == y - 1)
+                bande.back().second = y;
+            else
+                bande.push_back({y, y});
+        }
+        ASSERT_EQ(bande.size(), 4u);  // version, title, choice, rule
+        for (size_t i = 1; i < bande.size(); ++i) EXPECT_GE(bande[i].first - bande[i - 1].second, 5) << i;
+    }
 }
 
 TEST(FinestreGruppi, TriplesOfAllAndOfOneNumber) {
