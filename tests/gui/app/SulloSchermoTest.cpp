@@ -1,7 +1,7 @@
 // Whole on the screen: a window that opens or grows partly off the available
 // screen (a child of the main window off its area) is moved as little as
 // needed, and made smaller with its content scrolling only where it is larger
-// than the screen.  The offscreen screen is 800 x 800.
+// than the screen.  The cases stand against the screen's edges, whatever its size.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -39,6 +39,7 @@ void Attendi() { QTest::qWait(20); }
 
 TEST(SulloSchermo, UnaFinestraInParteFuoriSiSpostaQuantoBastaUnaDentroRestaDovE) {
     Regola r;
+    const QRect s = QGuiApplication::primaryScreen()->availableGeometry();
     struct Caso {
         QPoint posta;
         QSize dimensioni;
@@ -46,10 +47,10 @@ TEST(SulloSchermo, UnaFinestraInParteFuoriSiSpostaQuantoBastaUnaDentroRestaDovE)
         QPoint attesa;
     };
     const Caso casi[] = {
-        {{130, 90}, {200, 120}, {130, 90}},   // in range: kept exactly
-        {{700, 100}, {200, 120}, {-1, 100}},  // past the right edge: in by as much
-        {{10, 760}, {200, 120}, {10, -1}},    // past the bottom edge
-        {{0, 0}, {800, 120}, {0, 0}},         // as wide as the screen, in range
+        {{130, 90}, {200, 120}, {130, 90}},              // in range: kept exactly
+        {{s.right() - 99, 100}, {200, 120}, {-1, 100}},  // past the right edge: in by as much
+        {{10, s.bottom() - 39}, {200, 120}, {10, -1}},   // past the bottom edge
+        {{0, 0}, {s.width(), 120}, {0, 0}},              // as wide as the screen, in range
     };
     for (const bool cornice : {true, false}) {
         for (const Caso& c : casi) {
@@ -83,7 +84,7 @@ TEST(SulloSchermo, UnaFinestraInParteFuoriSiSpostaQuantoBastaUnaDentroRestaDovE)
 TEST(SulloSchermo, UnaPosizioneTenutaInParteFuoriSiApreSulloSchermo) {
     Regola r;
     ImpostazioniShell imp;
-    imp.PosizioniFinestre[71] = ATwip(690);
+    imp.PosizioniFinestre[71] = ATwip(QGuiApplication::primaryScreen()->availableGeometry().right() - 109);
     imp.PosizioniFinestre[72] = ATwip(40);
     QDialog d;
     d.resize(300, 200);
@@ -107,6 +108,9 @@ TEST(SulloSchermo, UnaPosizioneTenutaInParteFuoriSiApreSulloSchermo) {
 // scrolls to each of them, found by their names, in their places.
 TEST(SulloSchermo, UnaFinestraPiuGrandeDelloSchermoScorre) {
     Regola r;
+    // Wider and taller than the screen; its far button near its bottom-right corner.
+    const QSize grande = QGuiApplication::primaryScreen()->availableGeometry().size() + QSize(200, 100);
+    const QRect pulsante(grande.width() - 100, grande.height() - 50, 80, 26);
     for (const bool disposta : {false, true}) {
         SCOPED_TRACE(disposta ? "layout" : "by hand");
         QDialog d;
@@ -114,14 +118,14 @@ TEST(SulloSchermo, UnaFinestraPiuGrandeDelloSchermoScorre) {
         if (disposta) {
             auto* righe = new QVBoxLayout(&d);
             auto* alto = new QLabel("Statistiche");
-            alto->setMinimumSize(1000, 900);
+            alto->setMinimumSize(grande);
             righe->addWidget(alto);
             lontano = new QPushButton("Chiudi");
             righe->addWidget(lontano);
         } else {
-            d.resize(1000, 900);
+            d.resize(grande);
             lontano = new QPushButton("Chiudi", &d);
-            lontano->setGeometry(900, 850, 80, 26);
+            lontano->setGeometry(pulsante);
         }
         lontano->setObjectName("Lontano");
         d.show();
@@ -133,7 +137,7 @@ TEST(SulloSchermo, UnaFinestraPiuGrandeDelloSchermoScorre) {
         ASSERT_NE(vista, nullptr);
         EXPECT_EQ(vista->geometry(), d.rect());
         EXPECT_EQ(d.findChild<QPushButton*>("Lontano"), lontano);
-        if (!disposta) EXPECT_EQ(lontano->geometry(), QRect(900, 850, 80, 26));
+        if (!disposta) EXPECT_EQ(lontano->geometry(), pulsante);
         EXPECT_GT(vista->horizontalScrollBar()->maximum(), 0);
         EXPECT_GT(vista->verticalScrollBar()->maximum(), 0);
         if (!disposta) {
@@ -142,15 +146,15 @@ TEST(SulloSchermo, UnaFinestraPiuGrandeDelloSchermoScorre) {
                 QRect(lontano->mapTo(vista->viewport(), QPoint(0, 0)), lontano->size())));
         }
         // It grows (a panel opens): still on the screen, the content as large as asked.
-        d.resize(1200, 900);
+        d.resize(grande.width() + 200, grande.height());
         EXPECT_TRUE(schermo.contains(d.frameGeometry()));
-        if (!disposta) EXPECT_EQ(vista->widget()->width(), 1200);
+        if (!disposta) EXPECT_EQ(vista->widget()->width(), grande.width() + 200);
     }
     // A layout whose smallest size fits the screen gives way, with no view that scrolls.
     QDialog cede;
     auto* righe = new QVBoxLayout(&cede);
     righe->addWidget(new QLabel("Ritardi:"));
-    cede.resize(1000, 300);
+    cede.resize(grande.width(), 300);
     cede.show();
     Attendi();
     EXPECT_TRUE(Schermo(cede).contains(cede.frameGeometry()));
