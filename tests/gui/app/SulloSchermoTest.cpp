@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "core/program/Programma.h"
 #include "gui/app/ChiusuraFinestre.h"
@@ -159,6 +160,46 @@ TEST(SulloSchermo, UnaFinestraPiuGrandeDelloSchermoScorre) {
     Attendi();
     EXPECT_TRUE(Schermo(cede).contains(cede.frameGeometry()));
     EXPECT_EQ(cede.findChild<QScrollArea*>("ScorrimentoFinestra"), nullptr);
+}
+
+// The main window's first start: 1024 x 720 where that fits on the available
+// screen, frame and all, else as large as the screen lets it.  The window tests
+// run it on a desktop's screen and again on one of 1024 x 720 (tests/CMakeLists.txt).
+TEST(SulloSchermo, LaPrincipaleAlPrimoAvvioStaSulloSchermo) {
+    struct Caso {
+        QRect utile;
+        QMargins cornice;
+        QSize attesa;
+    };
+    const Caso casi[] = {
+        {QRect(0, 0, 1600, 1000), QMargins(2, 25, 2, 2), QSize(1024, 720)},
+        {QRect(0, 0, 1024, 720), QMargins(2, 25, 2, 2), QSize(1020, 693)},
+        {QRect(0, 0, 1024, 720), QMargins(), QSize(1024, 720)},
+        {QRect(0, 30, 1024, 690), QMargins(1, 1, 1, 1), QSize(1022, 688)},
+        {QRect(0, 0, 800, 600), QMargins(2, 25, 2, 2), QSize(796, 573)},
+    };
+    for (const Caso& k : casi)
+        EXPECT_EQ(MisuraEntro(QSize(1024, 720), k.cornice, k.utile), k.attesa)
+            << k.utile.width() << "x" << k.utile.height();
+
+    CartellaProva c;
+    Programma p{c.Percorso(), 100};
+    DomandeProva d;
+    Quintastella f(p, d);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    Attendi();
+    const QRect schermo = Schermo(f);
+    const QMargins m = f.windowHandle()->frameMargins();
+    const QSize bordo(m.left() + m.right(), m.top() + m.bottom());
+    SCOPED_TRACE("schermo " + std::to_string(schermo.width()) + "x" + std::to_string(schermo.height()));
+    EXPECT_TRUE(schermo.contains(f.frameGeometry())) << f.frameGeometry().x() << "," << f.frameGeometry().y() << " "
+                                                     << f.frameGeometry().width() << "x" << f.frameGeometry().height();
+    EXPECT_EQ(f.size(), QSize(1024, 720).boundedTo(schermo.size() - bordo));
+    // From then on its size is the user's.
+    f.resize(700, 500);
+    Attendi();
+    EXPECT_EQ(f.size(), QSize(700, 500));
 }
 
 // A child of the main window: within its area, moved as little as needed;
