@@ -171,6 +171,53 @@ private:
     int sguardi_ = 0;
 };
 
+// The main window at its first showing: once the window manager framed it (no
+// event tells: the frame is looked at at once, then for a short while), a
+// frame beyond the available screen is made smaller and moved onto it, once.
+// A size given meanwhile that fits is kept.
+class EntraAllaMostra : public QObject {
+public:
+    explicit EntraAllaMostra(QWidget* finestra) : QObject(finestra), finestra_(finestra) {
+        connect(&sguardo_, &QTimer::timeout, this, &EntraAllaMostra::Guarda);
+        finestra->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            finestra_->removeEventFilter(this);
+            sguardo_.start(0);
+        }
+        return false;
+    }
+
+private:
+    void Guarda() {
+        QWindow* w = finestra_->windowHandle();
+        const bool incorniciata = w && !w->frameMargins().isNull();
+        sguardo_.setInterval(20);
+        if (!incorniciata && finestra_->isVisible() && ++sguardi_ < 100) return;
+        sguardo_.stop();
+        if (finestra_->isVisible() && finestra_->windowState() == Qt::WindowNoState) {
+            const QMargins m = w ? w->frameMargins() : QMargins();
+            const QRect utile = SchermoUtile(finestra_);
+            const QSize entra = MisuraEntro(finestra_->size(), m, utile);
+            if (entra != finestra_->size()) finestra_->resize(entra);
+            const QRect cornice(w ? w->framePosition() : finestra_->pos(), entra.grownBy(m));
+            const QPoint dove = EntroArea(cornice, utile);
+            if (dove != cornice.topLeft()) {
+                if (w)
+                    w->setFramePosition(dove);
+                else
+                    finestra_->move(dove);
+            }
+        }
+        deleteLater();
+    }
+
+    QWidget* finestra_;
+    QTimer sguardo_;
+    int sguardi_ = 0;
+};
 
 // The content of a window that must be smaller than it is, in a view that
 // scrolls: the window's controls (and its layout, if it has one) move, as
@@ -481,6 +528,16 @@ void CentraSullaFinestraServita(QWidget* dialogo, QWidget* servita) {
         return;
     }
     CentraSu(dialogo, servita ? servita : QApplication::activeWindow(), CorniceServita);
+}
+
+QSize MisuraEntro(QSize voluta, const QMargins& cornice, const QRect& utile) {
+    const QSize bordo(cornice.left() + cornice.right(), cornice.top() + cornice.bottom());
+    return voluta.boundedTo(utile.size() - bordo).expandedTo(QSize(1, 1));
+}
+
+void MisuraIniziale(QWidget* finestra, QSize voluta) {
+    finestra->resize(MisuraEntro(voluta, CorniceInArrivo(finestra), SchermoUtile(finestra)));
+    new EntraAllaMostra(finestra);
 }
 
 void PrendiPosizione(QWidget* finestra, const ImpostazioniShell& imp, int slot) {

@@ -8,10 +8,12 @@
 #include <QStringList>
 
 class QComboBox;
+class QMargins;
 class QMdiSubWindow;
 class QObject;
 class QPoint;
 class QRect;
+class QSize;
 class QPushButton;
 class QTableView;
 class QWidget;
@@ -37,6 +39,17 @@ QPoint EntroArea(const QRect& cornice, const QRect& area);
 // of the main window within the main window's area), and is made smaller,
 // its content scrolling, only where it is larger than that area.
 void TieniSulloSchermo(QObject* proprietario);
+// The size of a window that asks for `voluta`, framed by `cornice`:
+// as asked where it fits, frame and all, within `utile`; else as large as
+// `utile` lets it be.
+QSize MisuraEntro(QSize voluta, const QMargins& cornice, const QRect& utile);
+// The main window's first size and place: `voluta` where it fits, frame and
+// all, on the available screen, else as large as the screen lets it; the
+// frame a window manager gives only once the window is up is waited for,
+// then the window is made smaller and moved onto the screen where it must
+// (a size given meanwhile is kept where it fits).  From there on its size is
+// the user's.
+void MisuraIniziale(QWidget* finestra, QSize voluta);
 // Centres a window over the window that owns it (a child of the MDI area
 // within the area), wholly on the screen.
 void CentraSulProprietario(QWidget* finestra);

@@ -105,7 +105,7 @@ void Quintastella::Costruisci() {
     p_.Registra(this);
     CollegaComandi(*this);
     AggiornaComandi();
-    resize(1024, 720);
+    MisuraIniziale(this, QSize(1024, 720));
     CapitoloNome();
 }
 

@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -434,7 +435,10 @@ TEST(Aiuto, LaVoceHelpApreLInizioEF1LaPaginaDellaFinestraConIndietroAvantiEInizi
 TEST(Aiuto, SiApreSopraLaPrincipaleUnClicNelSommarioEscLaChiude) {
     FinestraProva w(1000);
     w.f.showNormal();
-    w.f.setGeometry(90, 60, 640, 460);
+    // Smaller than the help, in the middle of the screen: the help centred over it fits.
+    QRect principale(0, 0, 640, 460);
+    principale.moveCenter(w.f.screen()->availableGeometry().center());
+    w.f.setGeometry(principale);
     w.f.Azione("MenHelp_1")->trigger();
     auto* aiuto = w.f.findChild<FinestraAiuto*>("Aiuto");
     ASSERT_NE(aiuto, nullptr);

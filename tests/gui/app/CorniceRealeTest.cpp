@@ -105,6 +105,28 @@ TEST(CorniceReale, LAiutoSiApreAlCentroDellaPrincipaleEPoiDoveEra) {
     EXPECT_LE((dove - cornice.topLeft()).manhattanLength(), 2) << dove.x() << "," << dove.y();
 }
 
+// The main window's first start, framed by the manager: 1024 x 720 where that
+// fits on the available screen, frame and all, else as large as the screen
+// lets it, wholly on it.  Run on a screen of 1600 x 1000 and of 1024 x 720.
+TEST(CorniceReale, LaPrincipaleAlPrimoAvvioStaSulloSchermo) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "nessun gestore di finestre";
+    FinestraProva w(1000);
+    QWindow* finestra = w.f.windowHandle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finestra->frameMargins().isNull() && finestra->isExposed(); }, 10000))
+        << "nessun gestore di finestre";
+    const QRect schermo = w.f.screen()->availableGeometry();
+    // Fitted once the manager has framed it, and left there.
+    const bool entrata = QTest::qWaitFor([&] { return schermo.contains(finestra->frameGeometry()); }, 3000);
+    QTest::qWait(300);
+    const QRect cornice = finestra->frameGeometry();
+    const QMargins m = finestra->frameMargins();
+    SCOPED_TRACE("schermo " + std::to_string(schermo.width()) + "x" + std::to_string(schermo.height()));
+    EXPECT_TRUE(entrata && schermo.contains(cornice))
+        << cornice.x() << "," << cornice.y() << " " << cornice.width() << "x" << cornice.height();
+    EXPECT_EQ(w.f.size(),
+              QSize(1024, 720).boundedTo(schermo.size() - QSize(m.left() + m.right(), m.top() + m.bottom())));
+}
+
 // Ricerca kept partly off the screen (as after a restart on a smaller screen)
 // opens wholly on it, frame and all, moved as little as needed, and opens
 // there again.

@@ -4,6 +4,8 @@
 // stays the active window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
@@ -144,10 +146,12 @@ TEST(PosizioniFinestre, LeFinestreDeiMenuSiApronoSopraLaFinestraPrincipale) {
         const std::string cosa = std::string(comando) + " " + nome.toStdString();
         EXPECT_TRUE(principale.contains(dove.center())) << cosa;
         EXPECT_LE(std::abs(dove.center().y() - principale.center().y()), 1) << cosa;
-        // Wholly on the screen (the offscreen screen is 800 wide): a window
-        // as wide as the screen lets it be starts at its left edge.
+        // Wholly on the screen: centred over the main window, moved in as
+        // little as needed where that would cross the screen's edge.
         EXPECT_TRUE(schermo.contains(dove)) << cosa;
-        if (dove.width() < schermo.width()) EXPECT_GT(dove.x(), 0) << cosa;
+        const int centrata =
+            std::clamp(principale.center().x() - dove.width() / 2, schermo.left(), schermo.right() + 1 - dove.width());
+        EXPECT_LE(std::abs(dove.x() - centrata), 1) << cosa << " " << dove.x();
     }
 }
 

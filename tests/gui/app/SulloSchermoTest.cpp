@@ -1,7 +1,7 @@
 // Whole on the screen: a window that opens or grows partly off the available
 // screen (a child of the main window off its area) is moved as little as
 // needed, and made smaller with its content scrolling only where it is larger
-// than the screen.  The offscreen screen is 800 x 800.
+// than the screen.  The cases stand against the screen's edges, whatever its size.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "core/program/Programma.h"
 #include "gui/app/ChiusuraFinestre.h"
@@ -39,6 +40,7 @@ void Attendi() { QTest::qWait(20); }
 
 TEST(SulloSchermo, UnaFinestraInParteFuoriSiSpostaQuantoBastaUnaDentroRestaDovE) {
     Regola r;
+    const QRect s = QGuiApplication::primaryScreen()->availableGeometry();
     struct Caso {
         QPoint posta;
         QSize dimensioni;
@@ -46,10 +48,10 @@ TEST(SulloSchermo, UnaFinestraInParteFuoriSiSpostaQuantoBastaUnaDentroRestaDovE)
         QPoint attesa;
     };
     const Caso casi[] = {
-        {{130, 90}, {200, 120}, {130, 90}},   // in range: kept exactly
-        {{700, 100}, {200, 120}, {-1, 100}},  // past the right edge: in by as much
-        {{10, 760}, {200, 120}, {10, -1}},    // past the bottom edge
-        {{0, 0}, {800, 120}, {0, 0}},         // as wide as the screen, in range
+        {{130, 90}, {200, 120}, {130, 90}},              // in range: kept exactly
+        {{s.right() - 99, 100}, {200, 120}, {-1, 100}},  // past the right edge: in by as much
+        {{10, s.bottom() - 39}, {200, 120}, {10, -1}},   // past the bottom edge
+        {{0, 0}, {s.width(), 120}, {0, 0}},              // as wide as the screen, in range
     };
     for (const bool cornice : {true, false}) {
         for (const Caso& c : casi) {
@@ -83,7 +85,7 @@ TEST(SulloSchermo, UnaFinestraInParteFuoriSiSpostaQuantoBastaUnaDentroRestaDovE)
 TEST(SulloSchermo, UnaPosizioneTenutaInParteFuoriSiApreSulloSchermo) {
     Regola r;
     ImpostazioniShell imp;
-    imp.PosizioniFinestre[71] = ATwip(690);
+    imp.PosizioniFinestre[71] = ATwip(QGuiApplication::primaryScreen()->availableGeometry().right() - 109);
     imp.PosizioniFinestre[72] = ATwip(40);
     QDialog d;
     d.resize(300, 200);
@@ -107,6 +109,9 @@ TEST(SulloSchermo, UnaPosizioneTenutaInParteFuoriSiApreSulloSchermo) {
 // scrolls to each of them, found by their names, in their places.
 TEST(SulloSchermo, UnaFinestraPiuGrandeDelloSchermoScorre) {
     Regola r;
+    // Wider and taller than the screen; its far button near its bottom-right corner.
+    const QSize grande = QGuiApplication::primaryScreen()->availableGeometry().size() + QSize(200, 100);
+    const QRect pulsante(grande.width() - 100, grande.height() - 50, 80, 26);
     for (const bool disposta : {false, true}) {
         SCOPED_TRACE(disposta ? "layout" : "by hand");
         QDialog d;
@@ -114,14 +119,14 @@ TEST(SulloSchermo, UnaFinestraPiuGrandeDelloSchermoScorre) {
         if (disposta) {
             auto* righe = new QVBoxLayout(&d);
             auto* alto = new QLabel("Statistiche");
-            alto->setMinimumSize(1000, 900);
+            alto->setMinimumSize(grande);
             righe->addWidget(alto);
             lontano = new QPushButton("Chiudi");
             righe->addWidget(lontano);
         } else {
-            d.resize(1000, 900);
+            d.resize(grande);
             lontano = new QPushButton("Chiudi", &d);
-            lontano->setGeometry(900, 850, 80, 26);
+            lontano->setGeometry(pulsante);
         }
         lontano->setObjectName("Lontano");
         d.show();
@@ -133,7 +138,7 @@ TEST(SulloSchermo, UnaFinestraPiuGrandeDelloSchermoScorre) {
         ASSERT_NE(vista, nullptr);
         EXPECT_EQ(vista->geometry(), d.rect());
         EXPECT_EQ(d.findChild<QPushButton*>("Lontano"), lontano);
-        if (!disposta) EXPECT_EQ(lontano->geometry(), QRect(900, 850, 80, 26));
+        if (!disposta) EXPECT_EQ(lontano->geometry(), pulsante);
         EXPECT_GT(vista->horizontalScrollBar()->maximum(), 0);
         EXPECT_GT(vista->verticalScrollBar()->maximum(), 0);
         if (!disposta) {
@@ -142,19 +147,59 @@ TEST(SulloSchermo, UnaFinestraPiuGrandeDelloSchermoScorre) {
                 QRect(lontano->mapTo(vista->viewport(), QPoint(0, 0)), lontano->size())));
         }
         // It grows (a panel opens): still on the screen, the content as large as asked.
-        d.resize(1200, 900);
+        d.resize(grande.width() + 200, grande.height());
         EXPECT_TRUE(schermo.contains(d.frameGeometry()));
-        if (!disposta) EXPECT_EQ(vista->widget()->width(), 1200);
+        if (!disposta) EXPECT_EQ(vista->widget()->width(), grande.width() + 200);
     }
     // A layout whose smallest size fits the screen gives way, with no view that scrolls.
     QDialog cede;
     auto* righe = new QVBoxLayout(&cede);
     righe->addWidget(new QLabel("Ritardi:"));
-    cede.resize(1000, 300);
+    cede.resize(grande.width(), 300);
     cede.show();
     Attendi();
     EXPECT_TRUE(Schermo(cede).contains(cede.frameGeometry()));
     EXPECT_EQ(cede.findChild<QScrollArea*>("ScorrimentoFinestra"), nullptr);
+}
+
+// The main window's first start: 1024 x 720 where that fits on the available
+// screen, frame and all, else as large as the screen lets it.  The window tests
+// run it on a desktop's screen and again on one of 1024 x 720 (tests/CMakeLists.txt).
+TEST(SulloSchermo, LaPrincipaleAlPrimoAvvioStaSulloSchermo) {
+    struct Caso {
+        QRect utile;
+        QMargins cornice;
+        QSize attesa;
+    };
+    const Caso casi[] = {
+        {QRect(0, 0, 1600, 1000), QMargins(2, 25, 2, 2), QSize(1024, 720)},
+        {QRect(0, 0, 1024, 720), QMargins(2, 25, 2, 2), QSize(1020, 693)},
+        {QRect(0, 0, 1024, 720), QMargins(), QSize(1024, 720)},
+        {QRect(0, 30, 1024, 690), QMargins(1, 1, 1, 1), QSize(1022, 688)},
+        {QRect(0, 0, 800, 600), QMargins(2, 25, 2, 2), QSize(796, 573)},
+    };
+    for (const Caso& k : casi)
+        EXPECT_EQ(MisuraEntro(QSize(1024, 720), k.cornice, k.utile), k.attesa)
+            << k.utile.width() << "x" << k.utile.height();
+
+    CartellaProva c;
+    Programma p{c.Percorso(), 100};
+    DomandeProva d;
+    Quintastella f(p, d);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    Attendi();
+    const QRect schermo = Schermo(f);
+    const QMargins m = f.windowHandle()->frameMargins();
+    const QSize bordo(m.left() + m.right(), m.top() + m.bottom());
+    SCOPED_TRACE("schermo " + std::to_string(schermo.width()) + "x" + std::to_string(schermo.height()));
+    EXPECT_TRUE(schermo.contains(f.frameGeometry())) << f.frameGeometry().x() << "," << f.frameGeometry().y() << " "
+                                                     << f.frameGeometry().width() << "x" << f.frameGeometry().height();
+    EXPECT_EQ(f.size(), QSize(1024, 720).boundedTo(schermo.size() - bordo));
+    // From then on its size is the user's.
+    f.resize(700, 500);
+    Attendi();
+    EXPECT_EQ(f.size(), QSize(700, 500));
 }
 
 // A child of the main window: within its area, moved as little as needed;
