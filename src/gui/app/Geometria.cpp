@@ -250,6 +250,11 @@ public:
 
     void Riempi() { vista_->setGeometry(finestra_->rect()); }
 
+    // Whether the window fixed a side: the rule eases the limits of a fixed
+    // size to fit it on the screen, and still takes it as fixed after that.
+    bool AltezzaFissa() { return altezzaFissa_ |= finestra_->minimumHeight() == finestra_->maximumHeight(); }
+    bool LarghezzaFissa() { return larghezzaFissa_ |= finestra_->minimumWidth() == finestra_->maximumWidth(); }
+
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == finestra_ && e->type() == QEvent::ChildAdded) {
             // A control made later (a panel that opens) joins the content;
@@ -299,6 +304,7 @@ private:
     QScrollArea* vista_;
     QWidget* contenuto_;
     QSize intera_;
+    bool altezzaFissa_ = false, larghezzaFissa_ = false;
 };
 
 // The one rule of the windows' size and place: a window that opens or grows
@@ -401,8 +407,8 @@ public:
             // window lays out by its own size would fill it).
             const int barra = finestra->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, finestra);
             const QSize massima = area.size() - bordo;
-            const bool altezzaFissa = finestra->minimumHeight() == finestra->maximumHeight();
-            const bool larghezzaFissa = finestra->minimumWidth() == finestra->maximumWidth();
+            const bool altezzaFissa = vista->AltezzaFissa();
+            const bool larghezzaFissa = vista->LarghezzaFissa();
             if (entra.width() < intera.width() && entra.height() == intera.height() && altezzaFissa)
                 entra.setHeight(std::min(intera.height() + barra, massima.height()));
             else if (entra.height() < intera.height() && entra.width() == intera.width() && larghezzaFissa)
