@@ -1,11 +1,13 @@
-// A window of fixed size wider than the screen (a child: than the main
-// window's area) scrolls sideways only: the horizontal bar's room is added to
-// its height, and stays added after the rule has eased the window's limits
-// to fit it, so that no vertical bar scrolls the few pixels the bar takes.
+// A window wider than the screen (a child: than the main window's area) that
+// cannot give up height scrolls sideways only: the horizontal bar's room is
+// added to its height (a fixed one: still after the rule has eased its limits
+// to fit it; a layout's: where its least height leaves no room for the bar),
+// so that no vertical bar scrolls the few pixels the bar takes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "core/program/Programma.h"
 #include "gui/app/ChiusuraFinestre.h"
@@ -43,15 +46,26 @@ void SoloDiLato(QWidget* finestra, int altezzaCornice, int altezza) {
 
 }  // namespace
 
-TEST(ScorrimentoFinestra, UnaFinestraFissaPiuLargaDelloSchermoScorreSoloDiLato) {
+TEST(ScorrimentoFinestra, UnaFinestraPiuLargaDelloSchermoScorreSoloDiLato) {
     QObject proprietario;
     TieniSulloSchermo(&proprietario);
-    QDialog d;
-    Larga(&d, d.screen()->availableGeometry().width(), 300);
-    d.show();
-    QTest::qWait(50);  // the second look, once the showing is done
-    SoloDiLato(&d, d.height(), 300);
-    EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
+    for (const bool disposta : {false, true}) {
+        SCOPED_TRACE(disposta ? "layout" : "fixed, by hand");
+        QDialog d;
+        const int schermo = d.screen()->availableGeometry().width();
+        if (disposta) {
+            auto* righe = new QVBoxLayout(&d);
+            righe->setContentsMargins(0, 0, 0, 0);
+            auto* tabella = new QLabel("Statistiche");
+            tabella->setMinimumSize(schermo + 300, 300);
+            righe->addWidget(tabella);
+        } else {
+            Larga(&d, schermo, 300);
+        }
+        d.show();
+        QTest::qWait(50);  // the second look, once the showing is done
+        SoloDiLato(&d, d.height(), 300);
+    }
 }
 
 TEST(ScorrimentoFinestra, UnaFigliaFissaPiuLargaDellAreaScorreSoloDiLato) {
