@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -193,6 +194,8 @@ private:
     }
 
     void Controlla(QWidget* w) {
+        if (auto* a = qobject_cast<QScrollArea*>(w); a && a->objectName() == QLatin1String("ScorrimentoFinestra"))
+            return FinestraCheScorre(a);
         if (auto* l = qobject_cast<QLabel*>(w)) return Etichetta(l);
         if (auto* b = qobject_cast<QAbstractButton*>(w)) return Pulsante(b);
         if (auto* g = qobject_cast<QGroupBox*>(w)) return Gruppo(g);
@@ -460,6 +463,37 @@ private:
             for (int c = 0; c < colonne; ++c) tutte += t->isColumnHidden(c) ? 0 : t->columnWidth(c);
             Difetto(t, QStringLiteral("%1 colonne").arg(colonne), "scorre", tutte, t->viewport()->width());
         }
+    }
+
+    // The view a window too large for the screen scrolls in: it scrolls on a
+    // side only where the screen (a child: the main window's area) has no
+    // room for what that side hides.  A window laid out by hand whose side is
+    // free lays its controls out by its own size: the bar of the other side
+    // is room it cannot be given.
+    void FinestraCheScorre(QScrollArea* a) {
+        const QWidget* finestra = a->parentWidget();
+        if (!finestra) return;
+        const bool aMano = !a->widget() || !a->widget()->layout();
+        QRect area, cornice;
+        if (auto* sotto = qobject_cast<const QMdiSubWindow*>(finestra->parentWidget())) {
+            if (!sotto->mdiArea()) return;
+            area = sotto->mdiArea()->viewport()->rect();
+            cornice = sotto->geometry();
+        } else if (finestra->isWindow() && finestra->screen()) {
+            area = finestra->screen()->availableGeometry();
+            cornice = finestra->frameGeometry();
+        } else {
+            return;
+        }
+        // What a bar hides, against the room the area has on its side.
+        auto lato = [&](const QScrollBar* barra, bool libero, int ha, int resta, const char* nome) {
+            if ((aMano && libero) || !barra->isVisible() || barra->maximum() <= 0 || resta < barra->maximum()) return;
+            Difetto(a, QLatin1String(nome), "scorre", ha + barra->maximum(), ha);
+        };
+        lato(a->verticalScrollBar(), finestra->maximumHeight() == QWIDGETSIZE_MAX, cornice.height(),
+             area.height() - cornice.height(), "altezza");
+        lato(a->horizontalScrollBar(), finestra->maximumWidth() == QWIDGETSIZE_MAX, cornice.width(),
+             area.width() - cornice.width(), "larghezza");
     }
 
     // --- places ---------------------------------------------------------------

@@ -6,7 +6,8 @@
 // "fuori" (a visible widget outside its parent's area), "sovrapposto" (two
 // texts, or a text and a widget over it, overlapping), "titolo" (a caption the
 // frame cuts), "scorre" (a small table that has to scroll to show its rows or
-// columns), "grafico" (a text a chart draws outside the chart).
+// columns, or a window that scrolls on a side the screen has room for),
+// "grafico" (a text a chart draws outside the chart).
 #pragma once
 
 #include <QString>

@@ -39,14 +39,25 @@ void Fotografa(ContestoFoto& c) {
     QApplication::processEvents();
     auto tasto = [&w](int i) { w.findChild<QPushButton*>(QString("TastiColViveo_%1").arg(i))->click(); };
     Salva(&w, "ColonneSulVideo");
+    // At its least height the chart keeps its scale and its points whole.
+    auto bassa = [&w](const QString& nome) {
+        const int alta = w.height();
+        w.resize(w.width(), w.minimumHeight());
+        QApplication::processEvents();
+        Salva(&w, nome);
+        w.resize(w.width(), alta);
+        QApplication::processEvents();
+    };
     tasto(3);
     Salva(&w, "ColonneSulVideo_grafico");
+    bassa("ColonneSulVideo_grafico_bassa");
     tasto(4);
     Salva(&w, "ColonneSulVideo_distribuzione");
     p.NumeriVincenti.fill(0);
     for (int n : {3, 5, 8, 11, 20}) p.NumeriVincenti[static_cast<size_t>(n)] = 1;
     tasto(9);
     Salva(&w, "ColonneSulVideo_spoglio");
+    bassa("ColonneSulVideo_spoglio_bassa");
     tasto(10);
     Salva(&w, "ColonneSulVideo_vincite");
     tasto(0);

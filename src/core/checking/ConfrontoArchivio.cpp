@@ -18,43 +18,70 @@ bool Crescente(const uint8_t* c) {
     return true;
 }
 
-// Text left-justified in a field of at least w: a wider figure (the year
-// totals of a large system) is written whole.
-std::string Campo(const std::string& t, size_t w) {
-    std::string s = t;
-    if (s.size() < w) s.resize(w, ' ');
-    return s;
-}
-
 std::string Cifre(int64_t v) { return std::to_string(v); }
 std::string ConSegno(int64_t v) { return TestoConSegno(v); }
 
-// The year rows: the year, a blank, the totals 1..5 with a leading blank in
-// fields of at least the design's widths, each field as wide as its widest
-// total over all the years, so that the columns and their heading stay in
-// line.  Rewritten whole each time a year is added.
-class RigheAnni {
+// Text left-justified in a field of w.
+std::string Campo(std::string t, size_t w) {
+    if (t.size() < w) t.resize(w, ' ');
+    return t;
+}
+
+// Rows of fields that share one set of widths: each field as wide as its
+// widest text over all the rows, never narrower than the design, and one
+// blank wider where its text would otherwise run into the next one.  A
+// field that grows rewrites every row, so that the rows stay in line with
+// one another and with the heading built on the same widths.
+class RigheACampi {
 public:
-    explicit RigheAnni(RisultatoConfronto& r) : r_(r) { r_.CampiAnni = {7, 6, 6, 4, 4}; }
-    void Aggiungi(const std::string& anno, const std::array<int64_t, 6>& t) {
-        std::array<std::string, 5> testi;
-        for (size_t k = 0; k < 5; ++k) {
-            testi[k] = ConSegno(t[k + 1]);
-            r_.CampiAnni[k] = std::max(r_.CampiAnni[k], testi[k].size());
+    RigheACampi(const std::array<CampoConfronto, 6>& disegno, std::vector<std::string>& righe,
+                std::array<size_t, 6>& campi)
+        : disegno_(disegno), righe_(righe), campi_(campi) {
+        campi_ = LarghezzeDisegno(disegno_);
+    }
+    void Aggiungi(const std::array<std::string, 6>& testi, std::string coda = {}) {
+        bool cresciuto = false;
+        for (size_t k = 0; k < 6; ++k) {
+            const size_t serve = testi[k].size() + (disegno_[k].Staccato ? 1 : 0);
+            if (serve > campi_[k]) campi_[k] = serve, cresciuto = true;
         }
-        righe_.push_back({anno, testi});
-        r_.Anni.clear();
-        for (const auto& [a, v] : righe_) {
-            std::string s = a + " ";
-            for (size_t k = 0; k < 5; ++k) s += Campo(v[k], r_.CampiAnni[k]);
-            r_.Anni.push_back(s);
-        }
+        campiRighe_.push_back({testi, std::move(coda)});
+        if (cresciuto) righe_.clear();
+        for (size_t i = righe_.size(); i < campiRighe_.size(); ++i) righe_.push_back(Testo(campiRighe_[i]));
     }
 
 private:
-    RisultatoConfronto& r_;
-    std::vector<std::pair<std::string, std::array<std::string, 5>>> righe_;
+    using Riga = std::pair<std::array<std::string, 6>, std::string>;
+    std::string Testo(const Riga& r) const {
+        std::string s;
+        for (size_t k = 0; k < 6; ++k) s += Campo(r.first[k], campi_[k]);
+        return s + r.second;
+    }
+    const std::array<CampoConfronto, 6>& disegno_;
+    std::vector<std::string>& righe_;
+    std::array<size_t, 6>& campi_;
+    std::vector<Riga> campiRighe_;
 };
+
+// Each title of the design at its place in its field, however wide the
+// fields have grown; `coda` heads what follows the fields.
+std::string Intestazione(const std::array<CampoConfronto, 6>& disegno, const std::array<size_t, 6>& campi,
+                         const char* coda) {
+    std::string s;
+    size_t inizio = 0;
+    for (size_t k = 0; k < 6; inizio += campi[k], ++k) {
+        s.resize(std::max(s.size(), inizio + disegno[k].Rientro), ' ');
+        s += disegno[k].Titolo;
+    }
+    if (*coda) s.resize(std::max(s.size(), inizio), ' ');
+    return s + coda;
+}
+
+// A year row: the year, then the totals 1..5 with a leading blank.
+std::array<std::string, 6> RigaAnno(const std::string& anno, const std::array<int64_t, 6>& totali) {
+    return {
+        anno, ConSegno(totali[1]), ConSegno(totali[2]), ConSegno(totali[3]), ConSegno(totali[4]), ConSegno(totali[5])};
+}
 
 Messaggio ArchivioMancante() {
     Messaggio m;
@@ -104,7 +131,8 @@ EsitoConfronto ConfrontaConArchivio(const SistemaCorrente& sistema, const std::f
     esito.Eseguito = true;
     r.Elenco.clear();
     r.Anni.clear();
-    RigheAnni anni(r);
+    RigheACampi elenco(CampiElencoConfronto, r.Elenco, r.CampiElenco);
+    RigheACampi anni(CampiAnniConfronto, r.Anni, r.CampiAnni);
     esito.Anomalie.Azzera(FileArchivioInGioco);
 
     // The columns, read once.
@@ -152,16 +180,15 @@ EsitoConfronto ConfrontaConArchivio(const SistemaCorrente& sistema, const std::f
         if (perPunti[1] + perPunti[2] + perPunti[3] + perPunti[4] + perPunti[5] == 0) {
             ++senzaVincite;
         } else {
-            r.Elenco.push_back(Campo(Cifre(senzaVincite), 4) + "    " + Campo(Cifre(perPunti[1]), 8) +
-                               Campo(Cifre(perPunti[2]), 7) + Campo(Cifre(perPunti[3]), 7) +
-                               Campo(ConSegno(perPunti[4]), 5) + Campo(ConSegno(perPunti[5]), 4) +
-                               std::string(Colonne(riga, 1, 14)) + " " + std::string(Colonne(riga, 15, 2)) + " " +
-                               std::string(Colonne(riga, 17, 2)) + " [ " + std::string(Colonne(riga, ColonnaData, 10)) +
-                               " ]");
+            elenco.Aggiungi({Cifre(senzaVincite) + "    ", Cifre(perPunti[1]), Cifre(perPunti[2]), Cifre(perPunti[3]),
+                             ConSegno(perPunti[4]), ConSegno(perPunti[5])},
+                            std::string(Colonne(riga, 1, 14)) + " " + std::string(Colonne(riga, 15, 2)) + " " +
+                                std::string(Colonne(riga, 17, 2)) + " [ " +
+                                std::string(Colonne(riga, ColonnaData, 10)) + " ]");
             senzaVincite = 0;
             const std::string questo(Colonne(riga, ColonnaAnno, 4));
             if (questo != anno) {
-                if (!anno.empty()) anni.Aggiungi(anno, totaliAnno);
+                if (!anno.empty()) anni.Aggiungi(RigaAnno(anno, totaliAnno));
                 totaliAnno.fill(0);
                 anno = questo;
             }
@@ -175,8 +202,9 @@ EsitoConfronto ConfrontaConArchivio(const SistemaCorrente& sistema, const std::f
                                   "ne erano attese" + ConSegno(n) + ".");
         return esito;
     }
-    if (!anno.empty()) anni.Aggiungi(anno, totaliAnno);
-    else anni.Aggiungi(std::string(Colonne(righe.back(), ColonnaAnno, 4)), {});
+    // No draw listed: one row of zeros under the year of the last draw.
+    if (anno.empty()) anno = Colonne(righe.back(), ColonnaAnno, 4);
+    anni.Aggiungi(RigaAnno(anno, totaliAnno));
     for (int k = 0; k <= 5; ++k) {
         FiguraArchivio& f = r.Figure[k];
         f = FiguraArchivio{};
@@ -190,15 +218,12 @@ EsitoConfronto ConfrontaConArchivio(const SistemaCorrente& sistema, const std::f
     return esito;
 }
 
-std::string IntestazioneAnniConfronto(const std::array<size_t, 5>& campi) {
-    // Where the design's heading puts each number in its field.
-    static constexpr size_t rientri[5] = {1, 1, 2, 1, 1};
-    std::string s = "Anno ";
-    for (size_t k = 0, inizio = s.size(); k < 5; inizio += campi[k], ++k) {
-        s.resize(inizio + rientri[k], ' ');
-        s += static_cast<char>('1' + k);
-    }
-    return s;
+std::string IntestazioneElencoConfronto(const std::array<size_t, 6>& campi) {
+    return Intestazione(CampiElencoConfronto, campi, "Numeri usciti E.Num. Data Conc.");
+}
+
+std::string IntestazioneAnniConfronto(const std::array<size_t, 6>& campi) {
+    return Intestazione(CampiAnniConfronto, campi, "");
 }
 
 std::array<std::string, 5> TestiFiguraConfronto(const FiguraArchivio& f) {

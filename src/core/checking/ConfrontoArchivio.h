@@ -40,14 +40,51 @@ private:
     int64_t totale_ = 0;
 };
 
+// A field of the two lists' rows: its design width, the title the heading
+// puts over it and how far into the field, and whether its text needs a
+// blank after it (plain digits followed by a text that starts at once).
+struct CampoConfronto {
+    size_t Larghezza;
+    const char* Titolo;
+    size_t Rientro;
+    bool Staccato;
+};
+
+// The listing of the draws: "Rit.Con." (the draws without a hit, then four
+// blanks), the columns holding 1..5 of the draw; then the draw itself.
+inline constexpr std::array<CampoConfronto, 6> CampiElencoConfronto{{
+    {8, "Rit.Con.", 0, false},
+    {8, "1", 2, true},
+    {7, "2", 0, true},
+    {7, "3", 1, false},
+    {5, "4", 1, false},
+    {4, "5", 1, true},
+}};
+// The totals per year: the year, then the totals of the columns holding 1..5.
+inline constexpr std::array<CampoConfronto, 6> CampiAnniConfronto{{
+    {5, "Anno", 0, false},
+    {7, "1", 1, false},
+    {6, "2", 1, false},
+    {6, "3", 2, false},
+    {4, "4", 1, false},
+    {4, "5", 1, false},
+}};
+
+constexpr std::array<size_t, 6> LarghezzeDisegno(const std::array<CampoConfronto, 6>& disegno) {
+    std::array<size_t, 6> l{};
+    for (size_t k = 0; k < 6; ++k) l[k] = disegno[k].Larghezza;
+    return l;
+}
+
 // What the comparison shows, kept by the window between runs: the listing
 // and the year rows are rewritten by each run, the figures only by a
 // complete one.
 struct RisultatoConfronto {
     std::array<int64_t, 6> UscitePerPunti{};  // (draw, column) pairs of each class
-    std::vector<std::string> Elenco;          // draws with a column holding a number
+    std::vector<std::string> Elenco;          // draws with a column holding a number, in CampiElenco
     std::vector<std::string> Anni;            // totals per year, in the fields of CampiAnni
-    std::array<size_t, 5> CampiAnni{7, 6, 6, 4, 4};  // the year rows' fields of the totals 1..5
+    std::array<size_t, 6> CampiElenco = LarghezzeDisegno(CampiElencoConfronto);  // the widths its rows share
+    std::array<size_t, 6> CampiAnni = LarghezzeDisegno(CampiAnniConfronto);      // the widths the year rows share
     std::array<FiguraArchivio, 6> Figure{};   // "Usciti" .. "Ciclo" of each class
     bool FigurePronte = false;
     int32_t Concorsi = 0;   // draws of the working archive (N)
@@ -56,11 +93,12 @@ struct RisultatoConfronto {
     int64_t Colonne = 0;    // columns of the system
 };
 
-inline constexpr const char* IntestazioneElencoConfronto =
-    "Rit.Con.  1     2       3      4    5  Numeri usciti E.Num. Data Conc.";
-// The heading of the year rows: "Anno  1      2      3    4   5" over fields of
-// the design's widths, each number over its field however wide it has grown.
-std::string IntestazioneAnniConfronto(const std::array<size_t, 5>& campi);
+// The headings over rows of the given widths: at the design's widths
+// "Rit.Con.  1     2       3      4    5  Numeri usciti E.Num. Data Conc." and
+// "Anno  1      2      3    4   5", each title over its field however wide
+// the field has grown.
+std::string IntestazioneElencoConfronto(const std::array<size_t, 6>& campi);
+std::string IntestazioneAnniConfronto(const std::array<size_t, 6>& campi);
 
 struct EsitoConfronto {
     bool Eseguito = false;            // the archive could be compared

@@ -250,6 +250,13 @@ public:
 
     void Riempi() { vista_->setGeometry(finestra_->rect()); }
 
+    // Whether the window fixed a side: the rule eases the limits of a fixed
+    // size to fit it on the screen, and still takes it as fixed after that.
+    bool AltezzaFissa() { return altezzaFissa_ |= finestra_->minimumHeight() == finestra_->maximumHeight(); }
+    bool LarghezzaFissa() { return larghezzaFissa_ |= finestra_->minimumWidth() == finestra_->maximumWidth(); }
+    // The least size of a content laid out by a layout (empty: laid out by hand).
+    QSize Minima() const { return contenuto_->layout() ? contenuto_->minimumSizeHint() : QSize(); }
+
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == finestra_ && e->type() == QEvent::ChildAdded) {
             // A control made later (a panel that opens) joins the content;
@@ -299,6 +306,7 @@ private:
     QScrollArea* vista_;
     QWidget* contenuto_;
     QSize intera_;
+    bool altezzaFissa_ = false, larghezzaFissa_ = false;
 };
 
 // The one rule of the windows' size and place: a window that opens or grows
@@ -398,11 +406,13 @@ public:
         if (vista && entra != intera) {
             // The scroll bar of one side takes room from the other: given
             // back where the area has it, to a side of fixed size (one the
-            // window lays out by its own size would fill it).
+            // window lays out by its own size would fill it) and to a layout
+            // whose least size leaves no room for the bar.
             const int barra = finestra->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, finestra);
             const QSize massima = area.size() - bordo;
-            const bool altezzaFissa = finestra->minimumHeight() == finestra->maximumHeight();
-            const bool larghezzaFissa = finestra->minimumWidth() == finestra->maximumWidth();
+            const QSize minima = vista->Minima();
+            const bool altezzaFissa = vista->AltezzaFissa() || entra.height() - barra < minima.height();
+            const bool larghezzaFissa = vista->LarghezzaFissa() || entra.width() - barra < minima.width();
             if (entra.width() < intera.width() && entra.height() == intera.height() && altezzaFissa)
                 entra.setHeight(std::min(intera.height() + barra, massima.height()));
             else if (entra.height() < intera.height() && entra.width() == intera.width() && larghezzaFissa)

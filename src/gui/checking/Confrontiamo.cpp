@@ -194,7 +194,8 @@ Confrontiamo::Confrontiamo(Programma& programma, Domande& domande, QWidget* pare
 
     frame3_ = new QGroupBox(this);
     frame3_->setObjectName("Frame3");
-    elenco_ = Elenco(frame3_, "MSFlexGrid6", IntestazioneElencoConfronto);
+    elenco_ =
+        Elenco(frame3_, "MSFlexGrid6", QString::fromStdString(IntestazioneElencoConfronto(risultato_.CampiElenco)));
     anni_ = Elenco(frame3_, "MSFlexGrid1", QString::fromStdString(IntestazioneAnniConfronto(risultato_.CampiAnni)));
     testoElenco_ = TestoPiuLargo(elenco_);
 
@@ -267,9 +268,12 @@ bool Confrontiamo::Ridisegna(bool forza) {
     if (r.Colonne > 0 && r.Esaminati == 0) parte = 0.1 * double(r.Preparate) / double(r.Colonne);
     else if (r.Concorsi > 0) parte = 0.1 + 0.9 * double(r.Esaminati) / double(r.Concorsi);
     pictCalcolo_->setValue(static_cast<int>(parte * LarghezzaBarra));
-    if (r.Elenco.size() < elencoMostrato_) {
+    // Rows shown stay until their fields widen, when the run rewrites them all.
+    if (r.Elenco.size() < elencoMostrato_ || r.CampiElenco != campiMostrati_) {
         elenco_->setRowCount(0);
         elencoMostrato_ = 0;
+        campiMostrati_ = r.CampiElenco;
+        elenco_->horizontalHeaderItem(0)->setText(QString::fromStdString(IntestazioneElencoConfronto(r.CampiElenco)));
         testoElenco_ = TestoPiuLargo(elenco_);
     }
     const int nuove = static_cast<int>(elencoMostrato_);

@@ -55,6 +55,7 @@ private:
     bool sequenza_ = false;  // a run sequence is under way (also after its cancel)
     bool avvioFatto_ = false;
     size_t elencoMostrato_ = 0;
+    std::array<size_t, 6> campiMostrati_{};  // the widths of the rows shown
     int testoElenco_ = 0;  // the widest text of the listing, in pixels
     QElapsedTimer ultimoDisegno_;
 

@@ -261,6 +261,9 @@ ColonneSulVideo::ColonneSulVideo(Programma& programma, Domande& domande, QWidget
     resize(Px(LarghezzaFinestra) + sposta_, Px(AltezzaIniziale));
     PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
     if (p_.Sistema.NumColonneInMemoria == 0) tasti_[TInCorso]->hide();
+    // The chart makes room for the panels above and below it as they come and go.
+    framCV_->installEventFilter(this);
+    frame3_->installEventFilter(this);
     resizeEvent(nullptr);
 }
 
@@ -283,11 +286,29 @@ void ColonneSulVideo::resizeEvent(QResizeEvent* e) {
     const int destra = Px(6040) + sposta_;
     frame2_->setGeometry(destra, 0, Px(5900), std::max(Px(1500), height() - Px(950)));
     vincite_->setGeometry(Px(90), Px(280), Px(5720), frame2_->height() - Px(370));
-    grafico_->move(destra, std::max(Px(2950), height() - Px(3350)));
     frame3_->move(destra, height() - Px(800));
+    DisponiGrafico();
+}
+
+void ColonneSulVideo::DisponiGrafico() {
+    // Its design place, moving down as the window grows.
+    int alto = std::max(Px(2950), height() - Px(3350));
+    int altezza = Px(2500);
+    // A lower window: the chart rises into the room the number panel leaves
+    // free above it and shrinks only when that is not enough, so that the
+    // frame of the fixed numbers does not cover it nor the window cut it.
+    const int fondo = (frame3_->isVisibleTo(this) ? frame3_->y() : height()) - Px(50);
+    if (alto + altezza > fondo) {
+        const int cima = framCV_->isVisibleTo(this) ? framCV_->geometry().bottom() + 1 + Px(50) : Px(60);
+        alto = std::max(cima, fondo - altezza);
+        altezza = std::max(0, fondo - alto);
+    }
+    grafico_->setGeometry(Px(6040) + sposta_, alto, Px(5900), altezza);
 }
 
 bool ColonneSulVideo::eventFilter(QObject* o, QEvent* e) {
+    if ((o == framCV_ || o == frame3_) && (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
+        DisponiGrafico();
     if (o == pannello_ && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
@@ -585,6 +606,8 @@ std::vector<int> ColonneSulVideo::AvviaCalcolo() {
 }
 
 void ColonneSulVideo::CalcolaGrafico() {
+    // The fixed numbers the on-screen check hid come back, as for the distribution.
+    frame3_->setVisible(!v_.Capogiochi().empty());
     frame3_->setEnabled(false);
     CambiaModo(Analisi::Grafico);
     grafico_->Prepara(GraficoVideo::Modo::Punti, "Grafico vincite");

@@ -103,6 +103,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The chart's place: it keeps its size under the number panel and above
+    // the frame of the fixed numbers, rising and then shrinking in a low window.
+    void DisponiGrafico();
     enum class Analisi { Nessuna, Grafico, Torta, Spoglio, Vincite };
 
     void Comando(int indice);

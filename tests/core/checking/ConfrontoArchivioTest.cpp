@@ -70,6 +70,8 @@ TEST(ConfrontoArchivio, ListingYearsAndFigures) {
     EXPECT_EQ(r.Elenco[1], "2       2       1      0       0    0  01-12-13-14-15 10 12 [ 02-01-2021 ]");
     EXPECT_EQ(r.Anni, (std::vector<std::string>{"2020  1      0     1     0   1  ", "2021  2      1     0     0   0  "}));
     EXPECT_EQ(IntestazioneAnniConfronto(r.CampiAnni), "Anno  1      2      3    4   5");
+    EXPECT_EQ(IntestazioneElencoConfronto(r.CampiElenco),
+              "Rit.Con.  1     2       3      4    5  Numeri usciti E.Num. Data Conc.");
     EXPECT_EQ(r.UscitePerPunti, (std::array<int64_t, 6>{3, 3, 1, 1, 0, 1}));
     // Class 5: only the first draw (3 later draws); 1: only the last.
     EXPECT_EQ(TestiFiguraConfronto(r.Figure[5]), (std::array<std::string, 5>{" 1", "4,00", " 3", " 3", "0,75"}));
@@ -95,6 +97,31 @@ TEST(ConfrontoArchivio, YearTotalsOfTheIntegralOfFiftyStandWhole) {
                                                 "2008  744975   141900   9900    225   1  "}));
     EXPECT_EQ(IntestazioneAnniConfronto(r.CampiAnni), "Anno  1        2         3      4     5");
     EXPECT_EQ(r.Elenco[0], "0       744975  141900 9900    225  1  01-02-03-04-05 05 11 [ 02-01-2007 ]");
+}
+
+// Wide figures in some rows only: every row's fields, and the heading's
+// numbers, stand at the same columns, each field as wide as its widest
+// figure and a plain figure kept apart from what follows it.
+TEST(ConfrontoArchivio, ListingRowsShareTheirFieldsWithTheHeading) {
+    CartellaProva c;
+    auto p = ProgrammaSpoglio(c, 20'000);
+    std::string archivio = Riga("06-20-21-22-23", "0102", "02-01-2020") + "\r\n";
+    for (int i = 0; i < 10'000; ++i) archivio += Riga("40-41-42-43-44", "0102", "05-01-2020") + "\r\n";
+    archivio += Riga("01-02-03-04-05", "0511", "09-01-2020") + "\r\n";
+    archivio += Riga("01-30-31-32-33", "1012", "12-01-2020") + "\r\n";
+    c.Scrivi("nebu/archivio2.cna", archivio);
+    p->Archivio.ConcorsiInGioco = 10'003;
+    std::vector<Colonna> colonne(100, Colonna{1, 2, 3, 4, 5});
+    colonne.insert(colonne.end(), 10'000, Colonna{1, 2, 3, 4, 6});
+    MettiColonne(c, *p, colonne);
+    RisultatoConfronto r;
+    ASSERT_TRUE(ConfrontaConArchivio(*p, r).Completo);
+    EXPECT_EQ(IntestazioneElencoConfronto(r.CampiElenco),
+              "Rit.Con.   1     2       3      4     5   Numeri usciti E.Num. Data Conc.");
+    EXPECT_EQ(r.Elenco, (std::vector<std::string>{
+                            "0        10000   0      0       0     0   06-20-21-22-23 01 02 [ 02-01-2020 ]",
+                            "10000    0       0      0       10000 100 01-02-03-04-05 05 11 [ 09-01-2020 ]",
+                            "0        10100   0      0       0     0   01-30-31-32-33 10 12 [ 12-01-2020 ]"}));
 }
 
 TEST(ConfrontoArchivio, SystemWithoutColumns) {

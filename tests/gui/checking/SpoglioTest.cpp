@@ -415,6 +415,35 @@ TEST(ConfrontiamoFinestra, WholeYearTotalsOfTheIntegralOfFifty) {
     EXPECT_TRUE(vista);
 }
 
+// A draw after 10000 draws without a hit widens the first field: the rows
+// shown before it are rewritten, and the heading's columns are every row's.
+TEST(ConfrontiamoFinestra, RowsShownBeforeAFieldWidensAreRewritten) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 1000);
+    DomandeProva d;
+    AvviaProgramma(p);
+    std::string archivio = "01-20-21-22-23051202-01-2000\r\n";
+    for (int i = 0; i < 10'000; ++i) archivio += "40-41-42-43-44051205-01-2000\r\n";
+    archivio += "01-02-21-22-23051209-01-2000\r\n";
+    c.Scrivi("nebu/archivio2.cna", archivio);
+    p.Archivio.ConcorsiInGioco = 10'002;
+    Sviluppa(p, 9);
+    Confrontiamo w(p, d);
+    w.show();
+    w.Avvia();
+    auto* elenco = Trova<QTableWidget>(&w, "MSFlexGrid6");
+    const std::vector<std::string>& righe = w.Risultato().Elenco;
+    ASSERT_EQ(elenco->rowCount(), 2);
+    const QString intestazione = elenco->horizontalHeaderItem(0)->text();
+    const auto numeri = intestazione.indexOf("Numeri usciti");
+    for (int r = 0; r < 2; ++r) {
+        const QString riga = elenco->item(r, 0)->text();
+        EXPECT_EQ(riga.toStdString(), righe[static_cast<size_t>(r)]);
+        EXPECT_EQ(riga.mid(numeri - 1, 4), " 01-") << riga.toStdString();
+    }
+    EXPECT_TRUE(elenco->item(1, 0)->text().startsWith("10000    "));
+}
+
 TEST(ConfrontiamoFinestra, CancelAndCloseDuringARun) {
     CartellaProva c;
     Programma p(c.Percorso(), 200'000);

@@ -388,6 +388,54 @@ TEST(ColonneSulVideo, AFailedSaveKeepsTheChangesAndTheWindow) {
     EXPECT_EQ(t.c.Leggi("quv/salvato.cna"), prima);
 }
 
+// At the window's least height the chart stays whole in the window: above
+// the frame of the fixed numbers for the win chart, under the number panel
+// for the on-screen check; back at its height it stands where it stood.
+TEST(ColonneSulVideo, AtTheLeastHeightTheChartStaysWholeAndUncovered) {
+    Finestra t;
+    // The C(11, 4) columns of 3..14 that hold 3: one fixed number.
+    int32_t r = 0;
+    for (int b = 4; b <= 14; ++b)
+        for (int c = b + 1; c <= 14; ++c)
+            for (int d = c + 1; d <= 14; ++d)
+                for (int e = d + 1; e <= 14; ++e) {
+                    uint8_t* x = t.p.Sistema.Colonne.Riga(++r);
+                    x[0] = 3, x[1] = uint8_t(b), x[2] = uint8_t(c), x[3] = uint8_t(d), x[4] = uint8_t(e);
+                }
+    t.p.Sistema.NumColonneInMemoria = t.p.Sistema.NumColonneFinali = t.p.Sistema.NumColonneCondizionate = r;
+    for (int n = 3; n <= 14; ++n) t.p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    ColonneSulVideo* w = t.Apri();
+    auto* grafico = Trova<GraficoVideo>(w, "GraficoVideo");
+    auto* capogiochi = Trova<QWidget>(w, "Frame3");
+    Tasto(w, 3);
+    const QRect alta = grafico->geometry();
+    const int altezza = w->height();
+    w->resize(w->width(), w->minimumHeight());
+    QApplication::processEvents();
+    ASSERT_TRUE(capogiochi->isVisible());
+    EXPECT_TRUE(w->rect().contains(grafico->geometry()));
+    EXPECT_FALSE(grafico->geometry().intersects(capogiochi->geometry()));
+    EXPECT_EQ(grafico->height(), alta.height());  // the room the hidden panel leaves above
+
+    t.p.NumeriVincenti.fill(0);
+    for (int n : {3, 5, 8, 11, 20}) t.p.NumeriVincenti[static_cast<size_t>(n)] = 1;
+    Tasto(w, 9);
+    auto* pannello = Trova<QWidget>(w, "FramCV");
+    ASSERT_TRUE(pannello->isVisible());
+    EXPECT_TRUE(w->rect().contains(grafico->geometry()));
+    EXPECT_GT(grafico->y(), pannello->geometry().bottom());
+
+    // The win chart after the check: the fixed numbers back in sight, under it.
+    Tasto(w, 3);
+    EXPECT_FALSE(pannello->isVisible());
+    ASSERT_TRUE(capogiochi->isVisible());
+    EXPECT_FALSE(grafico->geometry().intersects(capogiochi->geometry()));
+    EXPECT_TRUE(w->rect().contains(grafico->geometry()));
+    w->resize(w->width(), altezza);
+    QApplication::processEvents();
+    EXPECT_EQ(grafico->geometry(), alta);
+}
+
 TEST(ColonneSulVideo, CheckMarksSelectionAndStop) {
     Finestra t;
     Salvato(t.c, "salvato", 30);

@@ -1,0 +1,91 @@
+// A window wider than the screen (a child: than the main window's area) that
+// cannot give up height scrolls sideways only: the horizontal bar's room is
+// added to its height (a fixed one: still after the rule has eased its limits
+// to fit it; a layout's: where its least height leaves no room for the bar),
+// so that no vertical bar scrolls the few pixels the bar takes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "core/program/Programma.h"
+#include "gui/app/ChiusuraFinestre.h"
+#include "gui/app/Geometria.h"
+#include "gui/program/Quintastella.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
+
+namespace {
+
+// A window of fixed size, `oltre` pixels wider than `larghezza`, its controls by hand.
+void Larga(QWidget* w, int larghezza, int oltre) {
+    w->setFixedSize(larghezza + oltre, 300);
+    auto* fondo = new QPushButton("OK", w);
+    fondo->setGeometry(larghezza + oltre - 90, 264, 80, 26);
+}
+
+void SoloDiLato(QWidget* finestra, int altezzaCornice, int altezza) {
+    auto* vista = finestra->findChild<QScrollArea*>("ScorrimentoFinestra");
+    ASSERT_NE(vista, nullptr);
+    EXPECT_GT(vista->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(vista->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(vista->verticalScrollBar()->isVisible());
+    const int barra = finestra->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, finestra);
+    EXPECT_EQ(altezzaCornice, altezza + barra);
+}
+
+}  // namespace
+
+TEST(ScorrimentoFinestra, UnaFinestraPiuLargaDelloSchermoScorreSoloDiLato) {
+    QObject proprietario;
+    TieniSulloSchermo(&proprietario);
+    for (const bool disposta : {false, true}) {
+        SCOPED_TRACE(disposta ? "layout" : "fixed, by hand");
+        QDialog d;
+        const int schermo = d.screen()->availableGeometry().width();
+        if (disposta) {
+            auto* righe = new QVBoxLayout(&d);
+            righe->setContentsMargins(0, 0, 0, 0);
+            auto* tabella = new QLabel("Statistiche");
+            tabella->setMinimumSize(schermo + 300, 300);
+            righe->addWidget(tabella);
+        } else {
+            Larga(&d, schermo, 300);
+        }
+        d.show();
+        QTest::qWait(50);  // the second look, once the showing is done
+        SoloDiLato(&d, d.height(), 300);
+    }
+}
+
+TEST(ScorrimentoFinestra, UnaFigliaFissaPiuLargaDellAreaScorreSoloDiLato) {
+    QObject proprietario;
+    TieniSulloSchermo(&proprietario);
+    CartellaProva c;
+    Programma p{c.Percorso(), 1000};
+    DomandeProva d;
+    Quintastella f{p, d};
+    ASSERT_TRUE(f.Avvia());
+    f.show();
+    QTest::qWait(20);
+    const QRect area = f.Area()->viewport()->rect();
+    auto* larga = new QWidget;
+    larga->setObjectName("Larga");
+    Larga(larga, area.width(), 300);
+    f.MostraFiglia(larga);
+    QTest::qWait(50);
+    QMdiSubWindow* cornice = CorniceFiglia(larga);
+    ASSERT_NE(cornice, nullptr);
+    EXPECT_TRUE(area.contains(cornice->geometry()));
+    SoloDiLato(larga, larga->height(), 300);
+}
