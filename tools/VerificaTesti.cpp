@@ -467,13 +467,10 @@ private:
 
     // The view a window too large for the screen scrolls in: it scrolls on a
     // side only where the screen (a child: the main window's area) has no
-    // room for what that side hides.  A window laid out by hand whose side is
-    // free lays its controls out by its own size: the bar of the other side
-    // is room it cannot be given.
+    // room for what that side hides.
     void FinestraCheScorre(QScrollArea* a) {
         const QWidget* finestra = a->parentWidget();
         if (!finestra) return;
-        const bool aMano = !a->widget() || !a->widget()->layout();
         QRect area, cornice;
         if (auto* sotto = qobject_cast<const QMdiSubWindow*>(finestra->parentWidget())) {
             if (!sotto->mdiArea()) return;
@@ -486,14 +483,12 @@ private:
             return;
         }
         // What a bar hides, against the room the area has on its side.
-        auto lato = [&](const QScrollBar* barra, bool libero, int ha, int resta, const char* nome) {
-            if ((aMano && libero) || !barra->isVisible() || barra->maximum() <= 0 || resta < barra->maximum()) return;
+        auto lato = [&](const QScrollBar* barra, int ha, int resta, const char* nome) {
+            if (!barra->isVisible() || barra->maximum() <= 0 || resta < barra->maximum()) return;
             Difetto(a, QLatin1String(nome), "scorre", ha + barra->maximum(), ha);
         };
-        lato(a->verticalScrollBar(), finestra->maximumHeight() == QWIDGETSIZE_MAX, cornice.height(),
-             area.height() - cornice.height(), "altezza");
-        lato(a->horizontalScrollBar(), finestra->maximumWidth() == QWIDGETSIZE_MAX, cornice.width(),
-             area.width() - cornice.width(), "larghezza");
+        lato(a->verticalScrollBar(), cornice.height(), area.height() - cornice.height(), "altezza");
+        lato(a->horizontalScrollBar(), cornice.width(), area.width() - cornice.width(), "larghezza");
     }
 
     // --- places ---------------------------------------------------------------

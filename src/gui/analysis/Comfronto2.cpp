@@ -115,10 +115,10 @@ Comfronto2::Comfronto2(Programma& p, Domande& d, QWidget* genitore) : FinestraAn
 
 void Comfronto2::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    const int alto = height();
-    frame2_->setGeometry(Mm(2), Mm(1), width() - Mm(4), alto - Mm(19));
+    const int alto = AltezzaVisibile(this), largo = LarghezzaVisibile(this);
+    frame2_->setGeometry(Mm(2), Mm(1), largo - Mm(4), alto - Mm(19));
     griglia_->setGeometry(Mm(2), Mm(5), frame2_->width() - Mm(4), frame2_->height() - Mm(7));
-    frame3_->setGeometry(Mm(2), alto - Mm(16), width() - Mm(4), Mm(14));
+    frame3_->setGeometry(Mm(2), alto - Mm(16), largo - Mm(4), Mm(14));
 }
 
 void Comfronto2::MostraTabella(const std::vector<RigaDistribuzione>& righe) {

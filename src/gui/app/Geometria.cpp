@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QMainWindow>
 #include <QPointer>
 #include <QResizeEvent>
@@ -242,13 +243,39 @@ public:
         if (!contenuto_->layout()) {
             const QRect r = contenuto_->childrenRect();
             chiesta = chiesta.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
-            contenuto_->resize(chiesta);
         }
         intera_ = chiesta;
+        if (!contenuto_->layout()) contenuto_->resize(Mostrata());
     }
     QSize Intera() const { return intera_; }
 
-    void Riempi() { vista_->setGeometry(finestra_->rect()); }
+    void Riempi() {
+        if (!contenuto_->layout()) contenuto_->resize(Mostrata());
+        vista_->setGeometry(finestra_->rect());
+    }
+
+    // The size of a content laid out by hand: on a side the window fixed, or
+    // one larger than the window, what it asks (it scrolls there); on a free
+    // side it has room for, what the view shows, less the other side's bar:
+    // the window lays its controls out by it (`AltezzaVisibile`), and no bar
+    // scrolls the few pixels the other one takes.
+    QSize Mostrata() const {
+        const QSize f = finestra_->size();
+        const int barraO = vista_->horizontalScrollBar()->sizeHint().height();
+        const int barraV = vista_->verticalScrollBar()->sizeHint().width();
+        const bool segueL = !larghezzaFissa_ && intera_.width() <= f.width();
+        const bool segueA = !altezzaFissa_ && intera_.height() <= f.height();
+        bool conO = !segueL && intera_.width() > f.width();
+        bool conV = !segueA && intera_.height() > f.height();
+        // One side's bar may make a content of fixed size scroll on the other.
+        for (int volta = 0; volta < 2; ++volta) {
+            conV = conV || (!segueA && conO && intera_.height() > f.height() - barraO);
+            conO = conO || (!segueL && conV && intera_.width() > f.width() - barraV);
+        }
+        return QSize(segueL ? f.width() - (conV ? barraV : 0) : intera_.width(),
+                     segueA ? f.height() - (conO ? barraO : 0) : intera_.height());
+    }
+    bool AMano() const { return !contenuto_->layout(); }
 
     // Whether the window fixed a side: the rule eases the limits of a fixed
     // size to fit it on the screen, and still takes it as fixed after that.
@@ -287,6 +314,9 @@ private:
         }
         for (QWidget* w : finestra->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w != vista_ && !w->isWindow()) Sposta(w);
+        // The sides the window fixed, while its limits still say so.
+        AltezzaFissa();
+        LarghezzaFissa();
         Intera(intera_);
         vista_->setWidget(contenuto_);
         vista_->viewport()->setAutoFillBackground(false);
@@ -531,6 +561,15 @@ void CentraSulProprietario(QWidget* finestra) {
 }
 
 void CentraAllaPrimaApertura(QWidget* finestra) { new CentraAllaMostra(finestra); }
+
+QSize DimensioneVisibile(const QWidget* finestra) {
+    const VistaScorrevole* vista = VistaScorrevole::Di(finestra);
+    return vista && vista->AMano() ? vista->Mostrata() : finestra->size();
+}
+
+int AltezzaVisibile(const QWidget* finestra) { return DimensioneVisibile(finestra).height(); }
+
+int LarghezzaVisibile(const QWidget* finestra) { return DimensioneVisibile(finestra).width(); }
 
 void CentraSullaFinestraServita(QWidget* dialogo, QWidget* servita) {
     if (!dialogo->isVisible()) {

@@ -39,6 +39,14 @@ QPoint EntroArea(const QRect& cornice, const QRect& area);
 // of the main window within the main window's area), and is made smaller,
 // its content scrolling, only where it is larger than that area.
 void TieniSulloSchermo(QObject* proprietario);
+// The size a window laid out by hand places its controls in: its own, or,
+// where the rule made it smaller than it asks and its content scrolls, the
+// content's (on a free side the window has room for, what the view shows, less
+// the other side's bar).  A window whose controls follow its size (in its
+// resizeEvent) lays them out by this, not by its height() and width().
+QSize DimensioneVisibile(const QWidget* finestra);
+int AltezzaVisibile(const QWidget* finestra);
+int LarghezzaVisibile(const QWidget* finestra);
 // The size of a window that asks for `voluta`, framed by `cornice`:
 // as asked where it fits, frame and all, within `utile`; else as large as
 // `utile` lets it be.

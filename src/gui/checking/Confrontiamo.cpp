@@ -209,7 +209,7 @@ void Confrontiamo::ImpostaRicerca(std::function<void()> ricerca) {
 
 void Confrontiamo::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    const int h = height();
+    const int h = AltezzaVisibile(this);
     frame3_->setGeometry(Px(240), Px(3750), Px(11900), h - Px(3750) - Px(120));
     DisponiElenchi();
 }

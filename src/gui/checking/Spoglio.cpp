@@ -349,7 +349,8 @@ void Spoglio::reject() { RichiestaChiusura(); }
 
 void Spoglio::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    if (diagnosiGriglia_) diagnosiGriglia_->resize(diagnosiGriglia_->width(), std::max(0, height() - Px(4900) - Px(60)));
+    if (diagnosiGriglia_)
+        diagnosiGriglia_->resize(diagnosiGriglia_->width(), std::max(0, AltezzaVisibile(this) - Px(4900) - Px(60)));
 }
 
 // ------------------------------------------------------------------ commands

@@ -260,7 +260,7 @@ void ColAndOr::resizeEvent(QResizeEvent* e) {
     const int altezzaFram =
         tipoStatistica_ == 2 ? pannelli_->Valori()->height() + 34 : std::max(60, g.height() - 8);
     fram->setGeometry(g.x() + 4, tipoStatistica_ == 2 ? g.bottom() - altezzaFram - 4 : g.y() + 4,
-                      std::min(larghezzaFram, width() - 8), altezzaFram);
+                      std::min(larghezzaFram, LarghezzaVisibile(this) - 8), altezzaFram);
     QGroupBox* sistema = pannelli_->Sistema();
     const int larghezzaS =
         std::max(DaTwip(450 + 850) + 30, sistema->fontMetrics().horizontalAdvance(sistema->title()) + 24);

@@ -198,7 +198,7 @@ void ColonneFiltro::resizeEvent(QResizeEvent* e) {
     PannelloFrequenze* frequenze_ = pannelli_->Frequenze();
     QGroupBox *fram_ = pannelli_->Statistiche(), *frame1_ = pannelli_->Sistema();
     QTableWidget *valori_ = pannelli_->Valori(), *distribuzione_ = pannelli_->Distribuzione();
-    const int w = width(), h = height();
+    const int w = LarghezzaVisibile(this), h = AltezzaVisibile(this);
     const int basso = DaTwip(4000);
     grande_->setGeometry(4, 4, w - 8, std::max(40, h - DaTwip(4080)));
     framCol_->setGeometry(0, h - basso, w, basso);

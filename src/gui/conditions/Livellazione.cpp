@@ -321,7 +321,7 @@ bool Livellazione::CambiatoDallaCopia(const TabelleCondizioni&) { return copia_.
 
 void Livellazione::resizeEvent(QResizeEvent* e) {
     EditorCondizioni::resizeEvent(e);
-    const int h = height();
+    const int h = AltezzaVisibile(this);
     const int griglie = h - DaTwip(1750);
     livello_->setGeometry(DaTwip(20), DaTwip(120), DaTwip(3165), griglie);
     mescolati_->setGeometry(DaTwip(3200), DaTwip(120), DaTwip(12070), griglie);

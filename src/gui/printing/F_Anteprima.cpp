@@ -240,7 +240,7 @@ void F_Anteprima::resizeEvent(QResizeEvent* e) {
 }
 
 void F_Anteprima::DisponiControlli() {
-    const int larghezza = width(), altezza = height();
+    const int larghezza = LarghezzaVisibile(this), altezza = AltezzaVisibile(this);
     const int barra = toolbar1_->sizeHint().height();
     toolbar1_->setGeometry(0, 0, larghezza, barra);
     const int vs = vScroll1_->sizeHint().width(), hs = hScroll1_->sizeHint().height();

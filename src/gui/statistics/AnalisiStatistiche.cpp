@@ -137,8 +137,9 @@ StatAnalisi::StatAnalisi(Programma& p, Domande& domande, QWidget* parent)
 void StatAnalisi::resizeEvent(QResizeEvent* e) {
     FinestraStatistica::resizeEvent(e);
     // The lists grow with the window.
-    uscite_->resize(uscite_->width(), std::max(DaTwip(1000), height() - DaTwip(3500)));
-    for (QTableView* v : {anni_, insieme_}) v->resize(v->width(), std::max(DaTwip(1000), height() - DaTwip(750)));
+    uscite_->resize(uscite_->width(), std::max(DaTwip(1000), AltezzaVisibile(this) - DaTwip(3500)));
+    for (QTableView* v : {anni_, insieme_})
+        v->resize(v->width(), std::max(DaTwip(1000), AltezzaVisibile(this) - DaTwip(750)));
 }
 
 void StatAnalisi::ColoraCella(int n) {
@@ -509,7 +510,7 @@ void StatAnalisi2::SalvaTesto() {
 
 void StatAnalisi2::resizeEvent(QResizeEvent* e) {
     FinestraStatistica::resizeEvent(e);
-    vista_->resize(vista_->width(), std::max(DaTwip(1000), height() - DaTwip(1000)));
+    vista_->resize(vista_->width(), std::max(DaTwip(1000), AltezzaVisibile(this) - DaTwip(1000)));
 }
 
 void StatAnalisi2::closeEvent(QCloseEvent* e) {

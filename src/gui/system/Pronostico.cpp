@@ -24,6 +24,7 @@
 #include "core/program/ProcedureSistema.h"
 #include "core/system/EventiSistema.h"
 #include "core/system/RidottoPersonale.h"
+#include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
 #include "gui/system/PronosticoArchivio.h"
 #include "gui/system/PronosticoMusica.h"
@@ -674,7 +675,7 @@ void Pronostico::showEvent(QShowEvent* e) {
 void Pronostico::resizeEvent(QResizeEvent* e) {
     if (e) QWidget::resizeEvent(e);
     // The archive panels take the height of the window below the buttons.
-    const int fondo = musica_ && !musica_->isHidden() ? musica_->y() : height();
+    const int fondo = musica_ && !musica_->isHidden() ? musica_->y() : AltezzaVisibile(this);
     if (archivio_) archivio_->setGeometry(6, Px(4950) + 2, 530, std::max(40, fondo - Px(4950) - 2));
 }
 

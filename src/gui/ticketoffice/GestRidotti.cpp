@@ -251,7 +251,7 @@ void GestRidotti::Costruisci() {
 
 void GestRidotti::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    const int h = height();
+    const int h = AltezzaVisibile(this);
     frame_[5]->move(frame_[5]->x(), h - DaTwip(2500));
     frame_[3]->resize(frame_[3]->width(), h - DaTwip(2600));
     statistiche_->resize(statistiche_->width(), frame_[3]->height() - 24);

@@ -281,23 +281,25 @@ void ColonneSulVideo::showEvent(QShowEvent* e) {
 
 void ColonneSulVideo::resizeEvent(QResizeEvent* e) {
     if (e) QDialog::resizeEvent(e);
-    griglia_->setGeometry(Px(60), Px(60), Px(3840) + sposta_, std::max(Px(1000), height() - Px(120)));
+    const int h = AltezzaVisibile(this);
+    griglia_->setGeometry(Px(60), Px(60), Px(3840) + sposta_, std::max(Px(1000), h - Px(120)));
     // The table of guaranteed wins ends above the frame of the fixed numbers.
     const int destra = Px(6040) + sposta_;
-    frame2_->setGeometry(destra, 0, Px(5900), std::max(Px(1500), height() - Px(950)));
+    frame2_->setGeometry(destra, 0, Px(5900), std::max(Px(1500), h - Px(950)));
     vincite_->setGeometry(Px(90), Px(280), Px(5720), frame2_->height() - Px(370));
-    frame3_->move(destra, height() - Px(800));
+    frame3_->move(destra, h - Px(800));
     DisponiGrafico();
 }
 
 void ColonneSulVideo::DisponiGrafico() {
     // Its design place, moving down as the window grows.
-    int alto = std::max(Px(2950), height() - Px(3350));
+    const int h = AltezzaVisibile(this);
+    int alto = std::max(Px(2950), h - Px(3350));
     int altezza = Px(2500);
     // A lower window: the chart rises into the room the number panel leaves
     // free above it and shrinks only when that is not enough, so that the
     // frame of the fixed numbers does not cover it nor the window cut it.
-    const int fondo = (frame3_->isVisibleTo(this) ? frame3_->y() : height()) - Px(50);
+    const int fondo = (frame3_->isVisibleTo(this) ? frame3_->y() : h) - Px(50);
     if (alto + altezza > fondo) {
         const int cima = framCV_->isVisibleTo(this) ? framCV_->geometry().bottom() + 1 + Px(50) : Px(60);
         alto = std::max(cima, fondo - altezza);

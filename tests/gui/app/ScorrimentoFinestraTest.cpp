@@ -2,7 +2,9 @@
 // cannot give up height scrolls sideways only: the horizontal bar's room is
 // added to its height (a fixed one: still after the rule has eased its limits
 // to fit it; a layout's: where its least height leaves no room for the bar),
-// so that no vertical bar scrolls the few pixels the bar takes.
+// so that no vertical bar scrolls the few pixels the bar takes.  A window
+// laid out by hand whose height is free lays its controls out by the height
+// it shows instead, and its content follows that height.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -44,7 +47,63 @@ void SoloDiLato(QWidget* finestra, int altezzaCornice, int altezza) {
     EXPECT_EQ(altezzaCornice, altezza + barra);
 }
 
+// A window of free size laid out by hand, as the program's windows that
+// follow their size are: a grid down to a row of buttons at the foot.
+class Seguente : public QDialog {
+public:
+    Seguente(int larghezza, int altezza) {
+        griglia_ = new QLabel("Elenco", this);
+        fondo_ = new QPushButton("OK", this);
+        resize(larghezza, altezza);
+    }
+    QPushButton* Fondo() const { return fondo_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QDialog::resizeEvent(e);
+        const int h = AltezzaVisibile(this);
+        griglia_->setGeometry(10, 10, LarghezzaVisibile(this) - 20, h - 56);
+        fondo_->setGeometry(10, h - 36, 80, 26);
+    }
+
+private:
+    QLabel* griglia_;
+    QPushButton* fondo_;
+};
+
 }  // namespace
+
+TEST(ScorrimentoFinestra, UnaFinestraAManoDiAltezzaLiberaPiuLargaDelloSchermoNonScorreInAltezza) {
+    QObject proprietario;
+    TieniSulloSchermo(&proprietario);
+    const QRect utile = QApplication::primaryScreen()->availableGeometry();
+    struct Caso {
+        const char* nome;
+        int altezza;
+        bool scorreInAltezza;
+    };
+    // Taller than the screen too, it scrolls both ways, its controls where it laid them.
+    for (const Caso& caso :
+         {Caso{"lower than the screen", 300, false}, Caso{"taller too", utile.height() + 200, true}}) {
+        SCOPED_TRACE(caso.nome);
+        Seguente d(utile.width() + 300, caso.altezza);
+        d.show();
+        QTest::qWait(50);  // the second look, once the showing is done
+        auto* vista = d.findChild<QScrollArea*>("ScorrimentoFinestra");
+        ASSERT_NE(vista, nullptr);
+        EXPECT_GT(vista->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(vista->verticalScrollBar()->isVisible(), caso.scorreInAltezza);
+        const int fondo = d.Fondo()->mapTo(vista->widget(), QPoint(0, d.Fondo()->height())).y();
+        if (caso.scorreInAltezza) {
+            EXPECT_EQ(fondo, caso.altezza - 10);
+        } else {
+            EXPECT_EQ(vista->verticalScrollBar()->maximum(), 0);
+            // Nothing below what the view shows.
+            EXPECT_EQ(vista->widget()->height(), vista->viewport()->height());
+            EXPECT_EQ(fondo, vista->viewport()->height() - 10);
+        }
+    }
+}
 
 TEST(ScorrimentoFinestra, UnaFinestraPiuLargaDelloSchermoScorreSoloDiLato) {
     QObject proprietario;
