@@ -4,11 +4,19 @@
 # real frames; without Xvfb or openbox the program runs as it is (its tests
 # that need a frame skip themselves).
 command -v Xvfb >/dev/null && command -v openbox >/dev/null || exec "$@"
-numero=90
-while [ -e "/tmp/.X$numero-lock" ] || [ -e "/tmp/.X11-unix/X$numero" ]; do numero=$((numero + 1)); done
-Xvfb ":$numero" -screen 0 "${SCHERMO_PROVA:-1600x1000}x24" -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself and writes its number once it takes
+# connections: two runs at once (ctest runs them side by side) never meet on one.
+numero_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 "${SCHERMO_PROVA:-1600x1000}x24" -nolisten tcp 3>"$numero_file" >/dev/null 2>&1 &
 schermo=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$numero" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$numero_file" ] && break; sleep 0.1; done
+numero="$(tr -dc 0-9 <"$numero_file")"
+rm -f "$numero_file"
+if [ -z "$numero" ]; then
+    kill "$schermo" 2>/dev/null
+    echo "Xvfb non si è avviato" >&2
+    exit 1
+fi
 DISPLAY=":$numero" openbox >/dev/null 2>&1 &
 gestore=$!
 # Windows shown before the manager runs are framed late: wait for it to announce itself.

@@ -232,6 +232,9 @@ TEST(CorniceReale, LeFinestreDeiMenuSiRiapronoDoveSiEranoChiuse) {
                         if (avvio == 1 && apertura == 1) {
                             // Put by the user somewhere of its own.
                             d->windowHandle()->setFramePosition(QPoint(333, 177));
+                            // The manager moves it in its own time: wait until it stands there.
+                            QTest::qWaitFor([&] { return d->windowHandle()->framePosition() == QPoint(333, 177); },
+                                            5000);
                             QTest::qWait(300);
                         } else {
                             const QPoint dove = d->windowHandle()->framePosition();
