@@ -1,5 +1,8 @@
 #include "gui/app/Geometria.h"
 
+#include <functional>
+#include <utility>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -112,6 +115,26 @@ QMargins CorniceInArrivo(const QWidget* cornice) {
     return w && !senza && w->frameMargins().isNull() ? MarginiNoti(cornice) : QMargins();
 }
 
+// A window manager tells a window's frame only some time after the window is
+// shown, and no event says when: `pronta` is looked at at once, then every
+// 20 ms for up to two seconds, until it holds or `finestra` is hidden or gone;
+// then, while `finestra` is still shown, `poi` runs.
+void QuandoPronta(QWidget* finestra, std::function<bool()> pronta, std::function<void()> poi) {
+    auto* sguardo = new QTimer(finestra);
+    sguardo->setInterval(0);
+    QObject::connect(sguardo, &QTimer::timeout, sguardo,
+                     [sguardo, finestra, pronta = std::move(pronta), poi = std::move(poi), volte = 0]() mutable {
+                         if (finestra->isVisible() && !pronta() && ++volte < 100) {
+                             sguardo->setInterval(20);
+                             return;
+                         }
+                         sguardo->stop();
+                         sguardo->deleteLater();
+                         if (finestra->isVisible()) poi();
+                     });
+    sguardo->start();
+}
+
 // A window manager frames a top-level window only once it is shown: until
 // then the window system cannot tell the frame from the inside, and the
 // manager puts the INSIDE where the frame was asked for, lower by its title
@@ -129,13 +152,22 @@ public:
         if (m.isNull()) return;
         voluto = SulloSchermo(cornice, QRect(voluto, cornice->size().grownBy(m)));
         cornice->move(voluto + QPoint(m.left(), m.top()));
-        (new PosaLaCornice(cornice, voluto))->sguardo_.start();
+        auto incorniciata = [cornice] {
+            const QWindow* w = cornice->windowHandle();
+            return w && w->isExposed() && !w->frameMargins().isNull();
+        };
+        QuandoPronta(cornice, incorniciata, [cornice, voluto, incorniciata] {
+            if (!incorniciata()) return;
+            // The real frame may be larger than the one foreseen.
+            QWindow* w = cornice->windowHandle();
+            const QPoint dove = SulloSchermo(cornice, QRect(voluto, w->frameGeometry().size()));
+            if (w->framePosition() != dove) w->setFramePosition(dove);
+        });
     }
 
     // Waits for the showing of `cornice`, moved to `voluto` before it.
     static void AllaPrimaMostra(QWidget* cornice, QPoint voluto) {
-        auto* p = new PosaLaCornice(cornice, voluto);
-        cornice->installEventFilter(p);
+        cornice->installEventFilter(new PosaLaCornice(cornice, voluto));
     }
 
     bool eventFilter(QObject*, QEvent* e) override {
@@ -148,76 +180,52 @@ public:
     }
 
 private:
-    PosaLaCornice(QWidget* finestra, QPoint voluto) : QObject(finestra), finestra_(finestra), voluto_(voluto) {
-        sguardo_.setInterval(20);
-        connect(&sguardo_, &QTimer::timeout, this, &PosaLaCornice::Guarda);
-    }
-
-    void Guarda() {
-        QWindow* w = finestra_->windowHandle();
-        const bool incorniciata = finestra_->isVisible() && w && w->isExposed() && !w->frameMargins().isNull();
-        if (!incorniciata && finestra_->isVisible() && ++sguardi_ < 100) return;
-        sguardo_.stop();
-        if (incorniciata) {
-            // The real frame may be larger than the one foreseen.
-            const QPoint dove = SulloSchermo(finestra_, QRect(voluto_, w->frameGeometry().size()));
-            if (w->framePosition() != dove) w->setFramePosition(dove);
-        }
-        deleteLater();
-    }
+    PosaLaCornice(QWidget* finestra, QPoint voluto) : QObject(finestra), finestra_(finestra), voluto_(voluto) {}
 
     QWidget* finestra_;
     QPoint voluto_;
-    QTimer sguardo_;
-    int sguardi_ = 0;
 };
 
-// The main window at its first showing: once the window manager framed it (no
-// event tells: the frame is looked at at once, then for a short while), a
+// The main window at its first showing: once the window manager framed it, a
 // frame beyond the available screen is made smaller and moved onto it, once.
 // A size given meanwhile that fits is kept.
 class EntraAllaMostra : public QObject {
 public:
     explicit EntraAllaMostra(QWidget* finestra) : QObject(finestra), finestra_(finestra) {
-        connect(&sguardo_, &QTimer::timeout, this, &EntraAllaMostra::Guarda);
         finestra->installEventFilter(this);
     }
 
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Show) {
             finestra_->removeEventFilter(this);
-            sguardo_.start(0);
+            QWidget* f = finestra_;
+            QuandoPronta(
+                f, [f] { return f->windowHandle() && !f->windowHandle()->frameMargins().isNull(); },
+                [f] { Entra(f); });
+            deleteLater();
         }
         return false;
     }
 
 private:
-    void Guarda() {
-        QWindow* w = finestra_->windowHandle();
-        const bool incorniciata = w && !w->frameMargins().isNull();
-        sguardo_.setInterval(20);
-        if (!incorniciata && finestra_->isVisible() && ++sguardi_ < 100) return;
-        sguardo_.stop();
-        if (finestra_->isVisible() && finestra_->windowState() == Qt::WindowNoState) {
-            const QMargins m = w ? w->frameMargins() : QMargins();
-            const QRect utile = SchermoUtile(finestra_);
-            const QSize entra = MisuraEntro(finestra_->size(), m, utile);
-            if (entra != finestra_->size()) finestra_->resize(entra);
-            const QRect cornice(w ? w->framePosition() : finestra_->pos(), entra.grownBy(m));
-            const QPoint dove = EntroArea(cornice, utile);
-            if (dove != cornice.topLeft()) {
-                if (w)
-                    w->setFramePosition(dove);
-                else
-                    finestra_->move(dove);
-            }
+    static void Entra(QWidget* finestra) {
+        if (finestra->windowState() != Qt::WindowNoState) return;
+        QWindow* w = finestra->windowHandle();
+        const QMargins m = w ? w->frameMargins() : QMargins();
+        const QRect utile = SchermoUtile(finestra);
+        const QSize entra = MisuraEntro(finestra->size(), m, utile);
+        if (entra != finestra->size()) finestra->resize(entra);
+        const QRect cornice(w ? w->framePosition() : finestra->pos(), entra.grownBy(m));
+        const QPoint dove = EntroArea(cornice, utile);
+        if (dove != cornice.topLeft()) {
+            if (w)
+                w->setFramePosition(dove);
+            else
+                finestra->move(dove);
         }
-        deleteLater();
     }
 
     QWidget* finestra_;
-    QTimer sguardo_;
-    int sguardi_ = 0;
 };
 
 // The content of a window that must be smaller than it is, in a view that
@@ -377,23 +385,12 @@ public:
     // the window system tells its frame (no event says when: it is looked at
     // for a short while).
     static void PoiAncora(QWidget* cornice, QWidget* finestra) {
-        auto* sguardo = new QTimer(cornice);
-        sguardo->setInterval(0);
-        QObject::connect(sguardo, &QTimer::timeout, sguardo,
-                         [sguardo, c = QPointer<QWidget>(cornice), f = QPointer<QWidget>(finestra), volte = 0]() mutable {
-                             if (c && f && c->isVisible()) {
-                                 // Known: a frame of the area, a frame told, or none to come.
-                                 const bool nota = !c->isWindow() || CorniceInArrivo(c).isNull();
-                                 if (!nota && ++volte < 100) {
-                                     sguardo->setInterval(20);
-                                     return;
-                                 }
-                                 Tieni(c, f);
-                             }
-                             sguardo->stop();
-                             sguardo->deleteLater();
-                         });
-        sguardo->start();
+        // Known: a frame of the area, a frame told, or none to come.
+        QuandoPronta(
+            cornice, [cornice] { return !cornice->isWindow() || CorniceInArrivo(cornice).isNull(); },
+            [cornice, f = QPointer<QWidget>(finestra)] {
+                if (f) Tieni(cornice, f);
+            });
     }
 
     static bool Tenuta(const QWidget* w) {
