@@ -165,10 +165,28 @@ std::string MotivoErrore(const std::error_code& codice) {
     return "errore di sistema " + std::to_string(codice.value());
 }
 
+std::FILE* ApriFileNuovo(const std::filesystem::path& file) {
+    if (Sostituzione::ApriPerProva)
+        if (std::FILE* f = Sostituzione::ApriPerProva(file)) return f;
+    std::error_code ec;
+    // A folder standing there is no stale file: it stays, and the file cannot be made.
+    const auto stato = std::filesystem::symlink_status(file, ec);
+    if (std::filesystem::exists(stato) && !std::filesystem::is_directory(stato)) std::filesystem::remove(file, ec);
+    const int d = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (d < 0) return nullptr;
+    std::FILE* f = ::fdopen(d, "wb");
+    if (!f) {
+        const int errore = errno;
+        ::close(d);
+        errno = errore;
+    }
+    return f;
+}
+
 int ProvaScrittura(const std::filesystem::path& cartella) {
     // A "~" name: one left by a crash goes with the temporary files at the next start.
     const std::filesystem::path prova = cartella / "~prova.scrittura";
-    FILE* f = std::fopen(prova.c_str(), "wb");
+    FILE* f = ApriFileNuovo(prova);
     if (!f) return errno ? errno : EIO;
     std::fclose(f);
     std::error_code ec;
@@ -194,7 +212,7 @@ namespace {
 // Writes the bytes to `file` and flushes them to the disk.  0, or the errno
 // of the first step that failed; `aperto` tells whether the file was created.
 int ScriviSulDisco(const std::filesystem::path& file, std::string_view byte, bool& aperto) {
-    FILE* f = std::fopen(file.c_str(), "wb");
+    FILE* f = ApriFileNuovo(file);
     aperto = f != nullptr;
     if (!f) return errno ? errno : EIO;
     // Every step runs: the file is closed whatever failed before.
@@ -412,10 +430,12 @@ bool LeggiGiornale(const fs::path& giornale, std::vector<VoceInsieme>& voci) {
     if (!LeggiByteFile(giornale, byte)) return false;
     const std::vector<std::string> righe = RigheGrezze(byte);
     size_t n = 0;
+    // The count is bounded by the lines before it is multiplied: a count
+    // whose product wraps around cannot pass for the lines the file holds.
     if (righe.size() < 3 || righe[0] != IntestazioneGiornale ||
         std::from_chars(righe[1].data(), righe[1].data() + righe[1].size(), n).ptr !=
             righe[1].data() + righe[1].size() ||
-        n == 0 || righe.size() != 3 + 3 * n || righe.back() != FineGiornale)
+        n == 0 || n > (righe.size() - 3) / 3 || righe.size() != 3 + 3 * n || righe.back() != FineGiornale)
         return false;
     const fs::path cartella = CartellaDi(giornale);
     voci.assign(n, {});
@@ -574,12 +594,22 @@ std::vector<fs::path> GiornaliIn(const fs::path& cartella) {
 
 }  // namespace
 
-void RecuperaInsiemi(const fs::path& cartella) {
+std::vector<fs::path> RecuperaInsiemi(const fs::path& cartella) {
+    std::vector<fs::path> illeggibili;
     for (const fs::path& giornale : GiornaliIn(cartella)) {
         // A journal is renamed into place only once whole: one that does not
         // read is not the program's, and it is left alone.
         std::vector<VoceInsieme> voci;
-        if (!LeggiGiornale(giornale, voci)) continue;
+        bool letto = false;
+        try {
+            letto = LeggiGiornale(giornale, voci);
+        } catch (const std::exception&) {
+            letto = false;  // e.g. no memory for what it claims: not one of ours either
+        }
+        if (!letto) {
+            illeggibili.push_back(giornale);
+            continue;
+        }
         std::vector<bool> aParte(voci.size(), false);
         bool intero = true;
         for (size_t i = 0; i < voci.size(); ++i) {
@@ -593,9 +623,10 @@ void RecuperaInsiemi(const fs::path& cartella) {
         else
             Disfa(voci, giornale, passi);
     }
+    return illeggibili;
 }
 
-void EliminaProvvisori(const fs::path& cartella) {
+void EliminaProvvisori(const fs::path& cartella, const std::function<bool(const std::string&)>& nostro) {
     std::error_code ec;
     // Old files moved aside without a journal (by an earlier version of the
     // program), grouped by the name their set shares (prova.sse, prova.cna).
@@ -606,7 +637,11 @@ void EliminaProvvisori(const fs::path& cartella) {
     std::vector<fs::path> inAttesa;
     for (const fs::path& giornale : GiornaliIn(cartella)) {
         std::vector<VoceInsieme> voci;
-        if (!LeggiGiornale(giornale, voci)) continue;
+        try {
+            if (!LeggiGiornale(giornale, voci)) continue;
+        } catch (const std::exception&) {
+            continue;
+        }
         inAttesa.push_back(PercorsoAccanto(giornale));
         for (const VoceInsieme& v : voci) {
             inAttesa.push_back(v.Nuovo);
@@ -618,10 +653,11 @@ void EliminaProvvisori(const fs::path& cartella) {
         if (!voce.is_regular_file(ec)) continue;
         if (std::find(inAttesa.begin(), inAttesa.end(), voce.path()) != inAttesa.end()) continue;
         const std::string file = voce.path().filename().string();
-        if (NomeProvvisorio(file, SuffissoNuovo, nome))
-            nuovi.push_back(voce.path());
-        else if (NomeProvvisorio(file, SuffissoVecchio, nome))
-            vecchi[fs::path(nome).stem().string()].push_back(cartella / nome);
+        if (NomeProvvisorio(file, SuffissoNuovo, nome)) {
+            if (!nostro || nostro(nome)) nuovi.push_back(voce.path());
+        } else if (NomeProvvisorio(file, SuffissoVecchio, nome)) {
+            if (!nostro || nostro(nome)) vecchi[fs::path(nome).stem().string()].push_back(cartella / nome);
+        }
     }
     // A new file aside without a journal is a write that was never confirmed.
     for (const fs::path& f : nuovi) fs::remove(f, ec);

@@ -13,7 +13,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -78,6 +80,14 @@ private:
 // Tried, not read from the permission bits, which the super-user ignores.
 int ProvaScrittura(const std::filesystem::path& cartella);
 
+// Opens `file` for writing as a new file of the program's own (a file
+// written aside, a work file), never through a symbolic link: whatever entry
+// stands at that name (a stale file, a link, dangling or not) is removed
+// first, then the file is created exclusively without following a link, so
+// that a planted link cannot turn a write towards a file elsewhere.  Null,
+// with errno set, when it cannot be made.
+std::FILE* ApriFileNuovo(const std::filesystem::path& file);
+
 // Reads a whole file as raw bytes; false when it cannot be opened.
 bool LeggiByteFile(const std::filesystem::path& file, std::string& byte);
 
@@ -109,14 +119,18 @@ void SostituisciInsieme(const std::vector<FileAccanto>& file);
 // Finishes or undoes each replacement of a set (SostituisciInsieme) that was
 // interrupted in `cartella`: when every new file is whole, aside or already
 // in place, the new set is completed, else the old set is put back.  Called
-// at start and before a set is read.
-void RecuperaInsiemi(const std::filesystem::path& cartella);
+// at start and before a set is read.  A journal that does not read as one
+// of the program's is left alone; the journals so left are returned, for
+// the start to name them.
+std::vector<std::filesystem::path> RecuperaInsiemi(const std::filesystem::path& cartella);
 // After RecuperaInsiemi, removes the program's own files written aside in
 // `cartella` that no replacement claims: a new file "~<name>.nuovo" was never
 // confirmed and goes; old files "~<name>.vecchio" (left without a journal by
 // an earlier version) come back while a file of their set is missing, else
-// go.  No other file is touched.
-void EliminaProvvisori(const std::filesystem::path& cartella);
+// go.  No other file is touched.  `nostro`, when given, limits this to the
+// files aside of the destinations whose names it accepts.
+void EliminaProvvisori(const std::filesystem::path& cartella,
+                       const std::function<bool(const std::string& nome)>& nostro = {});
 
 // Test hook of SostituisciInsieme and RecuperaInsiemi: when set, it is called
 // before each step that changes the disk, numbered from 1 in each call, and
@@ -124,6 +138,10 @@ void EliminaProvvisori(const std::filesystem::path& cartella);
 // system would.  The program leaves it null.
 namespace Sostituzione {
 inline int (*PrimaDelPasso)(int passo) = nullptr;
+// Test hook of ApriFileNuovo: when set it may open the file itself (a test
+// gives a device that takes nothing, for a full disk); null, or a null
+// answer, lets the program make the file.  The program leaves it null.
+inline std::FILE* (*ApriPerProva)(const std::filesystem::path& file) = nullptr;
 }
 
 // Builds the bytes of a text file (UTF-8 in, Windows-1252 with CR LF out).

@@ -1,5 +1,6 @@
 #include "core/program/AvvioUscita.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/program/Programma.h"
 #include "core/program/ProcedureArchivio.h"
 #include "core/app/TestoFile.h"
+#include "core/archive/FileArchivio.h"
 #include "core/archive/SelezioneArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "core/program/Azzeramenti.h"
@@ -31,6 +33,28 @@ void CopiaFileMancanti(const fs::path& origine, const fs::path& destinazione) {
     }
 }
 
+namespace {
+
+// The program folder's own folders, those it writes files and sets of files
+// in: only there are the files written aside its own.  A folder the user made
+// (a picture category's, one for printouts) is left as it is.
+constexpr const char* CartelleScritte[] = {"quv", "nebu", "ridotti", "piramide", "andor", "picchetto", "giocate",
+                                           "immagini"};
+
+// One step of the start that reads `file`: whatever it meets (a file whose
+// claims exhaust the memory, a reader's unforeseen fault), the start goes on
+// and the file is named once when the program is ready.
+template <typename F>
+void PassoAvvio(Programma& p, const std::string& file, F&& passo) {
+    try {
+        passo();
+    } catch (const std::exception&) {
+        p.FileNonLettiAllAvvio.push_back(file);
+    }
+}
+
+}  // namespace
+
 bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     SistemaCorrente& s = p.Sistema;
     s.CoperturaPercento = 100;
@@ -40,22 +64,42 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     if (raggiunta < p.MaxColonneRichiesto) return false;
     if (prova && !s.Colonne.Allocata()) s.Colonne.Alloca(raggiunta);
     s.TipoSviluppo = SviluppoIntegrale;
+    p.FileNonLettiAllAvvio.clear();
     // Before anything is read: a save a crash interrupted is made whole first.
-    EliminaFileTemporanei(p);
-    SeguiArchivioMasterAllAvvio(p);
-    CalcolaStatisticheArchivio(p);
-    LeggiImpostazioni(p.Cartella, p.Impostazioni);
+    for (const fs::path& giornale : EliminaFileTemporanei(p))
+        p.FileNonLettiAllAvvio.push_back(fs::relative(giornale, p.Cartella).generic_string());
+    PassoAvvio(p, FileArchivioColonneVincenti, [&] { SeguiArchivioMasterAllAvvio(p); });
+    PassoAvvio(p, FileArchivioInGioco, [&] { CalcolaStatisticheArchivio(p); });
+    PassoAvvio(p, "nebu/quadri.csv", [&] { LeggiImpostazioni(p.Cartella, p.Impostazioni); });
     p.Condizioni.SchemiPredefiniti();
     CeilFileSi(p);
-    p.VarieErrate = LeggiImpostazioniVarie(p.Cartella, p.Varie);
-    ScegliModelloSchedina(p.Varie, p.Cartella);
+    PassoAvvio(p, "nebu/varie.csv", [&] { p.VarieErrate = LeggiImpostazioniVarie(p.Cartella, p.Varie); });
+    PassoAvvio(p, "nebu/" + p.Varie.NomeTaratura + ".txr", [&] { ScegliModelloSchedina(p.Varie, p.Cartella); });
     p.Tabelle.LettereLivello();
     p.Tabelle.CompilaTabellaIntegrali();
-    CalcolaRitardiNumeri(p);
-    ContaConcorsi(p);
+    PassoAvvio(p, FileArchivioInGioco, [&] {
+        CalcolaRitardiNumeri(p);
+        ContaConcorsi(p);
+    });
     CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
-    LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);
+    PassoAvvio(p, "nebu/" + p.Varie.NomeTaratura + ".txx",
+               [&] { LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni); });
     p.CartellaNonScrivibile = ProvaScrittura(p.Cartella);
+    return true;
+}
+
+bool MessaggioFileNonLetti(const std::vector<std::string>& file, Messaggio& m) {
+    if (file.empty()) return false;
+    std::vector<std::string> nomi;
+    for (const std::string& f : file)
+        if (std::find(nomi.begin(), nomi.end(), f) == nomi.end()) nomi.push_back(f);
+    std::string elenco;
+    for (const std::string& f : nomi) elenco += (elenco.empty() ? "" : ", ") + f;
+    m = NuovoErrore(nomi.size() == 1 ? "File non letto:" : "File non letti:",
+                    {nomi.size() == 1 ? "Questo file della cartella dei dati non si legge:"
+                                      : "Questi file della cartella dei dati non si leggono:",
+                     elenco, nomi.size() == 1 ? "È stato lasciato com'era." : "Sono stati lasciati come erano.",
+                     ""});
     return true;
 }
 
@@ -100,16 +144,23 @@ void EliminaFileEccedenza(const Programma& p) {
     fs::remove(p.Percorso(FileEccedenza), ec);
 }
 
-void EliminaFileTemporanei(const Programma& p) {
+std::vector<fs::path> EliminaFileTemporanei(const Programma& p) {
     std::error_code ec;
+    // Never through a link: a folder of ours is a real folder.
+    auto cartellaVera = [&](const fs::path& c) { return fs::is_directory(fs::symlink_status(c, ec)); };
     std::vector<fs::path> cartelle = {p.Cartella};
-    for (auto it = fs::recursive_directory_iterator(p.Cartella, fs::directory_options::skip_permission_denied, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_directory(ec) && !it->is_symlink(ec)) cartelle.push_back(it->path());
+    for (const char* nome : CartelleScritte)
+        if (cartellaVera(p.Cartella / nome)) cartelle.push_back(p.Cartella / nome);
+    std::vector<fs::path> illeggibili;
     for (const fs::path& cartella : cartelle) {
-        RecuperaInsiemi(cartella);
+        for (fs::path& g : RecuperaInsiemi(cartella)) illeggibili.push_back(std::move(g));
         EliminaProvvisori(cartella);
     }
+    // A picture category's folder is the user's: the program writes there
+    // only its lists of pictures, and only what it wrote aside of those goes.
+    const auto elenchi = [](const std::string& nome) { return nome == "cartac.txt" || nome == "cartpir.txt"; };
+    for (const auto& voce : fs::directory_iterator(p.Cartella / "immagini", ec))
+        if (cartellaVera(voce.path())) EliminaProvvisori(voce.path(), elenchi);
     // In the program folder itself every "~" file is the program's own; a
     // journal that could not be recovered yet stays for the next start.
     for (const auto& voce : fs::directory_iterator(p.Cartella, ec)) {
@@ -117,6 +168,7 @@ void EliminaFileTemporanei(const Programma& p) {
         if (!nome.empty() && nome[0] == '~' && !nome.ends_with(".insieme") && !voce.is_directory(ec))
             fs::remove(voce.path(), ec);
     }
+    return illeggibili;
 }
 
 namespace {

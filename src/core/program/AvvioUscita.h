@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/app/Avvisi.h"
 
@@ -35,12 +36,17 @@ std::string CapitoloPronostico(const Programma& p);
 void CeilFileSi(Programma& p);
 void EliminaFileEccedenza(const Programma& p);
 // The start's clean-up, before anything is read: in the program folder and
-// every folder below it the interrupted replacements of a set of files are
-// finished or undone (RecuperaInsiemi) and the program's own files written
-// aside removed (EliminaProvvisori); in the program folder itself every file
-// whose name begins with "~" goes, but for a journal whose set could not be
-// recovered yet.
-void EliminaFileTemporanei(const Programma& p);
+// in the folders of it that the program writes in (quv, nebu, ridotti, ...;
+// not the folders a user made below them) the interrupted replacements of a
+// set of files are finished or undone (RecuperaInsiemi) and the program's own
+// files written aside removed (EliminaProvvisori); in the program folder
+// itself every file whose name begins with "~" goes, but for a journal whose
+// set could not be recovered yet.  Returns the journals that did not read,
+// left as they were.
+std::vector<std::filesystem::path> EliminaFileTemporanei(const Programma& p);
+// The notice of the files the start could not read and left alone
+// (Programma::FileNonLettiAllAvvio), each named once; false when there is none.
+bool MessaggioFileNonLetti(const std::vector<std::string>& file, Messaggio& m);
 
 // Asks whether to save a modified system before it is replaced.  Returns
 // true (DevoChiudere) when the user chose "Annulla", or chose "Sì" and the

@@ -55,6 +55,9 @@ struct Programma : Azzeramenti {
     // Why no file can be made in the program folder (an error number, 0 when
     // it can be written), found at start-up and told once the program is ready.
     int CartellaNonScrivibile = 0;
+    // Files the start could not read and left as they were (relative to the
+    // program folder), told once the program is ready.
+    std::vector<std::string> FileNonLettiAllAvvio;
     SistemaCorrente Sistema;
     TabelleCondizioni Condizioni;
     StatisticheSistema Statistiche;

@@ -158,7 +158,7 @@ RisultatoEsportazione EsportaTutteCombinazioni(const EstrazioniStatistiche& e, i
     RisultatoEsportazione r;
     stato = {};
     const std::filesystem::path provvisorio = PercorsoAccanto(file);
-    FILE* f = std::fopen(provvisorio.c_str(), "wb");
+    FILE* f = ApriFileNuovo(provvisorio);
     if (!f) {
         r.Esito = EsitoEsportazione::Errore;
         r.Errore = MessaggioFileNonScritto(file, MotivoErrore(errno));

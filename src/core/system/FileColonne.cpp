@@ -52,7 +52,7 @@ Messaggio AvvisoColonne(const std::string& nome, const std::string& motivo) {
 class FileProvvisorio {
 public:
     explicit FileProvvisorio(fs::path percorso) : percorso_(std::move(percorso)) {
-        f_ = std::fopen(percorso_.c_str(), "wb");
+        f_ = ApriFileNuovo(percorso_);
         if (!f_) throw ErroreScrittura("impossibile creare " + percorso_.filename().string() + ": " + MotivoErrore(errno));
     }
     ~FileProvvisorio() {

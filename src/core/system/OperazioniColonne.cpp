@@ -163,6 +163,9 @@ EsitoOperazione Esecuzione::Esegui() {
     } catch (const Rifiuto& r) {
         d_.Avviso(r.Avviso);
         esito.Fine = FineOperazione::Fallita;
+    } catch (const GuastoScrittura& g) {
+        d_.Avviso(AvvisoRisultatoNonSalvato(s_.Destinazione, g.Motivo));
+        esito.Fine = FineOperazione::Fallita;
     } catch (const GuastoSorgente&) {
         d_.Avviso(AvvisoManomesso());
         esito.Fine = FineOperazione::Fallita;

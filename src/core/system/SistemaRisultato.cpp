@@ -201,8 +201,8 @@ ScritturaRisultato::ScritturaRisultato(const fs::path& cartella, const std::stri
     : cna_(FileSorgente(cartella, nome, ".cna")), sse_(FileSorgente(cartella, nome, ".sse")) {
     cnaAParte_ = PercorsoAccanto(cna_);
     sseAParte_ = PercorsoAccanto(sse_);
-    f_ = std::fopen(cnaAParte_.c_str(), "wb");
-    if (!f_) throw GuastoSorgente{"impossibile creare " + cnaAParte_.filename().string() + ": " + MotivoErrore(errno)};
+    f_ = ApriFileNuovo(cnaAParte_);
+    if (!f_) throw GuastoScrittura{MessaggioFileNonScritto(cna_, MotivoErrore(errno))};
     buffer_.reserve(1 << 16);
 }
 
@@ -217,7 +217,7 @@ ScritturaRisultato::~ScritturaRisultato() {
 
 void ScritturaRisultato::Svuota() {
     if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), f_) != buffer_.size())
-        throw GuastoSorgente{std::string("scrittura non riuscita: ") + MotivoErrore(errno)};
+        throw GuastoScrittura{MessaggioFileNonScritto(cna_, MotivoErrore(errno))};
     buffer_.clear();
 }
 
@@ -242,23 +242,30 @@ void ScritturaRisultato::Concludi(std::string_view sse) {
     f_ = nullptr;
     std::error_code ec;
     if (!ok) {
+        const int errore = errno;
         fs::remove(cnaAParte_, ec);
-        throw GuastoSorgente{std::string("scrittura non riuscita: ") + MotivoErrore(errno)};
+        throw GuastoScrittura{MessaggioFileNonScritto(cna_, MotivoErrore(errore))};
     }
     try {
         ScriviAccanto(sse_, sse);
     } catch (const ErroreScrittura& e) {
         fs::remove(cnaAParte_, ec);
-        throw GuastoSorgente{e.what()};
+        throw GuastoScrittura{e.what()};
     }
-    fs::rename(cnaAParte_, cna_, ec);
-    if (ec) {
-        fs::remove(cnaAParte_, ec);
-        throw GuastoSorgente{"impossibile sostituire il file delle colonne"};
+    // The pair is replaced as one: a crash or a failure at any step leaves
+    // the old pair or the new one, never a system over another's columns.
+    try {
+        SostituisciInsieme({{cnaAParte_, cna_}, {sseAParte_, sse_}});
+    } catch (const ErroreScrittura& e) {
+        sseAParte_.clear();  // removed by the replacement that gave up
+        throw GuastoScrittura{e.what()};
     }
-    fs::rename(sseAParte_, sse_, ec);
-    if (ec) throw GuastoSorgente{"impossibile sostituire il file del sistema"};
     sseAParte_.clear();
+}
+
+Messaggio AvvisoRisultatoNonSalvato(const std::string& nome, const std::string& motivo) {
+    return NuovoErrore("Sistema non salvato:", {"Il sistema " + nome + " non è stato salvato:", motivo,
+                                                 "I file di quel nome sono rimasti com'erano.", ""});
 }
 
 int64_t ValoreCasella(std::string_view testo) {

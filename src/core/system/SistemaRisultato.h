@@ -23,10 +23,19 @@
 
 
 // A source that cannot be used: a missing or damaged file, a line that is not
-// a column, a column file shorter than needed, a failed write.
+// a column, a column file shorter than needed.
 struct GuastoSorgente {
     std::string Motivo;
 };
+
+// The result could not be written (its files made, written, flushed or put
+// in place): the old files of its name are as they were.  `Motivo` is the
+// whole Italian sentence (MessaggioFileNonScritto or the replacement's own).
+struct GuastoScrittura {
+    std::string Motivo;
+};
+// The notice of a result that was not saved, naming it and why.
+Messaggio AvvisoRisultatoNonSalvato(const std::string& nome, const std::string& motivo);
 
 // How a system file's header read.
 enum class TestataSorgente {
@@ -110,7 +119,7 @@ private:
 // it removes what it wrote and leaves the old files as they were.
 class ScritturaRisultato {
 public:
-    // Throws GuastoSorgente when the temporary file cannot be created in the
+    // Throws GuastoScrittura when the temporary file cannot be created in the
     // quv folder of the program folder `cartella`.
     ScritturaRisultato(const std::filesystem::path& cartella, const std::string& nome);
     ~ScritturaRisultato();
@@ -123,7 +132,8 @@ public:
     void Colonna(const uint8_t* c);
     int64_t Scritte() const { return scritte_; }
     // Completes the column file, writes the system file `sse` beside its
-    // name and renames both over the old pair.  Throws GuastoSorgente.
+    // name and replaces the old pair by the new one as a set.  Throws
+    // GuastoScrittura (the old pair then stands).
     void Concludi(std::string_view sse);
 
 private:

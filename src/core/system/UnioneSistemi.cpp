@@ -175,6 +175,9 @@ EsitoUnione Unione::Esegui(Domande& d) {
     } catch (const Fallimento& f) {
         d.Avviso(f.Avviso);
         esito.Fine = f.Fine;
+    } catch (const GuastoScrittura& g) {
+        d.Avviso(AvvisoRisultatoNonSalvato(s_.Nome, g.Motivo));
+        esito.Fine = FineUnione::Fallita;
     } catch (const GuastoSorgente&) {
         d.Avviso(Manomesso().Avviso);
         esito.Fine = FineUnione::Fallita;

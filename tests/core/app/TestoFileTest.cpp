@@ -140,3 +140,32 @@ TEST(TestoFile, GiornaleConNomiInsolitiRecuperato) {
     EXPECT_EQ(c.Leggi(nome + ".sse"), "nuovo s");
     EXPECT_EQ(c.Leggi(nome + ".cna"), "nuovo c");
 }
+
+// A link planted at the name a new file is written aside to (dangling, or to
+// a file elsewhere) is never written through: the link goes, the file is
+// made anew in its place, and nothing outside the folder changes.
+TEST(TestoFile, FileAccantoMaiAttraversoUnCollegamento) {
+    namespace fs = std::filesystem;
+    CartellaProva c;
+    CartellaProva fuori;
+    fuori.Scrivi("esistente.txt", "suo");
+    const fs::path bersagli[] = {fuori / "mancante.txt", fuori / "esistente.txt"};
+    for (const fs::path& bersaglio : bersagli) {
+        fs::create_directories(c / "quv");
+        fs::remove(c / "quv/~x.sse.nuovo");
+        fs::create_symlink(bersaglio, c / "quv/~x.sse.nuovo");
+        ScriviFileAtomico(c / "quv/x.sse", "nuovo");
+        EXPECT_EQ(c.Leggi("quv/x.sse"), "nuovo") << bersaglio;
+        EXPECT_FALSE(fs::is_symlink(fs::symlink_status(c / "quv/x.sse"))) << bersaglio;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(c / "quv/~x.sse.nuovo"))) << bersaglio;
+    }
+    EXPECT_FALSE(fs::exists(fuori / "mancante.txt"));
+    EXPECT_EQ(fuori.Leggi("esistente.txt"), "suo");
+    // The same for a file written in pieces by the program (a work file).
+    fs::create_symlink(fuori / "mancante.txt", c / "quv/~y.cna.nuovo");
+    std::FILE* f = ApriFileNuovo(c / "quv/~y.cna.nuovo");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_FALSE(fs::exists(fuori / "mancante.txt"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c / "quv/~y.cna.nuovo")));
+}

@@ -98,8 +98,13 @@ TEST(Avvio, ProvvisoriDelleSottocartelleEliminatiAllAvvio) {
     const Caso casi[] = {
         {"quv/~prova.cna.nuovo", false},
         {"nebu/~varie.csv.nuovo", false},
-        {"giocate/vecchie/~a.txt.nuovo", false},
+        {"immagini/Natale/~cartac.txt.nuovo", false},
         {"nebu/~mie note.txt", true},
+        // A folder the user made, and a category's pictures: not the program's.
+        {"giocate/vecchie/~a.txt.nuovo", true},
+        {"stampe/2024/~conti.ods.vecchio", true},
+        {"immagini/Natale/~foto.nuovo", true},
+        {"immagini/Natale/~foto.jpg.vecchio", true},
         {"quv/~prova", true},
         {"immagini/~foto.nuovo.png", true},
         {"quv/~note.insieme", true},
@@ -112,6 +117,38 @@ TEST(Avvio, ProvvisoriDelleSottocartelleEliminatiAllAvvio) {
     ASSERT_TRUE(AvviaProgramma(p));
     for (const Caso& caso : casi) EXPECT_EQ(std::filesystem::exists(c / caso.file), caso.resta) << caso.file;
     EXPECT_TRUE(std::filesystem::exists(c / "quv/~cartella.nuovo/dentro.txt"));
+}
+
+// A journal that does not read as the program's (a count whose product with
+// the lines per entry wraps around, a count beyond the lines, no end) stops
+// no start: it is left as it is and named once in the start's notice.
+TEST(Avvio, GiornaleDanneggiatoNonFermaLAvvio) {
+    const std::string giornali[] = {
+        "insieme 1\r\n6148914691236517206\r\na\r\n~a.nuovo\r\nfine\r\n",
+        "insieme 1\r\n12297829382473034411\r\na\r\nfine\r\n",
+        "insieme 1\r\n2\r\nprova.sse\r\n~prova.sse.nuovo\r\n0 1 2\r\nfine\r\n",
+        "insieme 1\r\n1\r\nprova.sse\r\n~prova.sse.nuovo\r\n0 1 2\r\n",
+    };
+    for (const std::string& giornale : giornali) {
+        CartellaProva c;
+        c.Scrivi("quv/~a.sse.insieme", giornale);
+        c.Scrivi("quv/prova.sse", "vecchio");
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p)) << giornale;
+        EXPECT_EQ(p.FileNonLettiAllAvvio, std::vector<std::string>{"quv/~a.sse.insieme"}) << giornale;
+        EXPECT_EQ(c.Leggi("quv/~a.sse.insieme"), giornale);
+        EXPECT_EQ(c.Leggi("quv/prova.sse"), "vecchio");
+        Messaggio m;
+        ASSERT_TRUE(MessaggioFileNonLetti(p.FileNonLettiAllAvvio, m));
+        EXPECT_TRUE(m.Errore);
+        EXPECT_EQ(m.Titolo, "File non letto:");
+        EXPECT_EQ(m.Righe[1], "quv/~a.sse.insieme");
+    }
+    Messaggio m;
+    EXPECT_FALSE(MessaggioFileNonLetti({}, m));
+    ASSERT_TRUE(MessaggioFileNonLetti({"quv/~a.sse.insieme", "nebu/varie.csv", "quv/~a.sse.insieme"}, m));
+    EXPECT_EQ(m.Titolo, "File non letti:");
+    EXPECT_EQ(m.Righe[1], "quv/~a.sse.insieme, nebu/varie.csv");
 }
 
 TEST(Avvio, DomandaDiSalvataggio) {

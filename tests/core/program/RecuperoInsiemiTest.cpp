@@ -27,8 +27,11 @@
 #include "core/program/ProcedureFileSistema.h"
 #include "core/program/ProcedureStampa.h"
 #include "core/program/Programma.h"
+#include "core/system/OperazioniColonne.h"
+#include "core/system/UnioneSistemi.h"
 #include "core/viewer/ColonneVideo.h"
 #include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
 #include "support/SupportoArchivio.h"
 
 namespace fs = std::filesystem;
@@ -103,6 +106,56 @@ bool SalvaArchivioVersione(Programma& p, int v) {
 }
 int VersioneArchivio(Programma& p) { return VersioneNelVisore(p, "archivio"); }
 
+// A merge's result and an operation's result under the name "prova": version
+// v joins the columns of version v with those of version 0, so the two
+// results differ in count and columns.
+void SalvaSorgenti(Programma& p) {
+    for (int v : {0, 1}) {
+        if (fs::exists(p.Cartella / ("quv/sorgente" + std::to_string(v) + ".sse"))) continue;
+        ASSERT_TRUE(SalvaSistemaVersione(p, v));
+        for (const char* e : {".sse", ".cna"})
+            fs::rename(p.Cartella / (std::string("quv/prova") + e),
+                       p.Cartella / ("quv/sorgente" + std::to_string(v) + e));
+    }
+}
+std::vector<Colonna5> ColonneRisultato(int v) {
+    std::vector<Colonna5> colonne = ColonneDi(v);
+    for (const Colonna5& c : ColonneDi(0)) colonne.push_back(c);
+    return colonne;
+}
+bool SalvaUnioneVersione(Programma& p, int v) {
+    SalvaSorgenti(p);
+    DomandeProva d;
+    SceltaUnione scelta;
+    scelta.Primo = "sorgente" + std::to_string(v);
+    scelta.Secondo = "sorgente0";
+    scelta.Nome = "prova";
+    scelta.EliminaUguali = false;
+    return UnisciSistemi(p.Cartella, d, scelta).Fine == FineUnione::Completata;
+}
+bool SalvaOperazioneVersione(Programma& p, int v) {
+    SalvaSorgenti(p);
+    DomandeProva d;
+    SceltaOperazione scelta;
+    scelta.Operatore = "Somma Colonne";
+    scelta.SistemaUno = "sorgente" + std::to_string(v);
+    scelta.SistemaDue = "sorgente0";
+    scelta.Destinazione = "prova";
+    return EseguiOperazione(p.Sistema, p.Cartella, p, d, scelta).Fine == FineOperazione::Completata;
+}
+int VersioneRisultato(Programma& p) {
+    const EsitoFile e = LeggiSistema(p, "prova", 0);
+    if (!e.Riuscito || e.Avviso) return -1;
+    for (int v : {0, 1}) {
+        const std::vector<Colonna5> colonne = ColonneRisultato(v);
+        bool uguali = p.Sistema.NumColonneInMemoria == static_cast<int32_t>(colonne.size());
+        for (size_t r = 0; uguali && r < colonne.size(); ++r)
+            uguali = std::equal(colonne[r].begin(), colonne[r].end(), p.Sistema.Colonne.Riga(static_cast<int32_t>(r + 1)));
+        if (uguali) return v;
+    }
+    return -1;
+}
+
 struct Insieme {
     const char* Nome;
     bool (*Salva)(Programma& p, int versione);  // true when the program says it saved
@@ -113,6 +166,8 @@ const Insieme Insiemi[] = {
     {"Sistema", SalvaSistemaVersione, VersioneSistema},
     {"Video", SalvaVideoVersione, VersioneVideo},
     {"Archivio", SalvaArchivioVersione, VersioneArchivio},
+    {"Unione", SalvaUnioneVersione, VersioneRisultato},
+    {"Operazione", SalvaOperazioneVersione, VersioneRisultato},
 };
 
 std::unique_ptr<Programma> Avviato(const CartellaProva& c) {
@@ -337,4 +392,37 @@ TEST(RecuperoInsiemi, AvanziDiUnaVersionePrecedente) {
         EXPECT_EQ(VersioneSistema(*p), caso.attesa) << caso.dopo;
         EXPECT_EQ(FileTilde(c), std::vector<std::string>()) << caso.dopo;
     }
+}
+
+// A merge's or an operation's result that cannot be put in place is told as
+// what it is, a file not replaced, never as a damaged source system.
+TEST(RecuperoInsiemi, RisultatoNonSalvatoDettoComE) {
+    CartellaProva c;
+    auto p = Avviato(c);
+    SalvaSorgenti(*p);
+    Sostituzione::PrimaDelPasso = [](int passo) { return passo == 2 ? ENOSPC : 0; };
+    DomandeProva d;
+    SceltaUnione unione;
+    unione.Primo = "sorgente1";
+    unione.Secondo = "sorgente0";
+    unione.Nome = "prova";
+    unione.EliminaUguali = false;
+    EXPECT_EQ(UnisciSistemi(p->Cartella, d, unione).Fine, FineUnione::Fallita);
+    SceltaOperazione operazione;
+    operazione.Operatore = "Somma Colonne";
+    operazione.SistemaUno = "sorgente1";
+    operazione.SistemaDue = "sorgente0";
+    operazione.Destinazione = "prova";
+    EXPECT_EQ(EseguiOperazione(p->Sistema, p->Cartella, *p, d, operazione).Fine, FineOperazione::Fallita);
+    Sostituzione::PrimaDelPasso = nullptr;
+    ASSERT_EQ(d.chieste.size(), 2u);
+    for (const Messaggio& m : d.chieste) {
+        EXPECT_EQ(m.Titolo, "Sistema non salvato:");
+        EXPECT_TRUE(m.Errore);
+        EXPECT_EQ(m.Righe[0], "Il sistema prova non è stato salvato:");
+        EXPECT_NE(m.Righe[1].find("disco pieno"), std::string::npos) << m.Righe[1];
+    }
+    EXPECT_FALSE(fs::exists(c / "quv/prova.sse"));
+    EXPECT_FALSE(fs::exists(c / "quv/prova.cna"));
+    EXPECT_EQ(FileTilde(c), std::vector<std::string>());
 }

@@ -169,10 +169,13 @@ TEST_F(UscitaGrigliaQt, AnExportThatCouldNotWriteItsFileReadsOneWay) {
         const std::filesystem::path manca = c / "manca" / (std::string("x") + s.Estensione);
         EXPECT_EQ(s.Esporta(manca), "Impossibile scrivere il file " + manca.string() + ": cartella inesistente");
         if (!s.DiscoPienoSimulabile) continue;
-        // A full disk: the file aside, where the export writes first, is a device that takes nothing.
+        // A full disk: the file aside, where the export writes first, opens on a device that takes nothing.
         const std::filesystem::path pieno = c / (std::string("pieno") + s.Estensione);
-        std::filesystem::create_symlink("/dev/full", PercorsoAccanto(pieno));
+        Sostituzione::ApriPerProva = [](const std::filesystem::path& f) -> std::FILE* {
+            return f.filename().string().starts_with("~pieno") ? std::fopen("/dev/full", "wb") : nullptr;
+        };
         EXPECT_EQ(s.Esporta(pieno), "Impossibile scrivere il file " + pieno.string() + ": disco pieno");
+        Sostituzione::ApriPerProva = nullptr;
         EXPECT_FALSE(std::filesystem::exists(pieno));
         EXPECT_FALSE(std::filesystem::is_symlink(PercorsoAccanto(pieno)));
     }
