@@ -1,14 +1,14 @@
-// Builds the program state and the main window, runs the start-up, then the
-// event loop.
+// Sets up the application and runs the program on the user's data folder.
 #include <QApplication>
 #include <QLocale>
 #include <QTimer>
 
 #include <cstring>
+#include <functional>
 
-#include "core/program/Programma.h"
 #include "gui/app/CartellaProgramma.h"
 #include "gui/app/IconaProgramma.h"
+#include "gui/program/EsecuzioneProgramma.h"
 #include "gui/program/Quintastella.h"
 
 int main(int argc, char** argv) {
@@ -22,16 +22,16 @@ int main(int argc, char** argv) {
     // For developers and CI: start as usual, then close the main window as
     // soon as it is shown (exit status 0 only if it was).
     const bool avvioDiProva = argc > 1 && std::strcmp(argv[1], "--avvio-di-prova") == 0;
-
-    Programma programma(PreparaCartellaProgramma());
-    Quintastella finestra(programma);
-    if (!finestra.Avvia()) return 1;
-    finestra.show();
+    std::function<void(Quintastella&)> mostrata;
     if (avvioDiProva) {
-        QTimer::singleShot(0, &finestra, [&finestra] {
-            if (!finestra.isVisible() || finestra.windowIcon().isNull()) QCoreApplication::exit(1);
-            else finestra.close();
-        });
+        mostrata = [](Quintastella& finestra) {
+            QTimer::singleShot(0, &finestra, [&finestra] {
+                if (!finestra.isVisible() || finestra.windowIcon().isNull())
+                    QCoreApplication::exit(1);
+                else
+                    finestra.close();
+            });
+        };
     }
-    return app.exec();
+    return EseguiProgramma(CartellaUtente(), CartellaDatiInstallati(), nullptr, mostrata);
 }

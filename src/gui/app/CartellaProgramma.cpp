@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
-#include "core/program/AvvioUscita.h"
-
 namespace fs = std::filesystem;
 
 fs::path CartellaUtente() {
@@ -32,9 +30,3 @@ fs::path CartellaAiuto(const fs::path& programma) {
 }
 
 fs::path CartellaAiuto() { return CartellaAiuto(fs::path(QCoreApplication::applicationDirPath().toStdString())); }
-
-fs::path PreparaCartellaProgramma() {
-    const fs::path cartella = CartellaUtente();
-    CopiaFileMancanti(CartellaDatiInstallati(), cartella);
-    return cartella;
-}

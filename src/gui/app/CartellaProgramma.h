@@ -17,5 +17,3 @@ std::filesystem::path CartellaDatiInstallati();
 std::filesystem::path CartellaAiuto(const std::filesystem::path& cartellaProgramma);
 // The folder of the compiled help of this program.
 std::filesystem::path CartellaAiuto();
-// Program folder ready for use: missing folders and files copied from the shipped data.
-std::filesystem::path PreparaCartellaProgramma();

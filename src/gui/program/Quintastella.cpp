@@ -572,6 +572,7 @@ void Quintastella::closeEvent(QCloseEvent* evento) {
     const std::string errore = ChiudiProgramma(p_);
     if (!errore.empty()) AvvisoErrore(domande_, "Errore:", "Impostazioni non salvate:", errore);
     evento->accept();
+    emit ProgrammaChiuso();
 }
 
 void Quintastella::TrasferimentoTerminato() {

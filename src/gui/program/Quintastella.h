@@ -117,6 +117,11 @@ public:
     void SviluppoAzzerato() override;
     void SistemaAzzerato() override;
 
+signals:
+    // The exit sequence has run and the main window closes: the program ends,
+    // whatever other windows are still open (EseguiProgramma quits on it).
+    void ProgrammaChiuso();
+
 protected:
     void closeEvent(QCloseEvent* evento) override;
     bool event(QEvent* evento) override;

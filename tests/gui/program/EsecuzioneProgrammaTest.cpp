@@ -1,0 +1,86 @@
+// The run of the program on its data folder: one program a folder, and the
+// program ends with its main window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "core/program/BloccoCartella.h"
+#include "gui/app/CartellaProgramma.h"
+#include "gui/program/EsecuzioneProgramma.h"
+#include "gui/program/Quintastella.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
+#include "support/QuandoModale.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int FinestrePrincipali() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Quintastella*>(w)) ++n;
+    return n;
+}
+
+}  // namespace
+
+// A second start on a folder in use says so in the program's message dialog,
+// naming the folder, and brings nothing up: no main window, not even the
+// start's clean-up or the copy of the shipped files.
+TEST(EsecuzioneProgramma, UnaCartellaInUsoVieneDettaENullAltroParte) {
+    CartellaProva c;
+    c.Scrivi("~EMF1.TMP", "x");
+    const BloccoCartella primo(c.Percorso());
+    ASSERT_EQ(primo.Stato(), BloccoCartella::Esito::Preso);
+
+    QString titolo, cartella;
+    int principali = -1;
+    QuandoAperta("Avviso", [&](QWidget* w) {
+        titolo = w->windowTitle();
+        cartella = w->findChild<QLabel*>("LabAvviso1_2")->text();
+        principali = FinestrePrincipali();
+        w->close();
+    });
+    bool mostrata = false;
+    EXPECT_EQ(EseguiProgramma(c.Percorso(), CartellaDatiInstallati(), nullptr,
+                              [&](Quintastella& f) {
+                                  mostrata = true;
+                                  QTimer::singleShot(0, &f, [&f] { f.close(); });
+                              }),
+              1);
+    EXPECT_FALSE(mostrata);
+    EXPECT_EQ(titolo.toStdString(), "Cartella dei dati in uso:");
+    EXPECT_EQ(cartella.toStdString(), c.Percorso().string());
+    EXPECT_EQ(principali, 0);
+    EXPECT_EQ(FinestrePrincipali(), 0);
+    EXPECT_TRUE(fs::exists(c / "~EMF1.TMP"));
+    EXPECT_FALSE(fs::exists(c / "nebu/archivio.cna"));
+}
+
+// The main window's close ends the event loop though a window of the program
+// without an owner is still open, and the folder is free again afterwards.
+TEST(EsecuzioneProgramma, LaChiusuraDellaFinestraPrincipaleFinisceIlProgramma) {
+    CartellaProva c;
+    DomandeProva d;
+    QWidget altra;
+    altra.setObjectName("FinestraSenzaProprietario");
+    BloccoCartella::Esito duranteLEsecuzione = BloccoCartella::Esito::SenzaBlocco;
+    const int stato = EseguiProgramma(c.Percorso(), CartellaDatiInstallati(), &d, [&](Quintastella& f) {
+        duranteLEsecuzione = BloccoCartella(c.Percorso()).Stato();
+        altra.show();
+        QTimer::singleShot(0, &f, [&f] { f.close(); });
+        // Only a loop that failed to end meets this: the test then fails
+        // instead of hanging.
+        QTimer::singleShot(60'000, &altra, [&altra] { altra.close(); });
+    });
+    EXPECT_EQ(stato, 0);
+    EXPECT_EQ(duranteLEsecuzione, BloccoCartella::Esito::InUso);
+    EXPECT_TRUE(altra.isVisible());
+    EXPECT_TRUE(fs::exists(c / "nebu/archivio.cna"));  // the shipped files came in under the lock
+    EXPECT_EQ(BloccoCartella(c.Percorso()).Stato(), BloccoCartella::Esito::Preso);
+}
