@@ -374,12 +374,9 @@ TEST(FileColonne, CartellaNonScrivibileNonFaManomessoUnFileIntegro) {
             e = LeggiSistema(*q, k.sistema, 0);
         };
         if (k.solaLettura) {
-            int prova = 0;
-            ConCartellaSolaLettura(c / "quv", [&] {
-                prova = ProvaScrittura(c / "quv");
-                apri();
-            });
-            ASSERT_EQ(prova, EACCES);  // the folder is really read-only
+            CartellaSolaLettura sola(c / "quv");
+            ASSERT_EQ(ProvaScrittura(c / "quv"), EACCES);  // the folder is really read-only
+            apri();
         } else {
             fs::remove(c / "quv/quv.quv");
             c.Scrivi("quv/quv.quv/x", "");
