@@ -48,6 +48,24 @@ Messaggio AvvisoColonne(const std::string& nome, const std::string& motivo) {
     return m;
 }
 
+// The notice of a good column file opened without its columns because those
+// beyond the store could not be written to the overflow file `eccedenza`.  A
+// folder in which no file can be made is named with its reason; any other
+// failure is told in the words of the write (`scrittura`).
+Messaggio AvvisoEccedenzaNonScritta(const std::string& nome, const fs::path& eccedenza, const std::string& scrittura) {
+    const fs::path cartella = eccedenza.parent_path();
+    Messaggio m = NuovoErrore("Errore:", {"Il sistema ( " + nome + ".cna ) è stato aperto senza le sue colonne:", "",
+                                          "", "Il file delle colonne è rimasto com'era."});
+    if (const int errore = ProvaScrittura(cartella)) {
+        m.Righe[1] = "quelle oltre la memoria non si possono scrivere nella cartella";
+        m.Righe[2] = cartella.string() + ": " + MotivoErrore(errore) + ".";
+    } else {
+        m.Righe[1] = "quelle oltre la memoria non si possono scrivere:";
+        m.Righe[2] = scrittura;
+    }
+    return m;
+}
+
 // A file written in pieces, flushed and synced before it is used.
 class FileProvvisorio {
 public:
@@ -380,9 +398,15 @@ EsitoFile LeggiColonneFile(SistemaCorrente& s, const fs::path& cartella, const A
     try {
         ScriviFileAtomico(cartella / FileEccedenza, testoEccedenza);
     } catch (const std::exception& e) {
-        senzaColonne();
-        esito.Avviso = AvvisoColonne(s.NomeSistema, e.what());
-        return esito;
+        // With every column in the store nobody reads the overflow file, so an
+        // old one that cannot be emptied harms nothing: a read-only folder
+        // still opens the system whole.  Columns beyond the store have nowhere
+        // else to go; the file read is good, so the notice tells the write.
+        if (!righeEccedenza.empty()) {
+            senzaColonne();
+            esito.Avviso = AvvisoEccedenzaNonScritta(s.NomeSistema, cartella / FileEccedenza, e.what());
+            return esito;
+        }
     }
     if (colonne != testata) {
         // What was read is the system now: the counts follow it.

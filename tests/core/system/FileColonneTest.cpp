@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
 #include "SupportoSistema.h"
+#include "core/app/TestoFile.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/ProcedureFileSistema.h"
 #include "core/system/FileColonne.h"
 #include "core/system/FileSistema.h"
 #include "support/CartellaProva.h"
+#include "support/SolaLettura.h"
 
 namespace fs = std::filesystem;
 
@@ -319,4 +321,85 @@ TEST(FileColonne, CoppiaSostituitaInsiemeONonDelTutto) {
     int file = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(c / "quv")) ++file;
     EXPECT_EQ(file, 2);
+}
+
+// In a folder that cannot be written, a whole column file is read whole when
+// its system fits in memory; one that needs the overflow file is told once as
+// the folder that cannot be written; only a file really damaged is "manomesso".
+TEST(FileColonne, CartellaNonScrivibileNonFaManomessoUnFileIntegro) {
+    CartellaProva c;
+    auto p = Avvia(c, 100);
+    RiempiColonne(*p, 15);
+    p->Sistema.NomeSistema = "prova";
+    p->Sistema.SistemaSviluppato = true;
+    ASSERT_TRUE(SalvaSistema(*p).Riuscito);
+    const std::string buono = c.Leggi("quv/prova.cna");
+    c.Scrivi("quv/rotto.sse", c.Leggi("quv/prova.sse"));
+    c.Scrivi("quv/rotto.cna", "rumore\r\n");
+    c.Scrivi("quv/quv.quv", " 1  2  3  4  9 \r\n");  // left by an earlier run
+    struct Caso {
+        const char* nome;
+        const char* sistema;
+        int32_t capacita;
+        bool solaLettura;    // else the folder is writable and a folder stands where the overflow file goes
+        int32_t colonne;     // columns opened
+        std::string avviso;  // the notice's title and lines, joined; empty: none
+        bool errore;         // the notice reports a failure
+    };
+    const std::string quv = (c / "quv").string();
+    const std::string senza = "Errore:|Il sistema ( prova.cna ) è stato aperto senza le sue colonne:|";
+    const std::string intatto = "|Il file delle colonne è rimasto com'era.";
+    const Caso casi[] = {
+        {"entra in memoria", "prova", 100, true, 15, "", false},
+        {"entra appena", "prova", 15, true, 15, "", false},
+        {"non entra", "prova", 10, true, 0,
+         senza + "quelle oltre la memoria non si possono scrivere nella cartella|" + quv + ": permesso negato." +
+             intatto,
+         true},
+        {"non entra, eccedenza impedita", "prova", 10, false, 0,
+         senza + "quelle oltre la memoria non si possono scrivere:|Impossibile sostituire il file " + quv +
+             "/quv.quv: errore di sistema " + std::to_string(EISDIR) + intatto,
+         true},
+        {"guasto davvero", "rotto", 100, true, 0,
+         "Avviso:|Il file delle colonne ( rotto.cna ) Non esiste o è stato manomesso!|Il file non ha colonne.|"
+         "Il sistema è stato aperto senza le sue colonne.|",
+         false},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        std::unique_ptr<Programma> q;
+        EsitoFile e;
+        const auto apri = [&] {
+            q = Avvia(c, k.capacita);
+            e = LeggiSistema(*q, k.sistema, 0);
+        };
+        if (k.solaLettura) {
+            CartellaSolaLettura sola(c / "quv");
+            ASSERT_EQ(ProvaScrittura(c / "quv"), EACCES);  // the folder is really read-only
+            apri();
+        } else {
+            fs::remove(c / "quv/quv.quv");
+            c.Scrivi("quv/quv.quv/x", "");
+            apri();
+            fs::remove_all(c / "quv/quv.quv");
+        }
+        EXPECT_TRUE(e.Riuscito);
+        std::string avviso;
+        if (e.Avviso) {
+            avviso = e.Avviso->Titolo;
+            for (const std::string& riga : e.Avviso->Righe) avviso += "|" + riga;
+        }
+        EXPECT_EQ(e.Avviso && e.Avviso->Errore, k.errore);
+        EXPECT_EQ(avviso, k.avviso);
+        EXPECT_EQ(q->Sistema.NumColonneInMemoria, k.colonne);
+        EXPECT_EQ(q->Sistema.NumColonneFinali, k.colonne);
+        for (int32_t r = 1; r <= k.colonne; ++r) {
+            char riga[16] = {};
+            ScriviRigaColonna(q->Sistema.Colonne.Riga(r), riga);
+            EXPECT_EQ(riga, buono.substr(17 * static_cast<size_t>(r - 1), 15)) << r;
+        }
+        EXPECT_EQ(c.Leggi("quv/prova.cna"), buono);
+        for (const auto& voce : fs::directory_iterator(c / "quv"))
+            EXPECT_NE(voce.path().filename().string()[0], '~') << voce.path();
+    }
 }

@@ -16,7 +16,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
+#include "core/app/TestoFile.h"
 #include "core/program/ProcedureFileSistema.h"
 #include "core/program/Programma.h"
 #include "gui/system/Cadenze.h"
@@ -32,6 +34,7 @@
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"
+#include "support/SolaLettura.h"
 #include "support/TestataProva.h"
 
 namespace fs = std::filesystem;
@@ -501,6 +504,29 @@ TEST_F(FinestreFileAvviate, ApriUnFileDiColonneConUnaRigaDoppia) {
     ASSERT_EQ(s.NumColonneFinali, 4);
     EXPECT_EQ(s.Colonne(3, 1), 9);  // the copy stays
     EXPECT_EQ(s.Colonne(4, 5), 5);  // and the last column is not lost
+}
+
+// A whole column file opened from "Apri" in a folder that cannot be written:
+// the system fits in memory, so it opens with every column and no message.
+TEST(FinestreFile, ApriInUnaCartellaNonScrivibileConTutteLeColonne) {
+    FinestraProva w(100, 7);
+    w.f.Servizi.AvviaSviluppo();
+    ASSERT_EQ(w.p.Sistema.NumColonneInMemoria, 21);
+    std::vector<uint8_t> sviluppate(w.p.Sistema.Colonne.Riga(1), w.p.Sistema.Colonne.Riga(1) + 5 * 21);
+    w.p.Varie.SalvaColonneConSistema = 1;
+    w.p.Sistema.NomeSistema = "sola";
+    ASSERT_TRUE(SalvaSistema(w.p).Riuscito);
+    w.f.Esegui("MenuFile_1");
+    ASSERT_EQ(w.p.Sistema.NumColonneFinali, 0);
+
+    CartellaSolaLettura sola(w.c / "quv");
+    ASSERT_NE(ProvaScrittura(w.c / "quv"), 0);
+    ApriDallElenco(w.f, w.p, "sola");
+    ASSERT_EQ(w.p.Sistema.NomeSistema, "sola");
+    EXPECT_TRUE(w.d.chieste.empty()) << w.d.chieste.front().Righe[0] << "\n" << w.d.chieste.front().Righe[1];
+    ASSERT_EQ(w.p.Sistema.NumColonneInMemoria, 21);
+    EXPECT_EQ(w.p.Sistema.NumColonneFinali, 21);
+    EXPECT_TRUE(std::equal(sviluppate.begin(), sviluppate.end(), w.p.Sistema.Colonne.Riga(1)));
 }
 
 // "Salva colonne su file di testo" with a name typed without an extension
