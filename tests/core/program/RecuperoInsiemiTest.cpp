@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "core/program/ProcedureFileSistema.h"
 #include "core/program/ProcedureStampa.h"
 #include "core/program/Programma.h"
+#include "core/system/ElencoSistemi.h"
 #include "core/viewer/ColonneVideo.h"
 #include "support/CartellaProva.h"
 #include "support/SupportoArchivio.h"
@@ -103,6 +105,54 @@ bool SalvaArchivioVersione(Programma& p, int v) {
 }
 int VersioneArchivio(Programma& p) { return VersioneNelVisore(p, "archivio"); }
 
+// A system brought in from a drive (a folder beside the program's): the
+// version's pair as a save wrote it, or, `senzaColonne`, version 1 as a
+// system saved without its columns, over version 0's pair.
+struct CoppiaSuUnita {
+    std::string Sistema, Colonne;  // no column file when empty
+};
+const CoppiaSuUnita& CoppiaDaImportare(int v, bool senzaColonne) {
+    static const auto coppie = [] {
+        std::array<CoppiaSuUnita, 3> c;  // version 0, version 1, version 1 without columns
+        CartellaProva cartella;
+        auto p = std::make_unique<Programma>(cartella.Percorso(), Capacita);
+        EXPECT_TRUE(AvviaProgramma(*p));
+        for (int i = 0; i < 3; ++i) {
+            p->Varie.SalvaColonneConSistema = i < 2 ? 1 : 0;
+            fs::remove(cartella / "quv/prova.cna");
+            EXPECT_TRUE(SalvaSistemaVersione(*p, i == 0 ? 0 : 1));
+            c[i] = {cartella.Leggi("quv/prova.sse"), i < 2 ? cartella.Leggi("quv/prova.cna") : ""};
+        }
+        return c;
+    }();
+    return coppie[v == 0 ? 0 : senzaColonne ? 2 : 1];
+}
+bool ImportaVersione(Programma& p, int v, bool senzaColonne) {
+    const fs::path unita = p.Cartella / "unita";
+    fs::create_directories(unita);
+    const CoppiaSuUnita& coppia = CoppiaDaImportare(v, senzaColonne);
+    ScriviFileAtomico(unita / "prova.sse", coppia.Sistema);
+    fs::remove(unita / "prova.cna");
+    if (!coppia.Colonne.empty()) ScriviFileAtomico(unita / "prova.cna", coppia.Colonne);
+    return CopiaVoce(p.Cartella, unita, {"Sistema", "prova", 0}, false).Riuscito;
+}
+bool ImportaCoppiaVersione(Programma& p, int v) { return ImportaVersione(p, v, false); }
+bool ImportaSenzaColonneVersione(Programma& p, int v) { return ImportaVersione(p, v, true); }
+// Version 0's pair, or version 1's system alone with no column file that
+// holds a column beside it (none, or the empty one that stands in for the
+// old file until the import ends).
+int VersioneImportataSenzaColonne(Programma& p) {
+    if (VersioneSistema(p) == 0) return 0;
+    const EsitoFile e = LeggiSistema(p, "prova", 0);
+    std::error_code ec;
+    const auto colonne = fs::file_size(p.Cartella / "quv/prova.cna", ec);
+    const bool senzaColonne = ec ? !fs::exists(p.Cartella / "quv/prova.cna") : colonne == 0;
+    if (e.Riuscito && p.Sistema.DescrizioneSistema == DescrizioneVersione(1) && p.Sistema.NumColonneFinali == 0 &&
+        senzaColonne)
+        return 1;
+    return -1;
+}
+
 struct Insieme {
     const char* Nome;
     bool (*Salva)(Programma& p, int versione);  // true when the program says it saved
@@ -113,6 +163,8 @@ const Insieme Insiemi[] = {
     {"Sistema", SalvaSistemaVersione, VersioneSistema},
     {"Video", SalvaVideoVersione, VersioneVideo},
     {"Archivio", SalvaArchivioVersione, VersioneArchivio},
+    {"Importa", ImportaCoppiaVersione, VersioneSistema},
+    {"ImportaSenzaColonne", ImportaSenzaColonneVersione, VersioneImportataSenzaColonne},
 };
 
 std::unique_ptr<Programma> Avviato(const CartellaProva& c) {
