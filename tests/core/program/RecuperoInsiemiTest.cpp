@@ -24,6 +24,7 @@
 
 #include "core/app/TestoFile.h"
 #include "core/archive/FileArchivio.h"
+#include "core/printing/FileTaratura.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/ProcedureFileSistema.h"
 #include "core/program/ProcedureStampa.h"
@@ -153,6 +154,53 @@ int VersioneImportataSenzaColonne(Programma& p) {
     return -1;
 }
 
+// A calibration saved by its editor: the panel shape, the print options and
+// the mark positions of the version.
+struct FileTaraturaVersione {
+    FormaTaratura Forma;
+    OpzioniStampaSchedine Opzioni;
+    ValoriTaratura Valori;
+};
+FileTaraturaVersione TaraturaDi(int v) {
+    FileTaraturaVersione t;
+    for (int r = 0; r < 16; ++r)
+        for (int k = 0; k < 16; ++k) t.Forma.StatoCaselle[r][k] = (r * 16 + k + v * 7) % 51;
+    t.Forma.NumeriNellaScheda = 40 + v;
+    t.Forma.Verticale = v;
+    t.Opzioni = {v, v + 1, 1 - v, 2 + v};
+    t.Valori = {100 + v, 200 + v, 300 + v, 400 + v, 500 + v, 600 + v, 700 + v, 800 + v};
+    return t;
+}
+bool SalvaTaraturaVersione(Programma& p, int v) {
+    const FileTaraturaVersione t = TaraturaDi(v);
+    try {
+        SalvaTaratura(p.Cartella, "prova", {&t.Forma, &t.Opzioni, &t.Valori}, p.Impostazioni);
+    } catch (const ErroreScrittura&) {
+        return false;
+    }
+    return true;
+}
+int VersioneTaratura(Programma& p) {
+    FileTaraturaVersione letta;
+    bool valoriLetti = false;
+    if (!LeggiStatoCaselle(p.Cartella, "prova", letta.Forma).empty() ||
+        !LeggiOpzioniStampa(p.Cartella, letta.Opzioni).empty() ||
+        !LeggiValoriTaratura(p.Cartella, "prova", letta.Valori, p.Impostazioni, &valoriLetti).empty() || !valoriLetti)
+        return -1;
+    for (int v : {0, 1}) {
+        const FileTaraturaVersione t = TaraturaDi(v);
+        const OpzioniStampaSchedine& o = letta.Opzioni;
+        if (letta.Forma.StatoCaselle == t.Forma.StatoCaselle &&
+            letta.Forma.NumeriNellaScheda == t.Forma.NumeriNellaScheda && letta.Forma.Verticale == t.Forma.Verticale &&
+            letta.Valori == t.Valori && o.StampaNumeroSchedina == t.Opzioni.StampaNumeroSchedina &&
+            o.ModoStampaSchedine == t.Opzioni.ModoStampaSchedine &&
+            o.OrientamentoSchedina == t.Opzioni.OrientamentoSchedina &&
+            o.ConsumoInchiostro == t.Opzioni.ConsumoInchiostro)
+            return v;
+    }
+    return -1;
+}
+
 struct Insieme {
     const char* Nome;
     bool (*Salva)(Programma& p, int versione);  // true when the program says it saved
@@ -165,6 +213,7 @@ const Insieme Insiemi[] = {
     {"Archivio", SalvaArchivioVersione, VersioneArchivio},
     {"Importa", ImportaCoppiaVersione, VersioneSistema},
     {"ImportaSenzaColonne", ImportaSenzaColonneVersione, VersioneImportataSenzaColonne},
+    {"Taratura", SalvaTaraturaVersione, VersioneTaratura},
 };
 
 std::unique_ptr<Programma> Avviato(const CartellaProva& c) {
