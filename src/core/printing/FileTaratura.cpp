@@ -1,6 +1,9 @@
 #include "core/printing/FileTaratura.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <system_error>
+#include <vector>
 
 #include "core/app/Avvisi.h"
 #include "core/app/Impostazioni.h"
@@ -161,15 +164,47 @@ void ScriviValoriTaratura(const fs::path& cartella, const std::string& nome, con
     ScriviFileAtomico(FileValoriTaratura(cartella, nome), ByteValoriTaratura(v, pannelli));
 }
 
-void ScriviOpzioniStampa(const fs::path& cartella, const OpzioniStampaSchedine& o) {
+namespace {
+
+std::string ByteOpzioniStampa(const OpzioniStampaSchedine& o) {
     ScrittoreTesto s;
     s.Numero(o.StampaNumeroSchedina).Numero(o.ModoStampaSchedine).Numero(o.OrientamentoSchedina);
     s.Numero(o.ConsumoInchiostro).FineRiga();
     for (int i = 0; i < 20; ++i) s.Numero(0);
     s.FineRiga();
-    ScriviFileAtomico(FileOpzioniStampa(cartella), s.Byte());
+    return s.Byte();
+}
+
+}  // namespace
+
+void ScriviOpzioniStampa(const fs::path& cartella, const OpzioniStampaSchedine& o) {
+    ScriviFileAtomico(FileOpzioniStampa(cartella), ByteOpzioniStampa(o));
 }
 
 void ScriviFormaTaratura(const fs::path& cartella, const std::string& nome, const FormaTaratura& f) {
     ScriviFileAtomico(FileFormaTaratura(cartella, nome), ByteFormaTaratura(f));
+}
+
+void SalvaTaratura(const fs::path& cartella, const std::string& nome, const SalvataggioTaratura& file,
+                   const ImpostazioniShell& pannelli) {
+    // The panel shape and the mark positions describe one slip: saved
+    // together they are replaced together, with the options saved beside them.
+    std::vector<FileAccanto> insieme;
+    auto accanto = [&](const fs::path& destinazione, const std::string& byte) {
+        // Only a file is replaced: a folder in its place is not overwritten.
+        std::error_code ec;
+        if (fs::exists(destinazione, ec) && !fs::is_regular_file(destinazione, ec))
+            throw ErroreScrittura(MessaggioFileNonScritto(destinazione, MotivoErrore(EISDIR)));
+        insieme.push_back({ScriviAccanto(destinazione, byte), destinazione});
+    };
+    try {
+        if (file.Forma) accanto(FileFormaTaratura(cartella, nome), ByteFormaTaratura(*file.Forma));
+        if (file.Opzioni) accanto(FileOpzioniStampa(cartella), ByteOpzioniStampa(*file.Opzioni));
+        if (file.Valori) accanto(FileValoriTaratura(cartella, nome), ByteValoriTaratura(*file.Valori, pannelli));
+    } catch (const ErroreScrittura&) {
+        std::error_code ec;
+        for (const FileAccanto& f : insieme) fs::remove(f.Nuovo, ec);
+        throw;
+    }
+    SostituisciInsieme(insieme);
 }

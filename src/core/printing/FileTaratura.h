@@ -88,6 +88,16 @@ void ScriviValoriTaratura(const std::filesystem::path& cartella, const std::stri
                           const ImpostazioniShell& pannelli);
 void ScriviOpzioniStampa(const std::filesystem::path& cartella, const OpzioniStampaSchedine& o);
 void ScriviFormaTaratura(const std::filesystem::path& cartella, const std::string& nome, const FormaTaratura& f);
+// The files of one save of a calibration window, replaced together (one
+// set in nebu/): a crash or a failure leaves all of them old or all new.  A
+// file whose pointer is null is not written.  Throws ErroreScrittura.
+struct SalvataggioTaratura {
+    const FormaTaratura* Forma = nullptr;
+    const OpzioniStampaSchedine* Opzioni = nullptr;
+    const ValoriTaratura* Valori = nullptr;
+};
+void SalvaTaratura(const std::filesystem::path& cartella, const std::string& nome, const SalvataggioTaratura& file,
+                   const ImpostazioniShell& pannelli);
 // The bytes the writers put in the files.
 std::string ByteValoriTaratura(const ValoriTaratura& v, const ImpostazioniShell& pannelli);
 std::string ByteFormaTaratura(const FormaTaratura& f);

@@ -1,6 +1,7 @@
 #include "core/system/ElencoSistemi.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "core/system/SistemaCorrente.h"
@@ -164,6 +165,30 @@ std::vector<VoceElenco> ElencaPerCopia(const fs::path& cartellaProgramma, const 
     return elenco;
 }
 
+namespace {
+
+// The notice of a copy that did not happen, the reason on its last line.
+constexpr const char* TitoloCopiaFallita = " Errore Scrittura, lettura:";
+Messaggio AvvisoCopiaFallita(const std::string& motivo) {
+    return NuovoErrore(TitoloCopiaFallita, {"Controllare il dischetto", "Può darsi che sia protetto da Scrittura.",
+                                            "ho che non sia inserito regolarmente", motivo});
+}
+// A column file that could not be copied: nothing was replaced.
+Messaggio AvvisoColonneNonCopiate(const std::string& motivo) {
+    return NuovoErrore(TitoloCopiaFallita, {"Sistema non trasferito:", "il file delle colonne non è stato copiato",
+                                            motivo, "Controllare il dischetto"});
+}
+
+// Reads a file to copy; the reason of a failure in `motivo`.
+bool LeggiDaCopiare(const fs::path& file, std::string& byte, std::string& motivo) {
+    errno = 0;
+    if (LeggiByteFile(file, byte)) return true;
+    motivo = "Impossibile leggere il file " + file.string() + ": " + MotivoErrore(errno ? errno : EIO);
+    return false;
+}
+
+}  // namespace
+
 EsitoFile CopiaVoce(const fs::path& cartellaProgramma, const fs::path& cartella, const VoceElenco& voce, bool esporta) {
     EsitoFile esito;
     if (voce.Nome.find_first_not_of(' ') == std::string::npos) return esito;
@@ -172,38 +197,59 @@ EsitoFile CopiaVoce(const fs::path& cartellaProgramma, const fs::path& cartella,
     const std::string estensione = sistema ? ".sse" : ".sck";
     const fs::path& da = esporta ? programma : cartella;
     const fs::path& a = esporta ? cartella : programma;
+    // A copy of a pair that a crash interrupted, on either side, is made
+    // whole before its files are read or replaced.
+    RecuperaInsiemi(da);
+    RecuperaInsiemi(a);
     std::error_code ec;
     // The name as the destination will hold it: the listed lower-case name.
     const fs::path origine = TrovaSenzaMaiuscole(da, voce.Nome + estensione);
     // A file of the same name in another case is replaced, not twinned.
     const fs::path destinazione = TrovaSenzaMaiuscole(a, voce.Nome + estensione);
-    try {
-        std::string byte;
-        if (!LeggiByteFile(origine, byte)) throw ErroreScrittura("impossibile leggere " + origine.string());
-        ScriviFileAtomico(destinazione, byte);
-    } catch (const std::exception& e) {
-        Messaggio m;
-        m.Modo = ModoAvvisoOk;
-        m.Titolo = " Errore Scrittura, lettura:";
-        m.Errore = true;
-        m.Righe[0] = "Controllare il dischetto";
-        m.Righe[1] = "Può darsi che sia protetto da Scrittura.";
-        m.Righe[2] = "ho che non sia inserito regolarmente";
-        m.Righe[3] = e.what();
-        esito.Avviso = m;
+    std::string byte, motivo;
+    if (!LeggiDaCopiare(origine, byte, motivo)) {
+        esito.Avviso = AvvisoCopiaFallita(motivo);
         return esito;
     }
-    if (sistema) {
-        // The column file goes along when there is one; its failure is not the system's.
-        std::string byte;
-        const fs::path colonne = TrovaSenzaMaiuscole(da, voce.Nome + ".cna");
-        if (LeggiByteFile(colonne, byte)) {
-            try {
-                ScriviFileAtomico(TrovaSenzaMaiuscole(a, voce.Nome + ".cna"), byte);
-            } catch (const std::exception&) {
+    std::vector<FileAccanto> insieme;
+    bool segnaposto = false;  // an empty column file stands in for the old one
+    try {
+        if (sistema) {
+            // The system and its column file are replaced together: a column
+            // file that cannot be copied leaves the old pair as it was.
+            const fs::path colonne = TrovaSenzaMaiuscole(da, voce.Nome + ".cna");
+            const fs::path colonneQui = TrovaSenzaMaiuscole(a, voce.Nome + ".cna");
+            std::string byteColonne;
+            if (fs::exists(colonne, ec) && !LeggiDaCopiare(colonne, byteColonne, motivo)) {
+                esito.Avviso = AvvisoColonneNonCopiate(motivo);
+                return esito;
+            }
+            // Without a column file of its own, the system must not find an
+            // old one of another system beside it: an empty column file
+            // takes its place in the set, and goes once the set is in place.
+            segnaposto = !fs::exists(colonne, ec) && fs::exists(colonneQui, ec);
+            if (fs::exists(colonne, ec) || segnaposto) {
+                try {
+                    insieme.push_back({ScriviAccanto(colonneQui, byteColonne), colonneQui});
+                } catch (const ErroreScrittura& e) {
+                    esito.Avviso = AvvisoColonneNonCopiate(e.what());
+                    return esito;
+                }
             }
         }
+        insieme.insert(insieme.begin(), {ScriviAccanto(destinazione, byte), destinazione});
+        SostituisciInsieme(insieme);
+    } catch (const std::exception& e) {
+        for (const FileAccanto& f : insieme) fs::remove(f.Nuovo, ec);
+        esito.Avviso = AvvisoCopiaFallita(e.what());
+        return esito;
     }
+    // The stand-in goes only once the set is wholly done (its journal gone):
+    // until then a recovery still counts on it.
+    const fs::path& colonneQui = insieme.back().Destinazione;
+    if (segnaposto && !fs::exists(a / ("~" + destinazione.filename().string() + ".insieme"), ec) &&
+        fs::file_size(colonneQui, ec) == 0)
+        fs::remove(colonneQui, ec);
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = " Sistema trasferito:";

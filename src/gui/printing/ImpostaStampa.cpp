@@ -185,10 +185,10 @@ void ImpostaStampa::LeggiImpostazioniStampa() {
 
 bool ImpostaStampa::SalvaImpostazioniStampa() {
     try {
-        ScriviOpzioniStampa(p_.Cartella, opzioni_);
         // A calibration never read is never written: a missing file stays
         // missing instead of becoming one of zeros.
-        if (taraturaLetta_) ScriviValoriTaratura(p_.Cartella, NomeTaraturaInUso(p_), taratura_, p_.Impostazioni);
+        SalvaTaratura(p_.Cartella, NomeTaraturaInUso(p_), {nullptr, &opzioni_, taraturaLetta_ ? &taratura_ : nullptr},
+                      p_.Impostazioni);
     } catch (const ErroreScrittura& e) {
         domande_.Avviso(NuovoErrore("Errore:", {"", "Impostazioni di stampa non salvate:", e.what(), ""}));
         return false;

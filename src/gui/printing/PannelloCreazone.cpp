@@ -419,9 +419,7 @@ bool PannelloCreazone::Salva() {
     f.RighePannello = p_.Varie.RighePannello;
     opzioni_.ConsumoInchiostro = consumo_;
     try {
-        ScriviFormaTaratura(p_.Cartella, nome_, f);
-        ScriviOpzioniStampa(p_.Cartella, opzioni_);
-        ScriviValoriTaratura(p_.Cartella, nome_, v_, p_.Impostazioni);
+        SalvaTaratura(p_.Cartella, nome_, {&f, &opzioni_, &v_}, p_.Impostazioni);
     } catch (const ErroreScrittura& e) {
         domande_.Avviso(NuovoErrore("Errore:", {"", "Taratura non salvata:", e.what(), ""}));
         return false;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -23,12 +24,14 @@
 
 #include "core/app/TestoFile.h"
 #include "core/archive/FileArchivio.h"
+#include "core/printing/FileTaratura.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/ProcedureFileSistema.h"
 #include "core/program/ProcedureStampa.h"
 #include "core/program/Programma.h"
 #include "core/system/OperazioniColonne.h"
 #include "core/system/UnioneSistemi.h"
+#include "core/system/ElencoSistemi.h"
 #include "core/viewer/ColonneVideo.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
@@ -156,6 +159,101 @@ int VersioneRisultato(Programma& p) {
     return -1;
 }
 
+// A system brought in from a drive (a folder beside the program's): the
+// version's pair as a save wrote it, or, `senzaColonne`, version 1 as a
+// system saved without its columns, over version 0's pair.
+struct CoppiaSuUnita {
+    std::string Sistema, Colonne;  // no column file when empty
+};
+const CoppiaSuUnita& CoppiaDaImportare(int v, bool senzaColonne) {
+    static const auto coppie = [] {
+        std::array<CoppiaSuUnita, 3> c;  // version 0, version 1, version 1 without columns
+        CartellaProva cartella;
+        auto p = std::make_unique<Programma>(cartella.Percorso(), Capacita);
+        EXPECT_TRUE(AvviaProgramma(*p));
+        for (int i = 0; i < 3; ++i) {
+            p->Varie.SalvaColonneConSistema = i < 2 ? 1 : 0;
+            fs::remove(cartella / "quv/prova.cna");
+            EXPECT_TRUE(SalvaSistemaVersione(*p, i == 0 ? 0 : 1));
+            c[i] = {cartella.Leggi("quv/prova.sse"), i < 2 ? cartella.Leggi("quv/prova.cna") : ""};
+        }
+        return c;
+    }();
+    return coppie[v == 0 ? 0 : senzaColonne ? 2 : 1];
+}
+bool ImportaVersione(Programma& p, int v, bool senzaColonne) {
+    const fs::path unita = p.Cartella / "unita";
+    fs::create_directories(unita);
+    const CoppiaSuUnita& coppia = CoppiaDaImportare(v, senzaColonne);
+    ScriviFileAtomico(unita / "prova.sse", coppia.Sistema);
+    fs::remove(unita / "prova.cna");
+    if (!coppia.Colonne.empty()) ScriviFileAtomico(unita / "prova.cna", coppia.Colonne);
+    return CopiaVoce(p.Cartella, unita, {"Sistema", "prova", 0}, false).Riuscito;
+}
+bool ImportaCoppiaVersione(Programma& p, int v) { return ImportaVersione(p, v, false); }
+bool ImportaSenzaColonneVersione(Programma& p, int v) { return ImportaVersione(p, v, true); }
+// Version 0's pair, or version 1's system alone with no column file that
+// holds a column beside it (none, or the empty one that stands in for the
+// old file until the import ends).
+int VersioneImportataSenzaColonne(Programma& p) {
+    if (VersioneSistema(p) == 0) return 0;
+    const EsitoFile e = LeggiSistema(p, "prova", 0);
+    std::error_code ec;
+    const auto colonne = fs::file_size(p.Cartella / "quv/prova.cna", ec);
+    const bool senzaColonne = ec ? !fs::exists(p.Cartella / "quv/prova.cna") : colonne == 0;
+    if (e.Riuscito && p.Sistema.DescrizioneSistema == DescrizioneVersione(1) && p.Sistema.NumColonneFinali == 0 &&
+        senzaColonne)
+        return 1;
+    return -1;
+}
+
+// A calibration saved by its editor: the panel shape, the print options and
+// the mark positions of the version.
+struct FileTaraturaVersione {
+    FormaTaratura Forma;
+    OpzioniStampaSchedine Opzioni;
+    ValoriTaratura Valori;
+};
+FileTaraturaVersione TaraturaDi(int v) {
+    FileTaraturaVersione t;
+    for (int r = 0; r < 16; ++r)
+        for (int k = 0; k < 16; ++k) t.Forma.StatoCaselle[r][k] = (r * 16 + k + v * 7) % 51;
+    t.Forma.NumeriNellaScheda = 40 + v;
+    t.Forma.Verticale = v;
+    t.Opzioni = {v, v + 1, 1 - v, 2 + v};
+    t.Valori = {100 + v, 200 + v, 300 + v, 400 + v, 500 + v, 600 + v, 700 + v, 800 + v};
+    return t;
+}
+bool SalvaTaraturaVersione(Programma& p, int v) {
+    const FileTaraturaVersione t = TaraturaDi(v);
+    try {
+        SalvaTaratura(p.Cartella, "prova", {&t.Forma, &t.Opzioni, &t.Valori}, p.Impostazioni);
+    } catch (const ErroreScrittura&) {
+        return false;
+    }
+    return true;
+}
+int VersioneTaratura(Programma& p) {
+    FileTaraturaVersione letta;
+    bool valoriLetti = false;
+    if (!LeggiStatoCaselle(p.Cartella, "prova", letta.Forma).empty() ||
+        !LeggiOpzioniStampa(p.Cartella, letta.Opzioni).empty() ||
+        !LeggiValoriTaratura(p.Cartella, "prova", letta.Valori, p.Impostazioni, &valoriLetti).empty() || !valoriLetti)
+        return -1;
+    for (int v : {0, 1}) {
+        const FileTaraturaVersione t = TaraturaDi(v);
+        const OpzioniStampaSchedine& o = letta.Opzioni;
+        if (letta.Forma.StatoCaselle == t.Forma.StatoCaselle &&
+            letta.Forma.NumeriNellaScheda == t.Forma.NumeriNellaScheda && letta.Forma.Verticale == t.Forma.Verticale &&
+            letta.Valori == t.Valori && o.StampaNumeroSchedina == t.Opzioni.StampaNumeroSchedina &&
+            o.ModoStampaSchedine == t.Opzioni.ModoStampaSchedine &&
+            o.OrientamentoSchedina == t.Opzioni.OrientamentoSchedina &&
+            o.ConsumoInchiostro == t.Opzioni.ConsumoInchiostro)
+            return v;
+    }
+    return -1;
+}
+
 struct Insieme {
     const char* Nome;
     bool (*Salva)(Programma& p, int versione);  // true when the program says it saved
@@ -168,6 +266,9 @@ const Insieme Insiemi[] = {
     {"Archivio", SalvaArchivioVersione, VersioneArchivio},
     {"Unione", SalvaUnioneVersione, VersioneRisultato},
     {"Operazione", SalvaOperazioneVersione, VersioneRisultato},
+    {"Importa", ImportaCoppiaVersione, VersioneSistema},
+    {"ImportaSenzaColonne", ImportaSenzaColonneVersione, VersioneImportataSenzaColonne},
+    {"Taratura", SalvaTaraturaVersione, VersioneTaratura},
 };
 
 std::unique_ptr<Programma> Avviato(const CartellaProva& c) {
@@ -186,10 +287,15 @@ int VersioneDopoIlRiavvio(const CartellaProva& c, const Insieme& insieme) {
     return insieme.Versione(p);
 }
 
+// The program's own files left aside.  The drive of an import ("unita") is
+// the user's folder, which the start leaves alone: what the test itself
+// writes there, killed half-way, is not the program's to clean.
 std::vector<std::string> FileTilde(const CartellaProva& c) {
     std::vector<std::string> trovati;
-    for (const auto& f : fs::recursive_directory_iterator(c.Percorso()))
-        if (f.path().filename().string()[0] == '~') trovati.push_back(fs::relative(f.path(), c.Percorso()).string());
+    for (const auto& f : fs::recursive_directory_iterator(c.Percorso())) {
+        const std::string relativo = fs::relative(f.path(), c.Percorso()).generic_string();
+        if (f.path().filename().string()[0] == '~' && !relativo.starts_with("unita/")) trovati.push_back(relativo);
+    }
     return trovati;
 }
 

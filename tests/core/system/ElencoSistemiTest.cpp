@@ -123,3 +123,63 @@ TEST(ElencoSistemi, CopiaSuUnaCartella) {
     ASSERT_TRUE(e.Avviso);
     EXPECT_EQ(e.Avviso->Titolo, " Errore Scrittura, lettura:");
 }
+
+// The pair is replaced together: a column file that cannot be read or
+// written is told, with its reason, and the old pair stays on the other side.
+TEST(ElencoSistemi, ColonneNonCopiateLascianoLaVecchiaCoppia) {
+    struct Caso {
+        const char* nome;
+        bool esporta;
+        const char* bloccato;  // of the source (the drive for an import) or of the destination
+        bool nellaDestinazione;
+    };
+    const Caso casi[] = {
+        {"import, the drive's column file unreadable", false, "prova.cna", false},
+        {"import, the program's column file not written", false, "~prova.cna.nuovo", true},
+        {"export, the drive's column file not written", true, "~prova.cna.nuovo", true},
+    };
+    for (const Caso& caso : casi) {
+        CartellaProva c, unita;
+        const CartellaProva& origine = caso.esporta ? c : unita;
+        const CartellaProva& destinazione = caso.esporta ? unita : c;
+        const std::string da = caso.esporta ? "quv/" : "", a = caso.esporta ? "" : "quv/";
+        origine.Scrivi(da + "prova.sse", "nuovo sistema");
+        origine.Scrivi(da + "prova.cna", "nuove colonne");
+        destinazione.Scrivi(a + "prova.sse", "vecchio sistema");
+        destinazione.Scrivi(a + "prova.cna", "vecchie colonne");
+        // A folder where the file should be: it neither reads nor is written.
+        const CartellaProva& dove = caso.nellaDestinazione ? destinazione : origine;
+        const std::string bloccato = (caso.nellaDestinazione ? a : da) + caso.bloccato;
+        fs::remove(dove / bloccato);
+        dove.Scrivi(bloccato + "/dentro", "x");
+
+        const EsitoFile e = CopiaVoce(c.Percorso(), unita.Percorso(), {"Sistema", "prova", 0}, caso.esporta);
+        EXPECT_FALSE(e.Riuscito) << caso.nome;
+        ASSERT_TRUE(e.Avviso) << caso.nome;
+        EXPECT_TRUE(e.Avviso->Errore) << caso.nome;
+        EXPECT_EQ(e.Avviso->Righe[1], "il file delle colonne non è stato copiato") << caso.nome;
+        EXPECT_NE(e.Avviso->Righe[2].find(": "), std::string::npos) << caso.nome << ": " << e.Avviso->Righe[2];
+        EXPECT_EQ(destinazione.Leggi(a + "prova.sse"), "vecchio sistema") << caso.nome;
+        EXPECT_EQ(destinazione.Leggi(a + "prova.cna"), "vecchie colonne") << caso.nome;
+        EXPECT_FALSE(fs::exists(destinazione / (a + "~prova.sse.nuovo"))) << caso.nome;
+    }
+}
+
+// A system brought without a column file finds no old one of the same name
+// beside it, on either side.
+TEST(ElencoSistemi, SistemaSenzaColonneNonTrovaQuelleVecchie) {
+    for (const bool esporta : {false, true}) {
+        CartellaProva c, unita;
+        const CartellaProva& origine = esporta ? c : unita;
+        const CartellaProva& destinazione = esporta ? unita : c;
+        const std::string da = esporta ? "quv/" : "", a = esporta ? "" : "quv/";
+        origine.Scrivi(da + "prova.sse", "nuovo sistema");
+        destinazione.Scrivi(a + "prova.sse", "vecchio sistema");
+        destinazione.Scrivi(a + "Prova.CNA", "colonne di un altro sistema");
+        const EsitoFile e = CopiaVoce(c.Percorso(), unita.Percorso(), {"Sistema", "prova", 0}, esporta);
+        EXPECT_TRUE(e.Riuscito) << esporta;
+        EXPECT_EQ(destinazione.Leggi(a + "prova.sse"), "nuovo sistema") << esporta;
+        EXPECT_FALSE(fs::exists(destinazione / (a + "Prova.CNA"))) << esporta;
+        EXPECT_FALSE(fs::exists(destinazione / (a + "prova.cna"))) << esporta;
+    }
+}
