@@ -9,7 +9,8 @@ command -v Xvfb >/dev/null && command -v openbox >/dev/null || exec "$@"
 numero_file="$(mktemp)"
 Xvfb -displayfd 3 -screen 0 "${SCHERMO_PROVA:-1600x1000}x24" -nolisten tcp 3>"$numero_file" >/dev/null 2>&1 &
 schermo=$!
-for _ in $(seq 100); do [ -s "$numero_file" ] && break; sleep 0.1; done
+# However long a busy machine takes, within a generous minute.
+for _ in $(seq 600); do [ -s "$numero_file" ] && break; sleep 0.1; done
 numero="$(tr -dc 0-9 <"$numero_file")"
 rm -f "$numero_file"
 if [ -z "$numero" ]; then
@@ -21,7 +22,7 @@ DISPLAY=":$numero" openbox >/dev/null 2>&1 &
 gestore=$!
 # Windows shown before the manager runs are framed late: wait for it to announce itself.
 if command -v xprop >/dev/null; then
-    for _ in $(seq 50); do
+    for _ in $(seq 600); do
         DISPLAY=":$numero" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
         sleep 0.1
     done

@@ -117,14 +117,15 @@ QMargins CorniceInArrivo(const QWidget* cornice) {
 
 // A window manager tells a window's frame only some time after the window is
 // shown, and no event says when: `pronta` is looked at at once, then every
-// 20 ms for up to two seconds, until it holds or `finestra` is hidden or gone;
-// then, while `finestra` is still shown, `poi` runs.
+// 20 ms for up to ten seconds (a manager on a busy machine takes its time),
+// until it holds or `finestra` is hidden or gone; then, while `finestra` is
+// still shown, `poi` runs.
 void QuandoPronta(QWidget* finestra, std::function<bool()> pronta, std::function<void()> poi) {
     auto* sguardo = new QTimer(finestra);
     sguardo->setInterval(0);
     QObject::connect(sguardo, &QTimer::timeout, sguardo,
                      [sguardo, finestra, pronta = std::move(pronta), poi = std::move(poi), volte = 0]() mutable {
-                         if (finestra->isVisible() && !pronta() && ++volte < 100) {
+                         if (finestra->isVisible() && !pronta() && ++volte < 500) {
                              sguardo->setInterval(20);
                              return;
                          }

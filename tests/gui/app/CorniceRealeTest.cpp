@@ -26,6 +26,35 @@
 #include "support/QuandoModale.h"
 #include "support/SupportoArchivio.h"
 
+namespace {
+
+// A manager on a busy machine may take seconds to frame or move a window:
+// every wait ends as soon as the state it waits for holds, and gives up only
+// after this long.
+constexpr int Attesa = 60000;
+
+bool Vicini(const QPoint& a, const QPoint& b) { return (a - b).manhattanLength() <= 2; }
+
+// Waits until the window's frame stands at `dove` (within 2 pixels); false
+// when it never did.
+bool CorniceIn(const QWidget& w, const QPoint& dove) {
+    return QTest::qWaitFor([&] { return w.windowHandle() && Vicini(w.windowHandle()->framePosition(), dove); },
+                           Attesa);
+}
+
+// Waits until the window's frame is centred over `sopra`'s (within 2 pixels).
+bool CentrataSu(const QWidget& w, const QWidget& sopra) {
+    return QTest::qWaitFor(
+        [&] {
+            const QPoint a = w.windowHandle()->frameGeometry().center();
+            const QPoint b = sopra.windowHandle()->frameGeometry().center();
+            return std::abs(a.x() - b.x()) <= 2 && std::abs(a.y() - b.y()) <= 2;
+        },
+        Attesa);
+}
+
+}  // namespace
+
 TEST(CorniceReale, UnaFinestraRiapertaSiApreDoveSiEraChiusa) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "nessun gestore di finestre";
     QWidget principale;
@@ -34,8 +63,7 @@ TEST(CorniceReale, UnaFinestraRiapertaSiApreDoveSiEraChiusa) {
     principale.show();
     // The manager may still be starting: it frames the windows already shown too.
     auto incorniciata = [](const QWidget& w) { return w.windowHandle() && !w.windowHandle()->frameMargins().isNull(); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(principale); }, 10000))
-        << "nessun gestore di finestre";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(principale); }, Attesa)) << "nessun gestore di finestre";
     // A kept position, and none (the first opening centred over the owner).
     for (const QPoint tenuto : {QPoint(300, 200), QPoint(0, 0)}) {
         ImpostazioniShell imp;
@@ -53,20 +81,18 @@ TEST(CorniceReale, UnaFinestraRiapertaSiApreDoveSiEraChiusa) {
             d.show();
             // The manager frames the window a moment after it is shown: it
             // appears where it stays, with no jump.
-            ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(d) && d.windowHandle()->isExposed(); }, 5000))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(d) && d.windowHandle()->isExposed(); }, Attesa))
                 << "nessuna cornice";
             const QPoint subito = d.windowHandle()->framePosition();
-            QTest::qWait(300);
-            const QPoint dove = d.windowHandle()->framePosition();
-            EXPECT_LE((dove - subito).manhattanLength(), 2) << subito.x() << "," << subito.y();
             if (apertura == 1 && atteso.isNull()) {
                 // Centred over the owner, frame and all.
-                const QRect sopra = principale.windowHandle()->frameGeometry();
-                EXPECT_LE(std::abs(d.windowHandle()->frameGeometry().center().x() - sopra.center().x()), 2);
-                EXPECT_LE(std::abs(d.windowHandle()->frameGeometry().center().y() - sopra.center().y()), 2);
-                atteso = dove;
+                EXPECT_TRUE(CentrataSu(d, principale));
+                atteso = d.windowHandle()->framePosition();
             }
+            EXPECT_TRUE(CorniceIn(d, atteso));
+            const QPoint dove = d.windowHandle()->framePosition();
             EXPECT_LE((dove - atteso).manhattanLength(), 2) << dove.x() << "," << dove.y();
+            EXPECT_LE((dove - subito).manhattanLength(), 2) << subito.x() << "," << subito.y();
             SalvaPosizione(&d, imp, 71);
             d.close();
         }
@@ -83,13 +109,14 @@ TEST(CorniceReale, LAiutoSiApreAlCentroDellaPrincipaleEPoiDoveEra) {
     auto incorniciata = [](const QWidget& x) {
         return x.windowHandle() && !x.windowHandle()->frameMargins().isNull() && x.windowHandle()->isExposed();
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(w.f); }, 10000)) << "nessun gestore di finestre";
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(w.f); }, Attesa)) << "nessun gestore di finestre";
+    // The main window stands where it was put before the help is centred on it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Vicini(w.f.geometry().topLeft(), QPoint(260, 180)); }, Attesa));
     w.f.Azione("MenHelp_1")->trigger();
     auto* aiuto = w.f.findChild<FinestraAiuto*>("Aiuto");
     ASSERT_NE(aiuto, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(*aiuto); }, 5000)) << aiuto->Errore().toStdString();
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(*aiuto); }, Attesa)) << aiuto->Errore().toStdString();
+    EXPECT_TRUE(CentrataSu(*aiuto, w.f));
     const QRect cornice = aiuto->windowHandle()->frameGeometry();
     const QRect sopra = w.f.windowHandle()->frameGeometry();
     EXPECT_LE(std::abs(cornice.center().x() - sopra.center().x()), 2) << cornice.x() << "," << cornice.y();
@@ -99,8 +126,8 @@ TEST(CorniceReale, LAiutoSiApreAlCentroDellaPrincipaleEPoiDoveEra) {
     QTest::keyClick(aiuto->findChild<QWidget*>("Pagina"), Qt::Key_Escape);
     ASSERT_FALSE(aiuto->isVisible());
     w.f.Azione("MenHelp_1")->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(*aiuto); }, 5000));
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(*aiuto); }, Attesa));
+    EXPECT_TRUE(CorniceIn(*aiuto, cornice.topLeft()));
     const QPoint dove = aiuto->windowHandle()->framePosition();
     EXPECT_LE((dove - cornice.topLeft()).manhattanLength(), 2) << dove.x() << "," << dove.y();
 }
@@ -112,19 +139,21 @@ TEST(CorniceReale, LaPrincipaleAlPrimoAvvioStaSulloSchermo) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "nessun gestore di finestre";
     FinestraProva w(1000);
     QWindow* finestra = w.f.windowHandle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !finestra->frameMargins().isNull() && finestra->isExposed(); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finestra->frameMargins().isNull() && finestra->isExposed(); }, Attesa))
         << "nessun gestore di finestre";
     const QRect schermo = w.f.screen()->availableGeometry();
-    // Fitted once the manager has framed it, and left there.
-    const bool entrata = QTest::qWaitFor([&] { return schermo.contains(finestra->frameGeometry()); }, 3000);
-    QTest::qWait(300);
+    // Fitted once the manager has framed it: wholly on the screen, at its size.
+    auto attesa = [&] {
+        const QMargins m = finestra->frameMargins();
+        return QSize(1024, 720).boundedTo(schermo.size() - QSize(m.left() + m.right(), m.top() + m.bottom()));
+    };
+    const bool entrata = QTest::qWaitFor(
+        [&] { return schermo.contains(finestra->frameGeometry()) && w.f.size() == attesa(); }, Attesa);
     const QRect cornice = finestra->frameGeometry();
-    const QMargins m = finestra->frameMargins();
     SCOPED_TRACE("schermo " + std::to_string(schermo.width()) + "x" + std::to_string(schermo.height()));
     EXPECT_TRUE(entrata && schermo.contains(cornice))
         << cornice.x() << "," << cornice.y() << " " << cornice.width() << "x" << cornice.height();
-    EXPECT_EQ(w.f.size(),
-              QSize(1024, 720).boundedTo(schermo.size() - QSize(m.left() + m.right(), m.top() + m.bottom())));
+    EXPECT_EQ(w.f.size(), attesa());
 }
 
 // Ricerca kept partly off the screen (as after a restart on a smaller screen)
@@ -136,7 +165,7 @@ TEST(CorniceReale, RicercaTenutaInParteFuoriSiApreSulloSchermo) {
     auto incorniciata = [](const QWidget& f) {
         return f.windowHandle() && !f.windowHandle()->frameMargins().isNull() && f.windowHandle()->isExposed();
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(w.f); }, 10000)) << "nessun gestore di finestre";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(w.f); }, Attesa)) << "nessun gestore di finestre";
     const QRect schermo = w.f.screen()->availableGeometry();
     auto& pos = w.p.Impostazioni.PosizioniFinestre;
     pos[71] = ATwip(schermo.right() - 150);
@@ -146,8 +175,10 @@ TEST(CorniceReale, RicercaTenutaInParteFuoriSiApreSulloSchermo) {
         SCOPED_TRACE(apertura);
         Ricerca r(w.p, w.d, false, &w.f);
         r.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(r); }, 5000)) << "nessuna cornice";
-        QTest::qWait(300);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(r); }, Attesa)) << "nessuna cornice";
+        // Moved on the screen by the on-screen rule once the frame is known.
+        QTest::qWaitFor([&] { return schermo.contains(r.windowHandle()->frameGeometry()); }, Attesa);
+        if (apertura == 2) CorniceIn(r, prima);
         const QRect fuori = r.windowHandle()->frameGeometry();
         EXPECT_TRUE(schermo.contains(fuori)) << fuori.x() << "," << fuori.y() << " " << fuori.width();
         EXPECT_LE(std::abs(fuori.right() - schermo.right()), 2) << fuori.right();
@@ -173,11 +204,17 @@ TEST(CorniceReale, UnDialogoDiFileSiApreAlCentroDellaFinestraCheServe) {
         servita.resize(240, 140);
         servita.move(dove);
         servita.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(servita); }, 10000)) << "nessun gestore di finestre";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(servita); }, Attesa)) << "nessun gestore di finestre";
         QRect cornice;
         QuandoAperta("DialogoFile", [&](QWidget* d) {
-            if (QTest::qWaitFor([&] { return incorniciata(*d) && d->windowHandle()->isExposed(); }, 5000)) {
-                QTest::qWait(300);
+            if (QTest::qWaitFor([&] { return incorniciata(*d) && d->windowHandle()->isExposed(); }, Attesa)) {
+                // Wholly on the screen, and centred over the window it serves where that fits.
+                QTest::qWaitFor(
+                    [&] {
+                        const QRect c = d->windowHandle()->frameGeometry();
+                        return schermo.contains(c) && (dove.x() != 300 || CentrataSu(*d, servita));
+                    },
+                    Attesa);
                 cornice = d->windowHandle()->frameGeometry();
             }
             QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
@@ -219,7 +256,7 @@ TEST(CorniceReale, LeFinestreDeiMenuSiRiapronoDoveSiEranoChiuse) {
         if (avvio == 2) w.p.Impostazioni.PosizioniFinestre = tenute;
         // The download window needs a master ending on a draw.
         w.c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(ArchivioProva(200)));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(w.f); }, 10000)) << "nessun gestore di finestre";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(w.f); }, Attesa)) << "nessun gestore di finestre";
         for (Caso& k : casi) {
             for (int apertura = 1; apertura <= (avvio == 1 ? 6 : 1); ++apertura) {
                 SCOPED_TRACE(std::string(k.nome) + " avvio " + std::to_string(avvio) + " apertura " +
@@ -227,16 +264,19 @@ TEST(CorniceReale, LeFinestreDeiMenuSiRiapronoDoveSiEranoChiuse) {
                 bool vista = false;
                 QuandoAperta(k.nome, [&](QWidget* d) {
                     vista = true;
-                    if (QTest::qWaitFor([&] { return incorniciata(*d); }, 5000)) {
-                        QTest::qWait(300);
+                    if (QTest::qWaitFor([&] { return incorniciata(*d); }, Attesa)) {
                         if (avvio == 1 && apertura == 1) {
-                            // Put by the user somewhere of its own.
+                            // Placed by the program first (centred over its owner, on the screen)...
+                            QTest::qWaitFor([&] { return CentrataSu(*d, w.f) ||
+                                                         !d->screen()->availableGeometry().contains(
+                                                             d->windowHandle()->frameGeometry()); },
+                                            Attesa);
+                            // ... then put by the user somewhere of its own.
                             d->windowHandle()->setFramePosition(QPoint(333, 177));
                             // The manager moves it in its own time: wait until it stands there.
-                            QTest::qWaitFor([&] { return d->windowHandle()->framePosition() == QPoint(333, 177); },
-                                            5000);
-                            QTest::qWait(300);
+                            CorniceIn(*d, QPoint(333, 177));
                         } else {
+                            CorniceIn(*d, k.chiusa);
                             const QPoint dove = d->windowHandle()->framePosition();
                             EXPECT_LE((dove - k.chiusa).manhattanLength(), 2)
                                 << dove.x() << "," << dove.y() << " / " << k.chiusa.x() << "," << k.chiusa.y();
