@@ -69,9 +69,11 @@ Messaggio AvvisoEccedenzaNonScritta(const std::string& nome, const fs::path& ecc
 // A file written in pieces, flushed and synced before it is used.
 class FileProvvisorio {
 public:
-    explicit FileProvvisorio(fs::path percorso) : percorso_(std::move(percorso)) {
+    // `percorso` is written aside of `finale`, the file it is to become,
+    // which every failure names.
+    FileProvvisorio(fs::path percorso, fs::path finale) : percorso_(std::move(percorso)), finale_(std::move(finale)) {
         f_ = ApriFileNuovo(percorso_);
-        if (!f_) throw ErroreScrittura("impossibile creare " + percorso_.filename().string() + ": " + MotivoErrore(errno));
+        if (!f_) throw ErroreScrittura(MessaggioFileNonScritto(finale_, MotivoErrore(errno)));
     }
     ~FileProvvisorio() {
         if (f_) {
@@ -82,24 +84,27 @@ public:
     }
     void Scrivi(std::string_view byte) {
         if (std::fwrite(byte.data(), 1, byte.size(), f_) != byte.size())
-            throw ErroreScrittura(std::string("scrittura non riuscita: ") + MotivoErrore(errno));
+            throw ErroreScrittura(MessaggioFileNonScritto(finale_, MotivoErrore(errno)));
     }
     // Completes the file and keeps it on disk.
     void Chiudi() {
-        bool ok = std::fflush(f_) == 0;
-        ok = (::fsync(fileno(f_)) == 0) && ok;
-        ok = (std::fclose(f_) == 0) && ok;
+        // Every step runs; the first that fails gives the reason.
+        PrimoErrore errore;
+        errore(std::fflush(f_) == 0);
+        errore(::fsync(fileno(f_)) == 0);
+        errore(std::fclose(f_) == 0);
         f_ = nullptr;
-        if (!ok) {
-            const std::string motivo = MotivoErrore(errno);
+        if (!errore.Nessuno()) {
+            const std::string motivo = MotivoErrore(errore.Codice());
             std::error_code ec;
             fs::remove(percorso_, ec);
-            throw ErroreScrittura("scrittura non riuscita: " + motivo);
+            throw ErroreScrittura(MessaggioFileNonScritto(finale_, motivo));
         }
     }
 
 private:
     fs::path percorso_;
+    fs::path finale_;
     FILE* f_ = nullptr;
 };
 
@@ -145,14 +150,14 @@ Messaggio AvvisoColonneNonSalvate(const std::string& nome) {
     return m;
 }
 
-Messaggio AvvisoNonSalvato(const std::string& nome, const std::string& motivo) {
+Messaggio AvvisoNonSalvato(const std::string& nome, const std::string& motivo, bool precedente) {
     Messaggio m;
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Errore:";
     m.Errore = true;
     m.Righe[0] = "Il sistema " + nome + " non è stato salvato:";
     m.Righe[1] = motivo;
-    m.Righe[2] = "Il file precedente è rimasto com'era.";
+    m.Righe[2] = precedente ? "Il file precedente è rimasto com'era." : "Nessun file è stato scritto.";
     return m;
 }
 
@@ -215,7 +220,7 @@ EsitoFile PreparaColonneSistema(const SistemaCorrente& s, const fs::path& cartel
         if (s.NumColonneInMemoria < 0 || s.NumColonneInMemoria > s.Colonne.MaxColonne() ||
             s.NumColonneFinali < s.NumColonneInMemoria)
             throw ErroreScrittura("i contatori delle colonne non sono coerenti");
-        FileProvvisorio file(provvisorio);
+        FileProvvisorio file(provvisorio, finale);
         const int64_t totale = s.NumColonneFinali;
         const int64_t eccedenza = static_cast<int64_t>(s.NumColonneFinali) - s.NumColonneInMemoria;
         if (eccedenza > 0) {
@@ -251,7 +256,9 @@ EsitoFile PreparaColonneSistema(const SistemaCorrente& s, const fs::path& cartel
         file.Scrivi(blocco);
         file.Chiudi();
     } catch (const std::exception& e) {
-        esito.Avviso = AvvisoNonSalvato(s.NomeSistema, e.what());
+        std::error_code ec;
+        esito.Avviso = AvvisoNonSalvato(s.NomeSistema, e.what(),
+                                        fs::exists(TrovaSenzaMaiuscole(cartella / "quv", s.NomeSistema + ".sse"), ec));
         return esito;
     }
     esito.Riuscito = true;

@@ -32,7 +32,8 @@ inline void MostraEsito(Domande& d, const EsitoFile& e) {
 }
 
 // The notice of a save that did not happen ("Errore:"), with its reason.
-Messaggio AvvisoNonSalvato(const std::string& nome, const std::string& motivo);
+// `precedente`: a file of that name stood there before, and is as it was.
+Messaggio AvvisoNonSalvato(const std::string& nome, const std::string& motivo, bool precedente = true);
 
 // The notice of a system saved without its columns, when it is opened.
 Messaggio AvvisoColonneNonSalvate(const std::string& nome);

@@ -593,7 +593,7 @@ EsitoFile SalvaSistema(SistemaCorrente& s, const TabelleCondizioni& condizioni, 
         SostituisciInsieme(coppia);
     } catch (const std::exception& e) {
         if (conColonne) fs::remove(colonneAParte, ec);
-        esito.Avviso = AvvisoNonSalvato(s.NomeSistema, e.what());
+        esito.Avviso = AvvisoNonSalvato(s.NomeSistema, e.what(), fs::exists(fileSistema, ec));
         return esito;
     }
     if (conColonne) {

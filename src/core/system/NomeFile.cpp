@@ -54,6 +54,10 @@ std::string MotivoCarattereRifiutato(char32_t c) {
     return {};
 }
 
+std::string MotivoNomeTroppoLungo() {
+    return "Il nome può avere al più " + std::to_string(LunghezzaMaxNomeFile) + " caratteri.";
+}
+
 char32_t CarattereNomeFile(char32_t c) { return MotivoCarattereRifiutato(c).empty() ? Minuscolo(c) : 0; }
 
 std::string NomeFileDigitato(std::string_view testo) {

@@ -12,5 +12,7 @@ constexpr int LunghezzaMaxNomeFile = 70;
 char32_t CarattereNomeFile(char32_t carattere);
 // Why the name box refuses a character, in Italian; empty when it keeps it.
 std::string MotivoCarattereRifiutato(char32_t carattere);
+// Why the name box takes no more characters: the name is at its longest.
+std::string MotivoNomeTroppoLungo();
 // The typed name as the dialog hands it back: blanks at both ends removed.
 std::string NomeFileDigitato(std::string_view testo);

@@ -236,15 +236,16 @@ void ScritturaRisultato::Colonna(const uint8_t* c) {
 
 void ScritturaRisultato::Concludi(std::string_view sse) {
     Svuota();
-    bool ok = std::fflush(f_) == 0;
-    ok = ::fsync(fileno(f_)) == 0 && ok;
-    ok = std::fclose(f_) == 0 && ok;
+    // Every step runs; the first that fails gives the reason.
+    PrimoErrore errore;
+    errore(std::fflush(f_) == 0);
+    errore(::fsync(fileno(f_)) == 0);
+    errore(std::fclose(f_) == 0);
     f_ = nullptr;
     std::error_code ec;
-    if (!ok) {
-        const int errore = errno;
+    if (!errore.Nessuno()) {
         fs::remove(cnaAParte_, ec);
-        throw GuastoScrittura{MessaggioFileNonScritto(cna_, MotivoErrore(errore))};
+        throw GuastoScrittura{MessaggioFileNonScritto(cna_, MotivoErrore(errore.Codice()))};
     }
     try {
         ScriviAccanto(sse_, sse);

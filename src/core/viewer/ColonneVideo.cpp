@@ -355,7 +355,7 @@ bool SalvaVideoSuFile(const fs::path& cartella, const std::string& nome, const C
     } catch (const ErroreScrittura& e) {
         std::error_code ec;
         if (!cnaAParte.empty()) fs::remove(cnaAParte, ec);
-        avviso = AvvisoNonSalvato(nome, e.what());
+        avviso = AvvisoNonSalvato(nome, e.what(), fs::exists(sse, ec));
         return false;
     }
     return true;

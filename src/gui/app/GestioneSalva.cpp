@@ -79,8 +79,13 @@ bool GestioneSalva::eventFilter(QObject* oggetto, QEvent* evento) {
         motivo_->clear();
         for (const char32_t c : testo.toUcs4()) {
             const char32_t ammesso = CarattereNomeFile(c);
-            if (ammesso) nome_->insert(QString::fromUcs4(&ammesso, 1));
-            else motivo_->setText(QString::fromStdString(MotivoCarattereRifiutato(c)));
+            // A character past the longest name is refused aloud, not dropped unseen.
+            if (ammesso && nome_->text().size() - nome_->selectedText().size() >= LunghezzaMaxNomeFile)
+                motivo_->setText(QString::fromStdString(MotivoNomeTroppoLungo()));
+            else if (ammesso)
+                nome_->insert(QString::fromUcs4(&ammesso, 1));
+            else
+                motivo_->setText(QString::fromStdString(MotivoCarattereRifiutato(c)));
         }
         return true;
     }

@@ -582,3 +582,32 @@ TEST(FileSistema, NomiCheDifferisconoSoloPerLeMaiuscole) {
     CeilFileSi(*a.p);
     EXPECT_EQ(a.p->Sistema.NomeSistema, "quv1");
 }
+
+// A save under a new name that cannot write its columns names the file it
+// was making, not the work file aside, and claims no earlier file that was
+// never there; over an old pair it says the old pair stands.
+TEST(FileSistema, SalvataggioNonRiuscitoDiceIlVero) {
+    Ambiente a;
+    a.p->Varie.SalvaColonneConSistema = 1;
+    Sostituzione::ApriPerProva = [](const fs::path& f) -> std::FILE* {
+        return f.filename() == "~altro.cna.nuovo" ? std::fopen("/dev/full", "wb") : nullptr;
+    };
+    for (const bool precedente : {false, true}) {
+        SCOPED_TRACE(precedente);
+        if (precedente) a.c.Scrivi("quv/altro.sse", "vecchio");
+        RiempiColonne(*a.p, 12);
+        a.p->Sistema.NumColonneCondizionate = 12;
+        a.p->Sistema.SistemaSviluppato = true;
+        a.p->Sistema.ColonneDaSalvare = true;
+        a.p->Sistema.NomeSistema = "altro";
+        const EsitoFile e = SalvaSistema(*a.p);
+        EXPECT_FALSE(e.Riuscito);
+        ASSERT_TRUE(e.Avviso);
+        EXPECT_EQ(e.Avviso->Righe[1], MessaggioFileNonScritto(a.c / "quv/altro.cna", "disco pieno"));
+        EXPECT_EQ(e.Avviso->Righe[2],
+                  precedente ? "Il file precedente è rimasto com'era." : "Nessun file è stato scritto.");
+        EXPECT_EQ(fs::exists(a.c / "quv/altro.sse"), precedente);
+        EXPECT_FALSE(fs::exists(a.c / "quv/~altro.cna.nuovo"));
+    }
+    Sostituzione::ApriPerProva = nullptr;
+}

@@ -97,9 +97,17 @@ TEST(GestioneSalva, RegoleDelNome) {
     QTest::keyClick(nome, Qt::Key_Return);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(motivo->text(), "Scrivere il nome del sistema.");
+    // A character past the longest name is refused aloud, never dropped unseen.
     nome->setText(QString(69, 'a'));
+    motivo->clear();
     QTest::keyClicks(nome, "bc");
-    EXPECT_EQ(nome->text().size(), 70);
+    EXPECT_EQ(nome->text(), QString(69, 'a') + "b");
+    EXPECT_EQ(motivo->text(), QString::fromUtf8("Il nome può avere al più 70 caratteri."));
+    nome->setSelection(0, 1);  // typed over a selection it still fits
+    motivo->clear();
+    QTest::keyClicks(nome, "z");
+    EXPECT_EQ(nome->text(), "z" + QString(68, 'a') + "b");
+    EXPECT_EQ(motivo->text(), "");
     nome->setText("  mio sistema  ");
     QTest::keyClick(nome, Qt::Key_Return);
     EXPECT_EQ(f.TestoComando(), "mio sistema");
