@@ -308,7 +308,6 @@ std::vector<std::string> RigheSalvate(const ArchivioEditor& a) {
 }
 
 std::string SalvaArchivio(const fs::path& cartella, const ArchivioEditor& a) {
-    const int32_t concorsiPrima = ConcorsiMaster(cartella);
     std::vector<std::string> righe;
     if (a.RighePrima > 0) {
         std::vector<std::string> master;
@@ -323,14 +322,9 @@ std::string SalvaArchivio(const fs::path& cartella, const ArchivioEditor& a) {
     }
     const std::vector<std::string> griglia = RigheSalvate(a);
     righe.insert(righe.end(), griglia.begin(), griglia.end());
-    const fs::path copia = cartella / FileArchivioCopia;
-    std::string errore = ScriviRigheFile(copia, righe);
-    if (!errore.empty()) return errore;
-    std::error_code ec;
-    fs::rename(copia, cartella / FileArchivioColonneVincenti, ec);
-    if (ec) return "Impossibile sostituire l'archivio " + std::string(FileArchivioColonneVincenti) + ": " + MotivoErrore(ec) + ".";
-    ArchivioMasterSostituito(cartella, concorsiPrima);
-    return "";
+    ScrittoreTesto nuovo;
+    for (const std::string& r : righe) nuovo.Testo(r);
+    return SostituisciArchivioMaster(cartella, nuovo.Byte());
 }
 
 // ---- Statistics panels --------------------------------------------------------

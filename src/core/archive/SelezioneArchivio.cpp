@@ -52,7 +52,9 @@ std::string LeggiImpostazioniRicerca(const fs::path& cartella, int32_t concorsiM
     return "";
 }
 
-std::string SalvaImpostazioniRicerca(const fs::path& cartella, const ImpostazioniRicerca& imp) {
+namespace {
+
+ScrittoreTesto TestoImpostazioniRicerca(const ImpostazioniRicerca& imp) {
     ScrittoreTesto s;
     for (int m = 1; m <= 12; ++m) s.Numero(imp.Mesi[m] ? 1 : 0).FineRiga();
     for (int k = 1; k <= MaxPosizioneMensile; ++k) s.Numero(imp.Settimane[k] ? 1 : 0).FineRiga();
@@ -61,8 +63,14 @@ std::string SalvaImpostazioniRicerca(const fs::path& cartella, const Impostazion
     s.Numero(imp.TuttiIConcorsi ? 0 : -1).FineRiga();
     s.Numero(imp.Da).FineRiga();
     s.Numero(imp.A).FineRiga();
+    return s;
+}
+
+}  // namespace
+
+std::string SalvaImpostazioniRicerca(const fs::path& cartella, const ImpostazioniRicerca& imp) {
     try {
-        s.Salva(cartella / FileImpostazioniRicerca);
+        TestoImpostazioniRicerca(imp).Salva(cartella / FileImpostazioniRicerca);
     } catch (const ErroreScrittura& e) {
         return e.what();
     }
@@ -75,17 +83,30 @@ int32_t ConcorsiMaster(const fs::path& cartella) {
     return n;
 }
 
-void ArchivioMasterSostituito(const fs::path& cartella, int32_t concorsiPrima) {
-    ConvertiArchivioInSistema(cartella);
+namespace {
+
+// The saved settings once the master went from `concorsiPrima` lines to
+// `concorsiOra`: a saved range that ended on the last draw ends on the new
+// last draw.  True, with `imp`, when the file must change.
+bool RicercaSegueIlMaster(const fs::path& cartella, int32_t concorsiPrima, int32_t concorsiOra,
+                          ImpostazioniRicerca& imp) {
     const int32_t fineDiPrima = ConcorsiNellIntervallo(static_cast<size_t>(std::max(concorsiPrima, 0)));
-    if (fineDiPrima <= 0 || !fs::exists(cartella / FileImpostazioniRicerca)) return;
-    ImpostazioniRicerca imp;
-    if (!LeggiImpostazioniRicerca(cartella, fineDiPrima, imp).empty() || imp.A != fineDiPrima) return;
-    const int32_t fineOra = ConcorsiNellIntervallo(static_cast<size_t>(ConcorsiMaster(cartella)));
-    if (fineOra == fineDiPrima) return;
+    if (fineDiPrima <= 0 || !fs::exists(cartella / FileImpostazioniRicerca)) return false;
+    if (!LeggiImpostazioniRicerca(cartella, fineDiPrima, imp).empty() || imp.A != fineDiPrima) return false;
+    const int32_t fineOra = ConcorsiNellIntervallo(static_cast<size_t>(std::max(concorsiOra, 0)));
+    if (fineOra == fineDiPrima) return false;
     imp.A = fineOra;
     imp.Da = std::min(imp.Da, fineOra);
-    SalvaImpostazioniRicerca(cartella, imp);
+    return true;
+}
+
+}  // namespace
+
+void ArchivioMasterSostituito(const fs::path& cartella, int32_t concorsiPrima) {
+    ConvertiArchivioInSistema(cartella);
+    ImpostazioniRicerca imp;
+    if (RicercaSegueIlMaster(cartella, concorsiPrima, ConcorsiMaster(cartella), imp))
+        SalvaImpostazioniRicerca(cartella, imp);
 }
 
 bool LeggiArchivioMaster(const fs::path& cartella, std::vector<std::string>& righe) {
@@ -168,6 +189,49 @@ ConcorsoNellAnno PosizioneNellAnno(const std::vector<std::string>& master, int32
     }
     c.Anno = std::string(anno);
     return c;
+}
+
+namespace {
+
+// The working archive that "OK" of the settings `imp` makes from `master`;
+// never empty while the master has lines, as the closing of the search
+// settings copies every draw over an empty one.
+std::vector<std::string> InGiocoDalleImpostazioni(const std::vector<std::string>& master,
+                                                  const ImpostazioniRicerca& imp) {
+    std::vector<std::string> righe = imp.TuttiIConcorsi ? Tagliate(master) : SelezionaRighe(master, imp);
+    if (righe.empty()) righe = Tagliate(master);
+    return righe;
+}
+
+}  // namespace
+
+std::string SostituisciArchivioMaster(const fs::path& cartella, const std::string& byte) {
+    const int32_t concorsiPrima = ConcorsiMaster(cartella);
+    std::vector<std::string> master;
+    for (LettoreTesto l(byte, FileArchivioColonneVincenti); !l.FineAssoluta();) master.push_back(l.Riga());
+    ImpostazioniRicerca imp;
+    const bool ricercaCambiata =
+        RicercaSegueIlMaster(cartella, concorsiPrima, static_cast<int32_t>(master.size()), imp);
+    if (!ricercaCambiata) LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(master.size()), imp);
+    ScrittoreTesto inGioco;
+    for (const std::string& r : InGiocoDalleImpostazioni(master, imp)) inGioco.Testo(r);
+
+    std::vector<FileAccanto> insieme;
+    try {
+        auto accanto = [&](const char* file, std::string_view contenuto) {
+            insieme.push_back({ScriviAccanto(cartella / file, contenuto), cartella / file});
+        };
+        accanto(FileArchivioColonneVincenti, byte);
+        accanto(FileArchivioInGioco, inGioco.Byte());
+        if (ricercaCambiata) accanto(FileImpostazioniRicerca, TestoImpostazioniRicerca(imp).Byte());
+        SostituisciInsieme(insieme);
+    } catch (const ErroreScrittura& e) {
+        std::error_code ec;
+        for (const FileAccanto& f : insieme) fs::remove(f.Nuovo, ec);
+        return e.what();
+    }
+    ConvertiArchivioInSistema(cartella);
+    return "";
 }
 
 std::string SelezionaConcorsi(TabelleArchivio& a, const fs::path& cartella, const std::vector<std::string>& master,
@@ -274,12 +338,7 @@ void SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella) {
     // archive.
     ImpostazioniRicerca imp;
     LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(master.size()), imp);
-    if (imp.TuttiIConcorsi)
-        ScriviInGioco(a, cartella, Tagliate(master));
-    else
-        SelezionaConcorsi(a, cartella, master, imp);
-    // As at the closing of the search settings: never an empty working archive.
-    if (a.ConcorsiInGioco == 0) ScriviInGioco(a, cartella, Tagliate(master));
+    ScriviInGioco(a, cartella, InGiocoDalleImpostazioni(master, imp));
 }
 
 void ChiudiRicerca(TabelleArchivio& a, const fs::path& cartella, bool archivioModificato) {
