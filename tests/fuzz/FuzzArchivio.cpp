@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "Ambiente.h"
-#include "core/program/ProcedureArchivio.h"
+#include "core/app/Avvisi.h"
 #include "core/archive/AggiornamentoArchivio.h"
 #include "core/archive/ArchiviPersonali.h"
 #include "core/archive/FileArchivio.h"
 #include "core/archive/RigaArchivio.h"
 #include "core/archive/SelezioneArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
+#include "core/program/ProcedureArchivio.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     auto& a = fuzz::Ambiente::Uno();
@@ -19,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     a.Scrivi(FileArchivioColonneVincenti, dati, meta);
     a.P->Archivio.Anomalie = {};
     CalcolaStatisticheArchivio(*a.P);
+    if (a.P->Archivio.Anomalie.Totale > 0) MessaggioAnomalie(AnomalieNellaFonte(a.P->Archivio.Anomalie, a.Cartella));
 
     std::vector<std::string> master;
     if (LeggiArchivioMaster(*a.P, master)) {

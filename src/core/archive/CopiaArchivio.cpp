@@ -71,12 +71,7 @@ ControlloCopia RipristinaArchivio(const fs::path& cartellaProgramma, const fs::p
     // The bytes checked are the bytes written: the file cannot change between.
     ControlloCopia c = ControllaByte(byte);
     if (c.Esito != CopiaValida) return c;
-    const int32_t concorsiPrima = ConcorsiMaster(cartellaProgramma);
-    try {
-        ScriviFileAtomico(cartellaProgramma / FileArchivioColonneVincenti, byte);
-    } catch (const ErroreScrittura& e) {
-        return {CopiaNonRiuscita, e.what()};
-    }
-    ArchivioMasterSostituito(cartellaProgramma, concorsiPrima);
+    c.Motivo = SostituisciArchivioMaster(cartellaProgramma, byte);
+    if (!c.Motivo.empty()) c.Esito = CopiaNonRiuscita;
     return c;
 }

@@ -42,8 +42,8 @@ struct ControlloCopia {
 ControlloCopia ControllaCopiaArchivio(const std::filesystem::path& file);
 
 // Restores <cartella>/archivio.cna over the master archive when the check
-// passes; the master is replaced only by the complete copy, then
-// ArchivioMasterSostituito.  Returns the check (Esito CopiaValida when the
+// passes; the master is replaced only by the complete copy, together with the
+// working archive (SostituisciArchivioMaster).  Returns the check (Esito CopiaValida when the
 // master was replaced).  The caller then rebuilds the working archive as
 // after the editor's save (the search settings with the master changed).
 ControlloCopia RipristinaArchivio(const std::filesystem::path& cartellaProgramma,

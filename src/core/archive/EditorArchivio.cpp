@@ -233,12 +233,16 @@ ArchivioEditor CaricaArchivioEditor(const fs::path& cartella) {
     const fs::path file = cartella / FileArchivioColonneVincenti;
     std::error_code ec;
     if (!fs::exists(file, ec)) return CaricaArchivioEditor(master);  // a missing master is an empty one
-    if (!LeggiRigheFile(file, master)) {
+    bool nonTesto = false;
+    if (!LeggiRigheArchivio(file, master, &nonTesto)) {
         ArchivioEditor a;
         a.Anomalie.Azzera(FileArchivioColonneVincenti);
         return a;
     }
-    return CaricaArchivioEditor(master);
+    ArchivioEditor a = CaricaArchivioEditor(master);
+    a.Anomalie.NonTesto = nonTesto;
+    a.Anomalie.RigheNelFile = static_cast<int32_t>(master.size());
+    return a;
 }
 
 bool ControllaNuovaEstrazione(const NuovaEstrazione& e, bool* vincitoriAzzerati) {
@@ -308,12 +312,16 @@ std::vector<std::string> RigheSalvate(const ArchivioEditor& a) {
 }
 
 std::string SalvaArchivio(const fs::path& cartella, const ArchivioEditor& a) {
-    const int32_t concorsiPrima = ConcorsiMaster(cartella);
     std::vector<std::string> righe;
+    std::vector<std::string> master;
+    bool nonTesto = false;
+    const bool letto = LeggiRigheArchivio(cartella / FileArchivioColonneVincenti, master, &nonTesto);
+    // Its lines were never read: the rows written back would lose the file.
+    if (nonTesto)
+        return "L'archivio " + std::string(FileArchivioColonneVincenti) +
+               " non è un testo che il programma legge: le modifiche non sono state salvate.";
     if (a.RighePrima > 0) {
-        std::vector<std::string> master;
-        if (!LeggiRigheFile(cartella / FileArchivioColonneVincenti, master))
-            return "Impossibile leggere l'archivio " + std::string(FileArchivioColonneVincenti) + ".";
+        if (!letto) return "Impossibile leggere l'archivio " + std::string(FileArchivioColonneVincenti) + ".";
         // The lines before the grid must still be those it was loaded after.
         if (master.size() < static_cast<size_t>(a.RighePrima) ||
             master[static_cast<size_t>(a.RighePrima) - 1] != a.RigaPrimaDellaGriglia)
@@ -323,14 +331,9 @@ std::string SalvaArchivio(const fs::path& cartella, const ArchivioEditor& a) {
     }
     const std::vector<std::string> griglia = RigheSalvate(a);
     righe.insert(righe.end(), griglia.begin(), griglia.end());
-    const fs::path copia = cartella / FileArchivioCopia;
-    std::string errore = ScriviRigheFile(copia, righe);
-    if (!errore.empty()) return errore;
-    std::error_code ec;
-    fs::rename(copia, cartella / FileArchivioColonneVincenti, ec);
-    if (ec) return "Impossibile sostituire l'archivio " + std::string(FileArchivioColonneVincenti) + ": " + MotivoErrore(ec) + ".";
-    ArchivioMasterSostituito(cartella, concorsiPrima);
-    return "";
+    ScrittoreTesto nuovo;
+    for (const std::string& r : righe) nuovo.Testo(r);
+    return SostituisciArchivioMaster(cartella, nuovo.Byte());
 }
 
 // ---- Statistics panels --------------------------------------------------------

@@ -1,6 +1,6 @@
 // The archive editor: the newest 4,500 draws of the master archive with 60
 // measures each, a new draw appended at the end, the newest one deleted, and
-// the master written back through nebu/archivio.cnn; the statistics panels
+// the master written back with its working archive; the statistics panels
 // over a selection of rows; the export of the archive for publication.
 //
 // Every master line keeps its row: a line that is not a draw record is shown
@@ -90,10 +90,11 @@ std::string MontepremiConSeparatori(const std::string& montepremi);
 // unchanged, a typed draw the record of its cells.
 std::vector<std::string> RigheSalvate(const ArchivioEditor& a);
 // Writes the master: the lines before the grid copied from the master as it
-// is now, then the rows; the whole goes to nebu/archivio.cnn and then takes
-// the master's name in one step, so the master is never missing or partial.
-// Then ArchivioMasterSostituito.  Returns "" or the reason (the master is
-// then as it was).
+// is now, then the rows; the whole replaces the master together with the
+// working archive the saved search settings select from it
+// (SostituisciArchivioMaster), so the master is never missing or partial and
+// never in place without its working archive.  Returns "" or the reason (the
+// master is then as it was).
 std::string SalvaArchivio(const std::filesystem::path& cartella, const ArchivioEditor& a);
 
 // ---- Statistics panels --------------------------------------------------------

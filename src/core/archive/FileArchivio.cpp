@@ -14,6 +14,14 @@ Messaggio MessaggioAnomalie(const AnomalieArchivio& a) {
     m.Modo = ModoAvvisoOk;
     m.Titolo = "Archivio danneggiato:";
     m.Errore = true;
+    if (a.NonTesto) {
+        m.Righe[0] = "Il file " + a.File + " non è un testo che il programma legge";
+        m.Righe[1] =
+            "(è salvato in UTF-16 o contiene byte nulli): righe nel file: " + std::to_string(a.RigheNelFile) + ".";
+        m.Righe[2] = "Nessuna riga è stata letta: ognuna conta come un'estrazione danneggiata.";
+        m.Righe[3] = "Salvarlo di nuovo come testo semplice, un byte per carattere.";
+        return m;
+    }
     m.Righe[0] = "Righe danneggiate in " + a.File + ": " + std::to_string(a.Totale);
     if (!a.Righe.empty()) m.Righe[1] = "Riga " + std::to_string(a.Righe[0].Riga) + ": " + a.Righe[0].Motivo;
     if (a.Righe.size() > 1) m.Righe[2] = "Riga " + std::to_string(a.Righe[1].Riga) + ": " + a.Righe[1].Motivo;
@@ -21,13 +29,95 @@ Messaggio MessaggioAnomalie(const AnomalieArchivio& a) {
     return m;
 }
 
+namespace {
+
+// Bytes of a text saved as UTF-16: its byte-order mark, or NUL bytes in at
+// least a quarter of its places and all at even or all at odd ones, as the
+// characters of the ASCII range leave them.  `lf` receives the place of the
+// LF byte within a character (1 for big-endian) and `inizio` the first
+// character past the mark.  A stray NUL in a text does not make it UTF-16.
+bool Utf16(std::string_view byte, size_t& lf, size_t& inizio) {
+    auto b = [&byte](size_t i) { return static_cast<unsigned char>(byte[i]); };
+    lf = inizio = 0;
+    if (byte.size() >= 2 && ((b(0) == 0xFF && b(1) == 0xFE) || (b(0) == 0xFE && b(1) == 0xFF))) {
+        lf = b(0) == 0xFE ? 1 : 0;
+        inizio = 2;
+        return true;
+    }
+    if (byte.size() % 2 != 0) return false;
+    size_t nul[2] = {0, 0};
+    for (size_t i = 0; i < byte.size(); ++i)
+        if (byte[i] == '\0') ++nul[i % 2];
+    if ((nul[0] == 0) == (nul[1] == 0) || (nul[0] + nul[1]) * 4 < byte.size()) return false;
+    lf = nul[0] > 0 ? 1 : 0;
+    return true;
+}
+
+// The lines of UTF-16 bytes, as RigheGrezze counts them: a last line without
+// its line end counts.
+size_t RigheUtf16(std::string_view byte, size_t lf, size_t inizio, size_t max) {
+    size_t righe = 0;
+    bool aperta = false;  // a line has begun since the last line end
+    for (size_t i = inizio; i + 2 <= byte.size() && righe < max; i += 2) {
+        aperta = !(byte[i + lf] == '\n' && byte[i + 1 - lf] == '\0');
+        if (!aperta) ++righe;
+    }
+    return aperta && righe < max ? righe + 1 : righe;
+}
+
+}  // namespace
+
+std::vector<std::string> RigheArchivio(const std::string& byte, bool* nonTesto, size_t max) {
+    size_t lf = 0, inizio = 0;
+    const bool utf16 = Utf16(byte, lf, inizio);
+    if (nonTesto) *nonTesto = utf16;
+    if (utf16) return std::vector<std::string>(RigheUtf16(byte, lf, inizio, max));
+    std::vector<std::string> righe;
+    LettoreTesto l(byte, FileArchivioColonneVincenti);
+    while (righe.size() < max && !l.FineAssoluta()) righe.push_back(l.Riga());
+    return righe;
+}
+
+bool FineTroncata(const std::string& byte, const std::vector<std::string>& righe) {
+    return !righe.empty() && !byte.empty() && byte.back() != '\n' && byte.back() != '\r' &&
+           !MotivoRigaCorta(righe.back()).empty();
+}
+
+std::string UltimaRigaTroncata(const fs::path& file) {
+    std::string byte;
+    if (!LeggiByteFile(file, byte)) return "";
+    bool nonTesto = false;
+    const std::vector<std::string> righe = RigheArchivio(byte, &nonTesto);
+    return !nonTesto && FineTroncata(byte, righe) ? righe.back() : "";
+}
+
+bool LeggiRigheArchivio(const fs::path& file, std::vector<std::string>& righe, bool* nonTesto, size_t max) {
+    righe.clear();
+    if (nonTesto) *nonTesto = false;
+    std::string byte;
+    if (!LeggiByteFile(file, byte)) return false;
+    righe = RigheArchivio(byte, nonTesto, max);
+    return true;
+}
+
 bool LeggiNumeriArchivio(const fs::path& file, std::vector<std::array<uint8_t, 5>>& numeri, AnomalieArchivio* anomalie) {
     numeri.clear();
     if (anomalie) anomalie->Azzera(file.filename().string());
-    return PerOgniRiga(file, std::numeric_limits<size_t>::max(), [&](const std::string& riga, size_t n) {
+    std::string byte;
+    if (!LeggiByteFile(file, byte)) return false;
+    bool nonTesto = false;
+    const std::vector<std::string> righe = RigheArchivio(byte, &nonTesto);
+    const bool troncata = !nonTesto && FineTroncata(byte, righe);
+    if (anomalie) {
+        anomalie->NonTesto = nonTesto;
+        anomalie->RigheNelFile = static_cast<int32_t>(righe.size());
+    }
+    numeri.reserve(righe.size());
+    for (size_t n = 1; n <= righe.size(); ++n) {
+        const std::string& riga = righe[n - 1];
         std::array<uint8_t, 5>& letti = numeri.emplace_back();
         const int fuori = NumeriRiga(riga, letti);
-        if (!anomalie) return;
+        if (!anomalie) continue;
         // A number written twice is one exit of its draw, but the line is
         // named all the same: the passes that take a draw as a column leave
         // it out.
@@ -37,7 +127,11 @@ bool LeggiNumeriArchivio(const fs::path& file, std::vector<std::array<uint8_t, 5
             ripetuto = ripetuto || (x != 0 && visto[x]);
             visto[x] = true;
         }
-        if (fuori == 0 && !ripetuto) return;
+        // A file cut inside its last line after the numbers (inside the
+        // EuroNumeri or the date) names that line as well: its draw is not
+        // whole.
+        const std::string corta = troncata && n == righe.size() ? MotivoRigaCorta(riga) : "";
+        if (fuori == 0 && !ripetuto && corta.empty()) continue;
         std::string motivo;
         for (int k = 0; k < 5; ++k) {
             if (letti[k] != 0) continue;
@@ -46,8 +140,10 @@ bool LeggiNumeriArchivio(const fs::path& file, std::vector<std::array<uint8_t, 5
                       "\") non è tra 1 e 50";
         }
         if (ripetuto) motivo += (motivo.empty() ? "" : "; ") + std::string(MotivoNumeriRipetuti);
+        if (!corta.empty()) motivo += (motivo.empty() ? "" : "; ") + corta;
         anomalie->Aggiungi(static_cast<int32_t>(n), std::move(motivo));
-    });
+    }
+    return true;
 }
 
 std::string TestoColonneArchivio(const std::vector<std::string>& master) {
@@ -69,7 +165,8 @@ std::string TestoColonneArchivio(const std::vector<std::string>& master) {
 
 bool ConvertiArchivioInSistema(const fs::path& cartella) {
     std::vector<std::string> master;
-    if (!LeggiRigheFile(cartella / FileArchivioColonneVincenti, master, MaxRigheColonneArchivio)) return false;
+    if (!LeggiRigheArchivio(cartella / FileArchivioColonneVincenti, master, nullptr, MaxRigheColonneArchivio))
+        return false;
     const std::string colonne = TestoColonneArchivio(master);
 
     const auto n = static_cast<int64_t>(master.size());

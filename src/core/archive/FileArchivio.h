@@ -34,10 +34,16 @@ struct AnomalieArchivio {
     std::string File;
     int32_t Totale = 0;
     std::vector<RigaDanneggiata> Righe;
+    // The file is not a text the program reads (RigheArchivio): every line is
+    // damaged, and the file holds RigheNelFile of them.
+    bool NonTesto = false;
+    int32_t RigheNelFile = 0;
     void Azzera(std::string file) {
         File = std::move(file);
         Totale = 0;
         Righe.clear();
+        NonTesto = false;
+        RigheNelFile = 0;
     }
     void Aggiungi(int32_t riga, std::string motivo) {
         ++Totale;
@@ -50,14 +56,34 @@ struct AnomalieArchivio {
 struct Messaggio;
 Messaggio MessaggioAnomalie(const AnomalieArchivio& a);
 
+// The lines of an archive file's bytes as every reader of the archive takes
+// them.  A text saved as UTF-16 (with or without its byte-order mark; a
+// text the program writes holds no NUL byte) is not a text it reads:
+// `nonTesto` is set, its lines are counted at its own line ends and each one
+// reads as an empty line, so that it holds as many draws as lines, every
+// field 0.  At most `max` lines.
+std::vector<std::string> RigheArchivio(const std::string& byte, bool* nonTesto = nullptr,
+                                       size_t max = std::numeric_limits<size_t>::max());
+// The same from a file; false when it cannot be read (`righe` then empty).
+bool LeggiRigheArchivio(const std::filesystem::path& file, std::vector<std::string>& righe, bool* nonTesto = nullptr,
+                        size_t max = std::numeric_limits<size_t>::max());
+
+// Bytes cut inside their last line (`righe` as RigheArchivio reads them):
+// they end without a line end, and that line is shorter than the 28
+// characters of numbers, EuroNumeri and date.
+bool FineTroncata(const std::string& byte, const std::vector<std::string>& righe);
+// The last line of a file so cut; "" when the file ends whole.
+std::string UltimaRigaTroncata(const std::filesystem::path& file);
+
 // The reason given for a line that holds one number twice.
 inline constexpr const char* MotivoNumeriRipetuti = "numeri ripetuti";
 
 // The five numbers of every line of an archive file (columns 1-14), each 1..50
 // or 0 for a field that holds no number.  A line whose fields are not five
-// different numbers 1..50 is kept (its good numbers count) and reported in
-// `anomalie`; it never stops the reading of the lines after it.  False when
-// the file cannot be read.
+// different numbers 1..50, or the last line of a file cut inside it
+// (FineTroncata), is kept (its good numbers count) and reported once in
+// `anomalie`; it never stops the reading of the lines after it.  The lines
+// are those of RigheArchivio.  False when the file cannot be read.
 bool LeggiNumeriArchivio(const std::filesystem::path& file, std::vector<std::array<uint8_t, 5>>& numeri,
                          AnomalieArchivio* anomalie = nullptr);
 

@@ -80,10 +80,14 @@ bool Carattere(std::string_view riga, int colonna, char atteso) {
 
 }  // namespace
 
+std::string MotivoRigaCorta(std::string_view riga) {
+    if (riga.size() >= static_cast<size_t>(LunghezzaRigaInGioco)) return "";
+    return "riga di " + std::to_string(riga.size()) + " caratteri: ne servono almeno 28";
+}
+
 std::string ControllaRigaArchivio(std::string_view riga, bool soloFormaData) {
     if (SenzaSpaziEsterni(riga).empty()) return "riga vuota";
-    if (riga.size() < static_cast<size_t>(LunghezzaRigaInGioco))
-        return "riga di " + std::to_string(riga.size()) + " caratteri: ne servono almeno 28";
+    if (std::string corta = MotivoRigaCorta(riga); !corta.empty()) return corta;
     int precedente = 0;
     for (int k = 0; k < 5; ++k) {
         if (!DueCifre(riga, ColonneNumeri[k])) return "il " + std::to_string(k + 1) + "° numero non è di due cifre";

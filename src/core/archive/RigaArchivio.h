@@ -76,6 +76,10 @@ bool DataValida(int32_t giorno, int32_t mese, int32_t anno);
 // Weekday of a date, 1 = Monday .. 7 = Sunday; 0 when the date is not valid.
 int GiornoSettimana(int32_t giorno, int32_t mese, int32_t anno);
 
+// The reason given for a line that ends before its numbers, EuroNumeri and
+// date (28 characters) are whole, as a file cut inside its last line leaves
+// it; "" for a line long enough.
+std::string MotivoRigaCorta(std::string_view riga);
 // Checks columns 1-28 of a line as a draw record: five two-digit numbers
 // 1..50 joined by "-" in ascending order, two different EuroNumeri 1..12, a
 // valid date written dd-mm-yyyy.  Returns "" when valid, else the reason in

@@ -52,7 +52,9 @@ std::string LeggiImpostazioniRicerca(const fs::path& cartella, int32_t concorsiM
     return "";
 }
 
-std::string SalvaImpostazioniRicerca(const fs::path& cartella, const ImpostazioniRicerca& imp) {
+namespace {
+
+ScrittoreTesto TestoImpostazioniRicerca(const ImpostazioniRicerca& imp) {
     ScrittoreTesto s;
     for (int m = 1; m <= 12; ++m) s.Numero(imp.Mesi[m] ? 1 : 0).FineRiga();
     for (int k = 1; k <= MaxPosizioneMensile; ++k) s.Numero(imp.Settimane[k] ? 1 : 0).FineRiga();
@@ -61,8 +63,14 @@ std::string SalvaImpostazioniRicerca(const fs::path& cartella, const Impostazion
     s.Numero(imp.TuttiIConcorsi ? 0 : -1).FineRiga();
     s.Numero(imp.Da).FineRiga();
     s.Numero(imp.A).FineRiga();
+    return s;
+}
+
+}  // namespace
+
+std::string SalvaImpostazioniRicerca(const fs::path& cartella, const ImpostazioniRicerca& imp) {
     try {
-        s.Salva(cartella / FileImpostazioniRicerca);
+        TestoImpostazioniRicerca(imp).Salva(cartella / FileImpostazioniRicerca);
     } catch (const ErroreScrittura& e) {
         return e.what();
     }
@@ -70,26 +78,39 @@ std::string SalvaImpostazioniRicerca(const fs::path& cartella, const Impostazion
 }
 
 int32_t ConcorsiMaster(const fs::path& cartella) {
-    int32_t n = 0;
-    ContaRigheFile(cartella / FileArchivioColonneVincenti, n);
-    return n;
+    std::vector<std::string> master;
+    LeggiArchivioMaster(cartella, master);
+    return static_cast<int32_t>(master.size());
 }
+
+namespace {
+
+// The saved settings once the master went from `concorsiPrima` lines to
+// `concorsiOra`: a saved range that ended on the last draw ends on the new
+// last draw.  True, with `imp`, when the file must change.
+bool RicercaSegueIlMaster(const fs::path& cartella, int32_t concorsiPrima, int32_t concorsiOra,
+                          ImpostazioniRicerca& imp) {
+    const int32_t fineDiPrima = ConcorsiNellIntervallo(static_cast<size_t>(std::max(concorsiPrima, 0)));
+    if (fineDiPrima <= 0 || !fs::exists(cartella / FileImpostazioniRicerca)) return false;
+    if (!LeggiImpostazioniRicerca(cartella, fineDiPrima, imp).empty() || imp.A != fineDiPrima) return false;
+    const int32_t fineOra = ConcorsiNellIntervallo(static_cast<size_t>(std::max(concorsiOra, 0)));
+    if (fineOra == fineDiPrima) return false;
+    imp.A = fineOra;
+    imp.Da = std::min(imp.Da, fineOra);
+    return true;
+}
+
+}  // namespace
 
 void ArchivioMasterSostituito(const fs::path& cartella, int32_t concorsiPrima) {
     ConvertiArchivioInSistema(cartella);
-    const int32_t fineDiPrima = ConcorsiNellIntervallo(static_cast<size_t>(std::max(concorsiPrima, 0)));
-    if (fineDiPrima <= 0 || !fs::exists(cartella / FileImpostazioniRicerca)) return;
     ImpostazioniRicerca imp;
-    if (!LeggiImpostazioniRicerca(cartella, fineDiPrima, imp).empty() || imp.A != fineDiPrima) return;
-    const int32_t fineOra = ConcorsiNellIntervallo(static_cast<size_t>(ConcorsiMaster(cartella)));
-    if (fineOra == fineDiPrima) return;
-    imp.A = fineOra;
-    imp.Da = std::min(imp.Da, fineOra);
-    SalvaImpostazioniRicerca(cartella, imp);
+    if (RicercaSegueIlMaster(cartella, concorsiPrima, ConcorsiMaster(cartella), imp))
+        SalvaImpostazioniRicerca(cartella, imp);
 }
 
 bool LeggiArchivioMaster(const fs::path& cartella, std::vector<std::string>& righe) {
-    return LeggiRigheFile(cartella / FileArchivioColonneVincenti, righe);
+    return LeggiRigheArchivio(cartella / FileArchivioColonneVincenti, righe);
 }
 
 namespace {
@@ -131,9 +152,25 @@ std::vector<std::string> Tagliate(const std::vector<std::string>& righe) {
     return fuori;
 }
 
-std::string ScriviInGioco(TabelleArchivio& a, const fs::path& cartella, const std::vector<std::string>& righe) {
-    std::string errore = ScriviRigheFile(cartella / FileArchivioInGioco, righe);
-    if (!errore.empty()) return errore;
+// The working archive's bytes for lines copied from `fonte`: the copy of a
+// last line the source was cut inside is cut as well, so that every reader
+// of the working archive names it as the source's cut (FineTroncata).
+std::string TestoInGioco(const std::vector<std::string>& righe, const fs::path& fonte) {
+    ScrittoreTesto s;
+    for (const std::string& r : righe) s.Testo(r);
+    const std::string troncata = righe.empty() ? "" : UltimaRigaTroncata(fonte);
+    std::string byte = s.Byte();
+    if (!troncata.empty() && troncata == righe.back()) byte.resize(byte.size() - 2);
+    return byte;
+}
+
+std::string ScriviInGioco(TabelleArchivio& a, const fs::path& cartella, const std::vector<std::string>& righe,
+                          const fs::path& fonte) {
+    try {
+        ScriviFileAtomico(cartella / FileArchivioInGioco, TestoInGioco(righe, fonte));
+    } catch (const ErroreScrittura& e) {
+        return e.what();
+    }
     a.ConcorsiInGioco = static_cast<int32_t>(righe.size());
     return "";
 }
@@ -170,25 +207,67 @@ ConcorsoNellAnno PosizioneNellAnno(const std::vector<std::string>& master, int32
     return c;
 }
 
+namespace {
+
+// The working archive that "OK" of the settings `imp` makes from `master`;
+// never empty while the master has lines, as the closing of the search
+// settings copies every draw over an empty one.
+std::vector<std::string> InGiocoDalleImpostazioni(const std::vector<std::string>& master,
+                                                  const ImpostazioniRicerca& imp) {
+    std::vector<std::string> righe = imp.TuttiIConcorsi ? Tagliate(master) : SelezionaRighe(master, imp);
+    if (righe.empty()) righe = Tagliate(master);
+    return righe;
+}
+
+}  // namespace
+
+std::string SostituisciArchivioMaster(const fs::path& cartella, const std::string& byte) {
+    const int32_t concorsiPrima = ConcorsiMaster(cartella);
+    const std::vector<std::string> master = RigheArchivio(byte);
+    ImpostazioniRicerca imp;
+    const bool ricercaCambiata =
+        RicercaSegueIlMaster(cartella, concorsiPrima, static_cast<int32_t>(master.size()), imp);
+    if (!ricercaCambiata) LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(master.size()), imp);
+    ScrittoreTesto inGioco;
+    for (const std::string& r : InGiocoDalleImpostazioni(master, imp)) inGioco.Testo(r);
+
+    std::vector<FileAccanto> insieme;
+    try {
+        auto accanto = [&](const char* file, std::string_view contenuto) {
+            insieme.push_back({ScriviAccanto(cartella / file, contenuto), cartella / file});
+        };
+        accanto(FileArchivioColonneVincenti, byte);
+        accanto(FileArchivioInGioco, inGioco.Byte());
+        if (ricercaCambiata) accanto(FileImpostazioniRicerca, TestoImpostazioniRicerca(imp).Byte());
+        SostituisciInsieme(insieme);
+    } catch (const ErroreScrittura& e) {
+        std::error_code ec;
+        for (const FileAccanto& f : insieme) fs::remove(f.Nuovo, ec);
+        return e.what();
+    }
+    ConvertiArchivioInSistema(cartella);
+    return "";
+}
+
 std::string SelezionaConcorsi(TabelleArchivio& a, const fs::path& cartella, const std::vector<std::string>& master,
                               const ImpostazioniRicerca& imp) {
-    return ScriviInGioco(a, cartella, SelezionaRighe(master, imp));
+    return ScriviInGioco(a, cartella, SelezionaRighe(master, imp), cartella / FileArchivioColonneVincenti);
 }
 
 std::string CopiaTuttiIConcorsi(TabelleArchivio& a, const fs::path& cartella) {
     std::vector<std::string> master;
     if (!LeggiArchivioMaster(cartella, master))
         return "Impossibile leggere l'archivio " + std::string(FileArchivioColonneVincenti) + ".";
-    return ScriviInGioco(a, cartella, Tagliate(master));
+    return ScriviInGioco(a, cartella, Tagliate(master), cartella / FileArchivioColonneVincenti);
 }
 
 std::string ApriArchivioPersonale(TabelleArchivio& a, const fs::path& cartella, const std::string& nome) {
     if (nome.empty()) return "";
     if (!NomeArchivioValido(nome)) return "Nome di archivio non valido: \"" + nome + "\".";
     std::vector<std::string> righe;
-    if (!LeggiRigheFile(FileArchivioPersonale(cartella, nome), righe, 1'000'000))
+    if (!LeggiRigheArchivio(FileArchivioPersonale(cartella, nome), righe, nullptr, 1'000'000))
         return "Impossibile leggere l'archivio " + nome + ".cna.";
-    return ScriviInGioco(a, cartella, Tagliate(righe));
+    return ScriviInGioco(a, cartella, Tagliate(righe), FileArchivioPersonale(cartella, nome));
 }
 
 namespace {
@@ -200,7 +279,8 @@ std::string PersonaleCopiato(const fs::path& cartella, const std::vector<std::st
     for (const std::string& nome : ElencaArchiviPersonali(cartella)) {
         if (NomeArchivioRiservato(nome)) continue;
         std::vector<std::string> righe;
-        if (!LeggiRigheFile(FileArchivioPersonale(cartella, nome), righe, 1'000'000) || righe.size() != inGioco.size())
+        if (!LeggiRigheArchivio(FileArchivioPersonale(cartella, nome), righe, nullptr, 1'000'000) ||
+            righe.size() != inGioco.size())
             continue;
         if (std::equal(righe.begin(), righe.end(), inGioco.begin(), [](const std::string& r, const std::string& g) {
                 return Colonne(r, 1, LunghezzaRigaInGioco) == g;
@@ -213,9 +293,13 @@ std::string PersonaleCopiato(const fs::path& cartella, const std::vector<std::st
 // The line of `fonte` (1-based) each working line was copied from: the next
 // one it matches (the first 28 characters), as a selection keeps its
 // source's order.  Empty when some working line is in no such place.
-std::vector<int32_t> RigheNellaFonte(const std::vector<std::string>& righe, const fs::path& percorso) {
+// `nonTesto` tells whether the source is a text the program reads
+// (RigheArchivio), `righeFonte` receives its line count.
+std::vector<int32_t> RigheNellaFonte(const std::vector<std::string>& righe, const fs::path& percorso, bool& nonTesto,
+                                     int32_t& righeFonte) {
     std::vector<std::string> fonte;
-    if (!LeggiRigheFile(percorso, fonte)) return {};
+    if (!LeggiRigheArchivio(percorso, fonte, &nonTesto)) return {};
+    righeFonte = static_cast<int32_t>(fonte.size());
     std::vector<int32_t> rigaFonte(righe.size());
     size_t j = 0;
     for (size_t i = 0; i < righe.size(); ++i) {
@@ -233,20 +317,28 @@ AnomalieArchivio AnomalieNellaFonte(const AnomalieArchivio& inGioco, const fs::p
     proprie.File = FileArchivioInGioco;
     if (inGioco.Totale == 0) return proprie;
     std::vector<std::string> righe;
-    if (!LeggiRigheFile(cartella / FileArchivioInGioco, righe) || righe.empty()) return proprie;
+    if (!LeggiRigheArchivio(cartella / FileArchivioInGioco, righe) || righe.empty()) return proprie;
     // The master first: the saved search settings make the working archive
     // of its lines, and a backup copy or a personal archive beside it that
     // holds the same lines is not the file to mend.
     fs::path percorso = cartella / FileArchivioColonneVincenti;
-    std::vector<int32_t> rigaFonte = RigheNellaFonte(righe, percorso);
+    bool nonTesto = false;
+    int32_t righeFonte = 0;
+    std::vector<int32_t> rigaFonte = RigheNellaFonte(righe, percorso, nonTesto, righeFonte);
     if (rigaFonte.empty()) {
         const std::string personale = PersonaleCopiato(cartella, righe);
         if (personale.empty()) return proprie;
         percorso = FileArchivioPersonale(cartella, personale);
-        rigaFonte = RigheNellaFonte(righe, percorso);
+        rigaFonte = RigheNellaFonte(righe, percorso, nonTesto, righeFonte);
         if (rigaFonte.empty()) return proprie;
     }
     proprie.File = "nebu/" + percorso.filename().string();
+    // A source that is no text the program reads gave the working archive
+    // nothing but empty lines: what matters is the lines it holds.
+    if (nonTesto) {
+        proprie.NonTesto = true;
+        proprie.RigheNelFile = righeFonte;
+    }
     for (RigaDanneggiata& r : proprie.Righe)
         if (r.Riga >= 1 && static_cast<size_t>(r.Riga) <= rigaFonte.size()) r.Riga = rigaFonte[r.Riga - 1];
     return proprie;
@@ -274,12 +366,7 @@ void SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella) {
     // archive.
     ImpostazioniRicerca imp;
     LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(master.size()), imp);
-    if (imp.TuttiIConcorsi)
-        ScriviInGioco(a, cartella, Tagliate(master));
-    else
-        SelezionaConcorsi(a, cartella, master, imp);
-    // As at the closing of the search settings: never an empty working archive.
-    if (a.ConcorsiInGioco == 0) ScriviInGioco(a, cartella, Tagliate(master));
+    ScriviInGioco(a, cartella, InGiocoDalleImpostazioni(master, imp), cartella / FileArchivioColonneVincenti);
 }
 
 void ChiudiRicerca(TabelleArchivio& a, const fs::path& cartella, bool archivioModificato) {

@@ -59,6 +59,17 @@ std::string SalvaImpostazioniRicerca(const std::filesystem::path& cartella, cons
 // (ConvertiArchivioInSistema) follows, and a saved range that ended on the
 // last draw ends on the new last draw, so a growing master is not cut off.
 void ArchivioMasterSostituito(const std::filesystem::path& cartella, int32_t concorsiPrima);
+// The writers of the master that then open the search settings with the
+// master marked as changed (the editor's save, the restore): the new master
+// (`byte`, the file's bytes), the working archive as the saved search settings
+// select it from that master, and those settings with their range following
+// the master replace the old files as one set (SostituisciInsieme), then the
+// column-system copy follows.  A crash at any point, up to the closing of the
+// search settings, leaves at the next start the old master with its working
+// archive or the new one with its own, never the new master with the old
+// draws in play.  Returns "" or the reason; the three files are then as they
+// were.
+std::string SostituisciArchivioMaster(const std::filesystem::path& cartella, const std::string& byte);
 // At start, before the archive statistics: a master whose draws are no longer
 // those of its column-file copy (it was replaced while the program was
 // closed) is followed as a change made in the program: the copy

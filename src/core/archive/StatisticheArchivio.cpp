@@ -36,7 +36,11 @@ bool LeggiFinestra(TabelleArchivio& a, const fs::path& cartella, std::vector<Num
 }  // namespace
 
 bool ArchivioF(TabelleArchivio& a, const fs::path& cartella) {
-    return ContaRigheFile(cartella / FileArchivioInGioco, a.ConcorsiInGioco);
+    // Counted as the statistics read the lines (RigheArchivio).
+    std::vector<std::string> righe;
+    const bool letto = LeggiRigheArchivio(cartella / FileArchivioInGioco, righe);
+    a.ConcorsiInGioco = static_cast<int32_t>(righe.size());
+    return letto;
 }
 
 // The draw count is the line count, whatever a damaged line holds.

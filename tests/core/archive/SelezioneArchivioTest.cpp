@@ -464,3 +464,80 @@ TEST(AnomalieNellaFonte, LaRigaSiDiceNelFileDaCuiViene) {
         EXPECT_EQ(a.Righe[0].Motivo, p.Archivio.Anomalie.Righe[0].Motivo);
     }
 }
+
+// A master cut inside its last line, wherever the cut falls before the end
+// of the date, is named once at start, the cut line keeping its place among
+// the draws; cut at the line end it is whole.
+TEST(AnomalieNellaFonte, MasterTroncatoNellUltimaRiga) {
+    const std::vector<std::string> master = ArchivioProva(30);
+    const std::string ultima = RigaMasterNumero(30);
+    struct Caso {
+        const char* dove;
+        size_t lunghezza;  // of the last line
+        int32_t danneggiate;
+    };
+    const Caso casi[] = {
+        {"inside the numbers", 13, 1},  // the fifth number's "5" still reads as a number
+        {"inside the EuroNumeri", 16, 1},
+        {"inside the date", 20, 1},        // the five numbers and the EuroNumeri whole, the day alone
+        {"inside the prize pool", 40, 0},  // columns 1-28 whole: the draw is whole
+        {"at the line end", ultima.size(), 0},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.dove);
+        CartellaProva c;
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(master) + ultima.substr(0, caso.lunghezza));
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 31);
+        ASSERT_EQ(p.Archivio.Anomalie.Totale, caso.danneggiate);
+        if (caso.danneggiate == 0) continue;
+        const Messaggio m = MessaggioAnomalie(AnomalieNellaFonte(p.Archivio.Anomalie, c.Percorso()));
+        EXPECT_EQ(m.Righe[0], "Righe danneggiate in nebu/archivio.cna: 1");
+        EXPECT_EQ(m.Righe[1].rfind("Riga 31: ", 0), 0u) << m.Righe[1];
+        EXPECT_NE(m.Righe[1].find("riga di " + std::to_string(caso.lunghezza) + " caratteri"), std::string::npos)
+            << m.Righe[1];
+        EXPECT_EQ(m.Righe[3], "Le altre righe sono state lette.");
+    }
+}
+
+// A master saved as UTF-16 is no text the program reads: the start counts the
+// lines the file holds as damaged draws and says so, naming the file; the
+// file is left as it was, and the editor does not write over it.
+TEST(AnomalieNellaFonte, MasterInUtf16) {
+    const std::string testo = FileDaRighe(ArchivioProva(2000));
+    const auto utf16 = [&testo](bool bom, bool bigEndian) {
+        std::string byte = bom ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (char ch : testo) byte += bigEndian ? std::string{'\0', ch} : std::string{ch, '\0'};
+        return byte;
+    };
+    struct Caso {
+        const char* nome;
+        std::string byte;
+    };
+    const Caso casi[] = {
+        {"little-endian with its mark", utf16(true, false)},
+        {"little-endian without a mark", utf16(false, false)},
+        {"big-endian with its mark", utf16(true, true)},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaProva c;
+        c.Scrivi(FileArchivioColonneVincenti, caso.byte);
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 2000);
+        EXPECT_EQ(ConcorsiMaster(c.Percorso()), 2000);
+        const Messaggio m = MessaggioAnomalie(AnomalieNellaFonte(p.Archivio.Anomalie, c.Percorso()));
+        EXPECT_EQ(m.Righe[0], "Il file nebu/archivio.cna non è un testo che il programma legge");
+        EXPECT_EQ(m.Righe[1], "(è salvato in UTF-16 o contiene byte nulli): righe nel file: 2000.");
+        for (const std::string& riga : m.Righe) EXPECT_EQ(riga.find("sono state lette"), std::string::npos) << riga;
+
+        ArchivioEditor e = CaricaArchivioEditor(p);
+        EXPECT_TRUE(e.Anomalie.NonTesto);
+        EXPECT_EQ(MessaggioAnomalie(e.Anomalie).Righe[1], m.Righe[1]);
+        e.Righe.pop_back();
+        EXPECT_NE(SalvaArchivio(p, e), "");
+        EXPECT_EQ(c.Leggi(FileArchivioColonneVincenti), caso.byte);
+    }
+}

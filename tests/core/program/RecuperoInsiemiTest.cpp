@@ -1,5 +1,6 @@
 // The sets of files the program replaces together (a system's pair, the
-// viewer's save, the archive as a system) against a process killed at any
+// viewer's save, the archive as a system, the archive editor's save with the
+// working archive it selects) against a process killed at any
 // point of a save, as a power cut would: the next start finds the old set or
 // the new one whole, every column there, and no temporary file left.
 #include <gtest/gtest.h>
@@ -23,9 +24,12 @@
 #include <vector>
 
 #include "core/app/TestoFile.h"
+#include "core/archive/EditorArchivio.h"
 #include "core/archive/FileArchivio.h"
 #include "core/printing/FileTaratura.h"
+#include "core/archive/SelezioneArchivio.h"
 #include "core/program/AvvioUscita.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/program/ProcedureFileSistema.h"
 #include "core/program/ProcedureStampa.h"
 #include "core/program/Programma.h"
@@ -254,6 +258,48 @@ int VersioneTaratura(Programma& p) {
     return -1;
 }
 
+// The archive editor's save, from whatever master is there: version 0 holds
+// 40 draws, version 1 the same with the newest deleted.  The saved search
+// settings choose draws 5 to the last but February's, so that the working
+// archive they select differs from the master's and from either version's.
+int32_t ConcorsiEditor(int v) { return v == 0 ? 40 : 39; }
+bool SalvaEditorVersione(Programma& p, int v) {
+    if (!fs::exists(p.Percorso(FileImpostazioniRicerca))) {
+        ImpostazioniRicerca imp;
+        imp.TuttiIConcorsi = false;
+        imp.Da = 5;
+        imp.A = ConcorsiEditor(0);
+        imp.Mesi[2] = false;
+        EXPECT_EQ(SalvaImpostazioniRicerca(p.Cartella, imp), "");
+    }
+    const std::vector<std::string> voluto = ArchivioProva(ConcorsiEditor(v));
+    ArchivioEditor a = CaricaArchivioEditor(p);
+    while (a.Righe.size() > voluto.size()) a.Righe.pop_back();  // "Elimina"
+    for (size_t i = a.Righe.size(); i < voluto.size(); ++i) {
+        RigaEditor r;
+        r.Originale = voluto[i];
+        a.Righe.push_back(r);
+    }
+    return SalvaArchivio(p, a).empty();
+}
+// After the rest of the start road: the version the master is, with the
+// working archive as the saved settings select it from that master and the
+// archive's column copy made from it; else -1.
+int VersioneEditor(Programma& p) {
+    SeguiArchivioMasterAllAvvio(p);
+    std::vector<std::string> master, inGioco;
+    if (!LeggiArchivioMaster(p, master) || !LeggiRigheFile(p.Percorso(FileArchivioInGioco), inGioco)) return -1;
+    ImpostazioniRicerca imp;
+    if (!LeggiImpostazioniRicerca(p.Cartella, ConcorsiNellIntervallo(master.size()), imp).empty() ||
+        inGioco != SelezionaRighe(master, imp))
+        return -1;
+    std::string copia;
+    if (!LeggiByteFile(p.Percorso(FileColonneArchivio), copia) || copia != TestoColonneArchivio(master)) return -1;
+    for (int v : {0, 1})
+        if (master == ArchivioProva(ConcorsiEditor(v))) return v;
+    return -1;
+}
+
 struct Insieme {
     const char* Nome;
     bool (*Salva)(Programma& p, int versione);  // true when the program says it saved
@@ -269,6 +315,9 @@ const Insieme Insiemi[] = {
     {"Importa", ImportaCoppiaVersione, VersioneSistema},
     {"ImportaSenzaColonne", ImportaSenzaColonneVersione, VersioneImportataSenzaColonne},
     {"Taratura", SalvaTaraturaVersione, VersioneTaratura},
+    // A child that ends after the save has died before the search settings
+    // that follow it were confirmed.
+    {"EditorArchivio", SalvaEditorVersione, VersioneEditor},
 };
 
 std::unique_ptr<Programma> Avviato(const CartellaProva& c) {
@@ -299,9 +348,12 @@ std::vector<std::string> FileTilde(const CartellaProva& c) {
     return trovati;
 }
 
+// The steps are counted across every replacement the child makes, so that a
+// save of more than one set is killed before each step of each.
 int passoFatale = 0;
-int UccidiAlPasso(int passo) {
-    if (passo == passoFatale) raise(SIGKILL);
+int passiVisti = 0;
+int UccidiAlPasso(int) {
+    if (++passiVisti == passoFatale) raise(SIGKILL);
     return 0;
 }
 
@@ -311,6 +363,7 @@ bool UccisoAlPasso(int passo, const std::function<void()>& lavoro) {
     const pid_t figlio = fork();
     if (figlio == 0) {
         passoFatale = passo;
+        passiVisti = 0;
         Sostituzione::PrimaDelPasso = UccidiAlPasso;
         lavoro();
         _exit(0);
@@ -346,33 +399,62 @@ class InsiemeInterrotto : public ::testing::TestWithParam<Insieme> {};
 // was none.
 bool GuastaNuovi(const CartellaProva& c) {
     bool guastati = false;
-    for (const auto& f : fs::directory_iterator(c / "quv")) {
-        const std::string nome = f.path().filename().string();
-        if (nome[0] == '~' && nome.ends_with(".nuovo")) {
-            std::ofstream(f.path(), std::ios::app) << "x";
-            guastati = true;
+    for (const char* cartella : {"quv", "nebu"}) {
+        for (const auto& f : fs::directory_iterator(c / cartella)) {
+            const std::string nome = f.path().filename().string();
+            if (nome[0] == '~' && nome.ends_with(".nuovo")) {
+                std::ofstream(f.path(), std::ios::app) << "x";
+                guastati = true;
+            }
         }
     }
     return guastati;
 }
 
+// For each step of a save of version 1 over version 0, counted across the
+// save's replacements, the first step of the replacement it belongs to.
+std::vector<int> InizioDelSuoInsieme(const Insieme& insieme) {
+    CartellaProva c;
+    auto p = Avviato(c);
+    EXPECT_TRUE(insieme.Salva(*p, 0));
+    static std::vector<int> passiDellInsieme;
+    passiDellInsieme.clear();
+    Sostituzione::PrimaDelPasso = [](int k) {
+        passiDellInsieme.push_back(k);
+        return 0;
+    };
+    EXPECT_TRUE(insieme.Salva(*p, 1));
+    Sostituzione::PrimaDelPasso = nullptr;
+    std::vector<int> inizio;
+    for (size_t g = 0; g < passiDellInsieme.size(); ++g)
+        inizio.push_back(passiDellInsieme[g] == 1 ? static_cast<int>(g + 1) : inizio.back());
+    return inizio;
+}
+
 // Killed before each step of the replacement: the old set until the new one
 // is committed, the new one from then on, never a mix, never nothing.  With
-// the new files still aside damaged, the old set comes back.  Either way the
-// same when the recovery itself is killed before each of its steps.
+// the new files still aside damaged, the set comes back as it was before
+// that replacement began (the old one, when the save replaces one set).
+// Either way the same when the recovery itself is killed before each of its
+// steps.
 TEST_P(InsiemeInterrotto, UccisoPrimaDiOgniPasso) {
     const Insieme& insieme = GetParam();
+    const std::vector<int> inizio = InizioDelSuoInsieme(insieme);
+    std::vector<int> versioni;  // after a kill before each step
     int versionePrima = 0;
     int passo = 1;
     for (;; ++passo) {
         ASSERT_LT(passo, 40) << "the replacement never ends";
         Interrotto i(insieme, passo);
         const int versione = VersioneDopoIlRiavvio(i.c, insieme);
+        versioni.push_back(versione);
         EXPECT_TRUE(versione == 0 || versione == 1) << "passo " << passo;
         EXPECT_GE(versione, versionePrima) << "passo " << passo << ": the old set came back after the new one";
         EXPECT_EQ(FileTilde(i.c), std::vector<std::string>()) << "passo " << passo;
         versionePrima = versione;
         if (!i.ucciso) break;
+        ASSERT_LE(static_cast<size_t>(passo), inizio.size());
+        const int versioneSenzaQuestoInsieme = versioni[static_cast<size_t>(inizio[passo - 1] - 1)];
 
         for (const bool guasto : {false, true}) {
             for (int passoRecupero = 1;; ++passoRecupero) {
@@ -385,7 +467,7 @@ TEST_P(InsiemeInterrotto, UccisoPrimaDiOgniPasso) {
                 });
                 const std::string dove = "passi " + std::to_string(passo) + ", " + std::to_string(passoRecupero) +
                                          (guasto ? ", new files damaged" : "");
-                EXPECT_EQ(VersioneDopoIlRiavvio(r.c, insieme), guasto ? 0 : versione) << dove;
+                EXPECT_EQ(VersioneDopoIlRiavvio(r.c, insieme), guasto ? versioneSenzaQuestoInsieme : versione) << dove;
                 EXPECT_EQ(FileTilde(r.c), std::vector<std::string>()) << dove;
                 if (!recuperoUcciso) break;
             }
