@@ -426,9 +426,12 @@ public:
         const QSize intera = vista ? vista->Intera() : finestra->size();
         QSize entra = (intera + bordo).boundedTo(area.size()) - bordo;
         // A window laid out by a layout first gives way down to its layout's
-        // smallest size; scrolling only comes below it.
+        // smallest size; scrolling only comes below it.  One whose controls
+        // follow its size always gives way.
         const QLayout* disposizione = finestra->layout();
-        const bool cede = disposizione && !vista && disposizione->minimumSize().boundedTo(entra) == disposizione->minimumSize();
+        const bool cede =
+            !vista && ((disposizione && disposizione->minimumSize().boundedTo(entra) == disposizione->minimumSize()) ||
+                       finestra->property(ProprietaSegueLaMisura).toBool());
         if (entra != intera && !vista && !cede) vista = VistaScorrevole::Avvolgi(finestra);
         if (vista && entra != intera) {
             // The scroll bar of one side takes room from the other: given

@@ -101,3 +101,9 @@ void AllargaPerTitolo(QWidget* finestra);
 // scroll bars of its own (the print preview's page): a page larger than the
 // container is then the preview at work, not a widget cut at its edge.
 inline constexpr const char* ProprietaScorreAMano = "scorreAMano";
+
+// Set (true) on a window laid out by hand whose controls follow its size at
+// any size, what does not fit scrolling in views of its own (the print
+// preview's page): the rule makes it smaller where it must, as a layout gives
+// way, and never puts its content in a view that scrolls as a whole.
+inline constexpr const char* ProprietaSegueLaMisura = "segueLaMisura";
