@@ -1,6 +1,7 @@
 #include "gui/app/Geometria.h"
 
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include <QApplication>
@@ -570,6 +571,24 @@ QSize DimensioneVisibile(const QWidget* finestra) {
 int AltezzaVisibile(const QWidget* finestra) { return DimensioneVisibile(finestra).height(); }
 
 int LarghezzaVisibile(const QWidget* finestra) { return DimensioneVisibile(finestra).width(); }
+
+void PortaInVista(QWidget* controllo) {
+    const VistaScorrevole* vista = VistaScorrevole::Di(controllo->window());
+    if (!vista) return;
+    auto* area = controllo->window()->findChild<QScrollArea*>("ScorrimentoFinestra", Qt::FindDirectChildrenOnly);
+    if (!area || !area->widget() || !area->widget()->isAncestorOf(controllo)) return;
+    const QRect r(controllo->mapTo(area->widget(), QPoint(0, 0)), controllo->size());
+    const QSize vede = area->viewport()->size();
+    for (auto [barra, inizio, fine, lato] :
+         {std::tuple{area->horizontalScrollBar(), r.left(), r.right(), vede.width()},
+          std::tuple{area->verticalScrollBar(), r.top(), r.bottom(), vede.height()}}) {
+        const int v = barra->value();
+        if (fine - inizio + 1 > lato || inizio < v)
+            barra->setValue(inizio);
+        else if (fine >= v + lato)
+            barra->setValue(fine - lato + 1);
+    }
+}
 
 void CentraSullaFinestraServita(QWidget* dialogo, QWidget* servita) {
     if (!dialogo->isVisible()) {

@@ -47,6 +47,10 @@ void TieniSulloSchermo(QObject* proprietario);
 QSize DimensioneVisibile(const QWidget* finestra);
 int AltezzaVisibile(const QWidget* finestra);
 int LarghezzaVisibile(const QWidget* finestra);
+// Brings `controllo` into view where the rule made its window smaller and the
+// content scrolls: the view moves as little as needed to show it whole (its
+// top-left where it is larger than the view); elsewhere nothing changes.
+void PortaInVista(QWidget* controllo);
 // The size of a window that asks for `voluta`, framed by `cornice`:
 // as asked where it fits, frame and all, within `utile`; else as large as
 // `utile` lets it be.

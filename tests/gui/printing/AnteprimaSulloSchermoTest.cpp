@@ -27,6 +27,7 @@
 #include "gui/printing/Stampanti.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/InVista.h"
 #include "support/QuandoModale.h"
 #include "support/StampantiProva.h"
 
@@ -67,15 +68,6 @@ struct AmbienteAnteprima {
     }
 };
 
-// Where a control shows: its rectangle in the window, empty where it is not in view.
-QRect InVista(const F_Anteprima& f, const QWidget* w) {
-    if (!w || !w->isVisibleTo(&f)) return {};
-    QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
-    for (const QWidget* p = w->parentWidget(); p && p != &f; p = p->parentWidget())
-        r &= QRect(p->mapTo(&f, QPoint(0, 0)), p->size());
-    return r & f.rect();
-}
-
 // A turn of the mouse wheel over `w` at `punto`, as the window system gives it.
 void Rotella(QWidget* w, QPoint punto, QPoint gradi) {
     QWheelEvent e(QPointF(punto), QPointF(w->mapToGlobal(punto)), QPoint(), gradi, Qt::NoButton, Qt::NoModifier,
@@ -108,13 +100,13 @@ TEST(AnteprimaSulloSchermo, TheWheelOverThePageMovesThePageAndTheToolbarStaysInV
         };
         auto tuttiInVista = [&] {
             for (const QWidget* w : comandi())
-                if (InVista(f, w) != QRect(w->mapTo(&f, QPoint(0, 0)), w->size())) return false;
+                if (!TuttoInVista(&f, w)) return false;
             return true;
         };
         EXPECT_TRUE(tuttiInVista());
         // A4 at 100 % is taller than the page's area on either screen.
         ASSERT_GT(vs->maximum(), 0);
-        EXPECT_TRUE(InVista(f, vs).height() == vs->height() && InVista(f, hs).width() == hs->width());
+        EXPECT_TRUE(InVista(&f, vs).height() == vs->height() && InVista(&f, hs).width() == hs->width());
         const QPoint posBarra = barra->mapTo(&f, QPoint(0, 0));
         const int y0 = foglio->y();
         Rotella(foglio, QPoint(50, 50), QPoint(0, -120));
