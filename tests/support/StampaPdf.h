@@ -1,10 +1,13 @@
-// Page 1 of a PDF printed by a window test, read back with the poppler tools.
+// Pages of a PDF printed by a window test, read back with the poppler tools.
 #pragma once
 
 #include <QImage>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "support/RispostaFile.h"
 
@@ -46,4 +49,29 @@ inline int RisoluzioneImmaginiPdf(const std::string& file) {
         if (minimo == 0 || ppi < minimo) minimo = ppi;
     }
     return minimo;
+}
+
+// The words of page `pagina` of a PDF with their boxes in mm from the sheet's
+// corner.
+struct ParolaPdf {
+    std::string Testo;
+    QRectF Riquadro;
+};
+inline std::vector<ParolaPdf> ParolePdf(const std::string& file, int pagina = 1) {
+    QProcess p;
+    const QString n = QString::number(pagina);
+    p.start("pdftotext", {"-bbox", "-f", n, "-l", n, QString::fromStdString(file), "-"});
+    p.waitForFinished();
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression parola(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<ParolaPdf> v;
+    for (auto it = parola.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const double mm = 25.4 / 72;
+        v.push_back({m.captured(5).toStdString(),
+                     QRectF(QPointF(m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm),
+                            QPointF(m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm))});
+    }
+    return v;
 }

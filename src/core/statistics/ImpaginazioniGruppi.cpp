@@ -23,6 +23,12 @@ std::string Scelta(int segno) { return segno < 1 ? "Tutti" : std::to_string(segn
 
 TestoPosto PostoVersione() { return {30, 6, RigaVersioneStatistiche(), 9}; }
 
+// The same lines `dy` mm higher or lower.
+std::vector<TestoPosto> Spostati(std::vector<TestoPosto> testi, float dy) {
+    for (TestoPosto& t : testi) t.Y += dy;
+    return testi;
+}
+
 // The row line of the pair reports.
 void RigaAmbi(ImpaginazioneStampa& l) {
     l.Campi = Campi({0, 1, 2, 3, 4, 5}, 6);
@@ -40,25 +46,31 @@ ImpaginazioneStampa StampaGruppi(GrigliaGruppi g, int segno) {
     case GrigliaGruppi::Ambi:
     case GrigliaGruppi::Terni: {
         const bool ambi = g == GrigliaGruppi::Ambi;
+        const std::vector<TestoPosto> colonne = {
+            {5, 20, ambi ? Trattini(3, 102) : Trattini(6, 95)},
+            {ambi ? 10.0f : 5.0f, 23, ambi ? IntestazioneAmbi : IntestazioneSeguenti}};
         // Two 16-point lines between the version line and the first rule: the
         // title a little higher than in the one-line reports, so that the
         // choice line clears both its descenders and the rule (4 mm apart,
         // at 11 and 15, the two lines ran into each other).
         l.Testata = {{60, 9.5f, ambi ? "Statistiche sugli Ambi" : "Statistiche sui Terni", 16},
                      {54, 16, "Analisi sul numero " + Scelta(segno), 16},
-                     PostoVersione(),
-                     {5, 20, ambi ? Trattini(3, 102) : Trattini(6, 95)},
-                     {ambi ? 10.0f : 5.0f, 23, ambi ? IntestazioneAmbi : IntestazioneSeguenti}};
-        l.TestataSeguenti = {{5, 8, Trattini(5, ambi ? 93 : 95)}, {5, 11, IntestazioneSeguenti}};
+                     PostoVersione()};
+        l.Testata.insert(l.Testata.end(), colonne.begin(), colonne.end());
+        l.PrimaY = 24;
+        l.YSeguenti = 13;
         if (ambi) {
             RigaAmbi(l);
+            // A later page repeats the first page's rule and column titles,
+            // as far above its first row: the pair rows are laid out for
+            // those titles, not for the triples' wider ones.
+            l.TestataSeguenti = Spostati(colonne, l.YSeguenti - l.PrimaY);
         } else {
             l.Campi = Campi({0, 1, 2, 3, 4, 5}, 18);
             l.Separatori = {Blanchi(6)};
+            l.TestataSeguenti = {{5, 8, Trattini(5, 95)}, {5, 11, IntestazioneSeguenti}};
         }
-        l.PrimaY = 24;
         l.Passo = 2.8f;
-        l.YSeguenti = 13;
         l.RighePerPagina = 90;
         l.InterruzioneDopoRiga = true;
         break;

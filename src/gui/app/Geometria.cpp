@@ -1,6 +1,7 @@
 #include "gui/app/Geometria.h"
 
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include <QApplication>
@@ -427,9 +428,12 @@ public:
         const QSize intera = vista ? vista->Intera() : finestra->size();
         QSize entra = (intera + bordo).boundedTo(area.size()) - bordo;
         // A window laid out by a layout first gives way down to its layout's
-        // smallest size; scrolling only comes below it.
+        // smallest size; scrolling only comes below it.  One whose controls
+        // follow its size always gives way.
         const QLayout* disposizione = finestra->layout();
-        const bool cede = disposizione && !vista && disposizione->minimumSize().boundedTo(entra) == disposizione->minimumSize();
+        const bool cede =
+            !vista && ((disposizione && disposizione->minimumSize().boundedTo(entra) == disposizione->minimumSize()) ||
+                       finestra->property(ProprietaSegueLaMisura).toBool());
         if (entra != intera && !vista && !cede) vista = VistaScorrevole::Avvolgi(finestra);
         if (vista && entra != intera) {
             // The scroll bar of one side takes room from the other: given
@@ -568,6 +572,24 @@ QSize DimensioneVisibile(const QWidget* finestra) {
 int AltezzaVisibile(const QWidget* finestra) { return DimensioneVisibile(finestra).height(); }
 
 int LarghezzaVisibile(const QWidget* finestra) { return DimensioneVisibile(finestra).width(); }
+
+void PortaInVista(QWidget* controllo) {
+    const VistaScorrevole* vista = VistaScorrevole::Di(controllo->window());
+    if (!vista) return;
+    auto* area = controllo->window()->findChild<QScrollArea*>("ScorrimentoFinestra", Qt::FindDirectChildrenOnly);
+    if (!area || !area->widget() || !area->widget()->isAncestorOf(controllo)) return;
+    const QRect r(controllo->mapTo(area->widget(), QPoint(0, 0)), controllo->size());
+    const QSize vede = area->viewport()->size();
+    for (auto [barra, inizio, fine, lato] :
+         {std::tuple{area->horizontalScrollBar(), r.left(), r.right(), vede.width()},
+          std::tuple{area->verticalScrollBar(), r.top(), r.bottom(), vede.height()}}) {
+        const int v = barra->value();
+        if (fine - inizio + 1 > lato || inizio < v)
+            barra->setValue(inizio);
+        else if (fine >= v + lato)
+            barra->setValue(fine - lato + 1);
+    }
+}
 
 void CentraSullaFinestraServita(QWidget* dialogo, QWidget* servita) {
     if (!dialogo->isVisible()) {

@@ -47,6 +47,10 @@ void TieniSulloSchermo(QObject* proprietario);
 QSize DimensioneVisibile(const QWidget* finestra);
 int AltezzaVisibile(const QWidget* finestra);
 int LarghezzaVisibile(const QWidget* finestra);
+// Brings `controllo` into view where the rule made its window smaller and the
+// content scrolls: the view moves as little as needed to show it whole (its
+// top-left where it is larger than the view); elsewhere nothing changes.
+void PortaInVista(QWidget* controllo);
 // The size of a window that asks for `voluta`, framed by `cornice`:
 // as asked where it fits, frame and all, within `utile`; else as large as
 // `utile` lets it be.
@@ -101,3 +105,9 @@ void AllargaPerTitolo(QWidget* finestra);
 // scroll bars of its own (the print preview's page): a page larger than the
 // container is then the preview at work, not a widget cut at its edge.
 inline constexpr const char* ProprietaScorreAMano = "scorreAMano";
+
+// Set (true) on a window laid out by hand whose controls follow its size at
+// any size, what does not fit scrolling in views of its own (the print
+// preview's page): the rule makes it smaller where it must, as a layout gives
+// way, and never puts its content in a view that scrolls as a whole.
+inline constexpr const char* ProprietaSegueLaMisura = "segueLaMisura";

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -63,6 +65,9 @@ F_Anteprima::F_Anteprima(Programma& p, Domande& domande, QWidget* parent) : QDia
     setWindowTitle("Anteprima di stampa");
     setModal(true);
     resize(980, 760);
+    // Its controls follow its size and the page has its own scroll bars: on a
+    // small screen the window is made smaller, its toolbar always in view.
+    setProperty(ProprietaSegueLaMisura, true);
     superficie_ = std::make_unique<SuperficiePittore>([this] { return pittoreCorrente_; }, PixelPerMmSchermo, 96,
                                                       QPointF(), 0.f, 0.f);
     // A printer found removed, by this window's print or another road's,
@@ -143,6 +148,7 @@ F_Anteprima::F_Anteprima(Programma& p, Domande& domande, QWidget* parent) : QDia
     }
     picPrinter_ = new FoglioAnteprima(base_, disegno_, picContainer_);
     picPrinter_->installEventFilter(this);
+    picContainer_->installEventFilter(this);  // the wheel over the grey area too
     picPrinter_->setCursor(Qt::OpenHandCursor);
     vScroll1_ = new QScrollBar(Qt::Vertical, this);
     vScroll1_->setObjectName("VScroll1");
@@ -530,6 +536,10 @@ bool F_Anteprima::eventFilter(QObject* o, QEvent* e) {
         const bool modifica = TastoDiModifica(k) || k->key() == Qt::Key_Tab;
         return !(cifra || modifica);
     }
+    if ((o == picPrinter_ || o == picContainer_) && e->type() == QEvent::Wheel) {
+        Rotella(*static_cast<QWheelEvent*>(e));
+        return true;
+    }
     if (o == picPrinter_) {
         if (e->type() == QEvent::MouseButtonPress) {
             auto* m = static_cast<QMouseEvent*>(e);
@@ -557,6 +567,19 @@ bool F_Anteprima::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return QDialog::eventFilter(o, e);
+}
+
+void F_Anteprima::Rotella(const QWheelEvent& e) {
+    // The page moves as a text view does, a wheel's notch the system's lines
+    // of a text (taken as 5 mm, the grid's step); the bars hold the millimetres.
+    const QPoint gradi = e.angleDelta();
+    const bool traverso = std::abs(gradi.x()) > std::abs(gradi.y());
+    QScrollBar* barra = traverso ? hScroll1_ : vScroll1_;
+    rotellaResto_ += (traverso ? gradi.x() : gradi.y()) * QApplication::wheelScrollLines() * 5 / 120.0;
+    const int mm = static_cast<int>(rotellaResto_);
+    if (mm == 0) return;
+    rotellaResto_ -= mm;
+    barra->setValue(std::clamp(barra->value() - mm, barra->minimum(), barra->maximum()));
 }
 
 // ---- hosts ------------------------------------------------------------------

@@ -21,6 +21,7 @@ class QFrame;
 class QLineEdit;
 class QScrollBar;
 class QToolBar;
+class QWheelEvent;
 class SuperficiePittore;
 class StampanteQt;
 struct Programma;
@@ -67,6 +68,8 @@ private:
     void ZoomPredefinito();
     void Comando(const QString& chiave, bool premuto);
     void VaiAPagina(int32_t n);
+    // The mouse wheel over the page or round it moves the page by its bars.
+    void Rotella(const QWheelEvent& e);
     int Zoom() const;
     double PixelMm() const;
 
@@ -80,6 +83,7 @@ private:
     bool caricamentoZoom_ = false, caricamentoStampanti_ = false, trascinamento_ = false;
     QPoint inizioTrascinamento_;
     int scrollInizioX_ = 0, scrollInizioY_ = 0;
+    double rotellaResto_ = 0;  // millimetres of small wheel turns not moved yet
     struct {
         int16_t Orientation = 1, PaperSize = 9, Copies = 1, PrintQuality = -4, ColorMode = 1;
     } paramPrinter_;

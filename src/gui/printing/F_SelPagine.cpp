@@ -13,8 +13,9 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include "core/program/Programma.h"
 #include "core/printing/DideVazer.h"
+#include "core/program/Programma.h"
+#include "gui/app/Geometria.h"
 
 namespace {
 // The number a box's text starts with (0 when none).
@@ -32,6 +33,9 @@ F_SelPagine::F_SelPagine(Programma& p, Domande& domande, QWidget* parent) : QDia
     setObjectName("F_SelPagine");
     setWindowTitle("Seleziona pagine da stampare:");
     setModal(true);
+    // Centred on the preview, frame and all (the toolkit's own placing leaves
+    // it a title bar higher).
+    CentraSullaFinestraServita(this, parent);
     auto* layout = new QVBoxLayout(this);
 
     auto* riga = new QHBoxLayout;

@@ -8,6 +8,7 @@
 
 #include "core/app/Avvisi.h"
 #include "core/program/Programma.h"
+#include "gui/app/Geometria.h"
 #include "gui/printing/Stampanti.h"
 
 bool ApriProprietaStampante(Programma& p, Domande& d, QWidget* proprietario, const std::string& nomeDispositivo) {
@@ -23,6 +24,9 @@ bool ApriProprietaStampante(Programma& p, Domande& d, QWidget* proprietario, con
     QPageSetupDialog dialogo(&stampante, proprietario);
     dialogo.setObjectName("ProprietaStampante");
     dialogo.setWindowModality(Qt::ApplicationModal);
+    // Centred on the window it serves, frame and all (the toolkit's own
+    // placing leaves it a title bar higher).
+    CentraSullaFinestraServita(&dialogo, proprietario);
     // The set-up of a printer of the print server starts its margin fields at
     // 0 whatever the printer's layout: they are given the margins used, in the
     // unit it shows.

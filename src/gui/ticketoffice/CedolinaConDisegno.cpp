@@ -874,8 +874,12 @@ void CedolinaConDisegno::AdattaLarghezza() {
 }
 
 bool CedolinaConDisegno::eventFilter(QObject* oggetto, QEvent* evento) {
-    if ((oggetto == selezione_ || oggetto == colori_) && (evento->type() == QEvent::Show || evento->type() == QEvent::Hide))
+    if ((oggetto == selezione_ || oggetto == colori_) &&
+        (evento->type() == QEvent::Show || evento->type() == QEvent::Hide)) {
         AdattaLarghezza();
+        // On a screen too narrow for the window widened for it, the content scrolls to the panel.
+        if (evento->type() == QEvent::Show) PortaInVista(static_cast<QWidget*>(oggetto));
+    }
     if (oggetto == numeri_->viewport() && evento->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(evento);
         const QModelIndex i = numeri_->indexAt(m->position().toPoint());

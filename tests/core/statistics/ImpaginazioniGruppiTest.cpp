@@ -42,9 +42,13 @@ TEST_F(ReportGruppi, AllPairsOnFourteenPages) {
     const std::string b15(15, ' ');
     EXPECT_EQ(prima[5].second, "   |  01,02 " + std::string(4, ' ') + " 0    " + std::string(12, ' ') + "0,00  " + b15 + " 0    " +
                                    b15 + " 0    " + b15 + "0,00  " + " |");
+    // A later page opens with the first page's rule and column titles, as far
+    // above its first row.
     const auto seconda = Testi(1);
-    EXPECT_EQ(seconda[0].second, std::string(5, ' ') + std::string(93, '-'));
-    EXPECT_EQ(seconda[1].second.size(), 100u);
+    EXPECT_EQ(seconda[0].second, prima[3].second);
+    EXPECT_EQ(seconda[1].second, prima[4].second);
+    EXPECT_FLOAT_EQ(seconda[0].first, 9);
+    EXPECT_FLOAT_EQ(seconda[1].first, 12);
     EXPECT_FLOAT_EQ(seconda[2].first, 15.8f);
     EXPECT_EQ(Testi(13).size(), 2u + 55u);
 }

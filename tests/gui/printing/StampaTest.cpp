@@ -491,33 +491,6 @@ TEST_F(Stampa, PreviewGridUnderThePageAndPanningByDrag) {
     EXPECT_TRUE(aperta);
 }
 
-namespace {
-
-// The words of page 1 of a PDF with their boxes in mm from the sheet's corner.
-struct ParolaPdf {
-    std::string Testo;
-    QRectF Riquadro;
-};
-std::vector<ParolaPdf> ParolePdf(const std::string& file) {
-    QProcess p;
-    p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", QString::fromStdString(file), "-"});
-    p.waitForFinished();
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression parola(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    std::vector<ParolaPdf> v;
-    for (auto it = parola.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        const double mm = 25.4 / 72;
-        v.push_back({m.captured(5).toStdString(),
-                     QRectF(QPointF(m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm),
-                            QPointF(m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm))});
-    }
-    return v;
-}
-
-}  // namespace
-
 // Every line of the poster prints whole, on printers of 5 (PDF), 3.4 and
 // 6.35 mm margins: a line wider than the printable width is drawn smaller,
 // and no ink comes nearer than 4.9 mm to an edge of the sheet.

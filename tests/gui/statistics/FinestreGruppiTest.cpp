@@ -145,6 +145,59 @@ TEST(FinestreGruppi, TheHeadingLinesOfThePairAndTripleReportsStandApart) {
     }
 }
 
+// Every page of the pair report as printed: each column title stands over
+// the values of its column (they share at least half of the narrower box)
+// and the rule above the titles reaches the table's right bar.
+TEST(FinestreGruppi, ThePairReportsColumnTitlesStandOverTheirColumnsOnEveryPage) {
+    Ambiente a;
+    StatAmbi w(a.p, a.d);
+    w.show();
+    const std::string pdf = a.File("ambi.pdf");
+    StampaDallAnteprima(pdf);
+    Premi(&w, "ComandiF_3");
+    ASSERT_EQ(PaginePdf(pdf), 14);
+    const char* const titoli[] = {"Val", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"};
+    for (int pagina : {1, 2, 14}) {
+        SCOPED_TRACE(pagina);
+        const std::vector<ParolaPdf> parole = ParolePdf(pdf, pagina);
+        auto riga = [&](double y) {
+            std::vector<ParolaPdf> r;
+            for (const ParolaPdf& p : parole)
+                if (std::abs(p.Riquadro.top() - y) < 0.5) r.push_back(p);
+            std::sort(r.begin(), r.end(), [](auto& x, auto& y) { return x.Riquadro.left() < y.Riquadro.left(); });
+            return r;
+        };
+        const auto usciti = std::find_if(parole.begin(), parole.end(), [](auto& p) { return p.Testo == "Usciti"; });
+        ASSERT_NE(usciti, parole.end());
+        std::vector<ParolaPdf> intestazione;
+        for (const ParolaPdf& p : riga(usciti->Riquadro.top()))
+            if (p.Testo != "|") intestazione.push_back(p);
+        ASSERT_EQ(intestazione.size(), 6u);
+        const auto regola = std::find_if(parole.begin(), parole.end(), [](auto& p) {
+            return p.Testo.size() > 50 && p.Testo.find_first_not_of('-') == std::string::npos;
+        });
+        ASSERT_NE(regola, parole.end());
+        int righe = 0;
+        for (const ParolaPdf& p : parole) {
+            if (p.Testo != "|" || p.Riquadro.top() <= usciti->Riquadro.bottom()) continue;
+            const std::vector<ParolaPdf> r = riga(p.Riquadro.top());
+            if (r.front().Riquadro != p.Riquadro) continue;  // the right bar of a row already seen
+            ++righe;
+            ASSERT_EQ(r.size(), 8u) << r.front().Riquadro.top();
+            EXPECT_NEAR(regola->Riquadro.right(), r.back().Riquadro.right(), 1.0);
+            for (size_t c = 0; c < 6; ++c) {
+                EXPECT_EQ(intestazione[c].Testo, titoli[c]);
+                const QRectF& t = intestazione[c].Riquadro;
+                const QRectF& v = r[c + 1].Riquadro;
+                const double comune = std::min(t.right(), v.right()) - std::max(t.left(), v.left());
+                EXPECT_GE(comune, std::min(t.width(), v.width()) / 2)
+                    << titoli[c] << " at " << t.left() << " over " << r[c + 1].Testo << " at " << v.left();
+            }
+        }
+        EXPECT_EQ(righe, pagina == 14 ? 55 : 90);
+    }
+}
+
 TEST(FinestreGruppi, TriplesOfAllAndOfOneNumber) {
     Ambiente a;
     StataaTerni w(a.p, a.d);

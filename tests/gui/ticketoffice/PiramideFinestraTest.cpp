@@ -16,10 +16,11 @@
 
 #include "core/program/Programma.h"
 #include "core/ticketoffice/FilePiramide.h"
-#include "gui/ticketoffice/CedolinaConDisegno.h"
 #include "gui/app/Geometria.h"
 #include "gui/statistics/AiutoStatistiche.h"
+#include "gui/ticketoffice/CedolinaConDisegno.h"
 #include "support/FinestraProva.h"
+#include "support/InVista.h"
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"
 
@@ -224,6 +225,28 @@ TEST(PiramideFinestra, DalMenuAlSalvataggioEAllaChiusura) {
     EXPECT_EQ(p.Sistema.StatoNumeri, pronostico);
     ASSERT_EQ(p.Sistema.NumColonneInMemoria, 56);
     EXPECT_EQ(std::vector<uint8_t>(p.Sistema.Colonne.Riga(56), p.Sistema.Colonne.Riga(56) + 5), ultima);
+}
+
+// The "#" panel and the colours' open in view: on a screen too narrow for the
+// window widened for them, its content scrolls to show the panel whole.
+TEST(PiramideFinestra, IPannelliSiApronoInVista) {
+    FinestraProva w(5000);
+    const bool aperta = Aperta(
+        "CedolinaConDisegno",
+        [&](QWidget* f) {
+            for (const auto& [chiave, nome] :
+                 {std::pair{"SelezionaNumeri", "Frame2"}, std::pair{"CambiaColori", "Frame1"}}) {
+                SCOPED_TRACE(chiave);
+                Azione(f, chiave)->trigger();
+                QWidget* pannello = Trova(f, nome);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return TuttoInVista(f, pannello); }))
+                    << InVista(f, pannello).width() << " of " << pannello->width() << " px in view";
+                EXPECT_TRUE(f->screen()->availableGeometry().contains(f->frameGeometry()));
+            }
+            Azione(f, "Chiudi")->trigger();
+        },
+        [&] { w.f.Esegui("Ricevitori_3"); });
+    EXPECT_TRUE(aperta);
 }
 
 TEST(PiramideFinestra, RidottoManomessoNonLasciaColonne) {
