@@ -197,6 +197,12 @@ void SistemaStampanti::Prepara(QPrinter& stampante, const QString& nome, const Q
     stampante.setPrinterName(nome);
     stampante.setPageSize(carta);
     stampante.setPageOrientation(orientamento);
+    // A printer object starts on the system's default printer, and a change
+    // of printer raises its margins to the new printer's unprintable area but
+    // never lowers them: they would stay the default printer's.  They start
+    // at this printer's own.
+    const QPageLayout layout = stampante.pageLayout();
+    stampante.setPageMargins(layout.minimumMargins(), layout.units());
 }
 
 std::optional<GuastoStampante> SistemaStampanti::FineLavoro(QPrinter& stampante, const QString& nome) const {
