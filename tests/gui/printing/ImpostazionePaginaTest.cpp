@@ -10,14 +10,13 @@
 #include <QDoubleSpinBox>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QTimer>
 #include <cstdlib>
 
 #include "core/program/Programma.h"
-#include "gui/printing/F_Anteprima.h"
 #include "gui/printing/ImpostaStampante.h"
 #include "gui/printing/ProprietaStampante.h"
 #include "gui/printing/Stampanti.h"
+#include "support/AnteprimaProva.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 #include "support/QuandoModale.h"
@@ -93,21 +92,13 @@ TEST(ImpostazionePagina, OgniStampanteMostraISuoiMarginiAncheDopoUnAltra) {
         apri();
     };
 
-    MotoreReport report(p, d, &finestra);
-    DideVazer& m = report.Motore();
-    m.Anteprima(true);
-    m.PrintLeft(20, 20, "Riga");
-    report.Ospite().Preparata = [&](F_Anteprima& a) {
-        QTimer::singleShot(0, &a, [&] {
-            auto* elenco = a.findChild<QComboBox*>("CmbPrinter");
-            for (const char* stampante : {"Margini10", "Margini"}) {
-                elenco->setCurrentIndex(elenco->findText(stampante));
-                imposta("anteprima", stampante, [&] { a.findChild<QAction*>("ShowPrinter")->trigger(); });
-            }
-            a.reject();
-        });
-    };
-    m.EndDoc();
+    SullAnteprimaDiUnaRiga(p, d, &finestra, [&](F_Anteprima& a) {
+        auto* elenco = a.findChild<QComboBox*>("CmbPrinter");
+        for (const char* stampante : {"Margini10", "Margini"}) {
+            elenco->setCurrentIndex(elenco->findText(stampante));
+            imposta("anteprima", stampante, [&] { a.findChild<QAction*>("ShowPrinter")->trigger(); });
+        }
+    });
     for (const char* stampante : {"Margini10", "Margini"}) {
         QuandoAperta("ImpostaStampante", [&, stampante](QWidget* w) {
             auto* elenco = w->findChild<QComboBox*>("Combo1");
