@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +17,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "core/printing/TestoStampa.h"
+#include "gui/app/Avviso.h"
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/ImpostaStampa.h"
@@ -267,4 +270,23 @@ TEST(StampanteRimossa, LaSceltaDellePagineLaDicePrimaDiMostrareLaSostituta) {
     EXPECT_EQ(d.mostrate.join(", ").toStdString(), "");
     EXPECT_FALSE(scelta.Voci.contains("Sala"));
     EXPECT_EQ(scelta.Mostrata.toStdString(), "Ufficio");
+}
+
+// The notice of a removed printer asks nothing: it shows the exclamation mark
+// of a notice, not the question mark of its mode; the next message its mode's own.
+TEST(StampanteRimossa, LAvvisoMostraLImmagineDiUnAvvisoNonLaDomanda) {
+    Avviso a;
+    auto visibili = [&a] {
+        std::string v;
+        for (int i = 0; i < 3; ++i) v += a.findChild<QLabel*>(QString("ImagAvv_%1").arg(i))->isVisible() ? '1' : '0';
+        return v;
+    };
+    a.Prepara(MessaggioStampanteAssente("Sala", "Ufficio"));
+    a.show();
+    EXPECT_EQ(visibili(), "010");
+    a.close();
+    a.Prepara(NuovoMessaggio(ModoAvvisoOk, "Avviso:", {"", "riga", "", ""}));
+    a.show();
+    EXPECT_EQ(visibili(), "100");
+    a.close();
 }
