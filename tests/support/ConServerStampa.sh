@@ -1,13 +1,16 @@
 #!/bin/sh
 # Runs a window test program with a print server of its own: a private cupsd in
 # a temporary folder, listening only on a Unix socket there (no network port),
-# with four queues printing into /dev/null: "Accetta" taking jobs, "Rifiuta"
+# with five queues printing into /dev/null: "Accetta" taking jobs, "Rifiuta"
 # idle but refusing them ("in manutenzione"), "Ferma" stopped ("carta
 # esaurita"), "Margini" taking jobs on A4 with printable margins of 3.4 mm
-# (Margini.ppd beside this script); CUPS_SERVER points the program at it.  The server is stopped
-# and its folder removed however the program ends.  Without cupsd, or not run
-# as root (the server drops its rights to a user of its own), the program runs
-# as it is and its tests that need the server skip themselves.
+# (Margini.ppd beside this script) and "Margini10", the server's default, the
+# same with margins of 10 mm (a printer object starts on the default, so its
+# margins must not stay on another printer); CUPS_SERVER points the program at
+# it.  The server is stopped and its folder removed however the program ends.
+# Without cupsd, or not run as root (the server drops its rights to a user of
+# its own), the program runs as it is and its tests that need the server skip
+# themselves.
 PATH="$PATH:/usr/sbin:/sbin"
 if ! command -v cupsd >/dev/null || ! command -v lpadmin >/dev/null || ! command -v cupsreject >/dev/null ||
     ! command -v cupsdisable >/dev/null || [ "$(id -u)" -ne 0 ]; then
@@ -74,7 +77,10 @@ done
 if [ -z "$pronto" ] || ! lpadmin -p Accetta -E -v file:/dev/null || ! lpadmin -p Rifiuta -E -v file:/dev/null ||
     ! cupsreject -r "in manutenzione" Rifiuta || ! lpadmin -p Ferma -E -v file:/dev/null ||
     ! cupsdisable -r "carta esaurita" Ferma ||
-    ! lpadmin -p Margini -E -v file:/dev/null -P "$(dirname "$0")/Margini.ppd" 2>/dev/null; then
+    ! lpadmin -p Margini -E -v file:/dev/null -P "$(dirname "$0")/Margini.ppd" 2>/dev/null ||
+    ! sed 's/9\.6 9\.6 585\.4 832\.4/28.35 28.35 566.65 813.65/; s/3\.4 mm/10 mm/' "$(dirname "$0")/Margini.ppd" \
+        >"$cartella/Margini10.ppd" ||
+    ! lpadmin -p Margini10 -E -v file:/dev/null -P "$cartella/Margini10.ppd" 2>/dev/null || ! lpadmin -d Margini10; then
     echo "Il server di stampa privato non è partito:" >&2
     cat "$cartella/log/cupsd" "$cartella/log/error_log" >&2 2>/dev/null
     exit 1

@@ -44,6 +44,11 @@ struct Messaggio {
     // stopped it.  The dialog shows the error picture where the mode would
     // show the question mark; the mode's other pictures stay.
     bool Errore = false;
+    // A notice of something done otherwise than asked, though nothing failed
+    // (the printer chosen is gone and another prints): no question, so the
+    // dialog shows the notice's exclamation mark, the error picture, where the
+    // mode would show the question mark.
+    bool Avvertimento = false;
 };
 
 // A plain message box (the print engines' error boxes and questions): an

@@ -45,6 +45,14 @@ inline void StampanteNonPiuInstallata(ImpostazioniShell& imp, StatoStampa& stamp
     if (stampa.StampanteCorrente == rimossa) stampa.ImpostaStampanteCorrente(usata);
 }
 
+// Whether a choice names that printer: a use's or the current printer.
+inline bool StampanteScelta(const ImpostazioniShell& imp, const StatoStampa& stampa, const std::string& nome) {
+    for (const StampanteRicordata quale :
+         {StampanteRicordata::Tabulato, StampanteRicordata::Schedine, StampanteRicordata::Cedolina})
+        if (StampanteDi(imp, quale) == nome) return true;
+    return stampa.StampanteCorrente == nome;
+}
+
 // A use with no printer chosen yet takes `prima` (the first of the window's list; none when empty).
 inline void ProponiStampante(ImpostazioniShell& imp, StampanteRicordata quale, const std::string& prima) {
     if (StampanteDi(imp, quale).empty()) RicordaStampante(imp, quale, prima);

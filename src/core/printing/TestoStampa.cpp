@@ -119,8 +119,11 @@ Messaggio MessaggioPdfNonScritto(const std::string& file, int codiceErrno) {
 }
 
 Messaggio MessaggioStampanteAssente(const std::string& scelta, const std::string& usata) {
-    return NuovoMessaggio(ModoAvvisoOk, "Stampante non trovata:",
-                          {"La stampante " + scelta, "non è più installata:", "si stampa su " + usata + ".", ""});
+    Messaggio m =
+        NuovoMessaggio(ModoAvvisoOk, "Stampante non trovata:",
+                       {"La stampante " + scelta, "non è più installata:", "si stampa su " + usata + ".", ""});
+    m.Avvertimento = true;
+    return m;
 }
 
 ErroreLavoro::ErroreLavoro(Messaggio avviso)

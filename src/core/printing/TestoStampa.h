@@ -44,7 +44,7 @@ Messaggio MessaggioStampanteGuasta(const std::string& stampante, GuastoStampante
 // system's reason (an errno value).
 Messaggio MessaggioPdfNonScritto(const std::string& file, int codiceErrno);
 // The notice of a chosen printer that is no longer installed: the printouts
-// go to `usata` instead.
+// go to `usata` instead.  It asks nothing: it shows the notice's picture.
 Messaggio MessaggioStampanteAssente(const std::string& scelta, const std::string& usata);
 // The four lines of the "Errore:" message of an unforeseen error: the first,
 // then the request to write to the address (left out when there is none).

@@ -120,7 +120,7 @@ void Avviso::Prepara(const Messaggio& m) {
     Ripulisci();
     codice_ = m.Modo;
     fuocoSulRifiuto_ = m.FuocoSulRifiuto;
-    errore_ = m.Errore;
+    errore_ = m.Errore || m.Avvertimento;
     if (!m.Titolo.empty()) setWindowTitle(QString::fromStdString(m.Titolo));
     for (int i = 1; i <= 4; ++i) {
         const std::string& t = m.Righe[i - 1];
@@ -201,7 +201,7 @@ void Avviso::ApplicaModo() {
     fuoco_ = fuoco;
     for (int i = 1; i <= 3; ++i) pulsanti_[i]->setDefault(i == fuoco);
     pulsanti_[fuoco]->setFocus();
-    // A failure shows the error picture instead of the question mark.
+    // A failure, or a notice that asks nothing, shows the error picture instead of the question mark.
     immagini_[errore_ && r->immagine == ImmagineDomanda ? ImmagineErrore : r->immagine]->show();
     spunta_->setVisible(r->spunta);
 }

@@ -144,8 +144,8 @@ AnteprimaPagine::AnteprimaPagine(Programma& p, Domande& domande, bool tabulato, 
         connect(combo1_, &QComboBox::activated, this, [this] { ScegliStampanteLista(); });
         // A printer found removed, by this window's print or another road's,
         // leaves the list at once: it shows the one the pages print on.
-        ascolto_ =
-            std::make_unique<AscoltoStampanti>([this] { RiempiElencoStampanti(*combo1_, StampanteCorrente(p_)); });
+        ascolto_ = std::make_unique<AscoltoStampanti>(
+            p_, domande_, [this] { RiempiElencoStampanti(*combo1_, StampanteCorrente(p_)); });
     }
     layout->addWidget(bar_);
 

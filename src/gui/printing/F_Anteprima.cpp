@@ -72,7 +72,7 @@ F_Anteprima::F_Anteprima(Programma& p, Domande& domande, QWidget* parent) : QDia
                                                       QPointF(), 0.f, 0.f);
     // A printer found removed, by this window's print or another road's,
     // leaves the toolbar's list at once, which shows the printer used.
-    ascolto_ = std::make_unique<AscoltoStampanti>([this] {
+    ascolto_ = std::make_unique<AscoltoStampanti>(p_, domande_, [this] {
         if (motore_) CaricaStampanti();
     });
 

@@ -16,6 +16,7 @@
 #include "core/printing/DideVazer.h"
 #include "core/program/Programma.h"
 #include "gui/app/Geometria.h"
+#include "gui/printing/Stampanti.h"
 
 namespace {
 // The number a box's text starts with (0 when none).
@@ -119,14 +120,25 @@ F_SelPagine::F_SelPagine(Programma& p, Domande& domande, QWidget* parent) : QDia
     VisualizzaFrameSelez();
 }
 
+F_SelPagine::~F_SelPagine() = default;
+
 void F_SelPagine::Init(DideVazer& cEasy) {
     motore_ = &cEasy;
     LoadLstPagine();
+    // A current printer removed since the preview opened is told before the
+    // list shows the printer used instead; one removed while the window is
+    // open leaves the list at once.
+    StampanteDaUsare(p_, domande_);
+    ascolto_ = std::make_unique<AscoltoStampanti>(p_, domande_, [this] { CaricaStampanti(); });
+    CaricaStampanti();
+    combo1_->setEnabled(false);
+}
+
+void F_SelPagine::CaricaStampanti() {
     int corrente = -1;
     combo1_->clear();
     for (const std::string& n : motore_->ElencoStampanti(corrente)) combo1_->addItem(QString::fromStdString(n));
     combo1_->setCurrentIndex(corrente);
-    combo1_->setEnabled(false);
 }
 
 void F_SelPagine::LoadLstPagine() {

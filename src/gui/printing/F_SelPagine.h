@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "core/app/Avvisi.h"
 
+class AscoltoStampanti;
 class DideVazer;
 class QComboBox;
 class QGroupBox;
@@ -20,6 +22,7 @@ class F_SelPagine : public QDialog {
     Q_OBJECT
 public:
     F_SelPagine(Programma& p, Domande& domande, QWidget* parent = nullptr);
+    ~F_SelPagine() override;
     void Init(DideVazer& cEasy);
     bool VerificaCoerenza();
 
@@ -28,6 +31,7 @@ protected:
 
 private:
     void LoadLstPagine();
+    void CaricaStampanti();
     void VisualizzaFrameSelez();
     void StampaRange();
     void StampaConNumeri();
@@ -45,4 +49,5 @@ private:
     QLineEdit* text1_[2];
     QListWidget* list1_;
     QLabel* labNumSel_;
+    std::unique_ptr<AscoltoStampanti> ascolto_;
 };

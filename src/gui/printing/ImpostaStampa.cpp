@@ -52,8 +52,9 @@ ImpostaStampa::ImpostaStampa(Programma& p, Domande& domande, QWidget* parent, co
     setModal(true);
     Costruisci();
     // A slip printer removed leaves the list as soon as it is told, whichever road told it.
-    ascolto_ = std::make_unique<AscoltoStampanti>(
-        [this] { RiempiElencoStampanti(*combo1_, QString::fromStdString(p_.Impostazioni.StampanteSchedine)); });
+    ascolto_ = std::make_unique<AscoltoStampanti>(p_, domande_, [this] {
+        RiempiElencoStampanti(*combo1_, QString::fromStdString(p_.Impostazioni.StampanteSchedine));
+    });
     const StatoStampa& st = p_.Stampa;
     p_.Stampa.StampaARiposo();
     PrendiPosizione(this, p_.Impostazioni, SlotPosizione);

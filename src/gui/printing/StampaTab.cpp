@@ -53,8 +53,9 @@ StampaTab::StampaTab(Programma& p, Domande& domande, QWidget* parent, bool soloC
     ScegliCarattere(LeggiCarattereTabulato(p_.Cartella));
     ProponiStampante(p_.Impostazioni, StampanteRicordata::Tabulato, ElencoStampanti().constFirst().toStdString());
     // A listing printer found removed leaves the list as soon as it is told.
-    ascolto_ = std::make_unique<AscoltoStampanti>(
-        [this] { RiempiElencoStampanti(*combo1_, QString::fromStdString(p_.Impostazioni.StampanteTabulato)); });
+    ascolto_ = std::make_unique<AscoltoStampanti>(p_, domande_, [this] {
+        RiempiElencoStampanti(*combo1_, QString::fromStdString(p_.Impostazioni.StampanteTabulato));
+    });
     ascolto_->Aggiorna();
     if (soloColonne_) chStampa_[4]->setChecked(true);
 }

@@ -1,6 +1,7 @@
 #include "gui/printing/Stampanti.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -9,8 +10,10 @@
 #include <QPageSetupDialog>
 #include <QPaintEngine>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -197,6 +200,12 @@ void SistemaStampanti::Prepara(QPrinter& stampante, const QString& nome, const Q
     stampante.setPrinterName(nome);
     stampante.setPageSize(carta);
     stampante.setPageOrientation(orientamento);
+    // A printer object starts on the system's default printer, and a change
+    // of printer raises its margins to the new printer's unprintable area but
+    // never lowers them: they would stay the default printer's.  They start
+    // at this printer's own.
+    const QPageLayout layout = stampante.pageLayout();
+    stampante.setPageMargins(layout.minimumMargins(), layout.units());
 }
 
 std::optional<GuastoStampante> SistemaStampanti::FineLavoro(QPrinter& stampante, const QString& nome) const {
@@ -287,13 +296,81 @@ std::vector<const AscoltoStampanti*>& Ascolti() {
     static std::vector<const AscoltoStampanti*> ascolti;
     return ascolti;
 }
-}  // namespace
 
-AscoltoStampanti::AscoltoStampanti(std::function<void()> aggiorna) : aggiorna_(std::move(aggiorna)) {
-    Ascolti().push_back(this);
+// Runs `aggiorna` of every listener, those gone meanwhile left out.
+void AggiornaAscolti() {
+    for (const AscoltoStampanti* a : std::vector(Ascolti()))
+        if (std::find(Ascolti().begin(), Ascolti().end(), a) != Ascolti().end()) a->Aggiorna();
 }
 
-AscoltoStampanti::~AscoltoStampanti() { std::erase(Ascolti(), this); }
+constexpr int IntervalloSorveglianzaMs = 1000;
+}  // namespace
+
+// Qt's printer support tells no change of the installed printers: while a
+// window shows a printer list, the print server is asked for them every
+// second, so that one removed leaves the lists at once, not at the next print.
+class SorveglianzaStampanti : public QObject {
+public:
+    explicit SorveglianzaStampanti(QObject* genitore) : QObject(genitore) {
+        timer_.setInterval(IntervalloSorveglianzaMs);
+        connect(&timer_, &QTimer::timeout, this, [this] { Controlla(); });
+    }
+    // The first list opened starts the watch from the printers installed now; the last closed stops it.
+    void Avvia() {
+        if (timer_.isActive()) return;
+        installate_ = SistemaDiStampa().Installate();
+        timer_.start();
+    }
+    void Ferma() { timer_.stop(); }
+
+private:
+    void Controlla() {
+        if (inCorso_ || Ascolti().empty()) return;
+        // A print being laid out checks its printer itself before its job: it tells, and the lists follow.
+        if (!Ascolti().back()->p_.Stampa.StampaInCorso.empty()) return;
+        const QStringList ora = SistemaDiStampa().Installate();
+        QStringList andate;
+        for (const QString& nome : installate_)
+            if (!ora.contains(nome)) andate << nome;
+        installate_ = ora;
+        if (andate.isEmpty()) return;
+        // The notice waits for its answer while the timer runs on: no second look meanwhile.
+        inCorso_ = true;
+        for (const QString& nome : andate) {
+            if (Ascolti().empty()) break;
+            // The window in front tells: the one opened last (a modal window opens over the others).
+            const AscoltoStampanti& davanti = *Ascolti().back();
+            if (StampanteScelta(davanti.p_.Impostazioni, davanti.p_.Stampa, nome.toStdString()))
+                VerificaStampante(davanti.p_, davanti.domande_, nome.toStdString());
+        }
+        AggiornaAscolti();
+        inCorso_ = false;
+    }
+    QTimer timer_;
+    QStringList installate_;
+    bool inCorso_ = false;
+};
+
+namespace {
+// The one watch of the process, owned by the application (none before it).
+SorveglianzaStampanti* Sorveglianza() {
+    static QPointer<SorveglianzaStampanti> sorveglianza;
+    if (!sorveglianza && QCoreApplication::instance())
+        sorveglianza = new SorveglianzaStampanti(QCoreApplication::instance());
+    return sorveglianza;
+}
+}  // namespace
+
+AscoltoStampanti::AscoltoStampanti(Programma& p, Domande& domande, std::function<void()> aggiorna)
+    : p_(p), domande_(domande), aggiorna_(std::move(aggiorna)) {
+    Ascolti().push_back(this);
+    if (SorveglianzaStampanti* s = Sorveglianza()) s->Avvia();
+}
+
+AscoltoStampanti::~AscoltoStampanti() {
+    std::erase(Ascolti(), this);
+    if (SorveglianzaStampanti* s = Sorveglianza(); s && Ascolti().empty()) s->Ferma();
+}
 
 void RiempiElencoStampanti(QComboBox& elenco, const QString& mostrata) {
     const QSignalBlocker fermo(elenco);
@@ -311,8 +388,7 @@ QString VerificaStampante(Programma& p, Domande& d, std::string scelta) {
     const QString usata = StampanteCorrente(p);
     StampanteNonPiuInstallata(p.Impostazioni, p.Stampa, scelta, usata.toStdString());
     // The lists behind the message show the printer used already.
-    for (const AscoltoStampanti* a : std::vector(Ascolti()))
-        if (std::find(Ascolti().begin(), Ascolti().end(), a) != Ascolti().end()) a->Aggiorna();
+    AggiornaAscolti();
     d.Avviso(MessaggioStampanteAssente(scelta, usata.toStdString()));
     return usata;
 }

@@ -84,16 +84,23 @@ QString SelezionaStampante(Programma& p, Domande& d, StampanteRicordata quale);
 QString ScegliStampantePer(Programma& p, Domande& d, StampanteRicordata quale, const QString& nome);
 
 // While one lives, `aggiorna` runs each time a printer no longer installed
-// left the choices: a window fills its printer list again.
+// left the choices, or the print server no longer has a printer: a window
+// fills its printer list again.  While any lives the server is asked every
+// second for its printers; one that went is told once through the `domande`
+// of the window opened last (the one in front), as VerificaStampante tells it,
+// when a choice names it, and leaves every list.
 class AscoltoStampanti {
 public:
-    explicit AscoltoStampanti(std::function<void()> aggiorna);
+    AscoltoStampanti(Programma& p, Domande& domande, std::function<void()> aggiorna);
     ~AscoltoStampanti();
     AscoltoStampanti(const AscoltoStampanti&) = delete;
     AscoltoStampanti& operator=(const AscoltoStampanti&) = delete;
     void Aggiorna() const { aggiorna_(); }
 
 private:
+    friend class SorveglianzaStampanti;
+    Programma& p_;
+    Domande& domande_;
     std::function<void()> aggiorna_;
 };
 // Fills a window's printer list (ElencoStampanti) showing `mostrata`, with its

@@ -356,8 +356,9 @@ void CedolinaConDisegno::CostruisciLaterale() {
     stampanti_ = Figlio(new QComboBox(stampante_), "Combo1", QRect(8, 22, 164, 24));
     ProponiStampante(p_.Impostazioni, StampanteRicordata::Tabulato, ElencoStampanti().constFirst().toStdString());
     // A printer found removed leaves the list as soon as it is told.
-    ascoltoStampanti_ = std::make_unique<AscoltoStampanti>(
-        [this] { RiempiElencoStampanti(*stampanti_, QString::fromStdString(p_.Impostazioni.StampanteTabulato)); });
+    ascoltoStampanti_ = std::make_unique<AscoltoStampanti>(p_, d_, [this] {
+        RiempiElencoStampanti(*stampanti_, QString::fromStdString(p_.Impostazioni.StampanteTabulato));
+    });
     ascoltoStampanti_->Aggiorna();
     connect(stampanti_, &QComboBox::activated, this,
             [this](int) { ScegliStampantePer(p_, d_, StampanteRicordata::Tabulato, stampanti_->currentText()); });

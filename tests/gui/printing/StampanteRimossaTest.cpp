@@ -4,19 +4,30 @@
 // that printed shows that printer and no longer the removed one.
 #include <gtest/gtest.h>
 
+#include <cups/cups.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 
+#include "core/printing/TestoStampa.h"
+#include "gui/app/Avviso.h"
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/printing/F_Anteprima.h"
 #include "gui/printing/ImpostaStampa.h"
 #include "gui/printing/StampaTab.h"
+#include "support/AnteprimaProva.h"
 #include "support/BancoRicevitoria.h"
+#include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
+#include "support/QuandoModale.h"
 #include "support/StampantiProva.h"
 
 namespace {
@@ -165,4 +176,117 @@ TEST(StampanteRimossa, EveryPrintRoadTellsItOnceAndShowsThePrinterUsed) {
             EXPECT_EQ(elenco.Mostrata, "Ufficio");
         }
     }
+}
+
+namespace {
+
+// Adds a queue taking jobs into /dev/null to the private print server of
+// tests/support/ConServerStampa.sh, or deletes one; true when the server did it.
+bool CambiaCoda(ipp_op_t operazione, const char* nome) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s", nome);
+    ipp_t* domanda = ippNewRequest(operazione);
+    ippAddString(domanda, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    if (operazione == IPP_OP_CUPS_ADD_MODIFY_PRINTER) {
+        ippAddString(domanda, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, "file:/dev/null");
+        ippAddBoolean(domanda, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
+        ippAddInteger(domanda, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
+    }
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, domanda, "/admin/"));
+    return cupsLastError() < IPP_STATUS_REDIRECTION_OTHER_SITE;
+}
+
+std::vector<std::string> Avvisi(const DomandeProva& d) {
+    std::vector<std::string> avvisi;
+    for (const Messaggio& m : d.chieste) avvisi.push_back(Testo(m));
+    return avvisi;
+}
+
+}  // namespace
+
+// A queue taken off the print server while a report preview shows it: the
+// toolbar's list leaves it at once, with no print tried, and the removal is
+// told once, naming the printer used; a print then tells nothing again.
+TEST(StampanteRimossa, UnaCodaToltaDalServerLasciaSubitoLAnteprimaAperta) {
+    const char* server = std::getenv("CUPS_SERVER");
+    if (!server || server[0] != '/' || !QPrinterInfo::availablePrinterNames().contains("Margini10"))
+        GTEST_SKIP() << "no private print server (tests/support/ConServerStampa.sh)";
+    ASSERT_TRUE(CambiaCoda(IPP_OP_CUPS_ADD_MODIFY_PRINTER, "Sparita")) << cupsLastErrorString();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QPrinterInfo::availablePrinterNames().contains("Sparita"); }, 20000));
+    CartellaProva c;
+    Programma p{c.Percorso(), 100};
+    DomandeProva d;
+    QWidget finestra;
+    ASSERT_TRUE(ScegliStampante(p, "Sparita"));
+    Elenco prima, dopo;
+    bool tolta = false, lasciata = false;
+    std::vector<std::string> avvisiAllaTolta;
+    SullAnteprimaDiUnaRiga(p, d, &finestra, [&](F_Anteprima& a) {
+        prima = Leggi(&a, "CmbPrinter");
+        tolta = CambiaCoda(IPP_OP_CUPS_DELETE_PRINTER, "Sparita");
+        auto* elenco = a.findChild<QComboBox*>("CmbPrinter");
+        lasciata = QTest::qWaitFor([&] { return elenco->findText("Sparita") < 0; }, 20000);
+        dopo = Leggi(&a, "CmbPrinter");
+        avvisiAllaTolta = Avvisi(d);
+        Premi(&a, "PaginaCorrente");
+    });
+
+    EXPECT_EQ(prima.Mostrata.toStdString(), "Sparita");
+    ASSERT_TRUE(tolta) << cupsLastErrorString();
+    EXPECT_TRUE(lasciata) << dopo.Voci.join(", ").toStdString();
+    EXPECT_EQ(dopo.Mostrata.toStdString(), "Margini10");
+    const std::vector<std::string> detto{
+        "Stampante non trovata:\nLa stampante Sparita\nnon è più installata:\n"
+        "si stampa su Margini10.\n"};
+    EXPECT_EQ(avvisiAllaTolta, detto);
+    EXPECT_EQ(Avvisi(d), detto);
+    EXPECT_EQ(p.Stampa.StampanteCorrente, "Margini10");
+}
+
+// The page choice of a report preview, opened after the current printer was
+// removed: the removal is told before its list shows the printer used.
+TEST(StampanteRimossa, LaSceltaDellePagineLaDicePrimaDiMostrareLaSostituta) {
+    Banco t;
+    struct Guarda : DomandeProva {
+        QStringList mostrate;  // what the page choice's list showed at each notice
+        int Avviso(const Messaggio& m) override {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "F_SelPagine") mostrate << w->findChild<QComboBox*>("Combo1")->currentText();
+            return DomandeProva::Avviso(m);
+        }
+    } d;
+    Elenco scelta;
+    SullAnteprimaDiUnaRiga(t.p, d, &t.f, [&](F_Anteprima& a) {
+        t.RimuoviSala();
+        QuandoAperta("F_SelPagine", [&](QWidget* w) {
+            scelta = Leggi(w, "Combo1");
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        Premi(&a, "Stampa");
+    });
+
+    EXPECT_EQ(Avvisi(d), std::vector<std::string>{"Stampante non trovata:\nLa stampante Sala\nnon è più installata:\n"
+                                                  "si stampa su Ufficio.\n"});
+    EXPECT_EQ(d.mostrate.join(", ").toStdString(), "");
+    EXPECT_FALSE(scelta.Voci.contains("Sala"));
+    EXPECT_EQ(scelta.Mostrata.toStdString(), "Ufficio");
+}
+
+// The notice of a removed printer asks nothing: it shows the exclamation mark
+// of a notice, not the question mark of its mode; the next message its mode's own.
+TEST(StampanteRimossa, LAvvisoMostraLImmagineDiUnAvvisoNonLaDomanda) {
+    Avviso a;
+    auto visibili = [&a] {
+        std::string v;
+        for (int i = 0; i < 3; ++i) v += a.findChild<QLabel*>(QString("ImagAvv_%1").arg(i))->isVisible() ? '1' : '0';
+        return v;
+    };
+    a.Prepara(MessaggioStampanteAssente("Sala", "Ufficio"));
+    a.show();
+    EXPECT_EQ(visibili(), "010");
+    a.close();
+    a.Prepara(NuovoMessaggio(ModoAvvisoOk, "Avviso:", {"", "riga", "", ""}));
+    a.show();
+    EXPECT_EQ(visibili(), "100");
+    a.close();
 }
