@@ -298,7 +298,12 @@ EsitoNatiStanchi CalcolaTabellaNatiStanchi(SistemaCorrente& s, ImpostazioniVarie
 
 std::optional<Messaggio> RifiutoNatiStanchi(const SistemaCorrente& s, int32_t interrompi) {
     if (s.ModoRielaborazione == 1) return std::nullopt;
-    if (interrompi != 1 && s.TipoOrtogonale <= 0 && s.DifferenzaColonne <= 0) return std::nullopt;
+    const bool tipoAmmesso = s.TipoOrtogonale <= 0 && s.DifferenzaColonne <= 0;
+    if (interrompi != 1 && tipoAmmesso) return std::nullopt;
+    // A system of the right type left undeveloped for want of EuroNumeri (a
+    // live recount refused) is told what is missing, not blamed for its type.
+    if (tipoAmmesso)
+        if (std::optional<Messaggio> euro = EuroNumeriMancanti(s)) return euro;
     return NuovoMessaggio(ModoAvvisoOk, "Sistema non Sviluppato",
                           {"Sistema non sviluppato.", "Per avere queste statistiche, il sistema",
                            "deve essere un sistema condizionato, e non un sistema",

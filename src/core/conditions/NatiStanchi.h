@@ -151,5 +151,7 @@ EsitoNatiStanchi CalcolaTabellaNatiStanchi(SistemaCorrente& s, ImpostazioniVarie
 
 // The system may be listed: developed by conditions, not orthogonally, with
 // no difference between columns, and not interrupted (a re-worked system
-// always may).  Otherwise the message "Sistema non Sviluppato".
+// always may).  Otherwise the message "Sistema non Sviluppato", or, for a
+// system of the right type not developed with fewer than two EuroNumeri, the
+// develop button's message of the EuroNumeri.
 std::optional<Messaggio> RifiutoNatiStanchi(const SistemaCorrente& s, int32_t interrompi);

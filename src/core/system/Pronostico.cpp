@@ -103,8 +103,8 @@ std::optional<ModoCella> ModoDelTasto(int c) {
 namespace {
 
 // "Sviluppo:" with only what is missing, with what is marked now.
-bool RifiutaSeManca(int numeri, int euro, Domande& domande) {
-    if (numeri >= 5 && euro >= 2) return true;
+std::optional<Messaggio> MessaggioSeManca(int numeri, int euro) {
+    if (numeri >= 5 && euro >= 2) return std::nullopt;
     std::vector<std::string> righe = {"per poter andare allo sviluppo"};
     if (numeri < 5) righe.push_back("inserire almeno 5 numeri (ora " + std::to_string(numeri) + ")");
     if (euro < 2) righe.push_back("scegliere almeno 2 EuroNumeri (ora " + std::to_string(euro) + ")");
@@ -112,11 +112,21 @@ bool RifiutaSeManca(int numeri, int euro, Domande& domande) {
     m.Modo = ModoAvvisoOkManomesso;
     m.Titolo = "Sviluppo:";
     for (size_t i = 0; i < righe.size() && i < m.Righe.size(); ++i) m.Righe[i] = righe[i];
-    domande.Avviso(m);
+    return m;
+}
+
+bool RifiutaSeManca(int numeri, int euro, Domande& domande) {
+    const std::optional<Messaggio> m = MessaggioSeManca(numeri, euro);
+    if (!m) return true;
+    domande.Avviso(*m);
     return false;
 }
 
 }  // namespace
+
+std::optional<Messaggio> EuroNumeriMancanti(const SistemaCorrente& s) {
+    return MessaggioSeManca(5, ContaEuroNumeriScelti(s));
+}
 
 bool PronosticoSviluppabile(const SistemaCorrente& s, Domande& domande) {
     return RifiutaSeManca(s.ContaNumeriInGioco(), ContaEuroNumeriScelti(s), domande);

@@ -94,6 +94,9 @@ bool SviluppoAmmesso(const SistemaCorrente& s, Domande& domande);
 // crossword coupon) is played with the EuroNumeri a development needs: fewer
 // than two refuse with the develop button's message.
 bool EuroNumeriPerGiocare(const SistemaCorrente& s, Domande& domande);
+// That refusal's message, for a caller that returns it rather than shows it;
+// none with two EuroNumeri or more.
+std::optional<Messaggio> EuroNumeriMancanti(const SistemaCorrente& s);
 
 // After a development started by the user (the menu, the toolbar, the forecast
 // window's button): whether "Condizioni sul sistema" is loaded again to show

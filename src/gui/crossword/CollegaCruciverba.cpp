@@ -46,7 +46,7 @@ void ApriCruciverba(FinestraPrincipale& f) {
     azioni.SistemaCambiato = [&f] { MostraSistemaAperto(f); };
     azioni.StampaSchedine = [&f, &p, &editore] {
         const SchemaCedolina schema = SchemaPerCedolina(p.Cruciverba);
-        ApriImpostaStampa(p, f.Messaggi(), editore, &schema);
+        ApriStampaGiocata(p, f.Messaggi(), editore, &schema);
     };
     // The shares window works on NumColonneRidotte: it gets the schema's
     // columns for the time the window is open.

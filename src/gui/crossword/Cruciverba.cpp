@@ -17,6 +17,7 @@
 
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/program/ProcedureStampa.h"
 #include "core/crossword/Cruciverba.h"
 #include "core/crossword/CedolinaCruciverba.h"
@@ -479,6 +480,8 @@ void Cruciverba::Comando(const QString& k) {
         Ricalcola();
         azioni_.Quote(s.ColonneSchema);
     } else if (k == "StampaSchedine" && azioni_.StampaSchedine) {
+        // Refused before the schema is developed for slips that could not be played.
+        if (!EuroNumeriPerGiocare(p_, d_)) return;
         if (!Preparazione()) return;
         UscitaSchemaInCorso uscita(p_.Cruciverba);
         azioni_.StampaSchedine();

@@ -7,7 +7,7 @@
 #include "gui/printing/StampaTab.h"
 
 void CollegaStampa(FinestraPrincipale& f) {
-    f.RegistraComando("MenuStampa_2", [&f] { ApriImpostaStampa(f.Stato(), f.Messaggi(), f.Finestra()); });
+    f.RegistraComando("MenuStampa_2", [&f] { ApriStampaGiocata(f.Stato(), f.Messaggi(), f.Finestra()); });
     f.RegistraComando("MenuStampa_3", [&f] { ApriStampaTabulato(f.Stato(), f.Messaggi(), f.Finestra()); });
     f.RegistraComando("MenuStampa_7", [&f] {
         Montepremi finestra(f.Stato(), f.Messaggi(), f.Finestra());

@@ -20,6 +20,7 @@
 
 #include "core/app/Produttore.h"
 #include "core/program/Programma.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/program/ProcedureStampa.h"
 #include "gui/app/Figlio.h"
 #include "core/app/TestoFile.h"
@@ -395,4 +396,9 @@ void ImpostaStampa::closeEvent(QCloseEvent* e) {
 void ApriImpostaStampa(Programma& p, Domande& domande, QWidget* parent, const SchemaCedolina* schema) {
     ImpostaStampa finestra(p, domande, parent, schema);
     if (finestra.Aperta()) finestra.exec();
+}
+
+void ApriStampaGiocata(Programma& p, Domande& domande, QWidget* parent, const SchemaCedolina* schema) {
+    if (!EuroNumeriPerGiocare(p, domande)) return;
+    ApriImpostaStampa(p, domande, parent, schema);
 }

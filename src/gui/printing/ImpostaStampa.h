@@ -5,7 +5,7 @@
 // slips on the page recorder for the preview or the printer.
 //
 // Other printing windows (listing, ticket office, pyramids, crossword) open it
-// with ApriImpostaStampa after setting what it reads (NumeroQuote, NomeSistema,
+// with ApriStampaGiocata after setting what it reads (NumeroQuote, NomeSistema,
 // Stampa.SegnaleFinestre); they share its printer choice SelezionaStampante
 // (Stampanti.h) and the run flags Stampa.StampaInCorso and Stampa.StatoStampa.
 #pragma once
@@ -95,5 +95,11 @@ private:
 
 // Opens the window modally over `parent` unless its load refused it.
 void ApriImpostaStampa(Programma& p, Domande& domande, QWidget* parent, const SchemaCedolina* schema = nullptr);
+// The slip print of a play, the one road of every window that prints one
+// (the menu and the toolbar, the pyramids, the crossword, the ready-made
+// designs): with fewer than two EuroNumeri nothing opens and the develop
+// button's message is shown, since no slip, coupon or played record of it
+// could be played.
+void ApriStampaGiocata(Programma& p, Domande& domande, QWidget* parent, const SchemaCedolina* schema = nullptr);
 // The calibration name in use: NomeTaratura, "Prova" when it is empty.
 std::string NomeTaraturaInUso(const Programma& p);

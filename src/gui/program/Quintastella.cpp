@@ -496,6 +496,8 @@ void Quintastella::TogliSfondo() {
 // The slip printing: as many copies as shares, with the coupon data of the
 // system written for the coupon window first.
 void Quintastella::StampaSchedine() {
+    // Refused before the coupon data are written: nothing of a play that cannot be played.
+    if (!EuroNumeriPerGiocare(p_, domande_)) return;
     const int16_t copie = p_.CopieStampa;
     ImpostaCopieStampa(p_, static_cast<int16_t>(p_.Sistema.NumeroQuote));
     const QDateTime adesso = QDateTime::currentDateTime();

@@ -20,6 +20,7 @@
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/Programma.h"
 #include "core/program/ProcedureStatoProgramma.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/program/ProcedureStampa.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Pronostico.h"
@@ -628,6 +629,8 @@ void CedolinaConDisegno::Comando(const QString& chiave) {
     } else if (chiave == "SelezionaNumeri") {
         AlternaCornice(selezione_, colori_);
     } else if (chiave == "StampaCedolina") {
+        // The coupon is a play: without the EuroNumeri it is played with, no paper.
+        if (!EuroNumeriPerGiocare(p_, d_)) return;
         SelezionaStampante(p_, d_, StampanteRicordata::Tabulato);
         StampaCedolinaPiramide();
     } else if (chiave == "Chiudi") {
@@ -774,7 +777,7 @@ void CedolinaConDisegno::StampaSchedinePiramide() {
     const SegnaleDiStampa segnale(p_.Stampa, "Piramide");
     PiramideInStampa piramide(p_.Sistema, nome_);
     piramide.PerLeSchedine(pir_.Quote, condiz_[0]->text().toStdString());
-    ApriImpostaStampa(p_, d_, this);
+    ApriStampaGiocata(p_, d_, this);
 }
 
 void CedolinaConDisegno::StampaTabulatoPiramide() {

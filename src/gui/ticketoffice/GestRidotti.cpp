@@ -487,7 +487,7 @@ void GestRidotti::Stampa() {
     RidottoInStampa(p_.Sistema, impostazione_, pronostico_, fisse_, labNome_->text().toStdString(),
                     hScrQuoteS_->value());
     ImpostaCopieStampa(p_, static_cast<int16_t>(hScrQuoteS_->value()));
-    ApriImpostaStampa(p_, d_, this);
+    ApriStampaGiocata(p_, d_, this);
     if (p_.Stampa.SegnaleFinestre == "Stampato") {
         const std::string titolo = std::string(TestoLista(7) == "Ridotto" ? "Ridotto Garanzia" : "Ortogonale Garanzia") +
                                    " " + std::to_string(impostazione_.G1);

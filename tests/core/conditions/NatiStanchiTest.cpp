@@ -241,4 +241,37 @@ TEST_F(NatiStanchi, RefusedSystems) {
     EXPECT_TRUE(RifiutoNatiStanchi(p));
 }
 
+// A system of the right type that a refused recount left undeveloped for want
+// of EuroNumeri is told that, in the develop button's words; a wrong type is
+// still blamed first, and a system with its EuroNumeri keeps the old refusal.
+TEST(NatiStanchiRifiuto, SenzaEuroNumeriNonIncolpaIlTipo) {
+    struct Caso {
+        int32_t ortogonale, differenza, interrompi;
+        int euro;
+        const char* titolo;  // nullptr: no refusal
+        const char* riga1;
+    };
+    const Caso casi[] = {
+        {0, 0, 1, 0, "Sviluppo:", "scegliere almeno 2 EuroNumeri (ora 0)"},
+        {0, 0, 1, 1, "Sviluppo:", "scegliere almeno 2 EuroNumeri (ora 1)"},
+        {0, 0, 1, 2, "Sistema non Sviluppato", "Per avere queste statistiche, il sistema"},
+        {2, 0, 1, 0, "Sistema non Sviluppato", "Per avere queste statistiche, il sistema"},
+        {0, 3, 0, 0, "Sistema non Sviluppato", "Per avere queste statistiche, il sistema"},
+        {0, 0, 0, 0, nullptr, nullptr},
+    };
+    for (const Caso& k : casi) {
+        SistemaCorrente s;
+        s.TipoOrtogonale = k.ortogonale;
+        s.DifferenzaColonne = k.differenza;
+        for (int e = 1; e <= k.euro; ++e) s.StatoEuroNumeri[e] = 1;
+        const auto m = RifiutoNatiStanchi(s, k.interrompi);
+        const std::string caso = std::to_string(k.ortogonale) + "/" + std::to_string(k.differenza) + "/" +
+                                 std::to_string(k.interrompi) + "/" + std::to_string(k.euro);
+        ASSERT_EQ(m.has_value(), k.titolo != nullptr) << caso;
+        if (!m) continue;
+        EXPECT_EQ(m->Titolo, k.titolo) << caso;
+        EXPECT_EQ(m->Righe[1], k.riga1) << caso;
+    }
+}
+
 }  // namespace
