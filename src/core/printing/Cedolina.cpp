@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
+#include "core/app/Importi.h"
 #include "core/system/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
 #include "core/app/Produttore.h"
@@ -311,18 +313,8 @@ void GrigliaCruciverba(cPrinterPreview& r, const SchemaCedolina& s, bool ruotata
 
 std::string TestoQuota(int64_t colonne, int64_t costoColonna, int32_t coppie, int32_t quote) {
     const __int128 importo = static_cast<__int128>(colonne) * costoColonna * std::max(1, coppie);
-    if (importo <= 0 || quote < 1) return {};
-    // Ten-thousandths divided, half to even, then cut to hundredths.
-    __int128 q = importo / quote;
-    const __int128 resto = importo % quote;
-    if (2 * resto > quote || (2 * resto == quote && (q % 2) != 0)) ++q;
-    const __int128 centesimi = q / 100;
-    const auto intero = static_cast<long long>(centesimi / 100);
-    const int decimi = static_cast<int>(centesimi % 100);
-    std::string t = std::to_string(intero) + ",";
-    t += static_cast<char>('0' + decimi / 10);
-    t += static_cast<char>('0' + decimi % 10);
-    return t;
+    if (importo <= 0 || importo > std::numeric_limits<int64_t>::max()) return {};
+    return TestoQuotaImporto(static_cast<int64_t>(importo), quote);
 }
 
 std::string TestoGaranziaCedolina(int32_t codice) {
