@@ -147,8 +147,10 @@ void CedolinaRuotata(cPrinterPreview& r, const SistemaCorrente& s, const ValoriC
 void CedolinaDiritta(cPrinterPreview& r, const SistemaCorrente& s, const ValoriCedolina& v) {
     // The single cost in 72 points stands between the frame and the EuroNumeri
     // line, as far from the one as from the other: its comma no longer reaches
-    // the line under it.
-    static const PuntiPrezzo punti{{600, 6700}, {920, 5910}, {920, 7000}, {2300, 5680}, {2300, 6100},
+    // the line under it.  The fraction's bar stands 2.5 mm further left, so
+    // that its "=" stays clear of the share's first digit, however wide (a 4,
+    // a 5 ran into it).
+    static const PuntiPrezzo punti{{350, 6700}, {920, 5910}, {920, 7000}, {2300, 5680}, {2300, 6100},
                                    {4300, 5550}, {550, 5180}, {1050, 5180}, {800, 5800}, "----- =", true};
     if (s.NumeroQuote <= 1) {
         std::string elenco;
@@ -218,7 +220,8 @@ void IntestazioneCruciverba(cPrinterPreview& r, const SistemaCorrente& sis, cons
             if (!righe[static_cast<std::size_t>(i)].empty()) Testo(r, 11100 + 300 * i, 7200, righe[static_cast<std::size_t>(i)]);
         Versione(r, 12400, 6400, v);
     } else {
-        static const PuntiPrezzo punti{{500, 980}, {900, 200}, {900, 1260}, {2500, 300}, {2800, 500},
+        // The bar kept clear of the share's first digit, as on the forecast's coupon.
+        static const PuntiPrezzo punti{{250, 980}, {900, 200}, {900, 1260}, {2500, 300}, {2800, 500},
                                        {3100, 200}, {550, -200}, {1050, -200}, {800, 450}, "------ =", true};
         BloccoPrezzo(r, sis, v, punti);
         r.FontName("Arial");
