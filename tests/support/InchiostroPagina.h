@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,10 @@ constexpr double PixelPerMm = 10;
 
 class Misuratore : public DisegnatorePagina {
 public:
-    Misuratore(const MisureStampante& m, InchiostroPagina& esito)
+    Misuratore(const MisureStampante& m, InchiostroPagina& esito, std::function<bool(const std::string&)> quali)
         : m_(m),
           esito_(esito),
+          quali_(std::move(quali)),
           foglio_(static_cast<int>(m.CartaLarghezzaMm * PixelPerMm), static_cast<int>(m.CartaAltezzaMm * PixelPerMm),
                   QImage::Format_RGB32) {}
     void Linea(int32_t, int32_t, int32_t, int32_t, const StatoPagina&) override {}
@@ -62,6 +64,7 @@ private:
     }
     template <class F>
     void Misura(const std::string& testo, F disegna) {
+        if (quali_ && !quali_(testo)) return;
         foglio_.fill(Qt::white);
         {
             // In the printer's own pixels, as the printer draws it (fonts at its
@@ -88,17 +91,20 @@ private:
     }
     const MisureStampante& m_;
     InchiostroPagina& esito_;
+    std::function<bool(const std::string&)> quali_;
     QImage foglio_;
 };
 
 }  // namespace inchiostro_dettaglio
 
-// Page `pagina` (1-based) of a document recorded on the Qt printer.
-inline InchiostroPagina MisuraInchiostro(const cPrinterPreview& documento, int32_t pagina) {
+// Page `pagina` (1-based) of a document recorded on the Qt printer; with
+// `quali`, only the texts it accepts are measured (each text costs a sheet).
+inline InchiostroPagina MisuraInchiostro(const cPrinterPreview& documento, int32_t pagina,
+                                         std::function<bool(const std::string&)> quali = {}) {
     InchiostroPagina esito;
     esito.LarghezzaMm = documento.Misure().CartaLarghezzaMm;
     esito.AltezzaMm = documento.Misure().CartaAltezzaMm;
-    inchiostro_dettaglio::Misuratore m(documento.Misure(), esito);
+    inchiostro_dettaglio::Misuratore m(documento.Misure(), esito, std::move(quali));
     RiproduciPagina(documento.Pagina(pagina), m);
     return esito;
 }

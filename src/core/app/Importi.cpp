@@ -95,6 +95,29 @@ std::string TestoImporto(int64_t decimillesimi, bool conDecimali) {
     return s;
 }
 
+int64_t DividiImporto(int64_t decimillesimi, int64_t parti) {
+    int64_t q = decimillesimi / parti;
+    const int64_t resto = decimillesimi % parti;
+    const int64_t doppio = 2 * (resto < 0 ? -resto : resto);
+    const int64_t div = parti < 0 ? -parti : parti;
+    if (doppio > div || (doppio == div && (q % 2 != 0))) q += ((decimillesimi < 0) != (parti < 0)) ? -1 : 1;
+    return q;
+}
+
+std::string TestoCentesimiImporto(int64_t centesimi) {
+    const bool negativo = centesimi < 0;
+    const uint64_t a = negativo ? 0 - static_cast<uint64_t>(centesimi) : static_cast<uint64_t>(centesimi);
+    return (negativo ? "-" : "") + std::to_string(a / 100) + "," + std::to_string(100 + a % 100).substr(1);
+}
+
+std::string TestoQuotaImporto(int64_t decimillesimi, int64_t quote) {
+    if (quote <= 0) return {};
+    const int64_t quota = DividiImporto(decimillesimi, quote);
+    // "###0.00": the four decimals rounded to two, half away from zero.
+    const int64_t centesimi = quota >= 0 ? (quota + 50) / 100 : -((-quota + 50) / 100);
+    return TestoCentesimiImporto(centesimi);
+}
+
 Messaggio MessaggioImportoRifiutato(const std::string& casella, const std::string& testo, const ImportoLetto& letto) {
     return NuovoMessaggio(
         ModoAvvisoOk, casella,

@@ -28,6 +28,16 @@ ImportoLetto LeggiImporto(const std::string& testo);
 // The Italian form of an amount: "10.000.000", and with `conDecimali` a comma
 // and two decimals ("10.000.000,00"; the third and fourth are cut).
 std::string TestoImporto(int64_t decimillesimi, bool conDecimali);
+// An amount divided in `parti` (above 0), kept to ten-thousandths, half to even.
+int64_t DividiImporto(int64_t decimillesimi, int64_t parti);
+// Hundredths as "###0.00": a decimal comma, two decimals, no grouping ("1234,50").
+std::string TestoCentesimiImporto(int64_t centesimi);
+// One share of an amount, as the shares window shows it and the coupons and
+// listings print it ("5,17" for 15,50 in three shares): the amount divided
+// and kept to ten-thousandths, then rounded to hundredths, half away from
+// zero.  One figure everywhere, so that the shares add up to what the window
+// said.  Empty when there are no shares (`quote` 0 or below).
+std::string TestoQuotaImporto(int64_t decimillesimi, int64_t quote);
 // Digits of a whole number with the thousands dots between groups of three ("10000000" -> "10.000.000").
 std::string CifreConPuntiMigliaia(const std::string& cifre);
 

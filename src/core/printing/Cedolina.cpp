@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
+#include "core/app/Importi.h"
 #include "core/system/EuroNumeri.h"
 #include "core/app/Impostazioni.h"
 #include "core/app/Produttore.h"
@@ -145,8 +147,10 @@ void CedolinaRuotata(cPrinterPreview& r, const SistemaCorrente& s, const ValoriC
 void CedolinaDiritta(cPrinterPreview& r, const SistemaCorrente& s, const ValoriCedolina& v) {
     // The single cost in 72 points stands between the frame and the EuroNumeri
     // line, as far from the one as from the other: its comma no longer reaches
-    // the line under it.
-    static const PuntiPrezzo punti{{600, 6700}, {920, 5910}, {920, 7000}, {2300, 5680}, {2300, 6100},
+    // the line under it.  The fraction's bar stands 2.5 mm further left, so
+    // that its "=" stays clear of the share's first digit, however wide (a 4,
+    // a 5 ran into it).
+    static const PuntiPrezzo punti{{350, 6700}, {920, 5910}, {920, 7000}, {2300, 5680}, {2300, 6100},
                                    {4300, 5550}, {550, 5180}, {1050, 5180}, {800, 5800}, "----- =", true};
     if (s.NumeroQuote <= 1) {
         std::string elenco;
@@ -216,7 +220,8 @@ void IntestazioneCruciverba(cPrinterPreview& r, const SistemaCorrente& sis, cons
             if (!righe[static_cast<std::size_t>(i)].empty()) Testo(r, 11100 + 300 * i, 7200, righe[static_cast<std::size_t>(i)]);
         Versione(r, 12400, 6400, v);
     } else {
-        static const PuntiPrezzo punti{{500, 980}, {900, 200}, {900, 1260}, {2500, 300}, {2800, 500},
+        // The bar kept clear of the share's first digit, as on the forecast's coupon.
+        static const PuntiPrezzo punti{{250, 980}, {900, 200}, {900, 1260}, {2500, 300}, {2800, 500},
                                        {3100, 200}, {550, -200}, {1050, -200}, {800, 450}, "------ =", true};
         BloccoPrezzo(r, sis, v, punti);
         r.FontName("Arial");
@@ -311,18 +316,8 @@ void GrigliaCruciverba(cPrinterPreview& r, const SchemaCedolina& s, bool ruotata
 
 std::string TestoQuota(int64_t colonne, int64_t costoColonna, int32_t coppie, int32_t quote) {
     const __int128 importo = static_cast<__int128>(colonne) * costoColonna * std::max(1, coppie);
-    if (importo <= 0 || quote < 1) return {};
-    // Ten-thousandths divided, half to even, then cut to hundredths.
-    __int128 q = importo / quote;
-    const __int128 resto = importo % quote;
-    if (2 * resto > quote || (2 * resto == quote && (q % 2) != 0)) ++q;
-    const __int128 centesimi = q / 100;
-    const auto intero = static_cast<long long>(centesimi / 100);
-    const int decimi = static_cast<int>(centesimi % 100);
-    std::string t = std::to_string(intero) + ",";
-    t += static_cast<char>('0' + decimi / 10);
-    t += static_cast<char>('0' + decimi % 10);
-    return t;
+    if (importo <= 0 || importo > std::numeric_limits<int64_t>::max()) return {};
+    return TestoQuotaImporto(static_cast<int64_t>(importo), quote);
 }
 
 std::string TestoGaranziaCedolina(int32_t codice) {

@@ -28,8 +28,9 @@ struct SchemaCedolina {
 };
 
 // The share of each of `quote` shares: the cost of the columns with every
-// EuroNumeri pair, divided, cut (not rounded) to two decimals with a comma;
-// empty when the cost is not above 0.
+// EuroNumeri pair, divided and rounded to two decimals with a comma, the very
+// figure the shares window shows; empty when the cost is not above 0 or lies
+// beyond the money range (as the cost text then is).
 std::string TestoQuota(int64_t colonne, int64_t costoColonna, int32_t coppie, int32_t quote);
 // Caption of a guarantee code 0..6 ("Garanzia integrale", ...); empty otherwise.
 std::string TestoGaranziaCedolina(int32_t codice);

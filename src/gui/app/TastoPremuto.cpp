@@ -1,10 +1,13 @@
 #include "gui/app/TastoPremuto.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QShortcut>
 #include <QWidget>
 
 namespace {
@@ -99,4 +102,43 @@ bool FuoriDallaModale(const QWidget* w) {
     for (const QObject* o = w->window(); o; o = o->parent())
         if (o == modale) return false;
     return true;
+}
+
+bool SoloModificatore(const QKeyEvent* k) {
+    switch (k->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_unknown:
+    case 0: return true;
+    default: return false;
+    }
+}
+
+bool ScorciatoiaDellaFinestra(const QKeyEvent* k, const QWidget* w) {
+    if (!w || SoloModificatore(k)) return false;
+    const QKeySequence premuto(k->keyCombination());
+    const auto legato = [&premuto](const QList<QKeySequence>& sequenze) {
+        return std::any_of(sequenze.begin(), sequenze.end(), [&premuto](const QKeySequence& s) {
+            return premuto.matches(s) == QKeySequence::ExactMatch;
+        });
+    };
+    const QWidget* finestra = w->window();
+    QList<QAction*> azioni = finestra->findChildren<QAction*>();
+    azioni += finestra->actions();
+    for (const QAction* a : azioni)
+        if (legato(a->shortcuts())) return true;
+    for (const QShortcut* s : finestra->findChildren<QShortcut*>())
+        if (legato(s->keys())) return true;
+    return false;
 }

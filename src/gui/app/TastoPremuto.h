@@ -17,3 +17,13 @@ bool RilascioDelTastoPremuto(const QKeyEvent* rilascio);
 // the dialog stands over, or any other): its keys and shortcuts wait.  The
 // shortcuts of such widgets are dropped for the whole application.
 bool FuoriDallaModale(const QWidget* w);
+
+// True for a modifier or lock key pressed alone (Shift, Ctrl, Alt, AltGr,
+// Meta, Caps Lock, Num Lock...): it is no key of its own, only part of the
+// next one.
+bool SoloModificatore(const QKeyEvent* k);
+
+// True when the key with its modifiers is bound to an action or shortcut of
+// the window `w` stands in (a menu item's "Ctrl+A"), enabled or not: that
+// key belongs to its command, never to the control that has the focus.
+bool ScorciatoiaDellaFinestra(const QKeyEvent* k, const QWidget* w);

@@ -705,6 +705,9 @@ bool Pronostico::eventFilter(QObject* o, QEvent* e) {
         // Tab and Shift+Tab move the focus on, as everywhere else.
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return false;
+        // A modifier on its way to another key, or a key of the menus (the
+        // press of Ctrl+A whose item is disabled still arrives), is no change.
+        if (SoloModificatore(k) || ScorciatoiaDellaFinestra(k, euro_)) return true;
         const int c = std::max(0, euro_->currentColumn());
         CommutaEuroNumero(c);
         euro_->setCurrentCell(0, (c + 1) % 12);

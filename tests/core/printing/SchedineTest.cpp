@@ -15,6 +15,7 @@
 #include "core/printing/FileTaratura.h"
 #include "core/printing/Schedine.h"
 #include "core/printing/SupportoSchedine.h"
+#include "core/ticketoffice/Quote.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 
@@ -440,12 +441,12 @@ TEST(SchedineSpedite, ASlipUnitIsAHundredthOfAMillimetreOnEveryPrinter) {
 
 // ---- coupon page -------------------------------------------------------------
 
-TEST(QuotaCedolina, SharesCutToTwoDecimalsWithEveryPair) {
+TEST(QuotaCedolina, SharesRoundedToTwoDecimalsWithEveryPair) {
     struct Caso {
         int colonne, coppie, quote;
         const char* testo;
     };
-    for (const Caso k : {Caso{10, 1, 3, "3,33"}, Caso{20, 1, 3, "6,66"}, Caso{12, 1, 3, "4,00"}, Caso{10, 3, 3, "10,00"},
+    for (const Caso k : {Caso{10, 1, 3, "3,33"}, Caso{20, 1, 3, "6,67"}, Caso{12, 1, 3, "4,00"}, Caso{10, 3, 3, "10,00"},
                          Caso{0, 1, 3, ""}, Caso{50, 1, 4, "12,50"}}) {
         EXPECT_EQ(TestoQuota(k.colonne, 10000, k.coppie, k.quote), k.testo) << k.colonne << " " << k.coppie;
     }
@@ -487,6 +488,43 @@ TEST_F(Schedine, CouponPageOfTheForecast) {
     EXPECT_EQ(costo->L, 5650);
     EXPECT_EQ(costo->T, 7550);
     EXPECT_EQ(costo->Font.Escapement, 900);
+}
+
+// The coupon prints the very share the shares window shows: one rounding, so
+// that the shares add up to the cost the player was told.
+TEST_F(Schedine, CouponShareIsTheSharesWindowFigure) {
+    struct Caso {
+        int64_t costoColonna, colonne;
+        int32_t coppie, quote;
+        const char* quota;
+    };
+    const Caso casi[] = {
+        {155'000, 1, 1, 3, "5,17"},     {100'000, 1, 1, 3, "3,33"},   {10'000, 1, 1, 7, "0,14"},
+        {100, 1, 1, 2, "0,01"},         {120'000, 1, 1, 4, "3,00"},   {10'000, 20, 1, 3, "6,67"},
+        {10'000, 10, 3, 7, "4,29"},     {5'000, 2'118'760, 66, 9'999, "6992,61"},
+        {1'234'567'800, 40'000, 3, 7, "2116401942,86"},
+    };
+    ModelloUno();
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.quota);
+        p.Varie.CostoColonna = k.costoColonna;
+        p.Varie.CoppieEuroNumeri = k.coppie;
+        p.Sistema.NumColonneInMemoria = p.Sistema.NumColonneFinali = p.Sistema.NumColonneRidotte = k.colonne;
+        p.Sistema.NumeroQuote = k.quote;
+        const std::string finestra = TestoQuotaFinestra(CostoSistemaQuote(p.Sistema, p.Varie, 0), k.quote);
+        EXPECT_EQ(finestra, k.quota);
+
+        cPrinterPreview cedola(stampante, domande, p.Stampa);
+        ApriDocumentoSchedine(cedola);
+        ASSERT_TRUE(DisegnaCedolina(p, cedola, 1, 0));
+        cedola.EndDoc();
+        const PaginaSchedina pagina = Riproduci(cedola, 1);
+        const auto quota = std::find_if(pagina.testi.begin(), pagina.testi.end(), [](const Disegnato& d) {
+            return d.L == 2300 && (d.T == 5680 || d.T == 6100);  // the share, large or long
+        });
+        ASSERT_NE(quota, pagina.testi.end());
+        EXPECT_EQ(quota->Testo, finestra);
+    }
 }
 
 TEST(Cruciverba, GridFontAndStrokes) {

@@ -2,6 +2,8 @@
 // text measured through the Qt replay of its recorded page.
 #include <gtest/gtest.h>
 
+#include "core/app/Importi.h"
+#include "core/printing/Cedolina.h"
 #include "core/printing/Schedine.h"
 #include "core/program/ProcedureStampa.h"
 #include "core/program/Programma.h"
@@ -18,19 +20,27 @@ std::string Box(const QRectF& r) {
            std::to_string(r.bottom());
 }
 
+Programma& SuPdf(Programma& p) {
+    p.Stampa.StampanteCorrente = StampantePdf;
+    return p;
+}
+
 }  // namespace
+
+// The coupon page drawn for the PDF printer.
+struct CedolinaPagina : ::testing::Test {
+    CartellaProva c;
+    Programma p{c.Percorso(), 1000};
+    DomandeProva d;
+    StampanteQt stampante{SuPdf(p), nullptr};
+};
 
 // The numbers 11..20 in play, EuroNumeri 3, 8 and 11: in each layout, alone
 // or in shares, the forecast table lies inside the frame's inner line (its
 // "20" crossed the right one), no two texts touch (the comma of the 72-point
 // cost touched the EuroNumeri line), and no ink comes within 4.9 mm of an
 // edge of the sheet.
-TEST(CedolinaPagina, TheTableStaysInsideItsFrameAndNoTextTouchesAnother) {
-    CartellaProva c;
-    Programma p{c.Percorso(), 1000};
-    DomandeProva d;
-    p.Stampa.StampanteCorrente = StampantePdf;
-    StampanteQt stampante(p, nullptr);
+TEST_F(CedolinaPagina, TheTableStaysInsideItsFrameAndNoTextTouchesAnother) {
     for (int n = 11; n <= 20; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
     p.Sistema.StatoEuroNumeri.fill(0);
     p.Sistema.StatoEuroNumeri[3] = p.Sistema.StatoEuroNumeri[8] = p.Sistema.StatoEuroNumeri[11] = 1;
@@ -77,6 +87,66 @@ TEST(CedolinaPagina, TheTableStaysInsideItsFrameAndNoTextTouchesAnother) {
             ASSERT_FALSE(euro.isEmpty());
             EXPECT_GE(costo.top() - esterno.bottom(), 1.0);
             EXPECT_GE(euro.top() - costo.bottom(), 1.0);
+        }
+    }
+}
+
+// With shares the fraction's bar ends in "=" just before the share in large
+// type: whatever the share's first digit and however many digits it has, on
+// the forecast's coupon and the crossword's, in either layout, the "=" and
+// the share stay a millimetre apart and the share touches no other text.
+TEST_F(CedolinaPagina, TheShareStandsClearOfTheFractionsBar) {
+    for (int n = 1; n <= 7; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    p.Varie.CoppieEuroNumeri = 1;
+    p.Varie.ModelloSchedina = 1;
+    p.Sistema.NumColonneInMemoria = 1;
+    p.Sistema.NumeroQuote = 2;
+    p.Sistema.NomeSistema = "prova";
+    p.Sistema.DescrizioneSistema = "Sistema integrale";
+    SchemaCedolina schema;
+    schema.Righe = schema.Colonne = 5;
+    for (int k = 0; k < 25; ++k) schema.Caselle[static_cast<size_t>(k / 5)][static_cast<size_t>(k % 5)] = 1 + k;
+    // The page of a share of `quota` (two shares of one column at twice the
+    // price), measured for the texts `quali` takes.
+    const auto pagina = [&](const std::string& quota, const SchemaCedolina* cruciverba, int orientamento,
+                            std::function<bool(const std::string&)> quali) {
+        const ImportoLetto importo = LeggiImporto(quota);
+        EXPECT_TRUE(importo.Letto());
+        p.Varie.CostoColonna = 2 * importo.Decimillesimi;
+        cPrinterPreview r(stampante, d, p.Stampa);
+        ApriDocumentoSchedine(r);
+        EXPECT_TRUE(DisegnaCedolina(p, r, 1, orientamento, cruciverba));
+        r.EndDoc();
+        return MisuraInchiostro(r, 1, std::move(quali));
+    };
+    const auto costo = [](const std::string& t) { return t.rfind("€", 0) == 0; };
+    for (const SchemaCedolina* cruciverba :
+         {static_cast<const SchemaCedolina*>(nullptr), static_cast<const SchemaCedolina*>(&schema)}) {
+        for (const int orientamento : {0, 1}) {
+            const std::string barra = orientamento == 1 ? "------- =" : cruciverba ? "------ =" : "----- =";
+            // The texts that do not follow the cost, measured once.
+            const InchiostroPagina tutti = pagina("1,00", cruciverba, orientamento, {});
+            for (int cifra = 0; cifra <= 9; ++cifra) {
+                // Four and five characters in 72 points, six and seven in 48.
+                for (const std::string resto : {",88", "8,88", "88,88", "888,88"}) {
+                    if (cifra == 0 && resto != ",88") continue;  // a share has no leading zero
+                    const std::string quota = std::to_string(cifra) + resto;
+                    SCOPED_TRACE((cruciverba ? "crossword " : "forecast ") + std::to_string(orientamento) + " " +
+                                 quota);
+                    const InchiostroPagina misurata = pagina(
+                        quota, cruciverba, orientamento, [&](const std::string& t) { return t == quota || costo(t); });
+                    const QRectF uguale = tutti.Di(barra), cifre = misurata.Di(quota);
+                    ASSERT_FALSE(uguale.isEmpty());
+                    ASSERT_FALSE(cifre.isEmpty());
+                    EXPECT_FALSE(uguale.adjusted(-1, -1, 1, 1).intersects(cifre)) << Box(uguale) << " / " << Box(cifre);
+                    EXPECT_GE(DistanzaDalBordo(misurata, cifre), 4.9);
+                    std::vector<InchiostroTesto> altri = misurata.Testi;
+                    for (const InchiostroTesto& t : tutti.Testi)
+                        if (t.Testo != "1,00" && !costo(t.Testo)) altri.push_back(t);
+                    for (const InchiostroTesto& t : altri)
+                        if (t.Testo != quota) EXPECT_FALSE(t.Mm.intersects(cifre)) << t.Testo << ": " << Box(t.Mm);
+                }
+            }
         }
     }
 }

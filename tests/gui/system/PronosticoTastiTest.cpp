@@ -283,3 +283,52 @@ TEST(PronosticoComandi, ApriAnnullatoNonScriveNulla) {
     EXPECT_EQ(pronostico->Contatore(7), "0");
     EXPECT_EQ(t.f.TestoPannello(1), "Previsione Colonne = 0");
 }
+
+// On the EuroNumeri strip a key toggles the current EuroNumero, but a
+// modifier pressed alone is no key, and a menu's shortcut belongs to the
+// menu: neither changes the forecast, whether the item is enabled or not.
+TEST(PronosticoTasti, ModificatoriEScorciatoieNonToccanoGliEuroNumeri) {
+    struct Caso {
+        const char* nome;
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modificatori;
+        bool voceAbilitata;
+        bool commuta;
+    };
+    const Caso casi[] = {
+        {"Shift", Qt::Key_Shift, {}, true, false},
+        {"Ctrl", Qt::Key_Control, {}, true, false},
+        {"Alt", Qt::Key_Alt, {}, true, false},
+        {"Meta", Qt::Key_Meta, {}, true, false},
+        {"AltGr", Qt::Key_AltGr, {}, true, false},
+        {"Caps Lock", Qt::Key_CapsLock, {}, true, false},
+        {"Num Lock", Qt::Key_NumLock, {}, true, false},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, true, false},  // "Ridotti Immediati"
+        {"Ctrl+A, item disabled", Qt::Key_A, Qt::ControlModifier, false, false},
+        {"X", Qt::Key_X, {}, true, true},
+        {"Shift+X", Qt::Key_X, Qt::ShiftModifier, true, true},
+        {"Space", Qt::Key_Space, {}, true, true},
+    };
+    Tasti t;
+    int ridotti = 0;
+    t.f.RegistraComando("Ricevitori_0", [&] { ++ridotti; });
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        t.f.AbilitaVoce("Ricevitori_0", k.voceAbilitata);
+        t.Euro()->setFocus();
+        t.Euro()->setCurrentCell(0, 5);
+        const auto prima = t.p.Sistema.StatoEuroNumeri;
+        const int ridottiPrima = ridotti;
+        // A modifier alone has no text; the other keys go through the shortcut map, as a real press does.
+        if ((k.tasto >= Qt::Key_Shift && k.tasto <= Qt::Key_ScrollLock) || k.tasto == Qt::Key_AltGr)
+            QTest::sendKeyEvent(QTest::Click, t.Euro(), k.tasto, QString(), k.modificatori);
+        else
+            QTest::keyClick(t.Euro(), k.tasto, k.modificatori);
+        auto atteso = prima;
+        if (k.commuta) atteso[6] = prima[6] ? 0 : 1;
+        EXPECT_EQ(t.p.Sistema.StatoEuroNumeri, atteso);
+        EXPECT_EQ(t.Euro()->item(0, 5)->background().color(), atteso[6] ? QColor(255, 255, 0) : QColor(0, 0, 0));
+        const bool menu = k.tasto == Qt::Key_A && k.voceAbilitata;
+        EXPECT_EQ(ridotti, ridottiPrima + (menu ? 1 : 0));  // the menu's own work is done
+    }
+}
