@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/app/Importi.h"
 #include "core/app/TestoFile.h"
 #include "core/system/Pronostico.h"
 
@@ -247,10 +248,6 @@ std::string TestoConteggiPiramide(const Piramide& p) {
 
 std::string TestoCostoQuota(int64_t totale, int32_t quote) {
     if (totale <= 0 || quote <= 0) return {};
-    // Hundredths, rounded half away from zero, of total / shares.
-    const int64_t centesimi = (totale * 2 / quote / 100 + 1) / 2;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%lld,%02lld", static_cast<long long>(centesimi / 100),
-                  static_cast<long long>(centesimi % 100));
-    return buf;
+    // The shares window's own figure: one amount reads one way everywhere.
+    return TestoQuotaImporto(totale, quote);
 }

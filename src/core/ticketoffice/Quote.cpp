@@ -34,7 +34,8 @@ int64_t ImportoCostoSistema(const std::string& testo) {
 
 std::string TestoQuotaCedolina(int64_t costo, int64_t quote) {
     if (costo <= 0 || quote <= 0) return {};
-    return " " + TestoCentesimiImporto(DividiImporto(costo, quote) / 100);
+    // The shares window's own figure: one amount reads one way on every paper.
+    return " " + TestoQuotaImporto(costo, quote);
 }
 
 void DividiInQuote(SistemaCorrente& s, int32_t quote) { s.NumeroQuote = quote; }

@@ -123,6 +123,9 @@ QMargins CorniceInArrivo(const QWidget* cornice) {
 // still shown, `poi` runs.
 void QuandoPronta(QWidget* finestra, std::function<bool()> pronta, std::function<void()> poi) {
     auto* sguardo = new QTimer(finestra);
+    // Named, so that whoever waits for the window to be placed (a test) can
+    // see that a look is still to come.
+    sguardo->setObjectName(NomeSguardoCornice);
     sguardo->setInterval(0);
     QObject::connect(sguardo, &QTimer::timeout, sguardo,
                      [sguardo, finestra, pronta = std::move(pronta), poi = std::move(poi), volte = 0]() mutable {

@@ -111,3 +111,8 @@ inline constexpr const char* ProprietaScorreAMano = "scorreAMano";
 // preview's page): the rule makes it smaller where it must, as a layout gives
 // way, and never puts its content in a view that scrolls as a whole.
 inline constexpr const char* ProprietaSegueLaMisura = "segueLaMisura";
+
+// The name of the timer with which a window still looks for the frame a
+// window manager gives it late (and then places itself once more): while one
+// of its children so named is active, the window is not placed yet.
+inline constexpr const char* NomeSguardoCornice = "sguardoCornice";

@@ -5,6 +5,7 @@
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
 #include "core/program/ProcedureStampa.h"
+#include "core/app/Importi.h"
 #include "core/app/TestoFile.h"
 #include "core/ticketoffice/ColonnePiramide.h"
 #include "core/ticketoffice/FilePiramide.h"
@@ -173,6 +174,9 @@ TEST(Piramide, CostoDiUnaQuota) {
     EXPECT_EQ(TestoCostoQuota(100000, 3), "3,33");
     EXPECT_EQ(TestoCostoQuota(262500, 1), "26,25");
     EXPECT_EQ(TestoCostoQuota(0, 3), "");
+    // The shares window's figure, whatever the amount.
+    for (const auto& [totale, quote] : {std::pair{155'000, 3}, {80'000, 3}, {13'000'000, 3}, {100, 3}})
+        EXPECT_EQ(TestoCostoQuota(totale, quote), TestoQuotaImporto(totale, quote)) << totale << "/" << quote;
     EXPECT_EQ(TestoConteggiPiramide(Forma({1, 2}, {4}, {9})), " 1 Numeri Con 1 Fisse");
 }
 

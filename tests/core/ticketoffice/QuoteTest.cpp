@@ -12,9 +12,10 @@ TEST(Quote, TestiDellaQuota) {
     EXPECT_EQ(TestoQuotaFinestra(100'000, 1), "10,00");
     EXPECT_EQ(TestoQuotaFinestra(0, 4), "");
     EXPECT_EQ(TestoQuotaFinestra(100'000, 0), "");
-    // The coupon cuts, the window rounds.
-    EXPECT_EQ(TestoQuotaCedolina(80'000, 3), " 2,66");
+    // The decorated coupon prints the window's figure: one amount, one figure.
+    EXPECT_EQ(TestoQuotaCedolina(80'000, 3), " 2,67");
     EXPECT_EQ(TestoQuotaFinestra(80'000, 3), "2,67");
+    EXPECT_EQ(TestoQuotaCedolina(155'000, 3), " 5,17");
     EXPECT_EQ(TestoQuotaCedolina(100'000, 4), " 2,50");
     EXPECT_EQ(TestoQuotaCedolina(100'000, 5), " 2,00");
 }

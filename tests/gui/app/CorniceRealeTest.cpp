@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QTest>
@@ -42,15 +43,23 @@ bool CorniceIn(const QWidget& w, const QPoint& dove) {
                            Attesa);
 }
 
-// Waits until the window's frame is centred over `sopra`'s (within 2 pixels).
+// Whether the window's frame is centred over `sopra`'s (within 2 pixels).
+bool Centrata(const QWidget& w, const QWidget& sopra) {
+    const QPoint a = w.windowHandle()->frameGeometry().center();
+    const QPoint b = sopra.windowHandle()->frameGeometry().center();
+    return std::abs(a.x() - b.x()) <= 2 && std::abs(a.y() - b.y()) <= 2;
+}
+// Waits until it is.
 bool CentrataSu(const QWidget& w, const QWidget& sopra) {
-    return QTest::qWaitFor(
-        [&] {
-            const QPoint a = w.windowHandle()->frameGeometry().center();
-            const QPoint b = sopra.windowHandle()->frameGeometry().center();
-            return std::abs(a.x() - b.x()) <= 2 && std::abs(a.y() - b.y()) <= 2;
-        },
-        Attesa);
+    return QTest::qWaitFor([&] { return Centrata(w, sopra); }, Attesa);
+}
+
+// Whether the program has done placing the window: no look for a frame the
+// manager tells late is still to come.
+bool Sistemata(const QWidget& w) {
+    for (const QTimer* t : w.findChildren<QTimer*>(NomeSguardoCornice, Qt::FindDirectChildrenOnly))
+        if (t->isActive()) return false;
+    return true;
 }
 
 }  // namespace
@@ -110,12 +119,14 @@ TEST(CorniceReale, LAiutoSiApreAlCentroDellaPrincipaleEPoiDoveEra) {
         return x.windowHandle() && !x.windowHandle()->frameMargins().isNull() && x.windowHandle()->isExposed();
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(w.f); }, Attesa)) << "nessun gestore di finestre";
-    // The main window stands where it was put before the help is centred on it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Vicini(w.f.geometry().topLeft(), QPoint(260, 180)); }, Attesa));
+    // The main window is placed, where it was put, before the help is centred on it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Sistemata(w.f) && Vicini(w.f.geometry().topLeft(), QPoint(260, 180)); },
+                                Attesa));
     w.f.Azione("MenHelp_1")->trigger();
     auto* aiuto = w.f.findChild<FinestraAiuto*>("Aiuto");
     ASSERT_NE(aiuto, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(*aiuto); }, Attesa)) << aiuto->Errore().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(*aiuto) && Sistemata(*aiuto); }, Attesa))
+        << aiuto->Errore().toStdString();
     EXPECT_TRUE(CentrataSu(*aiuto, w.f));
     const QRect cornice = aiuto->windowHandle()->frameGeometry();
     const QRect sopra = w.f.windowHandle()->frameGeometry();
@@ -177,7 +188,7 @@ TEST(CorniceReale, RicercaTenutaInParteFuoriSiApreSulloSchermo) {
         r.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(r); }, Attesa)) << "nessuna cornice";
         // Moved on the screen by the on-screen rule once the frame is known.
-        QTest::qWaitFor([&] { return schermo.contains(r.windowHandle()->frameGeometry()); }, Attesa);
+        QTest::qWaitFor([&] { return Sistemata(r) && schermo.contains(r.windowHandle()->frameGeometry()); }, Attesa);
         if (apertura == 2) CorniceIn(r, prima);
         const QRect fuori = r.windowHandle()->frameGeometry();
         EXPECT_TRUE(schermo.contains(fuori)) << fuori.x() << "," << fuori.y() << " " << fuori.width();
@@ -212,7 +223,7 @@ TEST(CorniceReale, UnDialogoDiFileSiApreAlCentroDellaFinestraCheServe) {
                 QTest::qWaitFor(
                     [&] {
                         const QRect c = d->windowHandle()->frameGeometry();
-                        return schermo.contains(c) && (dove.x() != 300 || CentrataSu(*d, servita));
+                        return schermo.contains(c) && (dove.x() != 300 || Centrata(*d, servita));
                     },
                     Attesa);
                 cornice = d->windowHandle()->frameGeometry();
@@ -266,11 +277,8 @@ TEST(CorniceReale, LeFinestreDeiMenuSiRiapronoDoveSiEranoChiuse) {
                     vista = true;
                     if (QTest::qWaitFor([&] { return incorniciata(*d); }, Attesa)) {
                         if (avvio == 1 && apertura == 1) {
-                            // Placed by the program first (centred over its owner, on the screen)...
-                            QTest::qWaitFor([&] { return CentrataSu(*d, w.f) ||
-                                                         !d->screen()->availableGeometry().contains(
-                                                             d->windowHandle()->frameGeometry()); },
-                                            Attesa);
+                            // Placed by the program first...
+                            QTest::qWaitFor([&] { return Sistemata(*d); }, Attesa);
                             // ... then put by the user somewhere of its own.
                             d->windowHandle()->setFramePosition(QPoint(333, 177));
                             // The manager moves it in its own time: wait until it stands there.

@@ -146,7 +146,8 @@ TEST(CorniceReale, TheDialogsOfTheReportPreviewOpenCentredOnIt) {
                w->windowHandle()->isExposed();
     };
     a.Mostra([&](F_Anteprima& f) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(&f); }, 10000)) << "nessun gestore di finestre";
+        // Generous limits: a manager on a busy machine takes its time, and each wait ends once its state holds.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(&f); }, 60000)) << "nessun gestore di finestre";
         for (const char* chiave : {"Stampa", "ShowPrinter"}) {
             SCOPED_TRACE(chiave);
             bool aperta = false;
@@ -158,7 +159,7 @@ TEST(CorniceReale, TheDialogsOfTheReportPreviewOpenCentredOnIt) {
                 };
                 const bool centrata = QTest::qWaitFor(
                     [&] { return incorniciata(d) && std::abs(scarto().x()) <= 1 && std::abs(scarto().y()) <= 1; },
-                    5000);
+                    60000);
                 EXPECT_TRUE(centrata) << d->objectName().toStdString() << " off the centre by " << scarto().x() << ","
                                       << scarto().y();
                 static_cast<QDialog*>(d)->reject();

@@ -67,7 +67,8 @@ TEST(InposCedolina, DallaStampaSchedineColoriECategoria) {
         QuandoAperta("InposCedolina", [&](QWidget* w) {
             vista = true;
             EXPECT_EQ(Trova<QLabel>(w, "LabCondCostoX")->text(), "€ 8,00");
-            EXPECT_EQ(Trova<QLabel>(w, "LabCostoX")->text(), "€  2,66");
+            // The shares window's figure for 8,00 in three shares.
+            EXPECT_EQ(Trova<QLabel>(w, "LabCostoX")->text(), "€  2,67");
             EXPECT_EQ(Trova<QLabel>(w, "LabQuota2X")->text(), " 3");
             EXPECT_EQ(Trova<QLabel>(w, "LabCondizX_2")->text(), "3 Numeri Con 2 Fisse");
             EXPECT_EQ(Trova<QLabel>(w, "LabCondizX_7")->text(), "Nome Sistema = N12");
@@ -118,13 +119,14 @@ TEST(InposCedolina, DallaStampaSchedineColoriECategoria) {
 }
 
 // The smallest costs are written in the plain form (".05"): the share is
-// worked out from five cents, not from five euros.
+// worked out from five cents, not from five euros, and rounded as the shares
+// window rounds it.
 TEST(InposCedolina, QuotaDelCostoPiccolo) {
     Cedola t;
     t.p.Varie.CostoColonna = 250;
     InposCedolina w(t.p, t.d);
     EXPECT_EQ(Trova<QLabel>(&w, "LabQSanaX")->text(), "€ .05");
-    EXPECT_EQ(Trova<QLabel>(&w, "LabCostoX")->text(), "€  0,01");
+    EXPECT_EQ(Trova<QLabel>(&w, "LabCostoX")->text(), "€  0,02");
 }
 
 // The slips' print command with "Con Disegno", coupon and slips on the PDF
