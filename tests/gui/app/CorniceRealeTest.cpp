@@ -114,22 +114,33 @@ TEST(CorniceReale, LAiutoSiApreAlCentroDellaPrincipaleEPoiDoveEra) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "nessun gestore di finestre";
     FinestraProva w(1000);
     w.f.showNormal();
-    w.f.setGeometry(260, 180, 1100, 700);
     auto incorniciata = [](const QWidget& x) {
         return x.windowHandle() && !x.windowHandle()->frameMargins().isNull() && x.windowHandle()->isExposed();
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(w.f); }, Attesa)) << "nessun gestore di finestre";
-    // The main window is placed, where it was put, before the help is centred on it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Sistemata(w.f) && Vicini(w.f.geometry().topLeft(), QPoint(260, 180)); },
-                                Attesa));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(w.f) && Sistemata(w.f); }, Attesa))
+        << "nessun gestore di finestre";
+    // Moved once the manager has it (a request before may be lost to its own
+    // placing), and where the window system says it stands before the help
+    // is centred on it.
+    const QRect voluta(260, 180, 1100, 700);
+    w.f.setGeometry(voluta);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QRect g = w.f.windowHandle()->geometry();
+            return Sistemata(w.f) && Vicini(g.topLeft(), voluta.topLeft()) && g.size() == voluta.size();
+        },
+        Attesa));
     w.f.Azione("MenHelp_1")->trigger();
     auto* aiuto = w.f.findChild<FinestraAiuto*>("Aiuto");
     ASSERT_NE(aiuto, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(*aiuto) && Sistemata(*aiuto); }, Attesa))
         << aiuto->Errore().toStdString();
-    EXPECT_TRUE(CentrataSu(*aiuto, w.f));
+    const bool centrata = CentrataSu(*aiuto, w.f);
     const QRect cornice = aiuto->windowHandle()->frameGeometry();
     const QRect sopra = w.f.windowHandle()->frameGeometry();
+    EXPECT_TRUE(centrata) << "aiuto " << cornice.x() << "," << cornice.y() << " " << cornice.width() << "x"
+                          << cornice.height() << " sopra " << sopra.x() << "," << sopra.y() << " " << sopra.width()
+                          << "x" << sopra.height();
     EXPECT_LE(std::abs(cornice.center().x() - sopra.center().x()), 2) << cornice.x() << "," << cornice.y();
     EXPECT_LE(std::abs(cornice.center().y() - sopra.center().y()), 2) << cornice.x() << "," << cornice.y();
     EXPECT_TRUE(aiuto->screen()->availableGeometry().contains(cornice));
