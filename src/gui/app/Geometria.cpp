@@ -233,6 +233,19 @@ private:
     QWidget* finestra_;
 };
 
+// What of the size `intera` a window laid out by hand, its controls in
+// `contenitore`, must show: on a side it fixed, no more than its controls
+// reach (hidden ones too: a panel that opens later must be within reach),
+// since the rest is only its border, given up where the window must be
+// smaller rather than scrolled to; on a free side all of it.
+QSize DaMostrare(QSize intera, const QWidget* contenitore, bool larghezzaFissa, bool altezzaFissa) {
+    QRect r;
+    for (const QWidget* w : contenitore->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow()) r |= w->geometry();
+    return QSize(larghezzaFissa ? std::min(intera.width(), std::max(0, r.right() + 1)) : intera.width(),
+                 altezzaFissa ? std::min(intera.height(), std::max(0, r.bottom() + 1)) : intera.height());
+}
+
 // The content of a window that must be smaller than it is, in a view that
 // scrolls: the window's controls (and its layout, if it has one) move, as
 // they stand, into one content widget of the window's whole size, shown by a
@@ -268,27 +281,36 @@ public:
     }
 
     // The size of a content laid out by hand: on a side the window fixed, or
-    // one larger than the window, what it asks (it scrolls there); on a free
-    // side it has room for, what the view shows, less the other side's bar:
-    // the window lays its controls out by it (`AltezzaVisibile`), and no bar
-    // scrolls the few pixels the other one takes.
+    // one larger than the window, what it asks where its controls reach
+    // beyond the view (it scrolls there), else no more than the view shows;
+    // on a free side it has room for, what the view shows, less the other
+    // side's bar: the window lays its controls out by it (`AltezzaVisibile`),
+    // and no bar scrolls the few pixels the other one takes, nor a border.
     QSize Mostrata() const {
         const QSize f = finestra_->size();
         const int barraO = vista_->horizontalScrollBar()->sizeHint().height();
         const int barraV = vista_->verticalScrollBar()->sizeHint().width();
+        const QSize serve = DaMostrare(intera_, contenuto_, larghezzaFissa_, altezzaFissa_);
         const bool segueL = !larghezzaFissa_ && intera_.width() <= f.width();
         const bool segueA = !altezzaFissa_ && intera_.height() <= f.height();
-        bool conO = !segueL && intera_.width() > f.width();
-        bool conV = !segueA && intera_.height() > f.height();
+        bool conO = !segueL && serve.width() > f.width();
+        bool conV = !segueA && serve.height() > f.height();
         // One side's bar may make a content of fixed size scroll on the other.
         for (int volta = 0; volta < 2; ++volta) {
-            conV = conV || (!segueA && conO && intera_.height() > f.height() - barraO);
-            conO = conO || (!segueL && conV && intera_.width() > f.width() - barraV);
+            conV = conV || (!segueA && conO && serve.height() > f.height() - barraO);
+            conO = conO || (!segueL && conV && serve.width() > f.width() - barraV);
         }
-        return QSize(segueL ? f.width() - (conV ? barraV : 0) : intera_.width(),
-                     segueA ? f.height() - (conO ? barraO : 0) : intera_.height());
+        const int larghezza = f.width() - (conV ? barraV : 0), altezza = f.height() - (conO ? barraO : 0);
+        return QSize(segueL ? larghezza
+                     : conO ? intera_.width()
+                            : std::min(intera_.width(), larghezza),
+                     segueA ? altezza
+                     : conV ? intera_.height()
+                            : std::min(intera_.height(), altezza));
     }
     bool AMano() const { return !contenuto_->layout(); }
+    // What of the size it asks the content must show (`DaMostrare`).
+    QSize Serve() { return DaMostrare(intera_, contenuto_, LarghezzaFissa(), AltezzaFissa()); }
 
     // Whether the window fixed a side: the rule eases the limits of a fixed
     // size to fit it on the screen, and still takes it as fixed after that.
@@ -432,11 +454,18 @@ public:
         QSize entra = (intera + bordo).boundedTo(area.size()) - bordo;
         // A window laid out by a layout first gives way down to its layout's
         // smallest size; scrolling only comes below it.  One whose controls
-        // follow its size always gives way.
+        // follow its size always gives way; one laid out by hand down to where
+        // its controls end (beyond them is only its border).
         const QLayout* disposizione = finestra->layout();
+        const bool segue = finestra->property(ProprietaSegueLaMisura).toBool();
+        const bool aMano = vista ? vista->AMano() : !disposizione && !segue;
+        const QSize serve = !aMano  ? intera
+                            : vista ? vista->Serve()
+                                    : DaMostrare(intera, finestra, finestra->minimumWidth() == finestra->maximumWidth(),
+                                                 finestra->minimumHeight() == finestra->maximumHeight());
         const bool cede =
             !vista && ((disposizione && disposizione->minimumSize().boundedTo(entra) == disposizione->minimumSize()) ||
-                       finestra->property(ProprietaSegueLaMisura).toBool());
+                       segue || (aMano && serve.boundedTo(entra) == serve));
         if (entra != intera && !vista && !cede) vista = VistaScorrevole::Avvolgi(finestra);
         if (vista && entra != intera) {
             // The scroll bar of one side takes room from the other: given
@@ -448,9 +477,9 @@ public:
             const QSize minima = vista->Minima();
             const bool altezzaFissa = vista->AltezzaFissa() || entra.height() - barra < minima.height();
             const bool larghezzaFissa = vista->LarghezzaFissa() || entra.width() - barra < minima.width();
-            if (entra.width() < intera.width() && entra.height() == intera.height() && altezzaFissa)
+            if (entra.width() < serve.width() && entra.height() == intera.height() && altezzaFissa)
                 entra.setHeight(std::min(intera.height() + barra, massima.height()));
-            else if (entra.height() < intera.height() && entra.width() == intera.width() && larghezzaFissa)
+            else if (entra.height() < serve.height() && entra.width() == intera.width() && larghezzaFissa)
                 entra.setWidth(std::min(intera.width() + barra, massima.width()));
         }
         if ((vista || cede) && entra != finestra->size()) {

@@ -105,7 +105,8 @@ CruciverbaInformazioni::~CruciverbaInformazioni() {
 }
 
 void CruciverbaInformazioni::Costruisci() {
-    setFixedSize(DaTwip(11400), DaTwip(8430));
+    // Below the coupon a strip of its own holds the picture's choice (see below).
+    setFixedSize(DaTwip(11400), DaTwip(8535));
     cedola_ = Figlio(new QWidget(this), "Picture1", Tw(0, 0, 11160, 8085));
     cedola_->setAutoFillBackground(true);
     QPalette bianco = cedola_->palette();
@@ -136,18 +137,22 @@ void CruciverbaInformazioni::Costruisci() {
     testi->setFrameShape(QFrame::Box);
     CostruisciTesti(testi);
 
-    // The editing controls float over the coupon.
-    // The two lists end just above the text block, so that its first line shows.
-    foto_ = Figlio(new QComboBox(this), "CombFoto", Tw(7240, 5190, 675, 315));
+    // The editing controls float over the coupon, but for the picture's
+    // choice: the picture fills its frame down to the text block, so the row
+    // stands in the strip below the coupon, clear of both (and off the page,
+    // which prints the coupon alone).
+    constexpr int RigaFoto = 8145;
+    foto_ = Figlio(new QComboBox(this), "CombFoto", Tw(7240, RigaFoto, 675, 315));
     connect(foto_, &QComboBox::activated, this, [this](int i) {
         TienScritta();
         fotoCorrente_ = i;
         MostraFotoScelta();
     });
-    categorie_ = Figlio(new QComboBox(this), "List3", Tw(7920, 5190, 1575, 315));
+    categorie_ = Figlio(new QComboBox(this), "List3", Tw(7920, RigaFoto, 1575, 315));
     connect(categorie_, &QComboBox::activated, this, [this](int i) { CambiaCategoriaFoto(i); });
     const char* titoli[] = {"OK", "Annulla", "Chiudi", "Cambia Colori"};
-    const QRect posti[] = {Tw(10320, 6240, 800, 375), Tw(10320, 6600, 795, 360), {}, Tw(9720, 5200, 1395, 300)};
+    const QRect posti[] = {
+        Tw(10320, 6240, 800, 375), Tw(10320, 6600, 795, 360), {}, Tw(9720, RigaFoto + 10, 1395, 300)};
     for (int i : {0, 1, 3}) {
         chiudi_[i] = Figlio(new QPushButton(titoli[i], this), QString("ComChiudi_%1").arg(i), posti[i]);
         chiudi_[i]->setAutoDefault(false);

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/program/Programma.h"
@@ -27,6 +28,7 @@
 #include "gui/program/Quintastella.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/InVista.h"
 
 namespace {
 
@@ -45,6 +47,30 @@ void SoloDiLato(QWidget* finestra, int altezzaCornice, int altezza) {
     EXPECT_FALSE(vista->verticalScrollBar()->isVisible());
     const int barra = finestra->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, finestra);
     EXPECT_EQ(altezzaCornice, altezza + barra);
+}
+
+// Whether the rule has done placing the window (or its frame in the area): no
+// look for a frame still to come.
+bool Sistemata(const QWidget* cornice) {
+    for (const QTimer* t : cornice->findChildren<QTimer*>(NomeSguardoCornice, Qt::FindDirectChildrenOnly))
+        if (t->isActive()) return false;
+    return true;
+}
+
+// A window of fixed size laid out by hand, 40 pixels wider than `larghezza`,
+// whose controls end 40 pixels short of `larghezza` (room for a scroll bar
+// beside them): the rest is its border.
+QPushButton* ConBordo(QWidget* w, int larghezza, int altezza) {
+    w->setFixedSize(larghezza + 40, altezza);
+    auto* fondo = new QPushButton("OK", w);
+    fondo->setGeometry(larghezza - 120, altezza - 36, 80, 26);
+    return fondo;
+}
+
+// Whether `finestra` scrolls sideways: a view that has a sideways range.
+bool ScorreDiLato(const QWidget* finestra) {
+    auto* vista = finestra->findChild<QScrollArea*>("ScorrimentoFinestra");
+    return vista && (vista->horizontalScrollBar()->maximum() > 0 || vista->horizontalScrollBar()->isVisible());
 }
 
 // A window of free size laid out by hand, as the program's windows that
@@ -147,4 +173,61 @@ TEST(ScorrimentoFinestra, UnaFigliaFissaPiuLargaDellAreaScorreSoloDiLato) {
     ASSERT_NE(cornice, nullptr);
     EXPECT_TRUE(area.contains(cornice->geometry()));
     SoloDiLato(larga, larga->height(), 300);
+}
+
+// A window of fixed size wider than the room it has only by the border beyond
+// its controls gives the border up rather than scroll sideways to it: on the
+// screen, in the main window's area, and taller than the screen too, where it
+// scrolls down only.
+TEST(ScorrimentoFinestra, UnBordoOltreLoSchermoNonScorreDiLato) {
+    QObject proprietario;
+    TieniSulloSchermo(&proprietario);
+    CartellaProva c;
+    Programma p{c.Percorso(), 1000};
+    DomandeProva d;
+    Quintastella f{p, d};
+    ASSERT_TRUE(f.Avvia());
+    f.show();
+    const QRect utile = QApplication::primaryScreen()->availableGeometry();
+    const QRect area = f.Area()->viewport()->rect();
+    struct Caso {
+        const char* nome;
+        bool figlia;
+        int altezza;
+    };
+    for (const Caso& caso :
+         {Caso{"on the screen", false, 300}, Caso{"taller than the screen", false, utile.height() + 200},
+          Caso{"in the area", true, 300}}) {
+        SCOPED_TRACE(caso.nome);
+        auto* w = new QWidget;
+        w->setObjectName("ConBordo");
+        const int larghezza = caso.figlia ? area.width() : utile.width();
+        QPushButton* fondo = ConBordo(w, larghezza, caso.altezza);
+        QWidget* cornice = w;
+        if (caso.figlia) {
+            f.MostraFiglia(w);
+            cornice = CorniceFiglia(w);
+            ASSERT_NE(cornice, nullptr);
+        } else {
+            w->show();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Sistemata(cornice); }));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(ScorreDiLato(w));
+        EXPECT_LE(w->width(), larghezza + 40);
+        if (caso.figlia) {
+            EXPECT_TRUE(area.contains(cornice->geometry()));
+        }
+        const auto* vista = w->findChild<QScrollArea*>("ScorrimentoFinestra");
+        if (caso.altezza > utile.height()) {
+            // Down it scrolls to the controls at its foot, and sideways it shows them whole.
+            ASSERT_NE(vista, nullptr);
+            EXPECT_GT(vista->verticalScrollBar()->maximum(), 0);
+            const QRect r(fondo->mapTo(vista->viewport(), QPoint(0, 0)), fondo->size());
+            EXPECT_LE(r.right(), vista->viewport()->width() - 1);
+        } else {
+            EXPECT_TRUE(TuttoInVista(w, fondo));
+        }
+        delete cornice;
+    }
 }

@@ -8,6 +8,8 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -22,10 +24,12 @@
 #include "gui/conditions/CondizioniInGioco.h"
 #include "gui/conditions/EditorCondizioni.h"
 #include "gui/conditions/Livellazione.h"
+#include "gui/app/Geometria.h"
 #include "gui/app/RegistroEditori.h"
 #include "gui/conditions/Video.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/InVista.h"
 #include "support/QuandoModale.h"
 
 namespace {
@@ -389,6 +393,36 @@ TEST(Livellazione, NessunaCondizioneEOKAnnulla) {
     Pulsante(&l, "ComButt_1")->click();
     EXPECT_EQ(w.p.Condizioni.LivelliMax[2], 2);
     EXPECT_TRUE(w.p.Sistema.SistemaModificato);
+}
+
+// On a screen of 1024 x 720 the editor, 1,030 px wide, gives up the border
+// beyond its grids rather than scroll sideways to it: every control whole in
+// view, the window on the screen.
+TEST(Livellazione, SuUnoSchermoPiccoloNonScorreDiLatoPerIlBordo) {
+    Finestra w(1000, 10);
+    bool vista = false;
+    QuandoAperta("livellazione", [&](QWidget* l) {
+        vista = true;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            auto* sguardo = l->findChild<QTimer*>(NomeSguardoCornice, Qt::FindDirectChildrenOnly);
+            return !sguardo || !sguardo->isActive();
+        }));
+        auto* scorre = l->findChild<QScrollArea*>("ScorrimentoFinestra");
+        if (scorre) {
+            EXPECT_EQ(scorre->horizontalScrollBar()->maximum(), 0);
+            EXPECT_FALSE(scorre->horizontalScrollBar()->isVisible());
+        }
+        for (const char* nome : {"MSFLivello", "MSFLiv2", "Frame1"}) {
+            SCOPED_TRACE(nome);
+            auto* c = l->findChild<QWidget*>(nome);
+            ASSERT_NE(c, nullptr);
+            EXPECT_TRUE(TuttoInVista(l, c)) << InVista(l, c).width() << " of " << c->width() << " px in view";
+        }
+        EXPECT_TRUE(l->screen()->availableGeometry().contains(l->frameGeometry()));
+        Pulsante(l, "ComButt_0")->click();
+    });
+    w.f.Esegui("CondProgramma_44");
+    EXPECT_TRUE(vista);
 }
 
 // ------------------------------------------------------------------ distributions

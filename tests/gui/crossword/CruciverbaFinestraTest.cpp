@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +30,7 @@
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/statistics/AiutoStatistiche.h"
 #include "support/FinestraProva.h"
+#include "support/InVista.h"
 #include "support/QuandoModale.h"
 #include "support/StampaPdf.h"
 
@@ -392,4 +394,38 @@ TEST(CruciverbaFinestra, CedolinaCambioCategoriaSenzaCategoriaInUso) {
     EXPECT_EQ(letto.OpzioneDisegno, 1);
     EXPECT_EQ(letto.Scritte[0].substr(0, 13), "Forza ragazzi");
     EXPECT_EQ(LeggiCartellaImmagini(p.Cartella), "Calcio");
+}
+
+// On a screen of 1024 x 720 the picture's choice ("0", the category,
+// "Cambia Colori") stands whole in view and clear of the picture, its frame
+// and the text block below, whatever picture shows.
+TEST(CruciverbaInformazioni, SuUnoSchermoPiccoloLaSceltaDellImmagineStaLibera) {
+    FinestraProva fp(1000);
+    SchemaCinque(fp.p.Cruciverba);
+    namespace fs = std::filesystem;
+    fs::copy(CartellaDatiInstallati() / "immagini/Calcio", fp.c / "immagini/Calcio", fs::copy_options::recursive);
+    ScriviCartellaImmagini(fp.p.Cartella, "Calcio");
+    ASSERT_TRUE(ApriCedolina(fp, [&](QWidget* ced) {
+        EXPECT_TRUE(ced->screen()->availableGeometry().contains(ced->frameGeometry()));
+        auto* foto = Trova<QComboBox>(ced, "CombFoto");
+        auto* immagine = Trova<QLabel>(ced, "ImagCheVoglio");
+        EXPECT_EQ(foto->count(), 4);
+        for (int i = 0; i < foto->count(); ++i) {
+            SCOPED_TRACE(i);
+            foto->setCurrentIndex(i);
+            foto->activated(i);
+            EXPECT_TRUE(immagine->isVisibleTo(ced));
+            for (const char* nome : {"CombFoto", "List3", "ComChiudi_3"}) {
+                SCOPED_TRACE(nome);
+                auto* c = Trova<QWidget>(ced, nome);
+                EXPECT_TRUE(TuttoInVista(ced, c));
+                const QRect r(c->mapTo(ced, QPoint(0, 0)), c->size());
+                for (const char* sotto : {"FramImmagine", "ImagCheVoglio", "Frame2"}) {
+                    const QWidget* s = Trova<QWidget>(ced, sotto);
+                    EXPECT_FALSE(r.intersects(QRect(s->mapTo(ced, QPoint(0, 0)), s->size()))) << sotto;
+                }
+            }
+        }
+        Trova<QPushButton>(ced, "ComChiudi_1")->click();
+    }));
 }
