@@ -25,6 +25,7 @@
 #include "support/CartellaProva.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
+#include "support/Sistemata.h"
 #include "support/SupportoArchivio.h"
 
 namespace {
@@ -54,13 +55,6 @@ bool CentrataSu(const QWidget& w, const QWidget& sopra) {
     return QTest::qWaitFor([&] { return Centrata(w, sopra); }, Attesa);
 }
 
-// Whether the program has done placing the window: no look for a frame the
-// manager tells late is still to come.
-bool Sistemata(const QWidget& w) {
-    for (const QTimer* t : w.findChildren<QTimer*>(NomeSguardoCornice, Qt::FindDirectChildrenOnly))
-        if (t->isActive()) return false;
-    return true;
-}
 
 }  // namespace
 

@@ -27,6 +27,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/program/Quintastella.h"
 #include "support/CartellaProva.h"
+#include "support/Sistemata.h"
 #include "support/DomandeProva.h"
 #include "support/InVista.h"
 
@@ -114,7 +115,7 @@ TEST(ScorrimentoFinestra, UnaFinestraAManoDiAltezzaLiberaPiuLargaDelloSchermoNon
         SCOPED_TRACE(caso.nome);
         Seguente d(utile.width() + 300, caso.altezza);
         d.show();
-        QTest::qWait(50);  // the second look, once the showing is done
+        ASSERT_TRUE(AttendiSistemate());  // the second look, once the showing is done
         auto* vista = d.findChild<QScrollArea*>("ScorrimentoFinestra");
         ASSERT_NE(vista, nullptr);
         EXPECT_GT(vista->horizontalScrollBar()->maximum(), 0);
@@ -148,7 +149,7 @@ TEST(ScorrimentoFinestra, UnaFinestraPiuLargaDelloSchermoScorreSoloDiLato) {
             Larga(&d, schermo, 300);
         }
         d.show();
-        QTest::qWait(50);  // the second look, once the showing is done
+        ASSERT_TRUE(AttendiSistemate());  // the second look, once the showing is done
         SoloDiLato(&d, d.height(), 300);
     }
 }
@@ -162,13 +163,13 @@ TEST(ScorrimentoFinestra, UnaFigliaFissaPiuLargaDellAreaScorreSoloDiLato) {
     Quintastella f{p, d};
     ASSERT_TRUE(f.Avvia());
     f.show();
-    QTest::qWait(20);
+    ASSERT_TRUE(AttendiSistemate());
     const QRect area = f.Area()->viewport()->rect();
     auto* larga = new QWidget;
     larga->setObjectName("Larga");
     Larga(larga, area.width(), 300);
     f.MostraFiglia(larga);
-    QTest::qWait(50);
+    ASSERT_TRUE(AttendiSistemate());
     QMdiSubWindow* cornice = CorniceFiglia(larga);
     ASSERT_NE(cornice, nullptr);
     EXPECT_TRUE(area.contains(cornice->geometry()));

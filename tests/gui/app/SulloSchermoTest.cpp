@@ -22,6 +22,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/program/Quintastella.h"
 #include "support/CartellaProva.h"
+#include "support/Sistemata.h"
 #include "support/DomandeProva.h"
 
 namespace {
@@ -33,8 +34,9 @@ struct Regola {
 
 QRect Schermo(const QWidget& w) { return w.screen()->availableGeometry(); }
 
-// What the window system tells of a window once it is up.
-void Attendi() { QTest::qWait(20); }
+// What the window system tells of a window once it is up, and the program's
+// second look at it.
+void Attendi() { ASSERT_TRUE(AttendiSistemate()); }
 
 }  // namespace
 
