@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/program/Programma.h"
-#include "core/program/ProcedureArchivio.h"
+#include "core/app/Avvisi.h"
+#include "core/app/TestoFile.h"
 #include "core/archive/EditorArchivio.h"
 #include "core/archive/FileArchivio.h"
-#include "core/app/TestoFile.h"
+#include "core/program/ProcedureArchivio.h"
+#include "core/program/Programma.h"
 #include "support/CartellaProva.h"
 #include "support/SupportoArchivio.h"
 
@@ -104,6 +105,36 @@ TEST(EditorArchivio, RegoleDellAggiunta) {
     EXPECT_EQ(RigheSalvate(a).back(), "03-10-20-30-40030716-06-2016   0");
     EXPECT_EQ(MontepremiConSeparatori("1234"), "1.234");
     EXPECT_EQ(MontepremiConSeparatori(""), "");
+}
+
+// A number typed in two boxes is what the refusal names, whatever the order
+// of the boxes; the checks before the numbers still come first, and a draw
+// refused for another reason names no number.
+TEST(EditorArchivio, NumeroRipetutoNominato) {
+    struct Caso {
+        NuovaEstrazione e;
+        int32_t ripetuto;
+    };
+    const Caso casi[] = {
+        {Estrazione({"05", "05", "10", "20", "30"}), 5},
+        {Estrazione({"3", "10", "20", "30", "30"}), 30},
+        {Estrazione({"20", "3", "10", "3", "30"}), 3},                    // out of order as well
+        {Estrazione({"10", "3", "20", "30", "40"}), 0},                   // only out of order
+        {Estrazione({"5", "5", "10", "20", "51"}), 0},                    // a number beyond 50 first
+        {Estrazione({"5", "5", "10", "20", "30"}, {"4", "4"}), 0},        // the EuroNumeri first
+        {Estrazione({"5", "5", "10", "20", "30"}, {"3", "7"}, "32"), 0},  // the date first
+        {Estrazione({"3", "10", "20", "30", "40"}), 0},
+    };
+    for (const Caso& c : casi) {
+        int32_t ripetuto = -1;
+        const bool accettata = ControllaNuovaEstrazione(c.e, nullptr, &ripetuto);
+        if (c.ripetuto != 0) EXPECT_FALSE(accettata);
+        EXPECT_EQ(ripetuto, c.ripetuto) << c.e.Numeri[0] << " " << c.e.Numeri[1] << " " << c.e.Numeri[4];
+    }
+    const Messaggio m = MessaggioEstrazioneRifiutata(5);
+    EXPECT_EQ(m.Titolo, "Informazione:");
+    EXPECT_EQ(m.Righe[0], "Numero ripetuto: il 05 è inserito due volte.");
+    EXPECT_EQ(MessaggioEstrazioneRifiutata(0).Righe[0], "Inserire nel campo data la data = Es. 16  6  2016");
 }
 
 // The prize pool keeps the amount typed: ten million stays ten million, cents
