@@ -112,8 +112,9 @@ void AvanzaRitardi(std::array<int32_t, 51>& ritardi, const std::array<uint8_t, 5
         if (n >= 1 && n <= 50) ritardi[n] = 0;
 }
 
-RigaEditor RigaDaLinea(const std::string& linea, std::array<int32_t, 51>& ritardi, int32_t numeroRiga,
-                       AnomalieArchivio& anomalie) {
+// `precedente` is the master line before it ("" for the first line).
+RigaEditor RigaDaLinea(const std::string& linea, std::string_view precedente, std::array<int32_t, 51>& ritardi,
+                       int32_t numeroRiga, AnomalieArchivio& anomalie) {
     RigaEditor r;
     r.Originale = linea;
     r.Data = std::string(Colonne(linea, ColonnaData, 10));
@@ -125,13 +126,15 @@ RigaEditor RigaDaLinea(const std::string& linea, std::array<int32_t, 51>& ritard
                        LarghezzaVinciteMontepremi);
     std::array<uint8_t, 5> numeri{};
     NumeriRiga(linea, numeri);
-    const std::string motivo = ControllaRigaArchivio(linea, true);
+    std::string motivo = ControllaRigaArchivio(linea, true);
     if (motivo.empty()) {
         r.Misurata = true;
         r.Misure = CalcolaMisureEstrazione(numeri, ritardi);
-    } else {
-        anomalie.Aggiungi(numeroRiga, motivo);
     }
+    // A draw written twice is measured as the draw it is, and named.
+    const bool doppia = numeroRiga > 1 && RipeteLaPrecedente(precedente, linea);
+    if (doppia) motivo += (motivo.empty() ? "" : "; ") + MotivoRigaRipetuta(numeroRiga - 1);
+    if (!motivo.empty()) anomalie.Aggiungi(numeroRiga, std::move(motivo), doppia ? numeroRiga - 1 : 0);
     // A damaged line keeps its place: the delays count it as a draw.
     AvanzaRitardi(ritardi, numeri);
     return r;
@@ -225,7 +228,8 @@ ArchivioEditor CaricaArchivioEditor(const std::vector<std::string>& master) {
     std::array<int32_t, 51> ritardi{};
     a.Righe.reserve(master.size() - salta);
     for (size_t i = salta; i < master.size(); ++i)
-        a.Righe.push_back(RigaDaLinea(master[i], ritardi, static_cast<int32_t>(i + 1), a.Anomalie));
+        a.Righe.push_back(RigaDaLinea(master[i], i > 0 ? std::string_view(master[i - 1]) : std::string_view(), ritardi,
+                                      static_cast<int32_t>(i + 1), a.Anomalie));
     return a;
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/app/Avvisi.h"
-#include "core/app/TestoFile.h"
+#include "core/program/Programma.h"
+#include "core/program/ProcedureArchivio.h"
 #include "core/archive/EditorArchivio.h"
 #include "core/archive/FileArchivio.h"
-#include "core/program/ProcedureArchivio.h"
-#include "core/program/Programma.h"
+#include "core/app/TestoFile.h"
+#include "core/app/Avvisi.h"
 #include "support/CartellaProva.h"
 #include "support/SupportoArchivio.h"
 
@@ -211,6 +211,24 @@ TEST(EditorArchivio, ArchivioVuotoERigheDanneggiate) {
     // The damaged line counts as a draw: 41 and 47, missing from it, are 1
     // late; 46 and 50, read in it, are not; 4 was never drawn.
     EXPECT_EQ(b.Righe[4].Misure[54 - PrimaColonnaMisure], 4 + 1 + 0 + 1 + 0);
+}
+
+// A draw written twice is named at load, the first row repeating the line
+// before the grid as well; it is measured as the draw it is.
+TEST(EditorArchivio, RigaCheRipeteLaPrecedente) {
+    std::vector<std::string> master = ArchivioProva(MaxRigheEditor + 1);
+    master.insert(master.begin() + 3, master[2]);                    // lines 3 and 4; the grid starts at line 4
+    master.push_back(master.back().substr(0, 28) + "   1   5.000");  // the same draw, another prize pool
+    const ArchivioEditor a = CaricaArchivioEditor(master);
+    ASSERT_EQ(a.RighePrima, 3);
+    ASSERT_EQ(a.Anomalie.Totale, 2);
+    EXPECT_EQ(a.Anomalie.Righe[0].Riga, 4);
+    EXPECT_EQ(a.Anomalie.Righe[0].Motivo, MotivoRigaRipetuta(3));
+    EXPECT_EQ(a.Anomalie.Righe[1].Riga, MaxRigheEditor + 3);
+    EXPECT_EQ(a.Anomalie.Righe[1].Motivo, MotivoRigaRipetuta(MaxRigheEditor + 2));
+    EXPECT_TRUE(a.Righe.front().Misurata);
+    EXPECT_TRUE(a.Righe.back().Misurata);
+    EXPECT_EQ(RigheSalvate(a).back(), master.back());
 }
 
 TEST(EditorArchivio, PannelliSullaSelezione) {
