@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "core/app/Avvisi.h"
 #include "core/app/Importi.h"
 #include "core/app/Produttore.h"
 #include "core/app/TestoFile.h"
@@ -111,8 +112,9 @@ void AvanzaRitardi(std::array<int32_t, 51>& ritardi, const std::array<uint8_t, 5
         if (n >= 1 && n <= 50) ritardi[n] = 0;
 }
 
-RigaEditor RigaDaLinea(const std::string& linea, std::array<int32_t, 51>& ritardi, int32_t numeroRiga,
-                       AnomalieArchivio& anomalie) {
+// `precedente` is the master line before it ("" for the first line).
+RigaEditor RigaDaLinea(const std::string& linea, std::string_view precedente, std::array<int32_t, 51>& ritardi,
+                       int32_t numeroRiga, AnomalieArchivio& anomalie) {
     RigaEditor r;
     r.Originale = linea;
     r.Data = std::string(Colonne(linea, ColonnaData, 10));
@@ -124,13 +126,15 @@ RigaEditor RigaDaLinea(const std::string& linea, std::array<int32_t, 51>& ritard
                        LarghezzaVinciteMontepremi);
     std::array<uint8_t, 5> numeri{};
     NumeriRiga(linea, numeri);
-    const std::string motivo = ControllaRigaArchivio(linea, true);
+    std::string motivo = ControllaRigaArchivio(linea, true);
     if (motivo.empty()) {
         r.Misurata = true;
         r.Misure = CalcolaMisureEstrazione(numeri, ritardi);
-    } else {
-        anomalie.Aggiungi(numeroRiga, motivo);
     }
+    // A draw written twice is measured as the draw it is, and named.
+    const bool doppia = numeroRiga > 1 && RipeteLaPrecedente(precedente, linea);
+    if (doppia) motivo += (motivo.empty() ? "" : "; ") + MotivoRigaRipetuta(numeroRiga - 1);
+    if (!motivo.empty()) anomalie.Aggiungi(numeroRiga, std::move(motivo), doppia ? numeroRiga - 1 : 0);
     // A damaged line keeps its place: the delays count it as a draw.
     AvanzaRitardi(ritardi, numeri);
     return r;
@@ -224,7 +228,8 @@ ArchivioEditor CaricaArchivioEditor(const std::vector<std::string>& master) {
     std::array<int32_t, 51> ritardi{};
     a.Righe.reserve(master.size() - salta);
     for (size_t i = salta; i < master.size(); ++i)
-        a.Righe.push_back(RigaDaLinea(master[i], ritardi, static_cast<int32_t>(i + 1), a.Anomalie));
+        a.Righe.push_back(RigaDaLinea(master[i], i > 0 ? std::string_view(master[i - 1]) : std::string_view(), ritardi,
+                                      static_cast<int32_t>(i + 1), a.Anomalie));
     return a;
 }
 
@@ -245,8 +250,9 @@ ArchivioEditor CaricaArchivioEditor(const fs::path& cartella) {
     return a;
 }
 
-bool ControllaNuovaEstrazione(const NuovaEstrazione& e, bool* vincitoriAzzerati) {
+bool ControllaNuovaEstrazione(const NuovaEstrazione& e, bool* vincitoriAzzerati, int32_t* numeroRipetuto) {
     if (vincitoriAzzerati) *vincitoriAzzerati = false;
+    if (numeroRipetuto) *numeroRipetuto = 0;
     const int32_t giorno = ValoreBox(e.Giorno), mese = ValoreBox(e.Mese), anno = ValoreBox(e.Anno);
     if (giorno < 1 || giorno > 31) return false;
     if (mese < 1 || mese > 12) return false;
@@ -254,14 +260,39 @@ bool ControllaNuovaEstrazione(const NuovaEstrazione& e, bool* vincitoriAzzerati)
     if (ValoreBox(e.Vincitori) > 9 && vincitoriAzzerati) *vincitoriAzzerati = true;
     const int32_t e1 = ValoreBox(e.EuroNumeri[0]), e2 = ValoreBox(e.EuroNumeri[1]);
     if (e1 < 1 || e1 > 12 || e2 < 1 || e2 > 12 || e1 == e2) return false;
-    int32_t precedente = 0;
+    std::array<bool, 51> visto{};
+    int32_t ripetuto = 0;
     for (const std::string& n : e.Numeri) {
         const int32_t v = ValoreBox(n);
         if (v < 1 || v > 50) return false;
-        if (v <= precedente) return false;
+        if (visto[static_cast<size_t>(v)] && ripetuto == 0) ripetuto = v;
+        visto[static_cast<size_t>(v)] = true;
+    }
+    int32_t precedente = 0;
+    for (const std::string& n : e.Numeri) {
+        const int32_t v = ValoreBox(n);
+        if (v <= precedente) {
+            // Out of order is the fault either way; a number typed twice is
+            // the one to name, as no order of the boxes mends it.
+            if (numeroRipetuto) *numeroRipetuto = ripetuto;
+            return false;
+        }
         precedente = v;
     }
     return true;
+}
+
+Messaggio MessaggioEstrazioneRifiutata(int32_t numeroRipetuto) {
+    if (numeroRipetuto > 0)
+        return NuovoMessaggio(ModoAvvisoOk, "Informazione:",
+                              {"Numero ripetuto: il " + DueCifre(numeroRipetuto) + " è inserito due volte.",
+                               "Inserire la colonna vincente progressivamente,",
+                               "cinque numeri diversi dal più piccolo al più grande.", ""});
+    return NuovoMessaggio(
+        ModoAvvisoOk, "Informazione:",
+        {"Inserire nel campo data la data = Es. 16  6  2016", "Inserire la colonna vincente progressivamente.",
+         "Può darsi che il 5+ sia uguale alla colonna vincente inserita.",
+         "Può darsi che la data non sia inserita giusta."});
 }
 
 std::string MontepremiConSeparatori(const std::string& montepremi) {

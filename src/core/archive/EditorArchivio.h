@@ -75,8 +75,15 @@ struct NuovaEstrazione {
 // The checks of "Aggiungi" in their order: day 1..31, month 1..12, year
 // 1000..9999, EuroNumeri 1..12 and different, numbers 1..50 strictly
 // ascending.  No check looks at the draws already there.  True when they
-// pass; `vincitoriAzzerati` tells that the winners box (above 9) must show "0".
-bool ControllaNuovaEstrazione(const NuovaEstrazione& e, bool* vincitoriAzzerati = nullptr);
+// pass; `vincitoriAzzerati` tells that the winners box (above 9) must show "0";
+// `numeroRipetuto` receives the number typed in two boxes when that is why the
+// numbers are refused, else 0.
+bool ControllaNuovaEstrazione(const NuovaEstrazione& e, bool* vincitoriAzzerati = nullptr,
+                              int32_t* numeroRipetuto = nullptr);
+// The notice of a refused draw: the number typed twice, when that is the
+// fault (ControllaNuovaEstrazione), else the reminder of how a draw is typed.
+struct Messaggio;
+Messaggio MessaggioEstrazioneRifiutata(int32_t numeroRipetuto);
 // Appends the draw (checked before); its "Somma ritardi" continues the
 // delays of the rows above it.
 void AggiungiEstrazione(ArchivioEditor& a, const NuovaEstrazione& e);

@@ -100,6 +100,16 @@ bool LeggiRigheArchivio(const fs::path& file, std::vector<std::string>& righe, b
     return true;
 }
 
+bool RipeteLaPrecedente(std::string_view precedente, std::string_view riga) {
+    const std::string_view questa = Colonne(riga, 1, LunghezzaRigaInGioco);
+    // Blank lines are damaged lines of their own, not a draw written twice.
+    return !SenzaSpaziEsterni(questa).empty() && questa == Colonne(precedente, 1, LunghezzaRigaInGioco);
+}
+
+std::string MotivoRigaRipetuta(int32_t precedente) {
+    return "ripete la riga " + std::to_string(precedente) + " (stessi numeri, EuroNumeri e data)";
+}
+
 bool LeggiNumeriArchivio(const fs::path& file, std::vector<std::array<uint8_t, 5>>& numeri, AnomalieArchivio* anomalie) {
     numeri.clear();
     if (anomalie) anomalie->Azzera(file.filename().string());
@@ -131,7 +141,8 @@ bool LeggiNumeriArchivio(const fs::path& file, std::vector<std::array<uint8_t, 5
         // EuroNumeri or the date) names that line as well: its draw is not
         // whole.
         const std::string corta = troncata && n == righe.size() ? MotivoRigaCorta(riga) : "";
-        if (fuori == 0 && !ripetuto && corta.empty()) continue;
+        const bool doppia = n > 1 && RipeteLaPrecedente(righe[n - 2], riga);
+        if (fuori == 0 && !ripetuto && corta.empty() && !doppia) continue;
         std::string motivo;
         for (int k = 0; k < 5; ++k) {
             if (letti[k] != 0) continue;
@@ -141,7 +152,9 @@ bool LeggiNumeriArchivio(const fs::path& file, std::vector<std::array<uint8_t, 5
         }
         if (ripetuto) motivo += (motivo.empty() ? "" : "; ") + std::string(MotivoNumeriRipetuti);
         if (!corta.empty()) motivo += (motivo.empty() ? "" : "; ") + corta;
-        anomalie->Aggiungi(static_cast<int32_t>(n), std::move(motivo));
+        const auto precedente = static_cast<int32_t>(doppia ? n - 1 : 0);
+        if (doppia) motivo += (motivo.empty() ? "" : "; ") + MotivoRigaRipetuta(precedente);
+        anomalie->Aggiungi(static_cast<int32_t>(n), std::move(motivo), precedente);
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 
@@ -25,6 +26,8 @@ inline constexpr const char* NomeSistemaArchivio = "archivio";
 struct RigaDanneggiata {
     int32_t Riga = 0;  // 1-based line number
     std::string Motivo;
+    // The line it repeats (MotivoRigaRipetuta ends the reason), else 0.
+    int32_t Ripete = 0;
 };
 
 // The damaged lines met by the last reading of an archive file: the file, how
@@ -45,9 +48,9 @@ struct AnomalieArchivio {
         NonTesto = false;
         RigheNelFile = 0;
     }
-    void Aggiungi(int32_t riga, std::string motivo) {
+    void Aggiungi(int32_t riga, std::string motivo, int32_t ripete = 0) {
         ++Totale;
-        if (Righe.size() < MaxRigheRiportate) Righe.push_back({riga, std::move(motivo)});
+        if (Righe.size() < MaxRigheRiportate) Righe.push_back({riga, std::move(motivo), ripete});
     }
 };
 
@@ -77,12 +80,19 @@ std::string UltimaRigaTroncata(const std::filesystem::path& file);
 
 // The reason given for a line that holds one number twice.
 inline constexpr const char* MotivoNumeriRipetuti = "numeri ripetuti";
+// A line whose numbers, EuroNumeri and date (columns 1-28) are those of the
+// line before it: the same draw written twice.  It is a whole draw, so it is
+// only named (reason MotivoRigaRipetuta, the last of its reasons): which of
+// the two is the stray one the file does not say, and every pass keeps both.
+bool RipeteLaPrecedente(std::string_view precedente, std::string_view riga);
+std::string MotivoRigaRipetuta(int32_t precedente);
 
 // The five numbers of every line of an archive file (columns 1-14), each 1..50
 // or 0 for a field that holds no number.  A line whose fields are not five
 // different numbers 1..50, or the last line of a file cut inside it
 // (FineTroncata), is kept (its good numbers count) and reported once in
-// `anomalie`; it never stops the reading of the lines after it.  The lines
+// `anomalie`, as is a line that repeats the one before (RipeteLaPrecedente);
+// it never stops the reading of the lines after it.  The lines
 // are those of RigheArchivio.  False when the file cannot be read.
 bool LeggiNumeriArchivio(const std::filesystem::path& file, std::vector<std::array<uint8_t, 5>>& numeri,
                          AnomalieArchivio* anomalie = nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/app/Avvisi.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/ArchiviPersonali.h"
 #include "core/archive/FileArchivio.h"
@@ -115,6 +116,15 @@ bool LeggiArchivioMaster(const fs::path& cartella, std::vector<std::string>& rig
 
 namespace {
 
+// The weekday and month filters, which look at a line's own date alone.
+bool PassaFiltriData(std::string_view riga, const ImpostazioniRicerca& imp) {
+    const int32_t numeroMese = ValoreCampo(riga, ColonnaMese, 2);
+    const int giorno =
+        GiornoSettimana(ValoreCampo(riga, ColonnaGiorno, 2), numeroMese, ValoreCampo(riga, ColonnaAnno, 4));
+    if (giorno != 0 && !imp.Giorni[giorno]) return false;  // a date that does not exist passes
+    return !(numeroMese >= 1 && numeroMese <= 12 && !imp.Mesi[numeroMese]);
+}
+
 // Walks the range and the filters; `tieni` is called with each line kept.
 template <typename F>
 void PercorriSelezione(const std::vector<std::string>& master, const ImpostazioniRicerca& imp, F&& tieni) {
@@ -135,12 +145,7 @@ void PercorriSelezione(const std::vector<std::string>& master, const Impostazion
             ++posizione;
         }
         if (posizione <= MaxPosizioneMensile && !imp.Settimane[posizione]) continue;
-        const int32_t numeroMese = ValoreCampo(mese);
-        const int giorno =
-            GiornoSettimana(ValoreCampo(riga, ColonnaGiorno, 2), numeroMese, ValoreCampo(riga, ColonnaAnno, 4));
-        if (giorno != 0 && !imp.Giorni[giorno]) continue;  // a date that does not exist passes
-        if (numeroMese >= 1 && numeroMese <= 12 && !imp.Mesi[numeroMese]) continue;
-        tieni(riga);
+        if (PassaFiltriData(riga, imp)) tieni(riga);
     }
 }
 
@@ -339,19 +344,81 @@ AnomalieArchivio AnomalieNellaFonte(const AnomalieArchivio& inGioco, const fs::p
         proprie.NonTesto = true;
         proprie.RigheNelFile = righeFonte;
     }
-    for (RigaDanneggiata& r : proprie.Righe)
-        if (r.Riga >= 1 && static_cast<size_t>(r.Riga) <= rigaFonte.size()) r.Riga = rigaFonte[r.Riga - 1];
+    auto nellaFonte = [&rigaFonte](int32_t riga) {
+        return riga >= 1 && static_cast<size_t>(riga) <= rigaFonte.size() ? rigaFonte[riga - 1] : riga;
+    };
+    for (RigaDanneggiata& r : proprie.Righe) {
+        r.Riga = nellaFonte(r.Riga);
+        if (r.Ripete == 0) continue;
+        // The line it repeats is named by its place in the source as well.
+        const std::string coda = MotivoRigaRipetuta(r.Ripete);
+        r.Ripete = nellaFonte(r.Ripete);
+        if (r.Motivo.size() >= coda.size() && r.Motivo.compare(r.Motivo.size() - coda.size(), coda.size(), coda) == 0)
+            r.Motivo.replace(r.Motivo.size() - coda.size(), coda.size(), MotivoRigaRipetuta(r.Ripete));
+    }
     return proprie;
 }
 
-void SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella) {
+namespace {
+
+// Whether the saved settings could have made the working archive `inGioco`
+// from the old master, of which only the numbers are known (`copia`, the lines
+// of its column-file copy, whose fields stand where the master's do).  The
+// position-in-month boxes depend on lines the working archive lacks, so with
+// any box unticked only the order and the dates of its own lines are checked.
+bool SelezioneDelVecchioMaster(const std::vector<std::string>& inGioco, const std::vector<std::string>& copia,
+                               const ImpostazioniRicerca& imp) {
+    const auto stessiNumeri = [](std::string_view g, std::string_view c) {
+        return std::all_of(ColonneNumeri.begin(), ColonneNumeri.end(),
+                           [&](int k) { return Colonne(g, k, 2) == Colonne(c, k, 2); });
+    };
+    const auto n = static_cast<int32_t>(copia.size());
+    const int32_t da = imp.TuttiIConcorsi ? 1 : std::max(imp.Da, 1);
+    const int32_t fine = imp.TuttiIConcorsi ? n : std::min(imp.A, n);
+    const bool tuttoSpuntato =
+        imp.TuttiIConcorsi || (std::all_of(imp.Mesi.begin() + 1, imp.Mesi.end(), [](bool b) { return b; }) &&
+                               std::all_of(imp.Settimane.begin() + 1, imp.Settimane.end(), [](bool b) { return b; }) &&
+                               std::all_of(imp.Giorni.begin() + 1, imp.Giorni.end(), [](bool b) { return b; }));
+    size_t i = 0;
+    for (int32_t j = da; j <= fine && i < inGioco.size(); ++j) {
+        if (stessiNumeri(inGioco[i], copia[static_cast<size_t>(j - 1)])) {
+            if (!tuttoSpuntato && !PassaFiltriData(inGioco[i], imp)) return false;
+            ++i;
+        } else if (tuttoSpuntato) {
+            return false;
+        }
+    }
+    return i == inGioco.size() && (!tuttoSpuntato || i == static_cast<size_t>(std::max(fine - da + 1, 0)));
+}
+
+}  // namespace
+
+Messaggio MessaggioArchivioPersonaleAccantonato(const std::string& nome) {
+    return NuovoMessaggio(
+        ModoAvvisoOk, "Archivio personale non più in uso:",
+        {"L'archivio delle colonne vincenti è cambiato a programma chiuso:",
+         "le statistiche non usano più l'archivio personale " + nome + ",",
+         "ma le estrazioni scelte nelle Impostazioni di Ricerca.", "Per riaprirlo: \"Aprimi questo Archivio\"."});
+}
+
+std::string SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella) {
     std::vector<std::string> master;
-    if (!LeggiArchivioMaster(cartella, master)) return;
+    if (!LeggiArchivioMaster(cartella, master)) return "";
     std::string copia;
     const bool copiaPresente =
         LeggiByteFile(cartella / FileColonneArchivio, copia) && fs::exists(cartella / FileSistemaArchivio);
+    std::string personale;  // the personal archive in use, when the working archive was its copy alone
+    std::vector<std::string> inGiocoPrima;
     if (copiaPresente) {
-        if (copia == TestoColonneArchivio(master)) return;
+        if (copia == TestoColonneArchivio(master)) return "";
+        const std::vector<std::string> vecchio = RigheArchivio(copia);
+        LeggiRigheArchivio(cartella / FileArchivioInGioco, inGiocoPrima);
+        personale = PersonaleCopiato(cartella, inGiocoPrima);
+        ImpostazioniRicerca prima;
+        if (!personale.empty() &&
+            (!LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(vecchio.size()), prima).empty() ||
+             SelezioneDelVecchioMaster(inGiocoPrima, vecchio, prima)))
+            personale.clear();
         int32_t concorsiPrima = 0;
         ContaRigheFile(cartella / FileColonneArchivio, concorsiPrima);
         ArchivioMasterSostituito(cartella, concorsiPrima);
@@ -366,7 +433,10 @@ void SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella) {
     // archive.
     ImpostazioniRicerca imp;
     LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(master.size()), imp);
-    ScriviInGioco(a, cartella, InGiocoDalleImpostazioni(master, imp), cartella / FileArchivioColonneVincenti);
+    const std::vector<std::string> inGioco = InGiocoDalleImpostazioni(master, imp);
+    if (!ScriviInGioco(a, cartella, inGioco, cartella / FileArchivioColonneVincenti).empty() || inGioco == inGiocoPrima)
+        return "";
+    return personale;
 }
 
 void ChiudiRicerca(TabelleArchivio& a, const fs::path& cartella, bool archivioModificato) {

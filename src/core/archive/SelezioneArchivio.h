@@ -76,8 +76,15 @@ std::string SostituisciArchivioMaster(const std::filesystem::path& cartella, con
 // (ArchivioMasterSostituito, the old count being the copy's), then the working
 // archive from the saved search settings.  A missing copy is a first start:
 // the copy is written and the working archive made from the saved settings
-// likewise.  When the two agree nothing is written.
-void SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const std::filesystem::path& cartella);
+// likewise.  When the two agree nothing is written.  Returns the name of the
+// personal archive that was the working archive and is so put aside, or "":
+// the working archive was the copy of that archive and of no selection the
+// saved settings could have made from the old master (its column-file copy
+// tells its numbers), and the new working archive differs.
+std::string SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const std::filesystem::path& cartella);
+// The start's notice of that personal archive put aside.
+struct Messaggio;
+Messaggio MessaggioArchivioPersonaleAccantonato(const std::string& nome);
 // The damaged lines of the working archive told as lines of the file they
 // were copied from (the master archive, of which the working archive holds
 // some lines in order, or else the personal archive whose copy it is), with

@@ -68,7 +68,9 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     // Before anything is read: a save a crash interrupted is made whole first.
     for (const fs::path& giornale : EliminaFileTemporanei(p))
         p.FileNonLettiAllAvvio.push_back(fs::relative(giornale, p.Cartella).generic_string());
-    PassoAvvio(p, FileArchivioColonneVincenti, [&] { SeguiArchivioMasterAllAvvio(p); });
+    p.ArchivioPersonaleAccantonato.clear();
+    PassoAvvio(p, FileArchivioColonneVincenti,
+               [&] { p.ArchivioPersonaleAccantonato = SeguiArchivioMasterAllAvvio(p); });
     PassoAvvio(p, FileArchivioInGioco, [&] { CalcolaStatisticheArchivio(p); });
     PassoAvvio(p, "nebu/quadri.csv", [&] { LeggiImpostazioni(p.Cartella, p.Impostazioni); });
     p.Condizioni.SchemiPredefiniti();

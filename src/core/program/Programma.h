@@ -58,6 +58,10 @@ struct Programma : Azzeramenti {
     // Files the start could not read and left as they were (relative to the
     // program folder), told once the program is ready.
     std::vector<std::string> FileNonLettiAllAvvio;
+    // The personal archive that was the working archive and that the start,
+    // following a master replaced while the program was closed, put aside
+    // ("" for none); told once the program is ready.
+    std::string ArchivioPersonaleAccantonato;
     SistemaCorrente Sistema;
     TabelleCondizioni Condizioni;
     StatisticheSistema Statistiche;

@@ -278,13 +278,11 @@ void ColonneUscite::Aggiungi() {
     e.Vincitori = numeri_[0]->text().toStdString();
     e.Montepremi = montepremi_->text().toStdString();
     bool azzerati = false;
-    const bool valida = ControllaNuovaEstrazione(e, &azzerati);
+    int32_t ripetuto = 0;
+    const bool valida = ControllaNuovaEstrazione(e, &azzerati, &ripetuto);
     if (azzerati) numeri_[0]->setText("0");
     if (!valida) {
-        MostraAvviso(domande_, ModoAvvisoOk, "Informazione:",
-               {"Inserire nel campo data la data = Es. 16  6  2016", "Inserire la colonna vincente progressivamente.",
-                "Può darsi che il 5+ sia uguale alla colonna vincente inserita.",
-                "Può darsi che la data non sia inserita giusta."});
+        domande_.Avviso(MessaggioEstrazioneRifiutata(ripetuto));
         return;
     }
     const ImportoLetto montepremi = LeggiImporto(e.Montepremi);

@@ -5,6 +5,7 @@
 #include "core/archive/EditorArchivio.h"
 #include "core/archive/FileArchivio.h"
 #include "core/app/TestoFile.h"
+#include "core/app/Avvisi.h"
 #include "support/CartellaProva.h"
 #include "support/SupportoArchivio.h"
 
@@ -106,6 +107,36 @@ TEST(EditorArchivio, RegoleDellAggiunta) {
     EXPECT_EQ(MontepremiConSeparatori(""), "");
 }
 
+// A number typed in two boxes is what the refusal names, whatever the order
+// of the boxes; the checks before the numbers still come first, and a draw
+// refused for another reason names no number.
+TEST(EditorArchivio, NumeroRipetutoNominato) {
+    struct Caso {
+        NuovaEstrazione e;
+        int32_t ripetuto;
+    };
+    const Caso casi[] = {
+        {Estrazione({"05", "05", "10", "20", "30"}), 5},
+        {Estrazione({"3", "10", "20", "30", "30"}), 30},
+        {Estrazione({"20", "3", "10", "3", "30"}), 3},                    // out of order as well
+        {Estrazione({"10", "3", "20", "30", "40"}), 0},                   // only out of order
+        {Estrazione({"5", "5", "10", "20", "51"}), 0},                    // a number beyond 50 first
+        {Estrazione({"5", "5", "10", "20", "30"}, {"4", "4"}), 0},        // the EuroNumeri first
+        {Estrazione({"5", "5", "10", "20", "30"}, {"3", "7"}, "32"), 0},  // the date first
+        {Estrazione({"3", "10", "20", "30", "40"}), 0},
+    };
+    for (const Caso& c : casi) {
+        int32_t ripetuto = -1;
+        const bool accettata = ControllaNuovaEstrazione(c.e, nullptr, &ripetuto);
+        if (c.ripetuto != 0) EXPECT_FALSE(accettata);
+        EXPECT_EQ(ripetuto, c.ripetuto) << c.e.Numeri[0] << " " << c.e.Numeri[1] << " " << c.e.Numeri[4];
+    }
+    const Messaggio m = MessaggioEstrazioneRifiutata(5);
+    EXPECT_EQ(m.Titolo, "Informazione:");
+    EXPECT_EQ(m.Righe[0], "Numero ripetuto: il 05 è inserito due volte.");
+    EXPECT_EQ(MessaggioEstrazioneRifiutata(0).Righe[0], "Inserire nel campo data la data = Es. 16  6  2016");
+}
+
 // The prize pool keeps the amount typed: ten million stays ten million, cents
 // and all, and the line reads as the master's own lines do.
 TEST(EditorArchivio, MontepremiComeScritto) {
@@ -180,6 +211,24 @@ TEST(EditorArchivio, ArchivioVuotoERigheDanneggiate) {
     // The damaged line counts as a draw: 41 and 47, missing from it, are 1
     // late; 46 and 50, read in it, are not; 4 was never drawn.
     EXPECT_EQ(b.Righe[4].Misure[54 - PrimaColonnaMisure], 4 + 1 + 0 + 1 + 0);
+}
+
+// A draw written twice is named at load, the first row repeating the line
+// before the grid as well; it is measured as the draw it is.
+TEST(EditorArchivio, RigaCheRipeteLaPrecedente) {
+    std::vector<std::string> master = ArchivioProva(MaxRigheEditor + 1);
+    master.insert(master.begin() + 3, master[2]);                    // lines 3 and 4; the grid starts at line 4
+    master.push_back(master.back().substr(0, 28) + "   1   5.000");  // the same draw, another prize pool
+    const ArchivioEditor a = CaricaArchivioEditor(master);
+    ASSERT_EQ(a.RighePrima, 3);
+    ASSERT_EQ(a.Anomalie.Totale, 2);
+    EXPECT_EQ(a.Anomalie.Righe[0].Riga, 4);
+    EXPECT_EQ(a.Anomalie.Righe[0].Motivo, MotivoRigaRipetuta(3));
+    EXPECT_EQ(a.Anomalie.Righe[1].Riga, MaxRigheEditor + 3);
+    EXPECT_EQ(a.Anomalie.Righe[1].Motivo, MotivoRigaRipetuta(MaxRigheEditor + 2));
+    EXPECT_TRUE(a.Righe.front().Misurata);
+    EXPECT_TRUE(a.Righe.back().Misurata);
+    EXPECT_EQ(RigheSalvate(a).back(), master.back());
 }
 
 TEST(EditorArchivio, PannelliSullaSelezione) {

@@ -8,6 +8,7 @@
 #include "core/program/Programma.h"
 #include "core/program/ProcedureArchivio.h"
 #include "core/app/TestoFile.h"
+#include "core/app/Avvisi.h"
 #include "core/archive/AggiornamentoArchivio.h"
 #include "core/archive/CopiaArchivio.h"
 #include "core/archive/EditorArchivio.h"
@@ -360,6 +361,72 @@ TEST(ArchivioMasterAllAvvio, IlMasterSostituitoAProgrammaChiusoVieneSeguito) {
         if (caso.accanto) {
             EXPECT_EQ(c.Leggi(caso.accanto), FileDaRighe(caso.righe));
         }
+    }
+}
+
+// A personal archive opened as the working archive, put aside by the start
+// that follows a master replaced while the program was closed, is named once;
+// a working archive the saved settings could have made from the old master
+// (a backup or a personal archive holding the same draws) names none.
+TEST(ArchivioMasterAllAvvio, IlPersonaleMessoDaParteVieneNominato) {
+    const std::vector<std::string> vecchio = ArchivioGiornaliero();  // 1 January to 10 March 2024
+    std::vector<std::string> nuovo = ArchivioProva(30);
+    const auto tagliate = [&vecchio](std::vector<size_t> righe) {
+        std::vector<std::string> t;
+        for (size_t i : righe) t.push_back(vecchio[i].substr(0, 28));
+        return t;
+    };
+    std::vector<size_t> tutte(vecchio.size());
+    for (size_t i = 0; i < tutte.size(); ++i) tutte[i] = i;
+    ImpostazioniRicerca senzaSabato = Selezione(1, 70);
+    senzaSabato.Giorni[6] = false;
+    struct Caso {
+        const char* nome;
+        ImpostazioniRicerca imp;
+        std::vector<std::string> mio;  // nebu/mio.cna
+        bool aperto;                   // opened as the working archive
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"aperto", ImpostazioniRicerca(), tagliate({4, 5, 6, 7, 8}), true, "mio"},
+        {"aperto, intervallo salvato", Selezione(3, 12), tagliate({4, 6, 8}), true, "mio"},
+        {"aperto, con un sabato che la selezione toglie", senzaSabato, tagliate({1, 5, 7}), true, "mio"},
+        {"aperto, ogni concorso", ImpostazioniRicerca(), tagliate(tutte), true, ""},
+        {"uguale all'intervallo, non aperto", Selezione(3, 12), tagliate({2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), false, ""},
+        {"uguale alla selezione senza sabati", senzaSabato, SelezionaRighe(vecchio, senzaSabato), true, ""},
+        {"non aperto", ImpostazioniRicerca(), tagliate({4, 5, 6}), false, ""},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaProva c;
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(vecchio));
+        ASSERT_EQ(SalvaImpostazioniRicerca(c.Percorso(), caso.imp), "");
+        c.Scrivi("nebu/mio.cna", FileDaRighe(caso.mio));
+        {
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+            EXPECT_EQ(p.ArchivioPersonaleAccantonato, "");
+            if (caso.aperto) {
+                ASSERT_EQ(ApriEChiudiRicerca(p, "mio"), "");
+            }
+            // Started again on the same master: the archive stays in use.
+            Programma ancora(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(ancora));
+            EXPECT_EQ(ancora.ArchivioPersonaleAccantonato, "");
+            if (caso.aperto) EXPECT_EQ(c.Leggi(FileArchivioInGioco), FileDaRighe(caso.mio));
+        }
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(nuovo));
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        EXPECT_EQ(p.ArchivioPersonaleAccantonato, caso.atteso);
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, caso.imp.TuttiIConcorsi ? 30 : ContaConcorsiSelezionati(nuovo, caso.imp));
+        if (*caso.atteso) {
+            const Messaggio m = MessaggioArchivioPersonaleAccantonato(p.ArchivioPersonaleAccantonato);
+            EXPECT_EQ(m.Righe[1], "le statistiche non usano più l'archivio personale mio,");
+        }
+        Programma dopo(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(dopo));
+        EXPECT_EQ(dopo.ArchivioPersonaleAccantonato, "");  // told once
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/program/Programma.h"
 #include "core/program/ProcedureArchivio.h"
 #include "core/archive/RigaArchivio.h"
+#include "core/archive/SelezioneArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "core/misure/MisureGruppo.h"
 #include "core/statistics/AnalisiCombinazioni.h"
@@ -188,6 +189,61 @@ TEST_F(Statistiche, UnNumeroScrittoDueVolteContaUnaVoltaEVieneNominato) {
     EXPECT_EQ(m.Righe[0], "Righe danneggiate in archivio2.cna: 4");
     EXPECT_EQ(m.Righe[1], "Riga 4: numeri ripetuti");
     EXPECT_EQ(m.Righe[2], "Riga 5: numeri ripetuti");
+}
+
+// A line that repeats the one before (numbers, EuroNumeri and date) is named
+// as the damaged lines are, naming the line it repeats; it is a whole draw,
+// so it keeps its place and counts.  The same numbers on another date or with
+// other EuroNumeri are another draw; blank lines are damaged, not repeats.
+TEST_F(Statistiche, UnaRigaCheRipeteLaPrecedenteVieneNominata) {
+    const std::string ripete = MotivoRigaRipetuta(2);
+    struct Caso {
+        std::string seconda, terza;
+        std::string motivo;  // of line 3, "" when it is not named
+    };
+    const std::string doppia = "05-05-07-09-11010201-01-2020";
+    const Caso casi[] = {
+        {RigaProva({5, 6, 7, 8, 9}), RigaProva({5, 6, 7, 8, 9}), ripete},
+        {RigaProva({5, 6, 7, 8, 9}), RigaProva({5, 6, 7, 8, 9}, "04-01-2020"), ""},
+        {RigaProva({5, 6, 7, 8, 9}), "05-06-07-08-09010301-01-2020", ""},
+        {doppia, doppia, std::string(MotivoNumeriRipetuti) + "; " + ripete},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.terza);
+        InGioco({RigaProva(Riempitivo), caso.seconda, caso.terza});
+        Calcola();
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 3);
+        const AnomalieArchivio& a = p.Archivio.Anomalie;
+        const int32_t attese = (caso.motivo.empty() ? 0 : 1) + (caso.seconda == doppia ? 1 : 0);
+        ASSERT_EQ(a.Totale, attese);
+        if (caso.motivo.empty()) continue;
+        EXPECT_EQ(a.Righe.back().Riga, 3);
+        EXPECT_EQ(a.Righe.back().Motivo, caso.motivo);
+        EXPECT_EQ(p.Archivio.UsciteNumeri[7], 2);  // both draws count
+    }
+    InGioco({RigaProva(Riempitivo), "", ""});
+    Calcola();
+    ASSERT_EQ(p.Archivio.Anomalie.Totale, 2);
+    EXPECT_EQ(p.Archivio.Anomalie.Righe[1].Motivo.find("ripete"), std::string::npos);
+
+    // At start, in the master the working archive was selected from: both
+    // lines by their place there.
+    std::vector<std::string> master = ArchivioProva(20);
+    master[9] = master[8];
+    c.Scrivi("nebu/archivio.cna", FileDaRighe(master));
+    ImpostazioniRicerca imp;
+    imp.TuttiIConcorsi = false;
+    imp.Da = 3;
+    imp.A = 20;
+    ASSERT_EQ(SalvaImpostazioniRicerca(c.Percorso(), imp), "");
+    Programma avvio(c.Percorso(), 100);
+    ASSERT_TRUE(AvviaProgramma(avvio));
+    ASSERT_EQ(avvio.Archivio.ConcorsiInGioco, 18);
+    ASSERT_EQ(avvio.Archivio.Anomalie.Totale, 1);
+    EXPECT_EQ(avvio.Archivio.Anomalie.Righe[0].Riga, 8);
+    const Messaggio m = MessaggioAnomalie(AnomalieNellaFonte(avvio.Archivio.Anomalie, c.Percorso()));
+    EXPECT_EQ(m.Righe[0], "Righe danneggiate in nebu/archivio.cna: 1");
+    EXPECT_EQ(m.Righe[1], "Riga 10: " + MotivoRigaRipetuta(9));
 }
 
 TEST_F(Statistiche, ArrotondamentiDellIndiceEDellaFrequenza) {

@@ -138,6 +138,21 @@ TEST(ColonneUscite, RifiutiEliminaEAnnulla) {
     EXPECT_EQ(a.Master(), a.master);
 }
 
+// A number typed twice is named in the refusal; the boxes keep their text
+// and nothing is added.
+TEST(ColonneUscite, NumeroDigitatoDueVolteNominato) {
+    Ambiente a;
+    ColonneUscite f(a.p, a.d);
+    f.show();
+    Digita(&f, {"05", "05", "10", "20", "30"});
+    QTest::mouseClick(Trova(&f, "AggElim_1"), Qt::LeftButton);
+    ASSERT_EQ(a.d.chieste.size(), 1u);
+    EXPECT_EQ(a.d.chieste[0].Titolo, "Informazione:");
+    EXPECT_EQ(a.d.chieste[0].Righe[0], "Numero ripetuto: il 05 è inserito due volte.");
+    EXPECT_EQ(Trova<QLineEdit>(&f, "TextNumCol_2")->text(), "05");
+    EXPECT_EQ(f.Archivio().Righe.size(), 60u);
+}
+
 // "Montepremi:" takes the amount as written; a text that is no amount is
 // refused with its reason and nothing is added.
 TEST(ColonneUscite, MontepremiComeScrittoOppureRifiutato) {
