@@ -29,6 +29,25 @@
 
 namespace {
 
+// A button clicked by its shortcut stays down while its animation runs, and
+// clicks when it is over: until then the key has not done its work.
+QSet<const QAbstractButton*> PulsantiPremuti(const QWidget* finestra) {
+    QSet<const QAbstractButton*> giu;
+    if (finestra)
+        for (const QAbstractButton* b : finestra->findChildren<QAbstractButton*>())
+            if (b->isDown()) giu.insert(b);
+    return giu;
+}
+// No button of the window is down but those that were before the key (the
+// one whose click opened a dialog still is).
+bool NessunPulsantePremuto(const QWidget* finestra, const QSet<const QAbstractButton*>& prima = {}) {
+    return PulsantiPremuti(finestra).subtract(prima).isEmpty();
+}
+
+}  // namespace
+
+namespace {
+
 enum class Modo { Pulsante, Esc, Casella };
 
 struct Figlia {
@@ -156,7 +175,12 @@ TEST(ChiusuraFinestre, OgniFigliaSiChiudeConLaSuaCornice) {
                 ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
                 ASSERT_TRUE(finestra->isAncestorOf(QApplication::focusWidget()) || finestra->hasFocus());
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-                QTest::qWait(200);  // a button's shortcut clicks it after its animation
+                // A button's shortcut clicks it once its animation is over: a
+                // window with the key goes, one without it has no button down.
+                if (w.esc)
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return !Aperta(f, w.nome); }, 60000));
+                else
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return NessunPulsantePremuto(Aperta(f, w.nome)); }, 60000));
                 break;
             case Modo::Casella: CorniceFiglia(finestra)->close(); break;
             }
@@ -321,8 +345,10 @@ TEST(ChiusuraFinestre, EscInUnDialogoChiudeIlDialogoNonLaFinestraSotto) {
             // The key reaches the window under the dialog, as the window system gives it.
             f.activateWindow();
             EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f; }));
+            const QSet<const QAbstractButton*> giaPremuti = PulsantiPremuti(finestra);
             QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
-            QTest::qWait(200);  // a button's shortcut clicks it after its animation
+            // A button's shortcut clicks it once its animation is over.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return NessunPulsantePremuto(finestra, giaPremuti); }, 60000));
             EXPECT_TRUE(finestra && finestra->isVisible());
             EXPECT_FALSE(ChiudiFinestra(finestra));
             EXPECT_TRUE(d && d->isVisible());
@@ -331,7 +357,7 @@ TEST(ChiusuraFinestre, EscInUnDialogoChiudeIlDialogoNonLaFinestraSotto) {
             d->activateWindow();
             EXPECT_TRUE(QTest::qWaitFor([&] { return !d || QApplication::activeWindow() == d; }));
             QTest::keyClick(d->focusWidget() ? d->focusWidget() : d.data(), Qt::Key_Escape);
-            QTest::qWait(200);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d || !d->isVisible(); }, 60000));
             EXPECT_FALSE(d && d->isVisible());
             if (auto* resta = qobject_cast<QDialog*>(d.data()); resta && resta->isVisible()) resta->reject();
         });
