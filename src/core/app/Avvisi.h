@@ -121,6 +121,14 @@ inline Messaggio NuovoErrore(std::string titolo, std::array<std::string, 4> righ
     return m;
 }
 
+// The plain notice of something done otherwise than asked, though nothing
+// failed: mode 113, with the notice's exclamation mark, not the question.
+inline Messaggio NuovoAvvertimento(std::string titolo, std::array<std::string, 4> righe) {
+    Messaggio m = NuovoMessaggio(ModoAvvisoOk, std::move(titolo), std::move(righe));
+    m.Avvertimento = true;
+    return m;
+}
+
 // Shortcut for the plain notice: mode 113, lines 2 and 3.
 inline int AvvisoSemplice(Domande& d, const std::string& titolo, const std::string& riga2,
                           const std::string& riga3 = "", int modo = ModoAvvisoOk) {

@@ -394,8 +394,8 @@ bool SelezioneDelVecchioMaster(const std::vector<std::string>& inGioco, const st
 }  // namespace
 
 Messaggio MessaggioArchivioPersonaleAccantonato(const std::string& nome) {
-    return NuovoMessaggio(
-        ModoAvvisoOk, "Archivio personale non più in uso:",
+    return NuovoAvvertimento(
+        "Archivio personale non più in uso:",
         {"L'archivio delle colonne vincenti è cambiato a programma chiuso:",
          "le statistiche non usano più l'archivio personale " + nome + ",",
          "ma le estrazioni scelte nelle Impostazioni di Ricerca.", "Per riaprirlo: \"Aprimi questo Archivio\"."});

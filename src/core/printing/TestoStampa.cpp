@@ -119,11 +119,8 @@ Messaggio MessaggioPdfNonScritto(const std::string& file, int codiceErrno) {
 }
 
 Messaggio MessaggioStampanteAssente(const std::string& scelta, const std::string& usata) {
-    Messaggio m =
-        NuovoMessaggio(ModoAvvisoOk, "Stampante non trovata:",
-                       {"La stampante " + scelta, "non è più installata:", "si stampa su " + usata + ".", ""});
-    m.Avvertimento = true;
-    return m;
+    return NuovoAvvertimento("Stampante non trovata:",
+                             {"La stampante " + scelta, "non è più installata:", "si stampa su " + usata + ".", ""});
 }
 
 ErroreLavoro::ErroreLavoro(Messaggio avviso)

@@ -67,7 +67,7 @@ BloccoCartella::~BloccoCartella() {
 }
 
 Messaggio MessaggioCartellaInUso(const std::filesystem::path& cartella) {
-    return NuovoMessaggio(ModoAvvisoOk, "Cartella dei dati in uso:",
-                          {"La cartella dei dati", cartella.string(),
-                           "è già usata da un Quintastella aperto:", "si continui in quella finestra."});
+    return NuovoAvvertimento("Cartella dei dati in uso:", {"La cartella dei dati", cartella.string(),
+                                                           "è già usata da un Quintastella aperto:",
+                                                           "si continui in quella finestra."});
 }

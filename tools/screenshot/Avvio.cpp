@@ -1,0 +1,31 @@
+// The notices of the start: a data folder another program uses (the start is
+// refused, nothing else comes up), the files the start could not read and
+// left alone, and the personal archive it set aside after the master changed.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/archive/SelezioneArchivio.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/BloccoCartella.h"
+#include "gui/program/Quintastella.h"
+#include "screenshot/Foto.h"
+
+namespace {
+
+void Fotografa(ContestoFoto& c) {
+    FotografaAvviso(&c.principale, "Avviso_cartella_in_uso",
+                    MessaggioCartellaInUso("/home/utente/.local/share/quintastella"));
+    for (const auto& [nome, file] :
+         {std::pair<const char*, std::vector<std::string>>{"Avviso_file_non_letto", {"quv/~a.sse.insieme"}},
+          {"Avviso_file_non_letti", {"quv/~a.sse.insieme", "nebu/varie.csv", "nebu/archivio2.cna"}}}) {
+        Messaggio m;
+        if (MessaggioFileNonLetti(file, m)) FotografaAvviso(&c.principale, nome, m);
+    }
+    FotografaAvviso(&c.principale, "Avviso_archivio_personale_accantonato",
+                    MessaggioArchivioPersonaleAccantonato("estrazioni del sabato"));
+}
+
+}  // namespace
+
+static RegistraFoto registra("avvio", Fotografa);
