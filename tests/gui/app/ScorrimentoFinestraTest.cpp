@@ -27,6 +27,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/program/Quintastella.h"
 #include "support/CartellaProva.h"
+#include "support/FinestraProva.h"
 #include "support/Sistemata.h"
 #include "support/DomandeProva.h"
 #include "support/InVista.h"
@@ -48,14 +49,6 @@ void SoloDiLato(QWidget* finestra, int altezzaCornice, int altezza) {
     EXPECT_FALSE(vista->verticalScrollBar()->isVisible());
     const int barra = finestra->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, finestra);
     EXPECT_EQ(altezzaCornice, altezza + barra);
-}
-
-// Whether the rule has done placing the window (or its frame in the area): no
-// look for a frame still to come.
-bool Sistemata(const QWidget* cornice) {
-    for (const QTimer* t : cornice->findChildren<QTimer*>(NomeSguardoCornice, Qt::FindDirectChildrenOnly))
-        if (t->isActive()) return false;
-    return true;
 }
 
 // A window of fixed size laid out by hand, 40 pixels wider than `larghezza`,
@@ -183,12 +176,8 @@ TEST(ScorrimentoFinestra, UnaFigliaFissaPiuLargaDellAreaScorreSoloDiLato) {
 TEST(ScorrimentoFinestra, UnBordoOltreLoSchermoNonScorreDiLato) {
     QObject proprietario;
     TieniSulloSchermo(&proprietario);
-    CartellaProva c;
-    Programma p{c.Percorso(), 1000};
-    DomandeProva d;
-    Quintastella f{p, d};
-    ASSERT_TRUE(f.Avvia());
-    f.show();
+    FinestraProva principale(1000);
+    Quintastella& f = principale.f;
     const QRect utile = QApplication::primaryScreen()->availableGeometry();
     const QRect area = f.Area()->viewport()->rect();
     struct Caso {
@@ -212,7 +201,7 @@ TEST(ScorrimentoFinestra, UnBordoOltreLoSchermoNonScorreDiLato) {
         } else {
             w->show();
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Sistemata(cornice); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Sistemata(*cornice); }));
         QCoreApplication::processEvents();
         EXPECT_FALSE(ScorreDiLato(w));
         EXPECT_LE(w->width(), larghezza + 40);

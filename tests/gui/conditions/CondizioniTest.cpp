@@ -28,6 +28,7 @@
 #include "gui/app/RegistroEditori.h"
 #include "gui/conditions/Video.h"
 #include "support/CartellaProva.h"
+#include "support/Sistemata.h"
 #include "support/DomandeProva.h"
 #include "support/InVista.h"
 #include "support/QuandoModale.h"
@@ -403,10 +404,7 @@ TEST(Livellazione, SuUnoSchermoPiccoloNonScorreDiLatoPerIlBordo) {
     bool vista = false;
     QuandoAperta("livellazione", [&](QWidget* l) {
         vista = true;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            auto* sguardo = l->findChild<QTimer*>(NomeSguardoCornice, Qt::FindDirectChildrenOnly);
-            return !sguardo || !sguardo->isActive();
-        }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Sistemata(*l); }));
         auto* scorre = l->findChild<QScrollArea*>("ScorrimentoFinestra");
         if (scorre) {
             EXPECT_EQ(scorre->horizontalScrollBar()->maximum(), 0);
