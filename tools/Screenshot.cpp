@@ -202,6 +202,13 @@ int main(int argc, char** argv) {
             ++i;  // taken before the application started
         } else if (a == "--aiuto" && i + 1 < argc) {
             AvviaRegistroAiuto(QString::fromLocal8Bit(argv[++i]));
+        } else if (a.startsWith('-')) {
+            // An option without its value, or one this program does not know, is no folder name: taken as
+            // one it would leave a folder such as "--testi" of pictures wherever the program was run.
+            const bool conValore = QStringList{"--testi", "--figure", "--fuori", "--aiuto", "--schermo"}.contains(a);
+            QTextStream(stderr) << "qs_screenshot: " << a
+                                << (conValore ? " vuole un valore\n" : " non è un'opzione del programma\n");
+            return 2;
         } else {
             uscita = a;
         }

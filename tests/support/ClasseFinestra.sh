@@ -15,13 +15,18 @@ dati="$(mktemp -d)"
 XDG_DATA_HOME="$dati" XDG_CONFIG_HOME="$dati/config" QT_QPA_PLATFORM=xcb "$programma" >/dev/null 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$dati"' EXIT
-# Waits for the window the manager lists as the program's (however long a
-# busy machine takes), then compares its class, the second name of WM_CLASS.
-for _ in $(seq 1200); do
+# Waits for a window the manager lists as the program's (however long a busy
+# machine takes, within the test's limit), then compares its class, the second
+# name of WM_CLASS.  A window listed but gone before its class is read (the
+# program's start makes and drops windows of its own) is no answer: the wait
+# goes on until a window of the program has a class to compare.
+fine=$(( $(date +%s) + 240 ))
+while [ "$(date +%s)" -lt "$fine" ]; do
     kill -0 "$pid" 2>/dev/null || { echo "il programma è terminato prima di mostrare la finestra" >&2; exit 1; }
     for finestra in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/.*# //p' | tr -d ','); do
         if xprop -id "$finestra" _NET_WM_PID 2>/dev/null | grep -q "= $pid\$"; then
             classe="$(xprop -id "$finestra" WM_CLASS 2>/dev/null | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')"
+            [ -n "$classe" ] || continue
             [ "$classe" = "$attesa" ] && exit 0
             echo "la finestra ha la classe \"$classe\", la voce del menu dice \"$attesa\"" >&2
             exit 1

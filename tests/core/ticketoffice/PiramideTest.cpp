@@ -174,9 +174,16 @@ TEST(Piramide, CostoDiUnaQuota) {
     EXPECT_EQ(TestoCostoQuota(100000, 3), "3,33");
     EXPECT_EQ(TestoCostoQuota(262500, 1), "26,25");
     EXPECT_EQ(TestoCostoQuota(0, 3), "");
-    // The shares window's figure, whatever the amount.
-    for (const auto& [totale, quote] : {std::pair{155'000, 3}, {80'000, 3}, {13'000'000, 3}, {100, 3}})
-        EXPECT_EQ(TestoCostoQuota(totale, quote), TestoQuotaImporto(totale, quote)) << totale << "/" << quote;
+    // The figures the shares window shows, worked out by hand: the amount in ten-thousandths of a euro divided
+    // among the shares, then to the cent, half away from zero.
+    struct Caso {
+        int64_t totale;
+        int32_t quote;
+        const char* atteso;
+    };
+    for (const Caso& c : {Caso{155'000, 3, "5,17"}, Caso{80'000, 3, "2,67"}, Caso{13'000'000, 3, "433,33"},
+                          Caso{100, 3, "0,00"}, Caso{12'500, 2, "0,63"}, Caso{99'999'999'990, 7, "1428571,43"}})
+        EXPECT_EQ(TestoCostoQuota(c.totale, c.quote), c.atteso) << c.totale << "/" << c.quote;
     EXPECT_EQ(TestoConteggiPiramide(Forma({1, 2}, {4}, {9})), " 1 Numeri Con 1 Fisse");
 }
 
