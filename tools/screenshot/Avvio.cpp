@@ -1,6 +1,7 @@
 // The notices of the start: a data folder another program uses (the start is
 // refused, nothing else comes up), the files the start could not read and
-// left alone, and the personal archive it set aside after the master changed.
+// left alone, the personal archive it set aside after the master changed, and
+// an empty master.
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@ void Fotografa(ContestoFoto& c) {
     }
     FotografaAvviso(&c.principale, "Avviso_archivio_personale_accantonato",
                     MessaggioArchivioPersonaleAccantonato("estrazioni del sabato"));
+    FotografaAvviso(&c.principale, "Avviso_archivio_master_vuoto", MessaggioArchivioMasterVuoto(2000));
 }
 
 }  // namespace

@@ -176,30 +176,38 @@ std::string TestoColonneArchivio(const std::vector<std::string>& master) {
     return colonne.Byte();
 }
 
-bool ConvertiArchivioInSistema(const fs::path& cartella) {
-    std::vector<std::string> master;
-    if (!LeggiRigheArchivio(cartella / FileArchivioColonneVincenti, master, nullptr, MaxRigheColonneArchivio))
-        return false;
-    const std::string colonne = TestoColonneArchivio(master);
-
-    const auto n = static_cast<int64_t>(master.size());
+ArchivioInSistema TestoArchivioInSistema(const std::vector<std::string>& master) {
+    ArchivioInSistema t;
+    t.Colonne = TestoColonneArchivio(master);
+    const auto n = static_cast<int64_t>(std::min(master.size(), MaxRigheColonneArchivio));
     // CodiceSistema, NumColonneFiltro, TipoSviluppo, NumeroQuote, NumColonneRidotte,
     // NumColonneCondizionate, 0, NumColonneInMemoria, NumColonneFinali, then zeros.
     const std::array<int64_t, 20> testata = {0, 0, 0, 0, 0, n, 0, n, n, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     std::array<int32_t, 51> stati{};
     stati.fill(1);
-    const std::string sistema = TestoSistemaColonnare(testata, stati);
+    t.Sistema = TestoSistemaColonnare(testata, stati);
+    return t;
+}
 
+bool ScriviArchivioInSistema(const fs::path& cartella, const ArchivioInSistema& t) {
     // The two files of the system replace the old pair together.
     std::filesystem::path colonneAParte;
     try {
-        colonneAParte = ScriviAccanto(cartella / FileColonneArchivio, colonne);
-        SostituisciInsieme({{colonneAParte, cartella / FileColonneArchivio},
-                            {ScriviAccanto(cartella / FileSistemaArchivio, sistema), cartella / FileSistemaArchivio}});
+        colonneAParte = ScriviAccanto(cartella / FileColonneArchivio, t.Colonne);
+        SostituisciInsieme(
+            {{colonneAParte, cartella / FileColonneArchivio},
+             {ScriviAccanto(cartella / FileSistemaArchivio, t.Sistema), cartella / FileSistemaArchivio}});
     } catch (const ErroreScrittura&) {
         std::error_code ec;
         if (!colonneAParte.empty()) std::filesystem::remove(colonneAParte, ec);
         return false;
     }
     return true;
+}
+
+bool ConvertiArchivioInSistema(const fs::path& cartella) {
+    std::vector<std::string> master;
+    if (!LeggiRigheArchivio(cartella / FileArchivioColonneVincenti, master, nullptr, MaxRigheColonneArchivio))
+        return false;
+    return ScriviArchivioInSistema(cartella, TestoArchivioInSistema(master));
 }

@@ -104,6 +104,17 @@ inline constexpr size_t MaxRigheColonneArchivio = 1'000'000;
 // where a line is shorter), each followed by a blank.
 std::string TestoColonneArchivio(const std::vector<std::string>& master);
 
+// The bytes of quv/archivio.cna and quv/archivio.sse for these master lines,
+// as ConvertiArchivioInSistema writes them.
+struct ArchivioInSistema {
+    std::string Colonne;
+    std::string Sistema;
+};
+ArchivioInSistema TestoArchivioInSistema(const std::vector<std::string>& master);
+// Replaces the two files with these bytes, together; false, with both as
+// they were, when a file cannot be written.
+bool ScriviArchivioInSistema(const std::filesystem::path& cartella, const ArchivioInSistema& t);
+
 // Rewrites quv/archivio.cna (the five numbers of each master line, at most
 // 1,000,000 lines) and quv/archivio.sse (a system file whose three column
 // counters hold the line count, every number in play, description "Sistema

@@ -160,13 +160,16 @@ std::vector<std::string> Tagliate(const std::vector<std::string>& righe) {
 // The working archive's bytes for lines copied from `fonte`: the copy of a
 // last line the source was cut inside is cut as well, so that every reader
 // of the working archive names it as the source's cut (FineTroncata).
-std::string TestoInGioco(const std::vector<std::string>& righe, const fs::path& fonte) {
+// `troncata` is the source's last line when the source is cut inside it.
+std::string TestoInGioco(const std::vector<std::string>& righe, const std::string& troncata) {
     ScrittoreTesto s;
     for (const std::string& r : righe) s.Testo(r);
-    const std::string troncata = righe.empty() ? "" : UltimaRigaTroncata(fonte);
     std::string byte = s.Byte();
-    if (!troncata.empty() && troncata == righe.back()) byte.resize(byte.size() - 2);
+    if (!righe.empty() && !troncata.empty() && troncata == righe.back()) byte.resize(byte.size() - 2);
     return byte;
+}
+std::string TestoInGioco(const std::vector<std::string>& righe, const fs::path& fonte) {
+    return TestoInGioco(righe, righe.empty() ? std::string() : UltimaRigaTroncata(fonte));
 }
 
 std::string ScriviInGioco(TabelleArchivio& a, const fs::path& cartella, const std::vector<std::string>& righe,
@@ -401,42 +404,97 @@ Messaggio MessaggioArchivioPersonaleAccantonato(const std::string& nome) {
          "ma le estrazioni scelte nelle Impostazioni di Ricerca.", "Per riaprirlo: \"Aprimi questo Archivio\"."});
 }
 
-std::string SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella) {
+Messaggio MessaggioArchivioMasterVuoto(int32_t concorsiInGioco) {
+    Messaggio m = NuovoErrore(
+        "Archivio danneggiato:",
+        {"Il file " + std::string(FileArchivioColonneVincenti) + " è vuoto: non contiene alcuna estrazione.",
+         concorsiInGioco > 0 ? "Le statistiche usano ancora le " + std::to_string(concorsiInGioco) + " estrazioni di " +
+                                   FileArchivioInGioco + "."
+                             : "Nessuna estrazione è in gioco.",
+         "Per rimetterlo: \"Ripristina Archivio\" da una copia di riserva.", ""});
+    return m;
+}
+
+ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella) {
+    ArchivioAllAvvio esito;
     std::vector<std::string> master;
-    if (!LeggiArchivioMaster(cartella, master)) return "";
-    std::string copia;
+    if (!LeggiArchivioMaster(cartella, master)) return esito;
+    if (master.empty()) {
+        // A master of no draws is a lost one: the working archive and the
+        // copy keep the draws they hold, and the start says so.
+        esito.MasterVuoto = true;
+        return esito;
+    }
+    const ArchivioInSistema sistema = TestoArchivioInSistema(master);
+    std::string copia, sse;
+    // Without the copy this is a first start: the working archive found
+    // beside the master may be the shipped sample's, whatever master the
+    // user put in place.
     const bool copiaPresente =
         LeggiByteFile(cartella / FileColonneArchivio, copia) && fs::exists(cartella / FileSistemaArchivio);
-    std::string personale;  // the personal archive in use, when the working archive was its copy alone
-    std::vector<std::string> inGiocoPrima;
-    if (copiaPresente) {
-        if (copia == TestoColonneArchivio(master)) return "";
-        const std::vector<std::string> vecchio = RigheArchivio(copia);
-        LeggiRigheArchivio(cartella / FileArchivioInGioco, inGiocoPrima);
+    const bool stessiNumeri = copiaPresente && copia == sistema.Colonne;
+    const bool sistemaConcorde =
+        stessiNumeri && LeggiByteFile(cartella / FileSistemaArchivio, sse) && sse == sistema.Sistema;
+    const std::vector<std::string> vecchio = copiaPresente ? RigheArchivio(copia) : std::vector<std::string>();
+
+    // The saved choice, as "OK" of the search settings would apply it now; a
+    // saved range that ended on the old last draw ends on the new one.
+    ImpostazioniRicerca imp;
+    const bool ricercaCambiata =
+        copiaPresente && !stessiNumeri &&
+        RicercaSegueIlMaster(cartella, static_cast<int32_t>(vecchio.size()), static_cast<int32_t>(master.size()), imp);
+    if (!ricercaCambiata) LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(master.size()), imp);
+    const std::vector<std::string> scelte = InGiocoDalleImpostazioni(master, imp);
+    const std::string troncata = UltimaRigaTroncata(cartella / FileArchivioColonneVincenti);
+    const std::string atteso = TestoInGioco(scelte, troncata);
+
+    // The working archive is made again whenever it is not what the master
+    // and the saved choice make, in any field: a damaged file, or the copy
+    // of an older master.  Two other working archives are in use as they
+    // stand: every draw of the master as it is (what the closing of the
+    // search settings makes after a change of the master, and the master
+    // opened as a personal archive), and, while the master's numbers are
+    // those of its copy, a personal archive opened in its place.
+    std::string inGioco;
+    LeggiByteFile(cartella / FileArchivioInGioco, inGioco);
+    bool rifai = inGioco != atteso && inGioco != TestoInGioco(Tagliate(master), troncata);
+    std::string personale;
+    if (rifai && copiaPresente) {
+        const std::vector<std::string> inGiocoPrima = RigheArchivio(inGioco);
         personale = PersonaleCopiato(cartella, inGiocoPrima);
+        // Nothing else tells what is in use: a file of nebu/ that holds the
+        // old working archive's draws may be a backup copy just as well as a
+        // personal archive, so one the saved settings could have made from
+        // the old master (its copy tells its numbers) is the selection.
         ImpostazioniRicerca prima;
         if (!personale.empty() &&
             (!LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(vecchio.size()), prima).empty() ||
              SelezioneDelVecchioMaster(inGiocoPrima, vecchio, prima)))
             personale.clear();
-        int32_t concorsiPrima = 0;
-        ContaRigheFile(cartella / FileColonneArchivio, concorsiPrima);
-        ArchivioMasterSostituito(cartella, concorsiPrima);
-    } else {
-        // A first start: the working archive found beside the master may be
-        // the shipped sample's, whatever master the user put in place.
-        ConvertiArchivioInSistema(cartella);
+        if (!personale.empty() && stessiNumeri) rifai = false;
     }
-    // The saved choice, as "OK" of the search settings would apply it now.
-    // Nothing else tells what is in use: a file of nebu/ that holds the old
-    // working archive's draws may be a backup copy just as well as a personal
-    // archive.
-    ImpostazioniRicerca imp;
-    LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(master.size()), imp);
-    const std::vector<std::string> inGioco = InGiocoDalleImpostazioni(master, imp);
-    if (!ScriviInGioco(a, cartella, inGioco, cartella / FileArchivioColonneVincenti).empty() || inGioco == inGiocoPrima)
-        return "";
-    return personale;
+
+    // The working archive (and the settings that follow the master) first:
+    // until the copy follows too, the next start still sees the change.
+    std::vector<FileAccanto> insieme;
+    try {
+        auto accanto = [&](const char* file, std::string_view contenuto) {
+            insieme.push_back({ScriviAccanto(cartella / file, contenuto), cartella / file});
+        };
+        if (rifai) accanto(FileArchivioInGioco, atteso);
+        if (ricercaCambiata) accanto(FileImpostazioniRicerca, TestoImpostazioniRicerca(imp).Byte());
+        SostituisciInsieme(insieme);
+    } catch (const ErroreScrittura&) {
+        std::error_code ec;
+        for (const FileAccanto& f : insieme) fs::remove(f.Nuovo, ec);
+        return esito;
+    }
+    if (rifai) {
+        a.ConcorsiInGioco = static_cast<int32_t>(scelte.size());
+        esito.PersonaleAccantonato = personale;
+    }
+    if (!sistemaConcorde) ScriviArchivioInSistema(cartella, sistema);
+    return esito;
 }
 
 void ChiudiRicerca(TabelleArchivio& a, const fs::path& cartella, bool archivioModificato) {

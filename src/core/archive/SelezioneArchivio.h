@@ -70,21 +70,37 @@ void ArchivioMasterSostituito(const std::filesystem::path& cartella, int32_t con
 // draws in play.  Returns "" or the reason; the three files are then as they
 // were.
 std::string SostituisciArchivioMaster(const std::filesystem::path& cartella, const std::string& byte);
-// At start, before the archive statistics: a master whose draws are no longer
-// those of its column-file copy (it was replaced while the program was
-// closed) is followed as a change made in the program: the copy
-// (ArchivioMasterSostituito, the old count being the copy's), then the working
-// archive from the saved search settings.  A missing copy is a first start:
-// the copy is written and the working archive made from the saved settings
-// likewise.  When the two agree nothing is written.  Returns the name of the
-// personal archive that was the working archive and is so put aside, or "":
-// the working archive was the copy of that archive and of no selection the
-// saved settings could have made from the old master (its column-file copy
-// tells its numbers), and the new working archive differs.
-std::string SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const std::filesystem::path& cartella);
+// At start, before the archive statistics: the working archive and the
+// master's column-file copy are made again whenever they are not what the
+// master and the saved search settings make, in any field (a damaged
+// working archive, one copied from an older master whose draws differ in
+// their numbers, EuroNumeri or date, a master cut inside its last line);
+// when they are, nothing is written.  A master whose numbers are no longer
+// those of its copy (it was replaced while the program was closed) is
+// followed as a change made in the program: a saved range that ended on the
+// last draw ends on the new last draw.  A missing copy is a first start: the
+// working archive found beside the master is no sign of what is in use.  Two
+// working archives stand as they are: every draw of the master, and, while
+// the master's numbers are those of its copy, the copy of a personal archive
+// that no selection the saved settings could make.  The working archive
+// (with the settings) is replaced before the copy, so a start cut short
+// between the two sees the change again.  An empty master is followed by
+// nothing: the working archive keeps its draws and the start tells it.
+struct ArchivioAllAvvio {
+    // The personal archive that was the working archive and is put aside
+    // because the master's numbers changed, or "": the working archive was
+    // the copy of that archive and of no selection the saved settings could
+    // have made from the old master, and the new working archive differs.
+    std::string PersonaleAccantonato;
+    bool MasterVuoto = false;  // the master holds no line
+};
+ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const std::filesystem::path& cartella);
 // The start's notice of that personal archive put aside.
 struct Messaggio;
 Messaggio MessaggioArchivioPersonaleAccantonato(const std::string& nome);
+// The start's notice of an empty master, with the draws the working archive
+// still holds.
+Messaggio MessaggioArchivioMasterVuoto(int32_t concorsiInGioco);
 // The damaged lines of the working archive told as lines of the file they
 // were copied from (the master archive, of which the working archive holds
 // some lines in order, or else the personal archive whose copy it is), with

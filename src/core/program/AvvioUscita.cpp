@@ -69,8 +69,12 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     for (const fs::path& giornale : EliminaFileTemporanei(p))
         p.FileNonLettiAllAvvio.push_back(fs::relative(giornale, p.Cartella).generic_string());
     p.ArchivioPersonaleAccantonato.clear();
-    PassoAvvio(p, FileArchivioColonneVincenti,
-               [&] { p.ArchivioPersonaleAccantonato = SeguiArchivioMasterAllAvvio(p); });
+    p.ArchivioMasterVuoto = false;
+    PassoAvvio(p, FileArchivioColonneVincenti, [&] {
+        const ArchivioAllAvvio esito = SeguiArchivioMasterAllAvvio(p);
+        p.ArchivioPersonaleAccantonato = esito.PersonaleAccantonato;
+        p.ArchivioMasterVuoto = esito.MasterVuoto;
+    });
     PassoAvvio(p, FileArchivioInGioco, [&] { CalcolaStatisticheArchivio(p); });
     PassoAvvio(p, "nebu/quadri.csv", [&] { LeggiImpostazioni(p.Cartella, p.Impostazioni); });
     p.Condizioni.SchemiPredefiniti();

@@ -25,7 +25,7 @@ inline bool RitardiVari(Programma& p) { return RitardiVari(p.Archivio, p.Cartell
 inline void CalcolaStatisticheArchivio(Programma& p) { CalcolaStatisticheArchivio(p.Archivio, p.Cartella); }
 
 // The choice of the working archive.
-inline std::string SeguiArchivioMasterAllAvvio(Programma& p) {
+inline ArchivioAllAvvio SeguiArchivioMasterAllAvvio(Programma& p) {
     return SeguiArchivioMasterAllAvvio(p.Archivio, p.Cartella);
 }
 inline bool LeggiArchivioMaster(const Programma& p, std::vector<std::string>& righe) {

@@ -62,6 +62,8 @@ struct Programma : Azzeramenti {
     // following a master replaced while the program was closed, put aside
     // ("" for none); told once the program is ready.
     std::string ArchivioPersonaleAccantonato;
+    // The master archive holds no draw (told once the program is ready).
+    bool ArchivioMasterVuoto = false;
     SistemaCorrente Sistema;
     TabelleCondizioni Condizioni;
     StatisticheSistema Statistiche;

@@ -527,6 +527,7 @@ bool Quintastella::Avvia(const std::function<bool(int32_t)>& prova) {
     // A folder that cannot be written is told once, before anything fails on it.
     if (p_.CartellaNonScrivibile != 0)
         domande_.Avviso(MessaggioCartellaNonScrivibile(p_.Cartella, p_.CartellaNonScrivibile));
+    if (p_.ArchivioMasterVuoto) domande_.Avviso(MessaggioArchivioMasterVuoto(p_.Archivio.ConcorsiInGioco));
     if (!p_.ArchivioPersonaleAccantonato.empty())
         domande_.Avviso(MessaggioArchivioPersonaleAccantonato(p_.ArchivioPersonaleAccantonato));
     // Damaged lines of the archive were skipped while its statistics were

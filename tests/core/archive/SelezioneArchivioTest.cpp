@@ -15,6 +15,7 @@
 #include "core/archive/FileArchivio.h"
 #include "core/archive/SelezioneArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
+#include "core/statistics/StatisticheNumeri.h"
 #include "support/CartellaProva.h"
 
 namespace {
@@ -452,33 +453,171 @@ TEST(ArchivioMasterAllAvvio, IlPrimoAvvioColProprioMasterNeUsaLeEstrazioni) {
     }
 }
 
-// When the master and its copy agree nothing is written, whatever the working
-// archive holds; a missing copy is written and the working archive made from
-// the master by the saved choice.
-TEST(ArchivioMasterAllAvvio, CopiaConcordeOMancante) {
+namespace {
+
+std::vector<std::string> Tagliate28(const std::vector<std::string>& righe) {
+    std::vector<std::string> t;
+    for (const std::string& r : righe) t.push_back(r.substr(0, 28));
+    return t;
+}
+
+}  // namespace
+
+// On a folder already used, a working archive that is not what the master
+// and the saved choice make is made again at start, whatever field differs:
+// a damaged file, or the copy of a master changed while the program was
+// closed in its EuroNumeri or its date alone (its numbers, and so its column
+// copy, unchanged).  A personal archive opened in its place stays in use.
+TEST(ArchivioMasterAllAvvio, LArchivioInGiocoSegueIlMasterInOgniCampo) {
+    const std::vector<std::string> master = ArchivioProva(200);
+    std::vector<std::string> euro = master;
+    euro.back().replace(14, 4, "0411");
+    std::vector<std::string> data = master;
+    data.back().replace(18, 2, "28");
+    const std::vector<std::string> guasto(31, "riga che non e' un'estrazione");
+    const ImpostazioniRicerca coda = Selezione(150, 200);
+    const std::vector<std::string> mio = Tagliate28({master.begin() + 10, master.begin() + 40});
+    struct Caso {
+        const char* nome;
+        ImpostazioniRicerca imp;
+        std::vector<std::string> inGioco;  // written over the working archive, when not empty
+        std::vector<std::string> nuovo;    // the master after the first start
+        bool personale;                    // nebu/mio.cna opened as the working archive
+        std::vector<std::string> attese;
+    };
+    const Caso casi[] = {
+        {"archivio in gioco danneggiato", ImpostazioniRicerca(), guasto, master, false, Tagliate28(master)},
+        {"EuroNumeri cambiati", ImpostazioniRicerca(), {}, euro, false, Tagliate28(euro)},
+        {"EuroNumeri cambiati, intervallo", coda, {}, euro, false, SelezionaRighe(euro, coda)},
+        {"data cambiata", ImpostazioniRicerca(), {}, data, false, Tagliate28(data)},
+        {"EuroNumeri cambiati, personale aperto", ImpostazioniRicerca(), {}, euro, true, mio},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaProva c;
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(master));
+        c.Scrivi("nebu/mio.cna", FileDaRighe(mio));
+        ASSERT_EQ(SalvaImpostazioniRicerca(c.Percorso(), caso.imp), "");
+        {
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+            if (caso.personale) {
+                ASSERT_EQ(ApriEChiudiRicerca(p, "mio"), "");
+            }
+        }
+        if (!caso.inGioco.empty()) c.Scrivi(FileArchivioInGioco, FileDaRighe(caso.inGioco));
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(caso.nuovo));
+        const auto prima = std::filesystem::last_write_time(c / FileColonneArchivio) - std::chrono::hours(1);
+        std::filesystem::last_write_time(c / FileColonneArchivio, prima);
+        for (int avvio = 1; avvio <= 2; ++avvio) {
+            SCOPED_TRACE(avvio);
+            AvviaSuQuesteEstrazioni(c, caso.nuovo, caso.attese);
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+            EXPECT_EQ(p.ArchivioPersonaleAccantonato, "");
+            EXPECT_EQ(p.Archivio.Anomalie.Totale, 0);
+            // The statistics windows read the EuroNumeri of the draws in play.
+            const EstrazioniStatistiche e = LeggiEstrazioniStatistiche(c.Percorso(), p.Archivio.ConcorsiInGioco);
+            ASSERT_EQ(e.Concorsi, static_cast<int32_t>(caso.attese.size()));
+            const std::string ultima = caso.attese.back();
+            EXPECT_EQ(e.EuroNumeri.back()[0], std::stoi(ultima.substr(14, 2)));
+            EXPECT_EQ(e.EuroNumeri.back()[1], std::stoi(ultima.substr(16, 2)));
+        }
+        // The numbers are those of the copy: the copy is not written again.
+        EXPECT_EQ(std::filesystem::last_write_time(c / FileColonneArchivio), prima);
+    }
+}
+
+// A folder whose working archive and column copy are what the master and the
+// saved choice make is not written at start: neither the bytes nor the times
+// of its files change.  A missing copy is written and the working archive
+// made from the master by the saved choice.
+TEST(ArchivioMasterAllAvvio, CartellaConcordeNonRiscritta) {
+    const std::vector<std::string> master = ArchivioProva(20);
+    std::string tagliato = FileDaRighe(master);
+    tagliato.resize(tagliato.size() - master.back().size() - 2 + 21);  // cut inside the last date
+    struct Caso {
+        const char* nome;
+        std::string master;
+        ImpostazioniRicerca imp;
+        const char* personale;  // opened as the working archive, or nullptr
+        bool tutti;             // "Tutti i concorsi" copied by the closing after a change of the master
+    };
+    const Caso casi[] = {
+        {"tutti i concorsi", FileDaRighe(master), ImpostazioniRicerca(), nullptr, false},
+        {"intervallo", FileDaRighe(master), Selezione(3, 8), nullptr, false},
+        {"archivio personale aperto", FileDaRighe(master), Selezione(3, 8), "mio", false},
+        {"ogni concorso dopo la modifica", FileDaRighe(master), Selezione(3, 8), nullptr, true},
+        {"master tagliato nell'ultima data", tagliato, ImpostazioniRicerca(), nullptr, false},
+    };
+    const char* file[] = {FileArchivioInGioco, FileColonneArchivio, FileSistemaArchivio, FileImpostazioniRicerca,
+                          FileArchivioColonneVincenti};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaProva c;
+        c.Scrivi(FileArchivioColonneVincenti, caso.master);
+        c.Scrivi("nebu/mio.cna", FileDaRighe({master[4], master[9]}));
+        ASSERT_EQ(SalvaImpostazioniRicerca(c.Percorso(), caso.imp), "");
+        {
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+            EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(RigheArchivio(caso.master)));
+            EXPECT_EQ(p.Archivio.ConcorsiInGioco,
+                      caso.imp.TuttiIConcorsi ? 20 : ContaConcorsiSelezionati(master, caso.imp));
+            if (caso.personale) {
+                ASSERT_EQ(ApriEChiudiRicerca(p, caso.personale), "");
+            }
+            if (caso.tutti) ChiudiRicerca(p.Archivio, c.Percorso(), true);
+        }
+        std::vector<std::string> byte;
+        std::vector<std::filesystem::file_time_type> ora;
+        for (const char* f : file) {
+            byte.push_back(c.Leggi(f));
+            ora.push_back(std::filesystem::last_write_time(c / f) - std::chrono::hours(1));
+            std::filesystem::last_write_time(c / f, ora.back());
+        }
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        for (size_t i = 0; i < std::size(file); ++i) {
+            SCOPED_TRACE(file[i]);
+            EXPECT_EQ(c.Leggi(file[i]), byte[i]);
+            EXPECT_EQ(std::filesystem::last_write_time(c / file[i]), ora[i]);
+        }
+        int32_t righe = 0;
+        ASSERT_TRUE(ContaRigheFile(c / FileArchivioInGioco, righe));
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, righe);
+    }
+}
+
+// An empty master is no archive to follow: the start leaves the working
+// archive and the copy with the draws they hold, and says so at every start.
+TEST(ArchivioMasterAllAvvio, IlMasterVuotoVieneDetto) {
     CartellaProva c;
     const std::vector<std::string> master = ArchivioProva(20);
     c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(master));
-    const std::string inGioco = FileDaRighe({master[2].substr(0, 28), master[7].substr(0, 28)});
-    c.Scrivi(FileArchivioInGioco, inGioco);
-    ASSERT_EQ(SalvaImpostazioniRicerca(c.Percorso(), Selezione(3, 8)), "");
     {
         Programma p(c.Percorso(), 100);
         ASSERT_TRUE(AvviaProgramma(p));
-        EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(master));
-        std::vector<std::string> scelte;
-        ASSERT_TRUE(LeggiRigheFile(c / FileArchivioInGioco, scelte));
-        EXPECT_EQ(scelte, SelezionaRighe(master, Selezione(3, 8)));
-        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 6);
+        EXPECT_FALSE(p.ArchivioMasterVuoto);
     }
-    c.Scrivi(FileArchivioInGioco, inGioco);
-    const auto scritta = std::filesystem::last_write_time(c / FileColonneArchivio);
-    std::filesystem::last_write_time(c / FileColonneArchivio, scritta - std::chrono::hours(1));
-    Programma p(c.Percorso(), 100);
-    ASSERT_TRUE(AvviaProgramma(p));
-    EXPECT_EQ(std::filesystem::last_write_time(c / FileColonneArchivio), scritta - std::chrono::hours(1));
-    EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGioco);
-    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 2);
+    const std::string inGioco = c.Leggi(FileArchivioInGioco);
+    const std::string copia = c.Leggi(FileColonneArchivio);
+    c.Scrivi(FileArchivioColonneVincenti, "");
+    for (int avvio = 1; avvio <= 2; ++avvio) {
+        SCOPED_TRACE(avvio);
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        EXPECT_TRUE(p.ArchivioMasterVuoto);
+        EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGioco);
+        EXPECT_EQ(c.Leggi(FileColonneArchivio), copia);
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 20);
+        const Messaggio m = MessaggioArchivioMasterVuoto(p.Archivio.ConcorsiInGioco);
+        EXPECT_EQ(m.Titolo, "Archivio danneggiato:");
+        EXPECT_TRUE(m.Errore);
+        EXPECT_EQ(m.Righe[0], "Il file nebu/archivio.cna è vuoto: non contiene alcuna estrazione.");
+        EXPECT_EQ(m.Righe[1], "Le statistiche usano ancora le 20 estrazioni di nebu/archivio2.cna.");
+    }
+    EXPECT_EQ(MessaggioArchivioMasterVuoto(0).Righe[1], "Nessuna estrazione è in gioco.");
 }
 
 // A damaged line met in the working archive is told as a line of the file it
@@ -535,7 +674,8 @@ TEST(AnomalieNellaFonte, LaRigaSiDiceNelFileDaCuiViene) {
 
 // A master cut inside its last line, wherever the cut falls before the end
 // of the date, is named once at start, the cut line keeping its place among
-// the draws; cut at the line end it is whole.
+// the draws; cut at the line end it is whole.  The same on a folder already
+// used, whose working archive holds the whole line from before the cut.
 TEST(AnomalieNellaFonte, MasterTroncatoNellUltimaRiga) {
     const std::vector<std::string> master = ArchivioProva(30);
     const std::string ultima = RigaMasterNumero(30);
@@ -551,22 +691,30 @@ TEST(AnomalieNellaFonte, MasterTroncatoNellUltimaRiga) {
         {"inside the prize pool", 40, 0},  // columns 1-28 whole: the draw is whole
         {"at the line end", ultima.size(), 0},
     };
-    for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.dove);
-        CartellaProva c;
-        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(master) + ultima.substr(0, caso.lunghezza));
-        Programma p(c.Percorso(), 100);
-        ASSERT_TRUE(AvviaProgramma(p));
-        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 31);
-        ASSERT_EQ(p.Archivio.Anomalie.Totale, caso.danneggiate);
-        if (caso.danneggiate == 0) continue;
-        const Messaggio m = MessaggioAnomalie(AnomalieNellaFonte(p.Archivio.Anomalie, c.Percorso()));
-        EXPECT_EQ(m.Righe[0], "Righe danneggiate in nebu/archivio.cna: 1");
-        EXPECT_EQ(m.Righe[1].rfind("Riga 31: ", 0), 0u) << m.Righe[1];
-        EXPECT_NE(m.Righe[1].find("riga di " + std::to_string(caso.lunghezza) + " caratteri"), std::string::npos)
-            << m.Righe[1];
-        EXPECT_EQ(m.Righe[3], "Le altre righe sono state lette.");
-    }
+    for (const Caso& caso : casi)
+        for (const bool usata : {false, true}) {
+            SCOPED_TRACE(caso.dove);
+            SCOPED_TRACE(usata ? "cartella usata" : "primo avvio");
+            CartellaProva c;
+            if (usata) {
+                c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(master) + ultima);
+                Programma prima(c.Percorso(), 100);
+                ASSERT_TRUE(AvviaProgramma(prima));
+                ASSERT_EQ(prima.Archivio.Anomalie.Totale, 0);
+            }
+            c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(master) + ultima.substr(0, caso.lunghezza));
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+            EXPECT_EQ(p.Archivio.ConcorsiInGioco, 31);
+            ASSERT_EQ(p.Archivio.Anomalie.Totale, caso.danneggiate);
+            if (caso.danneggiate == 0) continue;
+            const Messaggio m = MessaggioAnomalie(AnomalieNellaFonte(p.Archivio.Anomalie, c.Percorso()));
+            EXPECT_EQ(m.Righe[0], "Righe danneggiate in nebu/archivio.cna: 1");
+            EXPECT_EQ(m.Righe[1].rfind("Riga 31: ", 0), 0u) << m.Righe[1];
+            EXPECT_NE(m.Righe[1].find("riga di " + std::to_string(caso.lunghezza) + " caratteri"), std::string::npos)
+                << m.Righe[1];
+            EXPECT_EQ(m.Righe[3], "Le altre righe sono state lette.");
+        }
 }
 
 // A master saved as UTF-16 is no text the program reads: the start counts the

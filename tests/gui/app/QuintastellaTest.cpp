@@ -167,6 +167,39 @@ TEST(Quintastella, LAvvioNominaIlMasterTroncatoNonLaSuaCopia) {
     EXPECT_EQ(a.d.chieste[0].Righe[1].rfind("Riga 20: ", 0), 0u) << a.d.chieste[0].Righe[1];
 }
 
+// An emptied master is told once at start, with the draws still in play; a
+// master cut inside its last line's date, its line count unchanged, is named.
+TEST(Quintastella, LAvvioDiceIlMasterVuotoOTroncatoNellaData) {
+    const std::vector<std::string> master = ArchivioProva(20);
+    const std::string intero = FileDaRighe(master);
+    struct Caso {
+        const char* nome;
+        std::string master;
+        std::string riga0;
+    };
+    const Caso casi[] = {
+        {"vuoto", "", "Il file nebu/archivio.cna è vuoto: non contiene alcuna estrazione."},
+        {"tagliato nella data", intero.substr(0, intero.size() - 2 - master.back().size() + 20),
+         "Righe danneggiate in nebu/archivio.cna: 1"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Ambiente a;
+        a.c.Scrivi("nebu/archivio.cna", intero);
+        {
+            Programma prima(a.c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(prima));
+        }
+        a.c.Scrivi("nebu/archivio.cna", caso.master);
+        Quintastella f(a.p, a.d);
+        ASSERT_TRUE(f.Avvia());
+        ASSERT_EQ(a.d.chieste.size(), 1u);
+        EXPECT_EQ(a.d.chieste[0].Titolo, "Archivio danneggiato:");
+        EXPECT_EQ(a.d.chieste[0].Righe[0], caso.riga0);
+        EXPECT_EQ(a.p.Archivio.ConcorsiInGioco, 20);
+    }
+}
+
 TEST(Quintastella, LaMemoriaInsufficienteMostraPocaMemoriaENonScriveNulla) {
     Ambiente a;
     a.p.MaxColonneRichiesto = 2'120'000;
