@@ -533,12 +533,22 @@ void SostituisciInsieme(const std::vector<FileAccanto>& file) {
             CartellaDi(f.Nuovo).lexically_normal() != cartella.lexically_normal() ||
             !NomeProvvisorio(f.Nuovo.filename().string(), SuffissoNuovo, nome))
             rinuncia(f.Destinazione, std::make_error_code(std::errc::invalid_argument));
+    // Only a file is replaced: a folder, a link or a device standing at a
+    // destination is no old file to move aside, and it stays as it is.
+    for (const FileAccanto& f : file) {
+        const fs::file_status stato = fs::symlink_status(f.Destinazione, ec);
+        if (!fs::exists(stato) || fs::is_regular_file(stato)) continue;
+        for (const FileAccanto& g : file) fs::remove(g.Nuovo, ec);
+        throw ErroreScrittura(MessaggioFileNonScritto(
+            f.Destinazione, fs::is_directory(stato) ? "al suo posto c'è una cartella"
+                                                    : "al suo posto c'è un collegamento o un file speciale"));
+    }
     std::vector<VoceInsieme> voci;
     for (const FileAccanto& f : file) {
         VoceInsieme& v = voci.emplace_back();
         v.Destinazione = f.Destinazione;
         v.Nuovo = f.Nuovo;
-        v.Esisteva = fs::exists(f.Destinazione, ec);
+        v.Esisteva = fs::exists(fs::symlink_status(f.Destinazione, ec));
         if (const int errore = ImprontaFile(f.Nuovo, v.DelNuovo))
             rinuncia(f.Destinazione, std::error_code(errore, std::generic_category()));
     }

@@ -114,7 +114,10 @@ struct FileAccanto {
 // place, then the old files and the journal removed.  When a step fails every
 // file is put back as it was (all old files, none of the new ones), the new
 // files are removed, and ErroreScrittura is thrown.  A crash at any point
-// leaves the old set or the new one for RecuperaInsiemi to make whole.
+// leaves the old set or the new one for RecuperaInsiemi to make whole.  A
+// destination that is neither absent nor a regular file (a folder, a link)
+// refuses the whole set before anything is renamed: ErroreScrittura names
+// it, the new files are removed and no journal is left.
 void SostituisciInsieme(const std::vector<FileAccanto>& file);
 // Finishes or undoes each replacement of a set (SostituisciInsieme) that was
 // interrupted in `cartella`: when every new file is whole, aside or already

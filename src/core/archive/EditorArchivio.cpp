@@ -449,6 +449,11 @@ std::string EsportaPubblicazione(const fs::path& cartellaProgramma, const fs::pa
     std::error_code ec;
     fs::create_directories(cartella, ec);
     if (ec) return "Impossibile creare la cartella " + cartella.string() + ": " + MotivoErrore(ec) + ".";
+    // An export that a crash interrupted is made whole before the folder is read.
+    RecuperaInsiemi(cartella);
+    EliminaProvvisori(cartella, [](const std::string& nome) {
+        return nome == "archivio.txt" || nome == "versione.txt" || nome == "~archivio.txt.insieme";
+    });
     // The information text of the previous version file goes on.
     std::string informazione;
     std::string byte;
@@ -466,8 +471,20 @@ std::string EsportaPubblicazione(const fs::path& cartellaProgramma, const fs::pa
         return "Impossibile leggere l'archivio " + std::string(FileArchivioColonneVincenti) + ".";
     const std::vector<std::string> nuove(
         master.begin() + static_cast<std::ptrdiff_t>(std::min(master.size(), RighePubblicazioneLocali)), master.end());
-    std::string errore = ScriviRigheFile(cartella / "archivio.txt", nuove);
-    if (!errore.empty()) return errore;
-    return ScriviRigheFile(cartella / "versione.txt",
-                           {std::to_string(NumeroVersione()), std::to_string(master.size()), informazione, oggi});
+    ScrittoreTesto archivio, versione;
+    for (const std::string& r : nuove) archivio.Testo(r);
+    for (const std::string& r : {std::to_string(NumeroVersione()), std::to_string(master.size()), informazione, oggi})
+        versione.Testo(r);
+    // The download reads the two files together: they are replaced as one
+    // set, so that an export that fails half-way leaves the previous pair.
+    std::vector<FileAccanto> insieme;
+    try {
+        insieme.push_back({ScriviAccanto(cartella / "archivio.txt", archivio.Byte()), cartella / "archivio.txt"});
+        insieme.push_back({ScriviAccanto(cartella / "versione.txt", versione.Byte()), cartella / "versione.txt"});
+        SostituisciInsieme(insieme);
+    } catch (const ErroreScrittura& e) {
+        for (const FileAccanto& f : insieme) fs::remove(f.Nuovo, ec);
+        return e.what();
+    }
+    return "";
 }

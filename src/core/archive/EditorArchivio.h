@@ -141,7 +141,9 @@ std::filesystem::path CartellaPubblicazione(const std::filesystem::path& documen
 // Writes archivio.txt (the master lines after the first 1,970) and
 // versione.txt (the program version, the line count, the information text
 // kept from the previous versione.txt, the date `oggi`) into `cartella`,
-// from the master archive of the program folder `cartellaProgramma`.
-// Returns "" or the reason.
+// from the master archive of the program folder `cartellaProgramma`, the
+// two as one set (SostituisciInsieme): a failure leaves the previous pair.
+// An export a crash interrupted is made whole first.  Returns "" or the
+// reason.
 std::string EsportaPubblicazione(const std::filesystem::path& cartellaProgramma, const std::filesystem::path& cartella,
                                  const std::string& oggi);

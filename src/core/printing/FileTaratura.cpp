@@ -191,10 +191,6 @@ void SalvaTaratura(const fs::path& cartella, const std::string& nome, const Salv
     // together they are replaced together, with the options saved beside them.
     std::vector<FileAccanto> insieme;
     auto accanto = [&](const fs::path& destinazione, const std::string& byte) {
-        // Only a file is replaced: a folder in its place is not overwritten.
-        std::error_code ec;
-        if (fs::exists(destinazione, ec) && !fs::is_regular_file(destinazione, ec))
-            throw ErroreScrittura(MessaggioFileNonScritto(destinazione, MotivoErrore(EISDIR)));
         insieme.push_back({ScriviAccanto(destinazione, byte), destinazione});
     };
     try {

@@ -28,6 +28,22 @@ std::vector<std::pair<std::string, fs::path>> FileDi(const fs::path& cartella, c
     return file;
 }
 
+// A drive is outside the program folder, whose sets the start makes whole:
+// a copy to or from it that a crash interrupted is finished or undone when
+// the program next touches it, before anything there is read or written.
+// Only the files aside of systems, column files and schemas (and of the
+// journals of their sets, "~<name>.insieme") are the program's; whatever
+// else the user keeps there stays.
+void RecuperaUnita(const fs::path& cartella) {
+    RecuperaInsiemi(cartella);
+    EliminaProvvisori(cartella, [](const std::string& nome) {
+        std::string file = MinuscoloAscii(nome);
+        if (file.size() > 9 && file.starts_with('~') && file.ends_with(".insieme"))
+            file = file.substr(1, file.size() - 9);
+        return file.ends_with(".sse") || file.ends_with(".cna") || file.ends_with(".sck");
+    });
+}
+
 void Elimina(const fs::path& file) {
     std::error_code ec;
     fs::remove(file, ec);
@@ -157,6 +173,7 @@ std::vector<VoceElenco> ElencaPerCopia(const fs::path& cartellaProgramma, const 
         for (const auto& f : FileDi(cartellaProgramma / "andor", "sck")) elenco.push_back({"Cruciverba", f.first, 0});
         return elenco;
     }
+    RecuperaUnita(cartella);
     std::vector<std::pair<std::string, VoceElenco>> misti;
     for (const auto& f : FileDi(cartella, "sse")) misti.push_back({f.first + ".sse", {"Sistema", f.first, 0}});
     for (const auto& f : FileDi(cartella, "sck")) misti.push_back({f.first + ".sck", {"Cruciverba", f.first, 0}});
@@ -199,8 +216,8 @@ EsitoFile CopiaVoce(const fs::path& cartellaProgramma, const fs::path& cartella,
     const fs::path& a = esporta ? cartella : programma;
     // A copy of a pair that a crash interrupted, on either side, is made
     // whole before its files are read or replaced.
-    RecuperaInsiemi(da);
-    RecuperaInsiemi(a);
+    RecuperaInsiemi(programma);
+    RecuperaUnita(cartella);
     std::error_code ec;
     // The name as the destination will hold it: the listed lower-case name.
     const fs::path origine = TrovaSenzaMaiuscole(da, voce.Nome + estensione);

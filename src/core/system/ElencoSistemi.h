@@ -45,7 +45,8 @@ bool EliminaColonnare(const std::filesystem::path& cartellaProgramma, Domande& d
 
 // The systems (.sse) and crossword schemas (.sck) for a copy: of the program
 // folders for an export, of `cartella` for an import; alphabetical, names in
-// lower case, kind "Sistema" or "Cruciverba".
+// lower case, kind "Sistema" or "Cruciverba".  For an import, a copy to or
+// from `cartella` that a crash interrupted is made whole first.
 std::vector<VoceElenco> ElencaPerCopia(const std::filesystem::path& cartellaProgramma, const std::filesystem::path& cartella,
                                        bool esporta);
 

@@ -5,8 +5,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string>
 #include <utility>
+#include <vector>
 
 TEST(TestoFile, NumeriConSegnoEBlankFinale) {
     ScrittoreTesto s;
@@ -168,4 +171,53 @@ TEST(TestoFile, FileAccantoMaiAttraversoUnCollegamento) {
     std::fclose(f);
     EXPECT_FALSE(fs::exists(fuori / "mancante.txt"));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c / "quv/~y.cna.nuovo")));
+}
+
+// Something other than a file at a destination of a set (a folder the user
+// made there, holding a photo; a link) refuses the whole set before anything
+// is renamed: the error names it, every old file stays as it was, the thing
+// in the way is untouched, and neither a journal nor a new file is left.
+TEST(TestoFile, InsiemeConUnaCartellaAlPostoDiUnFileRifiutato) {
+    namespace fs = std::filesystem;
+    struct Caso {
+        const char* nome;
+        const char* bloccato;  // the destination that is not a file
+        bool collegamento;     // a link to a file elsewhere, else a folder
+        const char* motivo;
+    };
+    const Caso casi[] = {
+        {"folder at the first file", "prova.sse", false, "al suo posto c'è una cartella"},
+        {"folder at the second file", "prova.cna", false, "al suo posto c'è una cartella"},
+        {"link at the second file", "prova.cna", true, "al suo posto c'è un collegamento o un file speciale"},
+    };
+    for (const Caso& k : casi) {
+        CartellaProva c, fuori;
+        fuori.Scrivi("suo.txt", "suo");
+        for (const char* f : {"quv/prova.sse", "quv/prova.cna"}) c.Scrivi(f, "vecchio");
+        const fs::path bloccato = c / (std::string("quv/") + k.bloccato);
+        fs::remove(bloccato);
+        if (k.collegamento)
+            fs::create_symlink(fuori / "suo.txt", bloccato);
+        else
+            c.Scrivi(std::string("quv/") + k.bloccato + "/foto.jpg", "foto");
+        const fs::path sse = c / "quv/prova.sse", cna = c / "quv/prova.cna";
+        try {
+            SostituisciInsieme({{ScriviAccanto(sse, "nuovo"), sse}, {ScriviAccanto(cna, "nuovo"), cna}});
+            ADD_FAILURE() << k.nome << ": replaced";
+        } catch (const ErroreScrittura& e) {
+            EXPECT_EQ(std::string(e.what()), MessaggioFileNonScritto(bloccato, k.motivo)) << k.nome;
+        }
+        std::vector<std::string> nomi;
+        for (const auto& f : fs::directory_iterator(c / "quv")) nomi.push_back(f.path().filename().string());
+        std::sort(nomi.begin(), nomi.end());
+        EXPECT_EQ(nomi, (std::vector<std::string>{"prova.cna", "prova.sse"})) << k.nome;
+        for (const char* f : {"quv/prova.sse", "quv/prova.cna"})
+            if (bloccato != c / f) EXPECT_EQ(c.Leggi(f), "vecchio") << k.nome;
+        if (k.collegamento) {
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(bloccato))) << k.nome;
+            EXPECT_EQ(fuori.Leggi("suo.txt"), "suo") << k.nome;
+        } else {
+            EXPECT_EQ(c.Leggi(std::string("quv/") + k.bloccato + "/foto.jpg"), "foto") << k.nome;
+        }
+    }
 }

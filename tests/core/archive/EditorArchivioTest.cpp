@@ -285,3 +285,65 @@ TEST(EditorArchivio, EsportazionePerLaPubblicazione) {
     EXPECT_EQ(c.Leggi("Documenti/quintastella-pubblicazione/versione.txt"),
               "100\r\n2000\r\nNuove estrazioni, buona fortuna\r\n18-12-2026\r\n");
 }
+
+// The two files of the publication go together: when either cannot be
+// written (the version file on a full disk) or a step of their replacement
+// fails, the export says so and the previous pair stays whole; an export
+// that says it succeeded left the new pair.  Nothing stays aside after the
+// next export.
+TEST(EditorArchivio, EsportazionePerLaPubblicazioneTuttaONiente) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 100);
+    c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(ArchivioProva(2000)));
+    const auto cartella = CartellaPubblicazione(c / "Documenti");
+    ASSERT_EQ(EsportaPubblicazione(p, cartella, "17-12-2026"), "");
+    const std::string archivioPrima = c.Leggi("Documenti/quintastella-pubblicazione/archivio.txt");
+    const std::string versionePrima = c.Leggi("Documenti/quintastella-pubblicazione/versione.txt");
+    c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(ArchivioProva(2010)));
+    auto pubblicati = [&] {
+        return std::pair(c.Leggi("Documenti/quintastella-pubblicazione/archivio.txt"),
+                         c.Leggi("Documenti/quintastella-pubblicazione/versione.txt"));
+    };
+    auto nienteAParte = [&] {
+        for (const auto& f : std::filesystem::directory_iterator(cartella))
+            if (f.path().filename().string()[0] == '~') return false;
+        return true;
+    };
+
+    Sostituzione::ApriPerProva = [](const std::filesystem::path& f) -> std::FILE* {
+        return f.filename() == "~versione.txt.nuovo" ? std::fopen("/dev/full", "wb") : nullptr;
+    };
+    EXPECT_EQ(EsportaPubblicazione(p, cartella, "18-12-2026"),
+              MessaggioFileNonScritto(cartella / "versione.txt", "disco pieno"));
+    Sostituzione::ApriPerProva = nullptr;
+    EXPECT_EQ(pubblicati(), std::pair(archivioPrima, versionePrima));
+    EXPECT_TRUE(nienteAParte());
+
+    static int passoFallito;
+    for (passoFallito = 1;; ++passoFallito) {
+        ASSERT_LT(passoFallito, 20) << "the replacement never ends";
+        static bool fallito;
+        fallito = false;
+        Sostituzione::PrimaDelPasso = [](int passo) {
+            fallito = fallito || passo == passoFallito;
+            return passo == passoFallito ? EACCES : 0;
+        };
+        const std::string errore = EsportaPubblicazione(p, cartella, "18-12-2026");
+        Sostituzione::PrimaDelPasso = nullptr;
+        const auto dopo = pubblicati();
+        if (errore.empty()) {
+            EXPECT_NE(dopo.first, archivioPrima) << "passo " << passoFallito;
+            EXPECT_EQ(dopo.second, "100\r\n2010\r\n\r\n18-12-2026\r\n") << "passo " << passoFallito;
+        } else {
+            EXPECT_EQ(dopo, std::pair(archivioPrima, versionePrima)) << "passo " << passoFallito << ": " << errore;
+            EXPECT_TRUE(nienteAParte()) << "passo " << passoFallito;
+        }
+        // Back to the previous pair for the next step, by an export of it.
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(ArchivioProva(2000)));
+        ASSERT_EQ(EsportaPubblicazione(p, cartella, "17-12-2026"), "");
+        EXPECT_EQ(pubblicati(), std::pair(archivioPrima, versionePrima)) << "passo " << passoFallito;
+        EXPECT_TRUE(nienteAParte()) << "passo " << passoFallito;
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(ArchivioProva(2010)));
+        if (!fallito) break;
+    }
+}

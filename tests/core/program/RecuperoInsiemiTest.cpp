@@ -614,3 +614,94 @@ TEST(RecuperoInsiemi, RisultatoNonSalvatoDettoComE) {
     EXPECT_FALSE(fs::exists(c / "quv/prova.cna"));
     EXPECT_EQ(FileTilde(c), std::vector<std::string>());
 }
+
+// An export to a drive killed before each step of its replacement: the drive
+// is outside the program folder, so it is the program's next touch of the
+// drive (the import list, an import from it, an export of another system to
+// it) that makes its pair whole, the old one or the new one, before reading
+// or writing there, and leaves nothing aside.
+TEST(RecuperoInsiemi, EsportazioneUccisaRecuperataSullUnita) {
+    const CoppiaSuUnita* versioni[] = {&CoppiaDaImportare(0, false), &CoppiaDaImportare(1, false)};
+    auto versioneSullUnita = [&](const CartellaProva& c) {
+        for (int v : {0, 1})
+            if (c.Leggi("unita/prova.sse") == versioni[v]->Sistema &&
+                c.Leggi("unita/prova.cna") == versioni[v]->Colonne)
+                return v;
+        return -1;
+    };
+    auto nienteAParte = [](const CartellaProva& c) {
+        std::vector<std::string> trovati;
+        for (const auto& f : fs::directory_iterator(c / "unita"))
+            if (f.path().filename().string()[0] == '~') trovati.push_back(f.path().filename().string());
+        return trovati;
+    };
+    const VoceElenco prova{"Sistema", "prova", 0};
+    enum Tocco { Elenco, Importa, EsportaAltro };
+    for (const Tocco tocco : {Elenco, Importa, EsportaAltro}) {
+        int versionePrima = 0;
+        for (int passo = 1;; ++passo) {
+            ASSERT_LT(passo, 40) << "the replacement never ends";
+            CartellaProva c;
+            auto p = Avviato(c);
+            fs::create_directories(c / "unita");
+            auto nelProgramma = [&](int v) {
+                ScriviFileAtomico(c / "quv/prova.sse", versioni[v]->Sistema);
+                ScriviFileAtomico(c / "quv/prova.cna", versioni[v]->Colonne);
+            };
+            nelProgramma(0);
+            ASSERT_TRUE(CopiaVoce(c.Percorso(), c / "unita", prova, true).Riuscito);
+            nelProgramma(1);
+            const bool ucciso = UccisoAlPasso(passo, [&] { CopiaVoce(c.Percorso(), c / "unita", prova, true); });
+            const std::string dove = "tocco " + std::to_string(tocco) + ", passo " + std::to_string(passo);
+            switch (tocco) {
+            case Elenco: {
+                const std::vector<VoceElenco> elenco = ElencaPerCopia(c.Percorso(), c / "unita", false);
+                EXPECT_TRUE(std::any_of(elenco.begin(), elenco.end(), [](const VoceElenco& v) {
+                    return v.Nome == "prova";
+                })) << dove;
+                break;
+            }
+            case Importa:
+                fs::remove(c / "quv/prova.sse");
+                fs::remove(c / "quv/prova.cna");
+                EXPECT_TRUE(CopiaVoce(c.Percorso(), c / "unita", prova, false).Riuscito) << dove;
+                EXPECT_EQ(VersioneSistema(*p), versioneSullUnita(c)) << dove;
+                break;
+            case EsportaAltro:
+                c.Scrivi("quv/altro.sse", "altro");
+                EXPECT_TRUE(CopiaVoce(c.Percorso(), c / "unita", {"Sistema", "altro", 0}, true).Riuscito) << dove;
+                break;
+            }
+            const int versione = versioneSullUnita(c);
+            EXPECT_TRUE(versione == 0 || versione == 1) << dove;
+            EXPECT_GE(versione, versionePrima) << dove << ": the old pair came back after the new one";
+            EXPECT_EQ(nienteAParte(c), std::vector<std::string>()) << dove;
+            versionePrima = versione;
+            if (!ucciso) break;
+        }
+        EXPECT_EQ(versionePrima, 1) << tocco;
+    }
+}
+
+// The publication export killed before each step: the next export finds the
+// previous pair or the new one whole, so the information text of the version
+// file goes on, and nothing stays aside in the export folder.
+TEST(RecuperoInsiemi, PubblicazioneUccisaRecuperataAllaSeguente) {
+    for (int passo = 1;; ++passo) {
+        ASSERT_LT(passo, 40) << "the replacement never ends";
+        CartellaProva c;
+        Programma p(c.Percorso(), Capacita);
+        const fs::path cartella = c / "pubblicazione";
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(ArchivioProva(1990)));
+        ASSERT_EQ(EsportaPubblicazione(p, cartella, "17-12-2026"), "");
+        c.Scrivi("pubblicazione/versione.txt", "100\r\n1990\r\nBuona fortuna\r\n17-12-2026\r\n");
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(ArchivioProva(2000)));
+        const bool ucciso = UccisoAlPasso(passo, [&] { EsportaPubblicazione(p, cartella, "18-12-2026"); });
+        ASSERT_EQ(EsportaPubblicazione(p, cartella, "19-12-2026"), "") << "passo " << passo;
+        EXPECT_EQ(c.Leggi("pubblicazione/versione.txt"), "100\r\n2000\r\nBuona fortuna\r\n19-12-2026\r\n")
+            << "passo " << passo;
+        for (const auto& f : fs::directory_iterator(cartella))
+            EXPECT_NE(f.path().filename().string()[0], '~') << "passo " << passo << ": " << f.path();
+        if (!ucciso) break;
+    }
+}

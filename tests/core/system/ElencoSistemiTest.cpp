@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "SupportoSistema.h"
 #include "core/program/AvvioUscita.h"
@@ -124,6 +126,27 @@ TEST(ElencoSistemi, CopiaSuUnaCartella) {
     EXPECT_EQ(e.Avviso->Titolo, " Errore Scrittura, lettura:");
 }
 
+namespace {
+
+// The two sides of a copy of the system "prova": the program folder `c` and
+// the drive `unita`; `da` and `a` lead to the system's folder on the source
+// and on the destination.
+struct DueLati {
+    explicit DueLati(bool esporta)
+        : esporta(esporta),
+          origine(esporta ? c : unita),
+          destinazione(esporta ? unita : c),
+          da(esporta ? "quv/" : ""),
+          a(esporta ? "" : "quv/") {}
+    EsitoFile Copia() const { return CopiaVoce(c.Percorso(), unita.Percorso(), {"Sistema", "prova", 0}, esporta); }
+    bool esporta;
+    CartellaProva c, unita;
+    const CartellaProva &origine, &destinazione;
+    std::string da, a;
+};
+
+}  // namespace
+
 // The pair is replaced together: a column file that cannot be read or
 // written is told, with its reason, and the old pair stays on the other side.
 TEST(ElencoSistemi, ColonneNonCopiateLascianoLaVecchiaCoppia) {
@@ -139,10 +162,8 @@ TEST(ElencoSistemi, ColonneNonCopiateLascianoLaVecchiaCoppia) {
         {"export, the drive's column file not written", true, "~prova.cna.nuovo", true},
     };
     for (const Caso& caso : casi) {
-        CartellaProva c, unita;
-        const CartellaProva& origine = caso.esporta ? c : unita;
-        const CartellaProva& destinazione = caso.esporta ? unita : c;
-        const std::string da = caso.esporta ? "quv/" : "", a = caso.esporta ? "" : "quv/";
+        const DueLati l(caso.esporta);
+        const auto& [origine, destinazione, da, a] = std::tie(l.origine, l.destinazione, l.da, l.a);
         origine.Scrivi(da + "prova.sse", "nuovo sistema");
         origine.Scrivi(da + "prova.cna", "nuove colonne");
         destinazione.Scrivi(a + "prova.sse", "vecchio sistema");
@@ -153,7 +174,7 @@ TEST(ElencoSistemi, ColonneNonCopiateLascianoLaVecchiaCoppia) {
         fs::remove(dove / bloccato);
         dove.Scrivi(bloccato + "/dentro", "x");
 
-        const EsitoFile e = CopiaVoce(c.Percorso(), unita.Percorso(), {"Sistema", "prova", 0}, caso.esporta);
+        const EsitoFile e = l.Copia();
         EXPECT_FALSE(e.Riuscito) << caso.nome;
         ASSERT_TRUE(e.Avviso) << caso.nome;
         EXPECT_TRUE(e.Avviso->Errore) << caso.nome;
@@ -169,17 +190,35 @@ TEST(ElencoSistemi, ColonneNonCopiateLascianoLaVecchiaCoppia) {
 // beside it, on either side.
 TEST(ElencoSistemi, SistemaSenzaColonneNonTrovaQuelleVecchie) {
     for (const bool esporta : {false, true}) {
-        CartellaProva c, unita;
-        const CartellaProva& origine = esporta ? c : unita;
-        const CartellaProva& destinazione = esporta ? unita : c;
-        const std::string da = esporta ? "quv/" : "", a = esporta ? "" : "quv/";
+        const DueLati l(esporta);
+        const auto& [origine, destinazione, da, a] = std::tie(l.origine, l.destinazione, l.da, l.a);
         origine.Scrivi(da + "prova.sse", "nuovo sistema");
         destinazione.Scrivi(a + "prova.sse", "vecchio sistema");
         destinazione.Scrivi(a + "Prova.CNA", "colonne di un altro sistema");
-        const EsitoFile e = CopiaVoce(c.Percorso(), unita.Percorso(), {"Sistema", "prova", 0}, esporta);
+        const EsitoFile e = l.Copia();
         EXPECT_TRUE(e.Riuscito) << esporta;
         EXPECT_EQ(destinazione.Leggi(a + "prova.sse"), "nuovo sistema") << esporta;
         EXPECT_FALSE(fs::exists(destinazione / (a + "Prova.CNA"))) << esporta;
         EXPECT_FALSE(fs::exists(destinazione / (a + "prova.cna"))) << esporta;
+    }
+}
+
+// A folder the user made where the copy's file goes (holding a photo) is no
+// file to replace: the copy is refused, named, and nothing is renamed.
+TEST(ElencoSistemi, CartellaAlPostoDelFileRifiutata) {
+    for (const bool esporta : {false, true}) {
+        const DueLati l(esporta);
+        const std::string& a = l.a;
+        for (const char* e : {"sse", "cna"}) l.origine.Scrivi(l.da + "prova." + e, "nuovo");
+        l.destinazione.Scrivi(a + "prova.sse/foto.jpg", "foto");
+        const EsitoFile e = l.Copia();
+        ASSERT_TRUE(!e.Riuscito && e.Avviso && e.Avviso->Errore) << esporta;
+        EXPECT_EQ(e.Avviso->Righe[3],
+                  MessaggioFileNonScritto(l.destinazione / (a + "prova.sse"), "al suo posto c'è una cartella"))
+            << esporta;
+        EXPECT_EQ(l.destinazione.Leggi(a + "prova.sse/foto.jpg"), "foto") << esporta;
+        for (const auto& f : fs::directory_iterator(l.destinazione / a))
+            EXPECT_NE(f.path().filename().string()[0], '~') << esporta << ": " << f.path();
+        EXPECT_FALSE(fs::exists(l.destinazione / (a + "prova.cna"))) << esporta;
     }
 }
