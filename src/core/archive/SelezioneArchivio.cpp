@@ -404,6 +404,11 @@ Messaggio MessaggioArchivioPersonaleAccantonato(const std::string& nome) {
 std::string SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella) {
     std::vector<std::string> master;
     if (!LeggiArchivioMaster(cartella, master)) return "";
+    // What stands in the place of the archive's column or system file and is
+    // no file is not read, nor replaced: the start names it and leaves it.
+    if (CheVoce(cartella / FileColonneArchivio) == VoceFile::Altro ||
+        CheVoce(cartella / FileSistemaArchivio) == VoceFile::Altro)
+        return "";
     std::string copia;
     const bool copiaPresente =
         LeggiByteFile(cartella / FileColonneArchivio, copia) && fs::exists(cartella / FileSistemaArchivio);
