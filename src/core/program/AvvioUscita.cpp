@@ -81,11 +81,15 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     PassoAvvio(p, FileArchivioColonneVincenti,
                [&] { p.ArchivioPersonaleAccantonato = SeguiArchivioMasterAllAvvio(p); });
     PassoAvvio(p, FileArchivioInGioco, [&] { CalcolaStatisticheArchivio(p); });
-    PassoAvvio(p, "nebu/quadri.csv", [&] { LeggiImpostazioni(p.Cartella, p.Impostazioni); });
+    p.ImpostazioniDanneggiate.clear();
+    const auto danneggiato = [&p](const std::string& nome) { p.ImpostazioniDanneggiate.push_back(nome); };
+    PassoAvvio(p, "nebu/quadri.csv", [&] { p.ImpostazioniDanneggiate = LeggiImpostazioni(p.Cartella, p.Impostazioni); });
     p.Condizioni.SchemiPredefiniti();
     CeilFileSi(p);
     PassoAvvio(p, "nebu/varie.csv", [&] { p.VarieErrate = LeggiImpostazioniVarie(p.Cartella, p.Varie); });
-    PassoAvvio(p, "nebu/" + p.Varie.NomeTaratura + ".txr", [&] { ScegliModelloSchedina(p.Varie, p.Cartella); });
+    PassoAvvio(p, "nebu/" + p.Varie.NomeTaratura + ".txr", [&] {
+        if (ScegliModelloSchedina(p.Varie, p.Cartella)) danneggiato("nebu/" + p.Varie.NomeTaratura + ".txr");
+    });
     p.Tabelle.LettereLivello();
     p.Tabelle.CompilaTabellaIntegrali();
     PassoAvvio(p, FileArchivioInGioco, [&] {
@@ -94,7 +98,10 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     });
     CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
     PassoAvvio(p, "nebu/" + p.Varie.NomeTaratura + ".txx",
-               [&] { LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni); });
+               [&] {
+                   if (LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni))
+                       danneggiato("nebu/" + p.Varie.NomeTaratura + ".txx");
+               });
     // Whatever stands in the place of a file read above and is no regular
     // file (a folder, a pipe, a device, a link) was not read, nor waited on:
     // it is named, and left as it is.

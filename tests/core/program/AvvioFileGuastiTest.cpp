@@ -1,6 +1,7 @@
-// The start reads only regular files: whatever else stands in a file's place
-// is never waited on, is named once when the program is ready, and is left
-// as it is.
+// Files the start cannot read stop no start: whatever stands in a file's
+// place and is no regular file is never waited on, is named once when the
+// program is ready and is left as it is; a settings file that does not read
+// as its format is named once, and the values it did not give keep theirs.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -9,11 +10,13 @@
 
 #include <chrono>
 #include <future>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
+#include "core/system/EuroNumeri.h"
 #include "support/CartellaProva.h"
 
 namespace fs = std::filesystem;
@@ -93,4 +96,50 @@ TEST(Avvio, IlNomePredefinitoNonAttendeUnaPipe) {
     EXPECT_FALSE(atteso);
     EXPECT_EQ(p.Sistema.NomeSistema, "quv0");
     EXPECT_TRUE(p.FileNonLettiAllAvvio.empty());
+}
+
+// Random bytes in a settings file: the start names it once among the damaged
+// settings, and every value stands as a start without that file gives it.
+TEST(Avvio, ImpostazioniDanneggiateNominateUnaVolta) {
+    CartellaProva modello;
+    std::string taratura;
+    PreparaCartella(modello, taratura);
+    Programma intatto(modello.Percorso(), 100);
+    ASSERT_TRUE(AvviaProgramma(intatto));
+    EXPECT_TRUE(intatto.ImpostazioniDanneggiate.empty());
+    const std::vector<std::string> file = {"nebu/quadri.csv", "nebu/stampante.csv", "nebu/couscit2.txt",
+                                           "nebu/" + taratura + ".txr", "nebu/" + taratura + ".txx"};
+    std::mt19937 caso(2024);
+    for (const std::string& nome : file) {
+        std::string byte(512, '\0');
+        for (char& b : byte) b = static_cast<char>(caso() % 256);
+        CartellaProva c, senzaFile;
+        for (const CartellaProva* copia : {&c, &senzaFile})
+            fs::copy(modello.Percorso(), copia->Percorso(),
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        c.Scrivi(nome, byte);
+        fs::remove(senzaFile / nome);
+        Programma p(c.Percorso(), 100), sano(senzaFile.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p)) << nome;
+        ASSERT_TRUE(AvviaProgramma(sano)) << nome;
+        EXPECT_EQ(p.ImpostazioniDanneggiate, std::vector<std::string>{nome});
+        EXPECT_TRUE(p.FileNonLettiAllAvvio.empty()) << nome;
+        EXPECT_EQ(p.Impostazioni.PosizioniFinestre, sano.Impostazioni.PosizioniFinestre) << nome;
+        EXPECT_EQ(p.Impostazioni.StampanteSchedine, sano.Impostazioni.StampanteSchedine) << nome;
+        EXPECT_EQ(p.Impostazioni.ColonnaStatDa, sano.Impostazioni.ColonnaStatDa) << nome;
+        EXPECT_EQ(p.Impostazioni.PannelliVerticali, sano.Impostazioni.PannelliVerticali) << nome;
+        EXPECT_EQ(p.Varie.ColonnePannello, sano.Varie.ColonnePannello) << nome;
+        EXPECT_EQ(p.Varie.FormaPannello, sano.Varie.FormaPannello) << nome;
+        Messaggio m;
+        ASSERT_TRUE(MessaggioImpostazioniDanneggiate(p.ImpostazioniDanneggiate, m)) << nome;
+        EXPECT_EQ(m.Titolo, "Impostazioni danneggiate:");
+        EXPECT_EQ(m.Righe[0], "File " + nome);
+    }
+    // Every shipped slip model reads as its format.
+    for (int32_t modelloSchedina = 1; modelloSchedina <= 8; ++modelloSchedina) {
+        ImpostazioniVarie& v = intatto.Varie;
+        v.ModelloSchedina = modelloSchedina;
+        EXPECT_FALSE(ScegliModelloSchedina(v, intatto.Cartella)) << v.NomeTaratura;
+        EXPECT_FALSE(LeggiTaratura(intatto.Cartella, v.NomeTaratura, intatto.Impostazioni)) << v.NomeTaratura;
+    }
 }
