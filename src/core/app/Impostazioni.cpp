@@ -1,5 +1,6 @@
 #include "core/app/Impostazioni.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,32 +13,56 @@ bool PosizioneValida(int32_t left, int32_t top, int32_t larghezzaSchermo, int32_
     return left < larghezzaSchermo - 1500 && top < altezzaSchermo - 2000;
 }
 
-void LeggiImpostazioni(const fs::path& cartella, ImpostazioniShell& imp) {
+bool HaByteDiControllo(std::string_view testo) {
+    for (const char c : testo) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t') || b == 0x7F) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> LeggiImpostazioni(const fs::path& cartella, ImpostazioniShell& imp) {
+    std::vector<std::string> danneggiati;
     std::string byte;
     if (LeggiByteFile(cartella / "nebu/quadri.csv", byte) && !byte.empty()) {
         LettoreTesto in(byte, "nebu/quadri.csv");
+        bool guasto = false;
         for (int i = 1; i <= 120 && !in.Fine(); ++i) {
             try {
                 const int32_t v = in.Numero<int32_t>();
                 imp.PosizioniFinestre[i] = v < 0 ? 0 : v;
             } catch (const ErroreLettura&) {
                 // A bad item leaves its slot as it was; the reading goes on.
+                guasto = true;
             }
         }
         imp.SelezioneEntroLimiti = imp.PosizioniFinestre[22];
+        if (guasto || !in.Fine()) danneggiati.push_back("nebu/quadri.csv");
     }
     if (LeggiByteFile(cartella / "nebu/stampante.csv", byte)) {
         LettoreTesto in(byte, "nebu/stampante.csv");
         std::string* stampanti[] = {&imp.StampanteSchedine, &imp.StampanteTabulato, &imp.StampanteCedolina,
                                     &imp.StampanteCedolinaBis};
+        bool guasto = false;
         for (std::string* s : stampanti) {
             if (in.FineAssoluta()) break;
-            *s = in.Riga();
+            // No printer's name holds a control byte: such a line keeps the
+            // value it would replace.
+            std::string nome = in.Riga();
+            if (HaByteDiControllo(nome)) {
+                guasto = true;
+            } else {
+                *s = std::move(nome);
+            }
         }
+        // The file has four lines.
+        if (!in.Fine()) guasto = true;
+        if (guasto) danneggiati.push_back("nebu/stampante.csv");
     }
     if (LeggiByteFile(cartella / "nebu/couscit2.txt", byte)) {
         LettoreTesto in(byte, "nebu/couscit2.txt");
         int32_t* valori[] = {&imp.ColonnaStatA, &imp.ColonnaStatDa, &imp.UltimaColonnaConfronto};
+        bool guasto = false;
         for (int32_t* v : valori) {
             if (in.Fine()) break;
             try {
@@ -45,9 +70,12 @@ void LeggiImpostazioni(const fs::path& cartella, ImpostazioniShell& imp) {
             } catch (const ErroreLettura&) {
                 // A bad item keeps its value and the items after it are still
                 // read, so the exit does not write zeros over them.
+                guasto = true;
             }
         }
+        if (guasto) danneggiati.push_back("nebu/couscit2.txt");
     }
+    return danneggiati;
 }
 
 std::string SalvaImpostazioni(const fs::path& cartella, ImpostazioniShell& imp, int32_t& saltaPosizioni) {
@@ -80,19 +108,28 @@ std::string SalvaImpostazioni(const fs::path& cartella, ImpostazioniShell& imp, 
     return errore;
 }
 
-void LeggiTaratura(const fs::path& cartella, const std::string& nomeTaratura, ImpostazioniShell& imp) {
+bool LeggiTaratura(const fs::path& cartella, const std::string& nomeTaratura, ImpostazioniShell& imp) {
     std::string byte;
-    if (!LeggiByteFile(TrovaSenzaMaiuscole(cartella / "nebu", nomeTaratura + ".txx"), byte)) return;
+    if (!LeggiByteFile(TrovaSenzaMaiuscole(cartella / "nebu", nomeTaratura + ".txx"), byte)) return false;
     LettoreTesto in(byte, nomeTaratura + ".txx");
     // Line 2 of the file: the gaps across and down, then the panels across and down.
     int32_t* valori[] = {&imp.DistanzaPannelliOrizzontale, &imp.DistanzaPannelliVerticale, &imp.PannelliOrizzontali,
                          &imp.PannelliVerticali};
+    // A short or damaged calibration keeps the values not yet read; only an
+    // item that is no number is damage.
     try {
-        for (int i = 1; i <= 8; ++i) in.Numero<int32_t>();
-        for (int32_t* v : valori) *v = in.Numero<int32_t>();
+        for (int i = 1; i <= 8; ++i) {
+            if (in.Fine()) return false;
+            in.Numero<int32_t>();
+        }
+        for (int32_t* v : valori) {
+            if (in.Fine()) return false;
+            *v = in.Numero<int32_t>();
+        }
     } catch (const ErroreLettura&) {
-        // A short or damaged calibration keeps the values not yet read.
+        return true;
     }
+    return false;
 }
 
 int64_t ValoreMonetario(const std::string& testo) {
@@ -336,6 +373,22 @@ bool MessaggioImpostazioniErrate(const RigheImpostazioniErrate& e, Messaggio& m)
     righe[0] = 'R';
     m.Righe[r++] = righe + ": valori iniziali.";
     if (e.Errate.size() + e.Mancanti.size() < 12) m.Righe[r] = "Le altre righe sono state lette.";
+    return true;
+}
+
+bool MessaggioImpostazioniDanneggiate(const std::vector<std::string>& file, Messaggio& m) {
+    std::vector<std::string> nomi;
+    for (const std::string& f : file)
+        if (std::find(nomi.begin(), nomi.end(), f) == nomi.end()) nomi.push_back(f);
+    if (nomi.empty()) return false;
+    std::string elenco;
+    for (const std::string& f : nomi) elenco += (elenco.empty() ? "" : ", ") + f;
+    const bool uno = nomi.size() == 1;
+    m = NuovoErrore("Impostazioni danneggiate:",
+                    {"File " + elenco,
+                     uno ? "Il file non si legge come un file di impostazioni:"
+                         : "Questi file non si leggono come file di impostazioni:",
+                     "i valori non letti restano quelli iniziali.", ""});
     return true;
 }
 

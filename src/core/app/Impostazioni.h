@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ImpostazioniShell {
@@ -56,14 +57,22 @@ struct ImpostazioniVarie {
 bool PosizioneValida(int32_t left, int32_t top, int32_t larghezzaSchermo, int32_t altezzaSchermo);
 
 // Shell settings: nebu/quadri.csv, nebu/stampante.csv, nebu/couscit2.txt.
-// Missing or short files leave the values they would fill as they were.
-void LeggiImpostazioni(const std::filesystem::path& cartella, ImpostazioniShell& imp);
+// Missing or short files leave the values they would fill as they were.  A
+// bad item (a number that is none, a printer name holding control bytes,
+// more than the file holds) keeps its value, the good ones are read, and the
+// file is returned among those that do not read as their format.
+std::vector<std::string> LeggiImpostazioni(const std::filesystem::path& cartella, ImpostazioniShell& imp);
 // Writes the three files (each replaced whole); the positions file only when
 // `soloSenzaPosizioni` is 0, which is then set to 0.  Returns the Italian text
 // of the first failure, empty when all went well.
 std::string SalvaImpostazioni(const std::filesystem::path& cartella, ImpostazioniShell& imp, int32_t& saltaPosizioni);
-// Calibration values 9..12 of nebu/<nomeTaratura>.txx.
-void LeggiTaratura(const std::filesystem::path& cartella, const std::string& nomeTaratura, ImpostazioniShell& imp);
+// Calibration values 9..12 of nebu/<nomeTaratura>.txx.  True when the file
+// holds an item that is no number (a short file is no damage): the values
+// not yet read keep what they held.
+bool LeggiTaratura(const std::filesystem::path& cartella, const std::string& nomeTaratura, ImpostazioniShell& imp);
+// Whether a settings text holds a byte no settings file writes (a control
+// byte other than the tab).
+bool HaByteDiControllo(std::string_view testo);
 
 // Lines of nebu/varie.csv that could not be read: present but holding no
 // value for their item (or perhaps another item's, in a file of another line
@@ -87,6 +96,9 @@ RigheImpostazioniErrate LeggiImpostazioniVarie(const std::filesystem::path& cart
 // The start-up message naming the file and its bad lines; false when none.
 struct Messaggio;
 bool MessaggioImpostazioniErrate(const RigheImpostazioniErrate& e, Messaggio& m);
+// The start-up message naming the other settings files that did not read as
+// their format (each once); false when none.
+bool MessaggioImpostazioniDanneggiate(const std::vector<std::string>& file, Messaggio& m);
 // Writes the seventeen lines; `concorsoTesto` replaces line 6 when not empty
 // (the set-up dialog writes the text of its contest box).  Returns the Italian
 // text of the failure, empty when the file was written.

@@ -1,6 +1,7 @@
 #include "core/app/TestoFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -122,15 +123,47 @@ std::filesystem::path TrovaSenzaMaiuscole(const std::filesystem::path& cartella,
 ErroreLettura::ErroreLettura(const std::string& file, int riga, const std::string& motivo)
     : std::runtime_error(file + ", riga " + std::to_string(riga) + ": " + motivo), File(file), Riga(riga), Motivo(motivo) {}
 
+VoceFile CheVoce(const std::filesystem::path& file) {
+    struct stat voce {};
+    if (::lstat(file.c_str(), &voce) != 0) return VoceFile::Mancante;
+    return S_ISREG(voce.st_mode) ? VoceFile::Regolare : VoceFile::Altro;
+}
+
+std::FILE* ApriFileInLettura(const std::filesystem::path& file) {
+    // Looked at before it is opened, so that no device is even opened; the
+    // open itself then neither follows a link nor waits (a pipe opened for
+    // reading would wait for a writer), and what was opened is looked at
+    // again, in case the entry changed in between.
+    struct stat voce {};
+    if (::lstat(file.c_str(), &voce) == 0 && !S_ISREG(voce.st_mode)) {
+        errno = S_ISDIR(voce.st_mode) ? EISDIR : S_ISLNK(voce.st_mode) ? ELOOP : EINVAL;
+        return nullptr;
+    }
+    const int d = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (d < 0) return nullptr;
+    if (::fstat(d, &voce) != 0 || !S_ISREG(voce.st_mode)) {
+        const int motivo = S_ISDIR(voce.st_mode) ? EISDIR : EINVAL;
+        ::close(d);
+        errno = motivo;
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(d, "rb");
+    if (!f) {
+        const int motivo = errno;
+        ::close(d);
+        errno = motivo;
+    }
+    return f;
+}
+
 bool LeggiByteFile(const std::filesystem::path& file, std::string& byte) {
     // One allocation of the file's size and block reads: growing a string
     // stream costs a second on the column files of tens of megabytes.
-    FILE* f = std::fopen(file.c_str(), "rb");
+    FILE* f = ApriFileInLettura(file);
     if (!f) return false;
     std::string letti;
-    std::error_code ec;
-    const auto dimensione = std::filesystem::file_size(file, ec);
-    if (!ec) letti.reserve(static_cast<size_t>(dimensione) + 1);
+    struct stat aperto {};
+    if (::fstat(::fileno(f), &aperto) == 0) letti.reserve(static_cast<size_t>(aperto.st_size) + 1);
     char blocco[1 << 16];
     size_t n;
     while ((n = std::fread(blocco, 1, sizeof blocco, f)) > 0) letti.append(blocco, n);
@@ -298,7 +331,7 @@ struct Impronta {
 
 // Size and checksum of a file's bytes; 0, or the errno of the failed read.
 int ImprontaFile(const fs::path& file, Impronta& impronta) {
-    FILE* f = std::fopen(file.c_str(), "rb");
+    FILE* f = ApriFileInLettura(file);
     if (!f) return errno;
     impronta = {};
     uint64_t h = 1469598103934665603ull;

@@ -88,7 +88,23 @@ int ProvaScrittura(const std::filesystem::path& cartella);
 // with errno set, when it cannot be made.
 std::FILE* ApriFileNuovo(const std::filesystem::path& file);
 
-// Reads a whole file as raw bytes; false when it cannot be opened.
+// What stands at a path, looked at without following a symbolic link.
+enum class VoceFile {
+    Mancante,  // nothing
+    Regolare,  // a regular file
+    Altro,     // a folder, a link, a pipe, a device: nothing the program reads
+};
+VoceFile CheVoce(const std::filesystem::path& file);
+
+// Opens `file` for reading, only when it is a regular file: never through a
+// symbolic link, and never waiting on whatever else stands in its place (a
+// pipe with no writer, a device).  Null, with errno set, otherwise (EISDIR
+// for a folder, ELOOP for a link, EINVAL for any other kind of entry).
+// Every reader of the program opens its files here.
+std::FILE* ApriFileInLettura(const std::filesystem::path& file);
+
+// Reads a whole file as raw bytes; false when it cannot be opened
+// (ApriFileInLettura) or read.
 bool LeggiByteFile(const std::filesystem::path& file, std::string& byte);
 
 // Replaces `file` only by a complete new one: the bytes are written to a

@@ -425,6 +425,11 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
         esito.MasterVuoto = true;
         return esito;
     }
+    // What stands in the place of the archive's column or system file and is
+    // no file is not read, nor replaced: the start names it and leaves it.
+    if (CheVoce(cartella / FileColonneArchivio) == VoceFile::Altro ||
+        CheVoce(cartella / FileSistemaArchivio) == VoceFile::Altro)
+        return esito;
     const ArchivioInSistema sistema = TestoArchivioInSistema(master);
     std::string copia, sse;
     // Without the copy this is a first start: the working archive found

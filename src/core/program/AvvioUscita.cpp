@@ -1,8 +1,9 @@
 #include "core/program/AvvioUscita.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/system/EuroNumeri.h"
@@ -53,6 +54,14 @@ void PassoAvvio(Programma& p, const std::string& file, F&& passo) {
     }
 }
 
+// Whether a system file opens for reading (what stands there and is no
+// regular file does not, and is never waited on).
+bool SiApre(const fs::path& file) {
+    std::FILE* f = ApriFileInLettura(file);
+    if (f) std::fclose(f);
+    return f != nullptr;
+}
+
 }  // namespace
 
 bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
@@ -76,11 +85,15 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
         p.ArchivioMasterVuoto = esito.MasterVuoto;
     });
     PassoAvvio(p, FileArchivioInGioco, [&] { CalcolaStatisticheArchivio(p); });
-    PassoAvvio(p, "nebu/quadri.csv", [&] { LeggiImpostazioni(p.Cartella, p.Impostazioni); });
+    p.ImpostazioniDanneggiate.clear();
+    const auto danneggiato = [&p](const std::string& nome) { p.ImpostazioniDanneggiate.push_back(nome); };
+    PassoAvvio(p, "nebu/quadri.csv", [&] { p.ImpostazioniDanneggiate = LeggiImpostazioni(p.Cartella, p.Impostazioni); });
     p.Condizioni.SchemiPredefiniti();
     CeilFileSi(p);
     PassoAvvio(p, "nebu/varie.csv", [&] { p.VarieErrate = LeggiImpostazioniVarie(p.Cartella, p.Varie); });
-    PassoAvvio(p, "nebu/" + p.Varie.NomeTaratura + ".txr", [&] { ScegliModelloSchedina(p.Varie, p.Cartella); });
+    PassoAvvio(p, "nebu/" + p.Varie.NomeTaratura + ".txr", [&] {
+        if (ScegliModelloSchedina(p.Varie, p.Cartella)) danneggiato("nebu/" + p.Varie.NomeTaratura + ".txr");
+    });
     p.Tabelle.LettereLivello();
     p.Tabelle.CompilaTabellaIntegrali();
     PassoAvvio(p, FileArchivioInGioco, [&] {
@@ -89,7 +102,29 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     });
     CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
     PassoAvvio(p, "nebu/" + p.Varie.NomeTaratura + ".txx",
-               [&] { LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni); });
+               [&] {
+                   if (LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni))
+                       danneggiato("nebu/" + p.Varie.NomeTaratura + ".txx");
+               });
+    // Whatever stands in the place of a file read above and is no regular
+    // file (a folder, a pipe, a device, a link) was not read, nor waited on:
+    // it is named, and left as it is.
+    const fs::path nebu = p.Percorso("nebu");
+    const std::pair<std::string, fs::path> letti[] = {
+        {FileArchivioColonneVincenti, p.Percorso(FileArchivioColonneVincenti)},
+        {FileArchivioInGioco, p.Percorso(FileArchivioInGioco)},
+        {FileColonneArchivio, p.Percorso(FileColonneArchivio)},
+        {FileSistemaArchivio, p.Percorso(FileSistemaArchivio)},
+        {FileImpostazioniRicerca, p.Percorso(FileImpostazioniRicerca)},
+        {"nebu/quadri.csv", p.Percorso("nebu/quadri.csv")},
+        {"nebu/stampante.csv", p.Percorso("nebu/stampante.csv")},
+        {"nebu/couscit2.txt", p.Percorso("nebu/couscit2.txt")},
+        {"nebu/varie.csv", p.Percorso("nebu/varie.csv")},
+        {"nebu/" + p.Varie.NomeTaratura + ".txr", TrovaSenzaMaiuscole(nebu, p.Varie.NomeTaratura + ".txr")},
+        {"nebu/" + p.Varie.NomeTaratura + ".txx", TrovaSenzaMaiuscole(nebu, p.Varie.NomeTaratura + ".txx")},
+    };
+    for (const auto& [nome, percorso] : letti)
+        if (CheVoce(percorso) == VoceFile::Altro) p.FileNonLettiAllAvvio.push_back(nome);
     p.CartellaNonScrivibile = ProvaScrittura(p.Cartella);
     return true;
 }
@@ -137,8 +172,7 @@ std::string CapitoloPronostico(const Programma& p) {
 void CeilFileSi(Programma& p) {
     for (int n = 0;; ++n) {
         const std::string nome = "quv" + std::to_string(n);
-        std::ifstream f(TrovaSenzaMaiuscole(p.Percorso("quv"), nome + ".sse"));
-        if (!f.is_open()) {
+        if (!SiApre(TrovaSenzaMaiuscole(p.Percorso("quv"), nome + ".sse"))) {
             p.Sistema.NomeSistema = nome;
             return;
         }
@@ -217,8 +251,7 @@ bool ChiediSalvataggio(Programma& p, Domande& d, const std::function<bool()>& sa
 
 bool ConfermaSostituzione(const Programma& p, Domande& d) {
     // Names are looked up without regard to case: "pippo" replaces "Pippo".
-    std::ifstream f(TrovaSenzaMaiuscole(p.Percorso("quv"), p.Sistema.NomeSistema + ".sse"));
-    if (!f.is_open()) return true;
+    if (!SiApre(TrovaSenzaMaiuscole(p.Percorso("quv"), p.Sistema.NomeSistema + ".sse"))) return true;
     Messaggio m;
     m.Modo = ModoAvvisoSiNo;
     m.Titolo = "Nome sistema = " + p.Sistema.NomeSistema + ".cna";

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "core/app/TestoFile.h"
+
 namespace {
 
 // Never through a link, never inherited by a child process, and never
@@ -70,4 +72,21 @@ Messaggio MessaggioCartellaInUso(const std::filesystem::path& cartella) {
     return NuovoAvvertimento("Cartella dei dati in uso:", {"La cartella dei dati", cartella.string(),
                                                            "è già usata da un Quintastella aperto:",
                                                            "si continui in quella finestra."});
+}
+
+Messaggio MessaggioCartellaNonRiservata(const std::filesystem::path& cartella, int codiceErrno) {
+    std::string motivo;
+    switch (codiceErrno) {
+    case EISDIR: motivo = "al suo posto c'è una cartella"; break;
+    case EINVAL:
+    case ELOOP: motivo = "al suo posto c'è qualcosa che non è un file"; break;
+    case ENOLCK:
+    case EOPNOTSUPP:
+    case ENOSYS: motivo = "il disco non permette di riservare i file"; break;
+    default: motivo = MotivoErrore(codiceErrno);
+    }
+    return NuovoAvvertimento("Cartella dei dati non riservata:",
+                             {"La cartella dei dati non si riserva a un solo Quintastella:",
+                              (cartella / FileBlocco).string(), motivo + ".",
+                              "Non si apra un altro Quintastella su questa cartella."});
 }

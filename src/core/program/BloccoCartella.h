@@ -43,3 +43,8 @@ private:
 // The notice of a start on a data folder that another program uses: it names
 // the folder and says that nothing else is started.
 Messaggio MessaggioCartellaInUso(const std::filesystem::path& cartella);
+// The notice of a start on a data folder that cannot be reserved for one
+// program (a folder or a special file in the lock file's place, a disk that
+// takes no locks): it names the lock file and the reason, and the start goes
+// on.  Not given when the folder cannot be written, which the start tells.
+Messaggio MessaggioCartellaNonRiservata(const std::filesystem::path& cartella, int codiceErrno);

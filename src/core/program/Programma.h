@@ -52,6 +52,9 @@ struct Programma : Azzeramenti {
     ImpostazioniVarie Varie;
     // Lines of nebu/varie.csv the start-up could not read (told once the program is ready).
     RigheImpostazioniErrate VarieErrate;
+    // The other settings files that did not read as their format (told once
+    // the program is ready; their values not read keep their defaults).
+    std::vector<std::string> ImpostazioniDanneggiate;
     // Why no file can be made in the program folder (an error number, 0 when
     // it can be written), found at start-up and told once the program is ready.
     int CartellaNonScrivibile = 0;

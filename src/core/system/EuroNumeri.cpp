@@ -76,26 +76,32 @@ void CalcolaCostoSistema(SistemaCorrente& s, const ImpostazioniVarie& v, int64_t
     s.CostoSistemaTesto = (importo > limite || importo < -limite) ? "" : TestoCosto(static_cast<int64_t>(importo));
 }
 
-void ScegliModelloSchedina(ImpostazioniVarie& v, const std::filesystem::path& cartella) {
+bool ScegliModelloSchedina(ImpostazioniVarie& v, const std::filesystem::path& cartella) {
     static const char* const Nomi[] = {"",         "FRANCIA",   "SVIZZERA", "LUXEMBOU", "AUTRICHI", "PORTUGAIS",
                                        "ESPAGNOL", "SVIZZERA",  "UK",       "PERSONAL1", "PERSONAL2"};
     if (v.ModelloSchedina >= 1 && v.ModelloSchedina <= 10) v.NomeTaratura = Nomi[v.ModelloSchedina];
     std::string byte;
-    if (!LeggiByteFile(TrovaSenzaMaiuscole(cartella / "nebu", v.NomeTaratura + ".txr"), byte)) return;
+    if (!LeggiByteFile(TrovaSenzaMaiuscole(cartella / "nebu", v.NomeTaratura + ".txr"), byte)) return false;
     LettoreTesto in(byte, v.NomeTaratura + ".txr");
+    // A short file ends the reading; an item that is no number ends it too,
+    // and is damage.  The cells read so far are kept.
     try {
         // Line 1: the cells across a panel, then the cells down.
+        if (in.Fine()) return false;
         v.ColonnePannello = in.Numero<int32_t>();
+        if (in.Fine()) return false;
         v.RighePannello = in.Numero<int32_t>();
         for (int i = 1; i <= 16; ++i)
             for (int j = 1; j <= 16; ++j) {
-                if (in.Fine()) return;
+                if (in.Fine()) return false;
                 v.FormaPannello[i][j] = in.Numero<int32_t>();
+                if (in.Fine()) return false;
                 in.Numero<int32_t>();
             }
     } catch (const ErroreLettura&) {
-        // A bad item ends the reading; the cells read so far are kept.
+        return true;
     }
+    return false;
 }
 
 void EliminaFileScelto(const std::string& percorso) {

@@ -33,8 +33,9 @@ std::string TestoCosto(int64_t decimillesimi);
 void CalcolaCostoSistema(SistemaCorrente& s, const ImpostazioniVarie& v, int64_t colonne);
 
 // NomeTaratura from ModelloSchedina, then the panel shape of nebu/<name>.txr
-// in the program folder `cartella`.
-void ScegliModelloSchedina(ImpostazioniVarie& v, const std::filesystem::path& cartella);
+// in the program folder `cartella`.  True when the file holds an item that is
+// no number (a short file is no damage); the cells read before it are kept.
+bool ScegliModelloSchedina(ImpostazioniVarie& v, const std::filesystem::path& cartella);
 // Deletes the file chosen in the last file dialog (`percorso`, none when
 // empty); errors are ignored.
 void EliminaFileScelto(const std::string& percorso);

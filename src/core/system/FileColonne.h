@@ -16,6 +16,7 @@
 
 #include "core/app/Avanzamento.h"
 #include "core/app/Avvisi.h"
+#include "core/app/TestoFile.h"
 
 struct SistemaCorrente;
 
@@ -81,7 +82,7 @@ EsitoFile LeggiColonneSistema(SistemaCorrente& sistema, const std::filesystem::p
 // megabytes is never held whole.
 class LettoreRighe {
 public:
-    explicit LettoreRighe(const std::filesystem::path& percorso) : f_(std::fopen(percorso.c_str(), "rb")) {}
+    explicit LettoreRighe(const std::filesystem::path& percorso) : f_(ApriFileInLettura(percorso)) {}
     ~LettoreRighe() {
         if (f_) std::fclose(f_);
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <system_error>
 
+#include "core/app/TestoFile.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/BloccoCartella.h"
 #include "core/program/Programma.h"
@@ -25,6 +26,13 @@ int EseguiProgramma(const fs::path& cartella, const fs::path& spediti, Domande* 
         DomandeQt proprie(nullptr);
         (domande ? *domande : static_cast<Domande&>(proprie)).Avviso(MessaggioCartellaInUso(cartella));
         return 1;
+    }
+    // Without the lock the program still runs, and says so once; a folder
+    // that cannot be written is told by the start instead.
+    if (blocco.Stato() == BloccoCartella::Esito::SenzaBlocco && ProvaScrittura(cartella) == 0) {
+        DomandeQt proprie(nullptr);
+        (domande ? *domande : static_cast<Domande&>(proprie))
+            .Avviso(MessaggioCartellaNonRiservata(cartella, blocco.Errore()));
     }
     CopiaFileMancanti(spediti, cartella);
 

@@ -66,5 +66,10 @@ void APartenza::TileMDI() {
 void APartenza::Costruisci(const QString& percorso) {
     const QScreen* schermo = principale_.screen();
     const QSize tela = schermo ? schermo->geometry().size() : QSize(1024, 768);
-    principale_.ImpostaSfondo(TelaPiastrellata(QImage(percorso), tela));
+    // Through the program's reader: a picture name that stands for no regular
+    // file (a pipe, a device) is refused at once instead of waited on.
+    std::string byte;
+    QImage tessera;
+    if (LeggiByteFile(percorso.toStdString(), byte)) tessera = QImage::fromData(QByteArray::fromStdString(byte));
+    principale_.ImpostaSfondo(TelaPiastrellata(tessera, tela));
 }

@@ -88,11 +88,7 @@ bool NumeriPiuBrevi(const FoglioDescritto& foglio, std::string& xml) {
 // workbook is not laid out as expected.
 bool RiscriviNumeri(const std::filesystem::path& file, const FoglioDescritto& foglio) {
     std::string zip;
-    {
-        std::ifstream in(file, std::ios::binary);
-        zip.assign(std::istreambuf_iterator<char>(in), {});
-        if (!in.good() && !in.eof()) return false;
-    }
+    if (!LeggiByteFile(file, zip)) return false;
     const size_t fineCentrale = zip.rfind(std::string("PK\x05\x06", 4));
     if (fineCentrale == std::string::npos || fineCentrale + 22 > zip.size()) return false;
     const uint16_t voci = U16(zip, fineCentrale + 10);

@@ -268,3 +268,40 @@ TEST(ImpostazioniVarie, CifreMonetarie) {
     EXPECT_EQ(TestoMonetario(125000), " 12.5");
     EXPECT_EQ(TestoMonetario(-1), "-0.0001");
 }
+
+// A printer name holding a control byte keeps the value it would replace and
+// names the file; so does a line beyond the four, or a bad position.  A
+// short file, or a name with a comma, is no damage.
+TEST(Impostazioni, FileCheNonSiLeggonoComeIlLoroFormato) {
+    const struct {
+        const char* file;
+        std::string byte;
+        bool danneggiato;
+    } casi[] = {
+        {"nebu/stampante.csv", "Laser, ufficio\r\nTabulati\r\n", false},
+        {"nebu/stampante.csv", "Laser\x01\x02\r\nTabulati\r\n", true},
+        {"nebu/stampante.csv", "a\r\nb\r\nc\r\nd\r\ne\r\n", true},
+        {"nebu/quadri.csv", " 10 \r\n 20 \r\n", false},
+        {"nebu/quadri.csv", " 10 \r\n\x7f\x03 \r\n", true},
+        {"nebu/couscit2.txt", " 7  3 \r\n", false},
+    };
+    for (const auto& caso : casi) {
+        CartellaProva c;
+        c.Scrivi(caso.file, caso.byte);
+        ImpostazioniShell imp;
+        imp.StampanteSchedine = "prima";
+        const std::vector<std::string> danneggiati = LeggiImpostazioni(c.Percorso(), imp);
+        EXPECT_EQ(danneggiati, caso.danneggiato ? std::vector<std::string>{caso.file} : std::vector<std::string>{})
+            << caso.byte;
+        if (caso.byte.starts_with("Laser\x01")) {
+            EXPECT_EQ(imp.StampanteSchedine, "prima");
+            EXPECT_EQ(imp.StampanteTabulato, "Tabulati");
+        }
+    }
+    Messaggio m;
+    EXPECT_FALSE(MessaggioImpostazioniDanneggiate({}, m));
+    ASSERT_TRUE(MessaggioImpostazioniDanneggiate({"nebu/quadri.csv", "nebu/UK.txx", "nebu/quadri.csv"}, m));
+    EXPECT_EQ(m.Titolo, "Impostazioni danneggiate:");
+    EXPECT_TRUE(m.Errore);
+    EXPECT_EQ(m.Righe[0], "File nebu/quadri.csv, nebu/UK.txx");
+}

@@ -3,6 +3,7 @@
 #include "core/app/TestoFile.h"
 #include "support/CartellaProva.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -220,4 +221,39 @@ TEST(TestoFile, InsiemeConUnaCartellaAlPostoDiUnFileRifiutato) {
             EXPECT_EQ(c.Leggi(std::string("quv/") + k.bloccato + "/foto.jpg"), "foto") << k.nome;
         }
     }
+}
+
+// Every reader opens only a regular file: a folder, a link (to a file or
+// not), a pipe without a writer or a device is refused at once, with the
+// reason, and left as it is.
+TEST(TestoFile, SiLeggeSoloUnFileNormale) {
+    namespace fs = std::filesystem;
+    CartellaProva c;
+    c.Scrivi("vero.txt", "dentro");
+    fs::create_directory(c / "cartella");
+    fs::create_symlink(c / "vero.txt", c / "collegamento");
+    ASSERT_EQ(::mkfifo((c / "tubo").c_str(), 0644), 0);
+    const struct {
+        fs::path file;
+        int motivo;
+    } casi[] = {{c / "cartella", EISDIR}, {c / "collegamento", ELOOP}, {c / "tubo", EINVAL}, {"/dev/zero", EINVAL}};
+    for (const auto& caso : casi) {
+        errno = 0;
+        EXPECT_EQ(ApriFileInLettura(caso.file), nullptr) << caso.file;
+        EXPECT_EQ(errno, caso.motivo) << caso.file;
+        std::string byte = "prima";
+        EXPECT_FALSE(LeggiByteFile(caso.file, byte)) << caso.file;
+        EXPECT_EQ(byte, "prima") << caso.file;
+        EXPECT_EQ(CheVoce(caso.file), VoceFile::Altro) << caso.file;
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(c / "tubo")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(c / "collegamento")));
+    std::string byte;
+    EXPECT_TRUE(LeggiByteFile(c / "vero.txt", byte));
+    EXPECT_EQ(byte, "dentro");
+    EXPECT_EQ(CheVoce(c / "vero.txt"), VoceFile::Regolare);
+    EXPECT_EQ(CheVoce(c / "mancante"), VoceFile::Mancante);
+    int32_t righe = -1;
+    EXPECT_FALSE(ContaRigheFile(c / "tubo", righe));
+    EXPECT_EQ(righe, 0);
 }

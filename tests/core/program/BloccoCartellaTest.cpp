@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -104,4 +105,26 @@ TEST(BloccoCartella, LaCartellaInUsoVieneNominata) {
     EXPECT_EQ(m.Titolo, "Cartella dei dati in uso:");
     EXPECT_EQ(m.Righe[1], "/home/utente/.local/share/quintastella");
     EXPECT_NE(m.Righe[2].find("già"), std::string::npos);
+}
+
+// A lock that cannot be had for another reason than another program is
+// told with its reason in the user's words, naming the lock file.
+TEST(BloccoCartella, UnBloccoMancatoVieneSpiegato) {
+    CartellaProva c;
+    fs::create_directory(c / FileBlocco);
+    const BloccoCartella b(c.Percorso());
+    ASSERT_EQ(b.Stato(), BloccoCartella::Esito::SenzaBlocco);
+    const struct {
+        int codice;
+        const char* motivo;
+    } casi[] = {{b.Errore(), "al suo posto c'è una cartella."},
+                {EINVAL, "al suo posto c'è qualcosa che non è un file."},
+                {ENOLCK, "il disco non permette di riservare i file."},
+                {EACCES, "permesso negato."}};
+    for (const auto& caso : casi) {
+        const Messaggio m = MessaggioCartellaNonRiservata(c.Percorso(), caso.codice);
+        EXPECT_EQ(m.Titolo, "Cartella dei dati non riservata:");
+        EXPECT_EQ(m.Righe[1], (c / FileBlocco).string());
+        EXPECT_EQ(m.Righe[2], caso.motivo) << caso.codice;
+    }
 }

@@ -84,3 +84,28 @@ TEST(EsecuzioneProgramma, LaChiusuraDellaFinestraPrincipaleFinisceIlProgramma) {
     EXPECT_TRUE(fs::exists(c / "nebu/archivio.cna"));  // the shipped files came in under the lock
     EXPECT_EQ(BloccoCartella(c.Percorso()).Stato(), BloccoCartella::Esito::Preso);
 }
+
+// A data folder whose lock cannot be taken (a folder stands at the lock
+// file) is told once, naming the lock file and the reason, and the program
+// runs all the same.
+TEST(EsecuzioneProgramma, UnBloccoCheNonSiPrendeVieneDettoUnaVolta) {
+    CartellaProva c;
+    fs::create_directory(c / FileBlocco);
+    DomandeProva d;
+    bool mostrata = false;
+    const int stato = EseguiProgramma(c.Percorso(), CartellaDatiInstallati(), &d, [&](Quintastella& f) {
+        mostrata = true;
+        QTimer::singleShot(0, &f, [&f] { f.close(); });
+    });
+    EXPECT_EQ(stato, 0);
+    EXPECT_TRUE(mostrata);
+    int dette = 0;
+    for (const Messaggio& m : d.chieste) {
+        if (m.Titolo != "Cartella dei dati non riservata:") continue;
+        ++dette;
+        EXPECT_EQ(m.Righe[1], (c / FileBlocco).string());
+        EXPECT_EQ(m.Righe[2], "al suo posto c'è una cartella.");
+    }
+    EXPECT_EQ(dette, 1);
+    EXPECT_TRUE(fs::is_directory(c / FileBlocco));
+}
