@@ -322,7 +322,7 @@ TEST(CruciverbaFinestra, CedolinaColoriStampaOkEAnnulla) {
 }
 
 // With no EuroNumero chosen the coupon still opens ("Euronumeri =") but its
-// print refuses as the develop button does: no preview, nothing printed.
+// print refuses as every print road does: no preview, nothing printed.
 TEST(CruciverbaFinestra, CedolinaSenzaEuroNumeriNonSiStampa) {
     FinestraProva fp(20000);
     Programma& p = fp.p;
@@ -354,7 +354,7 @@ TEST(CruciverbaFinestra, CedolinaSenzaEuroNumeriNonSiStampa) {
     EXPECT_EQ(euronumeri, "Euronumeri =");
     EXPECT_FALSE(anteprima);
     ASSERT_EQ(detti.size(), 1u);
-    EXPECT_EQ(detti[0].Titolo, "Sviluppo:");
+    EXPECT_EQ(detti[0].Titolo, "Stampa:");
     EXPECT_EQ(detti[0].Righe[1], "scegliere almeno 2 EuroNumeri (ora 0)");
 }
 
