@@ -130,6 +130,7 @@ TEST(CruciverbaFinestra, SchemaSviluppatoControllatoStampatoDalMenu) {
     QString totale, costoQuote;
     p.Varie.CostoColonna = 10000;
     p.Varie.CoppieEuroNumeri = 1;
+    p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;  // a prospect is of a play
     p.Sistema.NumColonneRidotte = 7;
     aperta = false;
     QuandoAperta("Cruciverba", [&](QWidget* w) {
