@@ -265,14 +265,25 @@ std::shared_ptr<SistemaStampanti>& SistemaInUso() {
 }
 }  // namespace
 
+namespace {
+// The printers the windows' lists were last filled with (on the window
+// thread): where the printer watch starts from, without asking again.
+std::optional<QStringList>& UltimeInstallate() {
+    static std::optional<QStringList> nomi;
+    return nomi;
+}
+}  // namespace
+
 SistemaStampanti& SistemaDiStampa() { return *SistemaInUso(); }
 
 void UsaSistemaStampanti(std::shared_ptr<SistemaStampanti> sistema) {
     SistemaInUso() = sistema ? std::move(sistema) : std::make_shared<SistemaStampanti>();
+    UltimeInstallate().reset();
 }
 
 QStringList ElencoStampanti() {
     QStringList nomi = SistemaDiStampa().Installate();
+    UltimeInstallate() = nomi;
     nomi.removeAll(StampantePdf);
     nomi << StampantePdf;
     return nomi;
@@ -334,13 +345,15 @@ public:
         const std::lock_guard<std::mutex> fermo(recapito_->Guardia);
         recapito_->Ricevente = nullptr;
     }
-    // The first list opened starts the watch from the printers installed now
-    // (the list it shows was just asked of the server too); the last closed stops it.
+    // The first list opened starts the watch from the printers the lists were
+    // last filled with (with none yet, from the server's first answer); the
+    // last closed stops it.
     void Avvia() {
         if (timer_.isActive()) return;
-        installate_ = SistemaDiStampa().Installate();
+        installate_ = UltimeInstallate();
         ++giro_;
         timer_.start();
+        if (!installate_) Controlla();
     }
     void Ferma() {
         timer_.stop();
@@ -364,10 +377,14 @@ private:
     }
     void Risposta(const QStringList& ora, unsigned giro) {
         inAttesa_ = false;
-        if (giro != giro_ || inCorso_ || Ascolti().empty()) return;
-        if (!Ascolti().back()->p_.Stampa.StampaInCorso.empty()) return;
+        if (giro != giro_) return;
+        if (!installate_) {
+            installate_ = ora;
+            return;
+        }
+        if (inCorso_ || Ascolti().empty() || !Ascolti().back()->p_.Stampa.StampaInCorso.empty()) return;
         QStringList andate;
-        for (const QString& nome : installate_)
+        for (const QString& nome : *installate_)
             if (!ora.contains(nome)) andate << nome;
         installate_ = ora;
         if (andate.isEmpty()) return;
@@ -385,7 +402,7 @@ private:
     }
     std::shared_ptr<RecapitoStampanti> recapito_;
     QTimer timer_;
-    QStringList installate_;
+    std::optional<QStringList> installate_;
     unsigned giro_ = 0;
     bool inCorso_ = false;
     bool inAttesa_ = false;  // a question is with the server

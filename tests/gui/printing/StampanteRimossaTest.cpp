@@ -357,9 +357,10 @@ TEST(StampanteRimossa, LaSorveglianzaNonChiedeAlServerSulThreadDelleFinestre) {
     DomandeProva d;
     ASSERT_TRUE(ScegliStampante(p, "Lenta"));
     int aggiornamenti = 0;
+    const int allInizio = server->SullaFinestra();
     {
+        // The watch starts from the printers the list was filled with: it asks nothing there.
         AscoltoStampanti ascolto(p, d, [&] { ++aggiornamenti; });
-        const int allInizio = server->SullaFinestra();
         // The question is asked and left unanswered; the window thread goes on
         // handling its events meanwhile (the wait itself turns them).
         ASSERT_TRUE(QTest::qWaitFor([&] { return server->Altrove() > 0; }, 10000));
