@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,14 @@ struct StampanteProva {
 
 class StampantiProva : public SistemaStampanti {
 public:
+    // Printers come and go on the test's thread; the printer watch reads their
+    // names on a thread of its own, under `elenco_`.
     std::vector<StampanteProva> Stampanti;
+
+    void Aggiungi(StampanteProva s) {
+        const std::lock_guard<std::mutex> fermo(elenco_);
+        Stampanti.push_back(std::move(s));
+    }
 
     StampanteProva* Trova(const QString& nome) {
         for (StampanteProva& s : Stampanti)
@@ -35,10 +43,12 @@ public:
     }
     const StampanteProva* Trova(const QString& nome) const { return const_cast<StampantiProva*>(this)->Trova(nome); }
     void Rimuovi(const QString& nome) {
+        const std::lock_guard<std::mutex> fermo(elenco_);
         std::erase_if(Stampanti, [&](const StampanteProva& s) { return s.Nome == nome; });
     }
 
     QStringList Installate() const override {
+        const std::lock_guard<std::mutex> fermo(elenco_);
         QStringList nomi;
         for (const StampanteProva& s : Stampanti) nomi << s.Nome;
         return nomi;
@@ -74,6 +84,9 @@ public:
         const StampanteProva* s = Trova(nome);
         return s ? s->Motivo : QString();
     }
+
+private:
+    mutable std::mutex elenco_;
 };
 
 // The test printers in place while it lives; Qt's printers again after.
@@ -84,6 +97,6 @@ struct UsaStampantiProva {
     UsaStampantiProva(const UsaStampantiProva&) = delete;
     UsaStampantiProva& operator=(const UsaStampantiProva&) = delete;
     void Aggiungi(const QString& nome, double margineMm, const std::filesystem::path& file) {
-        Sistema->Stampanti.push_back({nome, margineMm, StampanteProva::Pronta, file.string(), 0});
+        Sistema->Aggiungi({nome, margineMm, StampanteProva::Pronta, file.string(), 0});
     }
 };

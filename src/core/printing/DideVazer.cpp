@@ -1,5 +1,6 @@
 #include "core/printing/DideVazer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -64,8 +65,20 @@ DideVazer::DideVazer(StampanteMotore& stampante, Domande& domande, StatoStampa& 
 }
 
 void DideVazer::CalcolaAreaNonStampabile() {
-    areaX_ = -stampante_.OffsetFisicoX();
-    areaY_ = -stampante_.OffsetFisicoY();
+    areaX_ = margineX_ = -stampante_.OffsetFisicoX();
+    areaY_ = margineY_ = -stampante_.OffsetFisicoY();
+}
+
+bool DideVazer::StampanteCambiata() {
+    const float x = margineX_, y = margineY_;
+    try {
+        CalcolaAreaNonStampabile();
+    } catch (const std::exception&) {
+        // No printer: the margins stay, and drawing on it tells the failure.
+        areaX_ = margineX_;
+        areaY_ = margineY_;
+    }
+    return x != margineX_ || y != margineY_;
 }
 
 template <typename F>
@@ -329,8 +342,8 @@ void DideVazer::ColorMode(int32_t modo) { stampante_.ImpostaModoColore(static_ca
 void DideVazer::Orientation(int32_t orientamento) {
     stampante_.ImpostaOrientamento(static_cast<int16_t>(orientamento));
 }
-float DideVazer::PageWidth() const { return stampante_.ScaleWidth() - areaX_ * 2; }
-float DideVazer::PageHeight() const { return stampante_.ScaleHeight() - areaY_ * 2; }
+float DideVazer::PageWidth() const { return stampante_.ScaleWidth() - margineX_ * 2; }
+float DideVazer::PageHeight() const { return stampante_.ScaleHeight() - margineY_ * 2; }
 int16_t DideVazer::FontCount() const { return static_cast<int16_t>(stampante_.Fonts().size()); }
 std::string DideVazer::Fonts(int16_t indice) const {
     const auto elenco = stampante_.Fonts();
@@ -495,7 +508,7 @@ void DideVazer::StampaRigaGiustificata(float X, float Y, int16_t larghezza, cons
 std::string DideVazer::RiempiColonna(float X, float Y, const std::string& testo, int16_t larghezza) {
     Dispositivo& d = *dispositivo_;
     const float passo = d.TextHeight("X") + spaziatura_;
-    const float limite = static_cast<float>(ArrotondaPari((d.ScaleHeight() + areaY_) - passo));
+    const float limite = static_cast<float>(ArrotondaPari((d.ScaleHeight() + margineY_) - passo));
     const auto paragrafi = Paragrafi(testo);
     auto resto = [&](std::size_t dopo) {
         std::string r;
@@ -635,15 +648,16 @@ void DideVazer::PrintGriglia(int32_t nPasso) {
         const int32_t stile = d.DrawStyle();
         d.ImpostaDrawStyle(2);
         const int64_t H = ArrotondaPari(d.ScaleHeight());
+        // The grid is the sheet's, from its corner: it does not move with the page.
         for (int64_t a = 0; a <= H; a += nPasso) {
-            const float y = static_cast<float>(ArrotondaPari(areaY_ + static_cast<float>(a)));
-            TracciaLineaGriglia(static_cast<float>(ArrotondaPari(areaX_)), y,
+            const float y = static_cast<float>(ArrotondaPari(margineY_ + static_cast<float>(a)));
+            TracciaLineaGriglia(static_cast<float>(ArrotondaPari(margineX_)), y,
                                 static_cast<float>(ArrotondaPari(d.ScaleWidth())), y);
         }
         const int64_t W = ArrotondaPari(d.ScaleWidth());
         for (int64_t a = 0; a <= W; a += nPasso) {
-            const float x = static_cast<float>(ArrotondaPari(areaX_ + static_cast<float>(a)));
-            TracciaLineaGriglia(x, static_cast<float>(ArrotondaPari(areaY_)), x,
+            const float x = static_cast<float>(ArrotondaPari(margineX_ + static_cast<float>(a)));
+            TracciaLineaGriglia(x, static_cast<float>(ArrotondaPari(margineY_)), x,
                                 static_cast<float>(ArrotondaPari(d.ScaleHeight())));
         }
         d.ImpostaDrawStyle(stile);
@@ -741,6 +755,53 @@ void DideVazer::EseguiComandi(const ClsPagina& pagina, int32_t zoom) {
     }
 }
 
+std::optional<float> PrimaRigaPagina(const ClsPagina& pagina) {
+    std::optional<float> prima;
+    auto conta = [&prima](float y) {
+        if (!prima || y < *prima) prima = y;
+    };
+    for (const ClsComandi& c : pagina.Param) {
+        const auto& P = c.P;
+        switch (c.Comando) {
+        case ComandoStampa::PrintLeft:
+        case ComandoStampa::PrintRight:
+        case ComandoStampa::PrintCentre:
+        case ComandoStampa::PrintRuotato:
+        case ComandoStampa::PrintIncasellato:
+        case ComandoStampa::TestoInXY:
+        case ComandoStampa::RigaGiustificata:
+            // A negative YPos goes on from the current position, which a command counted here set.
+            if (const auto y = Converti<float>(P[1]); y >= 0) conta(y);
+            break;
+        case ComandoStampa::CurrentY: conta(Converti<float>(P[0])); break;
+        case ComandoStampa::PrintShape: {
+            const auto y = Converti<float>(P[1]), h = Converti<float>(P[3]);
+            conta(std::min(y, y + h));
+            break;
+        }
+        case ComandoStampa::PrintPicture: conta(Converti<float>(P[1])); break;
+        default: break;
+        }
+    }
+    return prima;
+}
+
+// A page is replayed where it was laid out, from the paper's corner, on the
+// printer current now; a page whose first line would stand in that
+// printer's unprintable top margin comes down just as far as the margin, so
+// that nothing of it is cut off (a page the margin holds is not moved).
+void DideVazer::RiproduciPagina(const ClsPagina& pagina, int32_t zoom) {
+    StampanteCambiata();
+    if (const std::optional<float> prima = PrimaRigaPagina(pagina)) areaY_ = std::max(margineY_, -*prima);
+    try {
+        EseguiComandi(pagina, zoom);
+    } catch (...) {
+        areaY_ = margineY_;
+        throw;
+    }
+    areaY_ = margineY_;
+}
+
 namespace {
 void MostraErroreReplay(Domande& domande, const std::string& titolo, int numero) {
     Casella c;
@@ -758,7 +819,7 @@ void DideVazer::VisualizzaPaginaAnteprima(int32_t pagina, int32_t zoom) {
         dispositivo_ = anteprima_;
         if (pagina < 1 || pagina > PagineTotAnteprima()) SollevaErrore(ErroreIndice);
         inRegistrazione_ = false;
-        EseguiComandi(pagine_[static_cast<std::size_t>(pagina - 1)], zoom < 1 ? 100 : zoom);
+        RiproduciPagina(pagine_[static_cast<std::size_t>(pagina - 1)], zoom < 1 ? 100 : zoom);
     } catch (const ErroreStampa& e) {
         errore = e.Numero;
     } catch (const std::exception&) {
@@ -774,7 +835,7 @@ void DideVazer::StampaPaginaAnteprima(int32_t pagina) {
         inRegistrazione_ = false;
         dispositivo_ = &stampante_;
         if (pagina < 1 || pagina > PagineTotAnteprima()) SollevaErrore(ErroreIndice);
-        EseguiComandi(pagine_[static_cast<std::size_t>(pagina - 1)], 0);
+        RiproduciPagina(pagine_[static_cast<std::size_t>(pagina - 1)], 0);
     } catch (const ErroreLavoro& e) {
         inRegistrazione_ = documentoAnteprima_;
         if (anteprima_) dispositivo_ = anteprima_;

@@ -123,8 +123,13 @@ public:
     void PrintQuality(int32_t qualita);
     void ColorMode(int32_t modo);
     void Orientation(int32_t orientamento);
-    float AreaNonStampabileX() const { return areaX_; }
-    float AreaNonStampabileY() const { return areaY_; }
+    // The printer's unprintable corner (zero or negative mm), of the printer
+    // current when the engine was made or last told of a change.
+    float AreaNonStampabileX() const { return margineX_; }
+    float AreaNonStampabileY() const { return margineY_; }
+    // The current printer may have been replaced: its margins are read again
+    // (the next replay lays the pages out for it); true when they changed.
+    bool StampanteCambiata();
     float PageWidth() const;
     float PageHeight() const;
     int16_t FontCount() const;
@@ -185,6 +190,7 @@ private:
     StatoInizialePagina StatoAttuale() const;
     void ApplicaStatoIniziale(const StatoInizialePagina& s, int32_t zoom);
     void EseguiComandi(const ClsPagina& pagina, int32_t zoom);
+    void RiproduciPagina(const ClsPagina& pagina, int32_t zoom);
     void StampaInXY(float X, float Y, const std::string& testo);
     void StampaRigaGiustificata(float X, float Y, int16_t larghezza, const std::string& testo);
     std::string RiempiColonna(float X, float Y, const std::string& testo, int16_t larghezza);
@@ -203,7 +209,8 @@ private:
     OspiteAnteprima* ospite_;
     Dispositivo* dispositivo_;
     Dispositivo* anteprima_ = nullptr;
-    float areaX_ = 0, areaY_ = 0;
+    float margineX_ = 0, margineY_ = 0;  // the printer's unprintable corner
+    float areaX_ = 0, areaY_ = 0;        // what a position drawn is moved by
     float spaziatura_ = 0;
     std::vector<ClsPagina> pagine_;
     std::optional<ClsPagina> paginaCorrente_;
@@ -212,6 +219,11 @@ private:
     bool erroriNascosti_ = false;
     bool lavoroFallito_ = false;  // the printer or its file failed: the job was abandoned
 };
+
+// The highest position, in mm from the paper's top, at which a recorded page
+// draws (a text's top, a shape's or picture's top edge, a current Y set);
+// none for a page that draws nothing.
+std::optional<float> PrimaRigaPagina(const ClsPagina& pagina);
 
 // The scaled value v * p / 100 when it is at least 1, else v itself.
 double ScalaPercentuale(double v, int32_t percentuale);

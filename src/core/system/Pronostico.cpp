@@ -122,6 +122,16 @@ bool RifiutaSeManca(int numeri, int euro, Domande& domande) {
     return false;
 }
 
+// A print refused speaks of printing: nothing is developed on that road.
+Messaggio MessaggioStampaSenzaEuroNumeri(int euro) {
+    Messaggio m;
+    m.Modo = ModoAvvisoOkManomesso;
+    m.Titolo = "Stampa:";
+    m.Righe[0] = "per poter stampare";
+    m.Righe[1] = "scegliere almeno 2 EuroNumeri (ora " + std::to_string(euro) + ")";
+    return m;
+}
+
 }  // namespace
 
 std::optional<Messaggio> EuroNumeriMancanti(const SistemaCorrente& s) {
@@ -141,7 +151,10 @@ bool SviluppoAmmesso(const SistemaCorrente& s, Domande& domande) {
 }
 
 bool EuroNumeriPerGiocare(const SistemaCorrente& s, Domande& domande) {
-    return RifiutaSeManca(5, ContaEuroNumeriScelti(s), domande);
+    const int euro = ContaEuroNumeriScelti(s);
+    if (euro >= 2) return true;
+    domande.Avviso(MessaggioStampaSenzaEuroNumeri(euro));
+    return false;
 }
 
 bool CondizioniSulSistemaDaRicaricare(const SistemaCorrente& s, const ImpostazioniVarie& v, int32_t interrompi) {

@@ -90,12 +90,13 @@ bool SviluppoPossibile(const SistemaCorrente& s);
 // five or more and fewer than two EuroNumeri it refuses as the develop button
 // does, with the same message.
 bool SviluppoAmmesso(const SistemaCorrente& s, Domande& domande);
-// A play printed or recorded without a development (a ready-made design, the
-// crossword coupon) is played with the EuroNumeri a development needs: fewer
-// than two refuse with the develop button's message.
+// Every print road of a play or of a system's cost (the slips, the coupons,
+// the listing, the crossword prospect) checks this first: what is printed is
+// played with the EuroNumeri a development needs.  Fewer than two refuse,
+// once, with the one message of a refused print ("Stampa:").
 bool EuroNumeriPerGiocare(const SistemaCorrente& s, Domande& domande);
-// That refusal's message, for a caller that returns it rather than shows it;
-// none with two EuroNumeri or more.
+// The develop button's refusal for want of EuroNumeri, for a development road
+// that returns it rather than shows it; none with two EuroNumeri or more.
 std::optional<Messaggio> EuroNumeriMancanti(const SistemaCorrente& s);
 
 // After a development started by the user (the menu, the toolbar, the forecast

@@ -437,6 +437,8 @@ bool Cruciverba::Preparazione() {
 }
 
 void Cruciverba::AnteprimaProspetto() {
+    // The prospect prints the schema's cost: refused, before anything is developed, without its EuroNumeri.
+    if (!EuroNumeriPerGiocare(p_, d_)) return;
     if (!Preparazione()) return;
     const StatoCruciverba& s = p_.Cruciverba;
     UscitaSchemaInCorso uscita(p_.Cruciverba);

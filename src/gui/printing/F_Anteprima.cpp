@@ -73,7 +73,10 @@ F_Anteprima::F_Anteprima(Programma& p, Domande& domande, QWidget* parent) : QDia
     // A printer found removed, by this window's print or another road's,
     // leaves the toolbar's list at once, which shows the printer used.
     ascolto_ = std::make_unique<AscoltoStampanti>(p_, domande_, [this] {
-        if (motore_) CaricaStampanti();
+        if (!motore_) return;
+        CaricaStampanti();
+        // The printer used now has other margins: the page is laid out again for it.
+        if (motore_->StampanteCambiata()) AggiornaDopoStampante();
     });
 
     toolbar1_ = new QToolBar(this);
@@ -202,6 +205,7 @@ void F_Anteprima::Init(DideVazer& cEasy) {
     // A current printer removed since the report was laid out is told now,
     // as on every print road; the list shows the printer used.
     StampanteDaUsare(p_, domande_);
+    motore_->StampanteCambiata();
     CaricaStampanti();
     DisponiControlli();
     text1_->setText(QString::number(motore_->PagineTotAnteprima()));
@@ -497,6 +501,7 @@ void F_Anteprima::CambiaStampante() {
     // A printer removed since the list was filled: told, and the list shows the one used.
     if (!motore_->Stampante().ScegliStampante(nome)) VerificaStampante(p_, domande_, nome);
     MemImpParamPrinter(false);
+    motore_->StampanteCambiata();
 }
 
 void F_Anteprima::AggiornaDopoStampante() {

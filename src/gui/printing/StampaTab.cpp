@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/app/Produttore.h"
+#include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/printing/Dispositivo.h"
 #include "core/printing/cPrinterPreview.h"
@@ -288,6 +289,8 @@ void StampaTab::done(int r) {
 }
 
 void ApriStampaTabulato(Programma& p, Domande& domande, QWidget* parent) {
+    // The listing prints the system's cost: not for a system that cannot be played.
+    if (!EuroNumeriPerGiocare(p, domande)) return;
     StampaTab finestra(p, domande, parent);
     finestra.exec();
 }

@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <cups/cups.h>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -263,14 +265,25 @@ std::shared_ptr<SistemaStampanti>& SistemaInUso() {
 }
 }  // namespace
 
+namespace {
+// The printers the windows' lists were last filled with (on the window
+// thread): where the printer watch starts from, without asking again.
+std::optional<QStringList>& UltimeInstallate() {
+    static std::optional<QStringList> nomi;
+    return nomi;
+}
+}  // namespace
+
 SistemaStampanti& SistemaDiStampa() { return *SistemaInUso(); }
 
 void UsaSistemaStampanti(std::shared_ptr<SistemaStampanti> sistema) {
     SistemaInUso() = sistema ? std::move(sistema) : std::make_shared<SistemaStampanti>();
+    UltimeInstallate().reset();
 }
 
 QStringList ElencoStampanti() {
     QStringList nomi = SistemaDiStampa().Installate();
+    UltimeInstallate() = nomi;
     nomi.removeAll(StampantePdf);
     nomi << StampantePdf;
     return nomi;
@@ -306,31 +319,72 @@ void AggiornaAscolti() {
 constexpr int IntervalloSorveglianzaMs = 1000;
 }  // namespace
 
+// Where an answer of the print server asked off the window thread goes: the
+// watch while it lives (its destructor clears it, so a late answer of a slow
+// server finds nobody).
+struct RecapitoStampanti {
+    std::mutex Guardia;
+    QObject* Ricevente = nullptr;
+};
+
 // Qt's printer support tells no change of the installed printers: while a
 // window shows a printer list, the print server is asked for them every
 // second, so that one removed leaves the lists at once, not at the next print.
+// The question goes on a thread of its own and its answer comes back to the
+// window thread: a slow or unreachable server never holds a window, and while
+// it has not answered no second question is asked.
 class SorveglianzaStampanti : public QObject {
 public:
-    explicit SorveglianzaStampanti(QObject* genitore) : QObject(genitore) {
+    explicit SorveglianzaStampanti(QObject* genitore)
+        : QObject(genitore), recapito_(std::make_shared<RecapitoStampanti>()) {
+        recapito_->Ricevente = this;
         timer_.setInterval(IntervalloSorveglianzaMs);
         connect(&timer_, &QTimer::timeout, this, [this] { Controlla(); });
     }
-    // The first list opened starts the watch from the printers installed now; the last closed stops it.
+    ~SorveglianzaStampanti() override {
+        const std::lock_guard<std::mutex> fermo(recapito_->Guardia);
+        recapito_->Ricevente = nullptr;
+    }
+    // The first list opened starts the watch from the printers the lists were
+    // last filled with (with none yet, from the server's first answer); the
+    // last closed stops it.
     void Avvia() {
         if (timer_.isActive()) return;
-        installate_ = SistemaDiStampa().Installate();
+        installate_ = UltimeInstallate();
+        ++giro_;
         timer_.start();
+        if (!installate_) Controlla();
     }
-    void Ferma() { timer_.stop(); }
+    void Ferma() {
+        timer_.stop();
+        ++giro_;  // an answer still on its way belongs to the watch stopped
+    }
 
 private:
     void Controlla() {
-        if (inCorso_ || Ascolti().empty()) return;
+        if (inCorso_ || inAttesa_ || Ascolti().empty()) return;
         // A print being laid out checks its printer itself before its job: it tells, and the lists follow.
         if (!Ascolti().back()->p_.Stampa.StampaInCorso.empty()) return;
-        const QStringList ora = SistemaDiStampa().Installate();
+        inAttesa_ = true;
+        std::thread([recapito = recapito_, sistema = SistemaInUso(), giro = giro_] {
+            QStringList ora = sistema->Installate();
+            const std::lock_guard<std::mutex> fermo(recapito->Guardia);
+            if (auto* sorveglianza = static_cast<SorveglianzaStampanti*>(recapito->Ricevente))
+                QMetaObject::invokeMethod(
+                    sorveglianza, [sorveglianza, ora = std::move(ora), giro] { sorveglianza->Risposta(ora, giro); },
+                    Qt::QueuedConnection);
+        }).detach();
+    }
+    void Risposta(const QStringList& ora, unsigned giro) {
+        inAttesa_ = false;
+        if (giro != giro_) return;
+        if (!installate_) {
+            installate_ = ora;
+            return;
+        }
+        if (inCorso_ || Ascolti().empty() || !Ascolti().back()->p_.Stampa.StampaInCorso.empty()) return;
         QStringList andate;
-        for (const QString& nome : installate_)
+        for (const QString& nome : *installate_)
             if (!ora.contains(nome)) andate << nome;
         installate_ = ora;
         if (andate.isEmpty()) return;
@@ -346,9 +400,12 @@ private:
         AggiornaAscolti();
         inCorso_ = false;
     }
+    std::shared_ptr<RecapitoStampanti> recapito_;
     QTimer timer_;
-    QStringList installate_;
+    std::optional<QStringList> installate_;
+    unsigned giro_ = 0;
     bool inCorso_ = false;
+    bool inAttesa_ = false;  // a question is with the server
 };
 
 namespace {

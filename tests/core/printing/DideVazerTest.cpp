@@ -295,3 +295,39 @@ TEST_F(MotoreStampa, RotatedTextStartsAtItsPointWithTheOffsets) {
     ASSERT_EQ(stampante.log.size(), 1u);
     EXPECT_EQ(stampante.log[0], "ruotato 90 su 16.6 28");
 }
+
+// A page is replayed for the printer current at the replay: one whose first
+// line would stand in that printer's unprintable top margin comes down as far
+// as the margin, every line with it; a page the margin holds stands where it
+// was laid out, on the preview as on the printer.
+TEST_F(MotoreStampa, APageStartsInsideThePrintableAreaOfThePrinterUsed) {
+    struct Caso {
+        float registrata, usata;  // the printer's top offset when recorded and when replayed
+        float prima, seconda;     // the device Y of the lines laid out at 6 and 20 mm
+    };
+    for (const Caso c :
+         {Caso{10, 10, 0, 14}, {3.4f, 3.4f, 2.6f, 16.6f}, {10, 3.4f, 2.6f, 16.6f}, {3.4f, 10, 0, 14}, {6, 6, 0, 14}}) {
+        SCOPED_TRACE(std::to_string(c.registrata) + " -> " + std::to_string(c.usata));
+        FintaStampante s;
+        s.OffsetY = c.registrata;
+        FintaAnteprima a;
+        DideVazer d(s, domande, stato, &a);
+        d.Anteprima(true);
+        d.PrintLeft(30, 6, "Versione");
+        d.PrintShape(5, 20, 100, 0);
+        d.PrintLeft(5, 20, "Riga");
+        a.azione = [&](DideVazer& e) {
+            s.OffsetY = c.usata;  // the printer replaced under the open preview
+            e.VisualizzaPaginaAnteprima(1, 100);
+            e.StampaPaginaAnteprima(1);
+            EXPECT_FLOAT_EQ(e.AreaNonStampabileY(), -c.usata);
+        };
+        d.EndDoc();
+        for (const auto* t : {&a.picture.testi, &s.testi}) {
+            ASSERT_EQ(t->size(), 2u);
+            EXPECT_NEAR((*t)[0].Y, c.prima, 1e-4);
+            EXPECT_NEAR((*t)[1].Y, c.seconda, 1e-4);
+            EXPECT_NEAR((*t)[1].X, 5 - 3.4f, 1e-4);  // the left margin is the printer's own
+        }
+    }
+}

@@ -331,15 +331,15 @@ TEST(Pronostico, IlRicalcoloSenzaDueEuroNumeriRifiutaComeLoSviluppo) {
     }
 }
 
-// The run command's check and the one of a play printed without a run: the
-// develop button's message with only the EuroNumeri line, said once, or
-// nothing at all where the run command is silent (under five numbers).
+// The run command's check and the one of a print road: the develop button's
+// message with only the EuroNumeri line, or nothing at all where the run
+// command is silent (under five numbers); a print refused speaks of printing.
 TEST(Pronostico, IlComandoDiSviluppoEUnaGiocataRifiutanoSenzaDueEuroNumeri) {
     struct Caso {
         int numeri, euro;
         bool sviluppo;     // SviluppoAmmesso
         const char* riga;  // its message's second line, or none
-        bool giocata;      // EuroNumeriPerGiocare, whose refusal always speaks
+        bool giocata;      // EuroNumeriPerGiocare, whose refusal always speaks, of printing
     };
     for (const Caso k :
          {Caso{10, 0, false, "scegliere almeno 2 EuroNumeri (ora 0)", false},
@@ -363,7 +363,9 @@ TEST(Pronostico, IlComandoDiSviluppoEUnaGiocataRifiutanoSenzaDueEuroNumeri) {
         EXPECT_EQ(EuroNumeriPerGiocare(s, g), k.giocata);
         ASSERT_EQ(g.chieste.size(), k.giocata ? 0u : 1u);
         if (!k.giocata) {
-            EXPECT_EQ(g.chieste[0].Titolo, "Sviluppo:");
+            EXPECT_EQ(g.chieste[0].Modo, ModoAvvisoOkManomesso);
+            EXPECT_EQ(g.chieste[0].Titolo, "Stampa:");
+            EXPECT_EQ(g.chieste[0].Righe[0], "per poter stampare");
             EXPECT_EQ(g.chieste[0].Righe[1], "scegliere almeno 2 EuroNumeri (ora " + std::to_string(k.euro) + ")");
             EXPECT_EQ(g.chieste[0].Righe[2], "");
         }

@@ -130,6 +130,7 @@ TEST(CruciverbaFinestra, SchemaSviluppatoControllatoStampatoDalMenu) {
     QString totale, costoQuote;
     p.Varie.CostoColonna = 10000;
     p.Varie.CoppieEuroNumeri = 1;
+    p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;  // a prospect is of a play
     p.Sistema.NumColonneRidotte = 7;
     aperta = false;
     QuandoAperta("Cruciverba", [&](QWidget* w) {
@@ -322,7 +323,7 @@ TEST(CruciverbaFinestra, CedolinaColoriStampaOkEAnnulla) {
 }
 
 // With no EuroNumero chosen the coupon still opens ("Euronumeri =") but its
-// print refuses as the develop button does: no preview, nothing printed.
+// print refuses as every print road does: no preview, nothing printed.
 TEST(CruciverbaFinestra, CedolinaSenzaEuroNumeriNonSiStampa) {
     FinestraProva fp(20000);
     Programma& p = fp.p;
@@ -354,7 +355,7 @@ TEST(CruciverbaFinestra, CedolinaSenzaEuroNumeriNonSiStampa) {
     EXPECT_EQ(euronumeri, "Euronumeri =");
     EXPECT_FALSE(anteprima);
     ASSERT_EQ(detti.size(), 1u);
-    EXPECT_EQ(detti[0].Titolo, "Sviluppo:");
+    EXPECT_EQ(detti[0].Titolo, "Stampa:");
     EXPECT_EQ(detti[0].Righe[1], "scegliere almeno 2 EuroNumeri (ora 0)");
 }
 

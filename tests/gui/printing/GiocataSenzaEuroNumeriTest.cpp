@@ -1,6 +1,6 @@
-// Every road that puts a play on paper refuses fewer than two EuroNumeri, as
-// the develop button does: the message once, and no slip window, preview,
-// PDF page, coupon text or played record.  The roads of each family of
+// Every road that puts a play or a system's cost on paper refuses fewer than
+// two EuroNumeri with the one message of a refused print, once, and no slip
+// or listing window, preview, PDF page, coupon text or played record.  The roads of each family of
 // windows run from a fresh ticket office, each with a watch that closes any
 // print window that opens, so that a road that does not refuse is seen.
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ struct Sorveglianza {
     QTimer timer;
     Sorveglianza() {
         const std::set<QString> stampa = {"ImpostaStampa", "F_Anteprima", "frm_PrinterPreview", "InposCedolina",
-                                          "Frm_P2"};
+                                          "Frm_P2", "StampaTab"};
         QObject::connect(&timer, &QTimer::timeout, [this, stampa] {
             QWidget* w = QApplication::activeModalWidget();
             if (!w || !(stampa.count(w->objectName()) || qobject_cast<QFileDialog*>(w))) return;
@@ -66,7 +66,7 @@ std::vector<std::filesystem::path> Pdf(const std::filesystem::path& cartella) {
 }
 
 // Each road from a fresh ticket office with every printer the PDF one: the
-// one refusal of the develop button, nothing on paper, nothing written.
+// one refusal of a print, nothing on paper, nothing written.
 void Percorri(const std::vector<Strada>& strade) {
     for (const Strada& s : strade) {
         SCOPED_TRACE(s.nome);
@@ -85,11 +85,14 @@ void Percorri(const std::vector<Strada>& strade) {
         QApplication::processEvents();
         EXPECT_EQ(sorveglia.aperte, std::vector<std::string>{});
         int rifiuti = 0;
-        for (const Messaggio& m : t.d.chieste)
-            if (m.Titolo == "Sviluppo:") {
+        for (const Messaggio& m : t.d.chieste) {
+            EXPECT_NE(m.Titolo, "Sviluppo:");  // nothing is developed on a print road
+            if (m.Titolo == "Stampa:") {
                 ++rifiuti;
+                EXPECT_EQ(m.Righe[0], "per poter stampare");
                 EXPECT_EQ(m.Righe[1], "scegliere almeno 2 EuroNumeri (ora " + std::to_string(s.euro) + ")");
             }
+        }
         EXPECT_EQ(rifiuti, 1);
         EXPECT_EQ(Pdf(t.c.Percorso()), std::vector<std::filesystem::path>{});
         LeggiByteFile(t.c / "giocate/cedolina.txt", dopo);
@@ -160,8 +163,8 @@ TEST(GiocataSenzaEuroNumeri, StampaSchedineDallaFinestraPrincipale) {
 }
 
 // The crossword editor: "Sviluppa" leaves the schema's columns for the check
-// and the prospect, but F8 does not print them; "Schedine" refuses before it
-// develops anything.
+// and the prospect, but F8 does not print them; "Schedine" and "Prospetto"
+// (the schema's cost) refuse before they develop anything.
 TEST(GiocataSenzaEuroNumeri, Cruciverba) {
     auto schema = [](StatoCruciverba& s) {
         NuovoSchema(s, 5, 5);
@@ -184,6 +187,14 @@ TEST(GiocataSenzaEuroNumeri, Cruciverba) {
              Dentro(
                  "Cruciverba", [](QWidget* w) { Azione(w, "StampaSchedine"); }, [&] { t.f.Esegui("Condizioni_5"); });
              EXPECT_EQ(t.p.Sistema.NomeSistema, "mio");  // nothing developed for slips that cannot be played
+         }},
+        {"Prospetto", 1,
+         [&](BancoRicevitoria& t) {
+             schema(t.p.Cruciverba);
+             Dentro(
+                 "Cruciverba", [](QWidget* w) { Azione(w, "AnteprimaProspetto"); },
+                 [&] { t.f.Esegui("Condizioni_5"); });
+             EXPECT_EQ(t.p.Sistema.NomeSistema, "mio");
          }},
     });
 }
@@ -218,4 +229,15 @@ TEST(GiocataSenzaEuroNumeri, Piramide) {
         };
     };
     Percorri({{"schedine", 0, piramide("StampaSchedine")}, {"cedolina", 1, piramide("StampaCedolina")}});
+}
+
+// The listing of the menu and of the toolbar prints the system's cost: it does
+// not open for a system without its EuroNumeri.
+TEST(GiocataSenzaEuroNumeri, Tabulato) {
+    // The columns in the store stand for a developed system: the item is enabled.
+    auto tabulato = [](BancoRicevitoria& t) {
+        t.f.AbilitaVoce("MenuStampa_3", true);
+        t.f.Esegui("MenuStampa_3");
+    };
+    Percorri({{"nessun EuroNumero", 0, tabulato}, {"un EuroNumero", 1, tabulato}});
 }

@@ -8,11 +8,17 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include "core/program/Programma.h"
+#include "core/statistics/ImpaginazioniGruppi.h"
+#include "core/statistics/UscitaGriglia.h"
 #include "gui/printing/ImpostaStampante.h"
 #include "gui/printing/ProprietaStampante.h"
 #include "gui/printing/Stampanti.h"
@@ -127,4 +133,70 @@ TEST(ImpostazionePagina, OgniStampanteMostraISuoiMarginiAncheDopoUnAltra) {
     EXPECT_LT(tenute.at("Margini").Sinistra, 3.6);
     EXPECT_EQ(tenute.count("Margini10"), 0u);
     EXPECT_TRUE(d.chieste.empty());
+}
+
+namespace {
+
+// The first row of ink of a preview's sheet at zoom 100, in mm from the sheet's top.
+double PrimoInchiostroMm(const QImage& foglio) {
+    for (int y = 0; y < foglio.height(); ++y)
+        for (int x = 0; x < foglio.width(); ++x)
+            if (qGray(foglio.pixel(x, y)) < 128) return y * 210.0 / foglio.width();
+    return -1;
+}
+
+}  // namespace
+
+// "Analisi degli Ambi", whose version line is laid out 6 mm from the paper's
+// top, on each queue: on the 10 mm one the page comes down inside the margin,
+// on the 3.4 mm one it stands where it was laid out; made on the server's
+// default (10 mm) and moved to the 3.4 mm queue in its preview, it is laid out
+// again for that queue.  The preview replays a page as the printer's job does.
+TEST(ImpostazionePagina, IlPrimoRigoDiUnReportStaNeiMarginiDellaStampante) {
+    const char* server = std::getenv("CUPS_SERVER");
+    const QStringList code = QPrinterInfo::availablePrinterNames();
+    if (!server || server[0] != '/' || !code.contains("Margini") || !code.contains("Margini10"))
+        GTEST_SKIP() << "no private print server (tests/support/ConServerStampa.sh)";
+    GrigliaTesti g = {{"Val", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"}};
+    for (int r = 1; r <= 5; ++r)
+        g.push_back({std::to_string(r) + "-" + std::to_string(r + 1), "3", "1", "2", "4", "5"});
+    struct Caso {
+        const char* stampante;  // current when the report is made
+        const char* anteprima;  // chosen in its preview, or none
+        double margine;
+    };
+    std::map<std::string, double> visti;
+    for (const Caso k :
+         {Caso{"Margini10", nullptr, 10}, Caso{"Margini", nullptr, 3.4}, Caso{"Margini10", "Margini", 3.4}}) {
+        const std::string nome = std::string(k.stampante) + (k.anteprima ? std::string(" > ") + k.anteprima : "");
+        SCOPED_TRACE(nome);
+        CartellaProva c;
+        Programma p{c.Percorso(), 100};
+        DomandeProva d;
+        ASSERT_TRUE(ScegliStampante(p, k.stampante));
+        MotoreReport report(p, d, nullptr);
+        DideVazer& m = report.Motore();
+        m.PaperSize(9);
+        m.Orientation(1);
+        m.Anteprima(true);
+        RegistraStampaGriglia(m, StampaGruppi(GrigliaGruppi::Ambi), g);
+        report.Ospite().Preparata = [&](F_Anteprima& f) {
+            f.show();
+            if (k.anteprima) {
+                auto* elenco = f.findChild<QComboBox*>("CmbPrinter");
+                elenco->setCurrentIndex(elenco->findText(k.anteprima));
+            }
+            auto* zoom = f.findChild<QComboBox*>("CmbZoom");
+            zoom->setCurrentIndex(zoom->findData(100));
+            visti[nome] = PrimoInchiostroMm(f.Foglio());
+            QTimer::singleShot(0, &f, &QDialog::reject);
+        };
+        m.EndDoc();
+        ASSERT_EQ(visti.count(nome), 1u);
+        EXPECT_GE(visti[nome], k.margine);
+        EXPECT_TRUE(d.chieste.empty());
+    }
+    // Where the margin holds it the page is not moved: its version line's ink just below 6 mm.
+    EXPECT_NEAR(visti["Margini"], 6.2, 0.3);
+    EXPECT_NEAR(visti["Margini10 > Margini"], visti["Margini"], 0.05);
 }

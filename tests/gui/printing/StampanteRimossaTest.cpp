@@ -14,8 +14,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 #include "core/printing/TestoStampa.h"
 #include "gui/app/Avviso.h"
@@ -289,4 +293,90 @@ TEST(StampanteRimossa, LAvvisoMostraLImmagineDiUnAvvisoNonLaDomanda) {
     a.show();
     EXPECT_EQ(visibili(), "100");
     a.close();
+}
+
+namespace {
+
+// A print server that answers the printer watch only when the test lets it (a
+// slow or unreachable one), and counts the questions asked on the test's own
+// thread, the window thread.
+class ServerLento : public SistemaStampanti {
+public:
+    QStringList Installate() const override {
+        std::unique_lock<std::mutex> fermo(m_);
+        if (std::this_thread::get_id() == finestre_) {
+            ++sullaFinestra_;
+            return nomi_;
+        }
+        ++altrove_;
+        // Never for ever: a test that fails does not leave a thread behind for good.
+        libero_.wait_for(fermo, std::chrono::seconds(20), [this] { return risponde_; });
+        return nomi_;
+    }
+    QString Predefinita() const override { return "Altra"; }
+    int SullaFinestra() const {
+        const std::lock_guard<std::mutex> fermo(m_);
+        return sullaFinestra_;
+    }
+    int Altrove() const {
+        const std::lock_guard<std::mutex> fermo(m_);
+        return altrove_;
+    }
+    // The server loses a printer, then answers again.
+    void RimuoviERispondi(const QString& nome) {
+        {
+            const std::lock_guard<std::mutex> fermo(m_);
+            nomi_.removeAll(nome);
+            risponde_ = true;
+        }
+        libero_.notify_all();
+    }
+
+private:
+    mutable std::mutex m_;
+    mutable std::condition_variable libero_;
+    QStringList nomi_{"Lenta", "Altra"};
+    bool risponde_ = false;
+    mutable int sullaFinestra_ = 0, altrove_ = 0;
+    const std::thread::id finestre_ = std::this_thread::get_id();
+};
+
+}  // namespace
+
+// The watch asks the print server off the window thread: a server that does
+// not answer holds no window, and once it answers a printer it lost is told
+// once, as before.
+TEST(StampanteRimossa, LaSorveglianzaNonChiedeAlServerSulThreadDelleFinestre) {
+    auto server = std::make_shared<ServerLento>();
+    UsaSistemaStampanti(server);
+    struct Ripristina {
+        ~Ripristina() { UsaSistemaStampanti(nullptr); }
+    } ripristina;
+    CartellaProva c;
+    Programma p{c.Percorso(), 100};
+    DomandeProva d;
+    ASSERT_TRUE(ScegliStampante(p, "Lenta"));
+    int aggiornamenti = 0;
+    const int allInizio = server->SullaFinestra();
+    {
+        // The watch starts from the printers the list was filled with: it asks nothing there.
+        AscoltoStampanti ascolto(p, d, [&] { ++aggiornamenti; });
+        // The question is asked and left unanswered; the window thread goes on
+        // handling its events meanwhile (the wait itself turns them).
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server->Altrove() > 0; }, 10000));
+        bool girato = false;
+        QTimer::singleShot(0, [&] { girato = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return girato; }, 10000));
+        EXPECT_TRUE(d.chieste.empty());
+        EXPECT_EQ(server->SullaFinestra(), allInizio);
+        server->RimuoviERispondi("Lenta");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !d.chieste.empty(); }, 10000));
+        EXPECT_EQ(p.Stampa.StampanteCorrente, "Altra");
+        EXPECT_GT(aggiornamenti, 0);
+        // The next looks find nothing new to tell, and none of them is the window thread's.
+        const int chieste = server->Altrove(), dopoAvviso = server->SullaFinestra();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server->Altrove() > chieste + 1; }, 10000));
+        EXPECT_EQ(d.chieste.size(), 1u);
+        EXPECT_EQ(server->SullaFinestra(), dopoAvviso);
+    }
 }

@@ -108,7 +108,7 @@ TEST(GestRidotti, FinestreDelRidottoEStampaRegistrata) {
     EXPECT_EQ(t.p.Stampa.SegnaleFinestre, "");
 }
 
-// With no EuroNumero chosen the print refuses as the develop button does,
+// With no EuroNumero chosen the print refuses as every print road does,
 // before anything goes out: no slip window, no coupon text, no played record,
 // and the user's system as it was.
 TEST(GestRidotti, SenzaEuroNumeriLaStampaRifiuta) {
@@ -133,7 +133,7 @@ TEST(GestRidotti, SenzaEuroNumeriLaStampaRifiuta) {
     t.f.Esegui("Ricevitori_0");
     ASSERT_TRUE(aperta);
     ASSERT_EQ(t.d.chieste.size(), 1u);
-    EXPECT_EQ(t.d.chieste[0].Titolo, "Sviluppo:");
+    EXPECT_EQ(t.d.chieste[0].Titolo, "Stampa:");
     EXPECT_EQ(t.d.chieste[0].Righe[1], "scegliere almeno 2 EuroNumeri (ora 0)");
     EXPECT_FALSE(std::filesystem::exists(t.c / "giocate/c123.cna"));
 }
