@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,31 @@ namespace fs = std::filesystem;
 namespace {
 
 bool FileVero(const fs::path& f) { return fs::is_regular_file(fs::symlink_status(f)); }
+
+// The lines of a source that open a file for writing some other way than
+// through the one opener, ApriFileNuovo: a write mode of fopen, a stream
+// for writing, a saved file, a device opened for writing, a system open
+// that creates or writes, a library or a copy that writes by name.
+std::vector<int> AperturePerScrivere(const std::string& sorgente) {
+    static const std::regex apertura(R"(\bfopen\s*\([^;]*"[^"]*[wa+][^"]*")"
+                                     R"(|\bfdopen\b|\bofstream\b|\bstd::fstream\b|\bQSaveFile\b)"
+                                     R"(|\b(QIODevice|QFile|QFileDevice)::(WriteOnly|ReadWrite|Append|Truncate)\b)"
+                                     R"(|::open\s*\([^;]*\bO_(CREAT|WRONLY|RDWR|APPEND|TRUNC)\b)"
+                                     R"(|\bworkbook_new\w*\s*\(|\bcopy_file\b|\bQFile::copy\b|\bsetOutputFileName\b)");
+    std::vector<int> righe;
+    std::istringstream in(sorgente);
+    std::string riga;
+    for (int n = 1; std::getline(in, riga); ++n) {
+        // A comment ends the line; "//" after a colon is an address.
+        for (size_t c = riga.find("//"); c != std::string::npos; c = riga.find("//", c + 2))
+            if (c == 0 || riga[c - 1] != ':') {
+                riga.resize(c);
+                break;
+            }
+        if (std::regex_search(riga, apertura)) righe.push_back(n);
+    }
+    return righe;
+}
 
 void ScriviColonne(const fs::path& file) {
     UscitaEccedenza u;
@@ -125,4 +153,39 @@ TEST(Collegamenti, LAvvioNonPrendeUnCollegamentoPerUnFileSuo) {
     EXPECT_EQ(p.FileNonLettiAllAvvio, std::vector<std::string>{"quv/~prova.cna.insieme"});
     EXPECT_TRUE(fs::is_symlink(c / "quv/~prova.cna.insieme"));
     EXPECT_EQ(LeggiByte(fuori / "giornale.txt"), giornale);
+}
+
+// No source opens a file for writing but through ApriFileNuovo, save the few
+// that cannot follow a link by their nature, each with its reason.
+TEST(Collegamenti, SoloLAperturaComune) {
+    EXPECT_EQ(AperturePerScrivere("std::FILE* f = std::fopen(p.c_str(), \"wb\");\n"
+                                  "FILE* g = std::fopen(p.c_str(), \"rb\");\n"
+                                  "std::ofstream o(p);\nstd::ifstream i(p);\n"
+                                  "f.open(QIODevice::ReadOnly);\nf.open(QIODevice::WriteOnly);\n"
+                                  "// std::fopen(p, \"wb\") in a comment\n"
+                                  "int d = ::open(p, O_RDWR | O_CREAT, 0644);\nint e = ::open(p, O_RDONLY);\n"),
+              (std::vector<int>{1, 3, 6, 8}));
+    const std::map<std::string, const char*> ammessi = {
+        {"core/app/TestoFile.cpp", "the one opener itself"},
+        {"core/program/BloccoCartella.cpp", "the lock, opened without following a link and never written"},
+        {"core/program/AvvioUscita.cpp",
+         "copy_file without overwriting creates exclusively: any entry, a link too, stops it"},
+        {"gui/printing/FilePdf.cpp", "opens itself and the file that ApriFileNuovo made"},
+        {"gui/statistics/FoglioXlsx.cpp", "the library writes in a temporary folder of this run's own"},
+        {"gui/app/Aiuto.cpp", "copies the help into a temporary folder of its own"},
+    };
+    const fs::path radice = QS_SORGENTE_PROGRAMMA;
+    std::string trovate;
+    size_t letti = 0;
+    for (const auto& voce : fs::recursive_directory_iterator(radice)) {
+        const std::string est = voce.path().extension().string();
+        if (est != ".cpp" && est != ".h") continue;
+        ++letti;
+        const std::string nome = voce.path().lexically_relative(radice).generic_string();
+        if (ammessi.count(nome)) continue;
+        for (int riga : AperturePerScrivere(LeggiByte(voce.path())))
+            trovate += nome + ":" + std::to_string(riga) + "\n";
+    }
+    ASSERT_GT(letti, 200u) << radice;
+    EXPECT_EQ(trovate, "") << "Files opened for writing without ApriFileNuovo:\n" << trovate;
 }
