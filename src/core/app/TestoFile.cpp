@@ -183,9 +183,13 @@ std::FILE* ApriFileNuovo(const std::filesystem::path& file) {
     return f;
 }
 
+namespace {
+// A "~" name: one left by a crash goes with the files aside at the next start.
+constexpr const char* FileProvaScrittura = "~prova.scrittura";
+}  // namespace
+
 int ProvaScrittura(const std::filesystem::path& cartella) {
-    // A "~" name: one left by a crash goes with the temporary files at the next start.
-    const std::filesystem::path prova = cartella / "~prova.scrittura";
+    const std::filesystem::path prova = cartella / FileProvaScrittura;
     FILE* f = ApriFileNuovo(prova);
     if (!f) return errno ? errno : EIO;
     std::fclose(f);
@@ -670,7 +674,9 @@ void EliminaProvvisori(const fs::path& cartella, const std::function<bool(const 
         if (!FileVero(voce.path())) continue;
         if (std::find(inAttesa.begin(), inAttesa.end(), voce.path()) != inAttesa.end()) continue;
         const std::string file = voce.path().filename().string();
-        if (NomeProvvisorio(file, SuffissoNuovo, nome)) {
+        if (file == FileProvaScrittura) {
+            nuovi.push_back(voce.path());
+        } else if (NomeProvvisorio(file, SuffissoNuovo, nome)) {
             if (delProgramma(nome)) nuovi.push_back(voce.path());
         } else if (NomeProvvisorio(file, SuffissoVecchio, nome)) {
             if (!nostro || nostro(nome)) vecchi[fs::path(nome).stem().string()].push_back(cartella / nome);

@@ -128,7 +128,8 @@ std::vector<std::filesystem::path> RecuperaInsiemi(const std::filesystem::path& 
 // `cartella` that no replacement claims: a new file "~<name>.nuovo" was never
 // confirmed and goes; old files "~<name>.vecchio" (left without a journal by
 // an earlier version) come back while a file of their set is missing, else
-// go.  No other file is touched, and a link at such a name is left alone.
+// go; the trial file of ProvaScrittura goes too.  No other file is touched,
+// and a link at such a name is left alone.
 // `nostro`, when given, limits this to the files aside of the destinations
 // whose names it accepts (a journal's own file aside always counts).
 void EliminaProvvisori(const std::filesystem::path& cartella,

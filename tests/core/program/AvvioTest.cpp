@@ -118,6 +118,7 @@ TEST(Avvio, ProvvisoriDelleSottocartelleEliminatiAllAvvio) {
         {"andor/~nomecruc.s2k.nuovo", false},
         {"piramide/~cedolag.txt.vecchio", false},
         {"quv/~~prova.sse.insieme.nuovo", false},
+        {"quv/~prova.scrittura", false},
         // The program folder itself: every "~" file goes, none comes back.
         {"~conti.ods.vecchio", false},
     };
