@@ -216,9 +216,13 @@ std::FILE* ApriFileNuovo(const std::filesystem::path& file) {
     return f;
 }
 
+namespace {
+// A "~" name: one left by a crash goes with the files aside at the next start.
+constexpr const char* FileProvaScrittura = "~prova.scrittura";
+}  // namespace
+
 int ProvaScrittura(const std::filesystem::path& cartella) {
-    // A "~" name: one left by a crash goes with the temporary files at the next start.
-    const std::filesystem::path prova = cartella / "~prova.scrittura";
+    const std::filesystem::path prova = cartella / FileProvaScrittura;
     FILE* f = ApriFileNuovo(prova);
     if (!f) return errno ? errno : EIO;
     std::fclose(f);
@@ -361,9 +365,17 @@ int ImprontaFile(const fs::path& file, Impronta& impronta) {
     return errore;
 }
 
+// A regular file standing at the name itself, not a link to one: only such a
+// file can be one the program wrote, and only such a file is ever renamed
+// into place, whatever a link there points to.
+bool FileVero(const fs::path& file) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(file, ec));
+}
+
 bool Uguale(const fs::path& file, const Impronta& attesa) {
     Impronta i;
-    return ImprontaFile(file, i) == 0 && i == attesa;
+    return FileVero(file) && ImprontaFile(file, i) == 0 && i == attesa;
 }
 
 // A folder's entries (the renames and removals in it) made durable.
@@ -533,7 +545,7 @@ bool Disfa(const std::vector<VoceInsieme>& voci, const fs::path& giornale, Passi
     std::error_code ec;
     for (const VoceInsieme& v : voci) {
         const fs::path vecchio = Accanto(v.Destinazione, SuffissoVecchio);
-        if (fs::exists(vecchio, ec)) {
+        if (FileVero(vecchio)) {
             ok = passi.Rinomina(vecchio, v.Destinazione, ec) && ok;
         } else if (!v.Esisteva && Uguale(v.Destinazione, v.DelNuovo)) {
             ok = passi.Rimuovi(v.Destinazione) && ok;
@@ -623,13 +635,16 @@ void SostituisciInsieme(const std::vector<FileAccanto>& file) {
 
 namespace {
 
-// The journals of a folder ("~<name>.insieme").
+// The journals of a folder ("~<name>.insieme"), links at such a name among
+// them: a link is never read as a journal, but it is named like one that
+// does not read.
 std::vector<fs::path> GiornaliIn(const fs::path& cartella) {
     std::error_code ec;
     std::vector<fs::path> giornali;
     std::string nome;
     for (const auto& voce : fs::directory_iterator(cartella, ec))
-        if (NomeProvvisorio(voce.path().filename().string(), SuffissoGiornale, nome) && voce.is_regular_file(ec))
+        if (NomeProvvisorio(voce.path().filename().string(), SuffissoGiornale, nome) &&
+            (voce.is_symlink(ec) || voce.is_regular_file(ec)))
             giornali.push_back(voce.path());
     std::sort(giornali.begin(), giornali.end());
     return giornali;
@@ -645,7 +660,7 @@ std::vector<fs::path> RecuperaInsiemi(const fs::path& cartella) {
         std::vector<VoceInsieme> voci;
         bool letto = false;
         try {
-            letto = LeggiGiornale(giornale, voci);
+            letto = FileVero(giornale) && LeggiGiornale(giornale, voci);
         } catch (const std::exception&) {
             letto = false;  // e.g. no memory for what it claims: not one of ours either
         }
@@ -681,7 +696,7 @@ void EliminaProvvisori(const fs::path& cartella, const std::function<bool(const 
     for (const fs::path& giornale : GiornaliIn(cartella)) {
         std::vector<VoceInsieme> voci;
         try {
-            if (!LeggiGiornale(giornale, voci)) continue;
+            if (!FileVero(giornale) || !LeggiGiornale(giornale, voci)) continue;
         } catch (const std::exception&) {
             continue;
         }
@@ -691,13 +706,21 @@ void EliminaProvvisori(const fs::path& cartella, const std::function<bool(const 
             inAttesa.push_back(Accanto(v.Destinazione, SuffissoVecchio));
         }
     }
+    // A journal written aside is the program's wherever it stands.
+    std::string giornale;
+    const auto delProgramma = [&](const std::string& destinazione) {
+        return !nostro || nostro(destinazione) || NomeProvvisorio(destinazione, SuffissoGiornale, giornale);
+    };
     std::string nome;
     for (const auto& voce : fs::directory_iterator(cartella, ec)) {
-        if (!voce.is_regular_file(ec)) continue;
+        // A link at one of these names is no file the program wrote: left alone.
+        if (!FileVero(voce.path())) continue;
         if (std::find(inAttesa.begin(), inAttesa.end(), voce.path()) != inAttesa.end()) continue;
         const std::string file = voce.path().filename().string();
-        if (NomeProvvisorio(file, SuffissoNuovo, nome)) {
-            if (!nostro || nostro(nome)) nuovi.push_back(voce.path());
+        if (file == FileProvaScrittura) {
+            nuovi.push_back(voce.path());
+        } else if (NomeProvvisorio(file, SuffissoNuovo, nome)) {
+            if (delProgramma(nome)) nuovi.push_back(voce.path());
         } else if (NomeProvvisorio(file, SuffissoVecchio, nome)) {
             if (!nostro || nostro(nome)) vecchi[fs::path(nome).stem().string()].push_back(cartella / nome);
         }

@@ -139,15 +139,18 @@ void SostituisciInsieme(const std::vector<FileAccanto>& file);
 // interrupted in `cartella`: when every new file is whole, aside or already
 // in place, the new set is completed, else the old set is put back.  Called
 // at start and before a set is read.  A journal that does not read as one
-// of the program's is left alone; the journals so left are returned, for
-// the start to name them.
+// of the program's, or that is a link, is left alone; the journals so left
+// are returned, for the start to name them.  A link standing at a file's
+// name aside is never taken for that file: it is never renamed into place.
 std::vector<std::filesystem::path> RecuperaInsiemi(const std::filesystem::path& cartella);
 // After RecuperaInsiemi, removes the program's own files written aside in
 // `cartella` that no replacement claims: a new file "~<name>.nuovo" was never
 // confirmed and goes; old files "~<name>.vecchio" (left without a journal by
 // an earlier version) come back while a file of their set is missing, else
-// go.  No other file is touched.  `nostro`, when given, limits this to the
-// files aside of the destinations whose names it accepts.
+// go; the trial file of ProvaScrittura goes too.  No other file is touched,
+// and a link at such a name is left alone.
+// `nostro`, when given, limits this to the files aside of the destinations
+// whose names it accepts (a journal's own file aside always counts).
 void EliminaProvvisori(const std::filesystem::path& cartella,
                        const std::function<bool(const std::string& nome)>& nostro = {});
 

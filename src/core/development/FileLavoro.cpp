@@ -46,7 +46,8 @@ void UscitaEccedenza::Apri(const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     file_ = file;
-    f_ = std::fopen(file.c_str(), "wb");
+    // A work file is made anew each run, never written through a link.
+    f_ = ApriFileNuovo(file);
     if (!f_) throw GuastoDaErrno(errno, file_, OperazioneFile::Apertura);
     buffer_.reserve(Capienza + 32);
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <initializer_list>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -36,11 +39,33 @@ void CopiaFileMancanti(const fs::path& origine, const fs::path& destinazione) {
 
 namespace {
 
-// The program folder's own folders, those it writes files and sets of files
-// in: only there are the files written aside its own.  A folder the user made
-// (a picture category's, one for printouts) is left as it is.
-constexpr const char* CartelleScritte[] = {"quv", "nebu", "ridotti", "piramide", "andor", "picchetto", "giocate",
-                                           "immagini"};
+// The program folder and its own folders, those it writes files and sets of
+// files in, each with the extensions of the files it writes there: only a
+// file aside of such a file is its own.  A user's file kept there under a
+// "~" name ("~foto.nuovo", "~conti.ods.vecchio") stays, and so does a folder
+// the user made (a picture category's, one for printouts).
+struct CartellaScritta {
+    const char* Nome;
+    std::initializer_list<std::string_view> Estensioni;
+};
+const CartellaScritta CartelleScritte[] = {
+    {"", {".txt", ".cna"}},
+    {"quv", {".sse", ".cna", ".quv", ".par"}},
+    {"nebu", {".csv", ".txt", ".quw", ".cna", ".cnn", ".rid", ".txr", ".txx"}},
+    {"ridotti", {".rid", ".txt"}},
+    {"piramide", {".psc", ".txt"}},
+    {"andor", {".car", ".cac", ".sck", ".s2k", ".txt", ".par"}},
+    {"picchetto", {".txt"}},
+    {"giocate", {".cna", ".cne", ".txt"}},
+    {"immagini", {".txt"}},
+};
+
+std::function<bool(const std::string&)> FileDellaCartella(const CartellaScritta& c) {
+    return [&c](const std::string& nome) {
+        const std::string estensione = MinuscoloAscii(fs::path(nome).extension().string());
+        return std::find(c.Estensioni.begin(), c.Estensioni.end(), estensione) != c.Estensioni.end();
+    };
+}
 
 // One step of the start that reads `file`: whatever it meets (a file whose
 // claims exhaust the memory, a reader's unforeseen fault), the start goes on
@@ -76,7 +101,9 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     p.FileNonLettiAllAvvio.clear();
     // Before anything is read: a save a crash interrupted is made whole first.
     for (const fs::path& giornale : EliminaFileTemporanei(p))
-        p.FileNonLettiAllAvvio.push_back(fs::relative(giornale, p.Cartella).generic_string());
+        // Named as it stands in the folder: a journal that is a link is not
+        // named by where it points.
+        p.FileNonLettiAllAvvio.push_back(giornale.lexically_relative(p.Cartella).generic_string());
     p.ArchivioPersonaleAccantonato.clear();
     p.ArchivioMasterVuoto = false;
     PassoAvvio(p, FileArchivioColonneVincenti, [&] {
@@ -188,13 +215,12 @@ std::vector<fs::path> EliminaFileTemporanei(const Programma& p) {
     std::error_code ec;
     // Never through a link: a folder of ours is a real folder.
     auto cartellaVera = [&](const fs::path& c) { return fs::is_directory(fs::symlink_status(c, ec)); };
-    std::vector<fs::path> cartelle = {p.Cartella};
-    for (const char* nome : CartelleScritte)
-        if (cartellaVera(p.Cartella / nome)) cartelle.push_back(p.Cartella / nome);
     std::vector<fs::path> illeggibili;
-    for (const fs::path& cartella : cartelle) {
+    for (const CartellaScritta& c : CartelleScritte) {
+        const fs::path cartella = *c.Nome ? p.Cartella / c.Nome : p.Cartella;
+        if (*c.Nome && !cartellaVera(cartella)) continue;
         for (fs::path& g : RecuperaInsiemi(cartella)) illeggibili.push_back(std::move(g));
-        EliminaProvvisori(cartella);
+        EliminaProvvisori(cartella, FileDellaCartella(c));
     }
     // A picture category's folder is the user's: the program writes there
     // only its lists of pictures, and only what it wrote aside of those goes.

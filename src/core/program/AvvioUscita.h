@@ -39,7 +39,8 @@ void EliminaFileEccedenza(const Programma& p);
 // in the folders of it that the program writes in (quv, nebu, ridotti, ...;
 // not the folders a user made below them) the interrupted replacements of a
 // set of files are finished or undone (RecuperaInsiemi) and the program's own
-// files written aside removed (EliminaProvvisori); in the program folder
+// files written aside removed (EliminaProvvisori: only those of the files the
+// program writes in that folder, by their extension); in the program folder
 // itself every file whose name begins with "~" goes, but for a journal whose
 // set could not be recovered yet.  Returns the journals that did not read,
 // left as they were.

@@ -207,7 +207,7 @@ bool LeggiRigaColonna(std::string_view riga, uint8_t* numeri, bool virgole) {
 }
 
 void SvuotaFileEccedenza(const fs::path& cartella) {
-    FILE* f = std::fopen((cartella / FileEccedenza).c_str(), "wb");
+    FILE* f = ApriFileNuovo(cartella / FileEccedenza);
     if (f) std::fclose(f);
 }
 

@@ -1,9 +1,12 @@
 #include "gui/printing/FilePdf.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <system_error>
 #include <unistd.h>
+
+#include "core/app/TestoFile.h"
 
 namespace {
 // The end marker a PDF closes with, blanks after it allowed.
@@ -17,13 +20,22 @@ DiscoPdf& Disco() {
 
 void UsaDiscoPdf(DiscoPdf disco) { Disco() = std::move(disco); }
 
-FilePdf::FilePdf(const QString& nome) : nome_(nome), file_(nome) {}
+FilePdf::FilePdf(const QString& nome) : nome_(nome) {}
 
 FilePdf::~FilePdf() { Abbandona(); }
 
 bool FilePdf::Apri() {
+    const std::filesystem::path accanto = PercorsoAccanto(QFile::encodeName(nome_).toStdString());
     errno = 0;
-    if (!file_.open(QIODevice::WriteOnly)) return Fallisce(errno);
+    std::FILE* f = ApriFileNuovo(accanto);
+    if (!f) return Fallisce(errno);
+    accanto_ = accanto;
+    if (!file_.open(f, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        const int motivo = errno;
+        std::fclose(f);
+        Abbandona();
+        return Fallisce(motivo);
+    }
     if (Disco()) {
         disco_ = Disco()(file_);
         if (!disco_->isOpen()) disco_->open(QIODevice::WriteOnly);
@@ -72,8 +84,16 @@ bool FilePdf::Chiudi() {
         Abbandona();
         return false;
     }
-    errno = 0;
-    if (!file_.commit()) return Fallisce(errno);
+    file_.close();
+    if (file_.error() != QFileDevice::NoError) Fallisce(0);
+    std::error_code ec;
+    if (!guasto_) std::filesystem::rename(accanto_, QFile::encodeName(nome_).toStdString(), ec);
+    if (guasto_ || ec) {
+        if (ec) Fallisce(ec.value());
+        Abbandona();
+        return false;
+    }
+    accanto_.clear();
     if (Posato()) return true;
     QFile::remove(nome_);
     return Fallisce(0);
@@ -90,9 +110,11 @@ bool FilePdf::Posato() const {
 void FilePdf::Abbandona() {
     if (isOpen()) close();
     disco_.reset();
-    // A cancelled commit removes the file aside at once and leaves the name alone.
-    if (file_.isOpen()) {
-        file_.cancelWriting();
-        file_.commit();
+    // The file aside goes at once and the name is left alone.
+    if (file_.isOpen()) file_.close();
+    if (!accanto_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(accanto_, ec);
+        accanto_.clear();
     }
 }

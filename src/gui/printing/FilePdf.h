@@ -1,10 +1,13 @@
 // The file a PDF printout is written into: written aside and put under its
-// name only when it is whole.
+// name only when it is whole.  The file aside is made anew, never through a
+// link (ApriFileNuovo), and the rename puts the file in place of a link that
+// stands at the name instead of writing to where it points.
 #pragma once
 
+#include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -42,7 +45,8 @@ private:
     bool Posato() const;
     static constexpr qint64 Coda = 32;  // the last bytes written, kept to check the file's end
     QString nome_;
-    QSaveFile file_;
+    std::filesystem::path accanto_;  // the file aside, while it is the program's to remove
+    QFile file_;
     QByteArray coda_;
     std::unique_ptr<QIODevice> disco_;  // a test's disk between the writes and the file
     qint64 scritti_ = 0;

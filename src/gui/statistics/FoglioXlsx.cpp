@@ -3,10 +3,10 @@
 #include <xlsxwriter.h>
 #include <zlib.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <system_error>
 #include <utility>
@@ -83,17 +83,16 @@ bool NumeriPiuBrevi(const FoglioDescritto& foglio, std::string& xml) {
     return true;
 }
 
-// Rewrites the sheet part of the workbook `file` with NumeriPiuBrevi; every
-// other part is copied as it stands.  False, leaving the file alone, when the
-// workbook is not laid out as expected.
-bool RiscriviNumeri(const std::filesystem::path& file, const FoglioDescritto& foglio) {
-    std::string zip;
-    if (!LeggiByteFile(file, zip)) return false;
+// The bytes of the workbook `zip` with its sheet part rewritten by
+// NumeriPiuBrevi; every other part is copied as it stands.  False, leaving
+// `uscita` empty, when the workbook is not laid out as expected.
+bool RiscriviNumeri(const std::string& zip, const FoglioDescritto& foglio, std::string& uscita) {
     const size_t fineCentrale = zip.rfind(std::string("PK\x05\x06", 4));
     if (fineCentrale == std::string::npos || fineCentrale + 22 > zip.size()) return false;
     const uint16_t voci = U16(zip, fineCentrale + 10);
     size_t i = U32(zip, fineCentrale + 16);
-    std::string uscita, centrale;
+    std::string centrale;
+    uscita.clear();
     for (uint16_t k = 0; k < voci; ++k) {
         if (i + 46 > zip.size() || U32(zip, i) != 0x02014b50) return false;
         const uint16_t metodo = U16(zip, i + 10);
@@ -124,20 +123,18 @@ bool RiscriviNumeri(const std::filesystem::path& file, const FoglioDescritto& fo
     Poni32(coda, 12, static_cast<uint32_t>(centrale.size()));
     Poni32(coda, 16, static_cast<uint32_t>(uscita.size()));
     uscita += centrale + coda;
-    try {
-        ScriviFileAtomico(file, uscita);
-    } catch (const ErroreScrittura&) {
-        return false;
-    }
     return true;
 }
 
 }  // namespace
 
 std::string ScriviFoglioXlsx(const FoglioDescritto& foglio, const std::filesystem::path& file) {
-    const std::filesystem::path provvisorio = PercorsoAccanto(file);
-    std::error_code ec;
-    std::filesystem::remove(provvisorio, ec);
+    // The library writes its file by name, following whatever stands there:
+    // it builds the workbook in a folder of this run's own, and the bytes go
+    // to `file` the way every other file is written.
+    QTemporaryDir propria;
+    if (!propria.isValid()) return MessaggioFileNonScritto(file, MotivoErrore(errno != 0 ? errno : EIO));
+    const std::filesystem::path provvisorio = QFile::encodeName(propria.filePath("foglio.xlsx")).toStdString();
     errno = 0;
     lxw_workbook* libro = workbook_new(provvisorio.c_str());
     if (!libro) return MessaggioFileNonScritto(file, errno != 0 ? MotivoErrore(errno) : "memoria insufficiente");
@@ -191,20 +188,19 @@ std::string ScriviFoglioXlsx(const FoglioDescritto& foglio, const std::filesyste
     // The library says only which step failed; the reason is the system's.
     const int codiceChiusura = errno;
     if (errore == LXW_NO_ERROR) errore = chiusura;
-    // Should the sheet part not read as expected, the library's digits stand:
-    // they read back as the same numbers.
-    if (errore == LXW_NO_ERROR) RiscriviNumeri(provvisorio, foglio);
-    if (errore != LXW_NO_ERROR) {
-        std::filesystem::remove(provvisorio, ec);
+    std::string zip;
+    if (errore == LXW_NO_ERROR && !LeggiByteFile(provvisorio, zip)) errore = LXW_ERROR_CREATING_TMPFILE;
+    if (errore != LXW_NO_ERROR)
         return MessaggioFileNonScritto(file, errore == LXW_ERROR_MEMORY_MALLOC_FAILED
                                                  ? std::string("memoria insufficiente")
                                                  : MotivoErrore(codiceChiusura));
-    }
-    std::filesystem::rename(provvisorio, file, ec);
-    if (ec) {
-        const std::string motivo = MotivoErrore(ec);
-        std::filesystem::remove(provvisorio, ec);
-        return "Impossibile sostituire il file " + file.string() + ": " + motivo;
+    // Should the sheet part not read as expected, the library's digits stand:
+    // they read back as the same numbers.
+    std::string riscritto;
+    try {
+        ScriviFileAtomico(file, RiscriviNumeri(zip, foglio, riscritto) ? riscritto : zip);
+    } catch (const ErroreScrittura& e) {
+        return e.what();
     }
     return "";
 }

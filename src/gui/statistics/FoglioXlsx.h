@@ -1,6 +1,7 @@
 // Writes a sheet description of the statistics output (core/statistics/
 // UscitaGriglia.h) as an .xlsx workbook of one sheet.  The workbook is built
-// beside `file` and renamed over it only when complete.  Returns "" or the
+// apart and replaces `file` only when complete (ScriviFileAtomico), never
+// written through a link standing at the name.  Returns "" or the
 // Italian reason of the failure (an existing file is then left whole).
 #pragma once
 

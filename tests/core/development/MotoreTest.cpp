@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
+#include "core/app/TestoFile.h"
 #include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/Motore.h"
@@ -312,9 +313,12 @@ TEST_F(Motore, DiscoPienoNellEccedenza) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
     p.Sistema.Colonne.Alloca(10);
     Pronostico(1, 20);
-    std::filesystem::create_directories(cartella / "quv");
-    std::filesystem::create_symlink("/dev/full", cartella / "quv/quv.quv");
+    // The overflow file on a disk that takes nothing.
+    Sostituzione::ApriPerProva = [](const std::filesystem::path& f) -> std::FILE* {
+        return f.filename() == "quv.quv" ? std::fopen("/dev/full", "wb") : nullptr;
+    };
     Sviluppa();
+    Sostituzione::ApriPerProva = nullptr;
     ASSERT_EQ(domande.messaggi.size(), 1u);
     EXPECT_EQ(domande.messaggi[0].Titolo, "Disco pieno:");
     EXPECT_EQ(domande.messaggi[0].Righe[2], "Spazio sul disco esaurito elaborazione interrotta");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/app/Avvisi.h"
+#include "core/app/TestoFile.h"
 #include "core/program/ProcedureSviluppo.h"
 #include "core/program/Programma.h"
 #include "core/development/AvanzamentoSviluppo.h"
@@ -484,6 +485,26 @@ TEST_F(Riduzione, OltreLaCapacita) {
     EXPECT_FALSE(std::filesystem::exists(cartella / "quv/~quv.quv.nuovo"));
 }
 
+// Links planted at the work file and at the overflow file's name aside (one
+// to a letter outside the folder, one dangling) are never written through:
+// the reduction ends as it would without them and nothing outside changes.
+TEST_F(Riduzione, FileDiLavoroMaiAttraversoUnCollegamento) {
+    namespace fs = std::filesystem;
+    CartellaProva fuori;
+    fuori.Scrivi("lettera.txt", "Cara Anna");
+    fs::create_symlink(fuori / "lettera.txt", cartella / "quv/quv2.quv");
+    fs::create_symlink(fuori / "colonne.txt", cartella / "quv/~quv.quv.nuovo");
+    const std::vector<Col> colonne = Sparse(30);
+    const Riferimento r = Atteso(colonne, 10, SviluppoGaranzia4, 100);
+    Carica(colonne, 10, SviluppoGaranzia4, 100);
+    ConfrontaCon(r, Riduci());
+    EXPECT_EQ(fuori.Leggi("lettera.txt"), "Cara Anna");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(fuori / "colonne.txt")));
+    for (const char* file : {"quv/quv2.quv", "quv/quv.quv"})
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(cartella / file))) << file;
+    EXPECT_EQ(cartella.Leggi("quv/quv.quv"), Righe(std::vector<Col>(r.finali.begin(), r.finali.begin() + 20)));
+}
+
 TEST_F(Riduzione, RappresentanoDavveroLaQuotaChiesta) {
     // Brute force: the kept columns represent at least the target share of the conditioned ones.
     std::mt19937 g(11);
@@ -551,8 +572,12 @@ TEST_F(Riduzione, StatisticheDelleTenute) {
 TEST_F(Riduzione, DiscoPienoUnaVolta) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
     Carica(Sparse(10001), 10000, SviluppoGaranzia4, 100);
-    std::filesystem::create_symlink("/dev/full", cartella / "quv/quv2.quv");
+    // The reduction's work file on a disk that takes nothing.
+    Sostituzione::ApriPerProva = [](const std::filesystem::path& f) -> std::FILE* {
+        return f.filename() == "quv2.quv" ? std::fopen("/dev/full", "wb") : nullptr;
+    };
     const EsitoRiduzione e = Riduci();
+    Sostituzione::ApriPerProva = nullptr;
     ASSERT_EQ(domande.chieste.size(), 1u);
     EXPECT_EQ(domande.chieste[0].Titolo, "Disco pieno:");
     EXPECT_EQ(domande.chieste[0].Righe[2], "Spazio sul disco esaurito elaborazione interrotta");

@@ -109,14 +109,30 @@ TEST(Avvio, ProvvisoriDelleSottocartelleEliminatiAllAvvio) {
         {"immagini/~foto.nuovo.png", true},
         {"quv/~note.insieme", true},
         {"quv/~.nuovo", true},
+        // The program's own folders: only what has the form of a file it
+        // writes there is its own.
+        {"quv/~foto.nuovo", true},
+        {"quv/~conti.ods.vecchio", true},
+        {"andor/~foto.jpg.nuovo", true},
+        {"giocate/~c123.cna.nuovo", false},
+        {"andor/~nomecruc.s2k.nuovo", false},
+        {"piramide/~cedolag.txt.vecchio", false},
+        {"quv/~~prova.sse.insieme.nuovo", false},
+        {"quv/~prova.scrittura", false},
+        // The program folder itself: every "~" file goes, none comes back.
+        {"~conti.ods.vecchio", false},
     };
     CartellaProva c;
     for (const Caso& caso : casi) c.Scrivi(caso.file, "x");
+    c.Scrivi("piramide/cedolag.txt", "x");
     c.Scrivi("quv/~cartella.nuovo/dentro.txt", "x");
     Programma p(c.Percorso(), 100);
     ASSERT_TRUE(AvviaProgramma(p));
     for (const Caso& caso : casi) EXPECT_EQ(std::filesystem::exists(c / caso.file), caso.resta) << caso.file;
     EXPECT_TRUE(std::filesystem::exists(c / "quv/~cartella.nuovo/dentro.txt"));
+    for (const char* nonTornato : {"quv/conti.ods", "conti.ods"})
+        EXPECT_FALSE(std::filesystem::exists(c / nonTornato)) << nonTornato;
+    EXPECT_EQ(c.Leggi("piramide/cedolag.txt"), "x");
 }
 
 // A journal that does not read as the program's (a count whose product with

@@ -50,3 +50,29 @@ TEST(FilePdf, TakesTheNameOnlyWholeAndElseLeavesTheOldFile) {
         EXPECT_EQ(nomi, std::set<std::string>{"stampa.pdf"});
     }
 }
+
+// A link standing at the name (to a file elsewhere, or dangling) or at the
+// name aside is never written through: the PDF takes the link's place and
+// what it points to stays as it was.
+TEST(FilePdf, NeverWritesThroughALink) {
+    namespace fs = std::filesystem;
+    const std::string intero = "%PDF-1.4\n" + std::string(300, 'x') + "\n%%EOF\n";
+    CartellaProva fuori;
+    fuori.Scrivi("lettera.txt", "suo");
+    for (const bool pendente : {false, true}) {
+        SCOPED_TRACE(pendente ? "dangling" : "to a file");
+        CartellaProva c;
+        const fs::path bersaglio = fuori / (pendente ? "mancante.txt" : "lettera.txt");
+        fs::create_symlink(bersaglio, c / "stampa.pdf");
+        fs::create_symlink(bersaglio, c / "~stampa.pdf.nuovo");
+        FilePdf file(QString::fromStdString((c / "stampa.pdf").string()));
+        ASSERT_TRUE(file.Apri());
+        file.write(intero.data(), static_cast<qint64>(intero.size()));
+        EXPECT_TRUE(file.Chiudi());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c / "stampa.pdf")));
+        EXPECT_EQ(LeggiByte(c / "stampa.pdf"), intero);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(c / "~stampa.pdf.nuovo")));
+        EXPECT_FALSE(fs::exists(fuori / "mancante.txt"));
+        EXPECT_EQ(LeggiByte(fuori / "lettera.txt"), "suo");
+    }
+}

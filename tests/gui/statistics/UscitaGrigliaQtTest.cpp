@@ -141,24 +141,22 @@ TEST_F(UscitaGrigliaQt, AnExportThatCouldNotWriteItsFileReadsOneWay) {
     struct Strada {
         const char* Nome;
         const char* Estensione;
-        // The workbook clears its file aside before it writes: no device can stand there for a full disk.
-        bool DiscoPienoSimulabile;
         std::function<std::string(const std::filesystem::path&)> Esporta;  // the message's reason line
     };
     DomandeProva d;
     auto motivoMostrato = [&d] { return d.chieste.empty() ? std::string() : d.chieste.back().Righe[2]; };
     const Strada strade[] = {
-        {"testo", ".txt", true,
+        {"testo", ".txt",
          [&](const std::filesystem::path& f) {
              ScriviGrigliaTesto(d, f.string(), TestoStatistica(GrigliaStatistica::Ritardi), g);
              return motivoMostrato();
          }},
-        {"Excel", ".xlsx", false,
+        {"Excel", ".xlsx",
          [&](const std::filesystem::path& f) {
              ScriviGrigliaExcel(d, f.string(), FoglioStatistica(GrigliaStatistica::Ritardi), g, ',');
              return motivoMostrato();
          }},
-        {"combinazioni", ".txt", true,
+        {"combinazioni", ".txt",
          [&](const std::filesystem::path& f) {
              StatoEsportazione stato;
              return EsportaTutteCombinazioni(EstrazioniStatistiche{}, 2, false, ',', f, stato).Errore;
@@ -168,7 +166,6 @@ TEST_F(UscitaGrigliaQt, AnExportThatCouldNotWriteItsFileReadsOneWay) {
         SCOPED_TRACE(s.Nome);
         const std::filesystem::path manca = c / "manca" / (std::string("x") + s.Estensione);
         EXPECT_EQ(s.Esporta(manca), "Impossibile scrivere il file " + manca.string() + ": cartella inesistente");
-        if (!s.DiscoPienoSimulabile) continue;
         // A full disk: the file aside, where the export writes first, opens on a device that takes nothing.
         const std::filesystem::path pieno = c / (std::string("pieno") + s.Estensione);
         Sostituzione::ApriPerProva = [](const std::filesystem::path& f) -> std::FILE* {
@@ -179,6 +176,46 @@ TEST_F(UscitaGrigliaQt, AnExportThatCouldNotWriteItsFileReadsOneWay) {
         EXPECT_FALSE(std::filesystem::exists(pieno));
         EXPECT_FALSE(std::filesystem::is_symlink(PercorsoAccanto(pieno)));
     }
+}
+
+// An export to a name where a link stands (to a file elsewhere, or dangling)
+// puts its file in place of the link and leaves what the link points to as
+// it was, on every road.
+TEST_F(UscitaGrigliaQt, AnExportNeverWritesThroughALink) {
+    namespace fs = std::filesystem;
+    const GrigliaTesti g = ScalaProva(5);
+    DomandeProva d;
+    const std::function<void(const fs::path&)> strade[] = {
+        [&](const fs::path& f) { ScriviGrigliaTesto(d, f.string(), TestoStatistica(GrigliaStatistica::Ritardi), g); },
+        [&](const fs::path& f) {
+            ScriviGrigliaExcel(d, f.string(), FoglioStatistica(GrigliaStatistica::Ritardi), g, ',');
+        },
+        [&](const fs::path& f) {
+            StatoEsportazione stato;
+            EXPECT_EQ(EsportaTutteCombinazioni(EstrazioniStatistiche{}, 2, false, ',', f, stato).Errore, "");
+        },
+    };
+    CartellaProva fuori;
+    int n = 0;
+    for (const auto& esporta : strade) {
+        for (const bool pendente : {false, true}) {
+            const std::string caso = std::to_string(n) + (pendente ? " dangling" : "");
+            const fs::path bersaglio = fuori / ("bersaglio" + std::to_string(n) + (pendente ? "p" : ""));
+            if (!pendente) fuori.Scrivi(bersaglio.filename().string(), "suo");
+            const fs::path file = c / ("esportato" + caso);
+            fs::create_symlink(bersaglio, file);
+            fs::create_symlink(bersaglio, PercorsoAccanto(file));
+            esporta(file);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << caso;
+            EXPECT_GT(fs::file_size(file), 0u) << caso;
+            if (pendente)
+                EXPECT_FALSE(fs::exists(fs::symlink_status(bersaglio))) << caso;
+            else
+                EXPECT_EQ(LeggiByte(bersaglio), "suo") << caso;
+        }
+        ++n;
+    }
+    EXPECT_TRUE(d.chieste.empty());
 }
 
 TEST_F(UscitaGrigliaQt, LadderOf91RowsPrintsTwoPdfPages) {
