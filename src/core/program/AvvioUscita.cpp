@@ -176,11 +176,7 @@ std::vector<fs::path> EliminaFileTemporanei(const Programma& p) {
 namespace {
 
 Messaggio DomandaSalvataggio(const Programma& p) {
-    Messaggio m;
-    m.Modo = ModoAvvisoSiNoAnnulla;
-    m.Titolo = "Nome sistema = " + p.Sistema.NomeSistema + ".cna";
-    m.Righe[2] = "Salvare il sistema?  " + p.Sistema.NomeSistema + ".cna";
-    return m;
+    return DomandaSalvare("Nome sistema = " + p.Sistema.NomeSistema + ".cna", "il sistema", p.Sistema.NomeSistema + ".cna");
 }
 
 }  // namespace
@@ -205,10 +201,7 @@ bool SalvareIlFile(Programma& p, Domande& d, const std::function<bool()>& salva,
 
 bool ChiediSalvataggio(Programma& p, Domande& d, const std::function<bool()>& salva) {
     if (!p.Sistema.SistemaModificato) return false;
-    const int risposta = d.Avviso(DomandaSalvataggio(p));
-    if (risposta == RispostaAnnulla) return true;
-    if (risposta == RispostaSi) return !salva();
-    return false;
+    return !ProcedereDopoDomanda(d, DomandaSalvataggio(p), salva);
 }
 
 bool ConfermaSostituzione(const Programma& p, Domande& d) {
