@@ -201,7 +201,10 @@ bool SalvareIlFile(Programma& p, Domande& d, const std::function<bool()>& salva,
 
 bool ChiediSalvataggio(Programma& p, Domande& d, const std::function<bool()>& salva) {
     if (!p.Sistema.SistemaModificato) return false;
-    return !ProcedereDopoDomanda(d, DomandaSalvataggio(p), salva);
+    const int risposta = d.Avviso(DomandaSalvataggio(p));
+    if (risposta == RispostaAnnulla) return true;
+    if (risposta == RispostaSi) return !salva();
+    return false;
 }
 
 bool ConfermaSostituzione(const Programma& p, Domande& d) {
