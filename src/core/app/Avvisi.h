@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -144,4 +145,23 @@ inline int AvvisoSemplice(Domande& d, const std::string& titolo, const std::stri
 inline int AvvisoErrore(Domande& d, const std::string& titolo, const std::string& riga2,
                         const std::string& riga3 = "") {
     return d.Avviso(NuovoErrore(titolo, {"", riga2, riga3, ""}));
+}
+
+// The question before changed work is dropped (a system, a schema, a
+// drawing): "Salvare ...?" with Sì / No / Annulla.  Sì saves through `salva`,
+// No drops the changes; any other answer, the closed box too, is "Annulla".
+// True when the caller may go on and drop the work: it was saved, or the
+// user said No.  False for "Annulla" and for a save that did not happen (the
+// changes would be lost).
+inline bool ProcedereDopoDomanda(Domande& d, const Messaggio& domanda, const std::function<bool()>& salva) {
+    const int risposta = d.Avviso(domanda);
+    if (risposta == RispostaNo) return true;
+    if (risposta == RispostaSi) return salva();
+    return false;
+}
+
+// The question itself: mode Sì / No / Annulla, `titolo`, and on line 3
+// "Salvare <cosa>?  " followed by the file's name.
+inline Messaggio DomandaSalvare(std::string titolo, const std::string& cosa, const std::string& nomeFile) {
+    return NuovoMessaggio(ModoAvvisoSiNoAnnulla, std::move(titolo), {"", "", "Salvare " + cosa + "?  " + nomeFile, ""});
 }

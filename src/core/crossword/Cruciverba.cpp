@@ -212,6 +212,7 @@ void NuovoSchema(StatoCruciverba& s, int righe, int colonne) {
     s.ColonneUgualiEliminate = 0;
     s.DimensioneNumeriStampa = DimensioneNumeriPerGriglia(s.RigheGriglia, s.ColonneGriglia);
     s.SchemaCambiato = true;
+    s.SchemaDaSalvare = false;
     ContaSistemiSchema(s);
 }
 
@@ -226,6 +227,7 @@ bool CambiaDimensioneGriglia(StatoCruciverba& s, int deltaRighe, int deltaColonn
     s.ColonneGriglia = c;
     s.DimensioneNumeriStampa = DimensioneNumeriPerGriglia(r, c);
     s.SchemaCambiato = true;
+    s.SchemaDaSalvare = true;
     ContaSistemiSchema(s);
     return true;
 }
@@ -307,6 +309,7 @@ std::optional<Messaggio> ApriSchema(const fs::path& cartella, const std::string&
     s.ColonneUgualiEliminate = 0;
     s.DimensioneNumeriStampa = DimensioneNumeriPerGriglia(s.RigheGriglia, s.ColonneGriglia);
     s.SchemaCambiato = true;
+    s.SchemaDaSalvare = false;
     ContaSistemiSchema(s);
     return std::nullopt;
 }
@@ -384,4 +387,5 @@ void SalvaSchemaConNome(const std::filesystem::path& cartella, StatoCruciverba& 
         s.NomeSchema = prima;
         throw;
     }
+    s.SchemaDaSalvare = false;
 }

@@ -74,6 +74,9 @@ struct StatoCruciverba {
 
     // The schema changed since its last development.
     bool SchemaCambiato = true;
+    // The user changed the schema since it was last saved, opened or begun
+    // anew: it is asked for before anything drops it.
+    bool SchemaDaSalvare = false;
     int32_t ColonneUltimoSviluppo = -1;  // store count the last development left
 };
 
@@ -131,7 +134,8 @@ uint8_t DimensioneNumeriPerGriglia(int righe, int colonne);
 // integral guarantee); the catalogue counts are kept.
 void NuovoSchema(StatoCruciverba& s, int righe, int colonne);
 // Grows or shrinks the grid by one row or column within 5..25; new cells
-// are empty.  False when the limit is reached.
+// are empty.  False when the limit is reached.  A change of the schema to
+// save.
 bool CambiaDimensioneGriglia(StatoCruciverba& s, int deltaRighe, int deltaColonne);
 
 // The schema file andor/<name>.sck.  Our own format, written atomically:
@@ -167,7 +171,13 @@ inline void GaranziaTipoScelta(StatoCruciverba& s, int tipo, uint8_t codice) {
 inline void GaranziaGruppoScelta(StatoCruciverba& s, int gruppo, uint8_t codice) {
     s.GaranziaPerLinea[static_cast<size_t>(gruppo)] = codice;
 }
-inline void SchemaModificato(StatoCruciverba& s) { s.SchemaCambiato = true; }
+inline void SchemaModificato(StatoCruciverba& s) {
+    s.SchemaCambiato = true;
+    s.SchemaDaSalvare = true;
+}
+// The user chose to drop the changes ("No" to the save question): the schema
+// stays as it is, and is not asked for again until it changes.
+inline void ModificheSchemaLasciate(StatoCruciverba& s) { s.SchemaDaSalvare = false; }
 
 // Number 1..50 written into a cell of the grid, or 0 to empty it: a fixed
 // cell keeps its fixing for the new number, an emptied one loses it.  False

@@ -240,11 +240,7 @@ std::vector<fs::path> EliminaFileTemporanei(const Programma& p) {
 namespace {
 
 Messaggio DomandaSalvataggio(const Programma& p) {
-    Messaggio m;
-    m.Modo = ModoAvvisoSiNoAnnulla;
-    m.Titolo = "Nome sistema = " + p.Sistema.NomeSistema + ".cna";
-    m.Righe[2] = "Salvare il sistema?  " + p.Sistema.NomeSistema + ".cna";
-    return m;
+    return DomandaSalvare("Nome sistema = " + p.Sistema.NomeSistema + ".cna", "il sistema", p.Sistema.NomeSistema + ".cna");
 }
 
 }  // namespace

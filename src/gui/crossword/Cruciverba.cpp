@@ -376,6 +376,7 @@ void Cruciverba::Dimensione(int dr, int dc) {
 }
 
 void Cruciverba::Nuovo() {
+    if (!SchemaCruciverbaLasciato(p_, d_, this)) return;
     NuovoSchema(p_.Cruciverba, p_.Cruciverba.RigheGriglia, p_.Cruciverba.ColonneGriglia);
     MostraSchema();
 }
@@ -383,6 +384,7 @@ void Cruciverba::Nuovo() {
 void Cruciverba::Apri() {
     CruciverbaApri scelta(p_, d_, this);
     if (scelta.exec() != QDialog::Accepted || scelta.Scelto().empty()) return;
+    if (!SchemaCruciverbaLasciato(p_, d_, this)) return;
     if (auto errore = ApriSchema(p_.Cartella, scelta.Scelto(), p_.Cruciverba)) {
         d_.Avviso(*errore);
         return;
@@ -390,27 +392,42 @@ void Cruciverba::Apri() {
     MostraSchema();
 }
 
-bool Cruciverba::Salva(bool conNome) {
-    const StatoCruciverba& s = p_.Cruciverba;
+bool SalvaSchemaCruciverba(Programma& p, Domande& d, QWidget* genitore, bool conNome) {
+    const StatoCruciverba& s = p.Cruciverba;
     std::string nome = s.NomeSchema;
     if (conNome || nome.empty()) {
-        nome = GestioneSalva::Chiedi(p_, nome.empty() ? "cruciverba" : nome, this);
+        nome = GestioneSalva::Chiedi(p, nome.empty() ? "cruciverba" : nome, genitore);
         if (nome.empty()) return false;
-        if (std::filesystem::exists(PercorsoSchema(p_.Cartella, nome)) && nome != s.NomeSchema) {
+        if (std::filesystem::exists(PercorsoSchema(p.Cartella, nome)) && nome != s.NomeSchema) {
             Messaggio m;
             m.Modo = ModoAvvisoSiNo;
             m.Titolo = "Salva Cruciverba:";
             m.Righe[1] = "Lo schema " + nome + " esiste già.";
             m.Righe[2] = "Sostituirlo?";
-            if (d_.Avviso(m) != RispostaSi) return false;
+            if (d.Avviso(m) != RispostaSi) return false;
         }
     }
     try {
-        SalvaSchemaConNome(p_.Cartella, p_.Cruciverba, nome);
+        SalvaSchemaConNome(p.Cartella, p.Cruciverba, nome);
     } catch (const std::exception& e) {
-        AvvisoErrore(d_, "Errore:", "Lo schema non è stato salvato:", e.what());
+        AvvisoErrore(d, "Errore:", "Lo schema non è stato salvato:", e.what());
         return false;
     }
+    return true;
+}
+
+bool SchemaCruciverbaLasciato(Programma& p, Domande& d, QWidget* genitore) {
+    StatoCruciverba& s = p.Cruciverba;
+    if (!s.SchemaDaSalvare) return true;
+    const std::string file = s.NomeSchema.empty() ? "" : s.NomeSchema + ".sck";
+    const bool lasciato = ProcedereDopoDomanda(d, DomandaSalvare("Cruciverba:", "lo schema", file),
+                                               [&] { return SalvaSchemaCruciverba(p, d, genitore, false); });
+    if (lasciato) ModificheSchemaLasciate(s);
+    return lasciato;
+}
+
+bool Cruciverba::Salva(bool conNome) {
+    if (!SalvaSchemaCruciverba(p_, d_, this, conNome)) return false;
     Titolo();
     return true;
 }
@@ -500,6 +517,10 @@ void Cruciverba::Comando(const QString& k) {
 }
 
 void Cruciverba::done(int risultato) {
+    // Escape or the close box: the schema stays with the program, but a
+    // change not saved is asked for now, while the editor shows it.  The
+    // development closes the editor on its own way, the schema developed.
+    if (risultato != QDialog::Accepted && !SchemaCruciverbaLasciato(p_, d_, this)) return;
     SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
     QDialog::done(risultato);
 }

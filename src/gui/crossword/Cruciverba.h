@@ -86,5 +86,14 @@ private:
     QLabel* labUguali_;
 };
 
+// Saves the current schema under its name, or under one asked for over
+// `genitore` (`conNome`, or a schema never saved).  False when it was not
+// saved: no name given, a file not to be replaced, or a failure (told).
+bool SalvaSchemaCruciverba(Programma& p, Domande& d, QWidget* genitore, bool conNome);
+// Before the current schema is dropped or left (the exit, "Nuovo", another
+// schema, the editor's closing): "Salvare lo schema?" when the user changed it
+// since it was saved.  True when it may go: saved, unchanged, or "No".
+bool SchemaCruciverbaLasciato(Programma& p, Domande& d, QWidget* genitore);
+
 // The combo of the seven guarantee captions.
 QComboBox* ComboGaranzie(QWidget* parent);

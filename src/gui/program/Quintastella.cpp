@@ -30,6 +30,7 @@
 #include "core/archive/FileArchivio.h"
 #include "core/archive/SelezioneArchivio.h"
 #include "gui/program/CollegaFinestre.h"
+#include "gui/crossword/Cruciverba.h"
 #include "gui/app/CollegamentoAgg.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Disegni.h"
@@ -568,7 +569,7 @@ void Quintastella::closeEvent(QCloseEvent* evento) {
     }
     inUscita_ = true;
     const auto salva = [this] { return Servizi.SalvaSistema && Servizi.SalvaSistema(); };
-    const bool annullata = ChiediSalvataggio(p_, domande_, salva);
+    const bool annullata = ChiediSalvataggio(p_, domande_, salva) || !SchemaCruciverbaLasciato(p_, domande_, this);
     inUscita_ = false;
     if (annullata) {
         evento->ignore();

@@ -153,6 +153,7 @@ CedolinaConDisegno::CedolinaConDisegno(Programma& p, Domande& d, QWidget* parent
     condiz_[4]->setVisible(qualcuno != 0);
 
     AbilitaComandi(false);
+    DisegnoAlSicuro();
     PrendiPosizione(this, p_.Impostazioni, SlotPiramide);
 }
 
@@ -647,6 +648,7 @@ void CedolinaConDisegno::AlternaCornice(QGroupBox* mostra, QGroupBox* nascondi) 
 }
 
 void CedolinaConDisegno::NuovaPiramide() {
+    if (!DisegnoLasciato()) return;
     formaModificata_ = true;
     colonneCaricate_ = false;
     nome_ = NuovoNomePiramide(p_.Cartella);
@@ -656,12 +658,13 @@ void CedolinaConDisegno::NuovaPiramide() {
     AggiornaTitolo();
     ContaCaselleForma();
     ApplicaCornice(indiceCornice_);
+    DisegnoAlSicuro();
 }
 
 void CedolinaConDisegno::ApriPiramide() {
-    colonneCaricate_ = false;
     const std::string nome = CedolinaConDisApri::Scegli(p_, d_, this);
-    if (nome.empty()) return;
+    if (nome.empty() || !DisegnoLasciato()) return;
+    colonneCaricate_ = false;
     Piramide letta = pir_;
     try {
         LeggiPiramide(FilePiramide(p_.Cartella, nome), letta);
@@ -683,11 +686,23 @@ void CedolinaConDisegno::ApriPiramide() {
     if (posizione >= 0 && posizione < ridotti_->count()) ScegliRidotto(posizione);
     formaModificata_ = false;
     ApplicaCornice(indiceCornice_);
+    DisegnoAlSicuro();
+}
+
+bool CedolinaConDisegno::DisegnoCambiato() const { return TestoFilePiramide(pir_) != testoSalvato_; }
+
+void CedolinaConDisegno::DisegnoAlSicuro() { testoSalvato_ = TestoFilePiramide(pir_); }
+
+bool CedolinaConDisegno::DisegnoLasciato() {
+    if (!DisegnoCambiato()) return true;
+    const std::string file = nome_ + ".psc";
+    return ProcedereDopoDomanda(d_, DomandaSalvare("Nome sistema = " + file, "il disegno", file), [this] { return Salva(); });
 }
 
 bool CedolinaConDisegno::Salva() {
     try {
         SalvaPiramide(p_.Cartella, nome_, pir_);
+        DisegnoAlSicuro();
         return true;
     } catch (const ErroreScrittura& e) {
         AvvisoErrore(d_, "Errore di scrittura:", "Il sistema " + nome_ + ".psc non è stato salvato:", e.what());
@@ -906,6 +921,8 @@ bool CedolinaConDisegno::eventFilter(QObject* oggetto, QEvent* evento) {
 
 void CedolinaConDisegno::done(int risultato) {
     if (!p_.Stampa.StampaInCorso.empty()) return;
+    // Every way of closing (Escape, "Chiudi", the close box) asks before the drawing goes.
+    if (!DisegnoLasciato()) return;
     SalvaPosizione(this, p_.Impostazioni, SlotPiramide);
     accantonato_->Restituisci();
     QDialog::done(risultato);

@@ -43,6 +43,9 @@ public:
     const std::string& NomePiramide() const { return nome_; }
     bool FormaModificata() const { return formaModificata_; }
     bool ColonneCaricate() const { return colonneCaricate_; }
+    // The drawing differs from what its file holds (or would hold, for a new
+    // one not yet saved): closing, "Nuovo" and "Apri" ask before dropping it.
+    bool DisegnoCambiato() const;
     // The coupon area that the print takes a picture of.
     QWidget* Cedola() const { return cedola_; }
 
@@ -88,6 +91,10 @@ private:
     void NuovaPiramide();
     void ApriPiramide();
     bool Salva();
+    // Asks "Salvare il disegno?" when the drawing changed: true when it may
+    // be dropped (saved, or "No"); false for "Annulla" or a failed save.
+    bool DisegnoLasciato();
+    void DisegnoAlSicuro();  // what the window shows is now what its file holds
     void SalvaColNome();
     void AlternaCornice(QGroupBox* mostra, QGroupBox* nascondi);
     bool CaricaColonne();
@@ -108,6 +115,7 @@ private:
     std::string nome_;
     std::vector<std::string> nomiRidotti_;
     bool formaModificata_ = false;
+    std::string testoSalvato_;  // the file's text of the drawing as last saved, opened or begun
     bool colonneCaricate_ = false;
     int32_t colonneRidotto_ = 0;
     int indiceCornice_ = 0;

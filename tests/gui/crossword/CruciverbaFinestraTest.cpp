@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -429,4 +430,103 @@ TEST(CruciverbaInformazioni, SuUnoSchermoPiccoloLaSceltaDellImmagineStaLibera) {
         }
         Trova<QPushButton>(ced, "ComChiudi_1")->click();
     }));
+}
+
+// A changed schema is asked for wherever it would be lost or left: the
+// editor's Escape, "Nuovo", another schema, and the exit.  "Annulla" and the
+// closed box keep it, "No" goes on without saving, "Sì" saves it first.
+TEST(CruciverbaFinestra, LoSchemaCambiatoVieneChiesto) {
+    FinestraProva fp(2000);
+    Programma& p = fp.p;
+    p.Sistema.SistemaModificato = false;
+    const StatoCruciverba& s = p.Cruciverba;
+    StatoCruciverba altro;
+    NuovoSchema(altro, 5, 5);
+    altro.NomeSchema = "altro";
+    SalvaSchema(p.Cartella, altro);
+    auto domande = [&] { return fp.d.chieste.size(); };
+
+    bool aperta = false;
+    QuandoAperta("Cruciverba", [&](QWidget* w) {
+        aperta = true;
+        auto* editore = qobject_cast<QDialog*>(w);
+        Scrivi(w, 0, 0, 7);
+        // Escape: the closed box and "Annulla" keep the editor open with the schema.
+        for (const std::deque<int>& r : {std::deque<int>{}, std::deque<int>{RispostaAnnulla}}) {
+            fp.d.risposte = r;
+            const size_t prima = domande();
+            QTest::keyClick(w, Qt::Key_Escape);
+            ASSERT_EQ(domande(), prima + 1);
+            EXPECT_EQ(fp.d.chieste.back().Modo, ModoAvvisoSiNoAnnulla);
+            EXPECT_EQ(fp.d.chieste.back().Righe[2], "Salvare lo schema?  ");
+            EXPECT_TRUE(editore->isVisible());
+        }
+        // "Nuovo" and another schema: "Annulla" keeps the cells.
+        fp.d.risposte = {RispostaAnnulla};
+        Azione(w, "Nuovo");
+        EXPECT_EQ(s.CaselleSchema[0][0], 7);
+        fp.d.risposte = {RispostaAnnulla};
+        QuandoAperta("CruciverbaApri", [](QWidget* a) { Trova<QPushButton>(a, "CommApri")->click(); });
+        Azione(w, "Apri");
+        EXPECT_EQ(s.CaselleSchema[0][0], 7);
+        EXPECT_EQ(s.NomeSchema, "");
+        // "Sì" on another schema: a name is asked, the schema saved, the other opened.
+        fp.d.risposte = {RispostaSi};
+        QuandoAperta("CruciverbaApri", [](QWidget* a) { Trova<QPushButton>(a, "CommApri")->click(); });
+        QuandoAperta("GestioneSalva", [](QWidget* g) {
+            Trova<QLineEdit>(g, "TextNome")->setText("mio");
+            Trova<QPushButton>(g, "CommChiudi_0")->click();
+        });
+        const size_t prima = domande();
+        Azione(w, "Apri");
+        EXPECT_EQ(domande(), prima + 1);
+        EXPECT_TRUE(std::filesystem::exists(PercorsoSchema(p.Cartella, "mio")));
+        EXPECT_EQ(s.NomeSchema, "altro");
+        // Unchanged since opened: Escape closes without a word.
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_EQ(domande(), prima + 1);
+        EXPECT_FALSE(editore->isVisible());
+    });
+    fp.f.Esegui("Condizioni_5");
+    ASSERT_TRUE(aperta);
+
+    // Changed, then Escape with "No": the editor closes and the schema stays in
+    // memory; the user said No, so the exit asks nothing more of it.
+    aperta = false;
+    QuandoAperta("Cruciverba", [&](QWidget* w) {
+        aperta = true;
+        Scrivi(w, 1, 1, 9);
+        fp.d.risposte = {RispostaNo};
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+    });
+    fp.f.Esegui("Condizioni_5");
+    ASSERT_TRUE(aperta);
+    EXPECT_EQ(s.CaselleSchema[1][1], 9);
+    EXPECT_FALSE(s.SchemaDaSalvare);
+
+    // Changed and developed (the development closes the editor): the exit asks.
+    aperta = false;
+    QuandoAperta("Cruciverba", [&](QWidget* w) {
+        aperta = true;
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c) Scrivi(w, r, c, r * 5 + c + 1);
+        Azione(w, "Sviluppa");
+    });
+    fp.f.Esegui("Condizioni_5");
+    ASSERT_TRUE(aperta);
+    EXPECT_TRUE(s.SchemaDaSalvare);
+    p.Sistema.SistemaModificato = false;
+    const size_t prima = domande();
+    for (const std::deque<int>& r : {std::deque<int>{}, std::deque<int>{RispostaAnnulla}}) {
+        fp.d.risposte = r;
+        EXPECT_FALSE(fp.f.close());
+    }
+    EXPECT_EQ(domande(), prima + 2);
+    EXPECT_EQ(fp.d.chieste.back().Righe[2], "Salvare lo schema?  altro.sck");
+    fp.d.risposte = {RispostaSi};
+    EXPECT_TRUE(fp.f.close());
+    StatoCruciverba letto;
+    ASSERT_FALSE(ApriSchema(p.Cartella, "altro", letto));
+    EXPECT_EQ(letto.CaselleSchema[4][4], 25);
 }

@@ -285,8 +285,10 @@ TEST(PronosticoComandi, ApriAnnullatoNonScriveNulla) {
 }
 
 // On the EuroNumeri strip a key toggles the current EuroNumero, but a
-// modifier pressed alone is no key, and a menu's shortcut belongs to the
-// menu: neither changes the forecast, whether the item is enabled or not.
+// modifier pressed alone is no key, a menu's shortcut belongs to the menu,
+// and a chord with Ctrl, Alt or Meta, Escape or a function key belongs to the
+// window: none of them changes the forecast, whether the item is enabled or
+// not.
 TEST(PronosticoTasti, ModificatoriEScorciatoieNonToccanoGliEuroNumeri) {
     struct Caso {
         const char* nome;
@@ -305,13 +307,27 @@ TEST(PronosticoTasti, ModificatoriEScorciatoieNonToccanoGliEuroNumeri) {
         {"Num Lock", Qt::Key_NumLock, {}, true, false},
         {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, true, false},  // "Ridotti Immediati"
         {"Ctrl+A, item disabled", Qt::Key_A, Qt::ControlModifier, false, false},
+        {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, true, false},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, true, false},
+        {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, true, false},
+        {"Ctrl+Shift+X", Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier, true, false},
+        {"Alt+Q", Qt::Key_Q, Qt::AltModifier, true, false},
+        {"Alt+Shift+Q", Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier, true, false},
+        {"Meta+X", Qt::Key_X, Qt::MetaModifier, true, false},
+        {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier, true, false},
+        {"Escape", Qt::Key_Escape, {}, true, false},
+        {"F12", Qt::Key_F12, {}, true, false},
+        {"Shift+F4", Qt::Key_F4, Qt::ShiftModifier, true, false},
         {"X", Qt::Key_X, {}, true, true},
+        {"Keypad 7", Qt::Key_7, Qt::KeypadModifier, true, true},
         {"Shift+X", Qt::Key_X, Qt::ShiftModifier, true, true},
         {"Space", Qt::Key_Space, {}, true, true},
     };
     Tasti t;
     int ridotti = 0;
     t.f.RegistraComando("Ricevitori_0", [&] { ++ridotti; });
+    int cruciverba = 0;  // F12, the window's own key
+    t.f.RegistraComando("Condizioni_5", [&] { ++cruciverba; });
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         t.f.AbilitaVoce("Ricevitori_0", k.voceAbilitata);
@@ -331,4 +347,5 @@ TEST(PronosticoTasti, ModificatoriEScorciatoieNonToccanoGliEuroNumeri) {
         const bool menu = k.tasto == Qt::Key_A && k.voceAbilitata;
         EXPECT_EQ(ridotti, ridottiPrima + (menu ? 1 : 0));  // the menu's own work is done
     }
+    EXPECT_EQ(cruciverba, 1);
 }

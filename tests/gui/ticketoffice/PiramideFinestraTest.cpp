@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <deque>
+#include <functional>
 #include <set>
 
 #include "core/program/Programma.h"
@@ -383,4 +385,103 @@ TEST(PiramideFinestra, SalvaColNomeEImmagineDellaCedola) {
     EXPECT_EQ(f.NomePiramide(), "beta");
     EXPECT_EQ(f.windowTitle(), "Ridotti a Piramide  -  Nome Sistema   = beta.psc");
     EXPECT_TRUE(std::filesystem::exists(w.c / "piramide/beta.psc"));
+}
+
+// A changed drawing is asked for before any way of closing drops it: "Sì"
+// saves it under its name and closes, "No" closes without a file, "Annulla"
+// and the closed box keep the window open with the drawing.
+TEST(PiramideFinestra, IlDisegnoCambiatoVieneChiestoAllaChiusura) {
+    struct Chiusura {
+        const char* nome;
+        std::function<void(CedolinaConDisegno&)> chiudi;
+    };
+    const Chiusura chiusure[] = {
+        {"Escape", [](CedolinaConDisegno& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+        {"Chiudi of the toolbar", [](CedolinaConDisegno& f) { Azione(&f, "Chiudi")->trigger(); }},
+        {"Chiudi", [](CedolinaConDisegno& f) { QTest::mouseClick(Trova<QPushButton>(&f, "CommChiudi"), Qt::LeftButton); }},
+    };
+    struct Risposta {
+        const char* nome;
+        std::deque<int> risposte;  // empty: the box closed by its frame
+        bool chiusa;
+        bool salvata;
+    };
+    const Risposta risposte[] = {
+        {"Sì", {RispostaSi}, true, true},
+        {"No", {RispostaNo}, true, false},
+        {"Annulla", {RispostaAnnulla}, false, false},
+        {"closed box", {}, false, false},
+    };
+    for (const Chiusura& c : chiusure) {
+        for (const Risposta& r : risposte) {
+            SCOPED_TRACE(std::string(c.nome) + ", " + r.nome);
+            FinestraProva w(5000);
+            std::filesystem::create_directories(w.c / "immagini/Varie");  // where "Chiudi" keeps the picture's choice
+            CedolinaConDisegno f(w.p, w.d);
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            // Unchanged, it closes without a word.
+            c.chiudi(f);
+            EXPECT_TRUE(w.d.chieste.empty());
+            EXPECT_FALSE(f.isVisible());
+
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            for (int k : {4, 5, 6}) ClicCella(&f, k);
+            w.d.risposte = r.risposte;
+            c.chiudi(f);
+            ASSERT_EQ(w.d.chieste.size(), 1u);
+            EXPECT_EQ(w.d.chieste[0].Modo, ModoAvvisoSiNoAnnulla);
+            EXPECT_EQ(w.d.chieste[0].Righe[2], "Salvare il disegno?  quv0.psc");
+            EXPECT_EQ(f.isVisible(), !r.chiusa);
+            EXPECT_EQ(std::filesystem::exists(w.c / "piramide/quv0.psc"), r.salvata);
+            if (r.salvata) {
+                Piramide letta;
+                LeggiPiramide(w.c / "piramide/quv0.psc", letta);
+                EXPECT_EQ(ContaCaselle(letta), 3);
+            }
+            if (!r.chiusa) {
+                EXPECT_EQ(Trova<QLabel>(&f, "LabNT")->text(), "N° 3");
+                EXPECT_TRUE(f.DisegnoCambiato());
+                w.d.risposte = {RispostaNo};
+                c.chiudi(f);
+                EXPECT_FALSE(f.isVisible());
+            }
+        }
+    }
+}
+
+// "Nuovo" and "Apri" drop the drawing too: they ask first, and "Annulla"
+// keeps it; a saved drawing goes without a question.
+TEST(PiramideFinestra, NuovoEApriChiedonoDelDisegnoCambiato) {
+    FinestraProva w(5000);
+    SalvaPiramide(w.p.Cartella, "alfa", Piramide{});
+    CedolinaConDisegno f(w.p, w.d);
+    for (int k : {4, 5, 6}) f.CliccaCella(k);
+    f.Comando("Nuovo");  // the closed box
+    ASSERT_EQ(w.d.chieste.size(), 1u);
+    EXPECT_EQ(ContaCaselle(f.Stato()), 3);
+    w.d.risposte = {RispostaAnnulla};
+    QuandoAperta("CedolinaConDisApri", [](QWidget* a) {
+        auto* nome = Trova<QLineEdit>(a, "Text1");
+        nome->clear();
+        QTest::keyClicks(nome, "alfa");
+        QTest::mouseClick(Trova<QPushButton>(a, "CommApri"), Qt::LeftButton);
+    });
+    f.Comando("Apri");
+    ASSERT_EQ(w.d.chieste.size(), 2u);
+    EXPECT_EQ(ContaCaselle(f.Stato()), 3);
+    EXPECT_EQ(f.NomePiramide(), "quv0");
+
+    w.d.risposte = {RispostaSi};
+    f.Comando("Nuovo");
+    ASSERT_EQ(w.d.chieste.size(), 3u);
+    EXPECT_TRUE(std::filesystem::exists(w.c / "piramide/quv0.psc"));
+    EXPECT_EQ(ContaCaselle(f.Stato()), 0);
+    EXPECT_EQ(f.NomePiramide(), "quv1");
+    EXPECT_FALSE(f.DisegnoCambiato());
+    f.CliccaCella(7);
+    f.Comando("Salva");
+    f.Comando("Nuovo");
+    EXPECT_EQ(w.d.chieste.size(), 3u);
 }
