@@ -578,16 +578,20 @@ void SostituisciInsieme(const std::vector<FileAccanto>& file) {
             CartellaDi(f.Nuovo).lexically_normal() != cartella.lexically_normal() ||
             !NomeProvvisorio(f.Nuovo.filename().string(), SuffissoNuovo, nome))
             rinuncia(f.Destinazione, std::make_error_code(std::errc::invalid_argument));
-    // Only a file is replaced: a folder, a link or a device standing at a
-    // destination is no old file to move aside, and it stays as it is.
+    // Only a file is replaced: a folder or a device standing at a destination
+    // is no old file to move aside, and it stays as it is.  A link there is a
+    // stale entry, as for a single file: it goes (never what it points to),
+    // and the set is saved as if the name were free.
     for (const FileAccanto& f : file) {
         const fs::file_status stato = fs::symlink_status(f.Destinazione, ec);
-        if (!fs::exists(stato) || fs::is_regular_file(stato)) continue;
+        if (!fs::exists(stato) || fs::is_regular_file(stato) || fs::is_symlink(stato)) continue;
         for (const FileAccanto& g : file) fs::remove(g.Nuovo, ec);
         throw ErroreScrittura(MessaggioFileNonScritto(
             f.Destinazione, fs::is_directory(stato) ? "al suo posto c'è una cartella"
-                                                    : "al suo posto c'è un collegamento o un file speciale"));
+                                                    : "al suo posto c'è un file speciale"));
     }
+    for (const FileAccanto& f : file)
+        if (fs::is_symlink(fs::symlink_status(f.Destinazione, ec))) fs::remove(f.Destinazione, ec);
     std::vector<VoceInsieme> voci;
     for (const FileAccanto& f : file) {
         VoceInsieme& v = voci.emplace_back();

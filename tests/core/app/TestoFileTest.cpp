@@ -175,21 +175,25 @@ TEST(TestoFile, FileAccantoMaiAttraversoUnCollegamento) {
 }
 
 // Something other than a file at a destination of a set (a folder the user
-// made there, holding a photo; a link) refuses the whole set before anything
-// is renamed: the error names it, every old file stays as it was, the thing
-// in the way is untouched, and neither a journal nor a new file is left.
+// made there, holding a photo; a named pipe) refuses the whole set before
+// anything is renamed: the error names it, every old file stays as it was,
+// the thing in the way is untouched, and neither a journal nor a new file is
+// left.  A link there is a stale entry: it goes, what it points to stays, and
+// the set is saved.
 TEST(TestoFile, InsiemeConUnaCartellaAlPostoDiUnFileRifiutato) {
     namespace fs = std::filesystem;
+    enum class Cosa { Cartella, Tubo, Collegamento };
     struct Caso {
         const char* nome;
         const char* bloccato;  // the destination that is not a file
-        bool collegamento;     // a link to a file elsewhere, else a folder
-        const char* motivo;
+        Cosa cosa;
+        const char* motivo;  // empty: the set is saved
     };
     const Caso casi[] = {
-        {"folder at the first file", "prova.sse", false, "al suo posto c'è una cartella"},
-        {"folder at the second file", "prova.cna", false, "al suo posto c'è una cartella"},
-        {"link at the second file", "prova.cna", true, "al suo posto c'è un collegamento o un file speciale"},
+        {"folder at the first file", "prova.sse", Cosa::Cartella, "al suo posto c'è una cartella"},
+        {"folder at the second file", "prova.cna", Cosa::Cartella, "al suo posto c'è una cartella"},
+        {"pipe at the second file", "prova.cna", Cosa::Tubo, "al suo posto c'è un file speciale"},
+        {"link at the second file", "prova.cna", Cosa::Collegamento, ""},
     };
     for (const Caso& k : casi) {
         CartellaProva c, fuori;
@@ -197,28 +201,38 @@ TEST(TestoFile, InsiemeConUnaCartellaAlPostoDiUnFileRifiutato) {
         for (const char* f : {"quv/prova.sse", "quv/prova.cna"}) c.Scrivi(f, "vecchio");
         const fs::path bloccato = c / (std::string("quv/") + k.bloccato);
         fs::remove(bloccato);
-        if (k.collegamento)
+        if (k.cosa == Cosa::Collegamento)
             fs::create_symlink(fuori / "suo.txt", bloccato);
+        else if (k.cosa == Cosa::Tubo)
+            ASSERT_EQ(::mkfifo(bloccato.c_str(), 0644), 0);
         else
             c.Scrivi(std::string("quv/") + k.bloccato + "/foto.jpg", "foto");
         const fs::path sse = c / "quv/prova.sse", cna = c / "quv/prova.cna";
+        const bool salvato = !*k.motivo;
         try {
             SostituisciInsieme({{ScriviAccanto(sse, "nuovo"), sse}, {ScriviAccanto(cna, "nuovo"), cna}});
-            ADD_FAILURE() << k.nome << ": replaced";
+            if (!salvato) ADD_FAILURE() << k.nome << ": replaced";
         } catch (const ErroreScrittura& e) {
-            EXPECT_EQ(std::string(e.what()), MessaggioFileNonScritto(bloccato, k.motivo)) << k.nome;
+            EXPECT_EQ(std::string(e.what()), salvato ? "" : MessaggioFileNonScritto(bloccato, k.motivo)) << k.nome;
         }
         std::vector<std::string> nomi;
         for (const auto& f : fs::directory_iterator(c / "quv")) nomi.push_back(f.path().filename().string());
         std::sort(nomi.begin(), nomi.end());
         EXPECT_EQ(nomi, (std::vector<std::string>{"prova.cna", "prova.sse"})) << k.nome;
         for (const char* f : {"quv/prova.sse", "quv/prova.cna"})
-            if (bloccato != c / f) EXPECT_EQ(c.Leggi(f), "vecchio") << k.nome;
-        if (k.collegamento) {
-            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(bloccato))) << k.nome;
+            if (salvato)
+                EXPECT_EQ(c.Leggi(f), "nuovo") << k.nome;
+            else if (bloccato != c / f)
+                EXPECT_EQ(c.Leggi(f), "vecchio") << k.nome;
+        switch (k.cosa) {
+        case Cosa::Collegamento:
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(bloccato))) << k.nome;
             EXPECT_EQ(fuori.Leggi("suo.txt"), "suo") << k.nome;
-        } else {
+            break;
+        case Cosa::Tubo: EXPECT_TRUE(fs::is_fifo(fs::symlink_status(bloccato))) << k.nome; break;
+        case Cosa::Cartella:
             EXPECT_EQ(c.Leggi(std::string("quv/") + k.bloccato + "/foto.jpg"), "foto") << k.nome;
+            break;
         }
     }
 }
