@@ -119,6 +119,7 @@ void DatiClienti::Costruisci() {
     editore_->hide();
     editore_->installEventFilter(this);
     clienti_->installEventFilter(this);
+    scheda_->installEventFilter(this);
     connect(clienti_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ChiudiEditore(false); });
     connect(clienti_->horizontalHeader(), &QHeaderView::sectionPressed, this,
             [this](int c) { Ordina(clienti_, c, ordineClienti_); });
@@ -239,8 +240,22 @@ bool DatiClienti::eventFilter(QObject* o, QEvent* e) {
         } else if (e->type() == QEvent::FocusOut) {
             editore_->hide();
         }
+    } else if (o == scheda_ && e->type() == QEvent::KeyPress) {
+        // Return moves down the sheet; it never reaches the dialog's buttons.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (const int r = scheda_->currentRow(); r + 1 < scheda_->rowCount())
+                scheda_->setCurrentCell(r + 1, std::max(scheda_->currentColumn(), 1));
+            return true;
+        }
     } else if (o == clienti_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        // Return moves on to the next cell, as after an edit: a customer goes to
+        // the sheet only by its button or a double click.
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            PassaACella(clienti_->currentRow(), clienti_->currentColumn(), 1);
+            return true;
+        }
         if (k->key() == Qt::Key_Delete) {
             const int r = clienti_->currentRow(), c = clienti_->currentColumn();
             if (r >= 0 && c >= 1) Scrivi(clienti_, r, c, "");
