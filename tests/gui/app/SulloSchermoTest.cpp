@@ -258,6 +258,7 @@ TEST(SulloSchermo, LeFinestreDelBancoStannoIntereSenzaScorrereDiLato) {
         const char* voce;
         const char* finestra;
         std::vector<const char*> controlli;
+        const char* apri = nullptr;  // the caption of a button that opens the window's panels first
     };
     const Caso casi[] = {
         {"Ricevitori_4", "DatiClienti",
@@ -266,6 +267,8 @@ TEST(SulloSchermo, LeFinestreDelBancoStannoIntereSenzaScorrereDiLato) {
         {"MenuArchivio_1", "ColonneUscite",
          {"MSFlexGrid6", "FramGrande", "Frame1", "MSFlexGrid1", "AggElim_1", "AggElim_0", "AggElim_3", "AggElim_2"}},
         {"Ricevitori_0", "GestRidotti", {"MSFGestioneS", "Frame3", "MSFlexGrid2", "Frame5", "CommApri_0", "CommApri_2"}},
+        {"CondProgramma_16", "CondizCifree", {"MSFColFilRis", "Frame1", "MSFlexGrid2", "Frame3", "MSFlexGrid1"},
+         "Statistiche"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.finestra);
@@ -273,7 +276,10 @@ TEST(SulloSchermo, LeFinestreDelBancoStannoIntereSenzaScorrereDiLato) {
         bool vista = false;
         QuandoAperta(c.finestra, [&](QWidget* w) {
             vista = true;
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (c.apri && b->text() == c.apri) b->click();
             EXPECT_TRUE(QTest::qWaitFor([&] { return Sistemata(*w); }));
+            QApplication::processEvents();
             EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
             if (auto* scorre = w->findChild<QScrollArea*>("ScorrimentoFinestra"))
                 EXPECT_EQ(scorre->horizontalScrollBar()->maximum(), 0);
@@ -284,6 +290,8 @@ TEST(SulloSchermo, LeFinestreDelBancoStannoIntereSenzaScorrereDiLato) {
                 EXPECT_TRUE(TuttoInVista(w, controllo))
                     << InVista(w, controllo).width() << " of " << controllo->width() << " px in view";
             }
+            for (const QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->isVisibleTo(w)) EXPECT_TRUE(TuttoInVista(w, b)) << b->objectName().toStdString();
             if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
         });
         t.f.Esegui(c.voce);
