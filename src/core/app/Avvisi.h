@@ -43,13 +43,10 @@ struct Messaggio {
     // The message reports a failure: what was asked did not happen because a
     // file, the disk, a printer or the memory failed, or an unexpected error
     // stopped it.  The dialog shows the error picture where the mode would
-    // show the question mark; the mode's other pictures stay.
+    // show the question mark; the mode's other pictures stay.  A mode of one
+    // answer alone ("OK") asks nothing: the dialog shows that notice's picture
+    // for it whatever the message.
     bool Errore = false;
-    // A notice of something done otherwise than asked, though nothing failed
-    // (the printer chosen is gone and another prints): no question, so the
-    // dialog shows the notice's exclamation mark, the error picture, where the
-    // mode would show the question mark.
-    bool Avvertimento = false;
 };
 
 // A plain message box (the print engines' error boxes and questions): an
@@ -123,11 +120,9 @@ inline Messaggio NuovoErrore(std::string titolo, std::array<std::string, 4> righ
 }
 
 // The plain notice of something done otherwise than asked, though nothing
-// failed: mode 113, with the notice's exclamation mark, not the question.
+// failed: mode 113, which asks nothing (the notice's picture).
 inline Messaggio NuovoAvvertimento(std::string titolo, std::array<std::string, 4> righe) {
-    Messaggio m = NuovoMessaggio(ModoAvvisoOk, std::move(titolo), std::move(righe));
-    m.Avvertimento = true;
-    return m;
+    return NuovoMessaggio(ModoAvvisoOk, std::move(titolo), std::move(righe));
 }
 
 // Shortcut for the plain notice: mode 113, lines 2 and 3.

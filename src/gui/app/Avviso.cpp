@@ -49,6 +49,14 @@ constexpr RigaModo TabellaModi[] = {
     {ModoAvvisoSiNoAnnulla, "No", true, Posto::Centro, true, 1, 3, 0, false},
 };
 
+// The picture a box shows: a failure, or a box that asks nothing (one answer
+// alone, whoever made it), the notice's exclamation mark where the mode would
+// show the question mark; the mode's other pictures stay.
+int Immagine(const RigaModo& r, bool errore) {
+    const bool chiede = r.pulsante1 || r.pulsante3;
+    return (errore || !chiede) && r.immagine == ImmagineDomanda ? ImmagineErrore : r.immagine;
+}
+
 const RigaModo* CercaModo(int modo) {
     for (const RigaModo& r : TabellaModi)
         if (r.modo == modo) return &r;
@@ -120,7 +128,7 @@ void Avviso::Prepara(const Messaggio& m) {
     Ripulisci();
     codice_ = m.Modo;
     fuocoSulRifiuto_ = m.FuocoSulRifiuto;
-    errore_ = m.Errore || m.Avvertimento;
+    errore_ = m.Errore;
     if (!m.Titolo.empty()) setWindowTitle(QString::fromStdString(m.Titolo));
     for (int i = 1; i <= 4; ++i) {
         const std::string& t = m.Righe[i - 1];
@@ -201,8 +209,7 @@ void Avviso::ApplicaModo() {
     fuoco_ = fuoco;
     for (int i = 1; i <= 3; ++i) pulsanti_[i]->setDefault(i == fuoco);
     pulsanti_[fuoco]->setFocus();
-    // A failure, or a notice that asks nothing, shows the error picture instead of the question mark.
-    immagini_[errore_ && r->immagine == ImmagineDomanda ? ImmagineErrore : r->immagine]->show();
+    immagini_[Immagine(*r, errore_)]->show();
     spunta_->setVisible(r->spunta);
 }
 

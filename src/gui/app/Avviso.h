@@ -53,7 +53,7 @@ private:
 
     int codice_ = ModoAvvisoOk;
     bool fuocoSulRifiuto_ = false;
-    bool errore_ = false;    // the message reports a failure or is a notice: the exclamation mark
+    bool errore_ = false;    // the message reports a failure: the exclamation mark
     bool inAttesa_ = false;  // shown by Mostra, waiting for the answer
     int fuoco_ = 0;  // the button Enter presses, 0 in an unknown mode
     int annulla_ = 0;  // the button Escape presses, 0 for none

@@ -205,13 +205,16 @@ ColonneUscite::ColonneUscite(Programma& p, Domande& d, QWidget* proprietario)
     grigliaBanda->addWidget(etichetta("Montepremi:"), 2, 2, 1, 2, Qt::AlignRight);
     grigliaBanda->addWidget(montepremi_, 2, 4, 1, 4);
     const std::pair<int, const char*> pulsanti[4] = {{1, "Aggiungi"}, {0, "Elimina"}, {3, "OK"}, {2, "Annulla"}};
-    auto* colonnaPulsanti = new QGridLayout;
+    // The commands in a row under the boxes rather than beside them: the band,
+    // and with it the window, fits a 1024 px screen whole beside the panel.
+    auto* filaPulsanti = new QHBoxLayout;
+    filaPulsanti->addStretch();
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(pulsanti[i].second, banda);
         b->setObjectName(QString("AggElim_%1").arg(pulsanti[i].first));
         b->setAutoDefault(false);
         b->setMinimumWidth(DaTwip(1300));
-        colonnaPulsanti->addWidget(b, i / 2, i % 2);
+        filaPulsanti->addWidget(b);
         switch (pulsanti[i].first) {
         case 1: connect(b, &QPushButton::clicked, this, [this] { Aggiungi(); }); break;
         case 0: connect(b, &QPushButton::clicked, this, [this] { Elimina(); }); break;
@@ -228,7 +231,7 @@ ColonneUscite::ColonneUscite(Programma& p, Domande& d, QWidget* proprietario)
             });
         }
     }
-    grigliaBanda->addLayout(colonnaPulsanti, 0, 11, 3, 1);
+    grigliaBanda->addLayout(filaPulsanti, 3, 0, 1, 11);
     grigliaBanda->setColumnStretch(10, 1);
 
     auto* griglia = new QGridLayout(this);

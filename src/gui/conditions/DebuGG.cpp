@@ -72,6 +72,7 @@ DebuGG::DebuGG(Programma& p, Domande& domande, QWidget* parent) : QWidget(parent
         fila->addWidget(pulsanti_[i]);
     }
     connect(pulsanti_[0], &QPushButton::clicked, this, &DebuGG::Azzera);
+    pulsanti_[1]->setShortcut(Qt::Key_Escape);
     connect(pulsanti_[1], &QPushButton::clicked, this, &DebuGG::Chiudi);
     connect(pulsanti_[2], &QPushButton::clicked, this, &DebuGG::Stampa);
     connect(pulsanti_[3], &QPushButton::clicked, this, &DebuGG::SalvaTesto);

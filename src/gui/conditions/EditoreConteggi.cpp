@@ -396,7 +396,8 @@ EditoreConteggi::EditoreConteggi(FinestraPrincipale& finestra, const Descrizione
     anni_ = NuovaVista(annuale_, "MSFlexGrid1", modelloAnni_, {.IntestazioniRighe = false});
     // A column holds its "Media" whole (up to six characters).
     const int larghezzaAnno =
-        std::max(DaTwip(510), anni_->fontMetrics().horizontalAdvance(QString(static_cast<int>(d_.LarghezzaMedia), '0')) + 10);
+        std::max(DaTwip(510), anni_->fontMetrics().horizontalAdvance(QString(static_cast<int>(d_.LarghezzaMedia), '0')) +
+                                  d_.MargineColonnaAnno);
     for (int c = 0; c <= valoriAnni; ++c) anni_->setColumnWidth(c, larghezzaAnno);
     anni_->setColumnWidth(0, anni_->fontMetrics().horizontalAdvance("Media") + 12);
     anni_->setFixedWidth(larghezzaAnno * valoriAnni + anni_->columnWidth(0) + 2 * anni_->frameWidth() + 20);

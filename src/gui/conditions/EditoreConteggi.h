@@ -70,6 +70,9 @@ struct DescrizioneTabellaConteggi {
     // editor works on (its working copy for the patterns).
     std::function<DescrizioneStatistica(const Programma&, const TabelleCondizioni&)> Statistica;
     size_t LarghezzaMedia = 4;
+    // The room beside its digits of a column of the yearly table (px): less
+    // where many values must stand beside the panel on a small screen.
+    int MargineColonnaAnno = 10;
     bool ColonnaPercento = false;  // the "%" column of the panel
     // Frame1 takes the caption of the kind shown (else its fixed title).
     bool TitoloDalGenere = false;

@@ -94,6 +94,11 @@ const DescrizioneTabellaConteggi& TabellaNumeroCifre() {
         x.Attivazione = AttivazioneTabella::Caselle;
         x.Azzera = true;
         x.NomeCombo = [](int, int v) { return "CombRec_" + std::to_string(v); };
+        // Eleven values: each list over its value, not beside the grid, and the
+        // yearly table's columns closer round their figures, so that the
+        // window fits a 1024 px screen whole.
+        x.ListeSopraSotto = true;
+        x.MargineColonnaAnno = 6;
         x.AltezzaRiga = 420;
         x.LarghezzaCella = 680;
         x.Statistica = Pannello(StatisticaNumeroCifre, 320);

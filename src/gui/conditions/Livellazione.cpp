@@ -95,6 +95,7 @@ Livellazione::Livellazione(FinestraPrincipale& finestra, QWidget* parent)
 
     livello_ = NuovaGriglia(this, "MSFLivello", 4);
     mescolati_ = NuovaGriglia(this, "MSFLiv2", 44);
+    mescolati_->setTextElideMode(Qt::ElideNone);
     for (int g = 0; g < 2; ++g) {
         QTableWidget* griglia = g == 0 ? livello_ : mescolati_;
         editori_[g] = new EditorLimite(griglia->viewport());
@@ -167,7 +168,9 @@ void Livellazione::ImpostaGriglie() {
     Testo(mescolati_, 0, 0, "N°");
     for (int c = 0; c <= 43; ++c) Sfondo(mescolati_, 0, c, (c % 2 == 1 && c <= 41) || c == 42 ? Rosa : Pesca);
     for (int l = 1; l <= NumLivelli; ++l)
-        Testo(mescolati_, 0, l, QString::fromStdString(IntestazioneMescolato(l)));
+        // A doubled letter stands on two lines, as narrow as its column: "C C" on
+        // one line would be cut to its first letter.
+        Testo(mescolati_, 0, l, QString::fromStdString(IntestazioneMescolato(l)).replace(' ', '\n'));
     Testo(mescolati_, 0, 41, "Min");
     Testo(mescolati_, 0, 42, "Max");
     Testo(mescolati_, 0, 43, "Somma Liv.");

@@ -127,7 +127,10 @@ Video::Video(FinestraPrincipale& finestra, QWidget* parent) : QWidget(parent), f
         fb.setPixelSize(9);
         didascalia->setFont(fb);
         didascalia->setGeometry(b->rect().adjusted(2, 1, -2, -1));
-        if (i == 10) b->setToolTip(" Chiudi ");
+        if (i == 10) {
+            b->setToolTip(" Chiudi ");
+            b->setShortcut(Qt::Key_Escape);
+        }
         connect(b, &QPushButton::clicked, this, [this, i] { ScegliFamiglia(i); });
         statvideo_.push_back(b);
     }

@@ -100,6 +100,7 @@ void Quintastella::Costruisci() {
     CostruisciBarra();
     CostruisciStato();
     CostruisciPopupAttivazione();
+    ComandiColonneSecondoLeColonne();
     // F1 and the help pictures of every window open the one help window.
     new Aiuto(domande_, this);
     ImpostaSequenze();
@@ -169,10 +170,8 @@ void Quintastella::CostruisciBarra() {
     // and never read back: each start shows the toolbar as designed.
     connect(barra_, &QToolBar::topLevelChanged, this, [this] { SalvaDisposizioneBarra(); });
     connect(barra_, &QToolBar::orientationChanged, this, [this] { SalvaDisposizioneBarra(); });
-    // The buttons that need columns start disabled, as their menu twins.
-    for (const char* n : {"ColonneVideo", "Torta", "ConfrontoStema", "Probabilita", "DistVincite", "Spoglio",
-                          "StampaSchedine", "StampaTabulato", "Statistiches"})
-        statoLogico_[n] = false;
+    // Shown only with a development's conditions (AbilitaCondizioniSulSistema).
+    statoLogico_["Statistiches"] = false;
 }
 
 void Quintastella::SalvaDisposizioneBarra() {
@@ -425,6 +424,11 @@ void Quintastella::AbilitaComandiColonne() {
     for (const char* n : ComandiColonne) AbilitaVoce(n, true);
 }
 
+void Quintastella::ComandiColonneSecondoLeColonne() {
+    if (p_.Sistema.NumColonneInMemoria < 1) DisabilitaComandiColonne();
+    else AbilitaComandiColonne();
+}
+
 void Quintastella::AbilitaMenu(bool abilitati) { menuBar()->setEnabled(abilitati); }
 
 void Quintastella::AbilitaBarra(bool abilitata) { barra_->setEnabled(abilitata); }
@@ -623,7 +627,7 @@ void Quintastella::NuovoSistema(bool clessidra) {
     CapitoloNome();
     if (Servizi.PronosticoNuovoSistema) Servizi.PronosticoNuovoSistema();
     RielaborazioneChiusa(p_.Sistema);
-    DisabilitaComandiColonne();
+    ComandiColonneSecondoLeColonne();
 }
 
 void Quintastella::ApriSistema(const QString& nome) {

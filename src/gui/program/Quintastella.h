@@ -127,6 +127,9 @@ protected:
     bool event(QEvent* evento) override;
 
 private:
+    // The one rule of the commands that need developed columns: enabled while
+    // the store holds columns, disabled otherwise; at the start and after "Nuovo".
+    void ComandiColonneSecondoLeColonne();
     // The child window active when the main window lost the focus to another
     // window (a dialog, an editor, a file dialog): active again when the main
     // window is, whatever child the window system would pick.

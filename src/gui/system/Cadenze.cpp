@@ -90,6 +90,7 @@ Cadenze::Cadenze(Programma& p, std::function<void()> pronosticoCambiato, QWidget
     }
     auto* chiudi = new QPushButton("Chiudi", this);
     chiudi->setObjectName("Command1");
+    chiudi->setShortcut(Qt::Key_Escape);
     connect(chiudi, &QPushButton::clicked, this, [this] { ChiudiFinestra(this); });
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addStretch();

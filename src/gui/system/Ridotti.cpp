@@ -110,6 +110,7 @@ Ridotti::Ridotti(Programma& p, Domande& d, QWidget* parent)
         }
     }
     tasti_[7]->setText("Chiudi");
+    tasti_[7]->setShortcut(Qt::Key_Escape);
     tasti_[7]->setMinimumWidth(tasti_[7]->sizeHint().width());
     tasti_[8]->setToolTip(" Inserisci modifica colonnina ");
     tasti_[9]->setText("Annulla inserimento");

@@ -42,7 +42,7 @@ void Scrivi(QTableWidget* g, int r, int c, const std::string& t) {
     it->setTextAlignment(c == 0 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
 }
 
-void PreparaGrigliaClienti(QTableWidget* g) {
+void PreparaGrigliaClienti(QTableWidget* g, int larghezza) {
     g->setColumnCount(5);
     const char* titoli[] = {"", "Nome e Cognome", "Telefono", "Indirizzo", "Note"};
     const int larghezze[] = {350, 2000, 1200, 1670, 4900};
@@ -59,6 +59,11 @@ void PreparaGrigliaClienti(QTableWidget* g) {
     PreparaGriglia(g, {.IntestazioniRighe = false,
                        .Selezione = QAbstractItemView::NoSelection,
                        .AltezzaRighe = DaTwip(300)});
+    // The notes take what the other columns leave within the grid's frame and
+    // the room of its vertical scroll bar.
+    int resto = larghezza - 2 * g->frameWidth() - g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    for (int c = 0; c < 4; ++c) resto -= g->columnWidth(c);
+    g->setColumnWidth(4, resto);
     g->setRowCount(1);
     QObject::connect(g, &QTableWidget::currentCellChanged, g, [g](int r, int c, int r0, int c0) {
         if (QTableWidgetItem* it = g->item(r0, c0)) it->setBackground(QBrush());
@@ -100,9 +105,11 @@ DatiClienti::DatiClienti(Programma& p, Domande& d, QWidget* genitore) : QDialog(
 
 namespace {
 
-// Each grid shows its five columns whole (10120 twips), with room for the
-// vertical scroll bar of a long list.
-constexpr int LarghezzaGriglia = 694;
+// The two grids side by side within a small screen's 1024 px: the number,
+// name, telephone and address keep their widths and the notes take what is
+// left beside the vertical scroll bar of a long list, so that no column lies
+// beyond the grid's edge.
+constexpr int LarghezzaGriglia = 486;
 constexpr int SinistraScheda = 8 + LarghezzaGriglia + 12;
 
 }  // namespace
@@ -113,12 +120,13 @@ void DatiClienti::Costruisci() {
     clienti_ = Figlio(new QTableWidget(this), "MSFlNomiClienti", {8, 24, LarghezzaGriglia, 400});
     label2_ = Figlio(new QLabel("Scheda del Sistema:", this), "Label2", {SinistraScheda, 4, LarghezzaGriglia, 20});
     scheda_ = Figlio(new QTableWidget(this), "MSFlPartec", {SinistraScheda, 24, LarghezzaGriglia, 400});
-    PreparaGrigliaClienti(clienti_);
-    PreparaGrigliaClienti(scheda_);
+    PreparaGrigliaClienti(clienti_, LarghezzaGriglia);
+    PreparaGrigliaClienti(scheda_, LarghezzaGriglia);
     editore_ = Figlio(new QLineEdit(clienti_->viewport()), "Text1", {0, 0, 10, 10});
     editore_->hide();
     editore_->installEventFilter(this);
     clienti_->installEventFilter(this);
+    scheda_->installEventFilter(this);
     connect(clienti_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ChiudiEditore(false); });
     connect(clienti_->horizontalHeader(), &QHeaderView::sectionPressed, this,
             [this](int c) { Ordina(clienti_, c, ordineClienti_); });
@@ -239,8 +247,22 @@ bool DatiClienti::eventFilter(QObject* o, QEvent* e) {
         } else if (e->type() == QEvent::FocusOut) {
             editore_->hide();
         }
+    } else if (o == scheda_ && e->type() == QEvent::KeyPress) {
+        // Return moves down the sheet; it never reaches the dialog's buttons.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (const int r = scheda_->currentRow(); r + 1 < scheda_->rowCount())
+                scheda_->setCurrentCell(r + 1, std::max(scheda_->currentColumn(), 1));
+            return true;
+        }
     } else if (o == clienti_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        // Return moves on to the next cell, as after an edit: a customer goes to
+        // the sheet only by its button or a double click.
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            PassaACella(clienti_->currentRow(), clienti_->currentColumn(), 1);
+            return true;
+        }
         if (k->key() == Qt::Key_Delete) {
             const int r = clienti_->currentRow(), c = clienti_->currentColumn();
             if (r >= 0 && c >= 1) Scrivi(clienti_, r, c, "");

@@ -112,9 +112,11 @@ GestRidotti::GestRidotti(Programma& p, Domande& d, QWidget* genitore) : QDialog(
 void GestRidotti::Costruisci() {
     // The list of designs, wide enough for all its columns beside the scroll
     // bar of a long list ("Vincite Garantite" and "Ortogonale" a little wider
-    // than their first widths, 800 and 900); the window grows with it.
+    // than their first widths, 800 and 900); the window grows with it.  The
+    // design's file name and its cost again take the room their texts need
+    // (2800 and 800 at first), so that the window fits a 1024 px screen whole.
     const char* intestazioni[] = {"Numeri In Gioco", "Fisse", "Vincite Garantite", "Punti", "Costo", "", "", ""};
-    const int larghezze[] = {900, 600, 825, 1100, 800, 2800, 800, 1000};
+    const int larghezze[] = {900, 600, 825, 1100, 800, 2200, 600, 1000};
     int larghezzaElenco = 2 + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (int l : larghezze) larghezzaElenco += DaTwip(l);
     const int destra = larghezzaElenco + 24;  // where the right half starts (first at 432)

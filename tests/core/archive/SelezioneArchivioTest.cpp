@@ -424,7 +424,7 @@ TEST(ArchivioMasterAllAvvio, IlPersonaleMessoDaParteVieneNominato) {
         if (*caso.atteso) {
             const Messaggio m = MessaggioArchivioPersonaleAccantonato(p.ArchivioPersonaleAccantonato);
             EXPECT_EQ(m.Righe[1], "le statistiche non usano più l'archivio personale mio,");
-            EXPECT_TRUE(m.Avvertimento);  // a notice: it asks nothing
+            EXPECT_EQ(m.Modo, ModoAvvisoOk);  // a notice: it asks nothing
         }
         Programma dopo(c.Percorso(), 100);
         ASSERT_TRUE(AvviaProgramma(dopo));

@@ -101,7 +101,7 @@ TEST(BloccoCartella, NonSegueUnCollegamentoSimbolico) {
 TEST(BloccoCartella, LaCartellaInUsoVieneNominata) {
     const Messaggio m = MessaggioCartellaInUso("/home/utente/.local/share/quintastella");
     EXPECT_EQ(m.Modo, ModoAvvisoOk);
-    EXPECT_TRUE(m.Avvertimento);  // a notice: it asks nothing
+    EXPECT_EQ(m.Modo, ModoAvvisoOk);  // a notice: it asks nothing
     EXPECT_EQ(m.Titolo, "Cartella dei dati in uso:");
     EXPECT_EQ(m.Righe[1], "/home/utente/.local/share/quintastella");
     EXPECT_NE(m.Righe[2].find("già"), std::string::npos);

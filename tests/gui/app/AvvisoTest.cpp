@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/archive/EditorArchivio.h"
 #include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/ElencoSistemi.h"
@@ -65,8 +66,8 @@ TEST(Avviso, OgniModoMostraPulsantiImmagineSpuntaERisposteDiInvioEdEsc) {
         {104, {"Sì", "Annulla"}, 2, false, 1, 2},
         {105, {"Sì", "Annulla"}, 1, false, 1, 2},
         {106, {"Sì", "No"}, 0, false, 2, 2},
-        {112, {"OK"}, 0, true, 2, 2},
-        {113, {"OK"}, 0, false, 2, 2},
+        {112, {"OK"}, 1, true, 2, 2},  // one answer asks nothing: the notice's picture
+        {113, {"OK"}, 1, false, 2, 2},
         {114, {"OK"}, 2, false, 2, 2},
         {120, {"Sì", "No", "Annulla"}, 0, false, 1, 3},
     };
@@ -94,6 +95,29 @@ TEST(Avviso, OgniModoMostraPulsantiImmagineSpuntaERisposteDiInvioEdEsc) {
                 EXPECT_FALSE(a.isVisible());
             }
         }
+    }
+}
+
+// A box that asks nothing shows the notice's picture whoever built it and
+// whatever its title; a question keeps its question mark.
+TEST(Avviso, UnaCasellaCheNonChiedeNullaMostraLImmagineDellAvviso) {
+    const std::pair<Messaggio, int> casi[] = {
+        {MessaggioEstrazioneRifiutata(12), 1},
+        {MessaggioEstrazioneRifiutata(0), 1},
+        {Msg(ModoAvvisoOk, " Sistema trasferito:", {"", "Sistema trasferito", "sull'unità con successo.", ""}), 1},
+        {Msg(ModoAvvisoOk, "Visualizza condizioni", {"Selezionando questa casella si ridurrà di molto", "", "", ""}), 1},
+        {Msg(ModoAvvisoOkSpunta, "Informazione:", {"", "riga", "", ""}), 1},
+        {NuovoAvvertimento("Stampante non trovata:", {"", "riga", "", ""}), 1},
+        {Msg(ModoAvvisoSiNo, "Domanda:", {"", "riga", "", ""}), 0},
+        {Msg(ModoAvvisoSiNoAnnulla, "Domanda:", {"", "riga", "", ""}), 0},
+    };
+    Avviso a;
+    for (const auto& [m, immagine] : casi) {
+        SCOPED_TRACE(m.Titolo);
+        a.Prepara(m);
+        a.show();
+        EXPECT_EQ(ImmagineVisibile(a), immagine);
+        a.close();
     }
 }
 

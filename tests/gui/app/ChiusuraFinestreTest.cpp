@@ -59,7 +59,7 @@ struct Figlia {
 
 // The windows the main window shows as its children.
 const Figlia Figlie[] = {
-    {"StatistTutte_0", "DebuGG", "SpoglioVai_1", false},
+    {"StatistTutte_0", "DebuGG", "SpoglioVai_1", true},
     {"StatistTutte_1", "StatisticheS", "ComandiF_5", true},
     {"StatistTutte_2", "StatAnalisi", "commComputer", true},
     {"StatistTutte_3", "StatAnalisi2", "commComputer", true},
@@ -72,10 +72,10 @@ const Figlia Figlie[] = {
     {"StatistTutte_11", "StatAnalisi5", "ComandiF_5", true},
     {"StatistTutte_12", "StatAmbiEurNum", "ComandiF_5", true},
     {"StatistTutte_14", "StatRitardatari", "Cancella_3", true},
-    {"Condizioni_4", "video", "Statvideo_10", false},
+    {"Condizioni_4", "video", "Statvideo_10", true},
     {"ColonneSistema_1", "ColonneSulVideo", "TastiColViveo_11", true},
-    {"MenuColVincenti_0", "Ridotti", "TastiColViveo_7", false},
-    {"Cadenze", "Cadenze", "Command1", false},
+    {"MenuColVincenti_0", "Ridotti", "TastiColViveo_7", true},
+    {"Cadenze", "Cadenze", "Command1", true},
 };
 
 // The windows the menu items open modally, one of each kind; null: the

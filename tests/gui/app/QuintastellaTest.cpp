@@ -314,6 +314,30 @@ TEST(Quintastella, UnaVoceSenzaFinestraRestaDisabilitataFinoAllaRegistrazione) {
     EXPECT_FALSE(f.Azione("Spoglio")->isEnabled());
 }
 
+// The commands that need developed columns follow one rule at the start and
+// after "Nuovo": disabled without columns, "Ritardi Vari" among them; a start
+// over a store that holds columns finds them enabled.
+TEST(Quintastella, IComandiDelleColonneSeguonoUnaRegolaAllAvvioEDopoNuovo) {
+    const char* comandi[] = {"CondProgramma_35", "MenuStampa_2", "MenuFile_8", "MenuColSistema", "ElabCondiz_1",
+                             "ColonneVideo", "StampaSchedine"};
+    Ambiente a;
+    Quintastella f(a.p, a.d);
+    ASSERT_TRUE(f.Avvia());
+    for (const char* n : comandi) EXPECT_FALSE(f.VoceAbilitata(n)) << "start " << n;
+    a.p.Sistema.NumColonneInMemoria = 10;
+    f.AbilitaComandiColonne();
+    for (const char* n : comandi) EXPECT_TRUE(f.VoceAbilitata(n)) << "columns " << n;
+    a.d.risposte = {RispostaNo};
+    f.Esegui("MenuFile_1");
+    ASSERT_EQ(a.p.Sistema.NumColonneInMemoria, 0);
+    for (const char* n : comandi) EXPECT_FALSE(f.VoceAbilitata(n)) << "Nuovo " << n;
+
+    Ambiente b;
+    b.p.Sistema.NumColonneInMemoria = 10;
+    Quintastella g(b.p, b.d);
+    for (const char* n : comandi) EXPECT_TRUE(g.VoceAbilitata(n)) << "start with columns " << n;
+}
+
 TEST(Quintastella, AbilitaComandiColonneSenzaColonneNonCambiaNulla) {
     Ambiente a;
     Quintastella f(a.p, a.d);

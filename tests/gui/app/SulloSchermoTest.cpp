@@ -24,6 +24,9 @@
 #include "support/CartellaProva.h"
 #include "support/Sistemata.h"
 #include "support/DomandeProva.h"
+#include "support/FinestraProva.h"
+#include "support/InVista.h"
+#include "support/QuandoModale.h"
 
 namespace {
 
@@ -245,4 +248,53 @@ TEST(SulloSchermo, UnaFinestraFigliaStaNellAreaDellaPrincipale) {
     EXPECT_EQ(grande->findChild<QPushButton*>("Fondo"), fondo);
     EXPECT_GT(vista->horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(vista->verticalScrollBar()->maximum(), 0);
+}
+
+// The clerk's windows opened from their menu items lie whole on the screen,
+// a small one too (run on 1024 x 720 by ctest): no view scrolls them
+// sideways and every control of theirs is in view.
+TEST(SulloSchermo, LeFinestreDelBancoStannoIntereSenzaScorrereDiLato) {
+    struct Caso {
+        const char* voce;
+        const char* finestra;
+        std::vector<const char*> controlli;
+        const char* apri = nullptr;  // the caption of a button that opens the window's panels first
+    };
+    const Caso casi[] = {
+        {"Ricevitori_4", "DatiClienti",
+         {"MSFlNomiClienti", "MSFlPartec", "ComInserisci", "Frame1", "Frame2", "ComSalva", "ComPulsanti_3",
+          "ComStampa_1", "ComPulsanti_4"}},
+        {"MenuArchivio_1", "ColonneUscite",
+         {"MSFlexGrid6", "FramGrande", "Frame1", "MSFlexGrid1", "AggElim_1", "AggElim_0", "AggElim_3", "AggElim_2"}},
+        {"Ricevitori_0", "GestRidotti", {"MSFGestioneS", "Frame3", "MSFlexGrid2", "Frame5", "CommApri_0", "CommApri_2"}},
+        {"CondProgramma_16", "CondizCifree", {"MSFColFilRis", "Frame1", "MSFlexGrid2", "Frame3", "MSFlexGrid1"},
+         "Statistiche"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        FinestraProva t(1000);
+        bool vista = false;
+        QuandoAperta(c.finestra, [&](QWidget* w) {
+            vista = true;
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (c.apri && b->text() == c.apri) b->click();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Sistemata(*w); }));
+            QApplication::processEvents();
+            EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
+            if (auto* scorre = w->findChild<QScrollArea*>("ScorrimentoFinestra"))
+                EXPECT_EQ(scorre->horizontalScrollBar()->maximum(), 0);
+            for (const char* nome : c.controlli) {
+                SCOPED_TRACE(nome);
+                auto* controllo = w->findChild<QWidget*>(nome);
+                ASSERT_NE(controllo, nullptr);
+                EXPECT_TRUE(TuttoInVista(w, controllo))
+                    << InVista(w, controllo).width() << " of " << controllo->width() << " px in view";
+            }
+            for (const QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->isVisibleTo(w)) EXPECT_TRUE(TuttoInVista(w, b)) << b->objectName().toStdString();
+            if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
+        });
+        t.f.Esegui(c.voce);
+        EXPECT_TRUE(vista);
+    }
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -366,8 +367,8 @@ TEST(Livellazione, NessunaCondizioneEOKAnnulla) {
         auto* g = l.findChild<QTableWidget*>("MSFLivello");
         auto* m = l.findChild<QTableWidget*>("MSFLiv2");
         for (int r = 1; r <= 40; ++r) EXPECT_EQ(g->item(r, 3)->text(), "---");
-        EXPECT_EQ(m->item(0, 21)->text(), "A A");
-        EXPECT_EQ(m->item(0, 40)->text(), "V V");
+        EXPECT_EQ(m->item(0, 21)->text(), "A\nA");
+        EXPECT_EQ(m->item(0, 40)->text(), "V\nV");
         EXPECT_EQ(m->item(0, 1)->text(), "A");
         EXPECT_EQ(w.p.Condizioni.LivelliMax[3], 0);
         l.show();
@@ -394,6 +395,31 @@ TEST(Livellazione, NessunaCondizioneEOKAnnulla) {
     Pulsante(&l, "ComButt_1")->click();
     EXPECT_EQ(w.p.Condizioni.LivelliMax[2], 2);
     EXPECT_TRUE(w.p.Sistema.SistemaModificato);
+}
+
+// The headings of the doubled levels show both their letters, one a line,
+// the wide ones ("CC", "MM", "OO") too: ink in each half of the heading.
+TEST(Livellazione, LeIntestazioniDeiLivelliDoppiMostranoDueLettere) {
+    Finestra w(1000, 10);
+    Livellazione l(w.f);
+    l.show();
+    auto* m = l.findChild<QTableWidget*>("MSFLiv2");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&l));
+    const QImage quadro = m->viewport()->grab().toImage();
+    const QColor sfondo[2] = {m->item(0, 21)->background().color(), m->item(0, 22)->background().color()};
+    for (int c = 21; c <= 40; ++c) {
+        SCOPED_TRACE(m->item(0, c)->text().toStdString());
+        const QRect cella = m->visualItemRect(m->item(0, c));
+        const int meta = cella.top() + cella.height() / 2;
+        int inchiostro[2] = {0, 0};  // pixels of a letter above and below the middle
+        for (int y = cella.top() + 1; y < cella.bottom(); ++y)
+            for (int x = cella.left() + 1; x < cella.right(); ++x) {
+                const QColor px = quadro.pixelColor(x, y);
+                if (px.lightness() < sfondo[(c - 21) % 2].lightness() - 80) ++inchiostro[y < meta ? 0 : 1];
+            }
+        EXPECT_GT(inchiostro[0], 3);
+        EXPECT_GT(inchiostro[1], 3);
+    }
 }
 
 // On a screen of 1024 x 720 the editor, 1,030 px wide, gives up the border

@@ -87,6 +87,9 @@ TEST(EditoriRitardi, DalMenuConRicalcoloImmediato) {
     };
     for (const Caso& c : casi) {
         Finestra w;
+        // "Ritardi Vari" needs a developed system, as the other commands of the columns.
+        w.f.Servizi.AvviaSviluppo();
+        w.f.AbilitaComandiColonne();
         ASSERT_TRUE(w.f.VoceAbilitata(c.voce)) << c.voce;
         bool aperta = false;
         QuandoModale([&](QWidget* e) {

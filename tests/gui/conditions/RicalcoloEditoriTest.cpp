@@ -129,6 +129,8 @@ void Apri(FinestraProva& w, const Caso& c, const std::function<void(QWidget*)>& 
         e->findChild<QPushButton*>("Cancella_16")->click();
         static_cast<QDialog*>(e)->reject();
     });
+    // "Ritardi Vari" waits for developed columns; here only its recount counts.
+    w.f.AbilitaVoce(c.voce, true);
     w.f.Esegui(c.voce);
     ASSERT_TRUE(aperta) << c.finestra;
 }

@@ -289,7 +289,7 @@ TEST(StampanteRimossa, LAvvisoMostraLImmagineDiUnAvvisoNonLaDomanda) {
     a.show();
     EXPECT_EQ(visibili(), "010");
     a.close();
-    a.Prepara(NuovoMessaggio(ModoAvvisoOk, "Avviso:", {"", "riga", "", ""}));
+    a.Prepara(NuovoMessaggio(ModoAvvisoSiNo, "Avviso:", {"", "riga", "", ""}));
     a.show();
     EXPECT_EQ(visibili(), "100");
     a.close();

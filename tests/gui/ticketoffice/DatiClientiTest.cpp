@@ -170,3 +170,41 @@ TEST(DatiClienti, CelleDigitateComeUnUtente) {
     EXPECT_TRUE(t.d.chieste.empty());
     EXPECT_FALSE(std::filesystem::exists(t.c / FileClienti));
 }
+
+// Return in the customer grid moves on to the next cell and in the sheet grid
+// down a row: neither puts a customer on the sheet, which only its button and a
+// double click on the customer do.
+TEST(DatiClienti, InvioNelleGriglieNonAggiungeAllaScheda) {
+    FinestraProva t(100);
+    t.p.Sistema.NomeSistema = "prova";
+    t.c.Scrivi(FileClienti, "1\r\nRossi\r\n06 1\r\n\r\n\r\n2\r\nBianchi\r\n\r\n\r\n\r\n");
+    bool vista = false;
+    QuandoAperta("DatiClienti", [&](QWidget* w) {
+        vista = true;
+        auto* clienti = Trova<QTableWidget>(w, "MSFlNomiClienti");
+        auto* scheda = Trova<QTableWidget>(w, "MSFlPartec");
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w; }));
+        clienti->setFocus();
+        clienti->setCurrentCell(0, 4);
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(clienti, k);
+        EXPECT_EQ(clienti->currentRow(), 1);  // past the row's end onto the next
+        EXPECT_EQ(clienti->currentColumn(), 2);
+        scheda->setFocus();
+        QTest::keyClick(scheda, Qt::Key_Return);
+        EXPECT_EQ(Cella(w, "MSFlPartec", 0, 1), "");
+        EXPECT_FALSE(w->findChild<QLineEdit*>("Text1")->isVisible());
+        // The button and a double click do add.
+        clienti->setCurrentCell(1, 1);
+        Trova<QPushButton>(w, "ComInserisci")->click();
+        EXPECT_EQ(Cella(w, "MSFlPartec", 0, 1), "Bianchi");
+        const QPoint centro = clienti->visualItemRect(clienti->item(0, 1)).center();
+        QTest::mouseClick(clienti->viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseDClick(clienti->viewport(), Qt::LeftButton, {}, centro);
+        EXPECT_EQ(Cella(w, "MSFlPartec", 1, 1), "Rossi");
+        t.d.risposte.push_back(RispostaNo);
+        w->close();
+    });
+    t.f.Esegui("Ricevitori_4");
+    EXPECT_TRUE(vista);
+}
