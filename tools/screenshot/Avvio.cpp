@@ -1,11 +1,14 @@
 // The notices of the start: a data folder another program uses (the start is
 // refused, nothing else comes up), the files the start could not read and
-// left alone, the personal archive it set aside after the master changed, and
-// an empty master.
+// left alone, the personal archive it set aside after the master changed, an
+// empty master, the settings files that do not read as their format, and a
+// data folder that cannot be kept for one program.
+#include <cerrno>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/app/Impostazioni.h"
 #include "core/archive/SelezioneArchivio.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/BloccoCartella.h"
@@ -26,6 +29,11 @@ void Fotografa(ContestoFoto& c) {
     FotografaAvviso(&c.principale, "Avviso_archivio_personale_accantonato",
                     MessaggioArchivioPersonaleAccantonato("estrazioni del sabato"));
     FotografaAvviso(&c.principale, "Avviso_archivio_master_vuoto", MessaggioArchivioMasterVuoto(2000));
+    Messaggio danneggiate;
+    if (MessaggioImpostazioniDanneggiate({"nebu/quadri.csv", "nebu/stampante.csv", "nebu/FRANCIA.txr"}, danneggiate))
+        FotografaAvviso(&c.principale, "Avviso_impostazioni_danneggiate", danneggiate);
+    FotografaAvviso(&c.principale, "Avviso_cartella_non_riservata",
+                    MessaggioCartellaNonRiservata("/home/utente/.local/share/quintastella", EISDIR));
 }
 
 }  // namespace
