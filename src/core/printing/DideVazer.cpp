@@ -641,8 +641,9 @@ void DideVazer::TracciaLineaGriglia(float x1, float y1, float x2, float y2) {
 
 void DideVazer::PrintGriglia(int32_t nPasso) {
     if (AggiungiComando(ComandoStampa::PrintGriglia, nPasso)) return;
-    // A step of 0 would never advance, a negative one reaches nothing.
-    if (nPasso <= 0) return;
+    // A step of 0 would never advance, a negative one reaches nothing; the
+    // guide grid covers the whole sheet and is no ink of the page to keep.
+    if (nPasso <= 0 || misuraFondo_) return;
     Protetto([&] {
         Dispositivo& d = *dispositivo_;
         const int32_t stile = d.DrawStyle();
@@ -786,13 +787,128 @@ std::optional<float> PrimaRigaPagina(const ClsPagina& pagina) {
     return prima;
 }
 
+namespace {
+
+// Draws nothing: follows a page's replay with the printer's own text metrics
+// and keeps how far down its ink reaches (a text's line, a line, a box, an
+// arc, a picture), in the drawing area's millimetres.  A metric the printer
+// cannot give reads as one line of 5 mm, so that a measure never fails.
+class FondoPagina final : public Dispositivo {
+public:
+    explicit FondoPagina(Dispositivo& metriche) : m_(metriche) {}
+    float Fondo() const { return fondo_; }
+
+    float CurrentX() const override { return x_; }
+    float CurrentY() const override { return y_; }
+    void ImpostaCurrentX(float x) override { x_ = x; }
+    void ImpostaCurrentY(float y) override { y_ = y; }
+    void Stampa(const std::string& testo) override {
+        const float h = TextHeight(testo);
+        Conta(y_ + h);
+        x_ = 0;
+        y_ += h;
+    }
+    float TextWidth(const std::string& testo) override {
+        return Misura([&] { return m_.TextWidth(testo); }, 0);
+    }
+    float TextHeight(const std::string& testo) override {
+        return Misura([&] { return m_.TextHeight(testo); }, 5);
+    }
+    float ScaleWidth() const override { return m_.ScaleWidth(); }
+    float ScaleHeight() const override { return m_.ScaleHeight(); }
+    std::string FontName() const override { return m_.FontName(); }
+    void ImpostaFontName(const std::string& nome) override { Imposta([&] { m_.ImpostaFontName(nome); }); }
+    float FontSize() const override { return m_.FontSize(); }
+    void ImpostaFontSize(float punti) override { Imposta([&] { m_.ImpostaFontSize(punti); }); }
+    bool FontBold() const override { return m_.FontBold(); }
+    void ImpostaFontBold(bool v) override { Imposta([&] { m_.ImpostaFontBold(v); }); }
+    bool FontItalic() const override { return m_.FontItalic(); }
+    void ImpostaFontItalic(bool v) override { Imposta([&] { m_.ImpostaFontItalic(v); }); }
+    bool FontUnderline() const override { return m_.FontUnderline(); }
+    void ImpostaFontUnderline(bool v) override { Imposta([&] { m_.ImpostaFontUnderline(v); }); }
+    int32_t ForeColor() const override { return colore_; }
+    void ImpostaForeColor(int32_t colore) override { colore_ = colore; }
+    int32_t DrawStyle() const override { return stile_; }
+    void ImpostaDrawStyle(int32_t stile) override { stile_ = stile; }
+    int32_t DrawWidth() const override { return larghezza_; }
+    void ImpostaDrawWidth(int32_t larghezza) override { larghezza_ = larghezza; }
+    void Linea(float, float y1, float x2, float y2, int32_t) override {
+        Conta(std::max(y1, y2));
+        x_ = x2;
+        y_ = y2;
+    }
+    void Riquadro(float, float y1, float, float y2) override { Conta(std::max(y1, y2)); }
+    void Arco(float, float cy, float r, float, float) override { Conta(cy + r); }
+    void DipingiImmagine(const SorgenteImmagine& immagine, float, float y, float, float altezza) override {
+        Conta(y + (altezza > 0 ? altezza : immagine.AltezzaMm()));
+    }
+    void TestoRuotato(int gradi, const std::string& testo) override {
+        // Turned clockwise of the horizontal, the text runs down from its position.
+        const double giu = -std::sin(gradi * 3.14159265358979323846 / 180.0);
+        Conta(y_ + TextHeight(testo) + static_cast<float>(std::max(0.0, giu) * TextWidth(testo)));
+    }
+
+private:
+    void Conta(float y) { fondo_ = std::max(fondo_, y); }
+    template <typename F>
+    float Misura(F&& f, float riserva) {
+        try {
+            return f();
+        } catch (const std::exception&) {
+            return riserva;
+        }
+    }
+    template <typename F>
+    void Imposta(F&& f) {
+        try {
+            f();
+        } catch (const std::exception&) {
+        }
+    }
+
+    Dispositivo& m_;
+    float x_ = 0, y_ = 0, fondo_ = 0;
+    int32_t colore_ = 0, stile_ = 0, larghezza_ = 1;
+};
+
+}  // namespace
+
+float DideVazer::FondoDellaPagina(const ClsPagina& pagina) {
+    FondoPagina misura(stampante_);
+    Dispositivo* const prima = dispositivo_;
+    const bool nascosti = erroriNascosti_, fallito = lavoroFallito_, annullata = stato_.StampaAnnullata;
+    const float spaziatura = spaziatura_;
+    dispositivo_ = &misura;
+    erroriNascosti_ = misuraFondo_ = true;
+    try {
+        EseguiComandi(pagina, 0);
+    } catch (const std::exception&) {
+    }
+    dispositivo_ = prima;
+    misuraFondo_ = false;
+    erroriNascosti_ = nascosti;
+    lavoroFallito_ = fallito;
+    stato_.StampaAnnullata = annullata;
+    spaziatura_ = spaziatura;
+    return misura.Fondo();
+}
+
 // A page is replayed where it was laid out, from the paper's corner, on the
 // printer current now; a page whose first line would stand in that
-// printer's unprintable top margin comes down just as far as the margin, so
-// that nothing of it is cut off (a page the margin holds is not moved).
+// printer's unprintable top margin comes down as far as the margin, so that
+// nothing of it is cut off (a page the margin holds is not moved), but never
+// further than the room below its last ink: a page laid out taller than the
+// printer's printable area keeps its last rows rather than its top line.
 void DideVazer::RiproduciPagina(const ClsPagina& pagina, int32_t zoom) {
     StampanteCambiata();
-    if (const std::optional<float> prima = PrimaRigaPagina(pagina)) areaY_ = std::max(margineY_, -*prima);
+    if (const std::optional<float> prima = PrimaRigaPagina(pagina); prima && -*prima > margineY_) {
+        float spazio = 0;
+        try {
+            spazio = std::max(0.0f, stampante_.ScaleHeight() - FondoDellaPagina(pagina));
+        } catch (const std::exception&) {
+        }
+        areaY_ = std::min(-*prima, margineY_ + spazio);
+    }
     try {
         EseguiComandi(pagina, zoom);
     } catch (...) {

@@ -191,6 +191,9 @@ private:
     void ApplicaStatoIniziale(const StatoInizialePagina& s, int32_t zoom);
     void EseguiComandi(const ClsPagina& pagina, int32_t zoom);
     void RiproduciPagina(const ClsPagina& pagina, int32_t zoom);
+    // How far down the page's ink reaches on the current printer, in its
+    // drawing area's millimetres, with the page where it was laid out.
+    float FondoDellaPagina(const ClsPagina& pagina);
     void StampaInXY(float X, float Y, const std::string& testo);
     void StampaRigaGiustificata(float X, float Y, int16_t larghezza, const std::string& testo);
     std::string RiempiColonna(float X, float Y, const std::string& testo, int16_t larghezza);
@@ -217,6 +220,7 @@ private:
     bool inRegistrazione_ = false;
     bool documentoAnteprima_ = false;
     bool erroriNascosti_ = false;
+    bool misuraFondo_ = false;  // a page is being measured, not drawn
     bool lavoroFallito_ = false;  // the printer or its file failed: the job was abandoned
 };
 

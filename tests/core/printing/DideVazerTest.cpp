@@ -331,3 +331,39 @@ TEST_F(MotoreStampa, APageStartsInsideThePrintableAreaOfThePrinterUsed) {
         }
     }
 }
+
+// A page laid out taller than the printable area of the printer used (its
+// first line in the top margin, its last row near the sheet's foot) comes
+// down only as far as the room under its last ink: the last row is whole on
+// the paper, and a page with room below still comes down to the margin.
+TEST_F(MotoreStampa, APageComesDownNoFurtherThanTheRoomUnderItsLastRow) {
+    struct Caso {
+        float ultima;          // where the last row is laid out, mm from the sheet's top
+        float primaAttesa;     // the device Y of the first line, laid out at 6 mm
+    };
+    // A 10 mm margin, 277 mm of printable height, rows 4 mm high.
+    for (const Caso c : {Caso{200, 0}, Caso{281, -2}, Caso{284, -4}}) {
+        SCOPED_TRACE(c.ultima);
+        FintaStampante s;
+        s.OffsetY = 10;
+        s.Altezza = 277;
+        s.Riga = 4;
+        FintaAnteprima a;
+        DideVazer d(s, domande, stato, &a);
+        d.Anteprima(true);
+        d.PrintLeft(30, 6, "Versione");
+        d.PrintLeft(5, c.ultima, "Ultima");
+        a.azione = [&](DideVazer& e) {
+            e.VisualizzaPaginaAnteprima(1, 100);
+            e.StampaPaginaAnteprima(1);
+        };
+        d.EndDoc();
+        for (const auto* t : {&a.picture.testi, &s.testi}) {
+            ASSERT_EQ(t->size(), 2u);
+            EXPECT_NEAR((*t)[0].Y, c.primaAttesa, 1e-4);
+            // The last row ends inside the printable area whenever the page
+            // was laid out with it there.
+            if (c.ultima - 10 + 4 <= 277) EXPECT_LE((*t)[1].Y + 4, 277 + 1e-4);
+        }
+    }
+}
