@@ -354,27 +354,17 @@ int32_t cPrinterPreview::CurrentY() const {
 
 // ---- drawing ----------------------------------------------------------------
 
-namespace {
+int32_t StampantePagine::LarghezzaTesto(const LogFont&, const std::string&) { return 0; }
 
-// The estimate of a text's width from the font's average character width.
-int32_t LarghezzaStimata(const MetricheFont& m, const std::string& testo) {
+int32_t cPrinterPreview::TextWidth(const std::string& testo) {
+    if (!docOpen_ || registrate_.empty()) return 0;
+    const MetricheFont m = stampante_.Metriche(dc_.Font);
     double somma = 0;
     for (const std::string& c : CaratteriTesto(testo)) {
         const bool maiuscola = c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z';
         somma = std::nearbyint(somma + (maiuscola ? 1.5 : 1.0) * m.LarghezzaMedia);
     }
-    return static_cast<int32_t>(somma);
-}
-
-}  // namespace
-
-int32_t StampantePagine::LarghezzaTesto(const LogFont& font, const std::string& testo) {
-    return LarghezzaStimata(Metriche(font), testo);
-}
-
-int32_t cPrinterPreview::TextWidth(const std::string& testo) {
-    if (!docOpen_ || registrate_.empty()) return 0;
-    int32_t x1 = LarghezzaStimata(stampante_.Metriche(dc_.Font), testo), y1 = 0, x0 = 0, y0 = 0;
+    int32_t x1 = static_cast<int32_t>(somma), y1 = 0, x0 = 0, y0 = 0;
     DeviceToScale(x1, y1);
     DeviceToScale(x0, y0);
     return x1 - x0;

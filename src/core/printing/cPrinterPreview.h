@@ -134,8 +134,8 @@ public:
     virtual bool ImpostaOrientamento(int16_t orientamento) = 0;
     // Metrics of a font in printer pixels.
     virtual MetricheFont Metriche(const LogFont& font) = 0;
-    // The width the printer gives `testo` in `font`, in printer pixels; where
-    // the printer has no glyphs to ask, the estimate from the average width.
+    // The width the printer's glyphs give `testo` in `font`, in printer pixels;
+    // 0 from a printer without glyphs to measure (the text is taken to fit).
     virtual int32_t LarghezzaTesto(const LogFont& font, const std::string& testo);
     // Prints the pages, in this order, as one job: true once the job ended
     // whole, false when nothing was printed (no file chosen for a PDF);
