@@ -182,8 +182,9 @@ TEST(CedolinaPaginaMargini, EveryFigureAndEveryEuroNumeroStandWhole) {
         int scelti, colonne;
         int64_t costo;
         int quote;
-    } casi[] = {{2, 1, 10000, 1},         {7, 3, 20000, 450},         {7, 2118760, 599000, 2},
-                {12, 2118760, 599000, 1}, {12, 2118760, 599000, 450}, {12, 2118760, 599000, 9999}};
+    } casi[] = {{2, 1, 10000, 1},          {2, 44, 599000, 2},         {2, 22, 599000, 20},
+                {7, 3, 20000, 450},        {7, 2118760, 599000, 2},    {12, 2118760, 599000, 1},
+                {12, 2118760, 599000, 450}, {12, 2118760, 599000, 9999}};
     for (const auto& k : casi) {
         p.Sistema.StatoEuroNumeri.fill(0);
         std::string elenco;
