@@ -65,36 +65,48 @@ struct PuntiPrezzo {
     int32_t Costo7[2], CostoMeno[2], Costo48[2];
     const char* TestoBarra;
     bool NomeQuote;       // the fraction's numbers in the set-up font (upright) or Times (rotated)
+    // Where the figures must end: the frame's right edge on an upright page,
+    // the printable area's top (less a margin) on a turned one, whose texts
+    // run up the sheet; the number of shares ends before the share.
+    bool Ruotata;
+    int32_t Fine, FineQuote;
 };
+
+// The text at `punto` in `punti`, or in the largest smaller size that ends it
+// by `fine`: a figure is printed whole, never cut at the margin nor run into
+// its neighbour.  A smaller figure keeps the foot of its line, so it moves no
+// closer to what stands above it.
+void TestoEntro(cPrinterPreview& r, const int32_t punto[2], const std::string& t, int16_t punti, bool ruotata,
+                int32_t fine) {
+    const int32_t spazio = ruotata ? punto[1] - fine : fine - punto[0];
+    r.FontSize(punti);
+    const int32_t alta = r.TextHeight();
+    while (punti > 6 && r.LarghezzaTesto(t) > spazio) r.FontSize(--punti);
+    const int32_t abbassa = alta - r.TextHeight();
+    // A turned text stands on its left: its foot lies towards the larger x.
+    Testo(r, punto[0] + (ruotata ? abbassa : 0), punto[1] + (ruotata ? 0 : abbassa), t);
+}
 
 void BloccoPrezzo(cPrinterPreview& r, const SistemaCorrente& s, const ValoriCedolina& v, const PuntiPrezzo& pt) {
     if (s.NumeroQuote > 1) {
         Testo(r, pt.Barra[0], pt.Barra[1], pt.TestoBarra);
         r.FontSize(28);
         Testo(r, pt.Uno[0], pt.Uno[1], "1");
-        Testo(r, pt.Quote[0], pt.Quote[1], std::to_string(s.NumeroQuote));
+        TestoEntro(r, pt.Quote, std::to_string(s.NumeroQuote), 28, pt.Ruotata, pt.FineQuote);
         r.FontName(Tnr);
-        if (Caratteri(v.Quota) > 5) {
-            r.FontSize(48);
-            Testo(r, pt.Quota48[0], pt.Quota48[1], v.Quota);
-        } else {
-            r.FontSize(72);
-            Testo(r, pt.Quota72[0], pt.Quota72[1], v.Quota);
-        }
+        if (Caratteri(v.Quota) > 5)
+            TestoEntro(r, pt.Quota48, v.Quota, 48, pt.Ruotata, pt.Fine);
+        else
+            TestoEntro(r, pt.Quota72, v.Quota, 72, pt.Ruotata, pt.Fine);
         r.FontName("Arial");
-        r.FontSize(14);
-        Testo(r, pt.Totale[0], pt.Totale[1], v.Costo);
+        TestoEntro(r, pt.Totale, v.Costo, 14, pt.Ruotata, pt.Fine);
     } else {
         r.FontName(Tnr);
         const std::size_t n = Caratteri(v.Costo);
-        if (n >= 8) {
-            r.FontSize(48);
-            Testo(r, pt.Costo48[0], pt.Costo48[1], v.Costo);
-        } else {
-            r.FontSize(72);
-            const int32_t* punto = n == 7 ? pt.Costo7 : pt.CostoMeno;
-            Testo(r, punto[0], punto[1], v.Costo);
-        }
+        if (n >= 8)
+            TestoEntro(r, pt.Costo48, v.Costo, 48, pt.Ruotata, pt.Fine);
+        else
+            TestoEntro(r, n == 7 ? pt.Costo7 : pt.CostoMeno, v.Costo, 72, pt.Ruotata, pt.Fine);
     }
 }
 
@@ -130,7 +142,8 @@ void CedolinaRuotata(cPrinterPreview& r, const SistemaCorrente& s, const ValoriC
     r.FontName(Tnr);
     r.FontAngle(900);
     static const PuntiPrezzo punti{{6840, 7200}, {6100, 6800}, {7220, 6800}, {6000, 5600}, {6350, 5600},
-                                   {5800, 3300}, {5650, 7550}, {5650, 6800}, {6100, 7000}, "------- =", false};
+                                   {5800, 3300}, {5650, 7550}, {5650, 6800}, {6100, 7000}, "------- =", false,
+                                   true, 200, 5700};
     BloccoPrezzo(r, s, v, punti);
     BloccoSistema(r, s, v, {{{8500, 7000}, {9000, 7100}, {9350, 7000}, {9700, 7000}, {10050, 7000}, {10500, 6300}}});
     r.FontName("Courier New");
@@ -151,7 +164,8 @@ void CedolinaDiritta(cPrinterPreview& r, const SistemaCorrente& s, const ValoriC
     // that its "=" stays clear of the share's first digit, however wide (a 4,
     // a 5 ran into it).
     static const PuntiPrezzo punti{{350, 6700}, {920, 5910}, {920, 7000}, {2300, 5680}, {2300, 6100},
-                                   {4300, 5550}, {550, 5180}, {1050, 5180}, {800, 5800}, "----- =", true};
+                                   {4300, 5550}, {550, 5180}, {1050, 5180}, {800, 5800}, "----- =", true,
+                                   false, 7100, 2200};
     if (s.NumeroQuote <= 1) {
         std::string elenco;
         int qualcuno = 0;
@@ -207,13 +221,16 @@ void IntestazioneCruciverba(cPrinterPreview& r, const SistemaCorrente& sis, cons
         r.FontName(Tnr);
         r.FontAngle(900);
         static const PuntiPrezzo punti{{940, 7700}, {200, 7300}, {1280, 7300}, {320, 5900}, {620, 5900},
-                                       {200, 4800}, {-200, 7550}, {-200, 6800}, {400, 7000}, "------- =", false};
+                                       {200, 4800}, {-200, 7550}, {-200, 6800}, {400, 7000}, "------- =", false,
+                                       true, 200, 6000};
         BloccoPrezzo(r, sis, v, punti);
         r.FontName("Arial");
         r.FontSize(18);
         Testo(r, 9550, 7200, dimensione);
+        // The EuroNumeri run up to the top of the sheet: all twelve stand inside it.
+        static constexpr int32_t PostoNumeri[2] = {10200, 7280};
+        TestoEntro(r, PostoNumeri, numeri, 10, true, 200);
         r.FontSize(10);
-        Testo(r, 10200, 7280, numeri);
         Testo(r, 10500, 7200, "Colonne            = " + ConSegno(sis.NumColonneInMemoria));
         Testo(r, 10800, 7200, "Nome Sistema = " + s.NomeSchema);
         for (int i = 0; i < 4; ++i)
@@ -222,13 +239,15 @@ void IntestazioneCruciverba(cPrinterPreview& r, const SistemaCorrente& sis, cons
     } else {
         // The bar kept clear of the share's first digit, as on the forecast's coupon.
         static const PuntiPrezzo punti{{250, 980}, {900, 200}, {900, 1260}, {2500, 300}, {2800, 500},
-                                       {3100, 200}, {550, -200}, {1050, -200}, {800, 450}, "------ =", true};
+                                       {3100, 200}, {550, -200}, {1050, -200}, {800, 450}, "------ =", true,
+                                       false, 7100, 2400};
         BloccoPrezzo(r, sis, v, punti);
         r.FontName("Arial");
         r.FontSize(22);
         Testo(r, 700, 9550, dimensione);
+        static constexpr int32_t PostoNumeri[2] = {550, 10200};
+        TestoEntro(r, PostoNumeri, numeri, 11, false, 19000);
         r.FontSize(11);
-        Testo(r, 550, 10200, numeri);
         Testo(r, 700, 10550, "Colonne            = " + std::to_string(sis.NumColonneInMemoria));
         Testo(r, 700, 10900, "Nome Sistema = " + s.NomeSchema);
         for (int i = 0; i < 4; ++i)

@@ -356,9 +356,17 @@ void Tabulato::Prospetto() {
     riga(" | Colonne ridotte:-------" + TestoConSegno(s.NumColonneRidotte));
     riga(" | Garanzia di vincite:---" + TestoConSegno(garanzia));
     riga(" | Costo sistema:--------- Euro   " + s.CostoSistemaTesto);
-    std::string euro = " | EuroNumeri  In Gioco --";
-    int qualcuno = 0;
-    ElencaEuroNumeri(s_, euro, qualcuno);
+    // Every EuroNumero stands inside the table: a list that would run past its
+    // right bar goes on in the next row, under its first number.
+    const std::string testaEuro = " | EuroNumeri  In Gioco --";
+    std::string euro = testaEuro;
+    for (const std::string& numero : VociEuroNumeri(s_)) {
+        if (Lunghezza(euro + numero) > 50) {
+            riga(euro);
+            euro = " |" + std::string(Lunghezza(testaEuro) - 2, ' ');
+        }
+        euro += numero;
+    }
     riga(euro);
     if (s.NumColonneRappresentate > 0 && s.NumColonneRidotte > 0) {
         riga(" | Colonne Rappresentate:-" + TestoConSegno(s.NumColonneRappresentate) + "  Su " +

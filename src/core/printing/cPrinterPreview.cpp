@@ -354,6 +354,8 @@ int32_t cPrinterPreview::CurrentY() const {
 
 // ---- drawing ----------------------------------------------------------------
 
+int32_t StampantePagine::LarghezzaTesto(const LogFont&, const std::string&) { return 0; }
+
 int32_t cPrinterPreview::TextWidth(const std::string& testo) {
     if (!docOpen_ || registrate_.empty()) return 0;
     const MetricheFont m = stampante_.Metriche(dc_.Font);
@@ -363,6 +365,14 @@ int32_t cPrinterPreview::TextWidth(const std::string& testo) {
         somma = std::nearbyint(somma + (maiuscola ? 1.5 : 1.0) * m.LarghezzaMedia);
     }
     int32_t x1 = static_cast<int32_t>(somma), y1 = 0, x0 = 0, y0 = 0;
+    DeviceToScale(x1, y1);
+    DeviceToScale(x0, y0);
+    return x1 - x0;
+}
+
+int32_t cPrinterPreview::LarghezzaTesto(const std::string& testo) {
+    if (!docOpen_ || registrate_.empty()) return 0;
+    int32_t x1 = stampante_.LarghezzaTesto(dc_.Font, testo), y1 = 0, x0 = 0, y0 = 0;
     DeviceToScale(x1, y1);
     DeviceToScale(x0, y0);
     return x1 - x0;

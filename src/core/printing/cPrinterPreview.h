@@ -134,6 +134,9 @@ public:
     virtual bool ImpostaOrientamento(int16_t orientamento) = 0;
     // Metrics of a font in printer pixels.
     virtual MetricheFont Metriche(const LogFont& font) = 0;
+    // The width the printer's glyphs give `testo` in `font`, in printer pixels;
+    // 0 from a printer without glyphs to measure (the text is taken to fit).
+    virtual int32_t LarghezzaTesto(const LogFont& font, const std::string& testo);
     // Prints the pages, in this order, as one job: true once the job ended
     // whole, false when nothing was printed (no file chosen for a PDF);
     // throws ErroreStampa on a failure (ErroreLavoro when the printer or the
@@ -218,6 +221,9 @@ public:
 
     // Drawing.
     int32_t TextWidth(const std::string& testo);
+    // The width the printer's own glyphs give the text, in scale units: what a
+    // text must fit in to be printed whole (TextWidth is the layout's estimate).
+    int32_t LarghezzaTesto(const std::string& testo);
     int32_t TextHeight(const std::string& testo = {});
     int16_t DrawCircle(bool pieno, int32_t cx, int32_t cy, int32_t raggio, std::optional<int32_t> foreColor = {},
                        std::optional<int32_t> backColor = {});

@@ -13,6 +13,9 @@ EsitoSviluppoSchema SviluppaSchemaNelSistema(Programma& p, Domande& d, const Ava
         esito.Avviso = rifiuto;
         return esito;
     }
+    // The shares the user divided the schema into stay with the system it
+    // becomes: the emptying of the old system would drop them before the coupon.
+    const int32_t quote = p.Sistema.NumeroQuote;
     if (PreparaSistemaColonnare(p, d)) {
         esito.Interrotto = true;
         return esito;
@@ -23,6 +26,7 @@ EsitoSviluppoSchema SviluppaSchemaNelSistema(Programma& p, Domande& d, const Ava
         p.Sistema.NumColonneInMemoria = p.Sistema.NumColonneFinali = 0;
         return esito;
     }
+    p.Sistema.NumeroQuote = quote;
     p.Sistema.NomeSistema = s.NomeSchema.empty() ? "cruciverba" : s.NomeSchema;
     p.Sistema.DescrizioneSistema = "Cruciverba " + TestoDimensioniCedolina(s.RigheGriglia, s.ColonneGriglia);
     const EsitoFile salvato = ConcludiSistemaColonnare(p, esito.Colonne, esito.Numeri);

@@ -9,5 +9,6 @@
 // The development as the window Cruciverba3 runs it: the current system is
 // offered for saving ("Annulla" stops before anything changes) and emptied,
 // the schema developed into the store, and the result made a column system
-// named after the schema and saved.  A stopped run leaves the system empty.
+// named after the schema and saved, keeping the shares the schema was divided
+// into.  A stopped run leaves the system empty.
 EsitoSviluppoSchema SviluppaSchemaNelSistema(Programma& p, Domande& d, const Avanzamento& avanzamento = {});

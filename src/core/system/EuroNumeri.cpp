@@ -7,12 +7,18 @@
 #include "core/app/TestoFile.h"
 #include "core/system/SistemaCorrente.h"
 
-void ElencaEuroNumeri(const SistemaCorrente& s, std::string& testo, int& qualcuno) {
+std::vector<std::string> VociEuroNumeri(const SistemaCorrente& s) {
+    std::vector<std::string> voci;
     for (int e = 1; e <= 12; ++e)
-        if (s.StatoEuroNumeri[e] == 1) {
-            testo += " " + std::to_string(e) + ",";
-            qualcuno = 1;
-        }
+        if (s.StatoEuroNumeri[e] == 1) voci.push_back(" " + std::to_string(e) + ",");
+    return voci;
+}
+
+void ElencaEuroNumeri(const SistemaCorrente& s, std::string& testo, int& qualcuno) {
+    for (const std::string& voce : VociEuroNumeri(s)) {
+        testo += voce;
+        qualcuno = 1;
+    }
 }
 
 int ContaEuroNumeriScelti(const SistemaCorrente& s) {

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 struct ImpostazioniVarie;
 struct SistemaCorrente;
 
 // Appends " n," for each chosen extra number in ascending order; sets `qualcuno` to 1 when any.
 void ElencaEuroNumeri(const SistemaCorrente& s, std::string& testo, int& qualcuno);
+// The same list one number a piece (" 3,", " 11,"), for a text that breaks it over lines.
+std::vector<std::string> VociEuroNumeri(const SistemaCorrente& s);
 int ContaEuroNumeriScelti(const SistemaCorrente& s);
 // `estratti` flags (1..12) the winning column's extra numbers.
 void ContaEuroNumeriIndovinati(const SistemaCorrente& s, int& scelti, int& indovinati, const std::array<int16_t, 13>& estratti);

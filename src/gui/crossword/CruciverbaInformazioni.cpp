@@ -22,6 +22,7 @@
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
+#include "gui/app/TestoIntero.h"
 #include "gui/printing/StampaCattura.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/TavolozzaColori.h"
@@ -270,6 +271,14 @@ void CruciverbaInformazioni::ScriviValori() {
     for (int k = 1; k <= 4; ++k) metti(valoriTipo[k], v.Tipi[static_cast<size_t>(k)]);
     metti(5, v.UgualiEliminate);
     metti(7, v.Titolo);
+    // Every EuroNumero and every figure whole on the coupon: a long list takes
+    // the room between the diagonals' answers and the column count, a large
+    // amount a smaller type.
+    TestoIntero(label1_[2], label1_[2]->font(), Tw(2600, 750, 4000, 325), true);
+    for (int i : {16, 19, 21, 22}) {
+        QLabel* l = label1_[static_cast<size_t>(i)];
+        TestoIntero(l, l->font(), l->geometry());
+    }
 }
 
 void CruciverbaInformazioni::PreparaGrigliaNumeri() {

@@ -22,6 +22,7 @@
 #include "core/ticketoffice/TestoCedolina.h"
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
+#include "gui/app/TestoIntero.h"
 #include "gui/printing/StampaCattura.h"
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/TavolozzaColori.h"
@@ -266,6 +267,12 @@ void InposCedolina::ScriviDatiCedolina() {
     int qualcuno = 0;
     ElencaEuroNumeri(p_, euro, qualcuno);
     condiz_[10]->setText(trim("Euronumeri      =" + euro));
+    // Every figure and every EuroNumero whole on the coupon: a long list takes
+    // the system frame's room below its line, a large amount a smaller type.
+    QRect stanza = condiz_[10]->geometry();
+    stanza.setBottom(condiz_[10]->parentWidget()->height() - 1);
+    TestoIntero(condiz_[10], Carattere("Arial", 12, true), stanza, true);
+    for (QLabel* l : {labCondCosto_, labCosto_, labQSana_, labQuota2_}) TestoIntero(l, l->font(), l->geometry());
 }
 
 void InposCedolina::ApplicaColori() {

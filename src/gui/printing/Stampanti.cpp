@@ -1161,12 +1161,24 @@ MisureStampante StampanteQt::Misure() {
     return m;
 }
 
-MetricheFont StampanteQt::Metriche(const LogFont& f) {
+namespace {
+// The font a printer measures with, at its size in printer pixels.
+QFont FontDaMisurare(const LogFont& f) {
     QFont font(Famiglia(f.FaceName));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(PixelPerCella(font.family(), f.Height)))));
     font.setWeight(static_cast<QFont::Weight>(std::clamp(f.Weight, 100, 900)));
     font.setItalic(f.Italic);
-    const QFontMetricsF fm(font);
+    return font;
+}
+}  // namespace
+
+int32_t StampanteQt::LarghezzaTesto(const LogFont& f, const std::string& testo) {
+    return static_cast<int32_t>(
+        std::ceil(QFontMetricsF(FontDaMisurare(f)).horizontalAdvance(QString::fromStdString(testo))));
+}
+
+MetricheFont StampanteQt::Metriche(const LogFont& f) {
+    const QFontMetricsF fm(FontDaMisurare(f));
     MetricheFont m;
     m.LarghezzaMedia = static_cast<int32_t>(std::lround(fm.averageCharWidth()));
     m.Altezza = static_cast<int32_t>(std::lround(fm.height()));

@@ -309,6 +309,7 @@ public:
     // Page recorder.
     MisureStampante Misure() override;
     MetricheFont Metriche(const LogFont& font) override;
+    int32_t LarghezzaTesto(const LogFont& font, const std::string& testo) override;
     bool StampaPagine(const cPrinterPreview& documento, const std::vector<int32_t>& pagine) override;
     // True when the last document of the command engine went out whole.
     bool DocumentoStampato() const { return documentoStampato_; }

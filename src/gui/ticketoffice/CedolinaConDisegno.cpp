@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -37,6 +36,7 @@
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
+#include "gui/app/TestoIntero.h"
 #include "gui/checking/Confrontiamo.h"
 #include "gui/checking/Spoglio.h"
 #include "gui/printing/ImpostaStampa.h"
@@ -151,6 +151,9 @@ CedolinaConDisegno::CedolinaConDisegno(Programma& p, Domande& d, QWidget* parent
     ElencaEuroNumeri(p_, euro, qualcuno);
     condiz_[4]->setText(QString::fromStdString(euro));
     condiz_[4]->setVisible(qualcuno != 0);
+    // Every EuroNumero on the coupon: a long list takes the room between the
+    // advertising box and the lower line, on two lines or in a smaller type.
+    TestoIntero(condiz_[4], Carattere("Arial", 12, true), Twip(960, 6640, 3280, 470), true);
 
     AbilitaComandi(false);
     DisegnoAlSicuro();
@@ -544,10 +547,7 @@ void CedolinaConDisegno::SceltaRidotto() {
     if (ridotti_->currentIndex() > 0) {
         condiz_[0]->setText(QString::fromStdString("Ridotto " + dati.Descrizione));
         // A long description keeps clear of the validation box: a smaller size, never a cut.
-        QFont carattere = Carattere("Arial", 12, true);
-        while (carattere.pointSizeF() > 6 && QFontMetrics(carattere).horizontalAdvance(condiz_[0]->text()) > condiz_[0]->width())
-            carattere.setPointSizeF(carattere.pointSizeF() - 0.5);
-        condiz_[0]->setFont(carattere);
+        TestoIntero(condiz_[0], Carattere("Arial", 12, true), condiz_[0]->geometry());
         if (inserisci_->isEnabled()) AbilitaComandi(true);
         colonneRidotto_ = dati.Colonne;
     } else {
@@ -558,6 +558,8 @@ void CedolinaConDisegno::SceltaRidotto() {
     condiz_[2]->setText(QString::fromStdString("Colonne     =" + TestoConSegno(colonneRidotto_)));
     CalcolaCostoSistema(p_, colonneRidotto_);
     qSana_->setText(QString::fromStdString("€ " + p_.Sistema.CostoSistemaTesto));
+    // A large total takes the room up to the fraction's "1", then a smaller type.
+    TestoIntero(qSana_, Carattere("Arial", 12, true), Twip(6915, 0, 1860, 285));
     costoCalcolato_ = true;
     MostraCostoQuota();
 }
@@ -567,6 +569,7 @@ void CedolinaConDisegno::MostraCostoQuota() {
     ImpostaCopieStampa(p_, static_cast<int16_t>(pir_.Quote));
     const std::string quota = TestoCostoQuota(totale, pir_.Quote);
     costo_->setText(quota.empty() ? qSana_->text() : QString::fromStdString("€ " + quota));
+    TestoIntero(costo_, Carattere("Times New Roman", 40, true), costo_->geometry());
 }
 
 void CedolinaConDisegno::CambiaQuote(int valore) {
@@ -576,6 +579,8 @@ void CedolinaConDisegno::CambiaQuote(int valore) {
         quote_->setValue(valore);
     }
     quota2_->setText(QString::fromStdString(TestoConSegno(valore)));
+    // Four digits take the room up to the scroll bar, then a smaller type.
+    TestoIntero(quota2_, Carattere("Times New Roman", 27.75, true), Twip(8760, 560, 1540, 630));
     if (costoCalcolato_) MostraCostoQuota();
 }
 

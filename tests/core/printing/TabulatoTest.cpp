@@ -324,6 +324,32 @@ TEST_F(Listato, ProspectRowsByDescriptionAndTheGridOfNumbers) {
                                         "    Fisse:  17"}));
 }
 
+// The EuroNumeri row holds every chosen EuroNumero inside the table's bars: a
+// list too long for one row goes on in the next, under its first number.
+TEST_F(Listato, EveryEuroNumeroStandsInsideTheProspect) {
+    const std::string testa = " | EuroNumeri  In Gioco --", sotto = " |" + std::string(24, ' ');
+    const struct {
+        int scelti;
+        std::vector<std::string> righe;
+    } casi[] = {
+        {2, {testa + " 1, 2,                  |"}},
+        {7, {testa + " 1, 2, 3, 4, 5, 6, 7,   |"}},
+        {8, {testa + " 1, 2, 3, 4, 5, 6, 7, 8,|"}},
+        {12, {testa + " 1, 2, 3, 4, 5, 6, 7, 8,|", sotto + " 9, 10, 11, 12,         |"}},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.scelti);
+        p.Sistema.StatoEuroNumeri.fill(0);
+        for (int e = 1; e <= k.scelti; ++e) p.Sistema.StatoEuroNumeri[static_cast<size_t>(e)] = 1;
+        const Dump d = Compila({true, false, false, false, false, false});
+        const auto prima = std::find(d.testi.begin(), d.testi.end(), k.righe[0]);
+        ASSERT_NE(prima, d.testi.end()) << k.righe[0];
+        const std::vector<std::string> righe(prima, prima + static_cast<std::ptrdiff_t>(k.righe.size()));
+        EXPECT_EQ(righe, k.righe);
+        EXPECT_EQ(*(prima + static_cast<std::ptrdiff_t>(k.righe.size())), " " + std::string(50, '-'));
+    }
+}
+
 // ---------------------------------------------------------------- conditions
 
 TEST_F(Listato, CountConditionsPatternsAndTheDelaySum) {

@@ -34,6 +34,7 @@
 #include "support/InVista.h"
 #include "support/QuandoModale.h"
 #include "support/StampaPdf.h"
+#include "support/TestoIntero.h"
 
 namespace {
 
@@ -321,6 +322,57 @@ TEST(CruciverbaFinestra, CedolinaColoriStampaOkEAnnulla) {
         QApplication::processEvents();
     }
     EXPECT_EQ(fp.c.Leggi(FileColoriCedolina), salvati);
+}
+
+// The shares chosen in the editor reach the coupon, though "Cedolina" first
+// develops the schema into a new system; and every chosen EuroNumero and every
+// figure stands whole in its box, up to the dearest play of the schema.
+TEST(CruciverbaFinestra, CedolinaConLeQuoteOgniEuroNumeroEImportiInteri) {
+    for (const int scelti : {2, 7, 12}) {
+        for (const char* quote : {"1", "551", "9999"}) {
+            SCOPED_TRACE(std::to_string(scelti) + " EuroNumeri, " + quote + " quote");
+            FinestraProva fp(20000);
+            Programma& p = fp.p;
+            p.Sistema.SistemaModificato = false;
+            p.Sistema.StatoEuroNumeri.fill(0);
+            std::string elenco;
+            for (int e = 1; e <= scelti; ++e) {
+                p.Sistema.StatoEuroNumeri[static_cast<size_t>(e)] = 1;
+                elenco += " " + std::to_string(e) + ",";
+            }
+            CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
+            p.Varie.CostoColonna = 599000;
+            // A 7 x 7 schema of the numbers 1..49: over a million euros at that price.
+            NuovoSchema(p.Cruciverba, 7, 7);
+            for (int r = 0; r < 7; ++r)
+                for (int c = 0; c < 7; ++c) p.Cruciverba.CaselleSchema[r][c] = static_cast<int16_t>(r * 7 + c + 1);
+            p.Cruciverba.NomeSchema = "sette";
+            bool vista = false;
+            QuandoAperta("Cruciverba", [&](QWidget* w) {
+                QuandoAperta("Quote", [&](QWidget* q) {
+                    Trova<QLineEdit>(q, "Quotes")->setText(quote);
+                    Trova<QPushButton>(q, "CommQuote_0")->click();
+                });
+                Azione(w, "Quote");
+                QuandoAperta("CruciverbaInformazioni", [&](QWidget* ced) {
+                    vista = true;
+                    EXPECT_EQ(Trova<QLabel>(ced, "Label1_21")->text().toStdString(), quote);
+                    auto* euro = Trova<QLabel>(ced, "Label1_2");
+                    EXPECT_EQ(euro->text().toStdString(), "Euronumeri =" + elenco);
+                    EXPECT_GE(euro->font().pointSizeF(), 7);
+                    if (scelti == 12 && std::string(quote) == "1") EXPECT_GE(Trova<QLabel>(ced, "Label1_22")->text().size(), 14);
+                    for (const char* nome : {"Label1_2", "Label1_16", "Label1_19", "Label1_21", "Label1_22"})
+                        EXPECT_TRUE(TestoInteroNelRiquadro(Trova<QLabel>(ced, nome)));
+                    Trova<QPushButton>(ced, "ComChiudi_1")->click();
+                });
+                Azione(w, "Informazioni");
+                qobject_cast<QDialog*>(w)->reject();
+            });
+            fp.f.Esegui("Condizioni_5");
+            EXPECT_TRUE(vista);
+            EXPECT_EQ(std::to_string(p.Sistema.NumeroQuote), quote);
+        }
+    }
 }
 
 // With no EuroNumero chosen the coupon still opens ("Euronumeri =") but its

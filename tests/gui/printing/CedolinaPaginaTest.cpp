@@ -12,6 +12,7 @@
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 #include "support/InchiostroPagina.h"
+#include "support/StampantiProva.h"
 
 namespace {
 
@@ -23,6 +24,20 @@ std::string Box(const QRectF& r) {
 Programma& SuPdf(Programma& p) {
     p.Stampa.StampanteCorrente = StampantePdf;
     return p;
+}
+
+// A schema of lato x lato cells numbered from 1, and the system's own lines.
+SchemaCedolina SchemaNumerato(int lato) {
+    SchemaCedolina schema;
+    schema.Righe = schema.Colonne = lato;
+    for (int k = 0; k < lato * lato; ++k)
+        schema.Caselle[static_cast<size_t>(k / lato)][static_cast<size_t>(k % lato)] = 1 + k;
+    return schema;
+}
+void SistemaDiProva(Programma& p) {
+    p.Varie.ModelloSchedina = 1;
+    p.Sistema.NomeSistema = "prova";
+    p.Sistema.DescrizioneSistema = "Sistema integrale";
 }
 
 }  // namespace
@@ -98,14 +113,10 @@ TEST_F(CedolinaPagina, TheTableStaysInsideItsFrameAndNoTextTouchesAnother) {
 TEST_F(CedolinaPagina, TheShareStandsClearOfTheFractionsBar) {
     for (int n = 1; n <= 7; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
     p.Varie.CoppieEuroNumeri = 1;
-    p.Varie.ModelloSchedina = 1;
     p.Sistema.NumColonneInMemoria = 1;
     p.Sistema.NumeroQuote = 2;
-    p.Sistema.NomeSistema = "prova";
-    p.Sistema.DescrizioneSistema = "Sistema integrale";
-    SchemaCedolina schema;
-    schema.Righe = schema.Colonne = 5;
-    for (int k = 0; k < 25; ++k) schema.Caselle[static_cast<size_t>(k / 5)][static_cast<size_t>(k % 5)] = 1 + k;
+    SistemaDiProva(p);
+    const SchemaCedolina schema = SchemaNumerato(5);
     // The page of a share of `quota` (two shares of one column at twice the
     // price), measured for the texts `quali` takes.
     const auto pagina = [&](const std::string& quota, const SchemaCedolina* cruciverba, int orientamento,
@@ -148,5 +159,80 @@ TEST_F(CedolinaPagina, TheShareStandsClearOfTheFractionsBar) {
                 }
             }
         }
+    }
+}
+
+// On a queue of 10 mm margins, for the largest play the program can price (the
+// whole store at the dearest column with all 66 pairs) and for small ones, in
+// either layout, alone or in up to 9999 shares: every text lies whole inside
+// the printable area, none touches another, the figures end inside the
+// frame's width on the upright page, and every chosen EuroNumero is printed.
+TEST(CedolinaPaginaMargini, EveryFigureAndEveryEuroNumeroStandWhole) {
+    CartellaProva c;
+    Programma p{c.Percorso(), 1000};
+    DomandeProva d;
+    UsaStampantiProva stampanti;
+    stampanti.Aggiungi("Coda10", 10, c / "coda10.pdf");
+    p.Stampa.StampanteCorrente = "Coda10";
+    StampanteQt stampante{p, nullptr};
+    for (int n = 1; n <= 50; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    SistemaDiProva(p);
+    const SchemaCedolina schema = SchemaNumerato(7);
+    const struct {
+        int scelti, colonne;
+        int64_t costo;
+        int quote;
+    } casi[] = {{2, 1, 10000, 1},          {2, 44, 599000, 2},         {2, 22, 599000, 20},
+                {7, 3, 20000, 450},        {7, 2118760, 599000, 2},    {12, 2118760, 599000, 1},
+                {12, 2118760, 599000, 450}, {12, 2118760, 599000, 9999}};
+    for (const auto& k : casi) {
+        p.Sistema.StatoEuroNumeri.fill(0);
+        std::string elenco;
+        for (int e = 1; e <= k.scelti; ++e) {
+            p.Sistema.StatoEuroNumeri[static_cast<size_t>(e)] = 1;
+            elenco += " " + std::to_string(e) + ",";
+        }
+        CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
+        p.Sistema.NumColonneInMemoria = k.colonne;
+        p.Varie.CostoColonna = k.costo;
+        p.Sistema.NumeroQuote = k.quote;
+        // The figures, the fraction and the EuroNumeri, each measured on a sheet of its own.
+        const auto misurato = [&](const std::string& t) {
+            return t.rfind("€", 0) == 0 || t.find(',') != std::string::npos || t.find("-") != std::string::npos ||
+                   t == std::to_string(k.quote) || t == "1";
+        };
+        for (const SchemaCedolina* cruciverba :
+             {static_cast<const SchemaCedolina*>(nullptr), static_cast<const SchemaCedolina*>(&schema)})
+            for (const int orientamento : {0, 1}) {
+                SCOPED_TRACE(std::to_string(k.scelti) + " EuroNumeri, " + std::to_string(k.colonne) + " colonne, " +
+                             std::to_string(k.quote) + " quote, " + (cruciverba ? "cruciverba " : "previsione ") +
+                             std::to_string(orientamento));
+                cPrinterPreview r(stampante, d, p.Stampa);
+                ApriDocumentoSchedine(r);
+                ASSERT_TRUE(DisegnaCedolina(p, r, 1, orientamento, cruciverba));
+                r.EndDoc();
+                const InchiostroPagina pagina = MisuraInchiostro(r, 1, misurato);
+                const QRectF stampabile(10, 10, pagina.LarghezzaMm - 20, pagina.AltezzaMm - 20);
+                std::string testi;
+                for (const InchiostroTesto& t : pagina.Testi) {
+                    testi += t.Testo;
+                    if (!t.Mm.isEmpty()) EXPECT_TRUE(stampabile.contains(t.Mm)) << t.Testo << ": " << Box(t.Mm);
+                }
+                for (size_t i = 0; i < pagina.Testi.size(); ++i)
+                    for (size_t j = i + 1; j < pagina.Testi.size(); ++j)
+                        EXPECT_FALSE(pagina.Testi[i].Mm.intersects(pagina.Testi[j].Mm))
+                            << pagina.Testi[i].Testo << " / " << pagina.Testi[j].Testo;
+                // The turned forecast page names no EuroNumeri; the upright one names them
+                // in the place of the shares.
+                if ((k.quote <= 1 && orientamento == 0) || cruciverba)
+                    EXPECT_NE(testi.find(elenco), std::string::npos) << elenco;
+                if (orientamento == 0 && !cruciverba) {
+                    QRectF cornice = pagina.Rettangoli[0];
+                    for (const QRectF& q : pagina.Rettangoli) cornice |= q;
+                    for (const InchiostroTesto& t : pagina.Testi)
+                        if (t.Testo.rfind("€", 0) == 0 || std::isdigit(static_cast<unsigned char>(t.Testo[0])))
+                            EXPECT_LE(t.Mm.right(), cornice.right()) << t.Testo << ": " << Box(t.Mm);
+                }
+            }
     }
 }

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "core/program/Programma.h"
+#include "core/system/EuroNumeri.h"
 #include "core/ticketoffice/Clienti.h"
 #include "core/ticketoffice/Immagini.h"
 #include "core/ticketoffice/TestoCedolina.h"
@@ -22,6 +23,7 @@
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"
+#include "support/TestoIntero.h"
 
 namespace {
 template <typename T = QWidget> T* Trova(QWidget* w, const QString& nome) {
@@ -127,6 +129,40 @@ TEST(InposCedolina, QuotaDelCostoPiccolo) {
     InposCedolina w(t.p, t.d);
     EXPECT_EQ(Trova<QLabel>(&w, "LabQSanaX")->text(), "€ .05");
     EXPECT_EQ(Trova<QLabel>(&w, "LabCostoX")->text(), "€  0,02");
+}
+
+// Every chosen EuroNumero stands on the coupon, inside the system frame, and
+// every figure whole in its box, for the largest play the program can price:
+// the whole store of columns at the dearest column with all 66 pairs.
+TEST(InposCedolina, OgniEuroNumeroEOgniImportoInteri) {
+    for (const int scelti : {2, 7, 12}) {
+        for (const int quote : {1, 9999}) {
+            SCOPED_TRACE(std::to_string(scelti) + " EuroNumeri, " + std::to_string(quote) + " quote");
+            Cedola t;
+            t.p.Sistema.StatoEuroNumeri.fill(0);
+            std::string elenco;
+            for (int e = 1; e <= scelti; ++e) {
+                t.p.Sistema.StatoEuroNumeri[static_cast<size_t>(e)] = 1;
+                elenco += " " + std::to_string(e) + ",";
+            }
+            CalcolaCoppieEuroNumeri(t.p.Varie, t.p.Sistema);
+            t.p.Varie.CostoColonna = 599000;
+            t.p.CopieStampa = static_cast<int16_t>(quote);
+            std::array<int32_t, 51> stati{};
+            for (int n = 1; n <= 50; ++n) stati[static_cast<size_t>(n)] = NumeroInGioco;
+            ScriviTestoCedolina(t.c.Percorso(), CedolinaDi(stati, "Integrale", "", "17/12/2026", "12:00", 2118760, 0, 12, quote));
+            InposCedolina w(t.p, t.d);
+            w.show();
+            auto* euro = Trova<QLabel>(&w, "LabCondizX_10");
+            EXPECT_EQ(euro->text().toStdString(), "Euronumeri      =" + elenco);
+            EXPECT_TRUE(TestoInteroNelRiquadro(euro));
+            EXPECT_GE(euro->font().pointSizeF(), 7);
+            for (const char* nome : {"LabCondCostoX", "LabCostoX", "LabQSanaX", "LabQuota2X"}) {
+                auto* l = Trova<QLabel>(&w, nome);
+                if (l->isVisibleTo(&w)) EXPECT_TRUE(TestoInteroNelRiquadro(l));
+            }
+        }
+    }
 }
 
 // The slips' print command with "Con Disegno", coupon and slips on the PDF

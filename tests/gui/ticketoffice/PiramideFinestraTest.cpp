@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <deque>
@@ -17,6 +18,7 @@
 #include <set>
 
 #include "core/program/Programma.h"
+#include "core/system/EuroNumeri.h"
 #include "core/ticketoffice/FilePiramide.h"
 #include "gui/app/Geometria.h"
 #include "gui/statistics/AiutoStatistiche.h"
@@ -25,6 +27,7 @@
 #include "support/InVista.h"
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"
+#include "support/TestoIntero.h"
 
 namespace {
 
@@ -231,6 +234,47 @@ TEST(PiramideFinestra, DalMenuAlSalvataggioEAllaChiusura) {
 
 // The "#" panel and the colours' open in view: on a screen too narrow for the
 // window widened for them, its content scrolls to show the panel whole.
+// Every chosen EuroNumero stands on the coupon, clear of the system's lines,
+// and every figure whole in its box up to the dearest play: a design of the
+// whole store of columns at the dearest column with all 66 pairs, in 1000 shares.
+TEST(PiramideFinestra, OgniEuroNumeroEOgniImportoInteri) {
+    for (const int scelti : {2, 7, 12}) {
+        SCOPED_TRACE(std::to_string(scelti) + " EuroNumeri");
+        FinestraProva w(5000, 8);
+        Programma& p = w.p;
+        w.c.Scrivi("nebu/nomir.rid", "R5N07F1G45V01 2118760\r\n");
+        p.Sistema.StatoEuroNumeri.fill(0);
+        std::string elenco = "Euronumeri";
+        for (int e = 1; e <= scelti; ++e) {
+            p.Sistema.StatoEuroNumeri[static_cast<size_t>(e)] = 1;
+            elenco += " " + std::to_string(e) + ",";
+        }
+        CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
+        p.Varie.CostoColonna = 599000;
+        CedolinaConDisegno f(p, w.d, &w.f);
+        f.show();
+        Azione(&f, "SelezionaNumeri")->trigger();
+        for (int k : Forma) ClicCella(&f, k);
+        for (int n : InGioco) ClicNumero(&f, n);
+        ClicNumero(&f, Fissa, Qt::RightButton);
+        auto* ridotti = Trova<QComboBox>(&f, "CombRid");
+        ASSERT_EQ(ridotti->count(), 2);
+        ridotti->setCurrentIndex(1);
+        emit ridotti->activated(1);
+        Trova<QWidget>(&f, "Frame2")->hide();
+        auto* euro = Trova<QLabel>(&f, "LabCondizIns_4");
+        EXPECT_EQ(euro->text().toStdString(), elenco);
+        EXPECT_GE(euro->font().pointSizeF(), 7);
+        EXPECT_TRUE(TestoInteroNelRiquadro(euro));
+        for (const int quote : {1, 1000}) {
+            SCOPED_TRACE(quote);
+            Trova<QScrollBar>(&f, "VScQuote")->setValue(quote);
+            for (const char* nome : {"LabQSana", "LabCosto", "LabQuota2", "LabCondizIns_0", "LabCondizIns_2"})
+                EXPECT_TRUE(TestoInteroNelRiquadro(Trova<QLabel>(&f, nome)));
+        }
+    }
+}
+
 TEST(PiramideFinestra, IPannelliSiApronoInVista) {
     FinestraProva w(5000);
     const bool aperta = Aperta(
