@@ -186,6 +186,10 @@ std::string MotivoErrore(int codiceErrno) {
     case ENOSPC:
     case EDQUOT:
         return "disco pieno";
+    case EISDIR:
+        return "al suo posto c'è una cartella";
+    case ELOOP:
+        return "al suo posto c'è un collegamento";
     default:
         return "errore di sistema " + std::to_string(codiceErrno);
     }
@@ -717,10 +721,18 @@ void EliminaProvvisori(const fs::path& cartella, const std::function<bool(const 
     };
     std::string nome;
     for (const auto& voce : fs::directory_iterator(cartella, ec)) {
-        // A link at one of these names is no file the program wrote: left alone.
-        if (!FileVero(voce.path())) continue;
         if (std::find(inAttesa.begin(), inAttesa.end(), voce.path()) != inAttesa.end()) continue;
         const std::string file = voce.path().filename().string();
+        if (!FileVero(voce.path())) {
+            // A link at one of these names is no file the program wrote: it is
+            // never followed nor put back.  At a name of the program's own it
+            // is a leftover entry, and the link goes (never what it points to).
+            const bool suo = file == FileProvaScrittura ||
+                             (NomeProvvisorio(file, SuffissoNuovo, nome) && delProgramma(nome)) ||
+                             (NomeProvvisorio(file, SuffissoVecchio, nome) && (!nostro || nostro(nome)));
+            if (suo && fs::is_symlink(fs::symlink_status(voce.path(), ec))) fs::remove(voce.path(), ec);
+            continue;
+        }
         if (file == FileProvaScrittura) {
             nuovi.push_back(voce.path());
         } else if (NomeProvvisorio(file, SuffissoNuovo, nome)) {

@@ -817,15 +817,25 @@ public:
     float ScaleWidth() const override { return m_.ScaleWidth(); }
     float ScaleHeight() const override { return m_.ScaleHeight(); }
     std::string FontName() const override { return m_.FontName(); }
-    void ImpostaFontName(const std::string& nome) override { Imposta([&] { m_.ImpostaFontName(nome); }); }
+    void ImpostaFontName(const std::string& nome) override {
+        Imposta([&] { m_.ImpostaFontName(nome); });
+    }
     float FontSize() const override { return m_.FontSize(); }
-    void ImpostaFontSize(float punti) override { Imposta([&] { m_.ImpostaFontSize(punti); }); }
+    void ImpostaFontSize(float punti) override {
+        Imposta([&] { m_.ImpostaFontSize(punti); });
+    }
     bool FontBold() const override { return m_.FontBold(); }
-    void ImpostaFontBold(bool v) override { Imposta([&] { m_.ImpostaFontBold(v); }); }
+    void ImpostaFontBold(bool v) override {
+        Imposta([&] { m_.ImpostaFontBold(v); });
+    }
     bool FontItalic() const override { return m_.FontItalic(); }
-    void ImpostaFontItalic(bool v) override { Imposta([&] { m_.ImpostaFontItalic(v); }); }
+    void ImpostaFontItalic(bool v) override {
+        Imposta([&] { m_.ImpostaFontItalic(v); });
+    }
     bool FontUnderline() const override { return m_.FontUnderline(); }
-    void ImpostaFontUnderline(bool v) override { Imposta([&] { m_.ImpostaFontUnderline(v); }); }
+    void ImpostaFontUnderline(bool v) override {
+        Imposta([&] { m_.ImpostaFontUnderline(v); });
+    }
     int32_t ForeColor() const override { return colore_; }
     void ImpostaForeColor(int32_t colore) override { colore_ = colore; }
     int32_t DrawStyle() const override { return stile_; }

@@ -220,7 +220,7 @@ private:
     bool inRegistrazione_ = false;
     bool documentoAnteprima_ = false;
     bool erroriNascosti_ = false;
-    bool misuraFondo_ = false;  // a page is being measured, not drawn
+    bool misuraFondo_ = false;    // a page is being measured, not drawn
     bool lavoroFallito_ = false;  // the printer or its file failed: the job was abandoned
 };
 

@@ -80,6 +80,7 @@ TEST(TestoFile, MotiviDegliErroriInItaliano) {
         {EACCES, "permesso negato"},      {EPERM, "permesso negato"},   {EROFS, "permesso negato"},
         {ENOENT, "cartella inesistente"}, {ENOTDIR, "cartella inesistente"},
         {ENOSPC, "disco pieno"},          {EDQUOT, "disco pieno"},      {EIO, "errore di sistema 5"},
+        {EISDIR, "al suo posto c'è una cartella"}, {ELOOP, "al suo posto c'è un collegamento"},
     };
     for (const auto& [codice, motivo] : casi) {
         EXPECT_EQ(MotivoErrore(codice), motivo) << codice;

@@ -338,8 +338,8 @@ TEST_F(MotoreStampa, APageStartsInsideThePrintableAreaOfThePrinterUsed) {
 // the paper, and a page with room below still comes down to the margin.
 TEST_F(MotoreStampa, APageComesDownNoFurtherThanTheRoomUnderItsLastRow) {
     struct Caso {
-        float ultima;          // where the last row is laid out, mm from the sheet's top
-        float primaAttesa;     // the device Y of the first line, laid out at 6 mm
+        float ultima;       // where the last row is laid out, mm from the sheet's top
+        float primaAttesa;  // the device Y of the first line, laid out at 6 mm
     };
     // A 10 mm margin, 277 mm of printable height, rows 4 mm high.
     for (const Caso c : {Caso{200, 0}, Caso{281, -2}, Caso{284, -4}}) {

@@ -142,6 +142,25 @@ TEST(Collegamenti, LAvvioNonPrendeUnCollegamentoPerUnFileSuo) {
             << conGiornale;
         EXPECT_EQ(LeggiByte(fuori / "vecchio.cna"), "di fuori");
         EXPECT_TRUE(p.FileNonLettiAllAvvio.empty()) << conGiornale;
+        // Without a journal that still needs it, the link at a name of the
+        // program's own is a leftover entry: it goes, what it points to stays.
+        if (!conGiornale) EXPECT_FALSE(fs::exists(fs::symlink_status(c / "quv/~prova.cna.vecchio")));
+    }
+
+    // A link planted at the reduction's file aside, dangling or not, is gone
+    // after the start; its target, and a user's link at a "~" name of no file
+    // of the program's, stay.
+    for (const bool pendente : {false, true}) {
+        CartellaProva c, altrove;
+        if (!pendente) altrove.Scrivi("lettera.txt", "sua");
+        fs::create_directories(c / "quv");
+        fs::create_symlink(altrove / "lettera.txt", c / "quv/~quv.quv.nuovo");
+        fs::create_symlink(altrove / "lettera.txt", c / "quv/~foto.jpg.nuovo");
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(c / "quv/~quv.quv.nuovo"))) << pendente;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(c / "quv/~foto.jpg.nuovo"))) << pendente;
+        if (!pendente) EXPECT_EQ(altrove.Leggi("lettera.txt"), "sua");
     }
 
     CartellaProva c;

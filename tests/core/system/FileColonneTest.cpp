@@ -358,7 +358,7 @@ TEST(FileColonne, CartellaNonScrivibileNonFaManomessoUnFileIntegro) {
          true},
         {"non entra, eccedenza impedita", "prova", 10, false, 0,
          senza + "quelle oltre la memoria non si possono scrivere:|Impossibile sostituire il file " + quv +
-             "/quv.quv: errore di sistema " + std::to_string(EISDIR) + intatto,
+             "/quv.quv: al suo posto c'è una cartella" + intatto,
          true},
         {"guasto davvero", "rotto", 100, true, 0,
          "Avviso:|Il file delle colonne ( rotto.cna ) Non esiste o è stato manomesso!|Il file non ha colonne.|"
