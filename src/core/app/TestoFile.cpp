@@ -372,10 +372,7 @@ int ImprontaFile(const fs::path& file, Impronta& impronta) {
 // A regular file standing at the name itself, not a link to one: only such a
 // file can be one the program wrote, and only such a file is ever renamed
 // into place, whatever a link there points to.
-bool FileVero(const fs::path& file) {
-    std::error_code ec;
-    return fs::is_regular_file(fs::symlink_status(file, ec));
-}
+bool FileVero(const fs::path& file) { return CheVoce(file) == VoceFile::Regolare; }
 
 bool Uguale(const fs::path& file, const Impronta& attesa) {
     Impronta i;
@@ -641,6 +638,18 @@ void SostituisciInsieme(const std::vector<FileAccanto>& file) {
     if (ok && passi.Rimuovi(giornale)) SincronizzaCartella(cartella);
 }
 
+void SalvaInsieme(const std::vector<std::pair<fs::path, std::string>>& file) {
+    std::vector<FileAccanto> insieme;
+    try {
+        for (const auto& [destinazione, byte] : file) insieme.push_back({ScriviAccanto(destinazione, byte), destinazione});
+        SostituisciInsieme(insieme);
+    } catch (const ErroreScrittura&) {
+        std::error_code ec;
+        for (const FileAccanto& f : insieme) fs::remove(f.Nuovo, ec);
+        throw;
+    }
+}
+
 namespace {
 
 // The journals of a folder ("~<name>.insieme"), links at such a name among
@@ -722,26 +731,26 @@ void EliminaProvvisori(const fs::path& cartella, const std::function<bool(const 
     std::string nome;
     for (const auto& voce : fs::directory_iterator(cartella, ec)) {
         if (std::find(inAttesa.begin(), inAttesa.end(), voce.path()) != inAttesa.end()) continue;
+        // A link at one of these names is no file the program wrote: it is
+        // never followed nor put back.  At a name of the program's own it is a
+        // leftover entry, and the link itself goes (never what it points to).
+        const fs::file_status stato = voce.symlink_status(ec);
+        const bool collegamento = fs::is_symlink(stato);
+        if (!collegamento && !fs::is_regular_file(stato)) continue;
         const std::string file = voce.path().filename().string();
-        if (!FileVero(voce.path())) {
-            // A link at one of these names is no file the program wrote: it is
-            // never followed nor put back.  At a name of the program's own it
-            // is a leftover entry, and the link goes (never what it points to).
-            const bool suo = file == FileProvaScrittura ||
-                             (NomeProvvisorio(file, SuffissoNuovo, nome) && delProgramma(nome)) ||
-                             (NomeProvvisorio(file, SuffissoVecchio, nome) && (!nostro || nostro(nome)));
-            if (suo && fs::is_symlink(fs::symlink_status(voce.path(), ec))) fs::remove(voce.path(), ec);
-            continue;
-        }
         if (file == FileProvaScrittura) {
             nuovi.push_back(voce.path());
         } else if (NomeProvvisorio(file, SuffissoNuovo, nome)) {
             if (delProgramma(nome)) nuovi.push_back(voce.path());
-        } else if (NomeProvvisorio(file, SuffissoVecchio, nome)) {
-            if (!nostro || nostro(nome)) vecchi[fs::path(nome).stem().string()].push_back(cartella / nome);
+        } else if (NomeProvvisorio(file, SuffissoVecchio, nome) && (!nostro || nostro(nome))) {
+            if (collegamento)
+                nuovi.push_back(voce.path());
+            else
+                vecchi[fs::path(nome).stem().string()].push_back(cartella / nome);
         }
     }
-    // A new file aside without a journal is a write that was never confirmed.
+    // A new file aside without a journal is a write that was never confirmed
+    // (and a link at a name aside is no file at all).
     for (const fs::path& f : nuovi) fs::remove(f, ec);
     // While a file of the set is missing its replacement had not ended: the
     // old set comes back whole.  With every file in place it had.

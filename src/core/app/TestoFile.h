@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 // Windows-1252 <-> UTF-8.  Characters that Windows-1252 cannot hold become '?'.
@@ -131,10 +132,15 @@ struct FileAccanto {
 // file is put back as it was (all old files, none of the new ones), the new
 // files are removed, and ErroreScrittura is thrown.  A crash at any point
 // leaves the old set or the new one for RecuperaInsiemi to make whole.  A
-// destination that is neither absent nor a regular file (a folder, a link)
-// refuses the whole set before anything is renamed: ErroreScrittura names
-// it, the new files are removed and no journal is left.
+// destination that is a folder or a special file refuses the whole set
+// before anything is renamed: ErroreScrittura names it, the new files are
+// removed and no journal is left.  A link at a destination is a stale entry:
+// it goes (never what it points to) and the set is saved.
 void SostituisciInsieme(const std::vector<FileAccanto>& file);
+// Each destination's bytes written aside (ScriviAccanto), then the whole set
+// replaced (SostituisciInsieme).  On a failure at any step the files written
+// aside go and ErroreScrittura is thrown: every old file is as it was.
+void SalvaInsieme(const std::vector<std::pair<std::filesystem::path, std::string>>& file);
 // Finishes or undoes each replacement of a set (SostituisciInsieme) that was
 // interrupted in `cartella`: when every new file is whole, aside or already
 // in place, the new set is completed, else the old set is put back.  Called
@@ -147,8 +153,8 @@ std::vector<std::filesystem::path> RecuperaInsiemi(const std::filesystem::path& 
 // `cartella` that no replacement claims: a new file "~<name>.nuovo" was never
 // confirmed and goes; old files "~<name>.vecchio" (left without a journal by
 // an earlier version) come back while a file of their set is missing, else
-// go; the trial file of ProvaScrittura goes too.  No other file is touched,
-// and a link at such a name is left alone.
+// go; the trial file of ProvaScrittura goes too.  No other file is touched; a
+// link at such a name is never followed nor put back, and goes itself.
 // `nostro`, when given, limits this to the files aside of the destinations
 // whose names it accepts (a journal's own file aside always counts).
 void EliminaProvvisori(const std::filesystem::path& cartella,

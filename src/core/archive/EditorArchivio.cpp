@@ -451,9 +451,7 @@ std::string EsportaPubblicazione(const fs::path& cartellaProgramma, const fs::pa
     if (ec) return "Impossibile creare la cartella " + cartella.string() + ": " + MotivoErrore(ec) + ".";
     // An export that a crash interrupted is made whole before the folder is read.
     RecuperaInsiemi(cartella);
-    EliminaProvvisori(cartella, [](const std::string& nome) {
-        return nome == "archivio.txt" || nome == "versione.txt" || nome == "~archivio.txt.insieme";
-    });
+    EliminaProvvisori(cartella, [](const std::string& nome) { return nome == "archivio.txt" || nome == "versione.txt"; });
     // The information text of the previous version file goes on.
     std::string informazione;
     std::string byte;
@@ -477,13 +475,9 @@ std::string EsportaPubblicazione(const fs::path& cartellaProgramma, const fs::pa
         versione.Testo(r);
     // The download reads the two files together: they are replaced as one
     // set, so that an export that fails half-way leaves the previous pair.
-    std::vector<FileAccanto> insieme;
     try {
-        insieme.push_back({ScriviAccanto(cartella / "archivio.txt", archivio.Byte()), cartella / "archivio.txt"});
-        insieme.push_back({ScriviAccanto(cartella / "versione.txt", versione.Byte()), cartella / "versione.txt"});
-        SostituisciInsieme(insieme);
+        SalvaInsieme({{cartella / "archivio.txt", archivio.Byte()}, {cartella / "versione.txt", versione.Byte()}});
     } catch (const ErroreScrittura& e) {
-        for (const FileAccanto& f : insieme) fs::remove(f.Nuovo, ec);
         return e.what();
     }
     return "";

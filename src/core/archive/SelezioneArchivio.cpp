@@ -239,18 +239,12 @@ std::string SostituisciArchivioMaster(const fs::path& cartella, const std::strin
     ScrittoreTesto inGioco;
     for (const std::string& r : InGiocoDalleImpostazioni(master, imp)) inGioco.Testo(r);
 
-    std::vector<FileAccanto> insieme;
+    std::vector<std::pair<fs::path, std::string>> insieme = {{cartella / FileArchivioColonneVincenti, byte},
+                                                             {cartella / FileArchivioInGioco, inGioco.Byte()}};
+    if (ricercaCambiata) insieme.emplace_back(cartella / FileImpostazioniRicerca, TestoImpostazioniRicerca(imp).Byte());
     try {
-        auto accanto = [&](const char* file, std::string_view contenuto) {
-            insieme.push_back({ScriviAccanto(cartella / file, contenuto), cartella / file});
-        };
-        accanto(FileArchivioColonneVincenti, byte);
-        accanto(FileArchivioInGioco, inGioco.Byte());
-        if (ricercaCambiata) accanto(FileImpostazioniRicerca, TestoImpostazioniRicerca(imp).Byte());
-        SostituisciInsieme(insieme);
+        SalvaInsieme(insieme);
     } catch (const ErroreScrittura& e) {
-        std::error_code ec;
-        for (const FileAccanto& f : insieme) fs::remove(f.Nuovo, ec);
         return e.what();
     }
     ConvertiArchivioInSistema(cartella);
@@ -481,17 +475,12 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
 
     // The working archive (and the settings that follow the master) first:
     // until the copy follows too, the next start still sees the change.
-    std::vector<FileAccanto> insieme;
+    std::vector<std::pair<fs::path, std::string>> insieme;
+    if (rifai) insieme.emplace_back(cartella / FileArchivioInGioco, atteso);
+    if (ricercaCambiata) insieme.emplace_back(cartella / FileImpostazioniRicerca, TestoImpostazioniRicerca(imp).Byte());
     try {
-        auto accanto = [&](const char* file, std::string_view contenuto) {
-            insieme.push_back({ScriviAccanto(cartella / file, contenuto), cartella / file});
-        };
-        if (rifai) accanto(FileArchivioInGioco, atteso);
-        if (ricercaCambiata) accanto(FileImpostazioniRicerca, TestoImpostazioniRicerca(imp).Byte());
-        SostituisciInsieme(insieme);
+        SalvaInsieme(insieme);
     } catch (const ErroreScrittura&) {
-        std::error_code ec;
-        for (const FileAccanto& f : insieme) fs::remove(f.Nuovo, ec);
         return esito;
     }
     if (rifai) {

@@ -189,18 +189,9 @@ void SalvaTaratura(const fs::path& cartella, const std::string& nome, const Salv
                    const ImpostazioniShell& pannelli) {
     // The panel shape and the mark positions describe one slip: saved
     // together they are replaced together, with the options saved beside them.
-    std::vector<FileAccanto> insieme;
-    auto accanto = [&](const fs::path& destinazione, const std::string& byte) {
-        insieme.push_back({ScriviAccanto(destinazione, byte), destinazione});
-    };
-    try {
-        if (file.Forma) accanto(FileFormaTaratura(cartella, nome), ByteFormaTaratura(*file.Forma));
-        if (file.Opzioni) accanto(FileOpzioniStampa(cartella), ByteOpzioniStampa(*file.Opzioni));
-        if (file.Valori) accanto(FileValoriTaratura(cartella, nome), ByteValoriTaratura(*file.Valori, pannelli));
-    } catch (const ErroreScrittura&) {
-        std::error_code ec;
-        for (const FileAccanto& f : insieme) fs::remove(f.Nuovo, ec);
-        throw;
-    }
-    SostituisciInsieme(insieme);
+    std::vector<std::pair<fs::path, std::string>> insieme;
+    if (file.Forma) insieme.emplace_back(FileFormaTaratura(cartella, nome), ByteFormaTaratura(*file.Forma));
+    if (file.Opzioni) insieme.emplace_back(FileOpzioniStampa(cartella), ByteOpzioniStampa(*file.Opzioni));
+    if (file.Valori) insieme.emplace_back(FileValoriTaratura(cartella, nome), ByteValoriTaratura(*file.Valori, pannelli));
+    SalvaInsieme(insieme);
 }

@@ -32,14 +32,13 @@ std::vector<std::pair<std::string, fs::path>> FileDi(const fs::path& cartella, c
 // a copy to or from it that a crash interrupted is finished or undone when
 // the program next touches it, before anything there is read or written.
 // Only the files aside of systems, column files and schemas (and of the
-// journals of their sets, "~<name>.insieme") are the program's; whatever
-// else the user keeps there stays.
+// journals of their sets, which EliminaProvvisori counts as the program's
+// wherever they stand) are the program's; whatever else the user keeps
+// there stays.
 void RecuperaUnita(const fs::path& cartella) {
     RecuperaInsiemi(cartella);
     EliminaProvvisori(cartella, [](const std::string& nome) {
-        std::string file = MinuscoloAscii(nome);
-        if (file.size() > 9 && file.starts_with('~') && file.ends_with(".insieme"))
-            file = file.substr(1, file.size() - 9);
+        const std::string file = MinuscoloAscii(nome);
         return file.ends_with(".sse") || file.ends_with(".cna") || file.ends_with(".sck");
     });
 }
