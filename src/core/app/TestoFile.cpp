@@ -123,6 +123,20 @@ std::filesystem::path TrovaSenzaMaiuscole(const std::filesystem::path& cartella,
 ErroreLettura::ErroreLettura(const std::string& file, int riga, const std::string& motivo)
     : std::runtime_error(file + ", riga " + std::to_string(riga) + ": " + motivo), File(file), Riga(riga), Motivo(motivo) {}
 
+namespace {
+// The stream of an open descriptor; null, the descriptor closed and errno as
+// the failure left it, when none can be made.
+std::FILE* Flusso(int d, const char* modo) {
+    std::FILE* f = ::fdopen(d, modo);
+    if (!f) {
+        const int motivo = errno;
+        ::close(d);
+        errno = motivo;
+    }
+    return f;
+}
+}  // namespace
+
 VoceFile CheVoce(const std::filesystem::path& file) {
     struct stat voce {};
     if (::lstat(file.c_str(), &voce) != 0) return VoceFile::Mancante;
@@ -147,13 +161,7 @@ std::FILE* ApriFileInLettura(const std::filesystem::path& file) {
         errno = motivo;
         return nullptr;
     }
-    std::FILE* f = ::fdopen(d, "rb");
-    if (!f) {
-        const int motivo = errno;
-        ::close(d);
-        errno = motivo;
-    }
-    return f;
+    return Flusso(d, "rb");
 }
 
 bool LeggiByteFile(const std::filesystem::path& file, std::string& byte) {
@@ -211,13 +219,7 @@ std::FILE* ApriFileNuovo(const std::filesystem::path& file) {
     if (std::filesystem::exists(stato) && !std::filesystem::is_directory(stato)) std::filesystem::remove(file, ec);
     const int d = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (d < 0) return nullptr;
-    std::FILE* f = ::fdopen(d, "wb");
-    if (!f) {
-        const int errore = errno;
-        ::close(d);
-        errno = errore;
-    }
-    return f;
+    return Flusso(d, "wb");
 }
 
 namespace {
