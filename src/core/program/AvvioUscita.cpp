@@ -213,27 +213,24 @@ void EliminaFileEccedenza(const Programma& p) {
 
 std::vector<fs::path> EliminaFileTemporanei(const Programma& p) {
     std::error_code ec;
-    // Never through a link: a folder of ours is a real folder.
-    auto cartellaVera = [&](const fs::path& c) { return fs::is_directory(fs::symlink_status(c, ec)); };
+    // A folder of ours moved to another disk and linked back (as users do when
+    // a disk fills) is still ours: it is recovered and cleaned as a real one.
+    // A link at a file's name keeps its own rule (EliminaProvvisori).
+    auto cartella = [&](const fs::path& c) { return fs::is_directory(fs::status(c, ec)); };
     std::vector<fs::path> illeggibili;
     for (const CartellaScritta& c : CartelleScritte) {
-        const fs::path cartella = *c.Nome ? p.Cartella / c.Nome : p.Cartella;
-        if (*c.Nome && !cartellaVera(cartella)) continue;
-        for (fs::path& g : RecuperaInsiemi(cartella)) illeggibili.push_back(std::move(g));
-        EliminaProvvisori(cartella, FileDellaCartella(c));
+        const fs::path dove = *c.Nome ? p.Cartella / c.Nome : p.Cartella;
+        if (*c.Nome && !cartella(dove)) continue;
+        for (fs::path& g : RecuperaInsiemi(dove)) illeggibili.push_back(std::move(g));
+        // The program folder's own root is no different: a user's "~appunti.txt"
+        // or "~foto.nuovo" kept there stays, only what the program wrote aside goes.
+        EliminaProvvisori(dove, FileDellaCartella(c));
     }
     // A picture category's folder is the user's: the program writes there
     // only its lists of pictures, and only what it wrote aside of those goes.
     const auto elenchi = [](const std::string& nome) { return nome == "cartac.txt" || nome == "cartpir.txt"; };
     for (const auto& voce : fs::directory_iterator(p.Cartella / "immagini", ec))
-        if (cartellaVera(voce.path())) EliminaProvvisori(voce.path(), elenchi);
-    // In the program folder itself every "~" file is the program's own; a
-    // journal that could not be recovered yet stays for the next start.
-    for (const auto& voce : fs::directory_iterator(p.Cartella, ec)) {
-        const std::string nome = voce.path().filename().string();
-        if (!nome.empty() && nome[0] == '~' && !nome.ends_with(".insieme") && !voce.is_directory(ec))
-            fs::remove(voce.path(), ec);
-    }
+        if (cartella(voce.path())) EliminaProvvisori(voce.path(), elenchi);
     return illeggibili;
 }
 

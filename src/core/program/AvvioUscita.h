@@ -40,10 +40,10 @@ void EliminaFileEccedenza(const Programma& p);
 // not the folders a user made below them) the interrupted replacements of a
 // set of files are finished or undone (RecuperaInsiemi) and the program's own
 // files written aside removed (EliminaProvvisori: only those of the files the
-// program writes in that folder, by their extension); in the program folder
-// itself every file whose name begins with "~" goes, but for a journal whose
-// set could not be recovered yet.  Returns the journals that did not read,
-// left as they were.
+// program writes in that folder, by their extension), the program folder's
+// root included: a user's own "~" file stays wherever it is.  A folder of
+// the program that is a link to a folder (moved to another disk) is one of
+// its folders.  Returns the journals that did not read, left as they were.
 std::vector<std::filesystem::path> EliminaFileTemporanei(const Programma& p);
 // The notice of the files the start could not read and left alone
 // (Programma::FileNonLettiAllAvvio), each named once; false when there is none.

@@ -34,9 +34,13 @@ int EseguiProgramma(const fs::path& cartella, const fs::path& spediti, Domande* 
         (domande ? *domande : static_cast<Domande&>(proprie))
             .Avviso(MessaggioCartellaNonRiservata(cartella, blocco.Errore()));
     }
+    // A save a crash interrupted is made whole before the shipped files are
+    // copied: a master that a cut save had moved aside would otherwise be
+    // "missing" and get the shipped one in its place.
+    Programma programma(cartella);
+    EliminaFileTemporanei(programma);
     CopiaFileMancanti(spediti, cartella);
 
-    Programma programma(cartella);
     std::unique_ptr<Quintastella> finestra =
         domande ? std::make_unique<Quintastella>(programma, *domande) : std::make_unique<Quintastella>(programma);
     if (!finestra->Avvia()) return 1;

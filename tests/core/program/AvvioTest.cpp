@@ -54,10 +54,13 @@ TEST(Avvio, NomePredefinitoPrendeIlPrimoBuco) {
 TEST(Avvio, FileTemporaneiEliminatiAllAvvio) {
     CartellaProva c;
     c.Scrivi("~EMF1.TMP", "x");
+    c.Scrivi("~archivio.cna.nuovo", "x");
     c.Scrivi("a~b.txt", "x");
     Programma p(c.Percorso(), 100);
     ASSERT_TRUE(AvviaProgramma(p));
-    EXPECT_FALSE(std::filesystem::exists(c / "~EMF1.TMP"));
+    // Only what the program wrote aside goes; a "~" file of anyone else stays.
+    EXPECT_FALSE(std::filesystem::exists(c / "~archivio.cna.nuovo"));
+    EXPECT_TRUE(std::filesystem::exists(c / "~EMF1.TMP"));
     EXPECT_TRUE(std::filesystem::exists(c / "a~b.txt"));
     EXPECT_EQ(p.Sistema.Colonne.MaxColonne(), 100);
     EXPECT_EQ(CapitoloPrincipale(p), "Programma del Quintastella   ...Nome sistema = quv0.cna");
@@ -119,8 +122,13 @@ TEST(Avvio, ProvvisoriDelleSottocartelleEliminatiAllAvvio) {
         {"piramide/~cedolag.txt.vecchio", false},
         {"quv/~~prova.sse.insieme.nuovo", false},
         {"quv/~prova.scrittura", false},
-        // The program folder itself: every "~" file goes, none comes back.
-        {"~conti.ods.vecchio", false},
+        // The program folder itself follows the same rule: a user's "~"
+        // file stays, the program's own files aside go, none comes back.
+        {"~conti.ods.vecchio", true},
+        {"~appunti.txt", true},
+        {"~foto.nuovo", true},
+        {"~note.txt.nuovo", false},
+        {"~prova.scrittura", false},
     };
     CartellaProva c;
     for (const Caso& caso : casi) c.Scrivi(caso.file, "x");

@@ -378,10 +378,21 @@ bool UccisoAlPasso(int passo, const std::function<void()>& lavoro) {
 // A program folder holding version 0 of the set, after a save of version 1
 // killed before its step `passo`; `ucciso` false when the save had no such
 // step and ended whole.
+// quv/ and nebu/ moved to another disk and linked back, as users do when a
+// disk fills: the program's folders reached through a link.
+void CartelleSuUnAltroDisco(const CartellaProva& c) {
+    fs::create_directories(c / "altro-disco");
+    for (const std::string n : {"quv", "nebu"}) {
+        fs::rename(c / n, c / ("altro-disco/" + n));
+        fs::create_directory_symlink(c / ("altro-disco/" + n), c / n);
+    }
+}
+
 struct Interrotto {
     CartellaProva c;
     bool ucciso = false;
-    Interrotto(const Insieme& insieme, int passo) {
+    Interrotto(const Insieme& insieme, int passo, bool collegate = false) {
+        if (collegate) CartelleSuUnAltroDisco(c);
         auto p = Avviato(c);
         EXPECT_TRUE(insieme.Salva(*p, 0));
         ucciso = UccisoAlPasso(passo, [&] { insieme.Salva(*p, 1); });
@@ -437,15 +448,14 @@ std::vector<int> InizioDelSuoInsieme(const Insieme& insieme) {
 // that replacement began (the old one, when the save replaces one set).
 // Either way the same when the recovery itself is killed before each of its
 // steps.
-TEST_P(InsiemeInterrotto, UccisoPrimaDiOgniPasso) {
-    const Insieme& insieme = GetParam();
+void UccisoPrimaDiOgniPasso(const Insieme& insieme, bool collegate) {
     const std::vector<int> inizio = InizioDelSuoInsieme(insieme);
     std::vector<int> versioni;  // after a kill before each step
     int versionePrima = 0;
     int passo = 1;
     for (;; ++passo) {
         ASSERT_LT(passo, 40) << "the replacement never ends";
-        Interrotto i(insieme, passo);
+        Interrotto i(insieme, passo, collegate);
         const int versione = VersioneDopoIlRiavvio(i.c, insieme);
         versioni.push_back(versione);
         EXPECT_TRUE(versione == 0 || versione == 1) << "passo " << passo;
@@ -459,7 +469,7 @@ TEST_P(InsiemeInterrotto, UccisoPrimaDiOgniPasso) {
         for (const bool guasto : {false, true}) {
             for (int passoRecupero = 1;; ++passoRecupero) {
                 ASSERT_LT(passoRecupero, 40) << "the recovery never ends";
-                Interrotto r(insieme, passo);
+                Interrotto r(insieme, passo, collegate);
                 if (guasto && !GuastaNuovi(r.c)) break;
                 const bool recuperoUcciso = UccisoAlPasso(passoRecupero, [&] {
                     Programma p(r.c.Percorso(), Capacita);
@@ -476,6 +486,12 @@ TEST_P(InsiemeInterrotto, UccisoPrimaDiOgniPasso) {
     EXPECT_EQ(versionePrima, 1);  // a save that ran to its end holds
     EXPECT_GT(passo, 4);          // the hook saw the steps
 }
+
+TEST_P(InsiemeInterrotto, UccisoPrimaDiOgniPasso) { UccisoPrimaDiOgniPasso(GetParam(), false); }
+
+// The same with quv/ and nebu/ on another disk, linked back: the start
+// recovers and cleans them as the real folders they stand for.
+TEST_P(InsiemeInterrotto, UccisoPrimaDiOgniPassoInCartelleCollegate) { UccisoPrimaDiOgniPasso(GetParam(), true); }
 
 // A child that saves the two versions in turn, killed at random moments
 // (seeded) a hundred times: each time the next start finds one whole.
@@ -537,6 +553,27 @@ TEST_P(InsiemeInterrotto, PassoCheFallisce) {
 
 INSTANTIATE_TEST_SUITE_P(, InsiemeInterrotto, ::testing::ValuesIn(Insiemi),
                          [](const ::testing::TestParamInfo<Insieme>& i) { return std::string(i.param.Nome); });
+
+// With quv/ and nebu/ on another disk, linked back, the start cleans them as
+// the real folders: a user's own "~" names stay, in the root as in those
+// folders; only what the program wrote aside of its own files goes.
+TEST(RecuperoInsiemi, INomiTildeDellUtenteRestanoInCartelleCollegate) {
+    CartellaProva c;
+    CartelleSuUnAltroDisco(c);
+    const char* dellUtente[] = {"~appunti.txt", "~foto.nuovo", "~conti.ods.vecchio"};
+    const char* delProgramma[] = {"~prova.scrittura", "~archivio.cna.nuovo"};
+    for (const char* cartella : {"", "quv/", "nebu/"}) {
+        for (const char* f : dellUtente) c.Scrivi(std::string(cartella) + f, std::string("del'utente ") + f);
+        for (const char* f : delProgramma) c.Scrivi(std::string(cartella) + f, "avanzo");
+    }
+    Avviato(c);  // the real start
+    for (const char* cartella : {"", "quv/", "nebu/"}) {
+        for (const char* f : dellUtente)
+            EXPECT_EQ(c.Leggi(std::string(cartella) + f), std::string("del'utente ") + f) << cartella << f;
+        for (const char* f : delProgramma)
+            EXPECT_FALSE(fs::exists(c / (std::string(cartella) + f))) << cartella << f;
+    }
+}
 
 // What an interrupted replacement of an earlier version of the program left
 // (the old files moved aside as ~<name>.vecchio, the new ones written aside

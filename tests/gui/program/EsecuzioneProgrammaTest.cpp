@@ -15,6 +15,7 @@
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 #include "support/QuandoModale.h"
+#include "support/SupportoArchivio.h"
 
 namespace fs = std::filesystem;
 
@@ -108,4 +109,24 @@ TEST(EsecuzioneProgramma, UnBloccoCheNonSiPrendeVieneDettoUnaVolta) {
     }
     EXPECT_EQ(dette, 1);
     EXPECT_TRUE(fs::is_directory(c / FileBlocco));
+}
+
+// With nebu/ on another disk and linked back, a master moved aside by a save
+// that a crash cut short comes back at the next start: it is never taken for
+// a missing file that the shipped sample fills.
+TEST(EsecuzioneProgramma, UnArchivioMessoDaParteDaUnSalvataggioTroncatoTornaInCartellaCollegata) {
+    CartellaProva c;
+    fs::create_directories(c / "altro-disco");
+    fs::rename(c / "nebu", c / "altro-disco/nebu");
+    fs::create_directory_symlink(c / "altro-disco/nebu", c / "nebu");
+    const std::string propri = FileDaRighe(ArchivioProva(50));
+    c.Scrivi("nebu/~archivio.cna.vecchio", propri);
+    DomandeProva d;
+    const int stato = EseguiProgramma(c.Percorso(), CartellaDatiInstallati(), &d, [&](Quintastella& f) {
+        QTimer::singleShot(0, &f, [&f] { f.close(); });
+    });
+    EXPECT_EQ(stato, 0);
+    EXPECT_EQ(c.Leggi("nebu/archivio.cna"), propri);
+    EXPECT_FALSE(fs::exists(c / "nebu/~archivio.cna.vecchio"));
+    EXPECT_TRUE(fs::is_symlink(c / "nebu"));
 }
