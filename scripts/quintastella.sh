@@ -38,9 +38,19 @@ fi
 # CI makes) reuses what earlier builds compiled.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 
+# "avvia" builds only what starts: the program and its help (whose pictures
+# the screenshot program makes); the tests, benchmarks and tools wait for
+# "prova" and "pacchetto", which build everything.
+BERSAGLI_AVVIA="quintastella qs_aiuto"
 case "${1:-avvia}" in
   avvia|prova|pacchetto)
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ;;
+esac
+case "${1:-avvia}" in
+  avvia)
+    # shellcheck disable=SC2086
+    cmake --build build --target $BERSAGLI_AVVIA ;;
+  prova|pacchetto)
     cmake --build build ;;
 esac
 
