@@ -85,7 +85,10 @@ std::vector<VoceElenco> ElencaSistemi(const fs::path& cartellaProgramma) {
     for (const auto& [nome, percorso] : FileDi(cartellaProgramma / "quv", "sse")) {
         VoceElenco v;
         v.Nome = nome;
-        IntestazioneSistema(percorso, v.Tipo, v.Colonne);
+        // A link at a system's name is listed as the system it leads to, read
+        // as any other file; one that does not read as a file is no system of
+        // the user's (a file of the folder that cannot be read is still listed).
+        if (!IntestazioneSistema(percorso, v.Tipo, v.Colonne) && CheVoce(percorso) != VoceFile::Regolare) continue;
         elenco.push_back(v);
     }
     return elenco;
@@ -183,11 +186,13 @@ std::vector<VoceElenco> ElencaPerCopia(const fs::path& cartellaProgramma, const 
 
 namespace {
 
-// The notice of a copy that did not happen, the reason on its last line.
+// The notice of a copy that did not happen: its reason first, whatever the
+// drive or folder, then the hint for a removable drive.
 constexpr const char* TitoloCopiaFallita = " Errore Scrittura, lettura:";
 Messaggio AvvisoCopiaFallita(const std::string& motivo) {
-    return NuovoErrore(TitoloCopiaFallita, {"Controllare il dischetto", "Può darsi che sia protetto da Scrittura.",
-                                            "ho che non sia inserito regolarmente", motivo});
+    return NuovoErrore(TitoloCopiaFallita,
+                       {motivo, "Controllare il dischetto", "Può darsi che sia protetto da Scrittura.",
+                        "ho che non sia inserito regolarmente"});
 }
 // A column file that could not be copied: nothing was replaced.
 Messaggio AvvisoColonneNonCopiate(const std::string& motivo) {

@@ -25,7 +25,8 @@ struct VoceElenco {
 // the file does not open.
 bool IntestazioneSistema(const std::filesystem::path& file, std::string& tipo, int32_t& colonne);
 
-// quv/*.sse in alphabetical order (the system management window).
+// quv/*.sse in alphabetical order (the system management window); a link
+// there is listed as the file it leads to, and only when it reads as one.
 std::vector<VoceElenco> ElencaSistemi(const std::filesystem::path& cartellaProgramma);
 // quv/*.cna that have their system file, each row with the counter and type
 // text of its file, the current system's too (the column-file chooser).

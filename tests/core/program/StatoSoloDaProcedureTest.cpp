@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/CartellaProva.h"
+#include "support/SorgentiProgramma.h"
 
 namespace fs = std::filesystem;
 
@@ -25,30 +26,6 @@ struct Assegnazione {
     int Riga;
     std::string Testo;
 };
-
-// The source with its comments and the bodies of its literals blanked, the
-// lines kept where they were.
-std::string SenzaCommenti(const std::string& t) {
-    std::string s = t;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '/' && i + 1 < s.size() && s[i + 1] == '/') {
-            while (i < s.size() && s[i] != '\n') s[i++] = ' ';
-        } else if (s[i] == '/' && i + 1 < s.size() && s[i + 1] == '*') {
-            while (i + 1 < s.size() && !(s[i] == '*' && s[i + 1] == '/')) {
-                if (s[i] != '\n') s[i] = ' ';
-                ++i;
-            }
-            if (i + 1 < s.size()) s[i] = s[i + 1] = ' ';
-        } else if (s[i] == '"' || s[i] == '\'') {
-            const char fine = s[i++];
-            while (i < s.size() && s[i] != fine && s[i] != '\n') {
-                if (s[i] == '\\' && i + 1 < s.size()) s[i++] = ' ';
-                s[i++] = ' ';
-            }
-        }
-    }
-    return s;
-}
 
 const std::set<std::string> BandiereDiArresto{"InterrompiSviluppo", "StopRicalcolo"};
 

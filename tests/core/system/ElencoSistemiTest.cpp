@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "SupportoSistema.h"
+#include "core/app/TestoFile.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/ProcedureFileSistema.h"
 #include "core/system/ElencoSistemi.h"
@@ -14,16 +17,27 @@
 
 namespace fs = std::filesystem;
 
-TEST(ElencoSistemi, ElenchiDeiFile) {
-    CartellaProva c;
+namespace {
+
+// A started program whose folder holds the developed system `nome`, of six
+// columns saved with it and the type text "Sistema Integrale".
+std::unique_ptr<Programma> ConSistemaSalvato(const CartellaProva& c, const std::string& nome) {
     auto p = std::make_unique<Programma>(c.Percorso(), 100);
-    ASSERT_TRUE(AvviaProgramma(*p));
+    EXPECT_TRUE(AvviaProgramma(*p));
     p->Varie.SalvaColonneConSistema = 1;
     RiempiColonne(*p, 6);
     p->Sistema.DescrizioneSistema = "Sistema Integrale";
-    p->Sistema.NomeSistema = "beta";
+    p->Sistema.NomeSistema = nome;
     p->Sistema.SistemaSviluppato = true;
-    ASSERT_TRUE(SalvaSistema(*p).Riuscito);
+    EXPECT_TRUE(SalvaSistema(*p).Riuscito);
+    return p;
+}
+
+}  // namespace
+
+TEST(ElencoSistemi, ElenchiDeiFile) {
+    CartellaProva c;
+    auto p = ConSistemaSalvato(c, "beta");
     fs::rename(c / "quv/beta.sse", c / "quv/Beta.SSE");
     c.Scrivi("quv/alfa.sse", "");
     c.Scrivi("quv/alfa.cna", "");
@@ -124,6 +138,48 @@ TEST(ElencoSistemi, CopiaSuUnaCartella) {
     EXPECT_FALSE(e.Riuscito);
     ASSERT_TRUE(e.Avviso);
     EXPECT_EQ(e.Avviso->Titolo, " Errore Scrittura, lettura:");
+    // An import whose system does not read (a folder at its name on the
+    // drive): the reason comes first.
+    unita.Scrivi("guasto.sse/dentro", "x");
+    e = CopiaVoce(p.Cartella, unita.Percorso(), {"Sistema", "guasto", 0}, false);
+    EXPECT_FALSE(e.Riuscito);
+    ASSERT_TRUE(e.Avviso);
+    EXPECT_EQ(e.Avviso->Righe[0],
+              "Impossibile leggere il file " + (unita / "guasto.sse").string() + ": al suo posto c'è una cartella");
+    EXPECT_EQ(e.Avviso->Righe[1], "Controllare il dischetto");
+    EXPECT_FALSE(fs::exists(c / "quv/guasto.sse"));
+}
+
+// A link at a system's name: one that reads as a file is listed as the
+// system it leads to; one dangling, or at a folder or a pipe, is not listed,
+// and no link shows as an unknown system.
+TEST(ElencoSistemi, UnCollegamentoAlNomeDiUnSistema) {
+    CartellaProva c, altrove;
+    auto p = ConSistemaSalvato(c, "vero");
+    fs::copy_file(c / "quv/vero.sse", altrove / "suo.sse");
+    fs::create_directories(altrove / "cartella");
+    ASSERT_EQ(::mkfifo((altrove / "tubo").c_str(), 0600), 0);
+    fs::create_symlink(altrove / "suo.sse", c / "quv/collegato.sse");
+    fs::create_symlink(altrove / "manca.sse", c / "quv/pendente.sse");
+    fs::create_symlink(altrove / "cartella", c / "quv/cartella.sse");
+    fs::create_symlink(altrove / "tubo", c / "quv/tubo.sse");
+    c.Scrivi("quv/vuoto.sse", "");
+
+    std::vector<std::string> attesi = {"vero", "vuoto"};
+    std::string byte;
+    // Whether the opener follows a link the user made to a regular file.
+    const bool segueICollegamenti = LeggiByteFile(c / "quv/collegato.sse", byte);
+    if (segueICollegamenti) attesi.insert(attesi.begin(), "collegato");
+    std::vector<std::string> nomi;
+    for (const VoceElenco& v : ElencaSistemi(p->Cartella)) {
+        nomi.push_back(v.Nome);
+        if (v.Nome == "collegato" || v.Nome == "vero") {
+            EXPECT_EQ(v.Tipo, "Sistema Integrale") << v.Nome;
+            EXPECT_EQ(v.Colonne, 6) << v.Nome;
+        }
+    }
+    EXPECT_EQ(nomi, attesi);
+    EXPECT_EQ(LeggiByte(altrove / "suo.sse"), LeggiByte(c / "quv/vero.sse"));
 }
 
 namespace {
@@ -213,7 +269,7 @@ TEST(ElencoSistemi, CartellaAlPostoDelFileRifiutata) {
         l.destinazione.Scrivi(a + "prova.sse/foto.jpg", "foto");
         const EsitoFile e = l.Copia();
         ASSERT_TRUE(!e.Riuscito && e.Avviso && e.Avviso->Errore) << esporta;
-        EXPECT_EQ(e.Avviso->Righe[3],
+        EXPECT_EQ(e.Avviso->Righe[0],
                   MessaggioFileNonScritto(l.destinazione / (a + "prova.sse"), "al suo posto c'è una cartella"))
             << esporta;
         EXPECT_EQ(l.destinazione.Leggi(a + "prova.sse/foto.jpg"), "foto") << esporta;
