@@ -38,7 +38,11 @@ std::string TestoQuotaCedolina(int64_t costo, int64_t quote) {
     return " " + TestoQuotaImporto(costo, quote);
 }
 
-void DividiInQuote(SistemaCorrente& s, int32_t quote) { s.NumeroQuote = quote; }
+void DividiInQuote(SistemaCorrente& s, int32_t quote) {
+    if (s.NumeroQuote == quote) return;
+    s.NumeroQuote = quote;
+    s.SistemaModificato = true;
+}
 
 void QuoteAlmenoUna(SistemaCorrente& s) {
     if (s.NumeroQuote == 0) s.NumeroQuote = 1;

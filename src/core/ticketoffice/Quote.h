@@ -35,7 +35,10 @@ std::string TestoQuotaCedolina(int64_t costo, int64_t quote);
 inline constexpr int32_t MinQuote = 1;
 inline constexpr int32_t MaxQuote = 9999;
 
-// The shares the system is divided in (the window's bar and "OK"); a system
-// never divided counts one share.
+// The shares the system is divided in (the window's bar and "OK").  The count
+// is saved with the system and printed on its coupons: a count other than the
+// one held marks the system modified, so the exit and "Nuovo" ask to save it.
+// A system never divided counts one share (QuoteAlmenoUna, no change of the
+// user's).
 void DividiInQuote(SistemaCorrente& s, int32_t quote);
 void QuoteAlmenoUna(SistemaCorrente& s);

@@ -218,17 +218,8 @@ ColonneUscite::ColonneUscite(Programma& p, Domande& d, QWidget* proprietario)
         switch (pulsanti[i].first) {
         case 1: connect(b, &QPushButton::clicked, this, [this] { Aggiungi(); }); break;
         case 0: connect(b, &QPushButton::clicked, this, [this] { Elimina(); }); break;
-        case 3:
-            connect(b, &QPushButton::clicked, this, [this] {
-                uscitaConOK_ = true;
-                done(Accepted);
-            });
-            break;
-        default:
-            connect(b, &QPushButton::clicked, this, [this] {
-                uscitaConOK_ = false;
-                done(Rejected);
-            });
+        case 3: connect(b, &QPushButton::clicked, this, &QDialog::accept); break;
+        default: connect(b, &QPushButton::clicked, this, &QDialog::reject);
         }
     }
     grigliaBanda->addLayout(filaPulsanti, 3, 0, 1, 11);
@@ -319,28 +310,33 @@ void ColonneUscite::Elimina() {
     VaiAllUltima();
 }
 
-void ColonneUscite::done(int risultato) {
-    if (modificato_ && uscitaConOK_) {
-        const int risposta = MostraAvviso(domande_, ModoAvvisoSiNoAnnulla, "Colonne vincenti:",
-                                    {"", "Salvare le modifiche", "alle colonne vincenti?", ""});
-        if (risposta == RispostaAnnulla) return;  // the window stays as it was
-        if (risposta == RispostaSi) {
-            const std::string errore = SalvaArchivio(p_, archivio_);
-            if (!errore.empty()) {
-                // Nothing typed is lost: the window stays open with its rows.
-                domande_.Avviso(NuovoErrore("Errore:", {"Archivio non salvato:", errore, "", ""}));
-                return;
-            }
-            modificato_ = false;
-            SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
-            QDialog::done(risultato);
-            ContaConcorsi(p_);
-            ApriRicerca(p_, domande_, parentWidget(), true);
-            return;
-        }
+bool ColonneUscite::SalvaModifiche() {
+    const std::string errore = SalvaArchivio(p_, archivio_);
+    if (!errore.empty()) {
+        // Nothing typed is lost: the window stays open with its rows.
+        domande_.Avviso(NuovoErrore("Errore:", {"Archivio non salvato:", errore, "", ""}));
+        return false;
     }
+    modificato_ = false;
+    return true;
+}
+
+void ColonneUscite::done(int risultato) {
+    // Every way out ("OK", "Annulla", Escape, the close box) asks before the
+    // draws added or deleted go; a saved master is followed by the choice of
+    // the working archive.
+    bool salvato = false;
+    if (modificato_ &&
+        !ProcedereDopoDomanda(domande_,
+                              NuovoMessaggio(ModoAvvisoSiNoAnnulla, "Colonne vincenti:",
+                                             {"", "Salvare le modifiche", "alle colonne vincenti?", ""}),
+                              [&] { return salvato = SalvaModifiche(); }))
+        return;  // the window stays as it was
     SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
     QDialog::done(risultato);
+    if (!salvato) return;
+    ContaConcorsi(p_);
+    ApriRicerca(p_, domande_, parentWidget(), true);
 }
 
 void ColonneUscite::keyPressEvent(QKeyEvent* evento) {
@@ -369,7 +365,6 @@ void ColonneUscite::Pubblica() {
         domande_.Avviso(NuovoErrore("Errore:", {"Esportazione non effettuata:", errore, "", ""}));
         return;
     }
-    uscitaConOK_ = false;
     done(Accepted);
 }
 

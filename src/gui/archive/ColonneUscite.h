@@ -1,8 +1,9 @@
 // "Aggiornamento archivio:": the editor of the master archive.  The newest
 // 4,500 draws with 60 measures each, the statistics panel and bar chart of
 // the column the user is on (over the selected rows, or all of them), a new
-// draw appended at the end, the newest one deleted; "OK" and "Sì" write the
-// master back and then let the user choose the working archive anew.
+// draw appended at the end, the newest one deleted.  Changed rows are asked
+// for at every closing; "Sì" writes the master back and then lets the user
+// choose the working archive anew.
 #pragma once
 
 #include <QDialog>
@@ -45,6 +46,8 @@ private:
     void Aggiungi();
     void Elimina();
     void Pubblica();
+    // Writes the master back (SalvaArchivio); a failure is told and the rows stay.
+    bool SalvaModifiche();
     void VaiAllUltima();
     void RiempiPannello();
     void OrdinaPannello(int colonna);
@@ -54,7 +57,6 @@ private:
     Domande& domande_;
     ArchivioEditor archivio_;
     bool modificato_ = false;  // ArchivioModificato
-    bool uscitaConOK_ = false; // UscitaConOK
     bool anomalieMostrate_ = false;
     int colonnaPannello_ = 1;
     PannelloEditor pannello_;

@@ -241,16 +241,7 @@ void PannelloCreazone::Costruisci() {
     commOkAnn_[1] = Figlio(new QPushButton("OK", this), "CommOkAnn_1", {770, 422, 85, 32});
     commOkAnn_[0] = Figlio(new QPushButton("Annulla", this), "CommOkAnn_0", {865, 422, 85, 32});
     connect(commOkAnn_[0], &QPushButton::clicked, this, &QDialog::reject);
-    connect(commOkAnn_[1], &QPushButton::clicked, this, [this] {
-        if (!modificata_) return accept();
-        const int r = domande_.Avviso(NuovoMessaggio(ModoAvvisoSiNoAnnulla, "Nome Taratura = " + nome_,
-                                                     {"", "", "Salvare la Taratura?  " + nome_, ""}));
-        if (r == RispostaSi) {
-            if (Salva()) accept();  // a file not written keeps the window open
-        } else if (r != RispostaAnnulla) {
-            reject();
-        }
-    });
+    connect(commOkAnn_[1], &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void PannelloCreazone::Carica() {
@@ -439,6 +430,12 @@ bool PannelloCreazone::eventFilter(QObject* o, QEvent* e) {
 }
 
 void PannelloCreazone::done(int r) {
+    // Every way out ("OK", "Annulla", Escape, the close box) asks before a
+    // changed calibration goes; "Annulla" and a file not written keep the
+    // window open with it.
+    if (modificata_ && !ProcedereDopoDomanda(domande_, DomandaSalvare("Nome Taratura = " + nome_, "la Taratura", nome_),
+                                             [this] { return Salva(); }))
+        return;
     // What was not saved goes: the program keeps the panels and shape of the last save.
     RipristinaPannelli(p_.Impostazioni, p_.Varie, salvati_);
     QDialog::done(r);

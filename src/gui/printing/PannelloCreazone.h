@@ -50,6 +50,8 @@ public:
     bool Modificata() const { return modificata_; }
     AnteprimaMarche* Anteprima() const { return picture1_; }
 
+    // Every closing ("OK", "Annulla", Escape, the close box) asks "Salvare la
+    // Taratura?" when the calibration changed; "Annulla" keeps the window.
     void done(int r) override;
 
 protected:

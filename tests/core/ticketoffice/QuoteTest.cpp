@@ -96,3 +96,19 @@ TEST(SistemaAccantonato, RestituisceIlSistemaConLeColonne) {
     EXPECT_EQ(s.NomeSistema, "altro");
     EXPECT_EQ(s.NumColonneInMemoria, 1);
 }
+
+// The count is part of the system file: a new count marks the system
+// modified, the count it already holds (or the one share of a system never
+// divided) marks nothing.
+TEST(Quote, UnNumeroDiQuoteNuovoSegnaIlSistemaModificato) {
+    SistemaCorrente s;
+    QuoteAlmenoUna(s);
+    DividiInQuote(s, 1);
+    EXPECT_FALSE(s.SistemaModificato);
+    DividiInQuote(s, 3);
+    EXPECT_EQ(s.NumeroQuote, 3);
+    EXPECT_TRUE(s.SistemaModificato);
+    s.SistemaModificato = false;
+    DividiInQuote(s, 3);
+    EXPECT_FALSE(s.SistemaModificato);
+}

@@ -8,6 +8,9 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <deque>
+#include <functional>
+#include <string>
 
 #include "core/program/Programma.h"
 #include "core/archive/FileArchivio.h"
@@ -17,6 +20,7 @@
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 #include "support/QuandoModale.h"
+#include "support/RisposteSalvare.h"
 #include "support/SupportoArchivio.h"
 
 namespace {
@@ -117,11 +121,13 @@ TEST(ColonneUscite, RifiutiEliminaEAnnulla) {
         EXPECT_EQ(a.d.chieste.back().Righe[2], "Eliminare la colonna con Data = " + a.master.back().substr(18, 10));
         EXPECT_EQ(f.Archivio().Righe.size(), 59u);
         EXPECT_TRUE(f.Modificato());
-        // "Annulla" closes without asking and without writing.
+        // "Annulla" asks too; "No" closes without writing.
         const size_t chieste = a.d.chieste.size();
+        a.d.risposte = {RispostaNo};
         QTest::mouseClick(Trova(&f, "AggElim_2"), Qt::LeftButton);
         EXPECT_FALSE(f.isVisible());
-        EXPECT_EQ(a.d.chieste.size(), chieste);
+        ASSERT_EQ(a.d.chieste.size(), chieste + 1);
+        EXPECT_EQ(a.d.chieste.back().Titolo, "Colonne vincenti:");
     }
     EXPECT_EQ(a.Master(), a.master);
 
@@ -136,6 +142,64 @@ TEST(ColonneUscite, RifiutiEliminaEAnnulla) {
     EXPECT_FALSE(g.isVisible());
     EXPECT_EQ(a.d.chieste.back().Titolo, "Colonne vincenti:");
     EXPECT_EQ(a.Master(), a.master);
+}
+
+// A draw added is asked for at every way out, not only at "OK": "Sì" writes
+// the master and opens the search settings, "No" closes and writes nothing,
+// "Annulla" and the closed box keep the window open with the new row.  A
+// window left as it was opened closes without a word.
+TEST(ColonneUscite, LeColonneCambiateVengonoChiesteAOgniChiusura) {
+    struct Chiusura {
+        const char* nome;
+        std::function<void(ColonneUscite&)> chiudi;
+    };
+    const Chiusura chiusure[] = {
+        {"Escape", [](ColonneUscite& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+        {"close box", [](ColonneUscite& f) { f.close(); }},
+        {"Annulla", [](ColonneUscite& f) { QTest::mouseClick(Trova(&f, "AggElim_2"), Qt::LeftButton); }},
+    };
+    for (const Chiusura& c : chiusure) {
+        for (const RispostaSalvare& r : RisposteSalvare) {
+            SCOPED_TRACE(std::string(c.nome) + ", " + r.nome);
+            Ambiente a;
+            ColonneUscite f(a.p, a.d);
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            c.chiudi(f);
+            EXPECT_TRUE(a.d.chieste.empty());
+            EXPECT_FALSE(f.isVisible());
+
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            Digita(&f, {"2", "15", "20", "33", "48"});
+            QTest::mouseClick(Trova(&f, "AggElim_1"), Qt::LeftButton);
+            ASSERT_EQ(f.Archivio().Righe.size(), 61u);
+            a.d.risposte = r.risposte;
+            QString ricerca;
+            if (r.salvata)
+                QuandoAperta("Ricerca", [&](QWidget* w) {
+                    ricerca = w->objectName();
+                    w->close();
+                });
+            c.chiudi(f);
+            ASSERT_EQ(a.d.chieste.size(), 1u);
+            EXPECT_EQ(a.d.chieste[0].Modo, ModoAvvisoSiNoAnnulla);
+            EXPECT_EQ(a.d.chieste[0].Titolo, "Colonne vincenti:");
+            EXPECT_EQ(a.d.chieste[0].Righe[2], "alle colonne vincenti?");
+            EXPECT_EQ(f.isVisible(), !r.chiusa);
+            std::vector<std::string> atteso = a.master;
+            if (r.salvata) atteso.push_back("02-15-20-33-48040907-05-2024   1   9.876.543");
+            EXPECT_EQ(a.Master(), atteso);
+            EXPECT_EQ(ricerca, r.salvata ? "Ricerca" : "");
+            if (!r.chiusa) {
+                EXPECT_EQ(f.Archivio().Righe.size(), 61u);
+                EXPECT_TRUE(f.Modificato());
+                a.d.risposte = {RispostaNo};
+                c.chiudi(f);
+                EXPECT_FALSE(f.isVisible());
+            }
+        }
+    }
 }
 
 // A number typed twice is named in the refusal; the boxes keep their text

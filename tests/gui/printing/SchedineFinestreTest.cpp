@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <filesystem>
@@ -33,6 +34,7 @@
 #include "support/ColonnePronostico.h"
 #include "support/DomandeProva.h"
 #include "support/QuandoModale.h"
+#include "support/RisposteSalvare.h"
 #include "support/StampaPdf.h"
 
 namespace {
@@ -344,6 +346,95 @@ TEST(SchedineFinestre, CalibrationEditorResetSaveReopenTestSlipAndUnsavedClose) 
         EXPECT_TRUE(w.isVisible());
         w.reject();
     }
+}
+
+// A moved position or a blocked cell is asked for at every way out, not only
+// at "OK": "Sì" saves the calibration, "No" closes and leaves its files as
+// they were, "Annulla" and the closed box keep the window open with the
+// change.  A window left as it was opened closes without a word.
+TEST(SchedineFinestre, CalibrationChangedIsAskedForAtEveryClosing) {
+    struct Chiusura {
+        const char* nome;
+        std::function<void(PannelloCreazone&)> chiudi;
+    };
+    const Chiusura chiusure[] = {
+        {"Escape", [](PannelloCreazone& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"close box", [](PannelloCreazone& w) { w.close(); }},
+        {"Annulla", [](PannelloCreazone& w) { Clic(&w, "CommOkAnn_0"); }},
+    };
+    // A change, and what the saved calibration files hold of it.
+    struct Modifica {
+        const char* nome;
+        std::function<void(PannelloCreazone&)> fai;
+        std::function<bool(const CartellaProva&)> salvata;
+    };
+    const Modifica modifiche[] = {
+        {"position",
+         [](PannelloCreazone& w) {
+             Clic(&w, "CommOkAnn_2");
+             Clic(&w, "ComPosStampa_4");  // 10 to the right
+         },
+         [](const CartellaProva& c) {
+             ValoriTaratura v;
+             ImpostazioniShell pannelli;
+             return LeggiValoriTaratura(c.Percorso(), "PERSONAL1", v, pannelli).empty() && v.PosizioneStampaX == 1010;
+         }},
+        {"cell",
+         [](PannelloCreazone& w) {
+             auto* griglia = Trova<QTableWidget>(&w, "MSFlStampa");
+             QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {},
+                               griglia->visualRect(griglia->model()->index(0, 0)).center());
+         },
+         [](const CartellaProva& c) {
+             FormaTaratura f;
+             return LeggiStatoCaselle(c.Percorso(), "PERSONAL1", f).empty() && f.StatoCaselle[0][0] == CasellaBloccata;
+         }},
+    };
+    for (const Modifica& m : modifiche)
+        for (const Chiusura& k : chiusure)
+            for (const RispostaSalvare& r : RisposteSalvare) {
+                SCOPED_TRACE(std::string(m.nome) + ", " + k.nome + ", " + r.nome);
+                CartellaProva c;
+                Programma p(c.Percorso(), 10);
+                DomandeProva d;
+                p.Varie.ModelloSchedina = 9;
+                p.Varie.NomeTaratura = "PERSONAL1";
+                ImpostazioniShell pannelli;
+                pannelli.PannelliOrizzontali = 3;
+                pannelli.PannelliVerticali = 2;
+                pannelli.DistanzaPannelliOrizzontale = 300;
+                pannelli.DistanzaPannelliVerticale = 300;
+                ScriviValoriTaratura(c.Percorso(), "PERSONAL1", {3000, 1000, 400, 389, 210, 1000, 1, 210}, pannelli);
+                const std::string txx = c.Leggi("nebu/PERSONAL1.txx");
+                PannelloCreazone w(p, d);
+                w.show();
+                k.chiudi(w);
+                EXPECT_TRUE(d.chieste.empty());
+                EXPECT_FALSE(w.isVisible());
+
+                w.show();
+                m.fai(w);
+                d.risposte = r.risposte;
+                k.chiudi(w);
+                ASSERT_EQ(d.chieste.size(), 1u);
+                EXPECT_EQ(d.chieste[0].Modo, ModoAvvisoSiNoAnnulla);
+                EXPECT_EQ(d.chieste[0].Righe[2], "Salvare la Taratura?  PERSONAL1");
+                EXPECT_EQ(w.isVisible(), !r.chiusa);
+                if (r.salvata) {
+                    EXPECT_TRUE(m.salvata(c));
+                } else {
+                    EXPECT_EQ(c.Leggi("nebu/PERSONAL1.txx"), txx);
+                    EXPECT_FALSE(std::filesystem::exists(c / "nebu/PERSONAL1.txr"));
+                }
+                if (!r.chiusa) {
+                    // Still there to save: "Sì" now writes it.
+                    EXPECT_TRUE(w.Modificata());
+                    d.risposte = {RispostaSi};
+                    k.chiudi(w);
+                    EXPECT_FALSE(w.isVisible());
+                    EXPECT_TRUE(m.salvata(c));
+                }
+            }
 }
 
 TEST(SchedineFinestre, CalibrationArrowsMoveByTheirStepWithoutTheLoadChecks) {

@@ -27,6 +27,7 @@
 #include "support/InVista.h"
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"
+#include "support/RisposteSalvare.h"
 #include "support/TestoIntero.h"
 
 namespace {
@@ -444,20 +445,8 @@ TEST(PiramideFinestra, IlDisegnoCambiatoVieneChiestoAllaChiusura) {
         {"Chiudi of the toolbar", [](CedolinaConDisegno& f) { Azione(&f, "Chiudi")->trigger(); }},
         {"Chiudi", [](CedolinaConDisegno& f) { QTest::mouseClick(Trova<QPushButton>(&f, "CommChiudi"), Qt::LeftButton); }},
     };
-    struct Risposta {
-        const char* nome;
-        std::deque<int> risposte;  // empty: the box closed by its frame
-        bool chiusa;
-        bool salvata;
-    };
-    const Risposta risposte[] = {
-        {"Sì", {RispostaSi}, true, true},
-        {"No", {RispostaNo}, true, false},
-        {"Annulla", {RispostaAnnulla}, false, false},
-        {"closed box", {}, false, false},
-    };
     for (const Chiusura& c : chiusure) {
-        for (const Risposta& r : risposte) {
+        for (const RispostaSalvare& r : RisposteSalvare) {
             SCOPED_TRACE(std::string(c.nome) + ", " + r.nome);
             FinestraProva w(5000);
             std::filesystem::create_directories(w.c / "immagini/Varie");  // where "Chiudi" keeps the picture's choice

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <sstream>
+#include <string>
 
 #include "core/program/Programma.h"
 #include "gui/ticketoffice/Quote.h"
@@ -17,6 +19,29 @@ template <typename T = QWidget> T* Trova(QWidget* w, const QString& nome) {
     T* x = w->findChild<T*>(nome);
     EXPECT_NE(x, nullptr) << nome.toStdString();
     return x;
+}
+
+// The share item of the system file's header: its fourth number.
+int QuoteNelFile(const CartellaProva& c, const std::string& nome) {
+    const std::string file = c.Leggi("quv/" + nome + ".sse");
+    std::istringstream testata(file.substr(0, file.find('\n')));
+    int voce = -1;
+    for (int i = 0; i < 4; ++i) testata >> voce;
+    return voce;
+}
+
+// "OK" in the shares window over `testo` typed as the count.
+void DividiDalMenu(FinestraProva& t, const QString& testo) {
+    bool vista = false;
+    QuandoAperta("Quote", [&](QWidget* w) {
+        vista = true;
+        auto* quotes = Trova<QLineEdit>(w, "Quotes");
+        quotes->selectAll();
+        QTest::keyClicks(quotes, testo);
+        Trova<QPushButton>(w, "CommQuote_0")->click();
+    });
+    t.f.Esegui("MenuColVincenti_2");
+    EXPECT_TRUE(vista);
 }
 }  // namespace
 
@@ -80,4 +105,64 @@ TEST(QuoteFinestra, BarraEAnnulla) {
     EXPECT_EQ(Trova<QLabel>(&w, "Labba_4")->text(), "");
     Trova<QPushButton>(&w, "CommQuote_1")->click();
     EXPECT_EQ(t.p.Sistema.NumeroQuote, 5);
+}
+
+// The shares are saved with the system: a count set after the save is asked
+// for at the exit and at "Nuovo" as any change of the system.  "Sì" writes it
+// into the file's header, "No" leaves the file as saved, "Annulla" (the
+// closed box) keeps the program and the shares.  The count already held changes nothing.
+TEST(QuoteFinestra, LeQuoteCambiateDopoIlSalvataggioVengonoChieste) {
+    struct Caso {
+        const char* nome;
+        bool uscita;               // the exit, else "Nuovo"
+        int risposta;
+        bool via;                  // the program ended, or the new system came
+        int quoteNelFile;
+    };
+    const Caso casi[] = {
+        // The question's close box answers "Annulla" (LaCasellaDiChiusuraDelSalvataggioEAnnulla).
+        {"esci, Sì", true, RispostaSi, true, 3},
+        {"esci, No", true, RispostaNo, true, 0},
+        {"esci, Annulla", true, RispostaAnnulla, false, 0},
+        {"Nuovo, Sì", false, RispostaSi, true, 3},
+        {"Nuovo, No", false, RispostaNo, true, 0},
+        {"Nuovo, Annulla", false, RispostaAnnulla, false, 0},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        FinestraProva t(1000, 7);
+        QuandoModale([](QWidget* w) {
+            auto* nome = w->findChild<QLineEdit*>("TextNome");
+            nome->setText("sera");
+            QTest::keyClick(nome, Qt::Key_Return);
+        });
+        t.f.Esegui("MenuFile_5");
+        ASSERT_EQ(t.p.Sistema.NomeSistema, "sera");
+        ASSERT_FALSE(t.p.Sistema.SistemaModificato);
+        ASSERT_EQ(QuoteNelFile(t.c, "sera"), 0);
+
+        // The one share a system never divided has: nothing changed.
+        DividiDalMenu(t, "1");
+        EXPECT_FALSE(t.p.Sistema.SistemaModificato);
+        DividiDalMenu(t, "3");
+        ASSERT_EQ(t.p.Sistema.NumeroQuote, 3);
+        EXPECT_TRUE(t.p.Sistema.SistemaModificato);
+
+        t.d.chieste.clear();
+        t.d.risposte = {k.risposta};
+        if (k.uscita) EXPECT_EQ(t.f.close(), k.via);
+        else t.f.Esegui("MenuFile_1");
+        ASSERT_EQ(t.d.chieste.size(), 1u);
+        EXPECT_EQ(t.d.chieste[0].Righe[2], "Salvare il sistema?  sera.cna");
+        EXPECT_EQ(QuoteNelFile(t.c, "sera"), k.quoteNelFile);
+        if (!k.via) {
+            EXPECT_TRUE(t.f.isVisible());
+            EXPECT_EQ(t.p.Sistema.NomeSistema, "sera");
+            EXPECT_EQ(t.p.Sistema.NumeroQuote, 3);
+            EXPECT_TRUE(t.p.Sistema.SistemaModificato);
+        } else if (!k.uscita) {
+            EXPECT_NE(t.p.Sistema.NomeSistema, "sera");
+            EXPECT_FALSE(t.p.Sistema.SistemaModificato);
+        }
+    }
 }
