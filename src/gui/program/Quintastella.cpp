@@ -579,7 +579,12 @@ void Quintastella::closeEvent(QCloseEvent* evento) {
         evento->ignore();
         return;
     }
-    ScaricaTuttiIForm();
+    // A window that keeps its work ("Annulla", or its question box closed)
+    // keeps the program open too: the exit would drop that work.
+    if (!ScaricaTuttiIForm()) {
+        evento->ignore();
+        return;
+    }
     const std::string errore = ChiudiProgramma(p_);
     if (!errore.empty()) AvvisoErrore(domande_, "Errore:", "Impostazioni non salvate:", errore);
     evento->accept();
@@ -593,19 +598,21 @@ void Quintastella::TrasferimentoTerminato() {
     QTimer::singleShot(0, this, [this] { close(); });
 }
 
-void Quintastella::ScaricaTuttiIForm() {
+bool Quintastella::ScaricaTuttiIForm() {
     p_.StopRicalcolo = 100;
     PassaParametro(p_, 0);
-    for (QMdiSubWindow* s : area_->subWindowList()) s->close();
+    bool tutte = true;
+    for (QMdiSubWindow* s : area_->subWindowList()) tutte = s->close() && tutte;
     // The program's other windows: those owned by this one.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == this || !w->isVisible()) continue;
         for (QWidget* su = w->parentWidget(); su; su = su->parentWidget())
             if (su == this) {
-                w->close();
+                tutte = w->close() && tutte;
                 break;
             }
     }
+    return tutte;
 }
 
 // ---------------------------------------------------------------- sequences

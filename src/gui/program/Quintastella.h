@@ -155,7 +155,9 @@ private:
     void SviluppaColonne();
     void SviluppoBarra(bool soloCalcolo);
     bool SviluppoBloccato();  // whether the run started
-    void ScaricaTuttiIForm();
+    // Closes every window of the program; false when one kept itself open
+    // (its work asked for and kept), which keeps the exit from going on.
+    bool ScaricaTuttiIForm();
 
     void InserisciSfondo();
     void TogliSfondo();

@@ -172,6 +172,28 @@ TEST(EditorRidotti, ColonneSegniContiESalvataggi) {
     EXPECT_EQ(t.Finestre(), 0);
 }
 
+// The exit closes the editor through its own question: "Annulla" keeps the
+// editor with its design and the program open; "No" lets the exit go on.
+TEST(EditorRidotti, LUscitaChiedeIlDisegnoCambiatoEAnnullaLaFerma) {
+    Editor t;
+    t.Apri();
+    t.Tasto(6)->click();
+    for (int n : {1, 2, 3, 4, 5}) t.Clic(n);
+    t.Tasto(8)->click();
+    ASSERT_TRUE(t.r->Editor().Modificato());
+    t.principale->show();
+    t.d.risposte = {RispostaAnnulla};
+    const size_t domande = t.d.chieste.size();
+    EXPECT_FALSE(t.principale->close());
+    ASSERT_EQ(t.d.chieste.size(), domande + 1);
+    EXPECT_EQ(t.d.chieste.back().Righe[1], "Salvare le modifiche");
+    EXPECT_TRUE(t.principale->isVisible());
+    EXPECT_EQ(t.Finestre(), 1);
+    EXPECT_EQ(t.Testo(1, 1), "   1     2     3     4     5    ");
+    t.d.risposte = {RispostaNo};
+    EXPECT_TRUE(t.principale->close());
+}
+
 TEST(EditorRidotti, ApriEliminaDallaLista) {
     Editor t;
     t.c.Scrivi("ridotti/Prova.RID", " 2 \r\n 10 \r\n 0 \r\n 3 \r\n*\r\n 1  2  3  4  5 \r\n 6  7  8  9  10\r\n");
