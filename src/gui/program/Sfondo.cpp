@@ -17,7 +17,7 @@ namespace {
 
 QString PercorsoSfondo(const Programma& p) {
     std::string byte;
-    if (!LeggiByteFile(p.Percorso("nebu/foto.txt"), byte) || byte.empty()) return {};
+    if (!LeggiByteFile(p.Percorso("nebu/foto.txt"), byte, MassimoImpostazioni) || byte.empty()) return {};
     LettoreTesto l(std::move(byte), "nebu/foto.txt");
     try {
         return QString::fromStdString(l.Riga()).trimmed();

@@ -299,3 +299,25 @@ TEST(TestoFile, SiLeggeSoloUnFileNormale) {
     EXPECT_FALSE(ContaRigheFile(c / "tubo", righe));
     EXPECT_EQ(righe, 0);
 }
+
+// A file beyond the cap its reader gives is not read, with its own reason;
+// one of exactly that size is, and so is any file without a cap.
+TEST(TestoFile, UnFileOltreIlMassimoNonSiLegge) {
+    namespace fs = std::filesystem;
+    CartellaProva c;
+    c.Scrivi("cinque.txt", "12345");
+    std::string byte = "prima";
+    errno = 0;
+    EXPECT_FALSE(LeggiByteFile(c / "cinque.txt", byte, 4));
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(MotivoErrore(errno), "file troppo grande");
+    EXPECT_EQ(byte, "prima");
+    EXPECT_TRUE(LeggiByteFile(c / "cinque.txt", byte, 5));
+    EXPECT_EQ(byte, "12345");
+    // A sparse file of a gigabyte is refused by its size alone.
+    c.Scrivi("rado.csv", "1");
+    fs::resize_file(c / "rado.csv", uintmax_t{1} << 30);
+    EXPECT_FALSE(LeggiByteFile(c / "rado.csv", byte, MassimoImpostazioni));
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(byte, "12345");
+}

@@ -38,6 +38,38 @@ void PreparaCartella(const CartellaProva& c, std::string& taratura) {
     taratura = p.Varie.NomeTaratura;
 }
 
+// Such a folder and a start on it, with the search settings the window
+// saves (all draws) when asked.
+struct Modello {
+    CartellaProva c;
+    std::string taratura;
+    Programma intatto{c.Percorso(), 100};
+    bool Pronto = false;
+    explicit Modello(bool conRicerca = false) {
+        PreparaCartella(c, taratura);
+        ImpostazioniRicerca ricerca;
+        ricerca.A = 2000;
+        Pronto = !taratura.empty() && (!conRicerca || SalvaImpostazioniRicerca(c.Percorso(), ricerca).empty()) &&
+                 AvviaProgramma(intatto);
+    }
+};
+
+// Two starts on copies of a data folder: one with `byte` in the file
+// `nome`, one without that file.
+struct ConESenzaFile {
+    CartellaProva c, senzaFile;
+    Programma p{c.Percorso(), 100}, sano{senzaFile.Percorso(), 100};
+    bool Avviati = false;
+    ConESenzaFile(const CartellaProva& modello, const std::string& nome, const std::string& byte) {
+        for (const CartellaProva* copia : {&c, &senzaFile})
+            fs::copy(modello.Percorso(), copia->Percorso(),
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        c.Scrivi(nome, byte);
+        fs::remove(senzaFile / nome);
+        Avviati = AvviaProgramma(p) && AvviaProgramma(sano);
+    }
+};
+
 // Runs the start on another thread.  A reader that waited on a pipe would
 // hold it for ever: after a generous limit the pipe is given a writer, again
 // and again until the start ends, so that the test fails instead of hanging.
@@ -127,15 +159,9 @@ TEST(Avvio, UnaVoceCheNonEUnFileVieneNominataELasciata) {
 // start and the exit write at its name.  A master kept elsewhere gives its
 // draws in play.
 TEST(Avvio, UnCollegamentoAUnFileSiLegge) {
-    CartellaProva modello;
-    std::string taratura;
-    PreparaCartella(modello, taratura);
-    // The search settings as the window saves them (all draws).
-    ImpostazioniRicerca ricerca;
-    ricerca.A = 2000;
-    ASSERT_EQ(SalvaImpostazioniRicerca(modello.Percorso(), ricerca), "");
-    Programma intatto(modello.Percorso(), 100);
-    ASSERT_TRUE(AvviaProgramma(intatto));
+    Modello dati(true);
+    ASSERT_TRUE(dati.Pronto);
+    auto& [modello, taratura, intatto, pronto] = dati;
     const std::vector<std::string> file = {
         "nebu/archivio.cna", "nebu/archivio2.cna", "quv/archivio.cna",      "nebu/quadri.csv",      "nebu/stampante.csv",
         "nebu/couscit2.txt", "nebu/varie.csv",     FileImpostazioniRicerca, "nebu/" + taratura + ".txr",
@@ -177,6 +203,51 @@ TEST(Avvio, UnCollegamentoAUnFileSiLegge) {
     EXPECT_EQ(fuori.Leggi("archivio.cna"), master);
 }
 
+// A settings or model file beyond the size of its kind is damaged: the start
+// names it once among the damaged settings files, does not read it (its
+// values are those of no file, though its lines would read, being blank
+// past the file's own), and goes on.  One of exactly that size is read.
+TEST(Avvio, ImpostazioniTroppoGrandiNominateENonLette) {
+    Modello dati(true);
+    ASSERT_TRUE(dati.Pronto);
+    auto& [modello, taratura, intatto, pronto] = dati;
+    ASSERT_TRUE(intatto.ImpostazioniDanneggiate.empty());
+    const std::vector<std::string> file = {"nebu/quadri.csv", "nebu/stampante.csv",     "nebu/couscit2.txt",
+                                           "nebu/varie.csv",  FileImpostazioniRicerca, "nebu/" + taratura + ".txr",
+                                           "nebu/" + taratura + ".txx"};
+    for (const std::string& nome : file)
+        for (const size_t dimensione : {MassimoImpostazioni, MassimoImpostazioni + 1}) {
+            const bool troppo = dimensione > MassimoImpostazioni;
+            const std::string caso = nome + (troppo ? " (oltre il massimo)" : " (al massimo)");
+            std::string byte = modello.Leggi(nome);
+            ASSERT_LT(byte.size(), dimensione) << caso;
+            byte.resize(dimensione, ' ');
+            ConESenzaFile avvii(modello, nome, byte);
+            ASSERT_TRUE(avvii.Avviati) << caso;
+            const Programma &p = avvii.p, &sano = avvii.sano;
+            EXPECT_EQ(p.ImpostazioniDanneggiate, troppo ? std::vector<std::string>{nome} : std::vector<std::string>{})
+                << caso;
+            EXPECT_TRUE(p.FileNonLettiAllAvvio.empty()) << caso;
+            EXPECT_EQ(p.Archivio.ConcorsiInGioco, intatto.Archivio.ConcorsiInGioco) << caso;
+            StessiValori(p, troppo ? sano : intatto, caso);
+        }
+    // A sparse file of a gigabyte in a settings file's place.
+    CartellaProva c;
+    fs::copy(modello.Percorso(), c.Percorso(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::resize_file(c / "nebu/quadri.csv", uintmax_t{1} << 30);
+    Programma p(c.Percorso(), 100);
+    ASSERT_TRUE(AvviaProgramma(p));
+    EXPECT_EQ(p.ImpostazioniDanneggiate, std::vector<std::string>{"nebu/quadri.csv"});
+    Messaggio m;
+    ASSERT_TRUE(MessaggioImpostazioniDanneggiate(p.ImpostazioniDanneggiate, m));
+    EXPECT_EQ(m.Righe[0], "File nebu/quadri.csv");
+    // The search window tells why it does not read its settings.
+    c.Scrivi(FileImpostazioniRicerca, std::string(MassimoImpostazioni + 1, ' '));
+    ImpostazioniRicerca letta;
+    EXPECT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 2000, letta),
+              "Il file nebu/Ricerca.txt è danneggiato (file troppo grande).");
+}
+
 // The first free name of a new system is found past a pipe, without
 // waiting on it (a pipe opens as no system file).
 TEST(Avvio, IlNomePredefinitoNonAttendeUnaPipe) {
@@ -193,11 +264,9 @@ TEST(Avvio, IlNomePredefinitoNonAttendeUnaPipe) {
 // Random bytes in a settings file: the start names it once among the damaged
 // settings, and every value stands as a start without that file gives it.
 TEST(Avvio, ImpostazioniDanneggiateNominateUnaVolta) {
-    CartellaProva modello;
-    std::string taratura;
-    PreparaCartella(modello, taratura);
-    Programma intatto(modello.Percorso(), 100);
-    ASSERT_TRUE(AvviaProgramma(intatto));
+    Modello dati;
+    ASSERT_TRUE(dati.Pronto);
+    auto& [modello, taratura, intatto, pronto] = dati;
     EXPECT_TRUE(intatto.ImpostazioniDanneggiate.empty());
     const std::vector<std::string> file = {"nebu/quadri.csv", "nebu/stampante.csv", "nebu/couscit2.txt",
                                            "nebu/" + taratura + ".txr", "nebu/" + taratura + ".txx"};
@@ -205,15 +274,9 @@ TEST(Avvio, ImpostazioniDanneggiateNominateUnaVolta) {
     for (const std::string& nome : file) {
         std::string byte(512, '\0');
         for (char& b : byte) b = static_cast<char>(caso() % 256);
-        CartellaProva c, senzaFile;
-        for (const CartellaProva* copia : {&c, &senzaFile})
-            fs::copy(modello.Percorso(), copia->Percorso(),
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        c.Scrivi(nome, byte);
-        fs::remove(senzaFile / nome);
-        Programma p(c.Percorso(), 100), sano(senzaFile.Percorso(), 100);
-        ASSERT_TRUE(AvviaProgramma(p)) << nome;
-        ASSERT_TRUE(AvviaProgramma(sano)) << nome;
+        ConESenzaFile avvii(modello, nome, byte);
+        ASSERT_TRUE(avvii.Avviati) << nome;
+        const Programma &p = avvii.p, &sano = avvii.sano;
         EXPECT_EQ(p.ImpostazioniDanneggiate, std::vector<std::string>{nome});
         EXPECT_TRUE(p.FileNonLettiAllAvvio.empty()) << nome;
         StessiValori(p, sano, nome);
