@@ -1,6 +1,7 @@
 #include "core/app/Impostazioni.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -24,7 +25,13 @@ bool HaByteDiControllo(std::string_view testo) {
 std::vector<std::string> LeggiImpostazioni(const fs::path& cartella, ImpostazioniShell& imp) {
     std::vector<std::string> danneggiati;
     std::string byte;
-    if (LeggiByteFile(cartella / "nebu/quadri.csv", byte) && !byte.empty()) {
+    // A file beyond the size of its kind is damaged, and not read at all.
+    const auto leggi = [&](const char* nome) {
+        if (LeggiByteFile(cartella / nome, byte, MassimoImpostazioni)) return true;
+        if (errno == EFBIG) danneggiati.push_back(nome);
+        return false;
+    };
+    if (leggi("nebu/quadri.csv") && !byte.empty()) {
         LettoreTesto in(byte, "nebu/quadri.csv");
         bool guasto = false;
         for (int i = 1; i <= 120 && !in.Fine(); ++i) {
@@ -39,7 +46,7 @@ std::vector<std::string> LeggiImpostazioni(const fs::path& cartella, Impostazion
         imp.SelezioneEntroLimiti = imp.PosizioniFinestre[22];
         if (guasto || !in.Fine()) danneggiati.push_back("nebu/quadri.csv");
     }
-    if (LeggiByteFile(cartella / "nebu/stampante.csv", byte)) {
+    if (leggi("nebu/stampante.csv")) {
         LettoreTesto in(byte, "nebu/stampante.csv");
         std::string* stampanti[] = {&imp.StampanteSchedine, &imp.StampanteTabulato, &imp.StampanteCedolina,
                                     &imp.StampanteCedolinaBis};
@@ -59,7 +66,7 @@ std::vector<std::string> LeggiImpostazioni(const fs::path& cartella, Impostazion
         if (!in.Fine()) guasto = true;
         if (guasto) danneggiati.push_back("nebu/stampante.csv");
     }
-    if (LeggiByteFile(cartella / "nebu/couscit2.txt", byte)) {
+    if (leggi("nebu/couscit2.txt")) {
         LettoreTesto in(byte, "nebu/couscit2.txt");
         int32_t* valori[] = {&imp.ColonnaStatA, &imp.ColonnaStatDa, &imp.UltimaColonnaConfronto};
         bool guasto = false;
@@ -110,7 +117,8 @@ std::string SalvaImpostazioni(const fs::path& cartella, ImpostazioniShell& imp, 
 
 bool LeggiTaratura(const fs::path& cartella, const std::string& nomeTaratura, ImpostazioniShell& imp) {
     std::string byte;
-    if (!LeggiByteFile(TrovaSenzaMaiuscole(cartella / "nebu", nomeTaratura + ".txx"), byte)) return false;
+    if (!LeggiByteFile(TrovaSenzaMaiuscole(cartella / "nebu", nomeTaratura + ".txx"), byte, MassimoImpostazioni))
+        return errno == EFBIG;
     LettoreTesto in(byte, nomeTaratura + ".txx");
     // Line 2 of the file: the gaps across and down, then the panels across and down.
     int32_t* valori[] = {&imp.DistanzaPannelliOrizzontale, &imp.DistanzaPannelliVerticale, &imp.PannelliOrizzontali,
@@ -290,7 +298,10 @@ RigheImpostazioniErrate LeggiImpostazioniVarie(const fs::path& cartella, Imposta
     // takes the value the set-up dialog shows, the slip model among them, so
     // that the slip panels and calibration read at start-up are those of the
     // model the dialog names; nothing is reported.
-    const bool senzaFile = !LeggiByteFile(cartella / "nebu/varie.csv", byte);
+    const bool senzaFile = !LeggiByteFile(cartella / "nebu/varie.csv", byte, MassimoImpostazioni);
+    // A file beyond the size of its kind is not read: its values are those
+    // of no file, and the file is named as damaged.
+    const bool troppoGrande = senzaFile && errno == EFBIG;
     if (senzaFile) byte.clear();
     const std::vector<std::string> righe = RigheGrezze(byte, std::numeric_limits<size_t>::max());
     // Blank lines at the end hold nothing: they do not make the count wrong.
@@ -348,7 +359,11 @@ RigheImpostazioniErrate LeggiImpostazioniVarie(const fs::path& cartella, Imposta
     }
     numeroSenzaPredefinito(12, v.ModelloSchedina);
     if (v.ModelloSchedina == 0) v.ModelloSchedina = 1;
-    if (senzaFile) return {};
+    if (senzaFile) {
+        RigheImpostazioniErrate nessuna;
+        nessuna.TroppoGrande = troppoGrande;
+        return nessuna;
+    }
     return errate;
 }
 

@@ -83,6 +83,9 @@ struct RigheImpostazioniErrate {
     // The file's line count, when it is not the seventeen lines the writers
     // write and the missing lines alone do not tell it; otherwise 0.
     int RigheNelFile = 0;
+    // The file was beyond the size of its kind, and not read: it is named
+    // among the damaged settings files.
+    bool TroppoGrande = false;
 };
 
 // nebu/varie.csv, each of lines 1..12 on its own: a bad or missing line gives

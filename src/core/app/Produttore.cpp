@@ -28,7 +28,7 @@ int64_t NumeroVersione(const VersioneProgramma& v) {
 IndirizziProduttore LeggiIndirizzi(const std::filesystem::path& cartella) {
     IndirizziProduttore i;
     std::string byte;
-    if (!LeggiByteFile(cartella / "nebu/sito.txt", byte)) return i;
+    if (!LeggiByteFile(cartella / "nebu/sito.txt", byte, MassimoImpostazioni)) return i;
     LettoreTesto l(std::move(byte), "nebu/sito.txt");
     try {
         if (!l.FineAssoluta()) i.Sito = std::string(SenzaBlank(l.Riga()));

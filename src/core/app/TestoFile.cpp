@@ -137,23 +137,33 @@ std::FILE* Flusso(int d, const char* modo) {
 }
 }  // namespace
 
-VoceFile CheVoce(const std::filesystem::path& file) {
-    struct stat voce {};
-    if (::lstat(file.c_str(), &voce) != 0) return VoceFile::Mancante;
+namespace {
+
+VoceFile Voce(int esito, const struct stat& voce) {
+    if (esito != 0) return VoceFile::Mancante;
     return S_ISREG(voce.st_mode) ? VoceFile::Regolare : VoceFile::Altro;
 }
 
-std::FILE* ApriFileInLettura(const std::filesystem::path& file) {
-    // Looked at before it is opened, so that no device is even opened; the
-    // open itself then neither follows a link nor waits (a pipe opened for
-    // reading would wait for a writer), and what was opened is looked at
-    // again, in case the entry changed in between.
+// Why `voce` is no file a reader opens.
+int MotivoNonFile(const struct stat& voce) {
+    return S_ISDIR(voce.st_mode) ? EISDIR : S_ISLNK(voce.st_mode) ? ELOOP : EINVAL;
+}
+
+// Opens a regular file for reading, following a link at its name or not.
+// What stands there is looked at before it is opened, so that no device is
+// even opened; the open itself never waits (a pipe opened for reading would
+// wait for a writer), and what was opened is looked at again, in case the
+// entry changed in between.  Once it is known to be a regular file, it reads
+// as any file does.
+std::FILE* ApriRegolare(const std::filesystem::path& file, bool seguiCollegamento) {
     struct stat voce {};
-    if (::lstat(file.c_str(), &voce) == 0 && !S_ISREG(voce.st_mode)) {
-        errno = S_ISDIR(voce.st_mode) ? EISDIR : S_ISLNK(voce.st_mode) ? ELOOP : EINVAL;
+    const int esito = seguiCollegamento ? ::stat(file.c_str(), &voce) : ::lstat(file.c_str(), &voce);
+    if (esito == 0 && !S_ISREG(voce.st_mode)) {
+        errno = MotivoNonFile(voce);
         return nullptr;
     }
-    const int d = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int d = ::open(file.c_str(),
+                         O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (seguiCollegamento ? 0 : O_NOFOLLOW));
     if (d < 0) return nullptr;
     if (::fstat(d, &voce) != 0 || !S_ISREG(voce.st_mode)) {
         const int motivo = S_ISDIR(voce.st_mode) ? EISDIR : EINVAL;
@@ -161,25 +171,78 @@ std::FILE* ApriFileInLettura(const std::filesystem::path& file) {
         errno = motivo;
         return nullptr;
     }
+    const int modo = ::fcntl(d, F_GETFL);
+    if (modo == -1 || ::fcntl(d, F_SETFL, modo & ~O_NONBLOCK) == -1) {
+        const int motivo = errno;
+        ::close(d);
+        errno = motivo;
+        return nullptr;
+    }
     return Flusso(d, "rb");
 }
 
-bool LeggiByteFile(const std::filesystem::path& file, std::string& byte) {
-    // One allocation of the file's size and block reads: growing a string
-    // stream costs a second on the column files of tens of megabytes.
-    FILE* f = ApriFileInLettura(file);
-    if (!f) return false;
+// The whole of an open file, at most `massimo` bytes (EFBIG beyond them);
+// the stream is closed.
+bool LeggiTutto(std::FILE* f, std::string& byte, size_t massimo) {
+    // Reserved as far as the file's size and the cap allow, then grown by
+    // what is read: a file whose size lies costs only what it gives.
+    constexpr size_t RiservaMassima = size_t{64} << 20;
     std::string letti;
     struct stat aperto {};
-    if (::fstat(::fileno(f), &aperto) == 0) letti.reserve(static_cast<size_t>(aperto.st_size) + 1);
+    if (::fstat(::fileno(f), &aperto) == 0) {
+        const auto dimensione = static_cast<uint64_t>(std::max<off_t>(aperto.st_size, 0));
+        if (dimensione > massimo) {
+            std::fclose(f);
+            errno = EFBIG;
+            return false;
+        }
+        letti.reserve(static_cast<size_t>(std::min<uint64_t>(dimensione, RiservaMassima)) + 1);
+    }
     char blocco[1 << 16];
     size_t n;
-    while ((n = std::fread(blocco, 1, sizeof blocco, f)) > 0) letti.append(blocco, n);
-    const bool ok = !std::ferror(f);
+    bool ok = true;
+    while ((n = std::fread(blocco, 1, sizeof blocco, f)) > 0) {
+        if (n > massimo - letti.size()) {
+            ok = false;
+            errno = EFBIG;
+            break;
+        }
+        letti.append(blocco, n);
+    }
+    if (ok && std::ferror(f)) {
+        ok = false;
+        if (errno == 0) errno = EIO;
+    }
+    const int motivo = errno;
     std::fclose(f);
+    errno = motivo;
     if (!ok) return false;
     byte = std::move(letti);
     return true;
+}
+
+}  // namespace
+
+VoceFile CheVoce(const std::filesystem::path& file) {
+    struct stat voce {};
+    if (::lstat(file.c_str(), &voce) != 0) return VoceFile::Mancante;
+    if (!S_ISLNK(voce.st_mode)) return Voce(0, voce);
+    // A link to nothing is there, and nothing a reader reads.
+    return ::stat(file.c_str(), &voce) == 0 ? Voce(0, voce) : VoceFile::Altro;
+}
+
+VoceFile CheVocePropria(const std::filesystem::path& file) {
+    struct stat voce {};
+    return Voce(::lstat(file.c_str(), &voce), voce);
+}
+
+std::FILE* ApriFileInLettura(const std::filesystem::path& file) { return ApriRegolare(file, true); }
+
+std::FILE* ApriFileProprioInLettura(const std::filesystem::path& file) { return ApriRegolare(file, false); }
+
+bool LeggiByteFile(const std::filesystem::path& file, std::string& byte, size_t massimo) {
+    FILE* f = ApriFileInLettura(file);
+    return f && LeggiTutto(f, byte, massimo);
 }
 
 std::string MotivoErrore(int codiceErrno) {
@@ -198,6 +261,8 @@ std::string MotivoErrore(int codiceErrno) {
         return "al suo posto c'è una cartella";
     case ELOOP:
         return "al suo posto c'è un collegamento";
+    case EFBIG:
+        return "file troppo grande";
     default:
         return "errore di sistema " + std::to_string(codiceErrno);
     }
@@ -341,7 +406,7 @@ struct Impronta {
 
 // Size and checksum of a file's bytes; 0, or the errno of the failed read.
 int ImprontaFile(const fs::path& file, Impronta& impronta) {
-    FILE* f = ApriFileInLettura(file);
+    FILE* f = ApriFileProprioInLettura(file);
     if (!f) return errno;
     impronta = {};
     uint64_t h = 1469598103934665603ull;
@@ -374,7 +439,7 @@ int ImprontaFile(const fs::path& file, Impronta& impronta) {
 // A regular file standing at the name itself, not a link to one: only such a
 // file can be one the program wrote, and only such a file is ever renamed
 // into place, whatever a link there points to.
-bool FileVero(const fs::path& file) { return CheVoce(file) == VoceFile::Regolare; }
+bool FileVero(const fs::path& file) { return CheVocePropria(file) == VoceFile::Regolare; }
 
 bool Uguale(const fs::path& file, const Impronta& attesa) {
     Impronta i;
@@ -475,7 +540,8 @@ std::string TestoGiornale(const std::vector<VoceInsieme>& voci) {
 // The entries of a journal; false when it is not one whole.
 bool LeggiGiornale(const fs::path& giornale, std::vector<VoceInsieme>& voci) {
     std::string byte;
-    if (!LeggiByteFile(giornale, byte)) return false;
+    std::FILE* f = ApriFileProprioInLettura(giornale);
+    if (!f || !LeggiTutto(f, byte, std::numeric_limits<size_t>::max())) return false;
     const std::vector<std::string> righe = RigheGrezze(byte);
     size_t n = 0;
     // The count is bounded by the lines before it is multiplied: a count

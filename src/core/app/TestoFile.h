@@ -89,24 +89,43 @@ int ProvaScrittura(const std::filesystem::path& cartella);
 // with errno set, when it cannot be made.
 std::FILE* ApriFileNuovo(const std::filesystem::path& file);
 
-// What stands at a path, looked at without following a symbolic link.
+// What stands at a path as a reader finds it.
 enum class VoceFile {
     Mancante,  // nothing
-    Regolare,  // a regular file
-    Altro,     // a folder, a link, a pipe, a device: nothing the program reads
+    Regolare,  // a regular file, or a link to one
+    Altro,     // a folder, a pipe, a device, a link to nothing or to no file:
+               // nothing the program reads
 };
+// What a reader finds at `file`: a link is followed, and counts as what it
+// points to (a dangling link as Altro).
 VoceFile CheVoce(const std::filesystem::path& file);
+// What stands at `file` itself, a link not followed (Altro): the check of the
+// program's own files, which it never reads or renames through a link.
+VoceFile CheVocePropria(const std::filesystem::path& file);
 
-// Opens `file` for reading, only when it is a regular file: never through a
-// symbolic link, and never waiting on whatever else stands in its place (a
-// pipe with no writer, a device).  Null, with errno set, otherwise (EISDIR
-// for a folder, ELOOP for a link, EINVAL for any other kind of entry).
-// Every reader of the program opens its files here.
+// Opens `file` for reading when it is a regular file or a link to one (a
+// link the user made is followed), never waiting on whatever else stands at
+// its end (a pipe with no writer, a device, which is not even opened).  Null,
+// with errno set, otherwise (EISDIR for a folder, EINVAL for any other kind
+// of entry, ENOENT for nothing, a dangling link included).  Every reader of
+// the program opens its files here.
 std::FILE* ApriFileInLettura(const std::filesystem::path& file);
+// The opener of the program's own files read back (the journals of a set and
+// the files written aside): as ApriFileInLettura, but never through a link
+// (ELOOP), which is none of the program's files whatever it points to.
+std::FILE* ApriFileProprioInLettura(const std::filesystem::path& file);
 
 // Reads a whole file as raw bytes; false when it cannot be opened
-// (ApriFileInLettura) or read.
-bool LeggiByteFile(const std::filesystem::path& file, std::string& byte);
+// (ApriFileInLettura) or read, and false with errno EFBIG ("file troppo
+// grande") when it holds more than `massimo` bytes, which are then not read:
+// a settings or model file passes the size no such file of its kind reaches.
+// `byte` is left as it was on a failure.  The buffer grows by what is read,
+// so a file never costs more than it holds.
+bool LeggiByteFile(const std::filesystem::path& file, std::string& byte,
+                   size_t massimo = std::numeric_limits<size_t>::max());
+// The size caps of the settings and model files: far above any such file of
+// the program's, far below what would hold the start.
+inline constexpr size_t MassimoImpostazioni = 1 << 20;  // 1 MiB
 
 // Replaces `file` only by a complete new one: the bytes are written to a
 // temporary file beside it, flushed, and renamed over the old file.

@@ -1,6 +1,7 @@
 #include "core/archive/SelezioneArchivio.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "core/app/Avvisi.h"
 #include "core/app/TestoFile.h"
@@ -21,7 +22,9 @@ std::string LeggiImpostazioniRicerca(const fs::path& cartella, int32_t concorsiM
     ImpostazioniRicerca letta;
     letta.A = concorsiMaster;
     std::string byte;
-    if (LeggiByteFile(cartella / FileImpostazioniRicerca, byte)) {
+    if (!LeggiByteFile(cartella / FileImpostazioniRicerca, byte, MassimoImpostazioni) && errno == EFBIG)
+        return "Il file " + std::string(FileImpostazioniRicerca) + " è danneggiato (" + MotivoErrore(EFBIG) + ").";
+    if (!byte.empty()) {
         LettoreTesto l(std::move(byte), FileImpostazioniRicerca);
         try {
             auto casella = [&l](bool& b) {

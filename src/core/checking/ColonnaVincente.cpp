@@ -12,7 +12,7 @@ int ContaEuroVincenti(const EuroVincenti& e) { return static_cast<int>(std::coun
 
 std::optional<Messaggio> LeggiColonnaVincente(const std::filesystem::path& cartella, MarcheNumeri& marche) {
     std::string byte;
-    if (!LeggiByteFile(cartella / FileColonnaVincente, byte)) return std::nullopt;
+    if (!LeggiByteFile(cartella / FileColonnaVincente, byte, MassimoImpostazioni)) return std::nullopt;
     LettoreTesto in(std::move(byte), FileColonnaVincente);
     std::optional<Messaggio> errore;
     try {

@@ -27,7 +27,7 @@ std::string ConSpazio(int64_t n) { return n < 0 ? std::to_string(n) : " " + std:
 ColoriCedolina LeggiColoriCedolina(const std::filesystem::path& cartella) {
     ColoriCedolina colori{};
     std::string byte;
-    if (!LeggiByteFile(cartella / FileColoriCedolina, byte)) return colori;
+    if (!LeggiByteFile(cartella / FileColoriCedolina, byte, MassimoImpostazioni)) return colori;
     size_t i = 0, letti = 0;
     double ultimo = 0;
     while (i < byte.size() && letti < colori.size()) {

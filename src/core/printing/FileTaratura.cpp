@@ -17,8 +17,13 @@ std::string Descrizione(const ErroreLettura& e) {
     return e.File + ", riga " + std::to_string(e.Riga) + ": " + e.Motivo;
 }
 
-// The bytes of a file, false when it is missing or cannot be read.
-bool Apri(const fs::path& file, std::string& byte) { return LeggiByteFile(file, byte); }
+// The bytes of a file, false when it is missing or cannot be read; one
+// beyond the size of a settings file is not read, and `guasto` names it.
+bool Apri(const fs::path& file, std::string& byte, std::string& guasto) {
+    if (LeggiByteFile(file, byte, MassimoImpostazioni)) return true;
+    if (errno == EFBIG) guasto = file.filename().string() + ": " + MotivoErrore(EFBIG);
+    return false;
+}
 
 // A number in the program's form: sign position, digits, one blank.
 std::string TestoNumero(int64_t v) { return (v < 0 ? "" : " ") + std::to_string(v) + " "; }
@@ -56,7 +61,8 @@ std::string LeggiValoriTaratura(const fs::path& cartella, const std::string& nom
                                 ImpostazioniShell& pannelli, bool* letta) {
     if (letta) *letta = false;
     std::string byte;
-    if (!Apri(FileValoriTaratura(cartella, nome), byte)) return {};
+    std::string guasto;
+    if (!Apri(FileValoriTaratura(cartella, nome), byte, guasto)) return guasto;
     LettoreTesto in(byte, nome + ".txx");
     try {
         // Every number read takes its place: a short file sets what it holds,
@@ -87,7 +93,8 @@ std::string LeggiValoriTaratura(const fs::path& cartella, const std::string& nom
 
 std::string LeggiOpzioniStampa(const fs::path& cartella, OpzioniStampaSchedine& o) {
     std::string byte;
-    if (!Apri(FileOpzioniStampa(cartella), byte)) return {};
+    std::string guasto;
+    if (!Apri(FileOpzioniStampa(cartella), byte, guasto)) return guasto;
     LettoreTesto in(byte, "variestampa.txt");
     try {
         OpzioniStampaSchedine letti = o;
@@ -106,7 +113,8 @@ std::string LeggiOpzioniStampa(const fs::path& cartella, OpzioniStampaSchedine& 
 
 std::string LeggiStatoCaselle(const fs::path& cartella, const std::string& nome, FormaTaratura& f) {
     std::string byte;
-    if (!Apri(FileFormaTaratura(cartella, nome), byte)) return {};
+    std::string guasto;
+    if (!Apri(FileFormaTaratura(cartella, nome), byte, guasto)) return guasto;
     LettoreTesto in(byte, nome + ".txr");
     try {
         if (in.Fine()) return {};

@@ -54,7 +54,7 @@ std::array<std::string*, 14> Voci(DatiMontepremi& d) {
 
 void LeggiMontepremi(const std::filesystem::path& cartella, DatiMontepremi& d) {
     std::string byte;
-    if (!LeggiByteFile(cartella / FileMontepremi, byte)) return;
+    if (!LeggiByteFile(cartella / FileMontepremi, byte, MassimoImpostazioni)) return;
     LettoreTesto l(std::move(byte), FileMontepremi);
     try {
         for (std::string* voce : Voci(d)) {

@@ -11,7 +11,7 @@ fs::path FilePagine(const fs::path& cartella) { return cartella / "nebu" / "pagi
 PagineStampanti LeggiPagineStampanti(const fs::path& cartella) {
     PagineStampanti pagine;
     std::string byte;
-    if (!LeggiByteFile(FilePagine(cartella), byte)) return pagine;
+    if (!LeggiByteFile(FilePagine(cartella), byte, MassimoImpostazioni)) return pagine;
     LettoreTesto in(byte, "nebu/pagine.txt");
     try {
         while (!in.Fine()) {

@@ -117,7 +117,17 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     PassoAvvio(p, "nebu/quadri.csv", [&] { p.ImpostazioniDanneggiate = LeggiImpostazioni(p.Cartella, p.Impostazioni); });
     p.Condizioni.SchemiPredefiniti();
     CeilFileSi(p);
-    PassoAvvio(p, "nebu/varie.csv", [&] { p.VarieErrate = LeggiImpostazioniVarie(p.Cartella, p.Varie); });
+    PassoAvvio(p, "nebu/varie.csv", [&] {
+        p.VarieErrate = LeggiImpostazioniVarie(p.Cartella, p.Varie);
+        if (p.VarieErrate.TroppoGrande) danneggiato("nebu/varie.csv");
+    });
+    // The archive's step read the search settings as far as they go; a file
+    // that does not read as them is named with the other settings files.
+    PassoAvvio(p, FileImpostazioniRicerca, [&] {
+        ImpostazioniRicerca letta;
+        if (!LeggiImpostazioniRicerca(p.Cartella, p.Archivio.ConcorsiInGioco, letta).empty())
+            danneggiato(FileImpostazioniRicerca);
+    });
     PassoAvvio(p, "nebu/" + p.Varie.NomeTaratura + ".txr", [&] {
         if (ScegliModelloSchedina(p.Varie, p.Cartella)) danneggiato("nebu/" + p.Varie.NomeTaratura + ".txr");
     });

@@ -1,5 +1,6 @@
 #include "core/system/EuroNumeri.h"
 
+#include <cerrno>
 #include <system_error>
 
 #include "core/app/Importi.h"
@@ -87,7 +88,8 @@ bool ScegliModelloSchedina(ImpostazioniVarie& v, const std::filesystem::path& ca
                                        "ESPAGNOL", "SVIZZERA",  "UK",       "PERSONAL1", "PERSONAL2"};
     if (v.ModelloSchedina >= 1 && v.ModelloSchedina <= 10) v.NomeTaratura = Nomi[v.ModelloSchedina];
     std::string byte;
-    if (!LeggiByteFile(TrovaSenzaMaiuscole(cartella / "nebu", v.NomeTaratura + ".txr"), byte)) return false;
+    if (!LeggiByteFile(TrovaSenzaMaiuscole(cartella / "nebu", v.NomeTaratura + ".txr"), byte, MassimoImpostazioni))
+        return errno == EFBIG;  // beyond the size of a slip model: damaged, and not read
     LettoreTesto in(byte, v.NomeTaratura + ".txr");
     // A short file ends the reading; an item that is no number ends it too,
     // and is damage.  The cells read so far are kept.

@@ -35,7 +35,7 @@ bool CategoriaValida(const std::string& categoria) {
 
 std::string LeggiCartellaImmagini(const std::filesystem::path& cartellaProgramma) {
     std::string byte;
-    if (!LeggiByteFile(cartellaProgramma / FileCartellaImmagini, byte)) return CategoriaImmaginiIniziale;
+    if (!LeggiByteFile(cartellaProgramma / FileCartellaImmagini, byte, MassimoImpostazioni)) return CategoriaImmaginiIniziale;
     std::string riga;
     try {
         LettoreTesto l(std::move(byte), FileCartellaImmagini);
@@ -65,7 +65,7 @@ FileImmagini::FileImmagini() {
 
 void LeggiFileImmagini(const std::filesystem::path& file, FileImmagini& dati) {
     std::string byte;
-    if (!LeggiByteFile(file, byte)) return;
+    if (!LeggiByteFile(file, byte, MassimoImpostazioni)) return;
     LettoreTesto l(std::move(byte), file.filename().string());
     try {
         if (l.Fine()) return;

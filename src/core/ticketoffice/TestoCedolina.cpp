@@ -46,7 +46,7 @@ void SvuotaTestoCedolina(const std::filesystem::path& cartella) { ScriviFileAtom
 
 std::optional<TestoCedolina> LeggiTestoCedolina(const std::filesystem::path& cartella) {
     std::string byte;
-    if (!LeggiByteFile(cartella / FileTestoCedolina, byte)) return std::nullopt;
+    if (!LeggiByteFile(cartella / FileTestoCedolina, byte, MassimoImpostazioni)) return std::nullopt;
     try {
         LettoreTesto l(std::move(byte), FileTestoCedolina);
         if (l.Fine()) return std::nullopt;

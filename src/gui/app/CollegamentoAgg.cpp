@@ -109,7 +109,7 @@ void CollegamentoAgg::Controlla() {
         if (ScaricaInFile(IndirizzoSito(sito_.toStdString(), PercorsoVersione), static_cast<qint64>(MassimoTestoVersione),
                           p_.Percorso(FileVersione), m.Righe, AttesaMassima)) {
             std::string letti;
-            if (LeggiByteFile(p_.Percorso(FileVersione), letti))
+            if (LeggiByteFile(p_.Percorso(FileVersione), letti, MassimoImpostazioni))
                 versione_ = QString::fromStdString(Cp1252AUtf8(PrimoItemVersione(letti)));
         } else {
             domande_.Avviso(m);

@@ -27,6 +27,7 @@
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/TavolozzaColori.h"
 #include "gui/app/Disegni.h"
+#include "gui/app/FiguraFile.h"
 
 namespace {
 
@@ -218,7 +219,7 @@ void CruciverbaInformazioni::CostruisciTesti(QFrame* f) {
     etichetta(22, "", Tw(7250, 2040, 3200, 630))->setFont(Carattere("Times New Roman", 27.75, true));
     auto* decorazione = Figlio(new QLabel(f), "Image1", Tw(9375, 2140, 1170, 315));  // inside the frame's right edge
     decorazione->setScaledContents(true);
-    decorazione->setPixmap(QPixmap(QString::fromStdString(p_.Percorso("nebu/Ln_snail3.gif").string())));
+    decorazione->setPixmap(FiguraDaFile(p_.Percorso("nebu/Ln_snail3.gif")));
     decorazione->lower();
     aiuto_ = Figlio(new QLabel("?", f), "ImageHelp", Tw(10200, 1680, 315, 315));
     aiuto_->setAlignment(Qt::AlignCenter);
@@ -400,7 +401,7 @@ void CruciverbaInformazioni::MostraFotoScelta() {
     scritta_->setCursorPosition(0);
     const std::string nome = Rifila(immagini_.Nomi[static_cast<size_t>(fotoCorrente_)]);
     if (nome.empty()) return;
-    const QPixmap figura(QString::fromStdString(p_.Percorso(CartellaCategoria(categoria_) + nome).string()));
+    const QPixmap figura = FiguraDaFile(p_.Percorso(CartellaCategoria(categoria_) + nome));
     // A picture that does not load leaves the one shown before.
     if (figura.isNull()) return;
     const ImmagineAdattata a = AdattaImmagine(ATwip(figura.height()), ATwip(figura.width()), SoglieCruciverba);

@@ -27,6 +27,7 @@
 #include "gui/printing/Stampanti.h"
 #include "gui/printing/TavolozzaColori.h"
 #include "gui/app/Disegni.h"
+#include "gui/app/FiguraFile.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void InposCedolina::Costruisci() {
     for (int i = 0; i < 2; ++i) {
         linea_[i] = Figlio(new QLabel(schedina_), QString("Image1_%1").arg(i), i ? Tw(1680, 75, 2355, 255) : Tw(1080, 6315, 8250, 315));
         linea_[i]->setScaledContents(true);
-        linea_[i]->setPixmap(QPixmap(QString::fromStdString(p_.Percorso(i ? "nebu/Na_line2.gif" : "nebu/Na_line20.gif").string())));
+        linea_[i]->setPixmap(FiguraDaFile(p_.Percorso(i ? "nebu/Na_line2.gif" : "nebu/Na_line20.gif")));
     }
     scritta_ = Figlio(new QLineEdit(schedina_), "TexScritta", Tw(240, 480, 5055, 510));
     scritta_->setFont(Carattere("Arial", 18, true));
@@ -350,7 +351,7 @@ void InposCedolina::MostraImmagine() {
     scritta_->setText(QString::fromStdString(Rifila(immagini_.Scritte[indice_])));
     const std::string nome = Rifila(immagini_.Nomi[indice_]);
     if (nome.empty()) return;
-    const QPixmap figura(QString::fromStdString(p_.Percorso(CartellaCategoria(categoria_) + nome).string()));
+    const QPixmap figura = FiguraDaFile(p_.Percorso(CartellaCategoria(categoria_) + nome));
     if (figura.isNull()) {
         immagine_->setVisible(!immagine_->pixmap().isNull());  // the picture shown before stays
         return;

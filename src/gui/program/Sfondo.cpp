@@ -9,6 +9,7 @@
 #include "core/program/ProcedureStatoProgramma.h"
 #include "core/program/Programma.h"
 #include "core/app/TestoFile.h"
+#include "gui/app/FiguraFile.h"
 #include "gui/app/Forum.h"
 #include "gui/program/Quintastella.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 QString PercorsoSfondo(const Programma& p) {
     std::string byte;
-    if (!LeggiByteFile(p.Percorso("nebu/foto.txt"), byte) || byte.empty()) return {};
+    if (!LeggiByteFile(p.Percorso("nebu/foto.txt"), byte, MassimoImpostazioni) || byte.empty()) return {};
     LettoreTesto l(std::move(byte), "nebu/foto.txt");
     try {
         return QString::fromStdString(l.Riga()).trimmed();
@@ -66,10 +67,5 @@ void APartenza::TileMDI() {
 void APartenza::Costruisci(const QString& percorso) {
     const QScreen* schermo = principale_.screen();
     const QSize tela = schermo ? schermo->geometry().size() : QSize(1024, 768);
-    // Through the program's reader: a picture name that stands for no regular
-    // file (a pipe, a device) is refused at once instead of waited on.
-    std::string byte;
-    QImage tessera;
-    if (LeggiByteFile(percorso.toStdString(), byte)) tessera = QImage::fromData(QByteArray::fromStdString(byte));
-    principale_.ImpostaSfondo(TelaPiastrellata(tessera, tela));
+    principale_.ImpostaSfondo(TelaPiastrellata(ImmagineDaFile(percorso.toStdString()), tela));
 }

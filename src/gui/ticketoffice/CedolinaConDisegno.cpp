@@ -32,6 +32,7 @@
 #include "gui/analysis/Comfronto2.h"
 #include "gui/analysis/Tortaa.h"
 #include "gui/app/Disegni.h"
+#include "gui/app/FiguraFile.h"
 #include "gui/app/EtichettaCliccabile.h"
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
@@ -203,7 +204,7 @@ void CedolinaConDisegno::CostruisciCedola() {
     // Below the design's texts, which end at 7085.
     auto* lineaGiu = Figlio(new QLabel(cedola_), "Image1_0", Twip(360, 7120, 8220, 360));
     for (auto [l, file] : {std::pair{lineaSu, "nebu/Na_line2.gif"}, std::pair{lineaGiu, "nebu/Na_line20.gif"}}) {
-        const QPixmap figura(QString::fromStdString(p_.Percorso(file).string()));
+        const QPixmap figura = FiguraDaFile(p_.Percorso(file));
         l->setScaledContents(true);
         if (!figura.isNull()) {
             l->setPixmap(figura);
@@ -866,7 +867,7 @@ void CedolinaConDisegno::MostraImmagine() {
     while (!nome.empty() && nome.back() == ' ') nome.pop_back();
     if (nome.empty()) return;
     // A picture that does not load leaves the one shown before.
-    const QPixmap figura(QString::fromStdString(p_.Percorso(CartellaCategoria(categoria_) + nome).string()));
+    const QPixmap figura = FiguraDaFile(p_.Percorso(CartellaCategoria(categoria_) + nome));
     if (figura.isNull()) return;
     const auto mm = [](int pixel) { return static_cast<int32_t>(qRound(pixel * 25.4 / 96.0)); };
     const ImmagineAdattata a = AdattaImmagine(mm(figura.height()), mm(figura.width()), SogliePiramide);

@@ -3,6 +3,7 @@
 #include "core/app/TestoFile.h"
 #include "support/CartellaProva.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -238,37 +239,85 @@ TEST(TestoFile, InsiemeConUnaCartellaAlPostoDiUnFileRifiutato) {
     }
 }
 
-// Every reader opens only a regular file: a folder, a link (to a file or
-// not), a pipe without a writer or a device is refused at once, with the
-// reason, and left as it is.
+// Every reader opens only a regular file, or a link to one: a folder, a pipe
+// without a writer or a device, at the name or at the end of a link, and a
+// dangling link, are refused at once, with the reason, and left as they are.
+// The opener of the program's own files never goes through a link.
 TEST(TestoFile, SiLeggeSoloUnFileNormale) {
     namespace fs = std::filesystem;
     CartellaProva c;
     c.Scrivi("vero.txt", "dentro");
     fs::create_directory(c / "cartella");
-    fs::create_symlink(c / "vero.txt", c / "collegamento");
     ASSERT_EQ(::mkfifo((c / "tubo").c_str(), 0644), 0);
+    fs::create_symlink(c / "cartella", c / "a-cartella");
+    fs::create_symlink(c / "tubo", c / "a-tubo");
+    fs::create_symlink("/dev/zero", c / "a-zero");
+    fs::create_symlink(c / "mancante", c / "pendente");
     const struct {
         fs::path file;
         int motivo;
-    } casi[] = {{c / "cartella", EISDIR}, {c / "collegamento", ELOOP}, {c / "tubo", EINVAL}, {"/dev/zero", EINVAL}};
+    } casi[] = {{c / "cartella", EISDIR}, {c / "tubo", EINVAL},   {"/dev/zero", EINVAL}, {c / "a-cartella", EISDIR},
+                {c / "a-tubo", EINVAL},   {c / "a-zero", EINVAL}, {c / "pendente", ENOENT}};
     for (const auto& caso : casi) {
-        errno = 0;
-        EXPECT_EQ(ApriFileInLettura(caso.file), nullptr) << caso.file;
-        EXPECT_EQ(errno, caso.motivo) << caso.file;
+        for (auto* apri : {&ApriFileInLettura, &ApriFileProprioInLettura}) {
+            errno = 0;
+            EXPECT_EQ(apri(caso.file), nullptr) << caso.file;
+            const bool collegamento = fs::is_symlink(fs::symlink_status(caso.file));
+            EXPECT_EQ(errno, collegamento && apri == &ApriFileProprioInLettura ? ELOOP : caso.motivo) << caso.file;
+        }
         std::string byte = "prima";
         EXPECT_FALSE(LeggiByteFile(caso.file, byte)) << caso.file;
         EXPECT_EQ(byte, "prima") << caso.file;
         EXPECT_EQ(CheVoce(caso.file), VoceFile::Altro) << caso.file;
+        EXPECT_EQ(CheVocePropria(caso.file), VoceFile::Altro) << caso.file;
     }
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(c / "tubo")));
-    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(c / "collegamento")));
-    std::string byte;
-    EXPECT_TRUE(LeggiByteFile(c / "vero.txt", byte));
-    EXPECT_EQ(byte, "dentro");
-    EXPECT_EQ(CheVoce(c / "vero.txt"), VoceFile::Regolare);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(c / "a-tubo")));
+
+    // A link the user made to a file reads as the file; the program's own
+    // files are never read through it.
+    fs::create_symlink(c / "vero.txt", c / "collegamento");
+    for (const char* nome : {"vero.txt", "collegamento"}) {
+        std::string byte;
+        EXPECT_TRUE(LeggiByteFile(c / nome, byte)) << nome;
+        EXPECT_EQ(byte, "dentro") << nome;
+        EXPECT_EQ(CheVoce(c / nome), VoceFile::Regolare) << nome;
+        // Read as any file, without the opening's wait-free mode.
+        std::FILE* f = ApriFileInLettura(c / nome);
+        ASSERT_NE(f, nullptr) << nome;
+        EXPECT_EQ(::fcntl(::fileno(f), F_GETFL) & O_NONBLOCK, 0) << nome;
+        std::fclose(f);
+    }
+    errno = 0;
+    EXPECT_EQ(ApriFileProprioInLettura(c / "collegamento"), nullptr);
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_EQ(CheVocePropria(c / "collegamento"), VoceFile::Altro);
+    EXPECT_EQ(CheVocePropria(c / "vero.txt"), VoceFile::Regolare);
     EXPECT_EQ(CheVoce(c / "mancante"), VoceFile::Mancante);
+    EXPECT_EQ(CheVocePropria(c / "mancante"), VoceFile::Mancante);
     int32_t righe = -1;
     EXPECT_FALSE(ContaRigheFile(c / "tubo", righe));
     EXPECT_EQ(righe, 0);
+}
+
+// A file beyond the cap its reader gives is not read, with its own reason;
+// one of exactly that size is, and so is any file without a cap.
+TEST(TestoFile, UnFileOltreIlMassimoNonSiLegge) {
+    namespace fs = std::filesystem;
+    CartellaProva c;
+    c.Scrivi("cinque.txt", "12345");
+    std::string byte = "prima";
+    errno = 0;
+    EXPECT_FALSE(LeggiByteFile(c / "cinque.txt", byte, 4));
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(MotivoErrore(errno), "file troppo grande");
+    EXPECT_EQ(byte, "prima");
+    EXPECT_TRUE(LeggiByteFile(c / "cinque.txt", byte, 5));
+    EXPECT_EQ(byte, "12345");
+    // A sparse file of a gigabyte is refused by its size alone.
+    c.Scrivi("rado.csv", "1");
+    fs::resize_file(c / "rado.csv", uintmax_t{1} << 30);
+    EXPECT_FALSE(LeggiByteFile(c / "rado.csv", byte, MassimoImpostazioni));
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(byte, "12345");
 }

@@ -12,12 +12,17 @@
 #include <future>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
 #include "core/system/EuroNumeri.h"
+#include "core/app/TestoFile.h"
+#include "core/archive/FileArchivio.h"
+#include "core/archive/SelezioneArchivio.h"
 #include "support/CartellaProva.h"
+#include "support/SupportoArchivio.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +37,38 @@ void PreparaCartella(const CartellaProva& c, std::string& taratura) {
     ASSERT_EQ(ChiudiProgramma(p), "");
     taratura = p.Varie.NomeTaratura;
 }
+
+// Such a folder and a start on it, with the search settings the window
+// saves (all draws) when asked.
+struct Modello {
+    CartellaProva c;
+    std::string taratura;
+    Programma intatto{c.Percorso(), 100};
+    bool Pronto = false;
+    explicit Modello(bool conRicerca = false) {
+        PreparaCartella(c, taratura);
+        ImpostazioniRicerca ricerca;
+        ricerca.A = 2000;
+        Pronto = !taratura.empty() && (!conRicerca || SalvaImpostazioniRicerca(c.Percorso(), ricerca).empty()) &&
+                 AvviaProgramma(intatto);
+    }
+};
+
+// Two starts on copies of a data folder: one with `byte` in the file
+// `nome`, one without that file.
+struct ConESenzaFile {
+    CartellaProva c, senzaFile;
+    Programma p{c.Percorso(), 100}, sano{senzaFile.Percorso(), 100};
+    bool Avviati = false;
+    ConESenzaFile(const CartellaProva& modello, const std::string& nome, const std::string& byte) {
+        for (const CartellaProva* copia : {&c, &senzaFile})
+            fs::copy(modello.Percorso(), copia->Percorso(),
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        c.Scrivi(nome, byte);
+        fs::remove(senzaFile / nome);
+        Avviati = AvviaProgramma(p) && AvviaProgramma(sano);
+    }
+};
 
 // Runs the start on another thread.  A reader that waited on a pipe would
 // hold it for ever: after a generous limit the pipe is given a writer, again
@@ -49,6 +86,17 @@ bool AvvioSenzaAttesa(Programma& p, const fs::path& tubo, bool& atteso) {
     return avvio.get();
 }
 
+// The values the settings files give stand as in `atteso`.
+void StessiValori(const Programma& p, const Programma& atteso, const std::string& caso) {
+    EXPECT_EQ(p.Impostazioni.PosizioniFinestre, atteso.Impostazioni.PosizioniFinestre) << caso;
+    EXPECT_EQ(p.Impostazioni.StampanteSchedine, atteso.Impostazioni.StampanteSchedine) << caso;
+    EXPECT_EQ(p.Impostazioni.ColonnaStatDa, atteso.Impostazioni.ColonnaStatDa) << caso;
+    EXPECT_EQ(p.Impostazioni.PannelliVerticali, atteso.Impostazioni.PannelliVerticali) << caso;
+    EXPECT_EQ(p.Varie.NomeTaratura, atteso.Varie.NomeTaratura) << caso;
+    EXPECT_EQ(p.Varie.ColonnePannello, atteso.Varie.ColonnePannello) << caso;
+    EXPECT_EQ(p.Varie.FormaPannello, atteso.Varie.FormaPannello) << caso;
+}
+
 }  // namespace
 
 TEST(Avvio, UnaVoceCheNonEUnFileVieneNominataELasciata) {
@@ -59,30 +107,145 @@ TEST(Avvio, UnaVoceCheNonEUnFileVieneNominataELasciata) {
     const std::vector<std::string> file = {
         "nebu/archivio.cna", "nebu/archivio2.cna", "quv/archivio.cna",      "nebu/quadri.csv",      "nebu/stampante.csv",
         "nebu/couscit2.txt", "nebu/varie.csv",     "nebu/" + taratura + ".txr", "nebu/" + taratura + ".txx"};
-    for (const bool tubo : {true, false}) {
+    // A pipe, a folder, and a link to a pipe or to nothing: none is a file.
+    enum class Cosa { Tubo, Cartella, CollegamentoATubo, CollegamentoPendente };
+    const std::pair<Cosa, const char*> cose[] = {{Cosa::Tubo, " (pipe)"},
+                                                 {Cosa::Cartella, " (cartella)"},
+                                                 {Cosa::CollegamentoATubo, " (collegamento a una pipe)"},
+                                                 {Cosa::CollegamentoPendente, " (collegamento pendente)"}};
+    for (const auto& [cosa, descrizione] : cose) {
         for (const std::string& nome : file) {
-            const std::string caso = nome + (tubo ? " (pipe)" : " (cartella)");
-            CartellaProva c;
+            const std::string caso = nome + descrizione;
+            CartellaProva c, fuori;
             fs::copy(modello.Percorso(), c.Percorso(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
             ASSERT_TRUE(fs::remove(c / nome)) << caso;
-            if (tubo) {
-                ASSERT_EQ(::mkfifo((c / nome).c_str(), 0644), 0) << caso;
-            } else {
-                fs::create_directory(c / nome);
+            const fs::path tubo = cosa == Cosa::Tubo ? c / nome : fuori / "tubo";
+            if (cosa == Cosa::Tubo || cosa == Cosa::CollegamentoATubo) {
+                ASSERT_EQ(::mkfifo(tubo.c_str(), 0644), 0) << caso;
             }
+            if (cosa == Cosa::Cartella) fs::create_directory(c / nome);
+            if (cosa == Cosa::CollegamentoATubo) fs::create_symlink(tubo, c / nome);
+            if (cosa == Cosa::CollegamentoPendente) fs::create_symlink(fuori / "mancante", c / nome);
             Programma p(c.Percorso(), 100);
             bool atteso = false;
-            EXPECT_TRUE(AvvioSenzaAttesa(p, c / nome, atteso)) << caso;
+            EXPECT_TRUE(AvvioSenzaAttesa(p, tubo, atteso)) << caso;
             EXPECT_FALSE(atteso) << caso << ": the start waited on it";
+            // The working archive is made again from the master whenever it
+            // does not read as what the master makes: a link at its name is
+            // replaced, as by every writer, and what it points to is left.
+            if (nome == FileArchivioInGioco && cosa != Cosa::Tubo && cosa != Cosa::Cartella) {
+                EXPECT_TRUE(p.FileNonLettiAllAvvio.empty()) << caso;
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c / nome))) << caso;
+                EXPECT_EQ(fs::is_fifo(fs::symlink_status(tubo)), cosa == Cosa::CollegamentoATubo) << caso;
+                continue;
+            }
             EXPECT_EQ(p.FileNonLettiAllAvvio, std::vector<std::string>{nome}) << caso;
             const fs::file_status resta = fs::symlink_status(c / nome);
-            EXPECT_TRUE(tubo ? fs::is_fifo(resta) : fs::is_directory(resta)) << caso;
+            EXPECT_TRUE(cosa == Cosa::Tubo       ? fs::is_fifo(resta)
+                        : cosa == Cosa::Cartella ? fs::is_directory(resta)
+                                                 : fs::is_symlink(resta))
+                << caso;
             Messaggio m;
             ASSERT_TRUE(MessaggioFileNonLetti(p.FileNonLettiAllAvvio, m)) << caso;
             EXPECT_EQ(m.Titolo, "File non letto:");
             EXPECT_EQ(m.Righe[1], nome);
         }
     }
+}
+
+// A link the user made to a file kept elsewhere reads as that file at each
+// of the start's files: nothing is named, the start gives what the file
+// itself gives, and the file it points to is never written, whatever the
+// start and the exit write at its name.  A master kept elsewhere gives its
+// draws in play.
+TEST(Avvio, UnCollegamentoAUnFileSiLegge) {
+    Modello dati(true);
+    ASSERT_TRUE(dati.Pronto);
+    auto& [modello, taratura, intatto, pronto] = dati;
+    const std::vector<std::string> file = {
+        "nebu/archivio.cna", "nebu/archivio2.cna", "quv/archivio.cna",      "nebu/quadri.csv",      "nebu/stampante.csv",
+        "nebu/couscit2.txt", "nebu/varie.csv",     FileImpostazioniRicerca, "nebu/" + taratura + ".txr",
+        "nebu/" + taratura + ".txx"};
+    for (const std::string& nome : file) {
+        CartellaProva c, fuori;
+        fs::copy(modello.Percorso(), c.Percorso(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(fs::exists(c / nome)) << nome;
+        const std::string byte = c.Leggi(nome);
+        fuori.Scrivi("suo", byte);
+        fs::remove(c / nome);
+        fs::create_symlink(fuori / "suo", c / nome);
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p)) << nome;
+        EXPECT_TRUE(p.FileNonLettiAllAvvio.empty()) << nome;
+        EXPECT_TRUE(p.ImpostazioniDanneggiate.empty()) << nome;
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, intatto.Archivio.ConcorsiInGioco) << nome;
+        StessiValori(p, intatto, nome);
+        ASSERT_EQ(ChiudiProgramma(p), "") << nome;
+        EXPECT_EQ(fuori.Leggi("suo"), byte) << nome;
+    }
+
+    // A master of 50 draws kept elsewhere and linked into nebu/.
+    CartellaProva c, fuori;
+    fs::copy(modello.Percorso(), c.Percorso(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const std::string master = FileDaRighe(ArchivioProva(50));
+    fuori.Scrivi("archivio.cna", master);
+    fs::remove(c / "nebu/archivio.cna");
+    fs::create_symlink(fuori / "archivio.cna", c / "nebu/archivio.cna");
+    Programma p(c.Percorso(), 100);
+    ASSERT_TRUE(AvviaProgramma(p));
+    EXPECT_TRUE(p.FileNonLettiAllAvvio.empty());
+    EXPECT_EQ(p.Archivio.ConcorsiInGioco, 50);
+    std::vector<std::string> inGioco;
+    ASSERT_TRUE(LeggiRigheFile(c / "nebu/archivio2.cna", inGioco));
+    ASSERT_EQ(inGioco.size(), 50u);
+    EXPECT_EQ(inGioco.back(), ArchivioProva(50).back().substr(0, 28));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(c / "nebu/archivio.cna")));
+    EXPECT_EQ(fuori.Leggi("archivio.cna"), master);
+}
+
+// A settings or model file beyond the size of its kind is damaged: the start
+// names it once among the damaged settings files, does not read it (its
+// values are those of no file, though its lines would read, being blank
+// past the file's own), and goes on.  One of exactly that size is read.
+TEST(Avvio, ImpostazioniTroppoGrandiNominateENonLette) {
+    Modello dati(true);
+    ASSERT_TRUE(dati.Pronto);
+    auto& [modello, taratura, intatto, pronto] = dati;
+    ASSERT_TRUE(intatto.ImpostazioniDanneggiate.empty());
+    const std::vector<std::string> file = {"nebu/quadri.csv", "nebu/stampante.csv",     "nebu/couscit2.txt",
+                                           "nebu/varie.csv",  FileImpostazioniRicerca, "nebu/" + taratura + ".txr",
+                                           "nebu/" + taratura + ".txx"};
+    for (const std::string& nome : file)
+        for (const size_t dimensione : {MassimoImpostazioni, MassimoImpostazioni + 1}) {
+            const bool troppo = dimensione > MassimoImpostazioni;
+            const std::string caso = nome + (troppo ? " (oltre il massimo)" : " (al massimo)");
+            std::string byte = modello.Leggi(nome);
+            ASSERT_LT(byte.size(), dimensione) << caso;
+            byte.resize(dimensione, ' ');
+            ConESenzaFile avvii(modello, nome, byte);
+            ASSERT_TRUE(avvii.Avviati) << caso;
+            const Programma &p = avvii.p, &sano = avvii.sano;
+            EXPECT_EQ(p.ImpostazioniDanneggiate, troppo ? std::vector<std::string>{nome} : std::vector<std::string>{})
+                << caso;
+            EXPECT_TRUE(p.FileNonLettiAllAvvio.empty()) << caso;
+            EXPECT_EQ(p.Archivio.ConcorsiInGioco, intatto.Archivio.ConcorsiInGioco) << caso;
+            StessiValori(p, troppo ? sano : intatto, caso);
+        }
+    // A sparse file of a gigabyte in a settings file's place.
+    CartellaProva c;
+    fs::copy(modello.Percorso(), c.Percorso(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::resize_file(c / "nebu/quadri.csv", uintmax_t{1} << 30);
+    Programma p(c.Percorso(), 100);
+    ASSERT_TRUE(AvviaProgramma(p));
+    EXPECT_EQ(p.ImpostazioniDanneggiate, std::vector<std::string>{"nebu/quadri.csv"});
+    Messaggio m;
+    ASSERT_TRUE(MessaggioImpostazioniDanneggiate(p.ImpostazioniDanneggiate, m));
+    EXPECT_EQ(m.Righe[0], "File nebu/quadri.csv");
+    // The search window tells why it does not read its settings.
+    c.Scrivi(FileImpostazioniRicerca, std::string(MassimoImpostazioni + 1, ' '));
+    ImpostazioniRicerca letta;
+    EXPECT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 2000, letta),
+              "Il file nebu/Ricerca.txt è danneggiato (file troppo grande).");
 }
 
 // The first free name of a new system is found past a pipe, without
@@ -101,11 +264,9 @@ TEST(Avvio, IlNomePredefinitoNonAttendeUnaPipe) {
 // Random bytes in a settings file: the start names it once among the damaged
 // settings, and every value stands as a start without that file gives it.
 TEST(Avvio, ImpostazioniDanneggiateNominateUnaVolta) {
-    CartellaProva modello;
-    std::string taratura;
-    PreparaCartella(modello, taratura);
-    Programma intatto(modello.Percorso(), 100);
-    ASSERT_TRUE(AvviaProgramma(intatto));
+    Modello dati;
+    ASSERT_TRUE(dati.Pronto);
+    auto& [modello, taratura, intatto, pronto] = dati;
     EXPECT_TRUE(intatto.ImpostazioniDanneggiate.empty());
     const std::vector<std::string> file = {"nebu/quadri.csv", "nebu/stampante.csv", "nebu/couscit2.txt",
                                            "nebu/" + taratura + ".txr", "nebu/" + taratura + ".txx"};
@@ -113,23 +274,12 @@ TEST(Avvio, ImpostazioniDanneggiateNominateUnaVolta) {
     for (const std::string& nome : file) {
         std::string byte(512, '\0');
         for (char& b : byte) b = static_cast<char>(caso() % 256);
-        CartellaProva c, senzaFile;
-        for (const CartellaProva* copia : {&c, &senzaFile})
-            fs::copy(modello.Percorso(), copia->Percorso(),
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        c.Scrivi(nome, byte);
-        fs::remove(senzaFile / nome);
-        Programma p(c.Percorso(), 100), sano(senzaFile.Percorso(), 100);
-        ASSERT_TRUE(AvviaProgramma(p)) << nome;
-        ASSERT_TRUE(AvviaProgramma(sano)) << nome;
+        ConESenzaFile avvii(modello, nome, byte);
+        ASSERT_TRUE(avvii.Avviati) << nome;
+        const Programma &p = avvii.p, &sano = avvii.sano;
         EXPECT_EQ(p.ImpostazioniDanneggiate, std::vector<std::string>{nome});
         EXPECT_TRUE(p.FileNonLettiAllAvvio.empty()) << nome;
-        EXPECT_EQ(p.Impostazioni.PosizioniFinestre, sano.Impostazioni.PosizioniFinestre) << nome;
-        EXPECT_EQ(p.Impostazioni.StampanteSchedine, sano.Impostazioni.StampanteSchedine) << nome;
-        EXPECT_EQ(p.Impostazioni.ColonnaStatDa, sano.Impostazioni.ColonnaStatDa) << nome;
-        EXPECT_EQ(p.Impostazioni.PannelliVerticali, sano.Impostazioni.PannelliVerticali) << nome;
-        EXPECT_EQ(p.Varie.ColonnePannello, sano.Varie.ColonnePannello) << nome;
-        EXPECT_EQ(p.Varie.FormaPannello, sano.Varie.FormaPannello) << nome;
+        StessiValori(p, sano, nome);
         Messaggio m;
         ASSERT_TRUE(MessaggioImpostazioniDanneggiate(p.ImpostazioniDanneggiate, m)) << nome;
         EXPECT_EQ(m.Titolo, "Impostazioni danneggiate:");
