@@ -1,8 +1,9 @@
 // The notices of the start: a data folder another program uses (the start is
 // refused, nothing else comes up), the files the start could not read and
 // left alone, the personal archive it set aside after the master changed, an
-// empty master, the settings files that do not read as their format, and a
-// data folder that cannot be kept for one program.
+// empty, missing or unreadable master and a shorter one, the settings files
+// that do not read as their format, and a data folder that cannot be kept
+// for one program.
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -29,6 +30,24 @@ void Fotografa(ContestoFoto& c) {
     FotografaAvviso(&c.principale, "Avviso_archivio_personale_accantonato",
                     MessaggioArchivioPersonaleAccantonato("estrazioni del sabato"));
     FotografaAvviso(&c.principale, "Avviso_archivio_master_vuoto", MessaggioArchivioMasterVuoto(2000));
+    const auto master = [&c](const char* nome, int32_t inGioco, auto&& imposta) {
+        ArchivioAllAvvio esito;
+        imposta(esito);
+        for (const Messaggio& m : MessaggiArchivioAllAvvio(esito, inGioco)) FotografaAvviso(&c.principale, nome, m);
+    };
+    master("Avviso_archivio_master_mancante", 2000, [](ArchivioAllAvvio& e) { e.MasterMancante = true; });
+    master("Avviso_archivio_master_utf16", 2000, [](ArchivioAllAvvio& e) {
+        e.MasterIlleggibile = e.MasterNonTesto = true;
+        e.RigheMaster = 2000;
+    });
+    master("Avviso_archivio_master_illeggibile", 2000, [](ArchivioAllAvvio& e) {
+        e.MasterIlleggibile = true;
+        e.RigheMaster = 23;
+    });
+    master("Avviso_archivio_master_accorciato", 89, [](ArchivioAllAvvio& e) {
+        e.ConcorsiPrima = 2000;
+        e.ConcorsiUsciti = 1911;
+    });
     Messaggio danneggiate;
     if (MessaggioImpostazioniDanneggiate({"nebu/quadri.csv", "nebu/stampante.csv", "nebu/FRANCIA.txr"}, danneggiate))
         FotografaAvviso(&c.principale, "Avviso_impostazioni_danneggiate", danneggiate);

@@ -102,6 +102,31 @@ std::string Rifila(const std::string& testo) {
     return testo.substr(a, testo.find_last_not_of(' ') - a + 1);
 }
 
+std::string CitazioneBreve(std::string_view testo, size_t max) {
+    std::string out = "\"";
+    size_t i = 0, caratteri = 0;
+    while (i < testo.size() && caratteri < max) {
+        const auto b = static_cast<unsigned char>(testo[i]);
+        // The length of a well-formed UTF-8 sequence starting here, else 0.
+        size_t n = b < 0x80 ? 1 : (b >= 0xC2 && b < 0xE0) ? 2 : (b >= 0xE0 && b < 0xF0) ? 3 : (b >= 0xF0 && b < 0xF5) ? 4 : 0;
+        for (size_t k = 1; k < n; ++k)
+            if (i + k >= testo.size() || (static_cast<unsigned char>(testo[i + k]) & 0xC0) != 0x80) n = 0;
+        // C1 controls (U+0080..U+009F: C2 80..C2 9F) read no better than C0 ones.
+        const bool controllo = n == 1 ? (b < 0x20 || b == 0x7F)
+                                      : n == 2 && b == 0xC2 && static_cast<unsigned char>(testo[i + 1]) < 0xA0;
+        if (n == 0 || controllo) {
+            out += '?';
+            i += std::max<size_t>(n, 1);
+        } else {
+            out.append(testo.substr(i, n));
+            i += n;
+        }
+        ++caratteri;
+    }
+    if (i < testo.size()) out += "…";
+    return out + "\"";
+}
+
 std::string MinuscoloAscii(std::string_view testo) {
     std::string out(testo);
     for (char& c : out)
@@ -941,9 +966,9 @@ double LettoreTesto::Decimale() {
     try {
         v = std::stod(t, &usati);
     } catch (...) {
-        ErroreItem("valore non numerico \"" + Cp1252AUtf8(t) + "\"");
+        ErroreItem("valore non numerico " + CitazioneBreve(Cp1252AUtf8(t)));
     }
-    if (usati != t.size() || !std::isfinite(v)) ErroreItem("valore non numerico \"" + Cp1252AUtf8(t) + "\"");
+    if (usati != t.size() || !std::isfinite(v)) ErroreItem("valore non numerico " + CitazioneBreve(Cp1252AUtf8(t)));
     return v;
 }
 
@@ -964,10 +989,10 @@ int64_t LettoreTesto::Intero(int64_t min, int64_t max) {
             try {
                 d = std::stod(t, &usati);
             } catch (...) {
-                ErroreItem("valore non numerico \"" + Cp1252AUtf8(t) + "\"");
+                ErroreItem("valore non numerico " + CitazioneBreve(Cp1252AUtf8(t)));
             }
             if (usati != t.size() || !std::isfinite(d) || std::fabs(d) > 9.0e18)
-                ErroreItem("valore non numerico \"" + Cp1252AUtf8(t) + "\"");
+                ErroreItem("valore non numerico " + CitazioneBreve(Cp1252AUtf8(t)));
             v = static_cast<int64_t>(std::nearbyint(d));  // round half to even
         }
     }

@@ -32,6 +32,11 @@ std::string Utf8ACp1252(std::string_view testo);
 std::string MinuscoloAscii(std::string_view testo);
 // The text without its leading and trailing blanks.
 std::string Rifila(const std::string& testo);
+// A bad value quoted in a message: between double quotes, its first `max`
+// characters, each one that does not read on screen (a control character, a
+// byte that is no UTF-8) shown as "?", and "…" where the value goes on; so
+// however long or strange the value, the message keeps one short line.
+std::string CitazioneBreve(std::string_view testo, size_t max = 16);
 
 // The lines of a file's bytes as they stand (Windows-1252, one byte a
 // character), their CR LF or LF ends removed, at most `max` of them.  A last

@@ -25,7 +25,9 @@ Messaggio MessaggioAnomalie(const AnomalieArchivio& a) {
     m.Righe[0] = "Righe danneggiate in " + a.File + ": " + std::to_string(a.Totale);
     if (!a.Righe.empty()) m.Righe[1] = "Riga " + std::to_string(a.Righe[0].Riga) + ": " + a.Righe[0].Motivo;
     if (a.Righe.size() > 1) m.Righe[2] = "Riga " + std::to_string(a.Righe[1].Riga) + ": " + a.Righe[1].Motivo;
-    m.Righe[3] = "Le altre righe sono state lette.";
+    // Told only of a file that has lines besides the damaged ones.
+    m.Righe[3] = a.RigheNelFile > 0 && a.Totale >= a.RigheNelFile ? "Nessuna riga del file è un'estrazione intera."
+                                                                   : "Le altre righe sono state lette.";
     return m;
 }
 
@@ -144,11 +146,25 @@ bool LeggiNumeriArchivio(const fs::path& file, std::vector<std::array<uint8_t, 5
         const bool doppia = n > 1 && RipeteLaPrecedente(righe[n - 2], riga);
         if (fuori == 0 && !ripetuto && corta.empty() && !doppia) continue;
         std::string motivo;
-        for (int k = 0; k < 5; ++k) {
-            if (letti[k] != 0) continue;
-            if (!motivo.empty()) motivo += "; ";
-            motivo += "il " + std::to_string(k + 1) + "° numero (\"" + std::string(Colonne(riga, ColonneNumeri[k], 2)) +
-                      "\") non è tra 1 e 50";
+        if (fuori <= 2) {
+            for (int k = 0; k < 5; ++k) {
+                if (letti[k] != 0) continue;
+                if (!motivo.empty()) motivo += "; ";
+                motivo += "il " + std::to_string(k + 1) + "° numero (" +
+                          CitazioneBreve(Colonne(riga, ColonneNumeri[k], 2)) + ") non è tra 1 e 50";
+            }
+        } else {
+            // A line with hardly a number in it (random bytes, another
+            // file's text) is quoted once, briefly, and the fields named
+            // together: the notice keeps one short line.
+            std::string campi;
+            int detti = 0;
+            for (int k = 0; k < 5; ++k) {
+                if (letti[k] != 0) continue;
+                ++detti;
+                campi += (detti == 1 ? "" : detti == fuori ? " e " : ", ") + std::to_string(k + 1) + "°";
+            }
+            motivo = "i numeri " + campi + " non sono tra 1 e 50 (la riga: " + CitazioneBreve(riga) + ")";
         }
         if (ripetuto) motivo += (motivo.empty() ? "" : "; ") + std::string(MotivoNumeriRipetuti);
         if (!corta.empty()) motivo += (motivo.empty() ? "" : "; ") + corta;

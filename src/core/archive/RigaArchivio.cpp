@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "core/app/TestoFile.h"
+
 std::string_view Colonne(std::string_view riga, int da, int larghezza) {
     const size_t inizio = static_cast<size_t>(da - 1);
     if (da < 1 || larghezza <= 0 || inizio >= riga.size()) return {};
@@ -111,12 +113,12 @@ std::string ControllaRigaArchivio(std::string_view riga, bool soloFormaData) {
     for (char c : anno) annoCifre = annoCifre && c >= '0' && c <= '9';
     if (!DueCifre(riga, ColonnaGiorno) || !Carattere(riga, 21, '-') || !DueCifre(riga, ColonnaMese) ||
         !Carattere(riga, 24, '-') || !annoCifre)
-        return "la data \"" + std::string(Colonne(riga, ColonnaData, 10)) + "\" non è scritta gg-mm-aaaa";
+        return "la data " + CitazioneBreve(Colonne(riga, ColonnaData, 10)) + " non è scritta gg-mm-aaaa";
     const int32_t giorno = ValoreCampo(riga, ColonnaGiorno, 2), mese = ValoreCampo(riga, ColonnaMese, 2);
     const bool valida = soloFormaData ? (giorno >= 1 && giorno <= 31 && mese >= 1 && mese <= 12)
                                       : DataValida(giorno, mese, ValoreCampo(anno));
     if (!valida)
-        return "la data \"" + std::string(Colonne(riga, ColonnaData, 10)) + "\" non esiste";
+        return "la data " + CitazioneBreve(Colonne(riga, ColonnaData, 10)) + " non esiste";
     return "";
 }
 

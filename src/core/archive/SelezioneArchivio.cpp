@@ -175,15 +175,62 @@ std::string TestoInGioco(const std::vector<std::string>& righe, const fs::path& 
     return TestoInGioco(righe, righe.empty() ? std::string() : UltimaRigaTroncata(fonte));
 }
 
+using InsiemeFile = std::vector<std::pair<fs::path, std::string>>;
+
+// Adds to a set of files the record of the personal archive in use: `nome`,
+// or "" to empty it.  Emptying adds nothing where there is no record, nor
+// where a folder or a special file stands at its name (that would refuse
+// the whole set, the working archive with it).
+void RegistraPersonale(InsiemeFile& insieme, const fs::path& cartella, const std::string& nome) {
+    const fs::path file = cartella / FilePersonaleInUso;
+    std::error_code ec;
+    const fs::file_status stato = fs::symlink_status(file, ec);
+    if (nome.empty() && !fs::is_regular_file(stato) && !fs::is_symlink(stato)) return;
+    insieme.emplace_back(file, nome.empty() ? std::string() : ScrittoreTesto().Testo(nome).Byte());
+}
+
+void Salva(const InsiemeFile& insieme) {
+    if (insieme.size() == 1)
+        ScriviFileAtomico(insieme[0].first, insieme[0].second);
+    else
+        SalvaInsieme(insieme);
+}
+
+// Writes the working archive (and the record of the personal archive it is
+// the copy of, `personale`, or none) as one set.
 std::string ScriviInGioco(TabelleArchivio& a, const fs::path& cartella, const std::vector<std::string>& righe,
-                          const fs::path& fonte) {
+                          const fs::path& fonte, const std::string& personale = "") {
+    InsiemeFile insieme = {{cartella / FileArchivioInGioco, TestoInGioco(righe, fonte)}};
+    RegistraPersonale(insieme, cartella, personale);
     try {
-        ScriviFileAtomico(cartella / FileArchivioInGioco, TestoInGioco(righe, fonte));
+        Salva(insieme);
     } catch (const ErroreScrittura& e) {
         return e.what();
     }
     a.ConcorsiInGioco = static_cast<int32_t>(righe.size());
     return "";
+}
+
+enum class PersonaleInUso {
+    Nessuno,     // no record, or an empty one: the working archive is the master's
+    Nominato,    // the record names a personal archive
+    Illeggibile, // what stands at the record's name is no file the program reads
+    Danneggiato, // the record holds no archive name
+};
+PersonaleInUso LeggiPersonaleInUso(const fs::path& cartella, std::string& nome) {
+    nome.clear();
+    const fs::path file = cartella / FilePersonaleInUso;
+    const VoceFile voce = CheVoce(file);
+    if (voce == VoceFile::Mancante) return PersonaleInUso::Nessuno;
+    std::string byte;
+    if (voce != VoceFile::Regolare || !LeggiByteFile(file, byte)) return PersonaleInUso::Illeggibile;
+    if (byte.empty()) return PersonaleInUso::Nessuno;
+    const std::vector<std::string> righe = RigheGrezze(byte, 2);
+    if (righe.size() != 1) return PersonaleInUso::Danneggiato;
+    nome = Cp1252AUtf8(righe[0]);
+    if (NomeArchivioValido(nome) && !NomeArchivioRiservato(nome)) return PersonaleInUso::Nominato;
+    nome.clear();
+    return PersonaleInUso::Danneggiato;
 }
 
 }  // namespace
@@ -242,9 +289,9 @@ std::string SostituisciArchivioMaster(const fs::path& cartella, const std::strin
     ScrittoreTesto inGioco;
     for (const std::string& r : InGiocoDalleImpostazioni(master, imp)) inGioco.Testo(r);
 
-    std::vector<std::pair<fs::path, std::string>> insieme = {{cartella / FileArchivioColonneVincenti, byte},
-                                                             {cartella / FileArchivioInGioco, inGioco.Byte()}};
+    InsiemeFile insieme = {{cartella / FileArchivioColonneVincenti, byte}, {cartella / FileArchivioInGioco, inGioco.Byte()}};
     if (ricercaCambiata) insieme.emplace_back(cartella / FileImpostazioniRicerca, TestoImpostazioniRicerca(imp).Byte());
+    RegistraPersonale(insieme, cartella, "");
     try {
         SalvaInsieme(insieme);
     } catch (const ErroreScrittura& e) {
@@ -270,9 +317,11 @@ std::string ApriArchivioPersonale(TabelleArchivio& a, const fs::path& cartella, 
     if (nome.empty()) return "";
     if (!NomeArchivioValido(nome)) return "Nome di archivio non valido: \"" + nome + "\".";
     std::vector<std::string> righe;
-    if (!LeggiRigheArchivio(FileArchivioPersonale(cartella, nome), righe, nullptr, 1'000'000))
-        return "Impossibile leggere l'archivio " + nome + ".cna.";
-    return ScriviInGioco(a, cartella, Tagliate(righe), FileArchivioPersonale(cartella, nome));
+    const fs::path file = FileArchivioPersonale(cartella, nome);
+    if (!LeggiRigheArchivio(file, righe, nullptr, 1'000'000)) return "Impossibile leggere l'archivio " + nome + ".cna.";
+    // Recorded by its name on disk; the master opened so is every draw, no
+    // personal archive.
+    return ScriviInGioco(a, cartella, Tagliate(righe), file, NomeArchivioRiservato(nome) ? "" : file.stem().string());
 }
 
 namespace {
@@ -306,9 +355,17 @@ std::vector<int32_t> RigheNellaFonte(const std::vector<std::string>& righe, cons
     if (!LeggiRigheArchivio(percorso, fonte, &nonTesto)) return {};
     righeFonte = static_cast<int32_t>(fonte.size());
     std::vector<int32_t> rigaFonte(righe.size());
+    // A source line as its copy reads back: its first 28 bytes written as
+    // the file's characters, where a character cut in two or one the file
+    // cannot hold becomes "?".
+    const auto copiata = [](std::string_view r) {
+        const std::string_view t = Colonne(r, 1, LunghezzaRigaInGioco);
+        const bool ascii = std::all_of(t.begin(), t.end(), [](char b) { return (b & 0x80) == 0; });
+        return ascii ? std::string(t) : Cp1252AUtf8(Utf8ACp1252(t));
+    };
     size_t j = 0;
     for (size_t i = 0; i < righe.size(); ++i) {
-        while (j < fonte.size() && Colonne(fonte[j], 1, LunghezzaRigaInGioco) != righe[i]) ++j;
+        while (j < fonte.size() && copiata(fonte[j]) != righe[i]) ++j;
         if (j == fonte.size()) return {};
         rigaFonte[i] = static_cast<int32_t>(++j);
     }
@@ -340,10 +397,8 @@ AnomalieArchivio AnomalieNellaFonte(const AnomalieArchivio& inGioco, const fs::p
     proprie.File = "nebu/" + percorso.filename().string();
     // A source that is no text the program reads gave the working archive
     // nothing but empty lines: what matters is the lines it holds.
-    if (nonTesto) {
-        proprie.NonTesto = true;
-        proprie.RigheNelFile = righeFonte;
-    }
+    if (nonTesto) proprie.NonTesto = true;
+    proprie.RigheNelFile = righeFonte;
     auto nellaFonte = [&rigaFonte](int32_t riga) {
         return riga >= 1 && static_cast<size_t>(riga) <= rigaFonte.size() ? rigaFonte[riga - 1] : riga;
     };
@@ -401,21 +456,84 @@ Messaggio MessaggioArchivioPersonaleAccantonato(const std::string& nome) {
          "ma le estrazioni scelte nelle Impostazioni di Ricerca.", "Per riaprirlo: \"Aprimi questo Archivio\"."});
 }
 
-Messaggio MessaggioArchivioMasterVuoto(int32_t concorsiInGioco) {
-    Messaggio m = NuovoErrore(
-        "Archivio danneggiato:",
-        {"Il file " + std::string(FileArchivioColonneVincenti) + " è vuoto: non contiene alcuna estrazione.",
-         concorsiInGioco > 0 ? "Le statistiche usano ancora le " + std::to_string(concorsiInGioco) + " estrazioni di " +
-                                   FileArchivioInGioco + "."
-                             : "Nessuna estrazione è in gioco.",
-         "Per rimetterlo: \"Ripristina Archivio\" da una copia di riserva.", ""});
-    return m;
+namespace {
+
+// What the start tells of a master it did not follow: the cause, then the
+// draws still in play and the way back.
+Messaggio AvvisoMasterNonSeguito(std::string titolo, std::vector<std::string> causa, int32_t concorsiInGioco) {
+    causa.push_back(concorsiInGioco > 0 ? "Le statistiche usano ancora le " + std::to_string(concorsiInGioco) +
+                                              " estrazioni di " + FileArchivioInGioco + "."
+                                        : "Nessuna estrazione è in gioco.");
+    causa.push_back("Per rimetterlo: \"Ripristina Archivio\" da una copia di riserva.");
+    std::array<std::string, 4> righe;
+    std::copy_n(causa.begin(), std::min(causa.size(), righe.size()), righe.begin());
+    return NuovoErrore(std::move(titolo), std::move(righe));
 }
+
+}  // namespace
+
+Messaggio MessaggioArchivioMasterVuoto(int32_t concorsiInGioco) {
+    return AvvisoMasterNonSeguito(
+        "Archivio danneggiato:",
+        {"Il file " + std::string(FileArchivioColonneVincenti) + " è vuoto: non contiene alcuna estrazione."},
+        concorsiInGioco);
+}
+
+std::vector<Messaggio> MessaggiArchivioAllAvvio(const ArchivioAllAvvio& esito, int32_t concorsiInGioco) {
+    std::vector<Messaggio> avvisi;
+    const std::string master = FileArchivioColonneVincenti;
+    if (esito.MasterVuoto) avvisi.push_back(MessaggioArchivioMasterVuoto(concorsiInGioco));
+    if (esito.MasterMancante)
+        avvisi.push_back(AvvisoMasterNonSeguito(
+            "Archivio mancante:", {"Il file " + master + " non c'è: manca l'archivio delle colonne vincenti."},
+            concorsiInGioco));
+    if (esito.MasterIlleggibile)
+        avvisi.push_back(AvvisoMasterNonSeguito(
+            "Archivio danneggiato:",
+            {"Nessuna riga del file " + master + " si legge come un'estrazione:",
+             esito.MasterNonTesto
+                 ? "è salvato in UTF-16 o contiene byte nulli (righe nel file: " + std::to_string(esito.RigheMaster) + ")."
+                 : "nessuna delle sue " + std::to_string(esito.RigheMaster) + " righe ha cinque numeri tra 1 e 50."},
+            concorsiInGioco));
+    if (esito.ConcorsiUsciti > 0)
+        avvisi.push_back(NuovoAvvertimento(
+            "Archivio accorciato:",
+            {"Il file " + master + " ha meno estrazioni di prima:",
+             std::to_string(esito.ConcorsiUsciti) + " delle " + std::to_string(esito.ConcorsiPrima) +
+                 " estrazioni in gioco non lo sono più (ora " + std::to_string(concorsiInGioco) + ").",
+             "Se è stato accorciato per errore, \"Ripristina Archivio\"", "ne rimette una copia di riserva."}));
+    if (!esito.PersonaleAccantonato.empty())
+        avvisi.push_back(MessaggioArchivioPersonaleAccantonato(esito.PersonaleAccantonato));
+    return avvisi;
+}
+
+bool CartellaUsata(const fs::path& cartella) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(cartella / FileArchivioInGioco, ec)) ||
+           fs::exists(fs::symlink_status(cartella / FileColonneArchivio, ec));
+}
+
+namespace {
+
+// Whether some line of the master is a draw: its five numbers 1..50.
+bool QualcheEstrazione(const std::vector<std::string>& master) {
+    std::array<uint8_t, 5> numeri;
+    return std::any_of(master.begin(), master.end(), [&numeri](const std::string& r) { return NumeriRiga(r, numeri) == 0; });
+}
+
+}  // namespace
 
 ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella) {
     ArchivioAllAvvio esito;
     std::vector<std::string> master;
-    if (!LeggiArchivioMaster(cartella, master)) return esito;
+    bool nonTesto = false;
+    if (!LeggiRigheArchivio(cartella / FileArchivioColonneVincenti, master, &nonTesto)) {
+        // On a folder already used the draws in play stay as they are; what
+        // stands there and is no file is named by the start instead.
+        esito.MasterMancante =
+            CheVoce(cartella / FileArchivioColonneVincenti) == VoceFile::Mancante && CartellaUsata(cartella);
+        return esito;
+    }
     if (master.empty()) {
         // A master of no draws is a lost one: the working archive and the
         // copy keep the draws they hold, and the start says so.
@@ -434,6 +552,15 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
     // user put in place.
     const bool copiaPresente =
         LeggiByteFile(cartella / FileColonneArchivio, copia) && fs::exists(cartella / FileSistemaArchivio);
+    // A master of which no line reads as a draw (saved as UTF-16, random
+    // bytes) is as lost as an empty one, whatever is in play: on a folder
+    // already used nothing follows it.
+    if (copiaPresente && (nonTesto || !QualcheEstrazione(master))) {
+        esito.MasterIlleggibile = true;
+        esito.MasterNonTesto = nonTesto;
+        esito.RigheMaster = static_cast<int32_t>(master.size());
+        return esito;
+    }
     const bool stessiNumeri = copiaPresente && copia == sistema.Colonne;
     const bool sistemaConcorde =
         stessiNumeri && LeggiByteFile(cartella / FileSistemaArchivio, sse) && sse == sistema.Sistema;
@@ -446,9 +573,9 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
         copiaPresente && !stessiNumeri &&
         RicercaSegueIlMaster(cartella, static_cast<int32_t>(vecchio.size()), static_cast<int32_t>(master.size()), imp);
     if (!ricercaCambiata) LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(master.size()), imp);
-    const std::vector<std::string> scelte = InGiocoDalleImpostazioni(master, imp);
+    std::vector<std::string> scelte = InGiocoDalleImpostazioni(master, imp);
     const std::string troncata = UltimaRigaTroncata(cartella / FileArchivioColonneVincenti);
-    const std::string atteso = TestoInGioco(scelte, troncata);
+    std::string atteso = TestoInGioco(scelte, troncata);
 
     // The working archive is made again whenever it is not what the master
     // and the saved choice make, in any field: a damaged file, or the copy
@@ -456,31 +583,51 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
     // stand: every draw of the master as it is (what the closing of the
     // search settings makes after a change of the master, and the master
     // opened as a personal archive), and, while the master's numbers are
-    // those of its copy, a personal archive opened in its place.
+    // those of its copy, the personal archive the record names.
     std::string inGioco;
     LeggiByteFile(cartella / FileArchivioInGioco, inGioco);
+    const std::vector<std::string> inGiocoPrima = RigheArchivio(inGioco);
     bool rifai = inGioco != atteso && inGioco != TestoInGioco(Tagliate(master), troncata);
     std::string personale;
-    if (rifai && copiaPresente) {
-        const std::vector<std::string> inGiocoPrima = RigheArchivio(inGioco);
-        personale = PersonaleCopiato(cartella, inGiocoPrima);
-        // Nothing else tells what is in use: a file of nebu/ that holds the
-        // old working archive's draws may be a backup copy just as well as a
-        // personal archive, so one the saved settings could have made from
-        // the old master (its copy tells its numbers) is the selection.
-        ImpostazioniRicerca prima;
-        if (!personale.empty() &&
-            (!LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(vecchio.size()), prima).empty() ||
-             SelezioneDelVecchioMaster(inGiocoPrima, vecchio, prima)))
-            personale.clear();
-        if (!personale.empty() && stessiNumeri) rifai = false;
+    const PersonaleInUso registro = LeggiPersonaleInUso(cartella, personale);
+    esito.PersonaleInUsoDanneggiato = registro == PersonaleInUso::Danneggiato;
+    // A record that does not read leaves the draws in play as they are.
+    if (registro == PersonaleInUso::Illeggibile || registro == PersonaleInUso::Danneggiato) rifai = false;
+    bool svuotaRegistro = false;
+    if (registro == PersonaleInUso::Nominato) {
+        std::vector<std::string> righe;
+        const fs::path file = FileArchivioPersonale(cartella, personale);
+        const bool letto = LeggiRigheArchivio(file, righe, nullptr, 1'000'000) && !righe.empty();
+        if (!copiaPresente || stessiNumeri) {
+            // Still in use: the working archive follows the personal file
+            // if that changed; one that no longer reads (or holds nothing)
+            // leaves the working archive as it is.
+            rifai = false;
+            if (letto) {
+                scelte = Tagliate(righe);
+                atteso = TestoInGioco(scelte, file);
+                rifai = inGioco != atteso;
+            }
+        } else {
+            // The master's numbers changed: the personal archive is put
+            // aside.  One that held just what the saved settings chose from
+            // the old master (its copy tells its numbers) leaves nothing to
+            // tell: those settings choose again.
+            svuotaRegistro = true;
+            ImpostazioniRicerca prima;
+            if (LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(vecchio.size()), prima).empty() &&
+                SelezioneDelVecchioMaster(inGiocoPrima, vecchio, prima))
+                personale.clear();
+        }
     }
 
-    // The working archive (and the settings that follow the master) first:
-    // until the copy follows too, the next start still sees the change.
-    std::vector<std::pair<fs::path, std::string>> insieme;
+    // The working archive (and the settings that follow the master, and the
+    // record) first: until the copy follows too, the next start still sees
+    // the change.
+    InsiemeFile insieme;
     if (rifai) insieme.emplace_back(cartella / FileArchivioInGioco, atteso);
     if (ricercaCambiata) insieme.emplace_back(cartella / FileImpostazioniRicerca, TestoImpostazioniRicerca(imp).Byte());
+    if (svuotaRegistro) RegistraPersonale(insieme, cartella, "");
     try {
         SalvaInsieme(insieme);
     } catch (const ErroreScrittura&) {
@@ -488,7 +635,14 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
     }
     if (rifai) {
         a.ConcorsiInGioco = static_cast<int32_t>(scelte.size());
-        esito.PersonaleAccantonato = personale;
+        if (svuotaRegistro) esito.PersonaleAccantonato = personale;
+        // A master now shorter than its copy that takes draws out of play
+        // is told, unless the personal archive put aside says it already.
+        if (copiaPresente && master.size() < vecchio.size() && scelte.size() < inGiocoPrima.size() &&
+            esito.PersonaleAccantonato.empty()) {
+            esito.ConcorsiPrima = static_cast<int32_t>(inGiocoPrima.size());
+            esito.ConcorsiUsciti = static_cast<int32_t>(inGiocoPrima.size() - scelte.size());
+        }
     }
     if (!sistemaConcorde) ScriviArchivioInSistema(cartella, sistema);
     return esito;

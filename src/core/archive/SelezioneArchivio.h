@@ -18,6 +18,12 @@
 struct TabelleArchivio;
 
 inline constexpr const char* FileImpostazioniRicerca = "nebu/Ricerca.txt";
+// The personal archive in use: its name on one line, written with the
+// working archive when "Aprimi questo Archivio" opens it and emptied with the
+// working archive by every other writer of it ("OK" of the search settings,
+// the closing's rebuild, the editor's save and the restore, the start).
+// Empty or missing: the working archive is the master's.
+inline constexpr const char* FilePersonaleInUso = "nebu/ArchivioInUso.txt";
 // Put in CodiceAvviso by the archive editor before it shows the search
 // settings: the master changed, so the working archive is rebuilt from all
 // draws unless the user confirms a selection.
@@ -80,27 +86,52 @@ std::string SostituisciArchivioMaster(const std::filesystem::path& cartella, con
 // followed as a change made in the program: a saved range that ended on the
 // last draw ends on the new last draw.  A missing copy is a first start: the
 // working archive found beside the master is no sign of what is in use.  Two
-// working archives stand as they are: every draw of the master, and, while
-// the master's numbers are those of its copy, the copy of a personal archive
-// that no selection the saved settings could make.  The working archive
-// (with the settings) is replaced before the copy, so a start cut short
-// between the two sees the change again.  An empty master is followed by
-// nothing: the working archive keeps its draws and the start tells it.
+// working archives stand as they are: every draw of the master, and the
+// personal archive the record names (FilePersonaleInUso) while the master's
+// numbers are those of its copy; the working archive follows that personal
+// file when it changed.  The working archive (with the settings and the
+// record) is replaced before the copy, so a start cut short between the two
+// sees the change again.  A master that gives no draw to follow is followed
+// by nothing, whatever is in play: the working archive and the copy keep
+// their draws and the start tells it (an empty master; on a folder already
+// used a missing one, and one none of whose lines reads as a draw).
 struct ArchivioAllAvvio {
     // The personal archive that was the working archive and is put aside
-    // because the master's numbers changed, or "": the working archive was
-    // the copy of that archive and of no selection the saved settings could
-    // have made from the old master, and the new working archive differs.
+    // because the master's numbers changed, or "": the record named it, it
+    // holds draws no selection the saved settings could have made from the
+    // old master, and the new working archive differs.
     std::string PersonaleAccantonato;
     bool MasterVuoto = false;  // the master holds no line
+    // No master, on a folder already used (CartellaUsata).
+    bool MasterMancante = false;
+    // The master holds lines and none of them is a draw (its five numbers
+    // 1..50): RigheMaster lines, MasterNonTesto when it is no text the
+    // program reads (UTF-16).
+    bool MasterIlleggibile = false;
+    bool MasterNonTesto = false;
+    int32_t RigheMaster = 0;
+    // A master shorter than its copy replaced a longer working archive:
+    // ConcorsiUsciti draws of the ConcorsiPrima in play left it.
+    int32_t ConcorsiPrima = 0;
+    int32_t ConcorsiUsciti = 0;
+    // The record of the personal archive in use does not read as one (it is
+    // kept, and so is the working archive).
+    bool PersonaleInUsoDanneggiato = false;
 };
 ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const std::filesystem::path& cartella);
+// A folder already used: a working archive or the master's column copy
+// stands in it.  The shipped sample archive fills only a folder that is not.
+bool CartellaUsata(const std::filesystem::path& cartella);
 // The start's notice of that personal archive put aside.
 struct Messaggio;
 Messaggio MessaggioArchivioPersonaleAccantonato(const std::string& nome);
 // The start's notice of an empty master, with the draws the working archive
 // still holds.
 Messaggio MessaggioArchivioMasterVuoto(int32_t concorsiInGioco);
+// The start's notices of the master (MessaggioArchivioMasterVuoto, the
+// missing or unreadable master, the shorter one, the personal archive put
+// aside), in the order they are shown, with the draws now in play.
+std::vector<Messaggio> MessaggiArchivioAllAvvio(const ArchivioAllAvvio& esito, int32_t concorsiInGioco);
 // The damaged lines of the working archive told as lines of the file they
 // were copied from (the master archive, of which the working archive holds
 // some lines in order, or else the personal archive whose copy it is), with
@@ -146,7 +177,8 @@ std::string SelezionaConcorsi(TabelleArchivio& a, const std::filesystem::path& c
 // Writes every master line (first 28 characters) to the working archive.
 std::string CopiaTuttiIConcorsi(TabelleArchivio& a, const std::filesystem::path& cartella);
 // Copies the personal archive nebu/<nome>.cna ("archivio" is the master)
-// into the working archive, at most 1,000,000 lines.  A name that is not a
+// into the working archive, at most 1,000,000 lines, and records it as the
+// one in use (FilePersonaleInUso; the master is never recorded).  A name that is not a
 // plain file name, or an archive that cannot be read, changes nothing and
 // returns the reason.
 std::string ApriArchivioPersonale(TabelleArchivio& a, const std::filesystem::path& cartella, const std::string& nome);

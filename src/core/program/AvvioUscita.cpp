@@ -24,6 +24,12 @@ void CopiaFileMancanti(const fs::path& origine, const fs::path& destinazione) {
     std::error_code ec;
     fs::create_directories(destinazione, ec);
     if (!fs::is_directory(origine, ec)) return;
+    // The shipped sample archive fills only a fresh folder: on one already
+    // used, a missing master is told and the draws in play stay.
+    const bool usata = CartellaUsata(destinazione);
+    const auto campione = [](const fs::path& relativo) {
+        return relativo == FileArchivioColonneVincenti || relativo == FileArchivioInGioco;
+    };
     for (auto it = fs::recursive_directory_iterator(origine, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (it->path().filename() == ".gitkeep") continue;  // keeps empty folders in the repository
@@ -31,7 +37,7 @@ void CopiaFileMancanti(const fs::path& origine, const fs::path& destinazione) {
         const fs::path bersaglio = destinazione / relativo;
         if (it->is_directory(ec)) {
             fs::create_directories(bersaglio, ec);
-        } else if (!fs::exists(bersaglio, ec)) {
+        } else if (!fs::exists(bersaglio, ec) && !(usata && campione(relativo))) {
             fs::copy_file(it->path(), bersaglio, ec);
         }
     }
@@ -106,14 +112,16 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
         p.FileNonLettiAllAvvio.push_back(giornale.lexically_relative(p.Cartella).generic_string());
     p.ArchivioPersonaleAccantonato.clear();
     p.ArchivioMasterVuoto = false;
+    p.AvvioArchivio = {};
     PassoAvvio(p, FileArchivioColonneVincenti, [&] {
-        const ArchivioAllAvvio esito = SeguiArchivioMasterAllAvvio(p);
-        p.ArchivioPersonaleAccantonato = esito.PersonaleAccantonato;
-        p.ArchivioMasterVuoto = esito.MasterVuoto;
+        p.AvvioArchivio = SeguiArchivioMasterAllAvvio(p);
+        p.ArchivioPersonaleAccantonato = p.AvvioArchivio.PersonaleAccantonato;
+        p.ArchivioMasterVuoto = p.AvvioArchivio.MasterVuoto;
     });
     PassoAvvio(p, FileArchivioInGioco, [&] { CalcolaStatisticheArchivio(p); });
     p.ImpostazioniDanneggiate.clear();
     const auto danneggiato = [&p](const std::string& nome) { p.ImpostazioniDanneggiate.push_back(nome); };
+    if (p.AvvioArchivio.PersonaleInUsoDanneggiato) danneggiato(FilePersonaleInUso);
     PassoAvvio(p, "nebu/quadri.csv", [&] { p.ImpostazioniDanneggiate = LeggiImpostazioni(p.Cartella, p.Impostazioni); });
     p.Condizioni.SchemiPredefiniti();
     CeilFileSi(p);
@@ -153,6 +161,7 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
         {FileColonneArchivio, p.Percorso(FileColonneArchivio)},
         {FileSistemaArchivio, p.Percorso(FileSistemaArchivio)},
         {FileImpostazioniRicerca, p.Percorso(FileImpostazioniRicerca)},
+        {FilePersonaleInUso, p.Percorso(FilePersonaleInUso)},
         {"nebu/quadri.csv", p.Percorso("nebu/quadri.csv")},
         {"nebu/stampante.csv", p.Percorso("nebu/stampante.csv")},
         {"nebu/couscit2.txt", p.Percorso("nebu/couscit2.txt")},

@@ -13,7 +13,8 @@
 struct Programma;
 
 // Copies the shipped folders and files that the program folder lacks; never
-// overwrites a file the user already has.
+// overwrites a file the user already has.  The sample archive (the master
+// and its working archive) only into a folder not yet used (CartellaUsata).
 void CopiaFileMancanti(const std::filesystem::path& origine, const std::filesystem::path& destinazione);
 
 // Start-up steps that need no window.  Returns false when the column store

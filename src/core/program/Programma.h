@@ -14,6 +14,7 @@
 #include "core/analysis/RisultatiAnalisi.h"
 #include "core/app/Impostazioni.h"
 #include "core/app/TabelleFisse.h"
+#include "core/archive/SelezioneArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "core/conditions/ProtocolloEditor.h"
 #include "core/conditions/StatisticheSistema.h"
@@ -67,6 +68,9 @@ struct Programma : Azzeramenti {
     std::string ArchivioPersonaleAccantonato;
     // The master archive holds no draw (told once the program is ready).
     bool ArchivioMasterVuoto = false;
+    // What the start found of the master and did, whose notices
+    // (MessaggiArchivioAllAvvio) are told once the program is ready.
+    ArchivioAllAvvio AvvioArchivio;
     SistemaCorrente Sistema;
     TabelleCondizioni Condizioni;
     StatisticheSistema Statistiche;

@@ -532,9 +532,8 @@ bool Quintastella::Avvia(const std::function<bool(int32_t)>& prova) {
     // A folder that cannot be written is told once, before anything fails on it.
     if (p_.CartellaNonScrivibile != 0)
         domande_.Avviso(MessaggioCartellaNonScrivibile(p_.Cartella, p_.CartellaNonScrivibile));
-    if (p_.ArchivioMasterVuoto) domande_.Avviso(MessaggioArchivioMasterVuoto(p_.Archivio.ConcorsiInGioco));
-    if (!p_.ArchivioPersonaleAccantonato.empty())
-        domande_.Avviso(MessaggioArchivioPersonaleAccantonato(p_.ArchivioPersonaleAccantonato));
+    for (const Messaggio& m : MessaggiArchivioAllAvvio(p_.AvvioArchivio, p_.Archivio.ConcorsiInGioco))
+        domande_.Avviso(m);
     // Damaged lines of the archive were skipped while its statistics were
     // built; the user hears of them once the program is ready, in the file
     // they were copied from (the one to mend).

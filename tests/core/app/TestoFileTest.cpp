@@ -53,6 +53,35 @@ TEST(TestoFile, ValoreFuoriTipoOTestoFallisceConRiga) {
     EXPECT_THROW(vuoto.Numero<int32_t>(), ErroreLettura);
 }
 
+// A bad value in a message: quoted whole when short, cut after a few
+// characters with "…" when long, and every character that does not read on
+// screen (a control, a byte that is no UTF-8) shown as "?".
+TEST(TestoFile, UnValoreSiCitaInBreve) {
+    const struct {
+        std::string testo;
+        const char* citato;
+    } casi[] = {
+        {"x", "\"x\""},
+        {"", "\"\""},
+        {"città", "\"città\""},
+        {std::string(300'000, '7'), "\"7777777777777777…\""},
+        {"a\tb\x01\x7F", "\"a?b??\""},
+        {"\xC2\x81" "z", "\"?z\""},                // a C1 control
+        {"\xC3", "\"?\""},                      // a character cut in half
+        {"\xFF\xFE" "ab", "\"??ab\""},            // bytes that are no UTF-8
+        {"0123456789abcdef", "\"0123456789abcdef\""},  // exactly as many as shown
+    };
+    for (const auto& c : casi) EXPECT_EQ(CitazioneBreve(c.testo), c.citato) << c.testo.substr(0, 20);
+    EXPECT_EQ(CitazioneBreve("abcdef", 2), "\"ab…\"");
+    LettoreTesto l(std::string(300'000, '7') + "x", "quv/sette.sse");
+    try {
+        l.Intero(0, 10);
+        FAIL();
+    } catch (const ErroreLettura& e) {
+        EXPECT_EQ(e.Motivo, "valore non numerico \"7777777777777777…\"");
+    }
+}
+
 TEST(TestoFile, Windows1252AndataERitorno) {
     const std::string utf8 = "Perché € è così";
     const std::string cp = Utf8ACp1252(utf8);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <random>
 
 #include "support/SupportoArchivio.h"
 #include "core/program/AvvioUscita.h"
@@ -453,12 +454,87 @@ TEST(ArchivioMasterAllAvvio, IlPrimoAvvioColProprioMasterNeUsaLeEstrazioni) {
     }
 }
 
+// The shipped sample archive fills only a fresh folder.  On a folder already
+// used (its working archive or the master's column copy stands there) a
+// missing master is not replaced by the sample: the start tells it, naming
+// the file and "Ripristina Archivio", and the draws in play and their files
+// stay as they are, byte for byte.
+TEST(ArchivioMasterAllAvvio, IlCampioneRiempieSoloUnaCartellaNuova) {
+    const std::filesystem::path spediti = QS_DATI_SORGENTE;
+    {
+        CartellaProva nuova;
+        CopiaFileMancanti(spediti, nuova.Percorso());
+        EXPECT_EQ(nuova.Leggi(FileArchivioColonneVincenti), LeggiByte(spediti / FileArchivioColonneVincenti));
+        Programma p(nuova.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 2000);
+        EXPECT_TRUE(MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).empty());
+    }
+    struct Caso {
+        const char* nome;
+        const char* tolto;  // removed besides the master, or nullptr
+        int32_t inGioco;
+    };
+    const Caso casi[] = {
+        {"archivio in gioco e copia", nullptr, 50},
+        {"solo l'archivio in gioco", FileColonneArchivio, 50},
+        {"solo la copia", FileArchivioInGioco, 0},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaProva c;
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(ArchivioProva(50)));
+        ASSERT_EQ(SalvaImpostazioniRicerca(c.Percorso(), Selezione(1, 50)), "");
+        {
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+        }
+        std::filesystem::remove(c / FileArchivioColonneVincenti);
+        if (caso.tolto) std::filesystem::remove(c / caso.tolto);
+        const auto tolto = [&caso](const char* f) { return caso.tolto && std::string(caso.tolto) == f; };
+        const std::string inGioco = tolto(FileArchivioInGioco) ? "" : c.Leggi(FileArchivioInGioco);
+        const std::string copia = tolto(FileColonneArchivio) ? "" : c.Leggi(FileColonneArchivio);
+        for (int avvio = 1; avvio <= 2; ++avvio) {
+            SCOPED_TRACE(avvio);
+            CopiaFileMancanti(spediti, c.Percorso());
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+            EXPECT_FALSE(std::filesystem::exists(c / FileArchivioColonneVincenti));
+            EXPECT_EQ(std::filesystem::exists(c / FileArchivioInGioco), !tolto(FileArchivioInGioco));
+            if (!tolto(FileArchivioInGioco)) EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGioco);
+            if (!tolto(FileColonneArchivio)) EXPECT_EQ(c.Leggi(FileColonneArchivio), copia);
+            EXPECT_EQ(p.Archivio.ConcorsiInGioco, caso.inGioco);
+            const std::vector<Messaggio> m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco);
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_EQ(m[0].Titolo, "Archivio mancante:");
+            EXPECT_EQ(m[0].Righe[0], "Il file nebu/archivio.cna non c'è: manca l'archivio delle colonne vincenti.");
+            EXPECT_EQ(m[0].Righe[1], caso.inGioco > 0 ? "Le statistiche usano ancora le 50 estrazioni di nebu/archivio2.cna."
+                                                      : "Nessuna estrazione è in gioco.");
+            EXPECT_EQ(m[0].Righe[2], "Per rimetterlo: \"Ripristina Archivio\" da una copia di riserva.");
+        }
+    }
+}
+
 namespace {
 
 std::vector<std::string> Tagliate28(const std::vector<std::string>& righe) {
     std::vector<std::string> t;
     for (const std::string& r : righe) t.push_back(r.substr(0, 28));
     return t;
+}
+
+// A folder used once: the master, nebu/mio.cna and the search settings
+// saved, a start, and nebu/mio.cna opened as the working archive when asked.
+void PreparaCartellaUsata(const CartellaProva& c, const std::vector<std::string>& master,
+                          const std::vector<std::string>& mio, const ImpostazioniRicerca& imp, bool aperto) {
+    c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(master));
+    c.Scrivi("nebu/mio.cna", FileDaRighe(mio));
+    ASSERT_EQ(SalvaImpostazioniRicerca(c.Percorso(), imp), "");
+    Programma p(c.Percorso(), 100);
+    ASSERT_TRUE(AvviaProgramma(p));
+    if (aperto) {
+        ASSERT_EQ(ApriEChiudiRicerca(p, "mio"), "");
+    }
 }
 
 }  // namespace
@@ -495,16 +571,7 @@ TEST(ArchivioMasterAllAvvio, LArchivioInGiocoSegueIlMasterInOgniCampo) {
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         CartellaProva c;
-        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(master));
-        c.Scrivi("nebu/mio.cna", FileDaRighe(mio));
-        ASSERT_EQ(SalvaImpostazioniRicerca(c.Percorso(), caso.imp), "");
-        {
-            Programma p(c.Percorso(), 100);
-            ASSERT_TRUE(AvviaProgramma(p));
-            if (caso.personale) {
-                ASSERT_EQ(ApriEChiudiRicerca(p, "mio"), "");
-            }
-        }
+        PreparaCartellaUsata(c, master, mio, caso.imp, caso.personale);
         if (!caso.inGioco.empty()) c.Scrivi(FileArchivioInGioco, FileDaRighe(caso.inGioco));
         c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(caso.nuovo));
         const auto prima = std::filesystem::last_write_time(c / FileColonneArchivio) - std::chrono::hours(1);
@@ -755,5 +822,262 @@ TEST(AnomalieNellaFonte, MasterInUtf16) {
         e.Righe.pop_back();
         EXPECT_NE(SalvaArchivio(p, e), "");
         EXPECT_EQ(c.Leggi(FileArchivioColonneVincenti), caso.byte);
+    }
+}
+
+namespace {
+
+// The titles of the start's notices of the master, in order, joined by "|".
+std::string TitoliAvvisi(const Programma& p) {
+    std::string t;
+    for (const Messaggio& m : MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco))
+        t += (t.empty() ? "" : "|") + m.Titolo;
+    return t;
+}
+
+std::string Utf16ConBom(const std::string& testo) {
+    std::string byte = "\xFF\xFE";
+    for (char ch : testo) byte += std::string{ch, '\0'};
+    return byte;
+}
+
+std::string ByteACaso(size_t n) {
+    std::mt19937 caso(103);
+    std::string byte(n, '\0');
+    for (char& b : byte) b = static_cast<char>(caso() % 256);
+    return byte;
+}
+
+}  // namespace
+
+// Each start state (the working archive of every draw, of a range, a personal
+// archive opened, a damaged one) against each master the user may leave
+// behind.  A master that gives draws is followed (a personal archive in use
+// stays while its numbers are unchanged); one shorter than before that takes
+// draws out of play is told.  A master that gives no draw to follow (empty,
+// missing, UTF-16, random bytes) changes nothing: the working archive and the
+// column copy keep their bytes, and the start says why.
+TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
+    const std::vector<std::string> master = ArchivioProva(60);
+    std::vector<std::string> euro = master;
+    euro[30].replace(14, 4, "0411");
+    const std::vector<std::string> lungo = ArchivioProva(70);
+    const std::vector<std::string> corto(master.begin(), master.begin() + 40);
+    // Cut to 12 lines just after the 28th character of the last one: no sign of a cut.
+    std::vector<std::string> poche(master.begin(), master.begin() + 12);
+    poche.back().resize(28);
+    std::string bytePoche = FileDaRighe(poche);
+    bytePoche.resize(bytePoche.size() - 2);
+    const std::vector<std::string> mio = Tagliate28({master[2], master[8], master[13], master[29], master[40]});
+    const std::vector<std::string> guasto(5, "riga che non e' un'estrazione");
+    const ImpostazioniRicerca intervallo = Selezione(11, 30);
+
+    struct Partenza {
+        const char* nome;
+        ImpostazioniRicerca imp;
+        bool personale;  // nebu/mio.cna opened
+        bool guasto;     // the working archive damaged after the first start
+    };
+    const Partenza partenze[] = {
+        {"tutti i concorsi", ImpostazioniRicerca(), false, false},
+        {"intervallo", intervallo, false, false},
+        {"personale", ImpostazioniRicerca(), true, false},
+        {"archivio in gioco danneggiato", ImpostazioniRicerca(), false, true},
+    };
+    const char* const danneggiato = "Archivio danneggiato:";
+    const char* const accantonato = "Archivio personale non più in uso:";
+    const char* const accorciato = "Archivio accorciato:";
+    struct Caso {
+        const char* nome;
+        bool presente;                    // false: the master removed
+        std::string byte;                 // the master's bytes then
+        std::vector<std::string> righe;   // its draws when it is followed; empty: nothing followed
+        bool stessiNumeri;                // the personal archive stays in use
+        std::array<const char*, 4> avvisi;  // for each start state
+    };
+    const Caso casi[] = {
+        {"invariato", true, FileDaRighe(master), master, true, {"", "", "", ""}},
+        {"EuroNumeri cambiati", true, FileDaRighe(euro), euro, true, {"", "", "", ""}},
+        {"più lungo", true, FileDaRighe(lungo), lungo, false, {"", "", accantonato, ""}},
+        {"più corto", true, FileDaRighe(corto), corto, false, {accorciato, "", accantonato, ""}},
+        {"tagliato a poche righe", true, bytePoche, poche, false, {accorciato, accorciato, accantonato, ""}},
+        {"vuoto", true, "", {}, false, {danneggiato, danneggiato, danneggiato, danneggiato}},
+        {"mancante", false, "", {}, false, {"Archivio mancante:", "Archivio mancante:", "Archivio mancante:",
+                                             "Archivio mancante:"}},
+        {"UTF-16", true, Utf16ConBom(FileDaRighe(master)), {}, false,
+         {danneggiato, danneggiato, danneggiato, danneggiato}},
+        {"byte a caso", true, ByteACaso(400), {}, false, {danneggiato, danneggiato, danneggiato, danneggiato}},
+    };
+    for (const Caso& caso : casi)
+        for (size_t k = 0; k < std::size(partenze); ++k) {
+            const Partenza& da = partenze[k];
+            SCOPED_TRACE(std::string(caso.nome) + ", " + da.nome);
+            CartellaProva c;
+            PreparaCartellaUsata(c, master, mio, da.imp, da.personale);
+            if (da.guasto) c.Scrivi(FileArchivioInGioco, FileDaRighe(guasto));
+            const std::string inGiocoPrima = c.Leggi(FileArchivioInGioco);
+            const std::string copiaPrima = c.Leggi(FileColonneArchivio);
+            const int32_t concorsiPrima = static_cast<int32_t>(RigheArchivio(inGiocoPrima).size());
+            if (caso.presente)
+                c.Scrivi(FileArchivioColonneVincenti, caso.byte);
+            else
+                std::filesystem::remove(c / FileArchivioColonneVincenti);
+
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+            EXPECT_EQ(TitoliAvvisi(p), caso.avvisi[k]);
+            if (caso.righe.empty()) {
+                EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGiocoPrima);
+                EXPECT_EQ(c.Leggi(FileColonneArchivio), copiaPrima);
+                EXPECT_EQ(p.Archivio.ConcorsiInGioco, concorsiPrima);
+                const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
+                EXPECT_NE(m.Righe[0].find("nebu/archivio.cna"), std::string::npos) << m.Righe[0];
+                const std::string inGioco = "Le statistiche usano ancora le " + std::to_string(concorsiPrima) +
+                                            " estrazioni di nebu/archivio2.cna.";
+                EXPECT_TRUE(std::find(m.Righe.begin(), m.Righe.end(), inGioco) != m.Righe.end());
+                EXPECT_TRUE(m.Errore);
+            } else {
+                const std::vector<std::string> attese =
+                    da.personale && caso.stessiNumeri ? mio
+                    : da.imp.TuttiIConcorsi          ? Tagliate28(caso.righe)
+                                                     : SelezionaRighe(caso.righe, da.imp);
+                std::vector<std::string> inGioco;
+                ASSERT_TRUE(LeggiRigheFile(c / FileArchivioInGioco, inGioco));
+                EXPECT_EQ(inGioco, attese);
+                EXPECT_EQ(p.Archivio.ConcorsiInGioco, static_cast<int32_t>(attese.size()));
+                EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(caso.righe));
+                if (*caso.avvisi[k] && std::string(caso.avvisi[k]) == accorciato) {
+                    const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
+                    EXPECT_EQ(m.Righe[0], "Il file nebu/archivio.cna ha meno estrazioni di prima:");
+                    EXPECT_EQ(m.Righe[1], std::to_string(concorsiPrima - p.Archivio.ConcorsiInGioco) + " delle " +
+                                              std::to_string(concorsiPrima) + " estrazioni in gioco non lo sono più (ora " +
+                                              std::to_string(p.Archivio.ConcorsiInGioco) + ").");
+                    EXPECT_NE(m.Righe[2].find("\"Ripristina Archivio\""), std::string::npos);
+                }
+            }
+            // The next start finds everything as this one left it: a master
+            // followed is told once, one that gives nothing at every start.
+            const std::string inGiocoDopo = c.Leggi(FileArchivioInGioco);
+            Programma ancora(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(ancora));
+            EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGiocoDopo);
+            EXPECT_EQ(TitoliAvvisi(ancora), caso.righe.empty() ? caso.avvisi[k] : "");
+        }
+}
+
+// A personal archive opened with "Aprimi questo Archivio" stays in use across
+// plain starts on the same master, whatever the saved search settings could
+// make of its draws; an edit of its file after it was opened is followed.
+// Every other writer of the working archive ends its use ("OK" of the search
+// settings, the closing's rebuild after a change of the master, the
+// restore): the next start keeps what that writer made, however the
+// personal file changes.
+TEST(ArchivioMasterAllAvvio, IlPersonaleApertoRestaInUsoAlRiavvio) {
+    const std::vector<std::string> master = ArchivioGiornaliero();  // from Monday 1 January 2024
+    const auto righe = [&master](std::vector<size_t> i) {
+        std::vector<std::string> r;
+        for (size_t j : i) r.push_back(master[j].substr(0, 28));
+        return r;
+    };
+    ImpostazioniRicerca senzaSabato = Selezione(1, 70);
+    senzaSabato.Giorni[6] = false;
+    ImpostazioniRicerca senzaSeconda = Selezione(1, 70);
+    senzaSeconda.Settimane[2] = false;
+    struct Caso {
+        const char* nome;
+        ImpostazioniRicerca imp;
+        std::vector<std::string> mio;        // nebu/mio.cna when opened
+        std::vector<std::string> modificato;  // the file after it was opened, when not empty
+    };
+    const Caso casi[] = {
+        {"sabati tolti, tre estrazioni feriali", senzaSabato, righe({1, 2, 3}), {}},
+        {"una settimana tolta, cinque estrazioni", senzaSeconda, righe({0, 9, 20, 33, 41}), {}},
+        {"tutti i concorsi, file modificato dopo l'apertura", ImpostazioniRicerca(), righe({4, 5, 6, 7, 8}),
+         righe({10, 11, 12, 13, 14})},
+    };
+    struct Fine {
+        const char* nome;
+        std::string (*scrivi)(CartellaProva&, Programma&, const std::vector<std::string>&, const ImpostazioniRicerca&);
+        bool tutti;  // every draw in play after it; else the saved selection
+    };
+    const Fine fini[] = {
+        {"OK", [](CartellaProva&, Programma& p, const std::vector<std::string>& m,
+                  const ImpostazioniRicerca& imp) { return ConfermaRicerca(p, m, imp); }, false},
+        {"chiusura dopo la modifica", [](CartellaProva&, Programma& p, const std::vector<std::string>&,
+                                         const ImpostazioniRicerca&) {
+             ChiudiRicerca(p.Archivio, p.Cartella, true);
+             return std::string();
+         }, true},
+        {"ripristino", [](CartellaProva& c, Programma& p, const std::vector<std::string>& m,
+                          const ImpostazioniRicerca&) {
+             c.Scrivi("copie/archivio.cna", FileDaRighe(m));
+             return RipristinaArchivio(p, c / "copie").Motivo;
+         }, false},
+    };
+    for (const Caso& caso : casi)
+        for (const Fine& fine : fini) {
+            SCOPED_TRACE(std::string(caso.nome) + ", " + fine.nome);
+            CartellaProva c;
+            PreparaCartellaUsata(c, master, caso.mio, caso.imp, true);
+            const std::vector<std::string>& inUso = caso.modificato.empty() ? caso.mio : caso.modificato;
+            if (!caso.modificato.empty()) c.Scrivi("nebu/mio.cna", FileDaRighe(caso.modificato));
+            const auto ora = std::filesystem::last_write_time(c / FileArchivioInGioco) - std::chrono::hours(1);
+            std::filesystem::last_write_time(c / FileArchivioInGioco, ora);
+            for (int avvio = 1; avvio <= 2; ++avvio) {
+                SCOPED_TRACE(avvio);
+                Programma p(c.Percorso(), 100);
+                ASSERT_TRUE(AvviaProgramma(p));
+                EXPECT_EQ(c.Leggi(FileArchivioInGioco), FileDaRighe(inUso));
+                EXPECT_EQ(p.Archivio.ConcorsiInGioco, static_cast<int32_t>(inUso.size()));
+                EXPECT_EQ(TitoliAvvisi(p), "");
+                // Nothing written while the personal file is as it was opened.
+                if (caso.modificato.empty()) EXPECT_EQ(std::filesystem::last_write_time(c / FileArchivioInGioco), ora);
+                const std::string ricerca = c.Leggi(FileImpostazioniRicerca);
+                EXPECT_EQ(std::count(ricerca.begin(), ricerca.end(), '\n'), 37);
+            }
+            {
+                Programma p(c.Percorso(), 100);
+                ASSERT_TRUE(AvviaProgramma(p));
+                ASSERT_EQ(fine.scrivi(c, p, master, caso.imp), "");
+            }
+            c.Scrivi("nebu/mio.cna", FileDaRighe(righe({50, 51})));
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+            const std::vector<std::string> attese = fine.tutti || caso.imp.TuttiIConcorsi
+                                                        ? Tagliate28(master)
+                                                        : SelezionaRighe(master, caso.imp);
+            EXPECT_EQ(c.Leggi(FileArchivioInGioco), FileDaRighe(attese));
+        }
+}
+
+// A master of random bytes, whole or in part, followed by a first start: the
+// notice names the master, counts truly (every line damaged, or the others
+// read) and quotes a bad line only briefly, with no byte that does not read.
+TEST(AnomalieNellaFonte, IlMasterDiByteACasoVieneDettoInBreve) {
+    const std::string caso = ByteACaso(4000);
+    struct Caso {
+        const char* nome;
+        std::string byte;
+        const char* ultima;
+    };
+    const Caso casi[] = {
+        {"tutto a caso", caso, "Nessuna riga del file è un'estrazione intera."},
+        {"a caso in testa", caso.substr(0, 400) + "\r\n" + FileDaRighe(ArchivioProva(30)), "Le altre righe sono state lette."},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        CartellaProva c;
+        c.Scrivi(FileArchivioColonneVincenti, k.byte);
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        ASSERT_GT(p.Archivio.Anomalie.Totale, 0);
+        const Messaggio m = MessaggioAnomalie(AnomalieNellaFonte(p.Archivio.Anomalie, c.Percorso()));
+        EXPECT_EQ(m.Righe[0], "Righe danneggiate in nebu/archivio.cna: " + std::to_string(p.Archivio.Anomalie.Totale));
+        EXPECT_EQ(m.Righe[3], k.ultima);
+        for (const std::string& riga : {m.Righe[1], m.Righe[2]}) {
+            const auto caratteri = std::count_if(riga.begin(), riga.end(), [](char b) { return (b & 0xC0) != 0x80; });
+            EXPECT_LE(caratteri, 100) << riga;
+            for (unsigned char b : riga) EXPECT_TRUE(b >= 0x20 && b != 0x7F) << riga;
+        }
     }
 }

@@ -295,6 +295,7 @@ TEST(FileSistema, FileDanneggiatiRifiutatiSenzaCambiareNulla) {
         {"livello oltre il tipo", [=](auto& r) { r[riga27 + 3 + 1 + 14] = " 256  0  0  0  0  0 "; }},
         {"tipo di sviluppo oltre il tipo", [](auto& r) { r[0] = " 0  2  2147483648 " + r[0].substr(9); }},
         {"file estraneo", [](auto& r) { r = {"<html>", "<body>ciao</body>"}; }},
+        {"una riga di 300000 sette", [](auto& r) { r[6] = std::string(300'000, '7'); }},
     };
     for (const Caso& caso : casi) {
         auto r = righe;
@@ -312,6 +313,8 @@ TEST(FileSistema, FileDanneggiatiRifiutatiSenzaCambiareNulla) {
         EXPECT_EQ(e.Avviso->Modo, ModoAvvisoOkManomesso);
         // The notice says where the file is broken.
         EXPECT_EQ(e.Avviso->Righe[1].rfind("Riga ", 0), 0u) << caso.nome << ": " << e.Avviso->Righe[1];
+        // A bad value is quoted briefly, so the notice stays one short line.
+        EXPECT_LE(e.Avviso->Righe[1].size(), 100u) << caso.nome << ": " << e.Avviso->Righe[1].substr(0, 200);
         EXPECT_EQ(b.p->Sistema.NomeSistema, "corrente") << caso.nome;
         EXPECT_EQ(b.p->Sistema.DescrizioneSistema, "mio") << caso.nome;
         EXPECT_EQ(b.p->Condizioni.CondAttiva[111], 1) << caso.nome;

@@ -6,8 +6,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <random>
 
 #include "core/archive/EditorArchivio.h"
+#include "core/archive/FileArchivio.h"
+#include "core/archive/SelezioneArchivio.h"
+#include "core/program/AvvioUscita.h"
+#include "core/program/ProcedureFileSistema.h"
 #include "core/program/ProcedureSistema.h"
 #include "core/program/Programma.h"
 #include "core/system/ElencoSistemi.h"
@@ -300,4 +305,55 @@ TEST(Avviso, UnMessaggioSopraUnAltroHaLaSuaFinestraELaSuaRisposta) {
     // The one window serves the next message as before.
     QTimer::singleShot(0, [&d] { QTest::keyClick(&d.Finestra(), Qt::Key_Escape); });
     EXPECT_EQ(d.Avviso(Msg(ModoAvvisoSiNoAnnulla, "Terzo:")), RispostaAnnulla);
+}
+
+// The notices of damage and the start's notices of the master, however bad
+// the file they tell of (a master of random bytes, a system file holding a
+// line of 300,000 "7"), lie within a 1024 x 720 screen: a bad value is
+// quoted only briefly.
+TEST(Avviso, GliAvvisiDiGuastoStannoInUnoSchermoPiccolo) {
+    std::vector<std::pair<std::string, Messaggio>> avvisi;
+    std::mt19937 caso(103);
+    std::string byte(4000, '\0');
+    for (char& b : byte) b = static_cast<char>(caso() % 256);
+    {
+        CartellaProva c;
+        c.Scrivi("nebu/archivio.cna", byte);
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        ASSERT_GT(p.Archivio.Anomalie.Totale, 0);
+        avvisi.emplace_back("master a caso", MessaggioAnomalie(AnomalieNellaFonte(p.Archivio.Anomalie, c.Percorso())));
+    }
+    {
+        CartellaProva c;
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        p.Sistema.NomeSistema = "sette";
+        ASSERT_TRUE(SalvaSistema(p).Riuscito);
+        std::string sse = c.Leggi("quv/sette.sse");
+        const size_t riga7 = [&sse] {
+            size_t a = 0;
+            for (int r = 1; r < 7; ++r) a = sse.find('\n', a) + 1;
+            return a;
+        }();
+        sse.replace(riga7, sse.find('\n', riga7) - riga7, std::string(300'000, '7') + "\r");
+        c.Scrivi("quv/sette.sse", sse);
+        const EsitoFile e = LeggiSistema(p, "sette", 0);
+        ASSERT_TRUE(e.Avviso);
+        avvisi.emplace_back("sistema con un valore lunghissimo", *e.Avviso);
+    }
+    ArchivioAllAvvio esito;
+    esito.MasterVuoto = esito.MasterMancante = esito.MasterIlleggibile = esito.MasterNonTesto = true;
+    esito.RigheMaster = 2'000'000;
+    esito.ConcorsiPrima = 2'000'000;
+    esito.ConcorsiUsciti = 1'999'911;
+    esito.PersonaleAccantonato = std::string(60, 'n');
+    for (const Messaggio& m : MessaggiArchivioAllAvvio(esito, 1'999'999)) avvisi.emplace_back(m.Titolo, m);
+    for (const auto& [nome, m] : avvisi) {
+        SCOPED_TRACE(nome);
+        Avviso a;
+        a.Prepara(m);
+        EXPECT_LE(a.width(), 1024);
+        EXPECT_LE(a.height(), 720);
+    }
 }

@@ -61,7 +61,8 @@ TEST(Quintastella, LAvvioConUnaCartellaVuotaArrivaAUnaFinestraAbilitata) {
 
 // Damaged lines of the working archive are skipped by the start-up
 // statistics and told to the user once the window is ready; so is a line
-// that holds a number twice.
+// that holds a number twice.  The working archive stands without its master:
+// that is told first.
 TEST(Quintastella, LAvvioDiceQualiRigheDellArchivioSonoDanneggiate) {
     for (const char* riga : {"questa non e una estrazione", "05-05-07-09-1101022007"}) {
         SCOPED_TRACE(riga);
@@ -69,10 +70,11 @@ TEST(Quintastella, LAvvioDiceQualiRigheDellArchivioSonoDanneggiate) {
         a.c.Scrivi("nebu/archivio2.cna", "01-02-03-04-0501022007\r\n" + std::string(riga) + "\r\n");
         Quintastella f(a.p, a.d);
         ASSERT_TRUE(f.Avvia());
-        ASSERT_EQ(a.d.chieste.size(), 1u);
-        EXPECT_EQ(a.d.chieste[0].Titolo, "Archivio danneggiato:");
-        EXPECT_EQ(a.d.chieste[0].Righe[0], "Righe danneggiate in nebu/archivio2.cna: 1");
-        EXPECT_EQ(a.d.chieste[0].Righe[1].substr(0, 8), "Riga 2: ");
+        ASSERT_EQ(a.d.chieste.size(), 2u);
+        EXPECT_EQ(a.d.chieste[0].Titolo, "Archivio mancante:");
+        EXPECT_EQ(a.d.chieste[1].Titolo, "Archivio danneggiato:");
+        EXPECT_EQ(a.d.chieste[1].Righe[0], "Righe danneggiate in nebu/archivio2.cna: 1");
+        EXPECT_EQ(a.d.chieste[1].Righe[1].substr(0, 8), "Riga 2: ");
         EXPECT_TRUE(f.isEnabled());
     }
 }
