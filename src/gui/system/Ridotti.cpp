@@ -27,6 +27,7 @@
 #include "gui/system/GestioneRidotto.h"
 #include "gui/app/GestioneSalva.h"
 #include "gui/app/Disegni.h"
+#include "gui/app/QuadranteNumeri.h"
 
 namespace {
 
@@ -425,6 +426,7 @@ bool Ridotti::eventFilter(QObject* oggetto, QEvent* evento) {
             ConfermaColonna();
             return true;
         }
+        if (!TastoDiGioco(k)) return QWidget::eventFilter(oggetto, evento);
         if (k->key() == Qt::Key_Space || t == "+" || t == "S" || t == "s") {
             SegnaCasella(r, c, AzioneSegna);
             return true;

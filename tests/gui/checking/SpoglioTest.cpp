@@ -24,6 +24,7 @@
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 #include "support/QuandoModale.h"
+#include "support/TastiNonDiGioco.h"
 
 namespace {
 
@@ -477,4 +478,33 @@ TEST(ConfrontiamoFinestra, CancelAndCloseDuringARun) {
     EXPECT_LT(w.Risultato().Esaminati, 3000);
     w.close();
     EXPECT_FALSE(w.isVisible());
+}
+
+// On the winning EuroNumeri strip and on the numbers board only a key of the
+// play changes the winning column: a reflex Ctrl+S, F5, Return or Escape
+// leaves it as it stands, a plain Space still marks.
+TEST(SpoglioFinestra, SoloUnTastoDiGiocoCambiaLaColonnaVincente) {
+    Finestra t;
+    Spoglio* w = t.Apri();
+    auto* euro = Trova<QTableWidget>(w, "MSFlEuroNum");
+    auto* numeri = Trova<QTableWidget>(w, "MSFSpoglio");
+    for (QTableWidget* g : {euro, numeri})
+        for (const TastoNonDiGioco& k : TastiNonDiGioco()) {
+            SCOPED_TRACE(g->objectName().toStdString() + " " + k.Nome);
+            if (!w->isVisible()) w->show();  // Escape closed it
+            g->setFocus();
+            g->setCurrentCell(0, 3);
+            const EuroVincenti euroPrima = w->EuroNumeriVincenti();
+            const auto numeriPrima = t.p.NumeriVincenti;
+            Premi(g, k);
+            EXPECT_EQ(w->EuroNumeriVincenti(), euroPrima);
+            EXPECT_EQ(t.p.NumeriVincenti, numeriPrima);
+        }
+    if (!w->isVisible()) w->show();
+    euro->setCurrentCell(0, 3);
+    QTest::keyClick(euro, Qt::Key_Space);
+    EXPECT_EQ(w->EuroNumeriVincenti()[4], 1);
+    numeri->setCurrentCell(0, 3);
+    QTest::keyClick(numeri, Qt::Key_Space);
+    EXPECT_EQ(t.p.NumeriVincenti[4], 1);
 }
