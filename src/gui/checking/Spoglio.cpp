@@ -407,7 +407,8 @@ bool Spoglio::eventFilter(QObject* o, QEvent* e) {
             euroGriglia_->setCurrentCell(0, (c + 1) % 12);
             return true;
         }
-        if (qobject_cast<QPushButton*>(o) && (k->text() == "P" || k->text() == "p")) {
+        // "P" on a button draws a random column, as "<P>" does; a reflex Ctrl+P does not.
+        if (qobject_cast<QPushButton*>(o) && TastoDiGioco(k) && (k->text() == "P" || k->text() == "p")) {
             if (!inCorso_) {
                 Comando(Casuale);
                 numeri_->setFocus();

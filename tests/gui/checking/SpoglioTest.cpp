@@ -507,4 +507,14 @@ TEST(SpoglioFinestra, SoloUnTastoDiGiocoCambiaLaColonnaVincente) {
     numeri->setCurrentCell(0, 3);
     QTest::keyClick(numeri, Qt::Key_Space);
     EXPECT_EQ(t.p.NumeriVincenti[4], 1);
+    // "P" draws a random column, on the board and on a button; a reflex Ctrl+P or Alt+P does not.
+    for (QWidget* dove : {static_cast<QWidget*>(numeri), static_cast<QWidget*>(Trova(w, "SpoglioVai_1"))})
+        for (const Qt::KeyboardModifier m : {Qt::ControlModifier, Qt::AltModifier}) {
+            const auto prima = t.p.NumeriVincenti;
+            QTest::keyClick(dove, Qt::Key_P, m);
+            EXPECT_EQ(t.p.NumeriVincenti, prima) << dove->objectName().toStdString() << " " << m;
+        }
+    const auto prima = t.p.NumeriVincenti;
+    QTest::keyClick(Trova(w, "SpoglioVai_1"), Qt::Key_P);
+    EXPECT_NE(t.p.NumeriVincenti, prima);
 }
