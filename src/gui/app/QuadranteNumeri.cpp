@@ -33,9 +33,12 @@ bool DelQuadrante(TastiQuadrante tasti, int k) {
 }
 }  // namespace
 
+bool TastoConModificatore(const QKeyEvent* k) {
+    return k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
 bool TastoDiGioco(const QKeyEvent* k) {
-    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    if (SoloModificatore(k)) return false;
+    if (TastoConModificatore(k) || SoloModificatore(k)) return false;
     switch (k->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Tab:

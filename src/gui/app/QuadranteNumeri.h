@@ -40,6 +40,9 @@ class QKeyEvent;
 // pressed alone never act: they belong to the window, so a reflex Ctrl+S or
 // F5 never changes the play.
 bool TastoDiGioco(const QKeyEvent* k);
+// True for a key pressed with Ctrl, Alt or Meta: it never acts on a board,
+// not even as the window's own key there (Return in the designs' editor).
+bool TastoConModificatore(const QKeyEvent* k);
 
 // The keys a board in Gesti or Tabella mode reports (TastoPremuto, 8 for
 // Backspace and the character otherwise); every other key is the table's.

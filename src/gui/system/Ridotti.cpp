@@ -422,7 +422,9 @@ bool Ridotti::eventFilter(QObject* oggetto, QEvent* evento) {
         auto* k = static_cast<QKeyEvent*>(evento);
         const QString t = k->text();
         const int r = std::max(0, caselle_->currentRow()), c = std::max(0, caselle_->currentColumn());
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        // Return inserts the column marked, as the window's own key; with
+        // Ctrl, Alt or Meta it inserts nothing.
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !TastoConModificatore(k)) {
             ConfermaColonna();
             return true;
         }
