@@ -7,6 +7,7 @@
 
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
+#include "gui/app/TastoPremuto.h"
 
 namespace {
 const QColor Rosso(255, 0, 0), Grigio(159, 159, 159), Nero(0, 0, 0);
@@ -31,6 +32,22 @@ bool DelQuadrante(TastiQuadrante tasti, int k) {
     return false;
 }
 }  // namespace
+
+bool TastoConModificatore(const QKeyEvent* k) {
+    return k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+bool TastoDiGioco(const QKeyEvent* k) {
+    if (TastoConModificatore(k) || SoloModificatore(k)) return false;
+    switch (k->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return false;
+    default: return k->key() < Qt::Key_F1 || k->key() > Qt::Key_F35;
+    }
+}
 
 QuadranteNumeri::QuadranteNumeri(QWidget* parent, int larghezzaCella, int altezzaRiga)
     : QuadranteNumeri(OpzioniQuadrante{ModoQuadrante::Segna, TastiQuadrante::Segno, false, "MSFQuadrante"}, parent) {
@@ -119,9 +136,10 @@ void QuadranteNumeri::Imposta(int n, bool membro) {
     Colora(n);
 }
 
-bool QuadranteNumeri::Tasto(const QString& t, int tasto) {
-    if (opzioni_.Modo == ModoQuadrante::Segna) return Segna(t, tasto);
-    const int k = Carattere(t, tasto);
+bool QuadranteNumeri::Tasto(const QKeyEvent* e) {
+    if (!TastoDiGioco(e)) return false;
+    if (opzioni_.Modo == ModoQuadrante::Segna) return Segna(e->text(), e->key());
+    const int k = Carattere(e->text(), e->key());
     if (!DelQuadrante(opzioni_.Tasti, k)) return false;
     emit TastoPremuto(k);
     return true;
@@ -142,9 +160,10 @@ bool QuadranteNumeri::Segna(const QString& t, int tasto) {
 }
 
 void QuadranteNumeri::keyPressEvent(QKeyEvent* e) {
-    if (Tasto(e->text(), e->key())) return;
-    // Other typed keys do nothing on a board that marks its members.
-    if (opzioni_.Modo == ModoQuadrante::Segna && !e->text().isEmpty()) return;
+    if (Tasto(e)) return;
+    // Other typed keys of the play do nothing on a board that marks its
+    // members; the window's keys (Escape, Return, a chord) go on to it.
+    if (opzioni_.Modo == ModoQuadrante::Segna && TastoDiGioco(e) && !e->text().isEmpty()) return;
     QTableWidget::keyPressEvent(e);
 }
 

@@ -399,13 +399,16 @@ bool Spoglio::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (o == euroGriglia_) {
+            // Only a key of the play toggles the winning EuroNumero: a reflex
+            // Ctrl+S, F5 or Return passes on to the window.
+            if (!TastoDiGioco(k)) return false;
             const int c = std::max(euroGriglia_->currentColumn(), 0);
-            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Escape) return false;
             CommutaEuro(c);
             euroGriglia_->setCurrentCell(0, (c + 1) % 12);
             return true;
         }
-        if (qobject_cast<QPushButton*>(o) && (k->text() == "P" || k->text() == "p")) {
+        // "P" on a button draws a random column, as "<P>" does; a reflex Ctrl+P does not.
+        if (qobject_cast<QPushButton*>(o) && TastoDiGioco(k) && (k->text() == "P" || k->text() == "p")) {
             if (!inCorso_) {
                 Comando(Casuale);
                 numeri_->setFocus();

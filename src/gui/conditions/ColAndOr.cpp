@@ -534,7 +534,7 @@ bool ColAndOr::eventFilter(QObject* o, QEvent* e) {
     }
     if (o == quadriInOr_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->text().isEmpty()) return false;  // the arrows move the cursor
+        if (k->text().isEmpty() || !TastoDiGioco(k)) return false;  // the arrows move the cursor
         CambiaQuadroInOr(quadriInOr_->currentColumn());
         Modificato();
         Aggiorna();

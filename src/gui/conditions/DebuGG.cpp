@@ -23,6 +23,7 @@
 #include "gui/printing/Stampanti.h"
 #include "gui/statistics/FinestreStatistiche.h"
 #include "gui/app/Disegni.h"
+#include "gui/app/QuadranteNumeri.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ bool DebuGG::eventFilter(QObject* oggetto, QEvent* evento) {
             return true;
         }
         if (oggetto == numeri_) {
+            if (!TastoDiGioco(static_cast<QKeyEvent*>(evento))) return QWidget::eventFilter(oggetto, evento);
             const int tasto = static_cast<QKeyEvent*>(evento)->key();
             if (tasto == Qt::Key_Backspace || t == "-" || t == "C" || t == "c") SegnaNumero(ColonnaDebug::Azione::Togli);
             else if (t == " " || t == "+" || t == "S" || t == "s") SegnaNumero(ColonnaDebug::Azione::Segna);

@@ -32,6 +32,7 @@
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
 #include "gui/app/ModelloTabellaAnnuale.h"
+#include "gui/app/QuadranteNumeri.h"
 #include "gui/conditions/EditoriCifre.h"
 #include "gui/conditions/EditoriForma.h"
 #include "gui/conditions/PannelloStatistiche.h"
@@ -987,6 +988,7 @@ bool EditoreConteggi::FiltroSchemi(QEvent* e) {
     const bool sequele = d_.Schemi == SchemiTabella::Sequele;
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (!TastoDiGioco(k)) return false;
         const QString t = k->text().toUpper();
         const QChar c = t.isEmpty() ? QChar() : t.at(0);
         if (t.isEmpty() && k->key() != Qt::Key_Backspace) return false;  // arrows and the like move the cursor
@@ -1054,11 +1056,12 @@ bool EditoreConteggi::FiltroGriglia(int g, QObject* o, QEvent* e) {
     const int prima = griglie_[static_cast<size_t>(g)].prima;
     if (o == w && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        // Escape is the window's "Annulla" wherever the focus stands, the grid
+        // too; a chord, Return, Tab... are the window's as well.
+        if (!TastoDiGioco(k)) return false;
         const QString t = k->text();
         const auto a = AzioneDiTasto(t.isEmpty() ? 0 : t.at(0).unicode(), k->key() == Qt::Key_Backspace);
         if (!a && t.isEmpty()) return false;  // arrows and the like move the cursor
-        // Escape is the window's "Annulla" wherever the focus stands, the grid too.
-        if (k->key() == Qt::Key_Escape) return false;
         const int locale = w->currentRow(), colonna = w->currentColumn();
         const int riga = prima + locale;
         if (colonna == ColonnaLivello()) {

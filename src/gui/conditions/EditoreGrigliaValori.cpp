@@ -19,6 +19,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
+#include "gui/app/QuadranteNumeri.h"
 #include "gui/conditions/PannelloStatistiche.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "core/program/ProcedureStatoProgramma.h"
@@ -473,6 +474,7 @@ bool EditoreGrigliaValori::eventFilter(QObject* o, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         AzioneCella a = AzioneCella::Nessuna;
         const QString t = k->text();
+        if (!TastoDiGioco(k)) return false;
         if (k->key() == Qt::Key_Space || t == "+" || t == "S" || t == "s") a = AzioneCella::Ammetti;
         else if (k->key() == Qt::Key_Backspace || t == "-" || t == "C" || t == "c") a = AzioneCella::Cancella;
         if (a == AzioneCella::Nessuna) return false;  // arrows move the cursor

@@ -11,6 +11,7 @@
 #include "core/conditions/ProtocolloEditor.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
+#include "gui/app/QuadranteNumeri.h"
 
 namespace {
 const QColor Presenza(0, 255, 255), Recupero(255, 0, 0), Rosa(255, 192, 192), Pesca(255, 224, 192);
@@ -115,6 +116,7 @@ void PannelloStatiFiltro::Gesto(int lato, int valore, int azione) {
 bool PannelloStatiFiltro::eventFilter(QObject* o, QEvent* e) {
     if (o == griglia_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (!TastoDiGioco(k)) return false;  // a chord, Return, Tab... are the window's
         const QString t = k->text();
         auto a = AzioneDiTasto(t.isEmpty() ? 0 : t.at(0).unicode(), k->key() == Qt::Key_Backspace);
         if (!a && t.isEmpty()) return false;  // the arrows move the cursor

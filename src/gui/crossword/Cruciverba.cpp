@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +27,7 @@
 #include "core/crossword/SviluppoCruciverba.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
+#include "gui/app/QuadranteNumeri.h"
 #include "gui/crossword/CruciverbaApri.h"
 #include "gui/crossword/CruciverbaSpoglio.h"
 #include "gui/printing/AnteprimaPagine.h"
@@ -84,6 +87,7 @@ Cruciverba::Cruciverba(Programma& p, Domande& d, Azioni azioni, QWidget* parent)
     griglia_->verticalHeader()->hide();
     griglia_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     griglia_->setMinimumSize(DaTwip(6600), DaTwip(6200));
+    griglia_->installEventFilter(this);
     connect(griglia_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (inScrittura_) return;
         bool ok = false;
@@ -514,6 +518,21 @@ void Cruciverba::Comando(const QString& k) {
     } else if (k == "AnteprimaProspetto") {
         AnteprimaProspetto();
     }
+}
+
+bool Cruciverba::eventFilter(QObject* o, QEvent* e) {
+    // Only a key of the play opens a cell: the others (Ctrl+Space, which
+    // selects, F2, a chord) keep the table's work but open no cell, so they
+    // never change a number.
+    if (o == griglia_ && e->type() == QEvent::KeyPress && !TastoDiGioco(static_cast<QKeyEvent*>(e)) &&
+        griglia_->editTriggers() != QAbstractItemView::NoEditTriggers) {
+        const QAbstractItemView::EditTriggers apertura = griglia_->editTriggers();
+        griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        QCoreApplication::sendEvent(griglia_, e);
+        griglia_->setEditTriggers(apertura);
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void Cruciverba::done(int risultato) {

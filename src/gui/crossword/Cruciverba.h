@@ -54,6 +54,7 @@ public:
 
 protected:
     void done(int risultato) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void MostraSchema();

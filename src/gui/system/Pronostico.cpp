@@ -701,18 +701,12 @@ bool Pronostico::eventFilter(QObject* o, QEvent* e) {
     if (o == this && e->type() == QEvent::WindowActivate) AggiornaStatistichePronostico();
     if (o == euro_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        // Only a key of its own toggles: a function key, Tab and Shift+Tab
-        // (the focus moves on), Enter (it develops), Escape and any chord
-        // with Ctrl, Alt or Meta belong to the window (the reflex Ctrl+S must
-        // not drop the current EuroNumero), and pass on to it unchanged.
-        if (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35) return false;
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return false;
-        if (k->key() == Qt::Key_Escape) return false;
-        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-        // A modifier on its way to another key, or a key of the menus (the
-        // press of Ctrl+A whose item is disabled still arrives), is no change.
-        if (SoloModificatore(k) || ScorciatoiaDellaFinestra(k, euro_)) return true;
+        // Only a key of the play toggles: the others (Tab moves the focus on,
+        // Enter develops, a reflex Ctrl+S) pass on to the window unchanged.
+        if (!TastoDiGioco(k)) return false;
+        // A key of the menus (the press of one whose item is disabled still
+        // arrives) is no change either.
+        if (ScorciatoiaDellaFinestra(k, euro_)) return true;
         const int c = std::max(0, euro_->currentColumn());
         CommutaEuroNumero(c);
         euro_->setCurrentCell(0, (c + 1) % 12);

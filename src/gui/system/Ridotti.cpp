@@ -27,6 +27,7 @@
 #include "gui/system/GestioneRidotto.h"
 #include "gui/app/GestioneSalva.h"
 #include "gui/app/Disegni.h"
+#include "gui/app/QuadranteNumeri.h"
 
 namespace {
 
@@ -421,10 +422,13 @@ bool Ridotti::eventFilter(QObject* oggetto, QEvent* evento) {
         auto* k = static_cast<QKeyEvent*>(evento);
         const QString t = k->text();
         const int r = std::max(0, caselle_->currentRow()), c = std::max(0, caselle_->currentColumn());
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        // Return inserts the column marked, as the window's own key; with
+        // Ctrl, Alt or Meta it inserts nothing.
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !TastoConModificatore(k)) {
             ConfermaColonna();
             return true;
         }
+        if (!TastoDiGioco(k)) return QWidget::eventFilter(oggetto, evento);
         if (k->key() == Qt::Key_Space || t == "+" || t == "S" || t == "s") {
             SegnaCasella(r, c, AzioneSegna);
             return true;

@@ -37,6 +37,7 @@
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
+#include "gui/app/QuadranteNumeri.h"
 #include "gui/app/TestoIntero.h"
 #include "gui/checking/Confrontiamo.h"
 #include "gui/checking/Spoglio.h"
@@ -913,6 +914,7 @@ bool CedolinaConDisegno::eventFilter(QObject* oggetto, QEvent* evento) {
     }
     if (oggetto == numeri_ && evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(evento);
+        if (!TastoDiGioco(k)) return QDialog::eventFilter(oggetto, evento);
         if (k->key() == Qt::Key_Backspace) {
             TastoNumero(8);
             return true;

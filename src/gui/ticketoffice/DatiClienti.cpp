@@ -228,19 +228,18 @@ bool DatiClienti::eventFilter(QObject* o, QEvent* e) {
     if (o == editore_) {
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                ChiudiEditore(true);
-                return true;
-            }
             if (k->key() == Qt::Key_Escape) {
                 ChiudiEditore(false);
                 return true;
             }
-            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-                // Written as by Enter, then on to the next (previous) cell of columns 1-4.
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab ||
+                k->key() == Qt::Key_Backtab) {
+                // Written, then on to the next cell of columns 1-4 (Shift+Tab the
+                // previous one), so the next field typed goes to its own cell.
                 const int r = clienti_->currentRow(), c = clienti_->currentColumn();
                 ChiudiEditore(true);
-                const bool indietro = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+                const bool indietro = k->key() == Qt::Key_Backtab ||
+                                      ((k->key() == Qt::Key_Tab) && (k->modifiers() & Qt::ShiftModifier));
                 PassaACella(r, c, indietro ? -1 : 1);
                 return true;
             }
@@ -257,8 +256,8 @@ bool DatiClienti::eventFilter(QObject* o, QEvent* e) {
         }
     } else if (o == clienti_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        // Return moves on to the next cell, as after an edit: a customer goes to
-        // the sheet only by its button or a double click.
+        // Return moves on to the next cell, as it does at the end of an edit: a
+        // customer goes to the sheet only by its button or a double click.
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             PassaACella(clienti_->currentRow(), clienti_->currentColumn(), 1);
             return true;

@@ -34,6 +34,7 @@
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
+#include "gui/app/QuadranteNumeri.h"
 #include "gui/checking/Confrontiamo.h"
 #include "gui/checking/Spoglio.h"
 #include "gui/printing/ImpostaStampa.h"
@@ -74,7 +75,7 @@ void GrigliaPronosticoRidotto::mouseReleaseEvent(QMouseEvent* e) {
 
 void GrigliaPronosticoRidotto::keyPressEvent(QKeyEvent* e) {
     const QString t = e->text();
-    if (t.isEmpty() && e->key() != Qt::Key_Backspace) return QTableWidget::keyPressEvent(e);
+    if (!TastoDiGioco(e) || (t.isEmpty() && e->key() != Qt::Key_Backspace)) return QTableWidget::keyPressEvent(e);
     const int c = e->key() == Qt::Key_Backspace ? 8 : t[0].unicode();
     const int r = std::max(0, currentRow()), k = std::max(0, currentColumn());
     const int modo = ModoDaTasto(c);

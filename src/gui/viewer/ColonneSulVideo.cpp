@@ -26,6 +26,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
 #include "gui/app/GestioneSalva.h"
+#include "gui/app/QuadranteNumeri.h"
 #include "gui/system/GestioneUnione.h"
 #include "gui/viewer/GraficoVideo.h"
 
@@ -314,11 +315,11 @@ bool ColonneSulVideo::eventFilter(QObject* o, QEvent* e) {
     if (o == pannello_ && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
+        if (!TastoDiGioco(k)) return false;
         int azione = 0;
         if (k->key() == Qt::Key_Backspace || t == "-" || t == "c" || t == "C") azione = 2;
         else if (k->key() == Qt::Key_Space || t == "+" || t == "s" || t == "S") azione = 1;
-        else if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
-                 k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || t.isEmpty())
+        else if (t.isEmpty())
             return false;
         int r = std::max(0, pannello_->currentRow()), c = std::max(0, pannello_->currentColumn());
         if (azione) SegnaNumero(r * 10 + c + 1, azione);

@@ -24,6 +24,7 @@
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 #include "support/QuandoModale.h"
+#include "support/TastiNonDiGioco.h"
 
 namespace {
 
@@ -477,4 +478,43 @@ TEST(ConfrontiamoFinestra, CancelAndCloseDuringARun) {
     EXPECT_LT(w.Risultato().Esaminati, 3000);
     w.close();
     EXPECT_FALSE(w.isVisible());
+}
+
+// On the winning EuroNumeri strip and on the numbers board only a key of the
+// play changes the winning column: a reflex Ctrl+S, F5, Return or Escape
+// leaves it as it stands, a plain Space still marks.
+TEST(SpoglioFinestra, SoloUnTastoDiGiocoCambiaLaColonnaVincente) {
+    Finestra t;
+    Spoglio* w = t.Apri();
+    auto* euro = Trova<QTableWidget>(w, "MSFlEuroNum");
+    auto* numeri = Trova<QTableWidget>(w, "MSFSpoglio");
+    for (QTableWidget* g : {euro, numeri})
+        for (const TastoNonDiGioco& k : TastiNonDiGioco()) {
+            SCOPED_TRACE(g->objectName().toStdString() + " " + k.Nome);
+            if (!w->isVisible()) w->show();  // Escape closed it
+            g->setFocus();
+            g->setCurrentCell(0, 3);
+            const EuroVincenti euroPrima = w->EuroNumeriVincenti();
+            const auto numeriPrima = t.p.NumeriVincenti;
+            Premi(g, k);
+            EXPECT_EQ(w->EuroNumeriVincenti(), euroPrima);
+            EXPECT_EQ(t.p.NumeriVincenti, numeriPrima);
+        }
+    if (!w->isVisible()) w->show();
+    euro->setCurrentCell(0, 3);
+    QTest::keyClick(euro, Qt::Key_Space);
+    EXPECT_EQ(w->EuroNumeriVincenti()[4], 1);
+    numeri->setCurrentCell(0, 3);
+    QTest::keyClick(numeri, Qt::Key_Space);
+    EXPECT_EQ(t.p.NumeriVincenti[4], 1);
+    // "P" draws a random column, on the board and on a button; a reflex Ctrl+P or Alt+P does not.
+    for (QWidget* dove : {static_cast<QWidget*>(numeri), static_cast<QWidget*>(Trova(w, "SpoglioVai_1"))})
+        for (const Qt::KeyboardModifier m : {Qt::ControlModifier, Qt::AltModifier}) {
+            const auto prima = t.p.NumeriVincenti;
+            QTest::keyClick(dove, Qt::Key_P, m);
+            EXPECT_EQ(t.p.NumeriVincenti, prima) << dove->objectName().toStdString() << " " << m;
+        }
+    const auto prima = t.p.NumeriVincenti;
+    QTest::keyClick(Trova(w, "SpoglioVai_1"), Qt::Key_P);
+    EXPECT_NE(t.p.NumeriVincenti, prima);
 }

@@ -25,6 +25,7 @@
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 #include "support/SupportoArchivio.h"
+#include "support/TastiNonDiGioco.h"
 
 namespace {
 
@@ -303,4 +304,39 @@ TEST(ColAndOr, RigaCorrenteInVista) {
     EXPECT_EQ(g->rowAt(0), 139);
     e.VaiARiga(5);
     EXPECT_EQ(g->rowAt(0), 0);
+}
+
+// The frame's number board and its presences strip follow the one rule of
+// the boards of the play: a chord, a function key, Return, Escape or Tab
+// leaves the column as it stands (Return and Escape are the window's "OK" and
+// "Annulla"), a plain Space still adds the current number or presence.
+TEST(ColAndOr, SoloUnTastoDiGiocoCambiaLaColonna) {
+    Finestra w;
+    for (const char* nome : {"MSFQuadrante", "MSFColFilRis"})
+        for (const TastoNonDiGioco& k : TastiNonDiGioco()) {
+            SCOPED_TRACE(std::string(nome) + " " + k.Nome);
+            ColAndOr e(w.f);  // each key on a window of its own, as Return and Escape close it
+            e.show();
+            for (int n : {1, 2, 3}) ClicNumero(&e, n);
+            ClicPresenza(&e, 0);
+            const QString numeri = Testo(&e, 1, 1), presenze = Testo(&e, 1, 2);
+            auto* g = e.findChild<QTableWidget*>(nome);
+            g->setFocus();
+            g->setCurrentCell(0, 3);
+            Premi(g, k);
+            EXPECT_EQ(Testo(&e, 1, 1), numeri);
+            EXPECT_EQ(Testo(&e, 1, 2), presenze);
+            if (e.isVisible()) Pulsante(&e, 4)->click();
+        }
+    ColAndOr e(w.f);
+    e.show();
+    ClicNumero(&e, 1);
+    for (const char* nome : {"MSFQuadrante", "MSFColFilRis"}) {
+        auto* g = e.findChild<QTableWidget*>(nome);
+        g->setFocus();
+        g->setCurrentCell(0, 3);
+        QTest::keyClick(g, Qt::Key_Space);
+    }
+    EXPECT_EQ(Testo(&e, 1, 1), " 1    4    ");
+    EXPECT_EQ(Testo(&e, 1, 2), "3");
 }

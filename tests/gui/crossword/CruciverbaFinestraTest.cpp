@@ -34,6 +34,7 @@
 #include "support/InVista.h"
 #include "support/QuandoModale.h"
 #include "support/StampaPdf.h"
+#include "support/TastiNonDiGioco.h"
 #include "support/TestoIntero.h"
 
 namespace {
@@ -581,4 +582,43 @@ TEST(CruciverbaFinestra, LoSchemaCambiatoVieneChiesto) {
     StatoCruciverba letto;
     ASSERT_FALSE(ApriSchema(p.Cartella, "altro", letto));
     EXPECT_EQ(letto.CaselleSchema[4][4], 25);
+}
+
+// The schema grid follows the one rule of the boards of the play: a chord, a
+// function key, Return, Escape or Tab writes no number in a cell (Escape asks
+// for the changed schema, and the closed box keeps it); a digit typed still
+// opens the cell, and Return writes it.
+TEST(CruciverbaFinestra, SoloUnTastoDiGiocoScriveNelloSchema) {
+    FinestraProva fp(2000);
+    const StatoCruciverba& s = fp.p.Cruciverba;
+    bool aperta = false;
+    QuandoAperta("Cruciverba", [&](QWidget* w) {
+        aperta = true;
+        Scrivi(w, 0, 0, 7);
+        auto* g = Trova<QTableWidget>(w, "MsCruc");
+        for (const TastoNonDiGioco& k : TastiNonDiGioco()) {
+            SCOPED_TRACE(k.Nome);
+            g->setFocus();
+            g->setCurrentCell(1, 1);
+            const auto prima = s.CaselleSchema;
+            Premi(g, k);
+            EXPECT_EQ(s.CaselleSchema, prima);
+            EXPECT_TRUE(w->isVisible());
+            for (const QLineEdit* casella : g->findChildren<QLineEdit*>()) EXPECT_FALSE(casella->isVisible());  // no cell opened
+        }
+        g->setFocus();
+        g->setCurrentCell(1, 1);
+        QTest::keyClick(g, Qt::Key_5);
+        QLineEdit* casella = nullptr;
+        for (QLineEdit* l : g->findChildren<QLineEdit*>())
+            if (l->isVisible()) casella = l;
+        ASSERT_NE(casella, nullptr);
+        EXPECT_EQ(casella->text(), "5");
+        QTest::keyClick(casella, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.CaselleSchema[1][1] == 5; }));  // the box closes after the key
+        fp.d.risposte = {RispostaNo};
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    fp.f.Esegui("Condizioni_5");
+    ASSERT_TRUE(aperta);
 }

@@ -19,6 +19,7 @@
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 #include "support/QuandoModale.h"
+#include "support/TastiNonDiGioco.h"
 
 namespace {
 
@@ -348,4 +349,28 @@ TEST(PronosticoTasti, ModificatoriEScorciatoieNonToccanoGliEuroNumeri) {
         EXPECT_EQ(ridotti, ridottiPrima + (menu ? 1 : 0));  // the menu's own work is done
     }
     EXPECT_EQ(cruciverba, 1);
+}
+
+// The forecast board and its EuroNumeri strip follow the one rule of the
+// boards of the play: a reflex Ctrl+S, Ctrl+Plus, Meta+Plus, F5 or Return
+// leaves the forecast as it stands (F5 and Return still develop); a plain "+"
+// still puts the current number in play.
+TEST(PronosticoTasti, SoloUnTastoDiGiocoCambiaIlPronostico) {
+    Tasti t;
+    for (QTableWidget* g : {t.Griglia(), t.Euro()})
+        for (const TastoNonDiGioco& k : TastiNonDiGioco()) {
+            SCOPED_TRACE(g->objectName().toStdString() + " " + k.Nome);
+            g->setFocus();
+            g->setCurrentCell(0, 3);
+            const auto numeri = t.p.Sistema.StatoNumeri;
+            const auto euro = t.p.Sistema.StatoEuroNumeri;
+            Premi(g, k);
+            EXPECT_EQ(t.p.Sistema.StatoNumeri, numeri);
+            EXPECT_EQ(t.p.Sistema.StatoEuroNumeri, euro);
+        }
+    EXPECT_GE(t.sviluppi, 2);  // F5 and Return are the window's: they develop
+    t.Griglia()->setFocus();
+    t.Griglia()->setCurrentCell(0, 3);
+    QTest::keyClick(t.Griglia(), Qt::Key_Plus);
+    EXPECT_EQ(t.p.Sistema.StatoNumeri[4], NumeroInGioco);
 }

@@ -19,6 +19,7 @@
 #include "support/DomandeProva.h"
 #include "support/QuandoModale.h"
 #include "support/TestataProva.h"
+#include "support/TastiNonDiGioco.h"
 
 namespace {
 
@@ -268,4 +269,31 @@ TEST(EditorRidotti, RidottoPersonaleSulPronostico) {
     EXPECT_EQ(t.p.Sistema.NumColonneInMemoria, 2);
     EXPECT_EQ(t.p.Sistema.DescrizioneSistema, "Ridotto Personale");
     EXPECT_EQ(t.principale->TestoPannello(4), "Colonne finali =  2");
+}
+
+// The editor's board follows the one rule of the boards of the play: a chord,
+// a function key, Escape or Tab marks nothing, and Return, the window's key
+// that inserts the column, inserts nothing with Ctrl, Alt or Meta.
+TEST(EditorRidotti, SoloUnTastoDiGiocoSegnaEInserisce) {
+    Editor t;
+    t.Apri();
+    t.Tasto(6)->click();  // "Inserisci colonna"
+    for (int n : {1, 2, 3, 4}) t.Clic(n);
+    for (const TastoNonDiGioco& k : TastiNonDiGioco()) {
+        if (k.Tasto == Qt::Key_Return || k.Tasto == Qt::Key_Enter) continue;
+        SCOPED_TRACE(k.Nome);
+        t.Caselle()->setFocus();
+        t.Caselle()->setCurrentCell(0, 4);
+        Premi(t.Caselle(), k);
+        EXPECT_FALSE(t.Rossa(5));
+    }
+    t.Caselle()->setCurrentCell(0, 4);
+    QTest::keyClick(t.Caselle(), Qt::Key_Space);
+    EXPECT_TRUE(t.Rossa(5));
+    for (const Qt::KeyboardModifier m : {Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier}) {
+        QTest::keyClick(t.Caselle(), Qt::Key_Return, m);
+        EXPECT_EQ(t.Testo(0, 1), "Numero colonne = 0") << m;
+    }
+    QTest::keyClick(t.Caselle(), Qt::Key_Return);
+    EXPECT_EQ(t.Testo(0, 1), "Numero colonne = 1");
 }

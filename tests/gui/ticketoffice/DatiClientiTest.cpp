@@ -24,6 +24,10 @@ QString Cella(QWidget* w, const char* griglia, int r, int c) {
     const QTableWidgetItem* it = Trova<QTableWidget>(w, griglia)->item(r, c);
     return it ? it->text() : QString();
 }
+// Typed as a user does: each character to whatever has the focus then.
+void Digita(const QString& testo) {
+    for (const QChar ch : testo) QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+}
 }  // namespace
 
 // From the menu: edit a customer in place, delete one, save; put a customer on
@@ -122,9 +126,6 @@ TEST(DatiClienti, CelleDigitateComeUnUtente) {
         vista = true;
         auto* clienti = Trova<QTableWidget>(w, "MSFlNomiClienti");
         auto* editore = Trova<QLineEdit>(w, "Text1");
-        const auto digita = [](const QString& testo) {
-            for (const QChar ch : testo) QTest::keyClicks(QApplication::focusWidget(), QString(ch));
-        };
         const auto tasto = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
             QTest::keyClick(QApplication::focusWidget(), k, m);
         };
@@ -133,19 +134,19 @@ TEST(DatiClienti, CelleDigitateComeUnUtente) {
         Trova<QPushButton>(w, "ComPulsanti_0")->click();  // "Inserisci Riga"
         EXPECT_EQ(clienti->rowCount(), 1);
         EXPECT_TRUE(editore->isVisible());
-        digita("Mario Rossi");
+        Digita("Mario Rossi");
         tasto(Qt::Key_Tab);
-        digita("0612345");
+        Digita("0612345");
         tasto(Qt::Key_Tab);
-        digita("Via Roma, 5");
+        Digita("Via Roma, 5");
         tasto(Qt::Key_Tab);
-        digita("Anna");
+        Digita("Anna");
         tasto(Qt::Key_Backtab, Qt::ShiftModifier);  // back to "Indirizzo"
         const char* attese[] = {"1", "Mario Rossi", "0612345", "Via Roma, 5", "Anna"};
         for (int c = 0; c < 5; ++c) EXPECT_EQ(Cella(w, "MSFlNomiClienti", 0, c), attese[c]) << c;
         EXPECT_EQ(clienti->currentColumn(), 3);
         // Escape in an open cell drops what was typed there; the window stays.
-        digita("Piazza");
+        Digita("Piazza");
         EXPECT_TRUE(editore->isVisible());
         tasto(Qt::Key_Escape);
         EXPECT_FALSE(editore->isVisible());
@@ -202,6 +203,44 @@ TEST(DatiClienti, InvioNelleGriglieNonAggiungeAllaScheda) {
         QTest::mouseClick(clienti->viewport(), Qt::LeftButton, {}, centro);
         QTest::mouseDClick(clienti->viewport(), Qt::LeftButton, {}, centro);
         EXPECT_EQ(Cella(w, "MSFlPartec", 1, 1), "Rossi");
+        t.d.risposte.push_back(RispostaNo);
+        w->close();
+    });
+    t.f.Esegui("Ricevitori_4");
+    EXPECT_TRUE(vista);
+}
+
+// Return at the end of a cell's edit writes it and moves on as Tab does, so the
+// next field typed lands in its own cell; Return with no cell open moves on too.
+TEST(DatiClienti, InvioDopoLaModificaPassaAllaCellaSeguente) {
+    FinestraProva t(100);
+    t.p.Sistema.NomeSistema = "prova";
+    bool vista = false;
+    QuandoAperta("DatiClienti", [&](QWidget* w) {
+        vista = true;
+        auto* clienti = Trova<QTableWidget>(w, "MSFlNomiClienti");
+        auto* editore = Trova<QLineEdit>(w, "Text1");
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w; }));
+        Trova<QPushButton>(w, "ComPulsanti_0")->click();  // "Inserisci Riga": the editor on the name
+        ASSERT_TRUE(editore->isVisible());
+        Digita("Mario Rossi");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(editore->isVisible());
+        EXPECT_EQ(clienti->currentColumn(), 2);
+        Digita("0612");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        EXPECT_EQ(Cella(w, "MSFlNomiClienti", 0, 1), "Mario Rossi");
+        EXPECT_EQ(Cella(w, "MSFlNomiClienti", 0, 2), "0612");
+        EXPECT_EQ(clienti->currentColumn(), 3);
+        // No cell open: Return moves on all the same, and adds no row at the end.
+        ASSERT_EQ(QApplication::focusWidget(), clienti);
+        QTest::keyClick(clienti, Qt::Key_Return);
+        EXPECT_EQ(clienti->currentColumn(), 4);
+        QTest::keyClick(clienti, Qt::Key_Return);
+        EXPECT_EQ(clienti->currentRow(), 0);
+        EXPECT_EQ(clienti->currentColumn(), 4);
+        EXPECT_EQ(clienti->rowCount(), 1);
         t.d.risposte.push_back(RispostaNo);
         w->close();
     });

@@ -23,6 +23,7 @@
 #include "support/BancoRicevitoria.h"
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"
+#include "support/TastiNonDiGioco.h"
 
 namespace {
 
@@ -209,6 +210,32 @@ TEST(GestRidotti, PronosticoELista) {
         const int primo = elenco->item(0, 4)->text().trimmed().toInt();
         EXPECT_GE(primo, elenco->item(elenco->rowCount() - 1, 4)->text().trimmed().toInt());
         EXPECT_EQ(Trova<QLabel>(w, "LabNumCol")->text().trimmed().toInt(), primo);
+        w->close();
+    });
+    t.f.Esegui("Ricevitori_0");
+    t.SistemaDiPrima();
+}
+
+// The window's forecast board follows the one rule of the boards of the play:
+// a chord, a function key, Return, Escape or Tab changes no number; a plain
+// "F" still fixes the current one.
+TEST(GestRidotti, SoloUnTastoDiGiocoCambiaIlPronostico) {
+    Banco t;
+    QuandoAperta("GestRidotti", [&](QWidget* w) {
+        auto* griglia = Trova<QTableWidget>(w, "MSFlexGrid3");
+        auto* titolo = Trova<QGroupBox>(w, "Frame1");
+        const QString prima = titolo->title();
+        for (const TastoNonDiGioco& k : TastiNonDiGioco()) {
+            SCOPED_TRACE(k.Nome);
+            if (!w->isVisible()) w->show();  // Escape closed it
+            griglia->setFocus();
+            griglia->setCurrentCell(1, 2);  // 13
+            Premi(griglia, k);
+            EXPECT_EQ(titolo->title(), prima);
+        }
+        griglia->setCurrentCell(1, 2);
+        QTest::keyClick(griglia, Qt::Key_F);
+        EXPECT_NE(titolo->title(), prima);
         w->close();
     });
     t.f.Esegui("Ricevitori_0");

@@ -28,6 +28,7 @@
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"
 #include "support/RisposteSalvare.h"
+#include "support/TastiNonDiGioco.h"
 #include "support/TestoIntero.h"
 
 namespace {
@@ -517,4 +518,32 @@ TEST(PiramideFinestra, NuovoEApriChiedonoDelDisegnoCambiato) {
     f.Comando("Salva");
     f.Comando("Nuovo");
     EXPECT_EQ(w.d.chieste.size(), 3u);
+}
+
+// The pyramid's number grid follows the one rule of the boards of the play:
+// a chord, a function key, Return, Escape or Tab chooses no number (Escape
+// asks for the drawing, and the closed box keeps the window); a plain Space
+// still puts the current number in play.
+TEST(PiramideFinestra, SoloUnTastoDiGiocoSceglieUnNumero) {
+    FinestraProva w(5000);
+    CedolinaConDisegno f(w.p, w.d);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    for (int k : Forma) ClicCella(&f, k);
+    Azione(&f, "SelezionaNumeri")->trigger();
+    auto* g = Trova<QTableWidget>(&f, "MsCasuale");
+    for (const TastoNonDiGioco& k : TastiNonDiGioco()) {
+        SCOPED_TRACE(k.Nome);
+        g->setFocus();
+        g->setCurrentCell(0, 3);
+        const auto prima = f.Stato().NumeriScelti;
+        Premi(g, k);
+        EXPECT_EQ(f.Stato().NumeriScelti, prima);
+        EXPECT_TRUE(f.isVisible());
+    }
+    g->setCurrentCell(0, 3);
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(f.Stato().NumeriScelti[4], 1);
+    w.d.risposte = {RispostaNo};
+    f.close();
 }

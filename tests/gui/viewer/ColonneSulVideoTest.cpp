@@ -30,6 +30,7 @@
 #include "support/DomandeProva.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
+#include "support/TastiNonDiGioco.h"
 
 namespace fs = std::filesystem;
 
@@ -526,4 +527,30 @@ TEST(ColonneSulVideo, ASaveIntoACurrentSystemChangedMeanwhileAsksFirst) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(t.p.Sistema.NumColonneFinali, 4);
     EXPECT_TRUE(t.p.Sistema.SistemaModificato);
+}
+
+// The check's number panel follows the one rule of the boards of the play: a
+// chord, a function key, Return, Escape or Tab marks no winning number; a
+// plain Space still marks the current one.
+TEST(ColonneSulVideo, SoloUnTastoDiGiocoSegnaUnVincente) {
+    Finestra t;
+    Salvato(t.c, "salvato", 30);
+    ColonneSulVideo* w = t.Apri();
+    t.ApriSalvato("salvato");
+    Tasto(w, 9);
+    Pron(w, 5);  // "Can.": the panel marks the winning numbers
+    auto* g = Trova<QTableWidget>(w, "MSFCV");
+    for (const TastoNonDiGioco& k : TastiNonDiGioco()) {
+        SCOPED_TRACE(k.Nome);
+        if (!w->isVisible()) w->show();  // Escape closed it
+        g->setFocus();
+        g->setCurrentCell(0, 3);
+        const auto prima = t.p.NumeriVincenti;
+        Premi(g, k);
+        EXPECT_EQ(t.p.NumeriVincenti, prima);
+    }
+    if (!w->isVisible()) w->show();
+    g->setCurrentCell(0, 3);
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(t.p.NumeriVincenti[4], 1);
 }
