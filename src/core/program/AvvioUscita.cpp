@@ -37,8 +37,18 @@ void CopiaFileMancanti(const fs::path& origine, const fs::path& destinazione) {
         const fs::path bersaglio = destinazione / relativo;
         if (it->is_directory(ec)) {
             fs::create_directories(bersaglio, ec);
-        } else if (!fs::exists(bersaglio, ec) && !(usata && campione(relativo))) {
-            fs::copy_file(it->path(), bersaglio, ec);
+        } else if (!fs::exists(fs::symlink_status(bersaglio, ec)) && !(usata && campione(relativo))) {
+            // Whatever stands at the name is the user's, a link too (dangling
+            // or not): it is never written through.  The copy is made as any
+            // file of the program, aside and then renamed, so a start cut
+            // short leaves no half file that would pass for the user's.
+            std::string byte;
+            if (!LeggiByteFile(it->path(), byte)) continue;
+            try {
+                ScriviFileAtomico(bersaglio, byte);
+            } catch (const ErroreScrittura&) {
+                // The start tells what it then cannot read or write.
+            }
         }
     }
 }

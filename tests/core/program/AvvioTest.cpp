@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <deque>
 
+#include "core/app/TestoFile.h"
 #include "core/program/AvvioUscita.h"
 #include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
@@ -284,4 +285,28 @@ TEST(Azzeramenti, SistemaNuovoTieneEuroNumeriENome) {
     EXPECT_EQ(p.Condizioni.SchemiSequele[4][0], 0);
     EXPECT_EQ(p.Condizioni.SchemiSequele[4][5], 3);
     EXPECT_EQ(p.Condizioni.SchemiPariDispari[11][1], 2);
+}
+
+// The shipped files come in as every file of the program: a copy that fails
+// half-way (a disk that takes nothing) leaves no half file that would later
+// pass for the user's, and a link the user left at a name is never written
+// through.
+TEST(Avvio, LaCopiaDeiFileSpeditiNonLasciaMezziFile) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
+    CartellaProva spediti, c;
+    spediti.Scrivi("nebu/varie.csv", std::string(70'000, 'v'));
+    spediti.Scrivi("midi/musica.mid", "MThd");
+    Sostituzione::ApriPerProva = [](const std::filesystem::path&) -> std::FILE* {
+        return std::fopen("/dev/full", "wb");
+    };
+    CopiaFileMancanti(spediti.Percorso(), c.Percorso());
+    Sostituzione::ApriPerProva = nullptr;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(c.Percorso()))
+        EXPECT_TRUE(f.is_directory()) << f.path();
+
+    std::filesystem::create_symlink(c / "altrove.mid", c / "midi/musica.mid");
+    CopiaFileMancanti(spediti.Percorso(), c.Percorso());
+    EXPECT_EQ(c.Leggi("nebu/varie.csv"), std::string(70'000, 'v'));
+    EXPECT_TRUE(std::filesystem::is_symlink(c / "midi/musica.mid"));
+    EXPECT_FALSE(std::filesystem::exists(c / "altrove.mid"));
 }

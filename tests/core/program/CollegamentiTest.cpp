@@ -599,8 +599,6 @@ const std::vector<Ammesso> AmmessiNelProgramma = {
     {"core/app/TestoFile.cpp", "ApriFileNuovo", "the one opener for writing itself"},
     {"core/app/TestoFile.cpp", "Flusso", "makes the stream of a descriptor an opener opened, in the mode it asks"},
     {"core/program/BloccoCartella.cpp", "ApriFileBlocco", "the lock, opened without following a link, never written"},
-    {"core/program/AvvioUscita.cpp", "CopiaFileMancanti",
-     "copy_file without overwriting creates exclusively: any entry, a link too, stops it"},
     {"gui/printing/FilePdf.cpp", "FilePdf::Apri", "opens itself and the file that ApriFileNuovo made"},
     {"gui/printing/Stampanti.cpp", "PdfSuFile::PdfSuFile", "the PDF writer is given a FilePdf, never a name"},
     {"gui/statistics/FoglioXlsx.cpp", "ScriviFoglioXlsx", "the library writes in a temporary folder of this run's own"},
