@@ -132,7 +132,9 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     p.ImpostazioniDanneggiate.clear();
     const auto danneggiato = [&p](const std::string& nome) { p.ImpostazioniDanneggiate.push_back(nome); };
     if (p.AvvioArchivio.PersonaleInUsoDanneggiato) danneggiato(FilePersonaleInUso);
-    PassoAvvio(p, "nebu/quadri.csv", [&] { p.ImpostazioniDanneggiate = LeggiImpostazioni(p.Cartella, p.Impostazioni); });
+    PassoAvvio(p, "nebu/quadri.csv", [&] {
+        for (const std::string& nome : LeggiImpostazioni(p.Cartella, p.Impostazioni)) danneggiato(nome);
+    });
     p.Condizioni.SchemiPredefiniti();
     CeilFileSi(p);
     PassoAvvio(p, "nebu/varie.csv", [&] {

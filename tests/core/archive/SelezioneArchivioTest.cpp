@@ -1050,6 +1050,42 @@ TEST(ArchivioMasterAllAvvio, IlPersonaleApertoRestaInUsoAlRiavvio) {
         }
 }
 
+// The record of the personal archive in use that does not read (a name no
+// archive can have, a folder in its place) leaves the draws in play as they
+// are and is named at start, in the notice its kind of fault belongs to.
+TEST(ArchivioMasterAllAvvio, UnRegistroDelPersonaleCheNonSiLeggeLasciaLeEstrazioni) {
+    const std::vector<std::string> master = ArchivioProva(60);
+    const std::vector<std::string> mio(master.begin() + 3, master.begin() + 8);
+    struct Caso {
+        const char* nome;
+        void (*guasta)(const CartellaProva&);
+        bool danneggiato;  // named among the damaged settings, else among the files not read
+    };
+    const Caso casi[] = {
+        {"nome fuori da nebu", [](const CartellaProva& c) { c.Scrivi(FilePersonaleInUso, "../fuori\r\n"); }, true},
+        {"nome riservato", [](const CartellaProva& c) { c.Scrivi(FilePersonaleInUso, "archivio2\r\n"); }, true},
+        {"una cartella al suo posto",
+         [](const CartellaProva& c) {
+             std::filesystem::remove(c / FilePersonaleInUso);
+             std::filesystem::create_directory(c / FilePersonaleInUso);
+         },
+         false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaProva c;
+        PreparaCartellaUsata(c, master, mio, ImpostazioniRicerca(), true);
+        ASSERT_EQ(c.Leggi(FileArchivioInGioco), FileDaRighe(Tagliate28(mio)));
+        caso.guasta(c);
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        EXPECT_EQ(c.Leggi(FileArchivioInGioco), FileDaRighe(Tagliate28(mio)));
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 5);
+        const auto& nominati = caso.danneggiato ? p.ImpostazioniDanneggiate : p.FileNonLettiAllAvvio;
+        EXPECT_NE(std::find(nominati.begin(), nominati.end(), FilePersonaleInUso), nominati.end());
+    }
+}
+
 // A master of random bytes, whole or in part, followed by a first start: the
 // notice names the master, counts truly (every line damaged, or the others
 // read) and quotes a bad line only briefly, with no byte that does not read.
