@@ -310,6 +310,13 @@ TEST_F(Stampa, PreviewWindowOfTheCommandEngine) {
         RispondiFile(Pdf("lista.pdf"));
         sel.findChild<QPushButton*>("Command1_0")->click();
         EXPECT_EQ(PaginePdf(Pdf("lista.pdf")), 2);
+        // Return, wherever it is not taken, presses "CONFERMA".
+        sel.show();
+        lista->setFocus();
+        RispondiFile(Pdf("invio.pdf"));
+        QTest::keyClick(lista, Qt::Key_Return);
+        EXPECT_EQ(PaginePdf(Pdf("invio.pdf")), 2);
+        sel.hide();
 
         // "Stampa" opens the same window modally.
         QString aperto;
