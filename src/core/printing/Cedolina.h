@@ -1,7 +1,8 @@
 // The coupon page that may head a slip print ("Con Cedolina"): the cost or
-// the share of the system, its description, counts and name, the forecast as
-// a table of the 50 numbers and the program's version; or, for a print
-// started from the crossword window, the schema with its line systems.
+// the share of the system, the chosen EuroNumeri, its description, counts and
+// name, the forecast as a table of the 50 numbers and the program's version;
+// or, for a print started from the crossword window, the schema with its line
+// systems.
 #pragma once
 
 #include <array>

@@ -91,7 +91,7 @@ constexpr VoceMenu Utilita[] = {
     {"MenuColVincenti", 2, "Dividi in quote", "", VoceNormale},
     {"MenuColVincenti", 3, "Musica midi", "", VoceNormale},
     {"MenuColVincenti", 4, "Inserisci sfondo", "", VoceNormale},
-    {"MenuColVincenti", 5, "Togli sfondo", "", VoceNormale},
+    {"MenuColVincenti", 5, "Togli sfondo", "", VoceDisabilitata},  // until a background is set
     {"MenuColVincenti", 6, "-", "", VoceNormale},
     {"MenuColVincenti", 7, "Unisci sistemi", "", VoceNormale},
     {"MenuColVincenti", 8, "Confronta Colonne", "", VoceNormale},

@@ -11,6 +11,7 @@
 #include "core/program/Programma.h"
 #include "core/program/ProcedureArchivio.h"
 #include "core/archive/CopiaArchivio.h"
+#include "core/archive/FileArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Geometria.h"
@@ -113,11 +114,12 @@ void CopiaArchivio::Copia() {
     default: break;
     }
     ImpostaCartella(cartella_);
+    // The file written, as it is named.
     MostraAvviso(domande_, ModoAvvisoOk, "Ripristico:",
-           {"", "Ripristino effettuato con successo:",
-            ConSeparatore(QString::fromStdString(p_.Cartella.string())) + "nebu" + QDir::separator().toLatin1() +
-                "Archivio.cna",
-            ""});
+                 {"", "Ripristino effettuato con successo:",
+                  QDir::toNativeSeparators(QString::fromStdString(p_.Percorso(FileArchivioColonneVincenti).string()))
+                      .toStdString(),
+                  ""});
     accept();
     // The working archive, its count and every statistic follow the restored
     // master, as after the editor's save.

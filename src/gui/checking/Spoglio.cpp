@@ -38,8 +38,12 @@ constexpr int SlotPosizione = 87;  // 87 left, 88 top
 constexpr int AltezzaFinestra = 5600;
 // Tall enough for the fifteen rows of a diagnosis of every kind of condition.
 constexpr int AltezzaConDiagnosi = 8600;
-constexpr int LarghezzaFinestra = 12880;
+constexpr int LarghezzaFinestra = 12880;  // the design's, before the grid's columns fit their texts
 constexpr int LarghezzaNomi = 900;  // the names' column, twips
+// Every tier column takes at least a four-digit figure (with its sign's
+// blank), the widths of most checks, so that the grid keeps its size from one
+// check to the next.
+const QString CifreMinime = " 0000";
 const QString Avvio = "Avvio", Stop = "Stop", Esci = "Esci";
 // The diagnosis grid: light green cells on a mauve ground, red failed values.
 const QColor VerdeDiagnosi(192, 255, 192), FondoDiagnosi(236, 224, 237), RossoDiagnosi(255, 0, 0);
@@ -131,7 +135,6 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     setObjectName("spoglio");
     setWindowTitle("Spoglio:");
     resize(Px(LarghezzaFinestra), Px(AltezzaFinestra));
-    setMinimumSize(Px(LarghezzaFinestra), Px(AltezzaFinestra));
     tabella_.Svuota(IntestazioneVincite());
 
     auto* fram = new QGroupBox(this);
@@ -232,6 +235,7 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     labIncompleto_->setObjectName("LabIncompleto");
     labIncompleto_->setStyleSheet("color: rgb(200,0,0); font-weight: bold;");
     labIncompleto_->setGeometry(Twip(9150, 120, 3000, 330));
+    labIncompleto_->resize(labIncompleto_->sizeHint().width(), labIncompleto_->height());
     labIncompleto_->hide();
 
     modello_ = new ModelloVincite(tabella_, this);
@@ -239,29 +243,18 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     vincite_->setGeometry(Twip(3480, 600, 9300, 4290));
     vincite_->horizontalHeader()->setSectionsClickable(true);
     vincite_->horizontalHeader()->setMinimumSectionSize(10);
-    // A tier takes a total of seven digits (every column of the 50 numbers
-    // against a winning column), "2+2" also the last word of the row that
-    // ends the listing ("avanzamento"); the grid, the chart under it and the
-    // window grow by as much.
-    const int larghezze[ColonneTabella] = {LarghezzaNomi, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560, 800};
-    const QFontMetrics fm(vincite_->font());
-    auto serve = [&fm](const QString& t) { return fm.horizontalAdvance(t) + 10; };
-    int larghezzaGriglia = 2 * vincite_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vincite_);
-    for (int c = 0; c < ColonneTabella; ++c) {
-        int w = Px(larghezze[c]);
-        if (c >= 1 && c <= NumFasce) w = std::max(w, serve(" " + QString(7, '0')));
-        if (c == 4) w = std::max(w, serve("avanzamento"));
-        vincite_->setColumnWidth(c, w);
-        larghezzaGriglia += w;
-    }
-    larghezzaGriglia = std::max(larghezzaGriglia, Px(9300));
-    vincite_->resize(larghezzaGriglia, vincite_->height());
-    resize(vincite_->x() + larghezzaGriglia + Px(100), height());
-    setMinimumSize(size());
     connect(vincite_->horizontalHeader(), &QHeaderView::sectionClicked, this, &Spoglio::Ordina);
     grafico_ = new GraficoSpoglio(this);
-    grafico_->setGeometry(vincite_->geometry());
     grafico_->hide();
+    // The window as wide as the grid's columns and the row of commands above
+    // it ask, and no wider (its controls stand where they are laid out): on a
+    // screen of 1024 px the last category stands in view, and where the
+    // diagnosis makes it scroll down it is given the bar's room.
+    AdattaColonne();
+    const int destra = std::max(vincite_->geometry().right(), labIncompleto_->geometry().right()) + 1;
+    setMinimumHeight(Px(AltezzaFinestra));
+    setFixedWidth(destra + Px(100));
+    resize(width(), Px(AltezzaFinestra));
 
     // The diagnosis of the winning column, under the entry frame; the window
     // grows to show it.
@@ -566,23 +559,28 @@ bool Spoglio::Ridisegna(bool forza) {
     return stato_ == Avvio;
 }
 
-// The names' column as wide as the widest name it shows, at least its
-// design's; the grid, the chart over it and the window follow it.
-void Spoglio::AdattaColonnaNomi() {
-    const int prima = vincite_->columnWidth(0);
-    const int d = LarghezzaColonnaPerTesti(vincite_, 0, Px(LarghezzaNomi)) - prima;
-    if (d == 0) return;
-    vincite_->setColumnWidth(0, prima + d);
-    vincite_->resize(vincite_->width() + d, vincite_->height());
+// Each column as wide as its header and the texts it shows ("2+2" the
+// "avanzamento" of the row that ends a long listing), the names' at least its
+// design's, a tier's at least a four-digit figure; the grid and the chart over
+// it follow.  Returns how much wider the grid grew.
+int Spoglio::AdattaColonne() {
+    int larghezza = 2 * vincite_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vincite_);
+    for (int c = 0; c < ColonneTabella; ++c) {
+        const int w = c == 0 ? LarghezzaColonnaPerTesti(vincite_, c, Px(LarghezzaNomi))
+                             : LarghezzaColonnaPerTesti(vincite_, c, 0, {CifreMinime});
+        vincite_->setColumnWidth(c, w);
+        larghezza += w;
+    }
+    const int d = larghezza - vincite_->width();
+    vincite_->resize(larghezza, vincite_->height());
     grafico_->setGeometry(vincite_->geometry());
-    const int larghezza = width() + d;
-    setMinimumWidth(minimumWidth() + d);
-    resize(larghezza, height());
+    return d;
 }
 
 void Spoglio::Fine(const EsitoSpoglio& esito) {
     modello_->Righe(false);
-    AdattaColonnaNomi();
+    // The window follows the grid.
+    if (const int d = AdattaColonne()) setFixedWidth(width() + d);
     // The grid under the chart lays its new rows out only when shown: laid
     // out now, it takes the scroll to its last rows, the totals among them.
     vincite_->doItemsLayout();

@@ -114,7 +114,7 @@ private:
     bool Ridisegna(bool forza = false);
     void Inizio();
     void Fine(const EsitoSpoglio& esito);
-    void AdattaColonnaNomi();
+    int AdattaColonne();
     void MostraColonnaVincente();
     void MostraDataColonna();
     void ColoraEuro();

@@ -254,19 +254,32 @@ void F_Anteprima::DisponiControlli() {
     const int barra = toolbar1_->sizeHint().height();
     toolbar1_->setGeometry(0, 0, larghezza, barra);
     const int vs = vScroll1_->sizeHint().width(), hs = hScroll1_->sizeHint().height();
-    picContainer_->setGeometry(0, barra, std::max(0, larghezza - vs), std::max(0, altezza - barra - hs));
-    vScroll1_->setGeometry(larghezza - vs, barra, vs, std::max(0, altezza - barra - hs));
-    hScroll1_->setGeometry(0, altezza - hs, std::max(0, larghezza - vs), hs);
+    // The bar across shows only for a page wider than its area, which it
+    // would move: else its room goes to the page.
+    const int largo = std::max(0, larghezza - vs);
+    const double sporge = Mm(std::max(1, Px(MisuraPagina().width()))) - (Mm(largo) - 20);
+    const bool traverso = std::lround(sporge) > 0;
+    const int alto = std::max(0, altezza - barra - (traverso ? hs : 0));
+    picContainer_->setGeometry(0, barra, largo, alto);
+    vScroll1_->setGeometry(larghezza - vs, barra, vs, alto);
+    hScroll1_->setGeometry(0, altezza - hs, largo, hs);
+    hScroll1_->setVisible(traverso);
     DimensionaPagina();
     GestioneLimitiScroll();
 }
 
-void F_Anteprima::DimensionaPagina() {
-    if (!motore_) return;
+// The sheet's size at the current zoom, in mm of the screen.
+QSizeF F_Anteprima::MisuraPagina() const {
     const double W = motore_->Stampante().ScaleWidth() + 2 * std::abs(motore_->AreaNonStampabileX());
     const double H = motore_->Stampante().ScaleHeight() + 2 * std::abs(motore_->AreaNonStampabileY());
     const int z = Zoom();
-    const double larghezza = ScalaPercentuale(W, z), altezza = ScalaPercentuale(H, z);
+    return {ScalaPercentuale(W, z), ScalaPercentuale(H, z)};
+}
+
+void F_Anteprima::DimensionaPagina() {
+    if (!motore_) return;
+    const QSizeF pagina = MisuraPagina();
+    const double larghezza = pagina.width(), altezza = pagina.height();
     picPrinter_->resize(std::max(1, Px(larghezza)), std::max(1, Px(altezza)));
     const double e = std::max(0.0, std::floor((Mm(picContainer_->width()) - 20 - larghezza) / 2));
     const double f = std::max(0.0, std::floor((Mm(picContainer_->height()) - 20 - altezza) / 2));
@@ -402,8 +415,7 @@ void F_Anteprima::Comando(const QString& chiave, bool premuto) {
 
 void F_Anteprima::ApplicaZoom() {
     AzzeraScroll();
-    DimensionaPagina();
-    GestioneLimitiScroll();
+    DisponiControlli();
     const QAction* griglia = findChild<QAction*>("Griglia");
     if (griglia && griglia->isChecked()) DisegnaGriglia();
     VisualizzaPagina();
@@ -508,8 +520,7 @@ void F_Anteprima::AggiornaDopoStampante() {
     caricamentoZoom_ = true;
     ZoomPredefinito();
     caricamentoZoom_ = false;
-    DimensionaPagina();
-    GestioneLimitiScroll();
+    DisponiControlli();
     VisualizzaPagina();
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
+#include <QSizeF>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ private:
     void CaricaStampanti();
     void ImpostaColori();
     void DimensionaPagina();
+    QSizeF MisuraPagina() const;
     void PosizionaOmbre();
     void DisponiControlli();
     void SpostaPagina();

@@ -109,6 +109,8 @@ F_SelPagine::F_SelPagine(Programma& p, Domande& domande, QWidget* parent) : QDia
         b->setObjectName(QString("Command1_%1").arg(i));
         b->setAutoDefault(false);
         pulsanti->addWidget(b);
+        // Return, where a box does not take it, confirms.
+        b->setDefault(i == 0);
         if (i == 0)
             connect(b, &QPushButton::clicked, this, [this] { Conferma(); });
         else

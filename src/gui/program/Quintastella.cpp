@@ -481,6 +481,8 @@ void Quintastella::CapitoloNome() {
 
 void Quintastella::ImpostaSfondo(const QImage& immagine) {
     area_->setBackground(immagine.isNull() ? QBrush(palette().color(QPalette::Dark)) : QBrush(immagine));
+    // Only a background set can be taken away.
+    AbilitaVoce("MenuColVincenti_5", !immagine.isNull());
 }
 
 void Quintastella::InserisciSfondo() {

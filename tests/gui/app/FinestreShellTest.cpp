@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -105,24 +106,25 @@ TEST(Sfondo, LeTessereCopronoLoSchermoELUltimaFilaEsceDalBordo) {
     EXPECT_TRUE(PosizioniTessere(QSize(0, 80), QSize(1024, 768)).isEmpty());
 }
 
+// "Togli sfondo" is there only for a background set: not at the start (the
+// background is not rebuilt then), where it was enabled, nor once taken away.
 TEST(Sfondo, TogliSfondoLasciaUnaRigaVuotaEInserisciAnnullatoRicostruisceDalFile) {
     Ambiente a;
-    Quintastella principale(a.p, a.d);
-    ASSERT_TRUE(principale.Avvia());
     QImage tessera(10, 10, QImage::Format_RGB32);
     tessera.fill(Qt::red);
     const std::string foto = (a.c / "rosso.png").string();
     tessera.save(QString::fromStdString(foto));
     a.c.Scrivi("nebu/foto.txt", foto + "\r\n");
-
+    Quintastella principale(a.p, a.d);
+    ASSERT_TRUE(principale.Avvia());
+    QAction* togli = principale.Azione("MenuColVincenti_5");
+    ASSERT_NE(togli, nullptr);
+    EXPECT_FALSE(togli->isEnabled());
     principale.Esegui("MenuColVincenti_5");
-    principale.Esegui("MenuColVincenti_5");
-    EXPECT_EQ(a.c.Leggi("nebu/foto.txt"), "\r\n");
-    EXPECT_EQ(principale.Area()->background().style(), Qt::SolidPattern);
+    EXPECT_EQ(a.c.Leggi("nebu/foto.txt"), foto + "\r\n");
 
     // "Inserisci sfondo" cancelled: the file stays and the picture it names
     // is tiled over the frame.
-    a.c.Scrivi("nebu/foto.txt", foto + "\r\n");
     a.p.PercorsoScelto = "scelta precedente";
     QTimer::singleShot(0, [] { ChiudiDialogoModale(); });
     principale.Esegui("MenuColVincenti_4");
@@ -132,6 +134,13 @@ TEST(Sfondo, TogliSfondoLasciaUnaRigaVuotaEInserisciAnnullatoRicostruisceDalFile
     ASSERT_FALSE(fondo.isNull());
     EXPECT_EQ(fondo.pixelColor(15, 15), QColor(Qt::red));
     EXPECT_EQ(a.c.Leggi("nebu/foto.txt"), foto + "\r\n");
+    EXPECT_TRUE(togli->isEnabled());
+
+    principale.Esegui("MenuColVincenti_5");
+    principale.Esegui("MenuColVincenti_5");
+    EXPECT_EQ(a.c.Leggi("nebu/foto.txt"), "\r\n");
+    EXPECT_EQ(principale.Area()->background().style(), Qt::SolidPattern);
+    EXPECT_FALSE(togli->isEnabled());
 }
 
 TEST(Dialoghi, UnDialogoDiFileAnnullatoLasciaIlPercorsoVuoto) {

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -20,6 +21,7 @@
 #include "core/program/Programma.h"
 #include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/Geometria.h"
+#include "gui/crossword/CruciverbaSpoglio.h"
 #include "gui/program/Quintastella.h"
 #include "support/CartellaProva.h"
 #include "support/Sistemata.h"
@@ -297,4 +299,73 @@ TEST(SulloSchermo, LeFinestreDelBancoStannoIntereSenzaScorrereDiLato) {
         t.f.Esegui(c.voce);
         EXPECT_TRUE(vista);
     }
+}
+
+// The windows that show results in a table (the checks, the reports of wins,
+// the statistics grids), opened after a development, lie whole on the screen,
+// a small one too (run on 1024 x 720 by ctest), and every table of theirs
+// shows its last column with no scroll bar to reach it: "Spoglio:" hid its
+// last categories ("5+1", "5+2", "N°Sch.") behind one.
+TEST(SulloSchermo, LeFinestreDeiRisultatiMostranoLUltimaColonna) {
+    FinestraProva t(5000, 8);
+    t.f.Servizi.AvviaSviluppo();
+    ASSERT_EQ(t.p.Sistema.NumColonneFinali, 56);
+    const auto intera = [](QWidget* w) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Sistemata(*w); }));
+        QApplication::processEvents();
+        if (const QMdiSubWindow* cornice = CorniceFiglia(w))
+            EXPECT_TRUE(cornice->mdiArea()->viewport()->rect().contains(cornice->geometry()));
+        else
+            EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
+        if (auto* scorre = w->findChild<QScrollArea*>("ScorrimentoFinestra"))
+            EXPECT_EQ(scorre->horizontalScrollBar()->maximum(), 0);
+        for (const QTableView* v : w->findChildren<QTableView*>()) {
+            if (!v->isVisibleTo(w) || !v->model() || v->model()->columnCount() == 0) continue;
+            SCOPED_TRACE(v->objectName().toStdString());
+            const int ultima = v->model()->columnCount() - 1;
+            EXPECT_EQ(v->horizontalScrollBar()->maximum(), 0);
+            EXPECT_LE(v->columnViewportPosition(ultima) + v->columnWidth(ultima), v->viewport()->width());
+            EXPECT_TRUE(TuttoInVista(w, v)) << InVista(w, v).width() << " of " << v->width() << " px in view";
+        }
+    };
+    // The check's grid takes its widths from the figures its first check wrote.
+    const auto controllato = [](QWidget* w) {
+        const QTableView* v = w->findChild<QTableView*>("MSFVincite");
+        return QTest::qWaitFor([v] {
+            const int n = v->model()->rowCount();
+            return n > 0 && v->model()->index(n - 1, 0).data().toString() == "Vincite";
+        });
+    };
+    const struct {
+        const char* voce;
+        const char* finestra;
+        std::function<bool(QWidget*)> pronta;
+    } modali[] = {{"ColonneSistema_2", "spoglio", controllato}, {"ColonneSistema_3", "Tortaa", {}},
+                  {"ColonneSistema_4", "Comfronto", {}},        {"ColonneSistema_5", "Comfronto2", {}},
+                  {"ColonneSistema_6", "Confrontiamo", {}},     {"MenuColVincenti_8", "ConfrontaColonne", {}}};
+    for (const auto& k : modali) {
+        SCOPED_TRACE(k.finestra);
+        bool vista = false;
+        QuandoAperta(k.finestra, [&](QWidget* w) {
+            vista = true;
+            if (k.pronta) EXPECT_TRUE(k.pronta(w));
+            intera(w);
+            qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
+        });
+        t.f.Esegui(k.voce);
+        EXPECT_TRUE(vista);
+    }
+    for (const char* voce : {"StatistTutte_1", "StatistTutte_2", "StatistTutte_3", "StatistTutte_4", "StatistTutte_5",
+                             "StatistTutte_7", "StatistTutte_8", "StatistTutte_10", "StatistTutte_11",
+                             "StatistTutte_12", "StatistTutte_14"}) {
+        SCOPED_TRACE(voce);
+        t.f.Esegui(voce);
+        QMdiSubWindow* cornice = t.f.Area()->activeSubWindow();
+        ASSERT_NE(cornice, nullptr);
+        intera(cornice->widget());
+        ChiudiFinestra(cornice->widget());
+    }
+    CruciverbaSpoglio cruciverba(t.p, t.d, &t.f);
+    cruciverba.show();
+    intera(&cruciverba);
 }

@@ -135,6 +135,8 @@ TEST(CopiaArchivio, DopoIlRipristinoLArchivioInGiocoSegueLaCopia) {
     });
     principale.Esegui("MenuArchivio_5");
     EXPECT_EQ(d.chieste.back().Titolo, "Ripristico:");
+    // The message names the master written, as it is named.
+    EXPECT_EQ(d.chieste.back().Righe[2], (c / FileArchivioColonneVincenti).string());
     EXPECT_EQ(fineIntervallo, "30");
     EXPECT_EQ(p.Archivio.ConcorsiInGioco, 30);
     EXPECT_EQ(c.Leggi(FileArchivioInGioco).size(), 30u * 30);

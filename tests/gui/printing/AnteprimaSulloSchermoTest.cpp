@@ -106,7 +106,8 @@ TEST(AnteprimaSulloSchermo, TheWheelOverThePageMovesThePageAndTheToolbarStaysInV
         EXPECT_TRUE(tuttiInVista());
         // A4 at 100 % is taller than the page's area on either screen.
         ASSERT_GT(vs->maximum(), 0);
-        EXPECT_TRUE(InVista(&f, vs).height() == vs->height() && InVista(&f, hs).width() == hs->width());
+        // The bar across shows only for a sheet wider than its area, in view then.
+        EXPECT_TRUE(InVista(&f, vs).height() == vs->height() && (hs->isHidden() || InVista(&f, hs).width() == hs->width()));
         const QPoint posBarra = barra->mapTo(&f, QPoint(0, 0));
         const int y0 = foglio->y();
         Rotella(foglio, QPoint(50, 50), QPoint(0, -120));
@@ -125,6 +126,7 @@ TEST(AnteprimaSulloSchermo, TheWheelOverThePageMovesThePageAndTheToolbarStaysInV
         // A sideways turn moves the page across, where it is wider than its area.
         f.findChild<QComboBox*>("CmbZoom")->setCurrentIndex(48);
         ASSERT_GT(hs->maximum(), 0);
+        EXPECT_EQ(InVista(&f, hs).width(), hs->width());
         Rotella(foglio, QPoint(50, 50), QPoint(-120, 0));
         EXPECT_GT(hs->value(), 0);
         EXPECT_EQ(vs->value(), 0);

@@ -162,21 +162,41 @@ TEST_F(CedolinaPagina, TheShareStandsClearOfTheFractionsBar) {
     }
 }
 
-// On a queue of 10 mm margins, for the largest play the program can price (the
-// whole store at the dearest column with all 66 pairs) and for small ones, in
-// either layout, alone or in up to 9999 shares: every text lies whole inside
-// the printable area, none touches another, the figures end inside the
-// frame's width on the upright page, and every chosen EuroNumero is printed.
-TEST(CedolinaPaginaMargini, EveryFigureAndEveryEuroNumeroStandWhole) {
+// The coupon page of a system of all 50 numbers drawn for a queue of 10 mm margins.
+struct CedolinaPaginaMargini : ::testing::Test {
     CartellaProva c;
     Programma p{c.Percorso(), 1000};
     DomandeProva d;
     UsaStampantiProva stampanti;
-    stampanti.Aggiungi("Coda10", 10, c / "coda10.pdf");
-    p.Stampa.StampanteCorrente = "Coda10";
-    StampanteQt stampante{p, nullptr};
-    for (int n = 1; n <= 50; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
-    SistemaDiProva(p);
+    StampanteQt stampante{SuCoda10(), nullptr};
+
+    Programma& SuCoda10() {
+        stampanti.Aggiungi("Coda10", 10, c / "coda10.pdf");
+        p.Stampa.StampanteCorrente = "Coda10";
+        for (int n = 1; n <= 50; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+        SistemaDiProva(p);
+        return p;
+    }
+    // The EuroNumeri 1..scelti chosen; their list as the coupon writes it (" 1, 2,").
+    std::string ScegliEuroNumeri(int scelti) {
+        p.Sistema.StatoEuroNumeri.fill(0);
+        std::string elenco;
+        for (int e = 1; e <= scelti; ++e) {
+            p.Sistema.StatoEuroNumeri[static_cast<size_t>(e)] = 1;
+            elenco += " " + std::to_string(e) + ",";
+        }
+        CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
+        return elenco;
+    }
+};
+
+// On a queue of 10 mm margins, for the largest play the program can price (the
+// whole store at the dearest column with all 66 pairs) and for small ones, in
+// either layout, alone or in up to 9999 shares: every text lies whole inside
+// the printable area, none touches another, the figures end inside the
+// frame's width on the upright page, and every chosen EuroNumero is printed,
+// on every page.
+TEST_F(CedolinaPaginaMargini, EveryFigureAndEveryEuroNumeroStandWhole) {
     const SchemaCedolina schema = SchemaNumerato(7);
     const struct {
         int scelti, colonne;
@@ -186,13 +206,7 @@ TEST(CedolinaPaginaMargini, EveryFigureAndEveryEuroNumeroStandWhole) {
                 {7, 3, 20000, 450},        {7, 2118760, 599000, 2},    {12, 2118760, 599000, 1},
                 {12, 2118760, 599000, 450}, {12, 2118760, 599000, 9999}};
     for (const auto& k : casi) {
-        p.Sistema.StatoEuroNumeri.fill(0);
-        std::string elenco;
-        for (int e = 1; e <= k.scelti; ++e) {
-            p.Sistema.StatoEuroNumeri[static_cast<size_t>(e)] = 1;
-            elenco += " " + std::to_string(e) + ",";
-        }
-        CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
+        const std::string elenco = ScegliEuroNumeri(k.scelti);
         p.Sistema.NumColonneInMemoria = k.colonne;
         p.Varie.CostoColonna = k.costo;
         p.Sistema.NumeroQuote = k.quote;
@@ -222,10 +236,7 @@ TEST(CedolinaPaginaMargini, EveryFigureAndEveryEuroNumeroStandWhole) {
                     for (size_t j = i + 1; j < pagina.Testi.size(); ++j)
                         EXPECT_FALSE(pagina.Testi[i].Mm.intersects(pagina.Testi[j].Mm))
                             << pagina.Testi[i].Testo << " / " << pagina.Testi[j].Testo;
-                // The turned forecast page names no EuroNumeri; the upright one names them
-                // in the place of the shares.
-                if ((k.quote <= 1 && orientamento == 0) || cruciverba)
-                    EXPECT_NE(testi.find(elenco), std::string::npos) << elenco;
+                EXPECT_NE(testi.find(elenco), std::string::npos) << elenco;
                 if (orientamento == 0 && !cruciverba) {
                     QRectF cornice = pagina.Rettangoli[0];
                     for (const QRectF& q : pagina.Rettangoli) cornice |= q;
@@ -234,5 +245,57 @@ TEST(CedolinaPaginaMargini, EveryFigureAndEveryEuroNumeroStandWhole) {
                             EXPECT_LE(t.Mm.right(), cornice.right()) << t.Testo << ": " << Box(t.Mm);
                 }
             }
+    }
+}
+
+// Every page, upright or turned, alone or in shares, of the forecast and of the
+// crossword, names each chosen EuroNumero (2, 7 or 12 of them) on a queue of
+// 10 mm margins: the line lies whole inside the printable area, clear of every
+// other text, and on the forecast's pages inside the frame's span along its run
+// (across the frame upright, up it turned), where its 12 numbers ran past the
+// frame's right line or were missing.
+TEST_F(CedolinaPaginaMargini, EveryPageNamesEveryEuroNumeroInsideItsFrame) {
+    p.Sistema.NumColonneInMemoria = 2118760;
+    p.Varie.CostoColonna = 20000;
+    const SchemaCedolina schema = SchemaNumerato(7);
+    for (const int scelti : {2, 7, 12}) {
+        const std::string elenco = ScegliEuroNumeri(scelti);
+        for (const SchemaCedolina* cruciverba :
+             {static_cast<const SchemaCedolina*>(nullptr), static_cast<const SchemaCedolina*>(&schema)})
+            for (const int orientamento : {0, 1})
+                for (const int quote : {1, 3}) {
+                    SCOPED_TRACE(std::to_string(scelti) + " EuroNumeri, " + (cruciverba ? "cruciverba " : "previsione ") +
+                                 std::to_string(orientamento) + ", " + std::to_string(quote) + " quote");
+                    p.Sistema.NumeroQuote = quote;
+                    cPrinterPreview r(stampante, d, p.Stampa);
+                    ApriDocumentoSchedine(r);
+                    ASSERT_TRUE(DisegnaCedolina(p, r, 1, orientamento, cruciverba));
+                    r.EndDoc();
+                    // Every text but the crossword's cells and the fraction's figures, which stand
+                    // far from the EuroNumeri (each text measured costs a sheet).
+                    const InchiostroPagina pagina = MisuraInchiostro(r, 1, [](const std::string& t) {
+                        return t.find_first_not_of("0123456789") != std::string::npos;
+                    });
+                    const InchiostroTesto* euro = nullptr;
+                    for (const InchiostroTesto& t : pagina.Testi)
+                        if (t.Testo.find("Euronumeri") != std::string::npos) euro = &t;
+                    ASSERT_NE(euro, nullptr);
+                    EXPECT_TRUE(euro->Testo.ends_with((cruciverba ? "Euronumeri" : "Euronumeri =") + elenco)) << euro->Testo;
+                    ASSERT_FALSE(euro->Mm.isEmpty());
+                    const QRectF stampabile(10, 10, pagina.LarghezzaMm - 20, pagina.AltezzaMm - 20);
+                    EXPECT_TRUE(stampabile.contains(euro->Mm)) << Box(euro->Mm);
+                    for (const InchiostroTesto& t : pagina.Testi)
+                        if (&t != euro) EXPECT_FALSE(t.Mm.intersects(euro->Mm)) << t.Testo << " / " << euro->Testo;
+                    if (cruciverba) continue;
+                    ASSERT_EQ(pagina.Rettangoli.size(), 6u);
+                    QRectF cornice = pagina.Rettangoli[0];
+                    for (const QRectF& q : pagina.Rettangoli) cornice |= q;
+                    if (orientamento == 0)
+                        EXPECT_TRUE(euro->Mm.left() >= cornice.left() && euro->Mm.right() <= cornice.right())
+                            << Box(euro->Mm) << " / " << Box(cornice);
+                    else
+                        EXPECT_TRUE(euro->Mm.top() >= cornice.top() && euro->Mm.bottom() <= cornice.bottom())
+                            << Box(euro->Mm) << " / " << Box(cornice);
+                }
     }
 }

@@ -32,6 +32,7 @@
 #include "gui/printing/Montepremi.h"
 #include "gui/printing/ProprietaStampante.h"
 #include "gui/printing/Stampanti.h"
+#include "support/AnteprimaProva.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 #include "support/InchiostroPagina.h"
@@ -309,6 +310,13 @@ TEST_F(Stampa, PreviewWindowOfTheCommandEngine) {
         RispondiFile(Pdf("lista.pdf"));
         sel.findChild<QPushButton*>("Command1_0")->click();
         EXPECT_EQ(PaginePdf(Pdf("lista.pdf")), 2);
+        // Return, wherever it is not taken, presses "CONFERMA".
+        sel.show();
+        lista->setFocus();
+        RispondiFile(Pdf("invio.pdf"));
+        QTest::keyClick(lista, Qt::Key_Return);
+        EXPECT_EQ(PaginePdf(Pdf("invio.pdf")), 2);
+        sel.hide();
 
         // "Stampa" opens the same window modally.
         QString aperto;
@@ -488,6 +496,28 @@ TEST_F(Stampa, PreviewGridUnderThePageAndPanningByDrag) {
         QTimer::singleShot(0, &f, &QDialog::reject);
     };
     m.EndDoc();
+    EXPECT_TRUE(aperta);
+}
+
+// The preview's bar across shows only where the sheet is wider than its area
+// (at 100 % it showed with nothing to scroll), and its room then goes to the
+// sheet's area.
+TEST_F(Stampa, PreviewBarAcrossOnlyForASheetWiderThanItsArea) {
+    bool aperta = false;
+    SullAnteprimaDiUnaRiga(p, domande, nullptr, [&](F_Anteprima& f) {
+        aperta = true;
+        auto* zoom = f.findChild<QComboBox*>("CmbZoom");
+        auto* hs = f.findChild<QScrollBar*>("HScroll1");
+        auto* area = f.findChild<QWidget*>("PicContainer");
+        zoom->setCurrentIndex(zoom->findData(100));
+        EXPECT_TRUE(hs->isHidden());
+        EXPECT_EQ(hs->maximum(), 0);
+        EXPECT_EQ(area->geometry().bottom(), hs->geometry().bottom());
+        zoom->setCurrentIndex(48);  // 250 %
+        EXPECT_FALSE(hs->isHidden());
+        EXPECT_GT(hs->maximum(), 0);
+        EXPECT_LT(area->geometry().bottom(), hs->geometry().top());
+    });
     EXPECT_TRUE(aperta);
 }
 
