@@ -15,11 +15,13 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "core/program/Programma.h"
 #include "gui/app/ChiusuraFinestre.h"
+#include "gui/analysis/ComuneAnalisi.h"
 #include "gui/app/Geometria.h"
 #include "gui/crossword/CruciverbaSpoglio.h"
 #include "gui/program/Quintastella.h"
@@ -346,12 +348,20 @@ TEST(SulloSchermo, LeFinestreDeiRisultatiMostranoLUltimaColonna) {
     for (const auto& k : modali) {
         SCOPED_TRACE(k.finestra);
         bool vista = false;
-        QuandoAperta(k.finestra, [&](QWidget* w) {
+        // An analysis window runs its count as it opens, and a close asked
+        // meanwhile only stops the count: it is looked at once the count is
+        // over, from the window's own loop.
+        std::function<void(QWidget*)> guarda = [&](QWidget* w) {
+            if (auto* a = qobject_cast<FinestraAnalisi*>(w); a && a->InCorso()) {
+                QTimer::singleShot(10, w, [&guarda, w] { guarda(w); });
+                return;
+            }
             vista = true;
             if (k.pronta) EXPECT_TRUE(k.pronta(w));
             intera(w);
             qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
-        });
+        };
+        QuandoAperta(k.finestra, guarda);
         t.f.Esegui(k.voce);
         EXPECT_TRUE(vista);
     }
