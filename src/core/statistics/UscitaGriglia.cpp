@@ -94,14 +94,69 @@ std::string RigaCampi(const std::vector<std::string>& riga, const std::vector<Ca
     return r;
 }
 
-void RegistraStampaGriglia(DideVazer& m, const ImpaginazioneStampa& l, const GrigliaTesti& g) {
+namespace {
+
+// The report's table (its rows, its rule and the heading lines in the rows'
+// size) at the largest size, down to 5 points, that ends every line of it
+// inside the printable width of the printer it is laid out for.  The places
+// across shrink with the size, from the table's left edge, so the heading's
+// bars stay above the rows' bars.
+ImpaginazioneStampa EntroLaLarghezza(DideVazer& m, const ImpaginazioneStampa& l, const GrigliaTesti& g) {
+    struct Linea {
+        float X;
+        std::string Testo;
+    };
+    std::vector<Linea> linee;
+    for (const auto* testata : {&l.Testata, &l.TestataSeguenti})
+        for (const TestoPosto& t : *testata)
+            if (t.Punti == l.Punti) linee.push_back({t.X, t.Testo});
+    for (size_t r = 1; r < g.size(); ++r) linee.push_back({l.XRiga, RigaCampi(g[r], l.Campi, l.Separatori)});
+    if (!l.Regola.empty()) linee.push_back({l.XRegola, l.Regola});
+    if (linee.empty() || l.Punti <= 5) return l;
+    float sinistra = linee.front().X;
+    for (const Linea& x : linee) sinistra = std::min(sinistra, x.X);
+    const float spazio = m.PageWidth() + m.AreaNonStampabileX();
+    // Measured once in the size the printer holds now, and scaled: a size set
+    // only to measure would stand among the page's commands.
+    const float adesso = static_cast<float>(m.FontSize());
+    if (adesso <= 0) return l;
+    std::vector<float> larghezze;
+    for (const Linea& x : linee) larghezze.push_back(m.TextWidth(x.Testo) / adesso);
+    const auto entra = [&](int16_t punti) {
+        const float k = static_cast<float>(punti) / static_cast<float>(l.Punti);
+        for (size_t i = 0; i < linee.size(); ++i)
+            if (sinistra + (linee[i].X - sinistra) * k + larghezze[i] * static_cast<float>(punti) > spazio) return false;
+        return true;
+    };
+    int16_t punti = l.Punti;
+    while (punti > 5 && !entra(punti)) --punti;
+    if (punti == l.Punti) return l;
+    ImpaginazioneStampa ridotta = l;
+    const float k = static_cast<float>(punti) / static_cast<float>(l.Punti);
+    const auto riduci = [&](float& x) { x = sinistra + (x - sinistra) * k; };
+    for (auto* testata : {&ridotta.Testata, &ridotta.TestataSeguenti})
+        for (TestoPosto& t : *testata)
+            if (t.Punti == l.Punti) {
+                t.Punti = punti;
+                riduci(t.X);
+            }
+    riduci(ridotta.XRiga);
+    riduci(ridotta.XRegola);
+    ridotta.Punti = punti;
+    return ridotta;
+}
+
+}  // namespace
+
+void RegistraStampaGriglia(DideVazer& m, const ImpaginazioneStampa& impaginazione, const GrigliaTesti& g) {
     m.PrintQuality(-4);
     m.ColorMode(1);
     m.PaperSize(9);
     m.Orientation(1);
     m.Anteprima(true);
     m.FontBold(true);
-    m.FontName(l.Font);
+    m.FontName(impaginazione.Font);
+    const ImpaginazioneStampa l = EntroLaLarghezza(m, impaginazione, g);
     int16_t punti = -1;
     StampaTesti(m, l.Testata, punti);
     if (punti != l.Punti) m.FontSize(punti = l.Punti);

@@ -24,6 +24,7 @@
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 #include "support/RispostaFile.h"
+#include "support/StampantiProva.h"
 
 namespace {
 
@@ -154,6 +155,47 @@ TEST_F(AnteprimaComePdf, StatisticsReportAtEveryZoom) {
                       pdf);
     ASSERT_EQ(PaginePdf(pdf), 1);
     for (const auto& [zoom, foglio] : fogli) ConfrontaConPdf(foglio, pdf, std::to_string(zoom) + " %");
+}
+
+// On a queue of 10 mm margins every report of a table ends inside the
+// printable width, its right bar included: the rows and the heading lines in
+// their size come down to a size that fits.
+TEST(ReportNeiMargini, LaBarraDestraStaNellAreaStampabile) {
+    GrigliaTesti frequenze = {{"Val", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"}};
+    for (int n = 1; n <= 20; ++n)
+        frequenze.push_back({std::to_string(n), std::to_string(100 + n), "12,34", std::to_string(n % 17), "88", "9,87"});
+    GrigliaTesti cicli = {{"Val", "1", "2", "3", "4"}};
+    for (int n = 1; n <= 20; ++n) cicli.push_back({std::to_string(n), "12", "3", "45", "6"});
+    const struct {
+        const char* nome;
+        ImpaginazioneStampa impaginazione;
+        const GrigliaTesti& griglia;
+    } casi[] = {{"frequenze", StampaStatistica(GrigliaStatistica::Frequenze), frequenze},
+                {"cicli", StampaStatistica(GrigliaStatistica::Cicli, {true, 10}), cicli}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        CartellaProva c;
+        Programma p{c.Percorso(), 100};
+        DomandeProva d;
+        UsaStampantiProva stampanti;
+        stampanti.Aggiungi("Coda10", 10, c / "coda10.pdf");
+        p.Stampa.StampanteCorrente = "Coda10";
+        MotoreReport report(p, d, nullptr);
+        DideVazer& m = report.Motore();
+        RegistraStampaGriglia(m, k.impaginazione, k.griglia);
+        report.Ospite().Preparata = [&](F_Anteprima& f) {
+            f.show();
+            f.findChild<QAction*>("PaginaCorrente")->trigger();
+            QTimer::singleShot(0, &f, &QDialog::reject);
+        };
+        m.EndDoc();
+        ASSERT_TRUE(std::filesystem::exists(c / "coda10.pdf"));
+        const QImage pagina = PaginaPdf((c / "coda10.pdf").string(), QSize(2100, 2970));  // 10 pixels a mm
+        const QRect inchiostro = ZonaInchiostro(pagina);
+        ASSERT_FALSE(inchiostro.isNull());
+        EXPECT_GE(inchiostro.left() / 10.0, 10.0 - 0.2);
+        EXPECT_LE((inchiostro.right() + 1) / 10.0, 200.0 + 0.2);
+    }
 }
 
 // A window's picture on the page (the coupons): its frames keep every edge.
