@@ -30,27 +30,37 @@ void CopiaFileMancanti(const fs::path& origine, const fs::path& destinazione) {
     const auto campione = [](const fs::path& relativo) {
         return relativo == FileArchivioColonneVincenti || relativo == FileArchivioInGioco;
     };
+    const auto copia = [&](const fs::path& da, const fs::path& bersaglio) {
+        // Whatever stands at the name is the user's, a link too (dangling
+        // or not): it is never written through.  The copy is made as any
+        // file of the program, aside and then renamed, so a start cut short
+        // leaves no half file that would pass for the user's.
+        if (fs::exists(fs::symlink_status(bersaglio, ec))) return;
+        std::string byte;
+        if (!LeggiByteFile(da, byte)) return;
+        try {
+            ScriviFileAtomico(bersaglio, byte);
+        } catch (const ErroreScrittura&) {
+            // The start tells what it then cannot read or write.
+        }
+    };
     for (auto it = fs::recursive_directory_iterator(origine, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (it->path().filename() == ".gitkeep") continue;  // keeps empty folders in the repository
         const fs::path relativo = fs::relative(it->path(), origine, ec);
         const fs::path bersaglio = destinazione / relativo;
-        if (it->is_directory(ec)) {
+        if (it->is_directory(ec))
             fs::create_directories(bersaglio, ec);
-        } else if (!fs::exists(fs::symlink_status(bersaglio, ec)) && !(usata && campione(relativo))) {
-            // Whatever stands at the name is the user's, a link too (dangling
-            // or not): it is never written through.  The copy is made as any
-            // file of the program, aside and then renamed, so a start cut
-            // short leaves no half file that would pass for the user's.
-            std::string byte;
-            if (!LeggiByteFile(it->path(), byte)) continue;
-            try {
-                ScriviFileAtomico(bersaglio, byte);
-            } catch (const ErroreScrittura&) {
-                // The start tells what it then cannot read or write.
-            }
-        }
+        else if (!campione(relativo))
+            copia(it->path(), bersaglio);
     }
+    // The sample's working archive marks the folder used: it comes only once
+    // the master is in place, so a first start cut short between the two is
+    // still a first start at the next.
+    if (usata) return;
+    copia(origine / FileArchivioColonneVincenti, destinazione / FileArchivioColonneVincenti);
+    if (fs::exists(fs::symlink_status(destinazione / FileArchivioColonneVincenti, ec)))
+        copia(origine / FileArchivioInGioco, destinazione / FileArchivioInGioco);
 }
 
 namespace {

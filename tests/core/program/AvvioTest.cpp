@@ -310,3 +310,23 @@ TEST(Avvio, LaCopiaDeiFileSpeditiNonLasciaMezziFile) {
     EXPECT_TRUE(std::filesystem::is_symlink(c / "midi/musica.mid"));
     EXPECT_FALSE(std::filesystem::exists(c / "altrove.mid"));
 }
+
+// A first start whose copy of the sample master failed (a full disk) copies
+// no sample working archive either, which would mark the folder used: the
+// next start is still a first one and brings both in.
+TEST(Avvio, IlCampioneInGiocoArrivaSoloDopoIlMaster) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
+    CartellaProva spediti, c;
+    spediti.Scrivi("nebu/archivio.cna", "master");
+    spediti.Scrivi("nebu/archivio2.cna", "in gioco");
+    Sostituzione::ApriPerProva = [](const std::filesystem::path& f) -> std::FILE* {
+        return f.filename() == "~archivio.cna.nuovo" ? std::fopen("/dev/full", "wb") : nullptr;
+    };
+    CopiaFileMancanti(spediti.Percorso(), c.Percorso());
+    Sostituzione::ApriPerProva = nullptr;
+    EXPECT_FALSE(std::filesystem::exists(c / "nebu/archivio.cna"));
+    EXPECT_FALSE(std::filesystem::exists(c / "nebu/archivio2.cna"));
+    CopiaFileMancanti(spediti.Percorso(), c.Percorso());
+    EXPECT_EQ(c.Leggi("nebu/archivio.cna"), "master");
+    EXPECT_EQ(c.Leggi("nebu/archivio2.cna"), "in gioco");
+}
