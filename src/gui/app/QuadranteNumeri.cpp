@@ -33,22 +33,6 @@ bool DelQuadrante(TastiQuadrante tasti, int k) {
 }
 }  // namespace
 
-bool TastoConModificatore(const QKeyEvent* k) {
-    return k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-}
-
-bool TastoDiGioco(const QKeyEvent* k) {
-    if (TastoConModificatore(k) || SoloModificatore(k)) return false;
-    switch (k->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return false;
-    default: return k->key() < Qt::Key_F1 || k->key() > Qt::Key_F35;
-    }
-}
-
 QuadranteNumeri::QuadranteNumeri(QWidget* parent, int larghezzaCella, int altezzaRiga)
     : QuadranteNumeri(OpzioniQuadrante{ModoQuadrante::Segna, TastiQuadrante::Segno, false, "MSFQuadrante"}, parent) {
     PreparaGriglia(this, {.Intestazioni = false,

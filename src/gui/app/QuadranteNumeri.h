@@ -32,18 +32,6 @@ enum class ModoQuadrante { Segna, Gesti, Tabella };
 
 class QKeyEvent;
 
-// The one rule of the keys on every board and strip that holds numbers of the
-// play (this board, the EuroNumeri strips, the pyramid's and the reduced
-// systems' boards, the condition editors' strips): only a key pressed without
-// Ctrl, Alt or Meta may act on it, Shift with a character being that
-// character.  Escape, Tab, Return and Enter, the function keys and a modifier
-// pressed alone never act: they belong to the window, so a reflex Ctrl+S or
-// F5 never changes the play.
-bool TastoDiGioco(const QKeyEvent* k);
-// True for a key pressed with Ctrl, Alt or Meta: it never acts on a board,
-// not even as the window's own key there (Return in the designs' editor).
-bool TastoConModificatore(const QKeyEvent* k);
-
 // The keys a board in Gesti or Tabella mode reports (TastoPremuto, 8 for
 // Backspace and the character otherwise); every other key is the table's.
 enum class TastiQuadrante {
@@ -82,7 +70,7 @@ public:
     int NumeroCorrente() const;
     // A key's action, as the keyboard does: true when the key is one of the
     // board's (acted on in Segna mode, reported otherwise); a key that is no
-    // key of the play (TastoDiGioco) never is.
+    // key of the play (TastoDiGioco, gui/app/TastoPremuto.h) never is.
     bool Tasto(const QKeyEvent* k);
 
 signals:

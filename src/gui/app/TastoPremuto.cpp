@@ -142,3 +142,19 @@ bool ScorciatoiaDellaFinestra(const QKeyEvent* k, const QWidget* w) {
         if (legato(s->keys())) return true;
     return false;
 }
+
+bool TastoConModificatore(const QKeyEvent* k) {
+    return k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+bool TastoDiGioco(const QKeyEvent* k) {
+    if (TastoConModificatore(k) || SoloModificatore(k)) return false;
+    switch (k->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return false;
+    default: return k->key() < Qt::Key_F1 || k->key() > Qt::Key_F35;
+    }
+}

@@ -27,3 +27,15 @@ bool SoloModificatore(const QKeyEvent* k);
 // the window `w` stands in (a menu item's "Ctrl+A"), enabled or not: that
 // key belongs to its command, never to the control that has the focus.
 bool ScorciatoiaDellaFinestra(const QKeyEvent* k, const QWidget* w);
+
+// The one rule of the keys on every board and strip that holds numbers of the
+// play (the number board, the EuroNumeri strips, the pyramid's and the reduced
+// systems' boards, the condition editors' strips): only a key pressed without
+// Ctrl, Alt or Meta may act on it, Shift with a character being that
+// character.  Escape, Tab, Return and Enter, the function keys and a modifier
+// pressed alone never act: they belong to the window, so a reflex Ctrl+S or
+// F5 never changes the play.
+bool TastoDiGioco(const QKeyEvent* k);
+// True for a key pressed with Ctrl, Alt or Meta: it never acts on a board,
+// not even as the window's own key there (Return in the designs' editor).
+bool TastoConModificatore(const QKeyEvent* k);

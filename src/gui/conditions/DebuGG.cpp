@@ -23,7 +23,7 @@
 #include "gui/printing/Stampanti.h"
 #include "gui/statistics/FinestreStatistiche.h"
 #include "gui/app/Disegni.h"
-#include "gui/app/QuadranteNumeri.h"
+#include "gui/app/TastoPremuto.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
 #include "gui/app/ModelloTabellaAnnuale.h"
-#include "gui/app/QuadranteNumeri.h"
+#include "gui/app/TastoPremuto.h"
 #include "gui/conditions/EditoriCifre.h"
 #include "gui/conditions/EditoriForma.h"
 #include "gui/conditions/PannelloStatistiche.h"

@@ -19,7 +19,6 @@
 #include "gui/app/Geometria.h"
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/QuadranteNumeri.h"
 #include "gui/conditions/PannelloStatistiche.h"
 #include "core/conditions/MappaCondizioni.h"
 #include "core/program/ProcedureStatoProgramma.h"

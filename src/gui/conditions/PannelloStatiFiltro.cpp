@@ -11,7 +11,7 @@
 #include "core/conditions/ProtocolloEditor.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/QuadranteNumeri.h"
+#include "gui/app/TastoPremuto.h"
 
 namespace {
 const QColor Presenza(0, 255, 255), Recupero(255, 0, 0), Rosa(255, 192, 192), Pesca(255, 224, 192);

@@ -27,7 +27,7 @@
 #include "core/crossword/SviluppoCruciverba.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/QuadranteNumeri.h"
+#include "gui/app/TastoPremuto.h"
 #include "gui/crossword/CruciverbaApri.h"
 #include "gui/crossword/CruciverbaSpoglio.h"
 #include "gui/printing/AnteprimaPagine.h"

@@ -27,7 +27,7 @@
 #include "gui/system/GestioneRidotto.h"
 #include "gui/app/GestioneSalva.h"
 #include "gui/app/Disegni.h"
-#include "gui/app/QuadranteNumeri.h"
+#include "gui/app/TastoPremuto.h"
 
 namespace {
 

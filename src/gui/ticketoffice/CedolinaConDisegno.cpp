@@ -37,7 +37,7 @@
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/QuadranteNumeri.h"
+#include "gui/app/TastoPremuto.h"
 #include "gui/app/TestoIntero.h"
 #include "gui/checking/Confrontiamo.h"
 #include "gui/checking/Spoglio.h"

@@ -34,7 +34,7 @@
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
-#include "gui/app/QuadranteNumeri.h"
+#include "gui/app/TastoPremuto.h"
 #include "gui/checking/Confrontiamo.h"
 #include "gui/checking/Spoglio.h"
 #include "gui/printing/ImpostaStampa.h"

@@ -26,7 +26,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
 #include "gui/app/GestioneSalva.h"
-#include "gui/app/QuadranteNumeri.h"
+#include "gui/app/TastoPremuto.h"
 #include "gui/system/GestioneUnione.h"
 #include "gui/viewer/GraficoVideo.h"
 
