@@ -130,14 +130,8 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
         // Named as it stands in the folder: a journal that is a link is not
         // named by where it points.
         p.FileNonLettiAllAvvio.push_back(giornale.lexically_relative(p.Cartella).generic_string());
-    p.ArchivioPersonaleAccantonato.clear();
-    p.ArchivioMasterVuoto = false;
     p.AvvioArchivio = {};
-    PassoAvvio(p, FileArchivioColonneVincenti, [&] {
-        p.AvvioArchivio = SeguiArchivioMasterAllAvvio(p);
-        p.ArchivioPersonaleAccantonato = p.AvvioArchivio.PersonaleAccantonato;
-        p.ArchivioMasterVuoto = p.AvvioArchivio.MasterVuoto;
-    });
+    PassoAvvio(p, FileArchivioColonneVincenti, [&] { p.AvvioArchivio = SeguiArchivioMasterAllAvvio(p); });
     PassoAvvio(p, FileArchivioInGioco, [&] { CalcolaStatisticheArchivio(p); });
     p.ImpostazioniDanneggiate.clear();
     const auto danneggiato = [&p](const std::string& nome) { p.ImpostazioniDanneggiate.push_back(nome); };

@@ -62,12 +62,6 @@ struct Programma : Azzeramenti {
     // Files the start could not read and left as they were (relative to the
     // program folder), told once the program is ready.
     std::vector<std::string> FileNonLettiAllAvvio;
-    // The personal archive that was the working archive and that the start,
-    // following a master replaced while the program was closed, put aside
-    // ("" for none); told once the program is ready.
-    std::string ArchivioPersonaleAccantonato;
-    // The master archive holds no draw (told once the program is ready).
-    bool ArchivioMasterVuoto = false;
     // What the start found of the master and did, whose notices
     // (MessaggiArchivioAllAvvio) are told once the program is ready.
     ArchivioAllAvvio AvvioArchivio;

@@ -407,29 +407,29 @@ TEST(ArchivioMasterAllAvvio, IlPersonaleMessoDaParteVieneNominato) {
         {
             Programma p(c.Percorso(), 100);
             ASSERT_TRUE(AvviaProgramma(p));
-            EXPECT_EQ(p.ArchivioPersonaleAccantonato, "");
+            EXPECT_EQ(p.AvvioArchivio.PersonaleAccantonato, "");
             if (caso.aperto) {
                 ASSERT_EQ(ApriEChiudiRicerca(p, "mio"), "");
             }
             // Started again on the same master: the archive stays in use.
             Programma ancora(c.Percorso(), 100);
             ASSERT_TRUE(AvviaProgramma(ancora));
-            EXPECT_EQ(ancora.ArchivioPersonaleAccantonato, "");
+            EXPECT_EQ(ancora.AvvioArchivio.PersonaleAccantonato, "");
             if (caso.aperto) EXPECT_EQ(c.Leggi(FileArchivioInGioco), FileDaRighe(caso.mio));
         }
         c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(nuovo));
         Programma p(c.Percorso(), 100);
         ASSERT_TRUE(AvviaProgramma(p));
-        EXPECT_EQ(p.ArchivioPersonaleAccantonato, caso.atteso);
+        EXPECT_EQ(p.AvvioArchivio.PersonaleAccantonato, caso.atteso);
         EXPECT_EQ(p.Archivio.ConcorsiInGioco, caso.imp.TuttiIConcorsi ? 30 : ContaConcorsiSelezionati(nuovo, caso.imp));
         if (*caso.atteso) {
-            const Messaggio m = MessaggioArchivioPersonaleAccantonato(p.ArchivioPersonaleAccantonato);
+            const Messaggio m = MessaggioArchivioPersonaleAccantonato(p.AvvioArchivio.PersonaleAccantonato);
             EXPECT_EQ(m.Righe[1], "le statistiche non usano più l'archivio personale mio,");
             EXPECT_EQ(m.Modo, ModoAvvisoOk);  // a notice: it asks nothing
         }
         Programma dopo(c.Percorso(), 100);
         ASSERT_TRUE(AvviaProgramma(dopo));
-        EXPECT_EQ(dopo.ArchivioPersonaleAccantonato, "");  // told once
+        EXPECT_EQ(dopo.AvvioArchivio.PersonaleAccantonato, "");  // told once
     }
 }
 
@@ -581,7 +581,7 @@ TEST(ArchivioMasterAllAvvio, LArchivioInGiocoSegueIlMasterInOgniCampo) {
             AvviaSuQuesteEstrazioni(c, caso.nuovo, caso.attese);
             Programma p(c.Percorso(), 100);
             ASSERT_TRUE(AvviaProgramma(p));
-            EXPECT_EQ(p.ArchivioPersonaleAccantonato, "");
+            EXPECT_EQ(p.AvvioArchivio.PersonaleAccantonato, "");
             EXPECT_EQ(p.Archivio.Anomalie.Totale, 0);
             // The statistics windows read the EuroNumeri of the draws in play.
             const EstrazioniStatistiche e = LeggiEstrazioniStatistiche(c.Percorso(), p.Archivio.ConcorsiInGioco);
@@ -665,7 +665,7 @@ TEST(ArchivioMasterAllAvvio, IlMasterVuotoVieneDetto) {
     {
         Programma p(c.Percorso(), 100);
         ASSERT_TRUE(AvviaProgramma(p));
-        EXPECT_FALSE(p.ArchivioMasterVuoto);
+        EXPECT_FALSE(p.AvvioArchivio.MasterVuoto);
     }
     const std::string inGioco = c.Leggi(FileArchivioInGioco);
     const std::string copia = c.Leggi(FileColonneArchivio);
@@ -674,7 +674,7 @@ TEST(ArchivioMasterAllAvvio, IlMasterVuotoVieneDetto) {
         SCOPED_TRACE(avvio);
         Programma p(c.Percorso(), 100);
         ASSERT_TRUE(AvviaProgramma(p));
-        EXPECT_TRUE(p.ArchivioMasterVuoto);
+        EXPECT_TRUE(p.AvvioArchivio.MasterVuoto);
         EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGioco);
         EXPECT_EQ(c.Leggi(FileColonneArchivio), copia);
         EXPECT_EQ(p.Archivio.ConcorsiInGioco, 20);
