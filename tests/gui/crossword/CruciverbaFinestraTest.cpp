@@ -30,6 +30,7 @@
 #include "gui/app/CartellaProgramma.h"
 #include "gui/printing/AnteprimaPagine.h"
 #include "gui/statistics/AiutoStatistiche.h"
+#include "support/EuroNumeriProva.h"
 #include "support/FinestraProva.h"
 #include "support/InVista.h"
 #include "support/QuandoModale.h"
@@ -335,13 +336,7 @@ TEST(CruciverbaFinestra, CedolinaConLeQuoteOgniEuroNumeroEImportiInteri) {
             FinestraProva fp(20000);
             Programma& p = fp.p;
             p.Sistema.SistemaModificato = false;
-            p.Sistema.StatoEuroNumeri.fill(0);
-            std::string elenco;
-            for (int e = 1; e <= scelti; ++e) {
-                p.Sistema.StatoEuroNumeri[static_cast<size_t>(e)] = 1;
-                elenco += " " + std::to_string(e) + ",";
-            }
-            CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
+            const std::string elenco = ScegliPrimiEuroNumeri(p, scelti);
             p.Varie.CostoColonna = 599000;
             // A 7 x 7 schema of the numbers 1..49: over a million euros at that price.
             NuovoSchema(p.Cruciverba, 7, 7);

@@ -11,6 +11,7 @@
 #include "gui/printing/Stampanti.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
+#include "support/EuroNumeriProva.h"
 #include "support/InchiostroPagina.h"
 #include "support/StampantiProva.h"
 
@@ -178,16 +179,7 @@ struct CedolinaPaginaMargini : ::testing::Test {
         return p;
     }
     // The EuroNumeri 1..scelti chosen; their list as the coupon writes it (" 1, 2,").
-    std::string ScegliEuroNumeri(int scelti) {
-        p.Sistema.StatoEuroNumeri.fill(0);
-        std::string elenco;
-        for (int e = 1; e <= scelti; ++e) {
-            p.Sistema.StatoEuroNumeri[static_cast<size_t>(e)] = 1;
-            elenco += " " + std::to_string(e) + ",";
-        }
-        CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
-        return elenco;
-    }
+    std::string ScegliEuroNumeri(int scelti) { return ScegliPrimiEuroNumeri(p, scelti); }
 };
 
 // On a queue of 10 mm margins, for the largest play the program can price (the

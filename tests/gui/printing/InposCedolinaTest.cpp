@@ -20,6 +20,7 @@
 #include "gui/app/CartellaProgramma.h"
 #include "gui/printing/ImpostaStampa.h"
 #include "gui/printing/InposCedolina.h"
+#include "support/EuroNumeriProva.h"
 #include "support/FinestraProva.h"
 #include "support/QuandoModale.h"
 #include "support/RispostaFile.h"
@@ -139,13 +140,7 @@ TEST(InposCedolina, OgniEuroNumeroEOgniImportoInteri) {
         for (const int quote : {1, 9999}) {
             SCOPED_TRACE(std::to_string(scelti) + " EuroNumeri, " + std::to_string(quote) + " quote");
             Cedola t;
-            t.p.Sistema.StatoEuroNumeri.fill(0);
-            std::string elenco;
-            for (int e = 1; e <= scelti; ++e) {
-                t.p.Sistema.StatoEuroNumeri[static_cast<size_t>(e)] = 1;
-                elenco += " " + std::to_string(e) + ",";
-            }
-            CalcolaCoppieEuroNumeri(t.p.Varie, t.p.Sistema);
+            const std::string elenco = ScegliPrimiEuroNumeri(t.p, scelti);
             t.p.Varie.CostoColonna = 599000;
             t.p.CopieStampa = static_cast<int16_t>(quote);
             std::array<int32_t, 51> stati{};

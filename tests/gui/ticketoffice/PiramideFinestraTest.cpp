@@ -23,6 +23,7 @@
 #include "gui/app/Geometria.h"
 #include "gui/statistics/AiutoStatistiche.h"
 #include "gui/ticketoffice/CedolinaConDisegno.h"
+#include "support/EuroNumeriProva.h"
 #include "support/FinestraProva.h"
 #include "support/InVista.h"
 #include "support/QuandoModale.h"
@@ -245,13 +246,7 @@ TEST(PiramideFinestra, OgniEuroNumeroEOgniImportoInteri) {
         FinestraProva w(5000, 8);
         Programma& p = w.p;
         w.c.Scrivi("nebu/nomir.rid", "R5N07F1G45V01 2118760\r\n");
-        p.Sistema.StatoEuroNumeri.fill(0);
-        std::string elenco = "Euronumeri";
-        for (int e = 1; e <= scelti; ++e) {
-            p.Sistema.StatoEuroNumeri[static_cast<size_t>(e)] = 1;
-            elenco += " " + std::to_string(e) + ",";
-        }
-        CalcolaCoppieEuroNumeri(p.Varie, p.Sistema);
+        const std::string elenco = "Euronumeri" + ScegliPrimiEuroNumeri(p, scelti);
         p.Varie.CostoColonna = 599000;
         CedolinaConDisegno f(p, w.d, &w.f);
         f.show();
