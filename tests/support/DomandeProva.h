@@ -35,3 +35,10 @@ struct DomandeProva : Domande {
         return r;
     }
 };
+
+// Sì to every question: for a procedure whose replacing of a file is the
+// given of a test, not what it checks.
+struct DomandeSi : Domande {
+    int Avviso(const Messaggio&) override { return RispostaSi; }
+    int MostraCasella(const Casella&) override { return RispostaSi; }
+};

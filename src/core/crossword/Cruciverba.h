@@ -78,6 +78,9 @@ struct StatoCruciverba {
     // anew: it is asked for before anything drops it.
     bool SchemaDaSalvare = false;
     int32_t ColonneUltimoSviluppo = -1;  // store count the last development left
+    // The shares the editor divides the schema into: the crossword's own, in
+    // no file; the system the schema becomes takes them.
+    int32_t Quote = 1;
 };
 
 // One line system found along a grid line.

@@ -10,6 +10,7 @@
 #include "core/app/IndiceSottoinsiemi.h"
 #include "core/reduced/CodiceRidotto.h"
 #include "core/reduced/RicercaRidotti.h"
+#include "core/ticketoffice/Quote.h"
 
 namespace {
 
@@ -131,6 +132,15 @@ std::optional<Messaggio> SchemaNonSviluppabile(const SistemaCorrente& sistema, c
                       "Colonne = " + std::to_string(s.ColonneSchema),
                       "Max Colonne = " + std::to_string(sistema.Colonne.MaxColonne()));
     return std::nullopt;
+}
+
+bool SchemaNelSistemaInUso(const SistemaCorrente& sistema, const StatoCruciverba& s) {
+    return !s.SchemaCambiato && sistema.NumColonneInMemoria == s.ColonneUltimoSviluppo &&
+           sistema.NomeSistema == NomeSistemaSchema(s);
+}
+
+void QuoteSchemaDivise(SistemaCorrente& sistema, const StatoCruciverba& s) {
+    if (SchemaNelSistemaInUso(sistema, s)) DividiInQuote(sistema, s.Quote);
 }
 
 EsitoSviluppoSchema SviluppaSchema(SistemaCorrente& sistema, const std::filesystem::path& cartella, StatoCruciverba& s,

@@ -57,3 +57,15 @@ EsitoSviluppoSchema SviluppaSchema(SistemaCorrente& sistema, const std::filesyst
 // The check before the development into the store of `sistema`: the message
 // that refuses it, if any.
 std::optional<Messaggio> SchemaNonSviluppabile(const SistemaCorrente& sistema, const StatoCruciverba& s);
+// The name of the system a schema becomes: the schema's, "cruciverba" for
+// a schema never named.
+inline std::string NomeSistemaSchema(const StatoCruciverba& s) {
+    return s.NomeSchema.empty() ? "cruciverba" : s.NomeSchema;
+}
+// The system in use is the schema's last development: the schema unchanged
+// since, the store holding what that development left, under its name.
+bool SchemaNelSistemaInUso(const SistemaCorrente& sistema, const StatoCruciverba& s);
+// After the editor's shares window: while the schema's development is the
+// system in use, the schema's shares are that system's (a change marks it
+// modified); any other system keeps its own.
+void QuoteSchemaDivise(SistemaCorrente& sistema, const StatoCruciverba& s);

@@ -100,8 +100,8 @@ inline std::vector<VoceElenco> ElencaPerCopia(const Programma& p, const std::fil
     return ElencaPerCopia(p.Cartella, cartella, esporta);
 }
 inline EsitoFile CopiaVoce(const Programma& p, const std::filesystem::path& cartella, const VoceElenco& voce,
-                           bool esporta) {
-    return CopiaVoce(p.Cartella, cartella, voce, esporta);
+                           bool esporta, Domande& d) {
+    return CopiaVoce(p.Cartella, cartella, voce, esporta, d, p.Sistema.NomeSistema);
 }
 inline std::optional<std::vector<RigaStatistica>> CalcolaStatisticheValori(const Programma& p,
                                                                            const DescrizioneStatistica& d, int genere) {

@@ -13,9 +13,6 @@ EsitoSviluppoSchema SviluppaSchemaNelSistema(Programma& p, Domande& d, const Ava
         esito.Avviso = rifiuto;
         return esito;
     }
-    // The shares the user divided the schema into stay with the system it
-    // becomes: the emptying of the old system would drop them before the coupon.
-    const int32_t quote = p.Sistema.NumeroQuote;
     if (PreparaSistemaColonnare(p, d)) {
         esito.Interrotto = true;
         return esito;
@@ -26,8 +23,9 @@ EsitoSviluppoSchema SviluppaSchemaNelSistema(Programma& p, Domande& d, const Ava
         p.Sistema.NumColonneInMemoria = p.Sistema.NumColonneFinali = 0;
         return esito;
     }
-    p.Sistema.NumeroQuote = quote;
-    p.Sistema.NomeSistema = s.NomeSchema.empty() ? "cruciverba" : s.NomeSchema;
+    // The shares the user divided the schema into go with the system it becomes.
+    p.Sistema.NumeroQuote = s.Quote;
+    p.Sistema.NomeSistema = NomeSistemaSchema(s);
     p.Sistema.DescrizioneSistema = "Cruciverba " + TestoDimensioniCedolina(s.RigheGriglia, s.ColonneGriglia);
     const EsitoFile salvato = ConcludiSistemaColonnare(p, esito.Colonne, esito.Numeri);
     if (salvato.Avviso && !esito.Avviso) esito.Avviso = salvato.Avviso;

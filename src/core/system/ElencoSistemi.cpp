@@ -210,7 +210,8 @@ bool LeggiDaCopiare(const fs::path& file, std::string& byte, std::string& motivo
 
 }  // namespace
 
-EsitoFile CopiaVoce(const fs::path& cartellaProgramma, const fs::path& cartella, const VoceElenco& voce, bool esporta) {
+EsitoFile CopiaVoce(const fs::path& cartellaProgramma, const fs::path& cartella, const VoceElenco& voce, bool esporta,
+                    Domande& d, const std::string& sistemaInUso) {
     EsitoFile esito;
     if (voce.Nome.find_first_not_of(' ') == std::string::npos) return esito;
     const bool sistema = voce.Tipo == "Sistema";
@@ -227,9 +228,17 @@ EsitoFile CopiaVoce(const fs::path& cartellaProgramma, const fs::path& cartella,
     const fs::path origine = TrovaSenzaMaiuscole(da, voce.Nome + estensione);
     // A file of the same name in another case is replaced, not twinned.
     const fs::path destinazione = TrovaSenzaMaiuscole(a, voce.Nome + estensione);
+    const fs::path colonneQui = TrovaSenzaMaiuscole(a, voce.Nome + ".cna");
     std::string byte, motivo;
     if (!LeggiDaCopiare(origine, byte, motivo)) {
         esito.Avviso = AvvisoCopiaFallita(motivo);
+        return esito;
+    }
+    // Whatever stands at the name is the user's: it is replaced only when asked.
+    const bool presente = CheVocePropria(destinazione) != VoceFile::Mancante ||
+                          (sistema && CheVocePropria(colonneQui) != VoceFile::Mancante);
+    if (presente && d.MostraCasella(CasellaSostituzione(voce.Nome + (sistema ? ".cna" : estensione))) != RispostaSi) {
+        esito.Annullato = true;
         return esito;
     }
     std::vector<FileAccanto> insieme;
@@ -239,7 +248,6 @@ EsitoFile CopiaVoce(const fs::path& cartellaProgramma, const fs::path& cartella,
             // The system and its column file are replaced together: a column
             // file that cannot be copied leaves the old pair as it was.
             const fs::path colonne = TrovaSenzaMaiuscole(da, voce.Nome + ".cna");
-            const fs::path colonneQui = TrovaSenzaMaiuscole(a, voce.Nome + ".cna");
             std::string byteColonne;
             if (fs::exists(colonne, ec) && !LeggiDaCopiare(colonne, byteColonne, motivo)) {
                 esito.Avviso = AvvisoColonneNonCopiate(motivo);
@@ -267,7 +275,6 @@ EsitoFile CopiaVoce(const fs::path& cartellaProgramma, const fs::path& cartella,
     }
     // The stand-in goes only once the set is wholly done (its journal gone):
     // until then a recovery still counts on it.
-    const fs::path& colonneQui = insieme.back().Destinazione;
     if (segnaposto && !fs::exists(a / ("~" + destinazione.filename().string() + ".insieme"), ec) &&
         fs::file_size(colonneQui, ec) == 0)
         fs::remove(colonneQui, ec);
@@ -276,6 +283,11 @@ EsitoFile CopiaVoce(const fs::path& cartellaProgramma, const fs::path& cartella,
     m.Titolo = " Sistema trasferito:";
     m.Righe[1] = "Sistema trasferito";
     m.Righe[2] = esporta ? "sull'unità con successo." : "Nella Cartella del programma con successo.";
+    // The system in use was read before: its files are now the ones copied.
+    if (!esporta && sistema && presente && MinuscoloAscii(voce.Nome) == MinuscoloAscii(sistemaInUso)) {
+        m.Righe[0] = "Attenzione: è il sistema in uso!";
+        m.Righe[3] = "Sul video resta quello di prima; sul disco è sostituito.";
+    }
     esito.Avviso = m;
     esito.Riuscito = true;
     return esito;

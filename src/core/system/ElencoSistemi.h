@@ -52,7 +52,12 @@ std::vector<VoceElenco> ElencaPerCopia(const std::filesystem::path& cartellaProg
                                        bool esporta);
 
 // Copies a listed system (with its column file, when there is one) or schema
-// between the program folders and `cartella`.  The outcome carries the
-// success notice or, for any destination, the failure notice.
+// between the program folders and `cartella`.  A name already at the
+// destination (either file of a system's pair) is asked for first, as "Salva
+// col nome" asks: Sì replaces the pair as one set, any other answer copies
+// nothing and tells nothing (Annullato).  The outcome carries the success
+// notice, which warns when the system replaced in the program folder is
+// `sistemaInUso` (the one on screen stays as it was), or, for any
+// destination, the failure notice.
 EsitoFile CopiaVoce(const std::filesystem::path& cartellaProgramma, const std::filesystem::path& cartella,
-                    const VoceElenco& voce, bool esporta);
+                    const VoceElenco& voce, bool esporta, Domande& d, const std::string& sistemaInUso = {});

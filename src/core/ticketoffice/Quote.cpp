@@ -38,12 +38,14 @@ std::string TestoQuotaCedolina(int64_t costo, int64_t quote) {
     return " " + TestoQuotaImporto(costo, quote);
 }
 
-void DividiInQuote(SistemaCorrente& s, int32_t quote) {
-    if (s.NumeroQuote == quote) return;
-    s.NumeroQuote = quote;
-    s.SistemaModificato = true;
+QuoteDi QuoteDelSistema(SistemaCorrente& s) { return {s.NumeroQuote, &s.SistemaModificato}; }
+
+void DividiInQuote(QuoteDi di, int32_t quote) {
+    if (di.Quote == quote) return;
+    di.Quote = quote;
+    if (di.Modificato) *di.Modificato = true;
 }
 
-void QuoteAlmenoUna(SistemaCorrente& s) {
-    if (s.NumeroQuote == 0) s.NumeroQuote = 1;
+void QuoteAlmenoUna(QuoteDi di) {
+    if (di.Quote == 0) di.Quote = 1;
 }

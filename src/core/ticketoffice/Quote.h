@@ -35,10 +35,21 @@ std::string TestoQuotaCedolina(int64_t costo, int64_t quote);
 inline constexpr int32_t MinQuote = 1;
 inline constexpr int32_t MaxQuote = 9999;
 
-// The shares the system is divided in (the window's bar and "OK").  The count
-// is saved with the system and printed on its coupons: a count other than the
-// one held marks the system modified, so the exit and "Nuovo" ask to save it.
-// A system never divided counts one share (QuoteAlmenoUna, no change of the
-// user's).
-void DividiInQuote(SistemaCorrente& s, int32_t quote);
-void QuoteAlmenoUna(SistemaCorrente& s);
+// Whose shares a division changes: their count, and the mark of a change
+// not yet saved that their owner keeps when the count is saved with it.
+// Shares saved nowhere (the crossword's) mark nothing.
+struct QuoteDi {
+    int32_t& Quote;
+    bool* Modificato = nullptr;
+};
+// The current system's shares: saved with the system and printed on its
+// coupons, so a count other than the one held marks the system modified, and
+// the exit and "Nuovo" ask to save it.
+QuoteDi QuoteDelSistema(SistemaCorrente& s);
+
+// The shares divided in (the window's bar and "OK"); only their owner is
+// marked changed.  Shares never divided count one (QuoteAlmenoUna, no change
+// of the user's).
+void DividiInQuote(QuoteDi di, int32_t quote);
+inline void DividiInQuote(SistemaCorrente& s, int32_t quote) { DividiInQuote(QuoteDelSistema(s), quote); }
+void QuoteAlmenoUna(QuoteDi di);

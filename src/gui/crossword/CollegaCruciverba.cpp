@@ -3,6 +3,7 @@
 #include "core/program/Programma.h"
 #include "core/printing/Cedolina.h"
 #include "core/system/EventiSistema.h"
+#include "core/crossword/SviluppoCruciverba.h"
 #include "gui/app/FinestraPrincipale.h"
 #include "gui/crossword/Cruciverba.h"
 #include "gui/crossword/Cruciverba3.h"
@@ -49,11 +50,15 @@ void ApriCruciverba(FinestraPrincipale& f) {
         ApriStampaGiocata(p, f.Messaggi(), editore, &schema);
     };
     // The shares window works on NumColonneRidotte: it gets the schema's
-    // columns for the time the window is open.
+    // columns for the time the window is open.  The shares are the schema's:
+    // the system in use takes them only when it is the schema's development.
     azioni.Quote = [&f, &p, &editore](int64_t colonne) {
-        ColonneRidotteProvvisorie ridotte(p.Sistema, static_cast<int32_t>(colonne));
-        Quote finestra(p, f.Messaggi(), editore);
-        finestra.exec();
+        {
+            ColonneRidotteProvvisorie ridotte(p.Sistema, static_cast<int32_t>(colonne));
+            Quote finestra(p, f.Messaggi(), QuoteDi{p.Cruciverba.Quote}, editore);
+            finestra.exec();
+        }
+        QuoteSchemaDivise(p.Sistema, p.Cruciverba);
     };
     azioni.Informazioni = [&f, &p, &editore] {
         CruciverbaInformazioni finestra(p, f.Messaggi(), editore);

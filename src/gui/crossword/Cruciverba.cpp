@@ -444,9 +444,7 @@ bool Cruciverba::Preparazione() {
                        "Max Colonne = " + std::to_string(p_.Sistema.Colonne.MaxColonne()));
         return false;
     }
-    const bool attuale = !s.SchemaCambiato && p_.Sistema.NumColonneInMemoria == s.ColonneUltimoSviluppo &&
-                         p_.Sistema.NomeSistema == (s.NomeSchema.empty() ? "cruciverba" : s.NomeSchema);
-    if (!attuale) {
+    if (!SchemaNelSistemaInUso(p_.Sistema, s)) {
         if (!azioni_.Sviluppa || !azioni_.Sviluppa()) return false;
         if (s.SchemaCambiato) return false;
     }

@@ -176,7 +176,7 @@ void Importa::CopiaCorrente() {
     if (voce.Nome.find_first_not_of(' ') == std::string::npos) return;
     attesa_->show();
     QApplication::processEvents();
-    const EsitoFile esito = CopiaVoce(p_, Unita(), voce, esporta_->isChecked());
+    const EsitoFile esito = CopiaVoce(p_, Unita(), voce, esporta_->isChecked(), d_);
     attesa_->hide();
     MostraEsito(d_, esito);
 }

@@ -18,7 +18,9 @@ namespace {
 constexpr int SlotPosizione = 57;
 }
 
-Quote::Quote(Programma& p, Domande& d, QWidget* genitore) : QDialog(genitore), p_(p), d_(d) {
+Quote::Quote(Programma& p, Domande& d, QWidget* genitore) : Quote(p, d, QuoteDelSistema(p.Sistema), genitore) {}
+
+Quote::Quote(Programma& p, Domande& d, QuoteDi di, QWidget* genitore) : QDialog(genitore), p_(p), d_(d), di_(di) {
     setObjectName("Quote");
     setWindowTitle("Quote:");
     setFixedSize(DaTwip(5235), DaTwip(3570));
@@ -46,7 +48,7 @@ Quote::Quote(Programma& p, Domande& d, QWidget* genitore) : QDialog(genitore), p
     connect(quotes_, &QLineEdit::textChanged, this, [this] { AggiornaCostoQuote(); });
     connect(barra_, &QScrollBar::valueChanged, this, [this](int v) {
         if (caricamento_) return;
-        DividiInQuote(p_.Sistema, v);
+        DividiInQuote(di_, v);
         quotes_->setText(" " + QString::number(v));
     });
 
@@ -54,12 +56,12 @@ Quote::Quote(Programma& p, Domande& d, QWidget* genitore) : QDialog(genitore), p
     PrendiPosizione(this, p_.Impostazioni, SlotPosizione);
     costoSistemaQuote_ = CostoSistemaQuote(p_, p_.Sistema.ContaNumeriInGioco());
     labba_[2]->setText(QString::fromStdString(p_.Sistema.CostoSistemaTesto));
-    QuoteAlmenoUna(p_.Sistema);
-    quotes_->setText(" " + QString::number(p_.Sistema.NumeroQuote));
+    QuoteAlmenoUna(di_);
+    quotes_->setText(" " + QString::number(di_.Quote));
     caricamento_ = true;
     barra_->setRange(MinQuote, MaxQuote);
     // A stored count beyond the bar leaves the bar where it is.
-    if (p_.Sistema.NumeroQuote >= MinQuote && p_.Sistema.NumeroQuote <= MaxQuote) barra_->setValue(p_.Sistema.NumeroQuote);
+    if (di_.Quote >= MinQuote && di_.Quote <= MaxQuote) barra_->setValue(di_.Quote);
     caricamento_ = false;
 }
 
@@ -90,7 +92,7 @@ void Quote::Conferma() {
         quotes_->setFocus();
         return;
     }
-    DividiInQuote(p_.Sistema, static_cast<int32_t>(n));
+    DividiInQuote(di_, static_cast<int32_t>(n));
     accept();
 }
 

@@ -14,6 +14,8 @@
 #include "core/crossword/SpoglioCruciverba.h"
 #include "core/crossword/SviluppoCruciverba.h"
 #include "core/printing/cPrinterPreview.h"
+#include "core/system/SistemaCorrente.h"
+#include "core/ticketoffice/Quote.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 #include "support/StampanteDecimi.h"
@@ -449,4 +451,36 @@ TEST(SchemaCruciverba, UnSalvataggioFallitoRendeIlVecchioNome) {
     SalvaSchemaConNome(c.Percorso(), s, "secondo");
     EXPECT_EQ(s.NomeSchema, "secondo");
     EXPECT_TRUE(std::filesystem::exists(PercorsoSchema(c.Percorso(), "secondo")));
+}
+
+// The schema's shares are its own: divided, they mark nothing; the system in
+// use takes them only while it is the schema's last development (then as a
+// change of its own), and the system the schema becomes takes them.
+TEST(SchemaCruciverba, LeQuoteSonoDelloSchema) {
+    SistemaCorrente sistema;
+    sistema.NomeSistema = "banco";
+    sistema.NumeroQuote = 1;
+    sistema.NumColonneInMemoria = 21;
+    StatoCruciverba s;
+    s.NomeSchema = "cinque";
+    DividiInQuote(QuoteDi{s.Quote}, 3);
+    EXPECT_EQ(s.Quote, 3);
+    QuoteSchemaDivise(sistema, s);
+    EXPECT_EQ(sistema.NumeroQuote, 1);
+    EXPECT_FALSE(sistema.SistemaModificato);
+
+    // The schema's development in use.
+    s.SchemaCambiato = false;
+    s.ColonneUltimoSviluppo = 21;
+    sistema.NomeSistema = "cinque";
+    QuoteSchemaDivise(sistema, s);
+    EXPECT_EQ(sistema.NumeroQuote, 3);
+    EXPECT_TRUE(sistema.SistemaModificato);
+    // Changed since: the system in use is no longer the schema's.
+    s.SchemaCambiato = true;
+    sistema.SistemaModificato = false;
+    s.Quote = 5;
+    QuoteSchemaDivise(sistema, s);
+    EXPECT_EQ(sistema.NumeroQuote, 3);
+    EXPECT_FALSE(sistema.SistemaModificato);
 }

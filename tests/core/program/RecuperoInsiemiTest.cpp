@@ -192,7 +192,8 @@ bool ImportaVersione(Programma& p, int v, bool senzaColonne) {
     ScriviFileAtomico(unita / "prova.sse", coppia.Sistema);
     fs::remove(unita / "prova.cna");
     if (!coppia.Colonne.empty()) ScriviFileAtomico(unita / "prova.cna", coppia.Colonne);
-    return CopiaVoce(p.Cartella, unita, {"Sistema", "prova", 0}, false).Riuscito;
+    DomandeSi si;
+    return CopiaVoce(p.Cartella, unita, {"Sistema", "prova", 0}, false, si).Riuscito;
 }
 bool ImportaCoppiaVersione(Programma& p, int v) { return ImportaVersione(p, v, false); }
 bool ImportaSenzaColonneVersione(Programma& p, int v) { return ImportaVersione(p, v, true); }
@@ -673,6 +674,7 @@ TEST(RecuperoInsiemi, EsportazioneUccisaRecuperataSullUnita) {
         return trovati;
     };
     const VoceElenco prova{"Sistema", "prova", 0};
+    DomandeSi si;
     enum Tocco { Elenco, Importa, EsportaAltro };
     for (const Tocco tocco : {Elenco, Importa, EsportaAltro}) {
         int versionePrima = 0;
@@ -686,9 +688,9 @@ TEST(RecuperoInsiemi, EsportazioneUccisaRecuperataSullUnita) {
                 ScriviFileAtomico(c / "quv/prova.cna", versioni[v]->Colonne);
             };
             nelProgramma(0);
-            ASSERT_TRUE(CopiaVoce(c.Percorso(), c / "unita", prova, true).Riuscito);
+            ASSERT_TRUE(CopiaVoce(c.Percorso(), c / "unita", prova, true, si).Riuscito);
             nelProgramma(1);
-            const bool ucciso = UccisoAlPasso(passo, [&] { CopiaVoce(c.Percorso(), c / "unita", prova, true); });
+            const bool ucciso = UccisoAlPasso(passo, [&] { CopiaVoce(c.Percorso(), c / "unita", prova, true, si); });
             const std::string dove = "tocco " + std::to_string(tocco) + ", passo " + std::to_string(passo);
             switch (tocco) {
             case Elenco: {
@@ -701,12 +703,12 @@ TEST(RecuperoInsiemi, EsportazioneUccisaRecuperataSullUnita) {
             case Importa:
                 fs::remove(c / "quv/prova.sse");
                 fs::remove(c / "quv/prova.cna");
-                EXPECT_TRUE(CopiaVoce(c.Percorso(), c / "unita", prova, false).Riuscito) << dove;
+                EXPECT_TRUE(CopiaVoce(c.Percorso(), c / "unita", prova, false, si).Riuscito) << dove;
                 EXPECT_EQ(VersioneSistema(*p), versioneSullUnita(c)) << dove;
                 break;
             case EsportaAltro:
                 c.Scrivi("quv/altro.sse", "altro");
-                EXPECT_TRUE(CopiaVoce(c.Percorso(), c / "unita", {"Sistema", "altro", 0}, true).Riuscito) << dove;
+                EXPECT_TRUE(CopiaVoce(c.Percorso(), c / "unita", {"Sistema", "altro", 0}, true, si).Riuscito) << dove;
                 break;
             }
             const int versione = versioneSullUnita(c);

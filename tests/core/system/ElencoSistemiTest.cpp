@@ -116,10 +116,11 @@ TEST(ElencoSistemi, CopiaSuUnaCartella) {
     c.Scrivi("quv/uno.sse", "sistema");
     c.Scrivi("quv/uno.cna", "colonne");
     c.Scrivi("andor/schema.sck", "schema");
+    DomandeProva d;  // no name of the other side is there: nothing is asked
     const auto elenco = ElencaPerCopia(p.Cartella, unita.Percorso(), true);
     ASSERT_EQ(elenco.size(), 2u);
     EXPECT_EQ(elenco[1].Tipo, "Cruciverba");
-    EsitoFile e = CopiaVoce(p.Cartella, unita.Percorso(), elenco[0], true);
+    EsitoFile e = CopiaVoce(p.Cartella, unita.Percorso(), elenco[0], true, d);
     ASSERT_TRUE(e.Riuscito);
     EXPECT_EQ(e.Avviso->Righe[2], "sull'unità con successo.");
     EXPECT_EQ(unita.Leggi("uno.cna"), "colonne");
@@ -129,25 +130,26 @@ TEST(ElencoSistemi, CopiaSuUnaCartella) {
     const auto daUnita = ElencaPerCopia(p.Cartella, unita.Percorso(), false);
     ASSERT_EQ(daUnita.size(), 2u);
     EXPECT_EQ(daUnita[0].Nome, "pippo");
-    e = CopiaVoce(p.Cartella, unita.Percorso(), daUnita[0], false);
+    e = CopiaVoce(p.Cartella, unita.Percorso(), daUnita[0], false, d);
     ASSERT_TRUE(e.Riuscito);
     EXPECT_EQ(c.Leggi("quv/pippo.sse"), "nuovo");
 
     // A copy that fails is reported, whatever the destination.
-    e = CopiaVoce(p.Cartella, unita / "non/esiste", elenco[0], true);
+    e = CopiaVoce(p.Cartella, unita / "non/esiste", elenco[0], true, d);
     EXPECT_FALSE(e.Riuscito);
     ASSERT_TRUE(e.Avviso);
     EXPECT_EQ(e.Avviso->Titolo, " Errore Scrittura, lettura:");
     // An import whose system does not read (a folder at its name on the
     // drive): the reason comes first.
     unita.Scrivi("guasto.sse/dentro", "x");
-    e = CopiaVoce(p.Cartella, unita.Percorso(), {"Sistema", "guasto", 0}, false);
+    e = CopiaVoce(p.Cartella, unita.Percorso(), {"Sistema", "guasto", 0}, false, d);
     EXPECT_FALSE(e.Riuscito);
     ASSERT_TRUE(e.Avviso);
     EXPECT_EQ(e.Avviso->Righe[0],
               "Impossibile leggere il file " + (unita / "guasto.sse").string() + ": al suo posto c'è una cartella");
     EXPECT_EQ(e.Avviso->Righe[1], "Controllare il dischetto");
     EXPECT_FALSE(fs::exists(c / "quv/guasto.sse"));
+    EXPECT_TRUE(d.caselle.empty());
 }
 
 // A link at a system's name: one that reads as a file is listed as the
@@ -194,7 +196,11 @@ struct DueLati {
           destinazione(esporta ? unita : c),
           da(esporta ? "quv/" : ""),
           a(esporta ? "" : "quv/") {}
-    EsitoFile Copia() const { return CopiaVoce(c.Percorso(), unita.Percorso(), {"Sistema", "prova", 0}, esporta); }
+    // The old pair is replaced when asked: these cases are of the copy itself.
+    EsitoFile Copia() const {
+        DomandeSi si;
+        return CopiaVoce(c.Percorso(), unita.Percorso(), {"Sistema", "prova", 0}, esporta, si);
+    }
     bool esporta;
     CartellaProva c, unita;
     const CartellaProva &origine, &destinazione;
@@ -240,6 +246,66 @@ TEST(ElencoSistemi, ColonneNonCopiateLascianoLaVecchiaCoppia) {
         EXPECT_EQ(destinazione.Leggi(a + "prova.cna"), "vecchie colonne") << caso.nome;
         EXPECT_FALSE(fs::exists(destinazione / (a + "~prova.sse.nuovo"))) << caso.nome;
     }
+}
+
+// A name already at the destination is the user's: it is asked for as "Salva
+// col nome" asks; No or a closed box copies nothing and tells nothing, Sì
+// replaces the pair as one set.  The system in use replaced in the program
+// folder is told; one only exported, or another system, is not.
+TEST(ElencoSistemi, SuUnNomeEsistenteChiedePrima) {
+    for (const bool esporta : {true, false}) {
+        SCOPED_TRACE(esporta ? "export" : "import");
+        const DueLati l(esporta);
+        const auto& [origine, destinazione, da, a] = std::tie(l.origine, l.destinazione, l.da, l.a);
+        origine.Scrivi(da + "prova.sse", "nuovo sistema");
+        origine.Scrivi(da + "prova.cna", "nuove colonne");
+        destinazione.Scrivi(a + "prova.sse", "vecchio sistema");
+        destinazione.Scrivi(a + "prova.cna", "vecchie colonne");
+        auto copia = [&](DomandeProva& d, const std::string& inUso) {
+            return CopiaVoce(l.c.Percorso(), l.unita.Percorso(), {"Sistema", "prova", 0}, esporta, d, inUso);
+        };
+        for (const int risposta : {RispostaNo, RispostaAnnulla}) {
+            DomandeProva d;
+            d.risposte = {risposta};
+            const EsitoFile e = copia(d, "prova");
+            EXPECT_TRUE(!e.Riuscito && e.Annullato && !e.Avviso) << risposta;
+            ASSERT_EQ(d.caselle.size(), 1u);
+            EXPECT_EQ(d.caselle[0].Titolo, "Nome sistema = prova.cna");
+            EXPECT_EQ(d.caselle[0].Testo, "File già esistente  = prova.cna\nSostituire il file?");
+            EXPECT_EQ(destinazione.Leggi(a + "prova.sse"), "vecchio sistema");
+            EXPECT_EQ(destinazione.Leggi(a + "prova.cna"), "vecchie colonne");
+            for (const auto& f : fs::directory_iterator(destinazione / a))
+                EXPECT_NE(f.path().filename().string()[0], '~') << f.path();
+        }
+        DomandeProva d;
+        d.risposte = {RispostaSi};
+        EsitoFile e = copia(d, "Prova");
+        ASSERT_TRUE(e.Riuscito && e.Avviso);
+        EXPECT_EQ(destinazione.Leggi(a + "prova.sse"), "nuovo sistema");
+        EXPECT_EQ(destinazione.Leggi(a + "prova.cna"), "nuove colonne");
+        EXPECT_EQ(e.Avviso->Righe[0], esporta ? "" : "Attenzione: è il sistema in uso!");
+        EXPECT_EQ(e.Avviso->Righe[3], esporta ? "" : "Sul video resta quello di prima; sul disco è sostituito.");
+
+        // A column file alone at the name is asked for too; another system in use is not told.
+        fs::remove(destinazione / (a + "prova.sse"));
+        d.risposte = {RispostaSi};
+        e = copia(d, "altro");
+        ASSERT_TRUE(e.Riuscito && e.Avviso);
+        EXPECT_EQ(d.caselle.size(), 2u);
+        EXPECT_EQ(e.Avviso->Righe[0], "");
+    }
+    // A schema: asked for under its own name.
+    CartellaProva c, unita;
+    c.Scrivi("andor/schema.sck", "vecchio schema");
+    unita.Scrivi("schema.sck", "nuovo schema");
+    DomandeProva d;
+    EXPECT_TRUE(CopiaVoce(c.Percorso(), unita.Percorso(), {"Cruciverba", "schema", 0}, false, d).Annullato);
+    ASSERT_EQ(d.caselle.size(), 1u);
+    EXPECT_EQ(d.caselle[0].Titolo, "Nome sistema = schema.sck");
+    EXPECT_EQ(c.Leggi("andor/schema.sck"), "vecchio schema");
+    d.risposte = {RispostaSi};
+    EXPECT_TRUE(CopiaVoce(c.Percorso(), unita.Percorso(), {"Cruciverba", "schema", 0}, false, d).Riuscito);
+    EXPECT_EQ(c.Leggi("andor/schema.sck"), "nuovo schema");
 }
 
 // A system brought without a column file finds no old one of the same name

@@ -102,7 +102,7 @@ TEST(SistemaAccantonato, RestituisceIlSistemaConLeColonne) {
 // divided) marks nothing.
 TEST(Quote, UnNumeroDiQuoteNuovoSegnaIlSistemaModificato) {
     SistemaCorrente s;
-    QuoteAlmenoUna(s);
+    QuoteAlmenoUna(QuoteDelSistema(s));
     DividiInQuote(s, 1);
     EXPECT_FALSE(s.SistemaModificato);
     DividiInQuote(s, 3);

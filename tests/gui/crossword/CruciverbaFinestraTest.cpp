@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "core/app/TestoFile.h"
 #include "core/crossword/CedolinaCruciverba.h"
 #include "core/crossword/SpoglioCruciverba.h"
+#include "core/program/ProcedureFileSistema.h"
 #include "core/ticketoffice/Immagini.h"
 #include "gui/crossword/Cruciverba.h"
 #include "gui/crossword/CruciverbaApri.h"
@@ -369,6 +371,60 @@ TEST(CruciverbaFinestra, CedolinaConLeQuoteOgniEuroNumeroEImportiInteri) {
             EXPECT_EQ(std::to_string(p.Sistema.NumeroQuote), quote);
         }
     }
+}
+
+// The crossword's shares are the crossword's: set from its editor (the bar
+// and "OK") while a saved system is in use, they leave that system unmarked
+// and its files as they were, so "Cedolina" develops the schema asking
+// nothing, and the coupon and the system the schema becomes carry them.  Once
+// the schema's columns are the system in use, its shares are that system's.
+TEST(CruciverbaFinestra, LeQuoteDelloSchemaNonSonoDelSistemaInUso) {
+    FinestraProva fp(20000, 7);
+    Programma& p = fp.p;
+    fp.f.Servizi.AvviaSviluppo();
+    p.Varie.SalvaColonneConSistema = 1;
+    p.Sistema.NomeSistema = "banco";
+    ASSERT_TRUE(SalvaSistema(p).Riuscito);
+    ASSERT_FALSE(p.Sistema.SistemaModificato);
+    const std::string sse = fp.c.Leggi("quv/banco.sse"), cna = fp.c.Leggi("quv/banco.cna");
+    const int32_t quoteBanco = p.Sistema.NumeroQuote;
+    SchemaCinque(p.Cruciverba);
+    auto dividi = [](QWidget* q, int barra, const char* scritte) {
+        Trova<QScrollBar>(q, "HScrSequele2")->setValue(barra);
+        Trova<QLineEdit>(q, "Quotes")->setText(scritte);
+        Trova<QPushButton>(q, "CommQuote_0")->click();
+    };
+    QString quoteCedolina;
+    QuandoAperta("Cruciverba", [&](QWidget* w) {
+        QuandoAperta("Quote", [&](QWidget* q) { dividi(q, 2, "3"); });
+        Azione(w, "Quote");
+        EXPECT_FALSE(p.Sistema.SistemaModificato);
+        EXPECT_EQ(p.Sistema.NumeroQuote, quoteBanco);
+        QuandoAperta("CruciverbaInformazioni", [&](QWidget* ced) {
+            quoteCedolina = Trova<QLabel>(ced, "Label1_21")->text();
+            Trova<QPushButton>(ced, "ComChiudi_1")->click();
+        });
+        Azione(w, "Informazioni");
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    fp.f.Esegui("Condizioni_5");
+    for (const Messaggio& m : fp.d.chieste) EXPECT_EQ(m.Righe[2].find("Salvare il sistema?"), std::string::npos);
+    EXPECT_EQ(fp.c.Leggi("quv/banco.sse"), sse);
+    EXPECT_EQ(fp.c.Leggi("quv/banco.cna"), cna);
+    EXPECT_EQ(quoteCedolina, "3");
+    EXPECT_EQ(p.Sistema.NomeSistema, "cinque");
+    EXPECT_EQ(p.Sistema.NumeroQuote, 3);
+
+    // The schema's columns in use: the editor's shares are the system's.
+    p.Sistema.SistemaModificato = false;
+    QuandoAperta("Cruciverba", [&](QWidget* w) {
+        QuandoAperta("Quote", [&](QWidget* q) { dividi(q, 4, "5"); });
+        Azione(w, "Quote");
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    fp.f.Esegui("Condizioni_5");
+    EXPECT_EQ(p.Sistema.NumeroQuote, 5);
+    EXPECT_TRUE(p.Sistema.SistemaModificato);
 }
 
 // With no EuroNumero chosen the coupon still opens ("Euronumeri =") but its

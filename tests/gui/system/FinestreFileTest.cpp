@@ -319,6 +319,48 @@ TEST(Importa, CopiaInUnaCartellaEFallimento) {
     EXPECT_EQ(d.chieste[0].Titolo, " Errore Scrittura, lettura:");
 }
 
+// A copy over a name already at the destination asks first, in the words of
+// "Salva col nome": No (the box closed alike) leaves both files of the pair
+// as they were, Sì replaces the pair.  Export and import alike.
+TEST(Importa, SuUnNomeEsistenteChiedePrima) {
+    for (const bool esporta : {true, false}) {
+        SCOPED_TRACE(esporta ? "export" : "import");
+        CartellaProva c, chiavetta;
+        const CartellaProva& origine = esporta ? c : chiavetta;
+        const CartellaProva& destinazione = esporta ? chiavetta : c;
+        const std::string da = esporta ? "quv/" : "", a = esporta ? "" : "quv/";
+        origine.Scrivi(da + "mio.sse", "nuovo sistema");
+        origine.Scrivi(da + "mio.cna", "nuove colonne");
+        destinazione.Scrivi(a + "mio.sse", "vecchio sistema");
+        destinazione.Scrivi(a + "mio.cna", "vecchie colonne");
+        Programma p(c.Percorso(), 100);
+        DomandeProva d;
+        Importa f(p, d);
+        f.show();
+        f.ScegliUnita(QString::fromStdString(chiavetta.Percorso().string()));
+        if (!esporta) f.findChild<QRadioButton*>("Option1_1")->click();
+        auto* griglia = f.findChild<QTableWidget*>("MSFGestioneS");
+        ASSERT_EQ(griglia->item(0, 1)->text(), "mio");
+        for (const int risposta : {RispostaNo, RispostaAnnulla}) {
+            d.risposte = {risposta};
+            f.findChild<QPushButton*>("CommApri")->click();
+            EXPECT_EQ(destinazione.Leggi(a + "mio.sse"), "vecchio sistema");
+            EXPECT_EQ(destinazione.Leggi(a + "mio.cna"), "vecchie colonne");
+            EXPECT_TRUE(d.chieste.empty());  // nothing copied, nothing told
+        }
+        ASSERT_EQ(d.caselle.size(), 2u);
+        EXPECT_EQ(d.caselle[0].Titolo, "Nome sistema = mio.cna");
+        EXPECT_EQ(d.caselle[0].Testo, "File già esistente  = mio.cna\nSostituire il file?");
+        d.risposte = {RispostaSi};
+        f.findChild<QPushButton*>("CommApri")->click();
+        EXPECT_EQ(destinazione.Leggi(a + "mio.sse"), "nuovo sistema");
+        EXPECT_EQ(destinazione.Leggi(a + "mio.cna"), "nuove colonne");
+        ASSERT_EQ(d.chieste.size(), 1u);
+        EXPECT_EQ(d.chieste[0].Titolo, " Sistema trasferito:");
+        EXPECT_EQ(d.caselle.size(), 3u);
+    }
+}
+
 TEST(Cadenze, GruppiNelPronostico) {
     CartellaProva c;
     Programma p(c.Percorso(), 100);
