@@ -331,6 +331,10 @@ std::string MessaggioFileNonScritto(const std::filesystem::path& file, const std
     return "Impossibile scrivere il file " + file.string() + ": " + motivo;
 }
 
+std::string MessaggioFileNonLetto(const std::filesystem::path& file, const std::string& motivo) {
+    return "Impossibile leggere il file " + file.string() + ": " + motivo;
+}
+
 bool PrimoErrore::operator()(bool riuscito) {
     if (!riuscito && codice_ == 0) codice_ = errno != 0 ? errno : EIO;
     return riuscito;

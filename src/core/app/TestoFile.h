@@ -68,6 +68,9 @@ std::string MotivoErrore(const std::error_code& codice);
 // (creating it, writing it, flushing it to the disk): "Impossibile scrivere il
 // file X: <motivo>".
 std::string MessaggioFileNonScritto(const std::filesystem::path& file, const std::string& motivo);
+// The one message of a file that could not be read (what stands there is no
+// file, it cannot be opened or read): "Impossibile leggere il file X: <motivo>".
+std::string MessaggioFileNonLetto(const std::filesystem::path& file, const std::string& motivo);
 // The steps of a file written piece by piece: the first one that fails gives
 // the reason (its errno), whatever the steps after it leave.
 class PrimoErrore {

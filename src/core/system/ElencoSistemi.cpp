@@ -204,7 +204,7 @@ Messaggio AvvisoColonneNonCopiate(const std::string& motivo) {
 bool LeggiDaCopiare(const fs::path& file, std::string& byte, std::string& motivo) {
     errno = 0;
     if (LeggiByteFile(file, byte)) return true;
-    motivo = "Impossibile leggere il file " + file.string() + ": " + MotivoErrore(errno ? errno : EIO);
+    motivo = MessaggioFileNonLetto(file, MotivoErrore(errno ? errno : EIO));
     return false;
 }
 

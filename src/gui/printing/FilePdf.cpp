@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -99,13 +100,21 @@ bool FilePdf::Chiudi() {
     return Fallisce(0);
 }
 
-// The renamed file is all that was written: its length, and its last bytes.
-bool FilePdf::Posato() const {
-    QFile posato(nome_);
-    if (posato.size() != scritti_ || !posato.open(QIODevice::ReadOnly)) return false;
-    if (scritti_ > Coda && !posato.seek(scritti_ - Coda)) return false;
-    return posato.readAll() == coda_;
+bool FileFinisceCon(const std::filesystem::path& file, qint64 lunghezza, const QByteArray& coda) {
+    std::FILE* f = ApriFileProprioInLettura(file);
+    if (!f) return false;
+    struct stat voce {};
+    QByteArray letti(coda.size(), '\0');
+    const bool ok =
+        ::fstat(::fileno(f), &voce) == 0 && voce.st_size == lunghezza && lunghezza >= coda.size() &&
+        std::fseek(f, static_cast<long>(lunghezza - coda.size()), SEEK_SET) == 0 &&
+        std::fread(letti.data(), 1, static_cast<size_t>(letti.size()), f) == static_cast<size_t>(letti.size());
+    std::fclose(f);
+    return ok && letti == coda;
 }
+
+// The renamed file is all that was written: its length, and its last bytes.
+bool FilePdf::Posato() const { return FileFinisceCon(QFile::encodeName(nome_).toStdString(), scritti_, coda_); }
 
 void FilePdf::Abbandona() {
     if (isOpen()) close();

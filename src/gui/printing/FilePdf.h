@@ -54,6 +54,13 @@ private:
     int motivo_ = 0;
 };
 
+// Whether the file at `file` itself (a link there not followed) is
+// `lunghezza` bytes long and ends with `coda`: the check of a PDF file once it
+// took its name.  Read through the opener of the program's own files, so
+// whatever else was put there meanwhile (a pipe, a device, a link) is neither
+// waited on nor read.
+bool FileFinisceCon(const std::filesystem::path& file, qint64 lunghezza, const QByteArray& coda);
+
 // The disk under every PDF file opened from now on: a test's device that
 // takes the bytes on their way to `file` and may fail them as a full disk
 // would.  None (the program's case) writes straight to the file.

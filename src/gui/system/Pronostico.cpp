@@ -161,7 +161,7 @@ Pronostico::Pronostico(Programma& programma, Domande& domande, QWidget* parent)
 
 
     archivio_ = new PronosticoArchivio(p_, this);
-    musica_ = new PronosticoMusica(p_, this);
+    musica_ = new PronosticoMusica(p_, domande_, this);
     musica_->setGeometry(6, Px(AltezzaMinima) - 2, 530, Px(AltezzaConMusica - AltezzaMinima) - 2);
     musica_->hide();
     connect(musica_, &PronosticoMusica::Chiudi, this, &Pronostico::ChiudiMusica);

@@ -3,6 +3,8 @@
 
 #include <fluidsynth.h>
 
+#include <cerrno>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,8 @@
 #include <QSlider>
 #include <QTableWidget>
 
+#include "core/app/Avvisi.h"
+#include "core/app/TestoFile.h"
 #include "core/program/Programma.h"
 #include "core/system/ElencoMidi.h"
 
@@ -19,6 +23,10 @@ constexpr int Px(int twip) { return (twip + 7) / 15; }
 
 // The slider's volume as the synthesizer's gain: 50 is the gain 1.
 float Guadagno(int valore) { return static_cast<float>(valore) / 50.0f; }
+
+// The size cap of a piece: far above any MIDI file, far below what would
+// hold the window while it is read.
+constexpr size_t MassimoMidi = size_t{16} << 20;  // 16 MiB
 
 }  // namespace
 
@@ -92,13 +100,14 @@ bool LettoreMidi::Prepara() {
     return true;
 }
 
-bool LettoreMidi::Suona(const std::filesystem::path& file) {
+bool LettoreMidi::Suona(std::string_view midi) {
     Chiudi();
-    std::error_code ec;
-    if (!disponibile_ || !std::filesystem::is_regular_file(file, ec)) return false;
+    if (!disponibile_ || midi.empty()) return false;
     d_->player = new_fluid_player(d_->synth);
     if (!d_->player) return false;
-    if (fluid_player_add(d_->player, file.c_str()) == FLUID_FAILED || fluid_player_play(d_->player) == FLUID_FAILED) {
+    // The player keeps a copy of the bytes.
+    if (fluid_player_add_mem(d_->player, midi.data(), midi.size()) == FLUID_FAILED ||
+        fluid_player_play(d_->player) == FLUID_FAILED) {
         Chiudi();
         return false;
     }
@@ -124,8 +133,8 @@ void LettoreMidi::Volume(int valore) {
     if (d_->synth) fluid_synth_set_gain(d_->synth, Guadagno(valore));
 }
 
-PronosticoMusica::PronosticoMusica(Programma& programma, QWidget* parent)
-    : QGroupBox("Musica Midi:", parent), p_(programma) {
+PronosticoMusica::PronosticoMusica(Programma& programma, Domande& domande, QWidget* parent)
+    : QGroupBox("Musica Midi:", parent), p_(programma), domande_(domande) {
     setObjectName("Frame3");
     elenco_ = new QTableWidget(0, 1, this);
     elenco_->setObjectName("MSFGestioneS");
@@ -191,16 +200,27 @@ void PronosticoMusica::Prepara() {
     if (!lettore_.Prepara()) avviso_->setText(TestoEsitoMidi(lettore_.Esito()));
 }
 
-bool PronosticoMusica::Suona(int riga) {
+bool PronosticoMusica::Suona(int riga, bool& nonLetto) {
     if (riga < 0 || riga >= elenco_->rowCount() || !elenco_->item(riga, 0)) return false;
     const QString nome = elenco_->item(riga, 0)->text();
     if (nome.isEmpty()) return false;
-    return lettore_.Suona(PercorsoMidi(p_.Cartella, nome.toStdString()));
+    const std::filesystem::path file = PercorsoMidi(p_.Cartella, nome.toStdString());
+    std::string midi;
+    errno = 0;
+    if (!LeggiByteFile(file, midi, MassimoMidi)) {
+        nonLetto = true;
+        AvvisoErrore(
+            domande_, "Musica Midi",
+            MessaggioFileNonLetto(std::filesystem::path("midi") / file.filename(), MotivoErrore(errno ? errno : EIO)));
+        return false;
+    }
+    return lettore_.Suona(midi);
 }
 
 void PronosticoMusica::SuonaRiga(int riga) {
     ChiudiMidi();
-    if (!Suona(riga)) Suona(riga + 1);
+    bool nonLetto = false;
+    if (!Suona(riga, nonLetto) && !nonLetto) Suona(riga + 1, nonLetto);
 }
 
 void PronosticoMusica::ChiudiMidi() { lettore_.Chiudi(); }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QLabel;
@@ -14,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QTableWidget;
+class Domande;
 struct Programma;
 
 // Why music can or cannot play.
@@ -41,8 +43,10 @@ public:
     bool Prepara();
     bool Disponibile() const { return disponibile_; }
     EsitoMidi Esito() const { return esito_; }
-    // Stops the piece playing and plays `file`; false when it cannot be played.
-    bool Suona(const std::filesystem::path& file);
+    // Stops the piece playing and plays a MIDI file's bytes, handed to the
+    // synthesizer in memory (the file itself read by the program's opener,
+    // never by the synthesizer); false when they cannot be played.
+    bool Suona(std::string_view midi);
     void Chiudi();
     bool InRiproduzione() const;
     // Volume 0..100 of the slider.
@@ -60,14 +64,16 @@ private:
 class PronosticoMusica : public QGroupBox {
     Q_OBJECT
 public:
-    PronosticoMusica(Programma& programma, QWidget* parent);
+    PronosticoMusica(Programma& programma, Domande& domande, QWidget* parent);
     ~PronosticoMusica() override;
 
     // Fills the list from the folder (the window's load).
     void CaricaElencoMidi();
     // Shown by the forecast window: starts the synthesizer the first time.
     void Prepara();
-    // Plays the piece of a row of the list (an empty row: the next one).
+    // Plays the piece of a row of the list (an empty row: the next one).  A
+    // piece whose file does not read (a pipe, a folder, a link to nothing
+    // put at its name since the list was read) is told, and nothing plays.
     void SuonaRiga(int riga);
     void ChiudiMidi();
     LettoreMidi& Lettore() { return lettore_; }
@@ -79,9 +85,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    bool Suona(int riga);
+    bool Suona(int riga, bool& nonLetto);
 
     Programma& p_;
+    Domande& domande_;
     LettoreMidi lettore_;
     QTableWidget* elenco_;
     QSlider* slider_;

@@ -441,7 +441,9 @@ Verifica VerificaScritture(const fs::path& radice, const std::vector<Ammesso>& a
     std::vector<fs::path> file;
     for (const auto& voce : fs::recursive_directory_iterator(radice)) {
         const std::string est = voce.path().extension().string();
-        if (est == ".cpp" || est == ".h" || est == ".hpp" || est == ".cc" || est == ".inl") file.push_back(voce.path());
+        static const std::set<std::string> sorgenti = {".cpp", ".cxx", ".cc", ".c++", ".c",  ".h",
+                                                       ".hpp", ".hxx", ".hh", ".inl", ".ipp"};
+        if (sorgenti.count(est)) file.push_back(voce.path());
     }
     std::sort(file.begin(), file.end());
     v.Letti = file.size();
@@ -692,6 +694,7 @@ TEST(Collegamenti, LaVerificaNominaOgniScrittore) {
          "void B(const char* p) { ::truncate(p, 0); }  // scrive\n"
          "void C(QString& s) { s.truncate(3); }\n"},
         {"core/Riapre.cpp", "void A(const char* p) { std::freopen(p, \"r\", stdout); }  // scrive\n"},
+        {"core/AltraEstensione.cxx", "void A(const char* p) { std::fopen(p, \"w\"); }  // scrive\n"},
         // Readers, and writers that are only text.
         {"core/Lettori.cpp",
          "#include <fstream>\n"

@@ -12,6 +12,7 @@
 #include "gui/printing/FilePdf.h"
 #include "support/CartellaProva.h"
 #include "support/DiscoPdfProva.h"
+#include "support/TubiSorvegliati.h"
 
 TEST(FilePdf, TakesTheNameOnlyWholeAndElseLeavesTheOldFile) {
     const std::string intero = "%PDF-1.4\n" + std::string(300, 'x') + "\n%%EOF\n";
@@ -75,4 +76,33 @@ TEST(FilePdf, NeverWritesThroughALink) {
         EXPECT_FALSE(fs::exists(fuori / "mancante.txt"));
         EXPECT_EQ(LeggiByte(fuori / "lettera.txt"), "suo");
     }
+}
+
+// The file under the name is read back through the opener of the program's
+// own files: only the file itself counts, and whatever else stands there (a
+// pipe, a link, even to the very bytes) is neither waited on nor followed.
+// A pipe at the name when the printout starts is replaced by the PDF.
+TEST(FilePdf, TheReadBackTakesOnlyTheFileItself) {
+    namespace fs = std::filesystem;
+    const std::string intero = "%PDF-1.4\n" + std::string(300, 'x') + "\n%%EOF\n";
+    const QByteArray coda = QByteArray::fromStdString(intero.substr(intero.size() - 32));
+    const qint64 lunghezza = static_cast<qint64>(intero.size());
+    CartellaProva c;
+    c.Scrivi("intero.pdf", intero);
+    c.Scrivi("lungo.pdf", intero + " ");
+    fs::create_symlink(c / "intero.pdf", c / "collegamento.pdf");
+    TubiSorvegliati tubi({c / "tubo.pdf", c / "stampa.pdf"});
+    ASSERT_TRUE(tubi.Creati);
+    EXPECT_TRUE(FileFinisceCon(c / "intero.pdf", lunghezza, coda));
+    EXPECT_FALSE(FileFinisceCon(c / "lungo.pdf", lunghezza, coda));
+    EXPECT_FALSE(FileFinisceCon(c / "collegamento.pdf", lunghezza, coda));
+    EXPECT_FALSE(FileFinisceCon(c / "tubo.pdf", 0, {}));
+    EXPECT_FALSE(FileFinisceCon(c / "mancante.pdf", 0, {}));
+
+    FilePdf file(QString::fromStdString((c / "stampa.pdf").string()));
+    ASSERT_TRUE(file.Apri());
+    file.write(intero.data(), lunghezza);
+    EXPECT_TRUE(file.Chiudi());
+    EXPECT_EQ(LeggiByte(c / "stampa.pdf"), intero);
+    EXPECT_FALSE(tubi.Atteso());
 }

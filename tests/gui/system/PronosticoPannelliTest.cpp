@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <filesystem>
+#include <optional>
 
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
@@ -19,6 +21,7 @@
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 #include "support/QuandoModale.h"
+#include "support/TubiSorvegliati.h"
 
 namespace {
 
@@ -127,6 +130,35 @@ TEST(PronosticoPannelli, MusicaSenzaDispositivoMostraLElenco) {
     QTest::mouseClick(t.f->findChild<QPushButton*>("CloseMid"), Qt::LeftButton);
     EXPECT_FALSE(frame3->isVisible());
     EXPECT_EQ(t.f->height(), altezza);
+}
+
+// A piece is read by the program's opener, whatever stands at its name once
+// the list was read: a pipe, a folder or a link to nothing is told in an
+// error notice that names it, nothing waits, and the next piece does not
+// play in its place.
+TEST(PronosticoPannelli, UnBranoCheNonSiLeggeVieneDetto) {
+    namespace fs = std::filesystem;
+    for (const char* voce : {"tubo", "cartella", "collegamento a niente"}) {
+        SCOPED_TRACE(voce);
+        Finestra t;
+        QTest::mouseClick(t.Pulsante("CalcSviluppo_11"), Qt::LeftButton);
+        QTableWidget* elenco = t.Griglia("MSFGestioneS");
+        ASSERT_EQ(t.Testo("MSFGestioneS", 0, 0), "inno");
+        const fs::path file = t.c / "midi/Inno.mid";
+        fs::remove(file);
+        std::optional<TubiSorvegliati> tubi;
+        if (voce == std::string("tubo")) tubi.emplace(std::vector<fs::path>{file});
+        if (voce == std::string("cartella")) fs::create_directory(file);
+        if (voce == std::string("collegamento a niente")) fs::create_symlink(t.c / "nessuno.mid", file);
+        QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {},
+                          elenco->visualRect(elenco->model()->index(0, 0)).center());
+        ASSERT_EQ(t.d.chieste.size(), 1u);
+        EXPECT_TRUE(t.d.chieste[0].Errore);
+        EXPECT_EQ(t.d.chieste[0].Righe[1].rfind("Impossibile leggere il file midi/Inno.mid: ", 0), 0u)
+            << t.d.chieste[0].Righe[1];
+        EXPECT_FALSE(t.f->findChild<PronosticoMusica*>()->Lettore().InRiproduzione());
+        if (tubi) EXPECT_FALSE(tubi->Atteso());
+    }
 }
 
 // "###0.00": a Frequenza of thousands has no group separator.
