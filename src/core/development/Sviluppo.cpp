@@ -360,7 +360,15 @@ bool AvviaSviluppo(const StatoSviluppo& p, const OpzioniSviluppo& o) {
     if (n < 5) return false;
     s.CondizioniModificate = false;
     s.ColonneDaConservare = false;  // a development can be run again
-    p.SviluppoInCorso = true;
+    // Marked as running until the run ends, by an exception too: a mark left
+    // set would keep every editor from opening.
+    struct Segno {
+        bool& inCorso;
+        explicit Segno(bool& b) : inCorso(b) { inCorso = true; }
+        ~Segno() { inCorso = false; }
+        Segno(const Segno&) = delete;
+        Segno& operator=(const Segno&) = delete;
+    } const segno(p.SviluppoInCorso);
 
     // What the coverage reduction's steps draw: its counters.  The engine's
     // run (EseguiSviluppo), the re-working and the orthogonal run draw their

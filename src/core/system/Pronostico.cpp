@@ -8,6 +8,7 @@
 
 #include "core/app/Impostazioni.h"
 #include "core/app/TabelleFisse.h"
+#include "core/app/ValoreProvvisorio.h"
 #include "core/system/Azzeramenti.h"
 #include "core/system/EuroNumeri.h"
 #include "core/system/ImpostaSistema.h"
@@ -261,11 +262,13 @@ void RicalcoloImmediato(const SistemaCorrente& s, ImpostazioniVarie& v, int32_t&
     interrompi = 1;
     while (v.CalcoloImmediato == 1) {
         if (prima) prima();
-        ricalcoloInCorso = true;
-        v.CalcoloImmediato = 0;
-        sviluppa();
-        v.CalcoloImmediato = 1;
-        ricalcoloInCorso = false;
+        {
+            // Undone however the run ends, by an exception too: a recount left
+            // marked as running would hold every window that waits for its end.
+            const ValoreProvvisorio<bool> inCorso(ricalcoloInCorso, true);
+            const ValoreProvvisorio<decltype(v.CalcoloImmediato)> sospeso(v.CalcoloImmediato, 0);
+            sviluppa();
+        }
         if (dopo) dopo();
         if (stopRicalcolo == StopRicalcoloUtente) {
             stopRicalcolo = 0;

@@ -15,9 +15,11 @@ constexpr uint64_t Bit(int x) { return uint64_t{1} << x; }
 
 int Numero(int riga, int colonna) { return 10 * riga + colonna + 1; }
 
-// The key as the board reports it: 8 for Backspace, else its first character (0 none).
+// The key as the board reports it: 8 for Backspace, 13 for Return and Enter,
+// else its first character (0 none).
 int Carattere(const QString& testo, int tasto) {
     if (tasto == Qt::Key_Backspace) return 8;
+    if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) return 13;
     return testo.isEmpty() ? 0 : testo.at(0).unicode();
 }
 
@@ -27,7 +29,7 @@ bool DelQuadrante(TastiQuadrante tasti, int k) {
     switch (tasti) {
     case TastiQuadrante::Nessuno: return false;
     case TastiQuadrante::Segno: return NelSegno(k);
-    case TastiQuadrante::Stampabili: return k == 8 || (k >= 32 && k < 127);
+    case TastiQuadrante::Stampabili: return k == 8 || k == 13 || (k >= 32 && k < 127);
     }
     return false;
 }
@@ -65,6 +67,7 @@ QuadranteNumeri::QuadranteNumeri(QWidget* parent, int larghezzaCella, int altezz
 QuadranteNumeri::QuadranteNumeri(const OpzioniQuadrante& opzioni, QWidget* parent)
     : QTableWidget(5, 10, parent), opzioni_(opzioni) {
     if (!opzioni_.Nome.isEmpty()) setObjectName(opzioni_.Nome);
+    TabelloneDiGioco(this);
 }
 
 QuadranteNumeri::QuadranteNumeri(const OpzioniQuadrante& opzioni, QWidget* parent, const QRect& g)
@@ -145,9 +148,9 @@ bool QuadranteNumeri::Segna(const QString& t, int tasto) {
 
 void QuadranteNumeri::keyPressEvent(QKeyEvent* e) {
     if (Tasto(e)) return;
-    // Other typed keys of the play do nothing on a board that marks its
-    // members; the window's keys (Escape, Return, a chord) go on to it.
-    if (opzioni_.Modo == ModoQuadrante::Segna && TastoDiGioco(e) && !e->text().isEmpty()) return;
+    // Other keys of the play that type (Return too) do nothing on a board
+    // that marks its members; the window's keys (Escape, a chord) go on to it.
+    if (opzioni_.Modo == ModoQuadrante::Segna && TastoDiGioco(e) && (!e->text().isEmpty() || TastoInvio(e))) return;
     QTableWidget::keyPressEvent(e);
 }
 

@@ -33,11 +33,12 @@ enum class ModoQuadrante { Segna, Gesti, Tabella };
 class QKeyEvent;
 
 // The keys a board in Gesti or Tabella mode reports (TastoPremuto, 8 for
-// Backspace and the character otherwise); every other key is the table's.
+// Backspace, 13 for Return and Enter and the character otherwise); every other
+// key is the table's.
 enum class TastiQuadrante {
     Nessuno,
     Segno,       // Backspace, "-", "C", "c", Space, "+", "S", "s"
-    Stampabili,  // Backspace and every printable character
+    Stampabili,  // Backspace, Return, Enter and every printable character
 };
 
 struct OpzioniQuadrante {

@@ -7,10 +7,21 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QShortcut>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
+
+constexpr const char* ProprietaTabellone = "qs_tabelloneDiGioco";
+
+// True when `w`, or a widget between it and `fino` (excluded), is a board of the play.
+bool SulTabellone(const QWidget* w, const QWidget* fino) {
+    for (; w && w != fino; w = w->parentWidget())
+        if (w->property(ProprietaTabellone).toBool()) return true;
+    return false;
+}
 
 // True when what a shortcut goes to lies outside the open modal dialog: a
 // widget, an action through the widgets that show it (none: it stays), a
@@ -50,15 +61,23 @@ protected:
         if (tipo != QEvent::ShortcutOverride && tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) return false;
         auto* w = qobject_cast<QWidget*>(o);
         if (!w) return false;
-        if (e == ultimo_ && tipo == tipoUltimo_ && primo_ && w->isAncestorOf(primo_)) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Return and Enter that a board of the play left unused go no further:
+        // its window's default button is not theirs to press.
+        if (e == ultimo_ && tipo == tipoUltimo_ && primo_ && w->isAncestorOf(primo_))
+            return tipo == QEvent::KeyPress && TastoInvio(k) && SulTabellone(primo_, w);
         ultimo_ = e;
         tipoUltimo_ = tipo;
         primo_ = w;
-        auto* k = static_cast<QKeyEvent*>(e);
         switch (tipo) {
         case QEvent::ShortcutOverride:
-            // A shortcut may take this press: it reaches no widget then.
+            // A shortcut may take this press: it reaches no widget then.  On a
+            // board of the play no shortcut takes Return or Enter.
             premuti_.remove(k->key());
+            if (TastoInvio(k) && SulTabellone(w, nullptr)) {
+                k->accept();
+                return true;
+            }
             break;
         case QEvent::KeyPress: premuti_.insert(k->key(), w); break;
         default:
@@ -147,14 +166,28 @@ bool TastoConModificatore(const QKeyEvent* k) {
     return k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
+bool TastoInvio(const QKeyEvent* k) {
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !TastoConModificatore(k);
+}
+
 bool TastoDiGioco(const QKeyEvent* k) {
     if (TastoConModificatore(k) || SoloModificatore(k)) return false;
     switch (k->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
     case Qt::Key_Return:
-    case Qt::Key_Enter: return false;
-    default: return k->key() < Qt::Key_F1 || k->key() > Qt::Key_F35;
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: return true;
+    // Escape is the first of the keys that type no character: Tab, the
+    // function and navigation keys, Insert, the Menu key...
+    default: return k->key() < Qt::Key_Escape;
+    }
+}
+
+void TabelloneDiGioco(QWidget* tabellone) { tabellone->setProperty(ProprietaTabellone, true); }
+
+void PulsantiSenzaInvio(QWidget* finestra) {
+    for (QPushButton* b : finestra->findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
     }
 }

@@ -30,12 +30,30 @@ bool ScorciatoiaDellaFinestra(const QKeyEvent* k, const QWidget* w);
 
 // The one rule of the keys on every board and strip that holds numbers of the
 // play (the number board, the EuroNumeri strips, the pyramid's and the reduced
-// systems' boards, the condition editors' strips): only a key pressed without
-// Ctrl, Alt or Meta may act on it, Shift with a character being that
-// character.  Escape, Tab, Return and Enter, the function keys and a modifier
-// pressed alone never act: they belong to the window, so a reflex Ctrl+S or
-// F5 never changes the play.
+// systems' boards, the condition editors' grids and strips): only a key
+// pressed without Ctrl, Alt or Meta that types a character (Shift with a
+// character being that character), or Backspace, Delete, Return or Enter, may
+// act on it.  Return and Enter keep the board's own meaning (they move on to
+// the next cell, or toggle where every key toggles) and stay on the board
+// (`TabelloneDiGioco`).  Escape, Tab, the function keys and a modifier pressed
+// alone never act: they belong to the window, so a reflex Ctrl+S or F5 never
+// changes the play.  The navigation keys (arrows, Home, End, Page Up/Down)
+// only move the cursor, and a key that types nothing (Insert, the Menu key)
+// changes nothing.
 bool TastoDiGioco(const QKeyEvent* k);
 // True for a key pressed with Ctrl, Alt or Meta: it never acts on a board,
 // not even as the window's own key there (Return in the designs' editor).
 bool TastoConModificatore(const QKeyEvent* k);
+// Return or Enter (of the keypad too) pressed without Ctrl, Alt or Meta.
+bool TastoInvio(const QKeyEvent* k);
+
+// Makes `tabellone` a board or strip of the play for Return and Enter: pressed
+// on it, or on a cell's editor it holds, they end there, whatever the board
+// did with them, and never reach its window (the default button, a window's
+// own Enter).  Every board that asks `TastoDiGioco` is marked so.
+void TabelloneDiGioco(QWidget* tabellone);
+
+// Every button of `finestra` (a window that holds a board of the play) is
+// pressed by a click, Space or its shortcut, never by a Return as the
+// window's default: no button there becomes the default by itself.
+void PulsantiSenzaInvio(QWidget* finestra);

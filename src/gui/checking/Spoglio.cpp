@@ -148,6 +148,7 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     for (int c = 0; c < 12; ++c) CellaCentrata(euroGriglia_, 0, c, QString::number(c + 1));
     euroGriglia_->setFocusPolicy(Qt::StrongFocus);
     euroGriglia_->installEventFilter(this);
+    TabelloneDiGioco(euroGriglia_);
     connect(euroGriglia_, &QTableWidget::cellClicked, this, [this](int, int c) { CommutaEuro(c); });
 
     numeri_ = new QuadranteNumeri({ModoQuadrante::Gesti, TastiQuadrante::Stampabili, false, "MSFSpoglio"}, fram);
@@ -392,8 +393,9 @@ bool Spoglio::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (o == euroGriglia_) {
-            // Only a key of the play toggles the winning EuroNumero: a reflex
-            // Ctrl+S, F5 or Return passes on to the window.
+            // Only a key of the play toggles the winning EuroNumero, Return
+            // too, and checks nothing: a reflex Ctrl+S or F5 passes on to the
+            // window, the arrows move along.
             if (!TastoDiGioco(k)) return false;
             const int c = std::max(euroGriglia_->currentColumn(), 0);
             CommutaEuro(c);

@@ -168,6 +168,7 @@ void ColAndOr::CostruisciFinestra() {
         griglia->setMouseTracking(true);
         griglia->viewport()->installEventFilter(this);
         griglia->installEventFilter(this);
+        TabelloneDiGioco(griglia);
         auto* cornice = new QGroupBox(titolo, this);
         auto* l = new QHBoxLayout(cornice);
         l->setContentsMargins(4, 2, 4, 2);
@@ -534,7 +535,8 @@ bool ColAndOr::eventFilter(QObject* o, QEvent* e) {
     }
     if (o == quadriInOr_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->text().isEmpty() || !TastoDiGioco(k)) return false;  // the arrows move the cursor
+        // Every key that types toggles, Return and Enter too; the arrows move the cursor.
+        if ((k->text().isEmpty() && !TastoInvio(k)) || !TastoDiGioco(k)) return false;
         CambiaQuadroInOr(quadriInOr_->currentColumn());
         Modificato();
         Aggiorna();

@@ -95,6 +95,7 @@ DebuGG::DebuGG(Programma& p, Domande& domande, QWidget* parent) : QWidget(parent
     l->addWidget(valoriGriglia_, 1, Qt::AlignHCenter);
     for (QWidget* w : {static_cast<QWidget*>(numeri_), static_cast<QWidget*>(valoriGriglia_)}) w->installEventFilter(this);
     numeri_->viewport()->installEventFilter(this);
+    TabelloneDiGioco(numeri_);
 
     colonna_ = LeggiColonnaDebug(p_.Percorso(FileColonnaDebug));
     Colora();
@@ -194,7 +195,8 @@ bool DebuGG::eventFilter(QObject* oggetto, QEvent* evento) {
             const int tasto = static_cast<QKeyEvent*>(evento)->key();
             if (tasto == Qt::Key_Backspace || t == "-" || t == "C" || t == "c") SegnaNumero(ColonnaDebug::Azione::Togli);
             else if (t == " " || t == "+" || t == "S" || t == "s") SegnaNumero(ColonnaDebug::Azione::Segna);
-            else if (t.isEmpty()) return QWidget::eventFilter(oggetto, evento);  // arrows and the like
+            else if (t.isEmpty() && !TastoInvio(static_cast<QKeyEvent*>(evento)))
+                return QWidget::eventFilter(oggetto, evento);  // arrows and the like
             Avanza();
             return true;
         }

@@ -244,6 +244,7 @@ EditoreConteggi::EditoreConteggi(FinestraPrincipale& finestra, const Descrizione
         g->setFixedSize(larghezza, altezza);
         g->installEventFilter(this);
         g->viewport()->installEventFilter(this);
+        TabelloneDiGioco(g);
         connect(g, &QTableWidget::currentCellChanged, this, [this, prima](int riga) {
             if (riga >= 0) RigaCorrente(prima + riga);
         });
@@ -336,6 +337,7 @@ EditoreConteggi::EditoreConteggi(FinestraPrincipale& finestra, const Descrizione
         cancella_ = NuovaGriglia(this, "MSFlCancella", n, 1, AspettoCelle());
         cancella_->installEventFilter(this);
         cancella_->viewport()->installEventFilter(this);
+        TabelloneDiGioco(cancella_);
         cancella_->setColumnWidth(0, std::max(DaTwip(700), cancella_->fontMetrics().horizontalAdvance("<--Canc.") + 10));
         for (int r = 0; r < n; ++r) {
             cancella_->setRowHeight(r, DaTwip(AltezzaRiga));
@@ -350,6 +352,7 @@ EditoreConteggi::EditoreConteggi(FinestraPrincipale& finestra, const Descrizione
         schemi_ = NuovaGriglia(this, "MSFColFil", n, 6, AspettoCelle());
         schemi_->installEventFilter(this);
         schemi_->viewport()->installEventFilter(this);
+        TabelloneDiGioco(schemi_);
         schemi_->setMouseTracking(true);
         schemi_->viewport()->setMouseTracking(true);
         QFont grassetto = schemi_->font();
@@ -991,7 +994,8 @@ bool EditoreConteggi::FiltroSchemi(QEvent* e) {
         if (!TastoDiGioco(k)) return false;
         const QString t = k->text().toUpper();
         const QChar c = t.isEmpty() ? QChar() : t.at(0);
-        if (t.isEmpty() && k->key() != Qt::Key_Backspace) return false;  // arrows and the like move the cursor
+        // Arrows and the like move the cursor; Return moves on as any other key does.
+        if (t.isEmpty() && k->key() != Qt::Key_Backspace && !TastoInvio(k)) return false;
         const int riga = schemi_->currentRow(), colonna = schemi_->currentColumn();
         bool inserisci = true;
         if (k->key() == Qt::Key_Backspace || c == 'C') modo_ = sequele ? 4 : 3;
@@ -1057,11 +1061,12 @@ bool EditoreConteggi::FiltroGriglia(int g, QObject* o, QEvent* e) {
     if (o == w && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         // Escape is the window's "Annulla" wherever the focus stands, the grid
-        // too; a chord, Return, Tab... are the window's as well.
+        // too; a chord, Tab... are the window's as well.  Return moves on as
+        // any other key does.
         if (!TastoDiGioco(k)) return false;
         const QString t = k->text();
         const auto a = AzioneDiTasto(t.isEmpty() ? 0 : t.at(0).unicode(), k->key() == Qt::Key_Backspace);
-        if (!a && t.isEmpty()) return false;  // arrows and the like move the cursor
+        if (!a && t.isEmpty() && !TastoInvio(k)) return false;  // arrows and the like move the cursor
         const int locale = w->currentRow(), colonna = w->currentColumn();
         const int riga = prima + locale;
         if (colonna == ColonnaLivello()) {

@@ -93,6 +93,7 @@ EditoreGrigliaValori::EditoreGrigliaValori(FinestraPrincipale& finestra, const D
             }
     valori_->installEventFilter(this);
     valori_->viewport()->installEventFilter(this);
+    TabelloneDiGioco(valori_);
     valori_->viewport()->setMouseTracking(true);
 
     // The kinds and their boxes.

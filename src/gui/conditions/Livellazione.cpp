@@ -12,6 +12,7 @@
 #include "core/development/AvanzamentoSviluppo.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/GrigliaFissa.h"
+#include "gui/app/TastoPremuto.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ Livellazione::Livellazione(FinestraPrincipale& finestra, QWidget* parent)
             ApriEditor(g);
         });
         griglia->installEventFilter(this);
+        TabelloneDiGioco(griglia);
     }
     connect(livello_, &QTableWidget::cellClicked, this, [this](int, int) { editori_[0]->hide(); });
     connect(mescolati_, &QTableWidget::cellClicked, this, [this](int r, int c) {
@@ -300,13 +302,16 @@ bool Livellazione::eventFilter(QObject* o, QEvent* e) {
     const int g = o == livello_ ? 0 : o == mescolati_ ? 1 : -1;
     if (g < 0 || e->type() != QEvent::KeyPress) return EditorCondizioni::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
+    // The one rule of the boards: a chord (Ctrl+Delete, Ctrl+Return...), Tab,
+    // Escape or a function key changes no cell here either.
+    if (!TastoDiGioco(k)) return EditorCondizioni::eventFilter(o, e);
     QTableWidget* griglia = g == 0 ? livello_ : mescolati_;
     const int r = griglia->currentRow(), c = griglia->currentColumn();
     if (k->key() == Qt::Key_Delete) {
         if (r >= 0 && c >= 0) Testo(griglia, r, c, QString());
         return true;
     }
-    const bool invio = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
+    const bool invio = TastoInvio(k) || k->key() == Qt::Key_Space;
     const bool cifra = k->text().size() == 1 && k->text()[0].isDigit();
     if (g == 1 && invio && c >= 0 && c <= 40) {
         CambiaLivelloMescolato(r, c);

@@ -43,6 +43,7 @@ PannelloStatiFiltro::PannelloStatiFiltro(QWidget* genitore, RigaFiltro& stati, c
                            righe * DaTwip(aspetto_.AltezzaRiga) + 2 * griglia_->frameWidth());
     griglia_->installEventFilter(this);
     griglia_->viewport()->installEventFilter(this);
+    TabelloneDiGioco(griglia_);
     griglia_->setCurrentCell(0, prima_);
 
     QStringList voci;
@@ -116,10 +117,10 @@ void PannelloStatiFiltro::Gesto(int lato, int valore, int azione) {
 bool PannelloStatiFiltro::eventFilter(QObject* o, QEvent* e) {
     if (o == griglia_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (!TastoDiGioco(k)) return false;  // a chord, Return, Tab... are the window's
+        if (!TastoDiGioco(k)) return false;  // a chord, Tab... are the window's
         const QString t = k->text();
         auto a = AzioneDiTasto(t.isEmpty() ? 0 : t.at(0).unicode(), k->key() == Qt::Key_Backspace);
-        if (!a && t.isEmpty()) return false;  // the arrows move the cursor
+        if (!a && t.isEmpty() && !TastoInvio(k)) return false;  // the arrows move the cursor
         if (aspetto_.TastoCommuta) a = AzioneConteggio::Commuta;
         const int riga = griglia_->currentRow(), colonna = griglia_->currentColumn();
         if (a && colonna >= prima_) Gesto(riga, colonna - prima_, static_cast<int>(*a));

@@ -88,6 +88,7 @@ Cruciverba::Cruciverba(Programma& p, Domande& d, Azioni azioni, QWidget* parent)
     griglia_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     griglia_->setMinimumSize(DaTwip(6600), DaTwip(6200));
     griglia_->installEventFilter(this);
+    TabelloneDiGioco(griglia_);
     connect(griglia_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (inScrittura_) return;
         bool ok = false;

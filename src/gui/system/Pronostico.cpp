@@ -99,6 +99,7 @@ Pronostico::Pronostico(Programma& programma, Domande& domande, QWidget* parent)
     for (int c = 0; c < 12; ++c) CellaCentrata(euro_, 0, c, QString::number(c + 1));
     connect(euro_, &QTableWidget::cellClicked, this, [this](int, int c) { CommutaEuroNumero(c); });
     euro_->installEventFilter(this);
+    TabelloneDiGioco(euro_);
     // Tab leaves the strip for the next control instead of walking its cells.
     euro_->setTabKeyNavigation(false);
 
@@ -476,7 +477,9 @@ void Pronostico::TastoGriglia(int carattere) {
     }
     const int dopo = NumeroSuccessivo(n);
     griglia_->setCurrentCell((dopo - 1) / 10, (dopo - 1) % 10);
-    modificaInAttesa_ = true;
+    // Only a key that edits the cell asks for the recount: Return or "x"
+    // moves on and develops nothing.
+    if (ModoDelTasto(carattere)) modificaInAttesa_ = true;
     RicalcolaSeModificato();
 }
 
@@ -701,8 +704,9 @@ bool Pronostico::eventFilter(QObject* o, QEvent* e) {
     if (o == this && e->type() == QEvent::WindowActivate) AggiornaStatistichePronostico();
     if (o == euro_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        // Only a key of the play toggles: the others (Tab moves the focus on,
-        // Enter develops, a reflex Ctrl+S) pass on to the window unchanged.
+        // Only a key of the play toggles, Return and Enter too: the others
+        // (Tab moves the focus on, the arrows move along, a reflex Ctrl+S)
+        // toggle nothing.
         if (!TastoDiGioco(k)) return false;
         // A key of the menus (the press of one whose item is disabled still
         // arrives) is no change either.
@@ -719,6 +723,7 @@ bool Pronostico::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     // Enter develops: the develop button is the window's default button.
+    // Pressed on the number board or the EuroNumeri strip it stays there.
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&

@@ -82,6 +82,7 @@ Ridotti::Ridotti(Programma& p, Domande& d, QWidget* parent)
             caselle_->setItem(r, c, cella);
         }
     caselle_->installEventFilter(this);
+    TabelloneDiGioco(caselle_);
     caselle_->viewport()->installEventFilter(this);
     connect(caselle_, &QTableWidget::cellClicked, this, [this](int r, int c) {
         if (tastoMouse_ == Qt::RightButton || tastoMouse_ == Qt::MiddleButton) return;
@@ -424,7 +425,7 @@ bool Ridotti::eventFilter(QObject* oggetto, QEvent* evento) {
         const int r = std::max(0, caselle_->currentRow()), c = std::max(0, caselle_->currentColumn());
         // Return inserts the column marked, as the window's own key; with
         // Ctrl, Alt or Meta it inserts nothing.
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !TastoConModificatore(k)) {
+        if (TastoInvio(k)) {
             ConfermaColonna();
             return true;
         }

@@ -297,6 +297,7 @@ void CedolinaConDisegno::CostruisciSelezione() {
     numeri_->setCurrentCell(0, 0);
     numeri_->viewport()->installEventFilter(this);
     numeri_->installEventFilter(this);
+    TabelloneDiGioco(numeri_);
 
     const int y = 24 + DaTwip(2850) + 6;
     ridotti_ = Figlio(new QComboBox(selezione_), "CombRid", QRect(DaTwip(120), y, DaTwip(3480), 24));
@@ -915,8 +916,8 @@ bool CedolinaConDisegno::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == numeri_ && evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(evento);
         if (!TastoDiGioco(k)) return QDialog::eventFilter(oggetto, evento);
-        if (k->key() == Qt::Key_Backspace) {
-            TastoNumero(8);
+        if (k->key() == Qt::Key_Backspace || TastoInvio(k)) {
+            TastoNumero(k->key() == Qt::Key_Backspace ? 8 : 13);  // Return moves on
             return true;
         }
         if (!k->text().isEmpty() && k->text()[0].isPrint()) {

@@ -281,7 +281,17 @@ bool DatiClienti::eventFilter(QObject* o, QEvent* e) {
 void DatiClienti::PassaACella(int r, int c, int verso) {
     c += verso;
     if (c > 4) {
-        if (r + 1 >= clienti_->rowCount()) return;
+        if (r + 1 >= clienti_->rowCount()) {
+            bool vuota = true;
+            for (int k = 1; k < 5 && vuota; ++k) vuota = Testo(clienti_, r, k).empty();
+            if (vuota) {
+                clienti_->setCurrentCell(r, 1);
+                return;
+            }
+            // A row without a name is never written: this one alone changes nothing.
+            clienti_->setRowCount(r + 2);
+            Scrivi(clienti_, r + 1, 0, std::to_string(r + 2));
+        }
         ++r;
         c = 1;
     } else if (c < 1) {

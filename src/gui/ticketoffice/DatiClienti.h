@@ -37,6 +37,8 @@ private:
     void ChiudiEditore(bool scrivi);
     // Makes the cell after (`verso` 1) or before (-1) row `r`, column `c`
     // current among columns 1-4, over the row's end to the next or previous row.
+    // Past the last cell a new row's name cell is current (the last row's own
+    // when it is still blank), so the next text typed never replaces a field.
     void PassaACella(int r, int c, int verso);
     void InserisciRiga();
     void EliminaRigaClienti();

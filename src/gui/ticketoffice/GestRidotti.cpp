@@ -75,8 +75,10 @@ void GrigliaPronosticoRidotto::mouseReleaseEvent(QMouseEvent* e) {
 
 void GrigliaPronosticoRidotto::keyPressEvent(QKeyEvent* e) {
     const QString t = e->text();
-    if (!TastoDiGioco(e) || (t.isEmpty() && e->key() != Qt::Key_Backspace)) return QTableWidget::keyPressEvent(e);
-    const int c = e->key() == Qt::Key_Backspace ? 8 : t[0].unicode();
+    const bool invio = TastoInvio(e);
+    if (!TastoDiGioco(e) || (t.isEmpty() && e->key() != Qt::Key_Backspace && !invio))
+        return QTableWidget::keyPressEvent(e);
+    const int c = e->key() == Qt::Key_Backspace ? 8 : invio ? 13 : t[0].unicode();
     const int r = std::max(0, currentRow()), k = std::max(0, currentColumn());
     const int modo = ModoDaTasto(c);
     if (modo >= 0) emit Modifica(r * 10 + k + 1, modo);
@@ -153,6 +155,7 @@ void GestRidotti::Costruisci() {
     // The forecast.
     frame_[1] = Figlio(new QGroupBox("Pronostico", this), "Frame1", {6, 256, larghezzaElenco + 12, 200});
     griglia_ = Figlio(new GrigliaPronosticoRidotto(5, 10, frame_[1]), "MSFlexGrid3", {8, 20, 404, 127});
+    TabelloneDiGioco(griglia_);
     PreparaGriglia(griglia_, {.Intestazioni = false,
                               .IntestazioniRighe = false,
                               .Selezione = QAbstractItemView::NoSelection,
@@ -250,6 +253,8 @@ void GestRidotti::Costruisci() {
     hScrNome_ = Figlio(new QScrollBar(Qt::Horizontal, frame_[5]), "HScrNome", {200, 142, 210, 14});
     hScrNome_->setRange(1, 32760);
     connect(hScrNome_, &QScrollBar::valueChanged, this, [this](int v) { labNome_->setText("N" + QString::number(v)); });
+    // A Return typed after the count of a random forecast draws no forecast.
+    PulsantiSenzaInvio(this);
 }
 
 void GestRidotti::resizeEvent(QResizeEvent* e) {

@@ -223,6 +223,7 @@ ColonneSulVideo::ColonneSulVideo(Programma& programma, Domande& domande, QWidget
     pannello_->setSelectionMode(QAbstractItemView::NoSelection);
     for (int n = 1; n <= 50; ++n) CellaCentrata(pannello_, (n - 1) / 10, (n - 1) % 10, " " + QString::number(n));
     pannello_->installEventFilter(this);
+    TabelloneDiGioco(pannello_);
     connect(pannello_, &QTableWidget::cellPressed, this, [this](int r, int c) { SegnaNumero(r * 10 + c + 1, 5); });
     pron(PApplica, "Inserisci", framCV_, Twip(90, 2380, 1300, 400), " Inserisci modifica la colonnina ");
     pron(PAnnulla, "Annulla", framCV_, Twip(1450, 2380, 1300, 400), "Annulla l'inserimento o la modifica della colonnina ");
@@ -319,7 +320,7 @@ bool ColonneSulVideo::eventFilter(QObject* o, QEvent* e) {
         int azione = 0;
         if (k->key() == Qt::Key_Backspace || t == "-" || t == "c" || t == "C") azione = 2;
         else if (k->key() == Qt::Key_Space || t == "+" || t == "s" || t == "S") azione = 1;
-        else if (t.isEmpty())
+        else if (t.isEmpty() && !TastoInvio(k))
             return false;
         int r = std::max(0, pannello_->currentRow()), c = std::max(0, pannello_->currentColumn());
         if (azione) SegnaNumero(r * 10 + c + 1, azione);

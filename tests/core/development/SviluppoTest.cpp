@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -169,6 +170,20 @@ TEST_F(ComandoSviluppo, Mescola) {
     const auto lunga = Colonne();
     MescolaColonneSviluppate(p);
     EXPECT_EQ(Colonne(), lunga);
+}
+
+// A run that throws (a worker whose file cannot be read, memory run out)
+// leaves no development marked as running: the mark would keep every editor
+// from opening and the exit waiting.
+TEST_F(ComandoSviluppo, UnoSviluppoInterrottoDaUnEccezioneNonRestaInCorso) {
+    RegistraRielaborazione([](const StatoSviluppo&, const OpzioniSviluppo&) -> TestiSviluppo {
+        throw std::runtime_error("rielaborazione");
+    });
+    Pronostico(1, 7);
+    p.Sistema.ModoRielaborazione = 1;
+    EXPECT_THROW(AvviaSviluppo(p, opzioni), std::runtime_error);
+    RegistraRielaborazione({});
+    EXPECT_FALSE(p.SviluppoInCorso);
 }
 
 TEST_F(ComandoSviluppo, RielaborazioneSenzaLavoroRegistratoAvvisaENonTocca) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -295,6 +296,18 @@ TEST(Pronostico, UnaModificaDuranteIlRicalcoloLoRiavviaUnaVolta) {
     p.Varie.CalcoloImmediato = 0;
     RicalcoloImmediato(p, d, [&] { sviluppi.push_back(1); });
     EXPECT_EQ(sviluppi.size(), 1u);
+}
+
+// A development that throws leaves no recount marked as running and the
+// immediate calculation on: a flag left set would hold every window that
+// waits for the recount to end (a condition editor's close among them).
+TEST(Pronostico, UnRicalcoloInterrottoDaUnEccezioneNonRestaInCorso) {
+    ProgrammaProva t;
+    DomandeProva d;
+    t.p.Varie.CalcoloImmediato = 1;
+    EXPECT_THROW(RicalcoloImmediato(t.p, d, [] { throw std::runtime_error("sviluppo"); }), std::runtime_error);
+    EXPECT_FALSE(t.p.RicalcoloInCorso);
+    EXPECT_EQ(t.p.Varie.CalcoloImmediato, 1);
 }
 
 // The live recount refuses as the develop button: five numbers or more and

@@ -21,8 +21,8 @@ struct Banco {
 
 }  // namespace
 
-// Which keys each key set hands to the owner (8 for Backspace), and what the
-// board does with the others: they stay the table's.
+// Which keys each key set hands to the owner (8 for Backspace, 13 for Return
+// and Enter), and what the board does with the others: they stay the table's.
 TEST(QuadranteNumeri, TastiRiferitiPerInsieme) {
     struct Caso {
         TastiQuadrante tasti;
@@ -45,7 +45,8 @@ TEST(QuadranteNumeri, TastiRiferitiPerInsieme) {
         {TastiQuadrante::Stampabili, Qt::Key_7, "7", '7'},
         {TastiQuadrante::Stampabili, Qt::Key_AsciiTilde, "~", '~'},
         {TastiQuadrante::Stampabili, Qt::Key_Right, "", -1},
-        {TastiQuadrante::Stampabili, Qt::Key_Return, "\r", -1},
+        {TastiQuadrante::Stampabili, Qt::Key_Return, "\r", 13},  // the owner moves on
+        {TastiQuadrante::Stampabili, Qt::Key_Enter, "", 13},
         {TastiQuadrante::Stampabili, Qt::Key_Agrave, QString::fromUtf8("à"), -1},
         {TastiQuadrante::Nessuno, Qt::Key_Backspace, "", -1},
         {TastiQuadrante::Nessuno, Qt::Key_S, "s", -1},

@@ -480,9 +480,38 @@ TEST(ConfrontiamoFinestra, CancelAndCloseDuringARun) {
     EXPECT_FALSE(w.isVisible());
 }
 
+// Return and Enter on the numbers board move the cursor on, on the winning
+// EuroNumeri strip they toggle the current one as every key there does;
+// neither presses "Inizia spoglio".
+TEST(SpoglioFinestra, InvioNonAvviaLoSpoglio) {
+    Finestra t;
+    Spoglio* w = t.Apri();
+    auto* euro = Trova<QTableWidget>(w, "MSFlEuroNum");
+    auto* numeri = Trova<QTableWidget>(w, "MSFSpoglio");
+    int avvii = 0;
+    QObject::connect(Trova(w, "SpoglioVai_1"), &QPushButton::clicked, [&] { ++avvii; });
+    for (const TastoNonDiGioco& k : TastiInvio()) {
+        SCOPED_TRACE(k.Nome);
+        numeri->setFocus();
+        numeri->setCurrentCell(0, 3);
+        const auto numeriPrima = t.p.NumeriVincenti;
+        Premi(numeri, k);
+        EXPECT_EQ(t.p.NumeriVincenti, numeriPrima);
+        EXPECT_EQ(numeri->currentColumn(), 4);
+        euro->setFocus();
+        euro->setCurrentCell(0, 3);
+        const EuroVincenti euroPrima = w->EuroNumeriVincenti();
+        Premi(euro, k);
+        EXPECT_NE(w->EuroNumeriVincenti()[4], euroPrima[4]);
+        EXPECT_EQ(euro->currentColumn(), 4);
+        EXPECT_TRUE(w->isVisible());
+    }
+    EXPECT_EQ(avvii, 0);
+}
+
 // On the winning EuroNumeri strip and on the numbers board only a key of the
-// play changes the winning column: a reflex Ctrl+S, F5, Return or Escape
-// leaves it as it stands, a plain Space still marks.
+// play changes the winning column: a reflex Ctrl+S, F5 or Escape, an arrow,
+// Home, Insert or the Menu key leaves it as it stands, a plain Space still marks.
 TEST(SpoglioFinestra, SoloUnTastoDiGiocoCambiaLaColonnaVincente) {
     Finestra t;
     Spoglio* w = t.Apri();

@@ -307,15 +307,15 @@ TEST(ColAndOr, RigaCorrenteInVista) {
 }
 
 // The frame's number board and its presences strip follow the one rule of
-// the boards of the play: a chord, a function key, Return, Escape or Tab
-// leaves the column as it stands (Return and Escape are the window's "OK" and
+// the boards of the play: a chord, a function key, Escape, Tab or a key that
+// only moves leaves the column as it stands (Escape is the window's
 // "Annulla"), a plain Space still adds the current number or presence.
 TEST(ColAndOr, SoloUnTastoDiGiocoCambiaLaColonna) {
     Finestra w;
     for (const char* nome : {"MSFQuadrante", "MSFColFilRis"})
         for (const TastoNonDiGioco& k : TastiNonDiGioco()) {
             SCOPED_TRACE(std::string(nome) + " " + k.Nome);
-            ColAndOr e(w.f);  // each key on a window of its own, as Return and Escape close it
+            ColAndOr e(w.f);  // each key on a window of its own, as Escape closes it
             e.show();
             for (int n : {1, 2, 3}) ClicNumero(&e, n);
             ClicPresenza(&e, 0);

@@ -636,9 +636,10 @@ TEST(CruciverbaFinestra, LoSchemaCambiatoVieneChiesto) {
 }
 
 // The schema grid follows the one rule of the boards of the play: a chord, a
-// function key, Return, Escape or Tab writes no number in a cell (Escape asks
-// for the changed schema, and the closed box keeps it); a digit typed still
-// opens the cell, and Return writes it.
+// function key, Return, Escape, Tab or a key that only moves writes no number
+// in a cell and Return closes nothing (Escape asks for the changed schema, and
+// the closed box keeps it); a digit typed still opens the cell, and Return
+// writes it.
 TEST(CruciverbaFinestra, SoloUnTastoDiGiocoScriveNelloSchema) {
     FinestraProva fp(2000);
     const StatoCruciverba& s = fp.p.Cruciverba;
@@ -647,16 +648,18 @@ TEST(CruciverbaFinestra, SoloUnTastoDiGiocoScriveNelloSchema) {
         aperta = true;
         Scrivi(w, 0, 0, 7);
         auto* g = Trova<QTableWidget>(w, "MsCruc");
-        for (const TastoNonDiGioco& k : TastiNonDiGioco()) {
-            SCOPED_TRACE(k.Nome);
-            g->setFocus();
-            g->setCurrentCell(1, 1);
-            const auto prima = s.CaselleSchema;
-            Premi(g, k);
-            EXPECT_EQ(s.CaselleSchema, prima);
-            EXPECT_TRUE(w->isVisible());
-            for (const QLineEdit* casella : g->findChildren<QLineEdit*>()) EXPECT_FALSE(casella->isVisible());  // no cell opened
-        }
+        for (const auto* tasti : {&TastiNonDiGioco(), &TastiInvio()})
+            for (const TastoNonDiGioco& k : *tasti) {
+                SCOPED_TRACE(k.Nome);
+                g->setFocus();
+                g->setCurrentCell(1, 1);
+                const auto prima = s.CaselleSchema;
+                Premi(g, k);
+                EXPECT_EQ(s.CaselleSchema, prima);
+                EXPECT_TRUE(w->isVisible());
+                for (const QLineEdit* casella : g->findChildren<QLineEdit*>())
+                    EXPECT_FALSE(casella->isVisible());  // no cell opened
+            }
         g->setFocus();
         g->setCurrentCell(1, 1);
         QTest::keyClick(g, Qt::Key_5);

@@ -172,14 +172,30 @@ TEST(PronosticoTasti, OgniTastoDeiMenuFaCioCheFaLaSuaVoce) {
     }
 }
 
-// Enter develops from the forecast window.
-TEST(PronosticoTasti, InvioSviluppa) {
+// Return and Enter keep the meaning of the grid they are pressed on: on the
+// number board they move the cursor on and change no number, on the EuroNumeri
+// strip they toggle the current one as every key there does; neither
+// develops, the immediate calculation on or not.
+TEST(PronosticoTasti, InvioSulleGriglieNonSviluppa) {
     Tasti t;
-    QTest::keyClick(t.Griglia(), Qt::Key_Return);
-    EXPECT_EQ(t.sviluppi, 1);
-    QTest::keyClick(t.Euro(), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(t.sviluppi, 2);
-    EXPECT_EQ(t.p.Sistema.StatoEuroNumeri[1], 1);
+    t.p.Varie.CalcoloImmediato = 1;
+    for (const TastoNonDiGioco& k : TastiInvio()) {
+        SCOPED_TRACE(k.Nome);
+        t.Griglia()->setFocus();
+        t.Griglia()->setCurrentCell(0, 9);  // 10: on to 11
+        const auto numeri = t.p.Sistema.StatoNumeri;
+        Premi(t.Griglia(), k);
+        EXPECT_EQ(t.p.Sistema.StatoNumeri, numeri);
+        EXPECT_EQ(t.Griglia()->currentRow(), 1);
+        EXPECT_EQ(t.Griglia()->currentColumn(), 0);
+        t.Euro()->setFocus();
+        t.Euro()->setCurrentCell(0, 5);
+        const auto euro = t.p.Sistema.StatoEuroNumeri;
+        Premi(t.Euro(), k);
+        EXPECT_NE(t.p.Sistema.StatoEuroNumeri[6], euro[6]);
+        EXPECT_EQ(t.Euro()->currentColumn(), 6);
+        EXPECT_EQ(t.sviluppi, 0);
+    }
 }
 
 // Tab and Shift+Tab leave the EuroNumeri strip without changing a number.
@@ -352,9 +368,9 @@ TEST(PronosticoTasti, ModificatoriEScorciatoieNonToccanoGliEuroNumeri) {
 }
 
 // The forecast board and its EuroNumeri strip follow the one rule of the
-// boards of the play: a reflex Ctrl+S, Ctrl+Plus, Meta+Plus, F5 or Return
-// leaves the forecast as it stands (F5 and Return still develop); a plain "+"
-// still puts the current number in play.
+// boards of the play: a reflex Ctrl+S, Ctrl+Plus, Meta+Plus or F5, or an
+// arrow, Home or Insert, leaves the forecast as it stands (F5 still
+// develops); a plain "+" still puts the current number in play.
 TEST(PronosticoTasti, SoloUnTastoDiGiocoCambiaIlPronostico) {
     Tasti t;
     for (QTableWidget* g : {t.Griglia(), t.Euro()})
@@ -368,7 +384,7 @@ TEST(PronosticoTasti, SoloUnTastoDiGiocoCambiaIlPronostico) {
             EXPECT_EQ(t.p.Sistema.StatoNumeri, numeri);
             EXPECT_EQ(t.p.Sistema.StatoEuroNumeri, euro);
         }
-    EXPECT_GE(t.sviluppi, 2);  // F5 and Return are the window's: they develop
+    EXPECT_GE(t.sviluppi, 2);  // F5 is the window's: it develops
     t.Griglia()->setFocus();
     t.Griglia()->setCurrentCell(0, 3);
     QTest::keyClick(t.Griglia(), Qt::Key_Plus);

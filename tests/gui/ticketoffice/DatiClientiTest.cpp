@@ -211,7 +211,8 @@ TEST(DatiClienti, InvioNelleGriglieNonAggiungeAllaScheda) {
 }
 
 // Return at the end of a cell's edit writes it and moves on as Tab does, so the
-// next field typed lands in its own cell; Return with no cell open moves on too.
+// next field typed lands in its own cell; Return with no cell open moves on too,
+// and past the last cell onto a new row's name, never staying on the note.
 TEST(DatiClienti, InvioDopoLaModificaPassaAllaCellaSeguente) {
     FinestraProva t(100);
     t.p.Sistema.NomeSistema = "prova";
@@ -222,6 +223,12 @@ TEST(DatiClienti, InvioDopoLaModificaPassaAllaCellaSeguente) {
         auto* editore = Trova<QLineEdit>(w, "Text1");
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w; }));
+        // The one blank row: Return on its last cell goes back to its name, adding no row.
+        clienti->setFocus();
+        clienti->setCurrentCell(0, 4);
+        QTest::keyClick(clienti, Qt::Key_Return);
+        EXPECT_EQ(clienti->rowCount(), 1);
+        EXPECT_EQ(clienti->currentColumn(), 1);
         Trova<QPushButton>(w, "ComPulsanti_0")->click();  // "Inserisci Riga": the editor on the name
         ASSERT_TRUE(editore->isVisible());
         Digita("Mario Rossi");
@@ -233,14 +240,26 @@ TEST(DatiClienti, InvioDopoLaModificaPassaAllaCellaSeguente) {
         EXPECT_EQ(Cella(w, "MSFlNomiClienti", 0, 1), "Mario Rossi");
         EXPECT_EQ(Cella(w, "MSFlNomiClienti", 0, 2), "0612");
         EXPECT_EQ(clienti->currentColumn(), 3);
-        // No cell open: Return moves on all the same, and adds no row at the end.
+        // No cell open: Return moves on all the same.
         ASSERT_EQ(QApplication::focusWidget(), clienti);
         QTest::keyClick(clienti, Qt::Key_Return);
         EXPECT_EQ(clienti->currentColumn(), 4);
+        Digita("nota uno");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(clienti->rowCount(), 2);
+        EXPECT_EQ(clienti->currentRow(), 1);
+        EXPECT_EQ(clienti->currentColumn(), 1);
+        Digita("Anna Bianchi");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(Cella(w, "MSFlNomiClienti", 0, 4), "nota uno");
+        EXPECT_EQ(Cella(w, "MSFlNomiClienti", 1, 0), "2");
+        EXPECT_EQ(Cella(w, "MSFlNomiClienti", 1, 1), "Anna Bianchi");
+        // And with no cell open on the last cell of the last customer.
+        clienti->setCurrentCell(1, 4);
         QTest::keyClick(clienti, Qt::Key_Return);
-        EXPECT_EQ(clienti->currentRow(), 0);
-        EXPECT_EQ(clienti->currentColumn(), 4);
-        EXPECT_EQ(clienti->rowCount(), 1);
+        EXPECT_EQ(clienti->rowCount(), 3);
+        EXPECT_EQ(clienti->currentRow(), 2);
+        EXPECT_EQ(clienti->currentColumn(), 1);
         t.d.risposte.push_back(RispostaNo);
         w->close();
     });

@@ -217,8 +217,8 @@ TEST(GestRidotti, PronosticoELista) {
 }
 
 // The window's forecast board follows the one rule of the boards of the play:
-// a chord, a function key, Return, Escape or Tab changes no number; a plain
-// "F" still fixes the current one.
+// a chord, a function key, Escape, Tab or a key that only moves changes no
+// number; a plain "F" still fixes the current one.
 TEST(GestRidotti, SoloUnTastoDiGiocoCambiaIlPronostico) {
     Banco t;
     QuandoAperta("GestRidotti", [&](QWidget* w) {
@@ -236,6 +236,40 @@ TEST(GestRidotti, SoloUnTastoDiGiocoCambiaIlPronostico) {
         griglia->setCurrentCell(1, 2);
         QTest::keyClick(griglia, Qt::Key_F);
         EXPECT_NE(titolo->title(), prima);
+        w->close();
+    });
+    t.f.Esegui("Ricevitori_0");
+    t.SistemaDiPrima();
+}
+
+// With a count typed for a random forecast, Return and Enter on the board move
+// the cursor on as any other key there and draw no forecast; typed in the
+// count's box they draw none either: no button of the window is the default.
+TEST(GestRidotti, InvioSulPronosticoSpostaSoltanto) {
+    Banco t;
+    QuandoAperta("GestRidotti", [&](QWidget* w) {
+        auto* griglia = Trova<QTableWidget>(w, "MSFlexGrid3");
+        auto* titolo = Trova<QGroupBox>(w, "Frame1");
+        auto* conta = Trova<QLineEdit>(w, "texNumComp");
+        conta->setFocus();
+        QTest::keyClicks(conta, "10");
+        const QString prima = titolo->title();
+        for (const TastoNonDiGioco& k : TastiInvio()) {
+            SCOPED_TRACE(k.Nome);
+            griglia->setFocus();
+            griglia->setCurrentCell(1, 9);  // 20: on to 21
+            Premi(griglia, k);
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(titolo->title(), prima);
+            EXPECT_EQ(griglia->currentRow(), 2);
+            EXPECT_EQ(griglia->currentColumn(), 0);
+            conta->setFocus();
+            Premi(conta, k);
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(titolo->title(), prima);
+        }
+        for (const QPushButton* b : w->findChildren<QPushButton*>())
+            EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
         w->close();
     });
     t.f.Esegui("Ricevitori_0");

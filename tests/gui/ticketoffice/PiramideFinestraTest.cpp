@@ -516,9 +516,10 @@ TEST(PiramideFinestra, NuovoEApriChiedonoDelDisegnoCambiato) {
 }
 
 // The pyramid's number grid follows the one rule of the boards of the play:
-// a chord, a function key, Return, Escape or Tab chooses no number (Escape
-// asks for the drawing, and the closed box keeps the window); a plain Space
-// still puts the current number in play.
+// a chord, a function key, Return, Escape, Tab or a key that only moves
+// chooses no number, and Return closes nothing (Escape asks for the drawing,
+// and the closed box keeps the window); a plain Space still puts the current
+// number in play.
 TEST(PiramideFinestra, SoloUnTastoDiGiocoSceglieUnNumero) {
     FinestraProva w(5000);
     CedolinaConDisegno f(w.p, w.d);
@@ -527,15 +528,16 @@ TEST(PiramideFinestra, SoloUnTastoDiGiocoSceglieUnNumero) {
     for (int k : Forma) ClicCella(&f, k);
     Azione(&f, "SelezionaNumeri")->trigger();
     auto* g = Trova<QTableWidget>(&f, "MsCasuale");
-    for (const TastoNonDiGioco& k : TastiNonDiGioco()) {
-        SCOPED_TRACE(k.Nome);
-        g->setFocus();
-        g->setCurrentCell(0, 3);
-        const auto prima = f.Stato().NumeriScelti;
-        Premi(g, k);
-        EXPECT_EQ(f.Stato().NumeriScelti, prima);
-        EXPECT_TRUE(f.isVisible());
-    }
+    for (const auto* tasti : {&TastiNonDiGioco(), &TastiInvio()})
+        for (const TastoNonDiGioco& k : *tasti) {
+            SCOPED_TRACE(k.Nome);
+            g->setFocus();
+            g->setCurrentCell(0, 3);
+            const auto prima = f.Stato().NumeriScelti;
+            Premi(g, k);
+            EXPECT_EQ(f.Stato().NumeriScelti, prima);
+            EXPECT_TRUE(f.isVisible());
+        }
     g->setCurrentCell(0, 3);
     QTest::keyClick(g, Qt::Key_Space);
     EXPECT_EQ(f.Stato().NumeriScelti[4], 1);

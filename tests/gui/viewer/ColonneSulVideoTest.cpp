@@ -530,8 +530,8 @@ TEST(ColonneSulVideo, ASaveIntoACurrentSystemChangedMeanwhileAsksFirst) {
 }
 
 // The check's number panel follows the one rule of the boards of the play: a
-// chord, a function key, Return, Escape or Tab marks no winning number; a
-// plain Space still marks the current one.
+// chord, a function key, Return, Escape, Tab or a key that only moves marks no
+// winning number; a plain Space still marks the current one.
 TEST(ColonneSulVideo, SoloUnTastoDiGiocoSegnaUnVincente) {
     Finestra t;
     Salvato(t.c, "salvato", 30);
@@ -540,15 +540,17 @@ TEST(ColonneSulVideo, SoloUnTastoDiGiocoSegnaUnVincente) {
     Tasto(w, 9);
     Pron(w, 5);  // "Can.": the panel marks the winning numbers
     auto* g = Trova<QTableWidget>(w, "MSFCV");
-    for (const TastoNonDiGioco& k : TastiNonDiGioco()) {
-        SCOPED_TRACE(k.Nome);
-        if (!w->isVisible()) w->show();  // Escape closed it
-        g->setFocus();
-        g->setCurrentCell(0, 3);
-        const auto prima = t.p.NumeriVincenti;
-        Premi(g, k);
-        EXPECT_EQ(t.p.NumeriVincenti, prima);
-    }
+    for (const auto* tasti : {&TastiNonDiGioco(), &TastiInvio()})
+        for (const TastoNonDiGioco& k : *tasti) {
+            SCOPED_TRACE(k.Nome);
+            if (!w->isVisible()) w->show();  // Escape closed it
+            g->setFocus();
+            g->setCurrentCell(0, 3);
+            const auto prima = t.p.NumeriVincenti;
+            Premi(g, k);
+            EXPECT_EQ(t.p.NumeriVincenti, prima);
+            if (tasti == &TastiInvio()) EXPECT_TRUE(w->isVisible());
+        }
     if (!w->isVisible()) w->show();
     g->setCurrentCell(0, 3);
     QTest::keyClick(g, Qt::Key_Space);
