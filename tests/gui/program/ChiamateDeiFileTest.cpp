@@ -255,7 +255,7 @@ const std::vector<ChiamataAmmessa>& AmmesseNelProgramma() {
          "removes"},
         {"core/system/ElencoSistemi.cpp",
          Rimuove,
-         {"CopiaVoce(" + Percorso + ", " + Percorso + ", VoceElenco const&, bool)",
+         {"CopiaVoce(" + Percorso + ", " + Percorso + ", VoceElenco const&, bool, Domande&, std::string const&)",
           "EliminaColonnare(" + Percorso + ", Domande&, std::string const&, bool)",
           "EliminaSistema(SistemaCorrente&, " + Percorso + ", Domande&, std::string const&)"},
          "removes"},
