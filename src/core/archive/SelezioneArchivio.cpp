@@ -177,6 +177,19 @@ std::string TestoInGioco(const std::vector<std::string>& righe, const fs::path& 
 
 using InsiemeFile = std::vector<std::pair<fs::path, std::string>>;
 
+// The record holds the archive's name as the file system spells it.  A name
+// that Windows-1252 writes and reads back unchanged is written so, one line,
+// as the record always was; any other (a script Windows-1252 lacks, bytes
+// that are no UTF-8, a line end) is written byte for byte after a UTF-8 byte
+// order mark, which no record of the first kind begins with.
+constexpr std::string_view MarcaNomeGrezzo = "\xEF\xBB\xBF";
+
+std::string TestoRegistro(const std::string& nome) {
+    if (nome.find_first_of("\r\n") == std::string::npos && Cp1252AUtf8(Utf8ACp1252(nome)) == nome)
+        return ScrittoreTesto().Testo(nome).Byte();
+    return std::string(MarcaNomeGrezzo) + nome + "\r\n";
+}
+
 // Adds to a set of files the record of the personal archive in use: `nome`,
 // or "" to empty it.  Emptying adds nothing where there is no record, nor
 // where a folder or a special file stands at its name (that would refuse
@@ -186,7 +199,7 @@ void RegistraPersonale(InsiemeFile& insieme, const fs::path& cartella, const std
     std::error_code ec;
     const fs::file_status stato = fs::symlink_status(file, ec);
     if (nome.empty() && !fs::is_regular_file(stato) && !fs::is_symlink(stato)) return;
-    insieme.emplace_back(file, nome.empty() ? std::string() : ScrittoreTesto().Testo(nome).Byte());
+    insieme.emplace_back(file, nome.empty() ? std::string() : TestoRegistro(nome));
 }
 
 void Salva(const InsiemeFile& insieme) {
@@ -212,10 +225,10 @@ std::string ScriviInGioco(TabelleArchivio& a, const fs::path& cartella, const st
 }
 
 enum class PersonaleInUso {
-    Nessuno,     // no record, or an empty one: the working archive is the master's
-    Nominato,    // the record names a personal archive
-    Illeggibile, // what stands at the record's name is no file the program reads
-    Danneggiato, // the record holds no archive name
+    Nessuno,      // no record, or an empty one: the working archive is the master's
+    Nominato,     // the record names a personal archive
+    Illeggibile,  // what stands at the record's name is no file the program reads
+    Danneggiato,  // the record holds no archive name (or more than a settings file holds)
 };
 PersonaleInUso LeggiPersonaleInUso(const fs::path& cartella, std::string& nome) {
     nome.clear();
@@ -223,11 +236,22 @@ PersonaleInUso LeggiPersonaleInUso(const fs::path& cartella, std::string& nome) 
     const VoceFile voce = CheVoce(file);
     if (voce == VoceFile::Mancante) return PersonaleInUso::Nessuno;
     std::string byte;
-    if (voce != VoceFile::Regolare || !LeggiByteFile(file, byte)) return PersonaleInUso::Illeggibile;
+    if (voce != VoceFile::Regolare) return PersonaleInUso::Illeggibile;
+    if (!LeggiByteFile(file, byte, MassimoImpostazioni))
+        return errno == EFBIG ? PersonaleInUso::Danneggiato : PersonaleInUso::Illeggibile;
     if (byte.empty()) return PersonaleInUso::Nessuno;
-    const std::vector<std::string> righe = RigheGrezze(byte, 2);
-    if (righe.size() != 1) return PersonaleInUso::Danneggiato;
-    nome = Cp1252AUtf8(righe[0]);
+    if (byte.starts_with(MarcaNomeGrezzo)) {
+        // The name's own bytes, up to the record's line end.
+        nome = byte.substr(MarcaNomeGrezzo.size());
+        if (nome.ends_with("\r\n"))
+            nome.resize(nome.size() - 2);
+        else if (nome.ends_with('\n'))
+            nome.pop_back();
+    } else {
+        const std::vector<std::string> righe = RigheGrezze(byte, 2);
+        if (righe.size() != 1) return PersonaleInUso::Danneggiato;
+        nome = Cp1252AUtf8(righe[0]);
+    }
     if (NomeArchivioValido(nome) && !NomeArchivioRiservato(nome)) return PersonaleInUso::Nominato;
     nome.clear();
     return PersonaleInUso::Danneggiato;
@@ -504,6 +528,15 @@ std::vector<Messaggio> MessaggiArchivioAllAvvio(const ArchivioAllAvvio& esito, i
              "Se è stato accorciato per errore, \"Ripristina Archivio\"", "ne rimette una copia di riserva."}));
     if (!esito.PersonaleAccantonato.empty())
         avvisi.push_back(MessaggioArchivioPersonaleAccantonato(esito.PersonaleAccantonato));
+    const auto inGioco = [concorsiInGioco] {
+        return "Le statistiche usano ancora le " + std::to_string(concorsiInGioco) + " estrazioni di " +
+               FileArchivioInGioco + ".";
+    };
+    if (!esito.PersonaleNonLetto.empty())
+        avvisi.push_back(NuovoErrore(
+            "Archivio personale non letto:",
+            {"Il file " + esito.PersonaleNonLetto + " dell'archivio personale in uso " + esito.CausaPersonale + ".",
+             inGioco(), "Per sceglierne altre: \"Impostazioni di Ricerca\".", ""}));
     return avvisi;
 }
 
@@ -597,16 +630,24 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
     if (registro == PersonaleInUso::Nominato) {
         std::vector<std::string> righe;
         const fs::path file = FileArchivioPersonale(cartella, personale);
-        const bool letto = LeggiRigheArchivio(file, righe, nullptr, 1'000'000) && !righe.empty();
+        const bool aperto = LeggiRigheArchivio(file, righe, nullptr, 1'000'000);
+        const bool letto = aperto && !righe.empty();
         if (!copiaPresente || stessiNumeri) {
             // Still in use: the working archive follows the personal file
             // if that changed; one that no longer reads (or holds nothing)
-            // leaves the working archive as it is.
+            // leaves the working archive as it is, and is told.
             rifai = false;
             if (letto) {
                 scelte = Tagliate(righe);
                 atteso = TestoInGioco(scelte, file);
                 rifai = inGioco != atteso;
+            } else {
+                esito.PersonaleNonLetto = "nebu/" + file.filename().string();
+                const VoceFile voce = CheVoce(file);
+                esito.CausaPersonale = voce == VoceFile::Mancante ? "non c'è più"
+                                       : voce == VoceFile::Altro  ? "non è un file che il programma legge"
+                                       : aperto                   ? "è vuoto"
+                                                                  : "non si legge";
             }
         } else {
             // The master's numbers changed: the personal archive is put

@@ -117,6 +117,12 @@ struct ArchivioAllAvvio {
     // The record of the personal archive in use does not read as one (it is
     // kept, and so is the working archive).
     bool PersonaleInUsoDanneggiato = false;
+    // The personal archive the record names is still in use and its file
+    // gives no draw (PersonaleNonLetto, its path from the program folder;
+    // CausaPersonale, what stands there: "non c'è più", "è vuoto" ...): the
+    // working archive keeps its draws.
+    std::string PersonaleNonLetto;
+    std::string CausaPersonale;
 };
 ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const std::filesystem::path& cartella);
 // A folder already used: a working archive or the master's column copy
@@ -130,7 +136,8 @@ Messaggio MessaggioArchivioPersonaleAccantonato(const std::string& nome);
 Messaggio MessaggioArchivioMasterVuoto(int32_t concorsiInGioco);
 // The start's notices of the master (MessaggioArchivioMasterVuoto, the
 // missing or unreadable master, the shorter one, the personal archive put
-// aside), in the order they are shown, with the draws now in play.
+// aside, the personal archive in use whose file gives no draw), in the order
+// they are shown, with the draws now in play.
 std::vector<Messaggio> MessaggiArchivioAllAvvio(const ArchivioAllAvvio& esito, int32_t concorsiInGioco);
 // The damaged lines of the working archive told as lines of the file they
 // were copied from (the master archive, of which the working archive holds

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <random>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "support/SupportoArchivio.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
@@ -1115,5 +1119,131 @@ TEST(AnomalieNellaFonte, IlMasterDiByteACasoVieneDettoInBreve) {
             EXPECT_LE(caratteri, 100) << riga;
             for (unsigned char b : riga) EXPECT_TRUE(b >= 0x20 && b != 0x7F) << riga;
         }
+    }
+}
+
+// A record of the personal archive in use far over the settings' size (a
+// sparse file of 1 GiB) is not read: it is named among the damaged settings
+// and the draws in play stay, with no more memory than a settings file takes.
+TEST(ArchivioMasterAllAvvio, UnRegistroOltreIlLimiteNonVieneLetto) {
+    const std::vector<std::string> master = ArchivioProva(60);
+    const std::vector<std::string> mio(master.begin() + 3, master.begin() + 8);
+    CartellaProva c;
+    PreparaCartellaUsata(c, master, mio, ImpostazioniRicerca(), true);
+    std::filesystem::resize_file(c / FilePersonaleInUso, size_t{1} << 30);
+    const auto avvia = [&] {
+        // The memory the process holds now, and 256 MiB more.
+        long pagine = 0;
+        if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld", &pagine) != 1) pagine = 0;
+            std::fclose(f);
+        }
+        const rlim_t limite = static_cast<rlim_t>(pagine) * sysconf(_SC_PAGESIZE) + (rlim_t{256} << 20);
+        const rlimit r{limite, limite};
+        setrlimit(RLIMIT_AS, &r);
+        Programma p(c.Percorso(), 100);
+        const bool avviato = AvviaProgramma(p);
+        const auto& d = p.ImpostazioniDanneggiate;
+        const bool nominato = std::count(d.begin(), d.end(), FilePersonaleInUso) == 1;
+        std::_Exit(avviato && nominato && p.FileNonLettiAllAvvio.empty() && p.Archivio.ConcorsiInGioco == 5 &&
+                           c.Leggi(FileArchivioInGioco) == FileDaRighe(Tagliate28(mio))
+                       ? 0
+                       : 1);
+    };
+    EXPECT_EXIT(avvia(), ::testing::ExitedWithCode(0), "");
+}
+
+// The personal archive in use whose file no longer gives a draw (deleted,
+// renamed, emptied, a pipe in its place) leaves its draws in play, and every
+// start that finds it so tells it once, naming the file; the record stays.
+TEST(ArchivioMasterAllAvvio, IlPersonaleInUsoCheNonSiLeggePiuVieneDetto) {
+    const std::vector<std::string> master = ArchivioProva(60);
+    const std::vector<std::string> mio(master.begin() + 3, master.begin() + 8);
+    struct Caso {
+        const char* nome;
+        void (*perdi)(const CartellaProva&);
+        const char* causa;
+    };
+    const Caso casi[] = {
+        {"cancellato", [](const CartellaProva& c) { std::filesystem::remove(c / "nebu/mio.cna"); }, "non c'è più"},
+        {"rinominato",
+         [](const CartellaProva& c) { std::filesystem::rename(c / "nebu/mio.cna", c / "nebu/altro.cna"); },
+         "non c'è più"},
+        {"svuotato", [](const CartellaProva& c) { c.Scrivi("nebu/mio.cna", ""); }, "è vuoto"},
+        {"una pipe al suo posto",
+         [](const CartellaProva& c) {
+             std::filesystem::remove(c / "nebu/mio.cna");
+             ASSERT_EQ(mkfifo((c / "nebu/mio.cna").c_str(), 0600), 0);
+         },
+         "non è un file che il programma legge"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaProva c;
+        PreparaCartellaUsata(c, master, mio, ImpostazioniRicerca(), true);
+        const std::string inGioco = c.Leggi(FileArchivioInGioco);
+        caso.perdi(c);
+        for (int avvio = 1; avvio <= 2; ++avvio) {
+            SCOPED_TRACE(avvio);
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+            EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGioco);
+            EXPECT_EQ(p.Archivio.ConcorsiInGioco, 5);
+            EXPECT_EQ(c.Leggi(FilePersonaleInUso), "mio\r\n");
+            ASSERT_EQ(TitoliAvvisi(p), "Archivio personale non letto:");
+            const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
+            EXPECT_EQ(m.Righe[0],
+                      "Il file nebu/mio.cna dell'archivio personale in uso " + std::string(caso.causa) + ".");
+            EXPECT_EQ(m.Righe[1], "Le statistiche usano ancora le 5 estrazioni di nebu/archivio2.cna.");
+            EXPECT_EQ(m.Righe[2], "Per sceglierne altre: \"Impostazioni di Ricerca\".");
+            EXPECT_TRUE(p.FileNonLettiAllAvvio.empty());
+            EXPECT_TRUE(p.ImpostazioniDanneggiate.empty());
+        }
+    }
+}
+
+// The record keeps the personal archive's name as the file system spells it:
+// a name Windows-1252 holds is written in it, as records always were (so an
+// old record reads); any other (another script, bytes that are no UTF-8) is
+// kept byte for byte.  Either way the archive is followed across starts, an
+// edit of its file too, and the start that puts it aside names it.
+TEST(ArchivioMasterAllAvvio, IlNomeDelPersonaleSiRegistraComeSulDisco) {
+    const std::vector<std::string> master = ArchivioProva(60);
+    const std::vector<std::string> mio = Tagliate28({master.begin() + 3, master.begin() + 8});
+    const std::vector<std::string> modificato = Tagliate28({master.begin() + 20, master.begin() + 23});
+    const auto grezzo = [](const std::string& nome) { return "\xEF\xBB\xBF" + nome + "\r\n"; };
+    const struct {
+        std::string nome;
+        std::string registro;
+    } casi[] = {
+        {"perché", "perch\xE9\r\n"},
+        {"архив", grezzo("архив")},
+        {"日本の抽選", grezzo("日本の抽選")},
+        {"caff\xE8", grezzo("caff\xE8")},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaProva c;
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(master));
+        const std::string file = "nebu/" + caso.nome + ".cna";
+        c.Scrivi(file, FileDaRighe(mio));
+        {
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+            ASSERT_EQ(ApriEChiudiRicerca(p, caso.nome), "");
+        }
+        EXPECT_EQ(c.Leggi(FilePersonaleInUso), caso.registro);
+        for (int avvio = 1; avvio <= 3; ++avvio) {
+            SCOPED_TRACE(avvio);
+            if (avvio == 3) c.Scrivi(file, FileDaRighe(modificato));
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+            EXPECT_EQ(c.Leggi(FileArchivioInGioco), FileDaRighe(avvio == 3 ? modificato : mio));
+            EXPECT_EQ(TitoliAvvisi(p), "");
+        }
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(ArchivioProva(70)));
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        EXPECT_EQ(p.AvvioArchivio.PersonaleAccantonato, caso.nome);
     }
 }
