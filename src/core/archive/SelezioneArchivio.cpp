@@ -225,7 +225,8 @@ std::string ScriviInGioco(TabelleArchivio& a, const fs::path& cartella, const st
 }
 
 enum class PersonaleInUso {
-    Nessuno,      // no record, or an empty one: the working archive is the master's
+    Assente,      // no record: a folder of the previous version, or one where none was opened
+    Nessuno,      // an empty record: the working archive is the master's
     Nominato,     // the record names a personal archive
     Illeggibile,  // what stands at the record's name is no file the program reads
     Danneggiato,  // the record holds no archive name (or more than a settings file holds)
@@ -234,7 +235,7 @@ PersonaleInUso LeggiPersonaleInUso(const fs::path& cartella, std::string& nome) 
     nome.clear();
     const fs::path file = cartella / FilePersonaleInUso;
     const VoceFile voce = CheVoce(file);
-    if (voce == VoceFile::Mancante) return PersonaleInUso::Nessuno;
+    if (voce == VoceFile::Mancante) return PersonaleInUso::Assente;
     std::string byte;
     if (voce != VoceFile::Regolare) return PersonaleInUso::Illeggibile;
     if (!LeggiByteFile(file, byte, MassimoImpostazioni))
@@ -622,17 +623,30 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
     const std::vector<std::string> inGiocoPrima = RigheArchivio(inGioco);
     bool rifai = inGioco != atteso && inGioco != TestoInGioco(Tagliate(master), troncata);
     std::string personale;
-    const PersonaleInUso registro = LeggiPersonaleInUso(cartella, personale);
+    PersonaleInUso registro = LeggiPersonaleInUso(cartella, personale);
     esito.PersonaleInUsoDanneggiato = registro == PersonaleInUso::Danneggiato;
     // A record that does not read leaves the draws in play as they are.
     if (registro == PersonaleInUso::Illeggibile || registro == PersonaleInUso::Danneggiato) rifai = false;
+    // The previous version kept no record: a working archive that is the
+    // copy of a personal archive was opened with "Aprimi questo Archivio",
+    // and is recorded, by the name on disk, while it stays in use.
+    bool registra = false;
+    if (registro == PersonaleInUso::Assente && rifai) {
+        const std::string copiato = PersonaleCopiato(cartella, inGiocoPrima);
+        if (!copiato.empty()) {
+            personale = FileArchivioPersonale(cartella, copiato).stem().string();
+            registro = PersonaleInUso::Nominato;
+            registra = true;
+        }
+    }
     bool svuotaRegistro = false;
+    const bool personaleInUso = registro == PersonaleInUso::Nominato && (!copiaPresente || stessiNumeri);
     if (registro == PersonaleInUso::Nominato) {
         std::vector<std::string> righe;
         const fs::path file = FileArchivioPersonale(cartella, personale);
         const bool aperto = LeggiRigheArchivio(file, righe, nullptr, 1'000'000);
         const bool letto = aperto && !righe.empty();
-        if (!copiaPresente || stessiNumeri) {
+        if (personaleInUso) {
             // Still in use: the working archive follows the personal file
             // if that changed; one that no longer reads (or holds nothing)
             // leaves the working archive as it is, and is told.
@@ -650,6 +664,7 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
                                                                   : "non si legge";
             }
         } else {
+            registra = false;
             // The master's numbers changed: the personal archive is put
             // aside.  One that held just what the saved settings chose from
             // the old master (its copy tells its numbers) leaves nothing to
@@ -669,6 +684,7 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
     if (rifai) insieme.emplace_back(cartella / FileArchivioInGioco, atteso);
     if (ricercaCambiata) insieme.emplace_back(cartella / FileImpostazioniRicerca, TestoImpostazioniRicerca(imp).Byte());
     if (svuotaRegistro) RegistraPersonale(insieme, cartella, "");
+    if (registra) RegistraPersonale(insieme, cartella, personale);
     try {
         SalvaInsieme(insieme);
     } catch (const ErroreScrittura&) {

@@ -94,7 +94,11 @@ std::string SostituisciArchivioMaster(const std::filesystem::path& cartella, con
 // sees the change again.  A master that gives no draw to follow is followed
 // by nothing, whatever is in play: the working archive and the copy keep
 // their draws and the start tells it (an empty master; on a folder already
-// used a missing one, and one none of whose lines reads as a draw).
+// used a missing one, and one none of whose lines reads as a draw).  A
+// folder of the previous version keeps no record: there a working archive
+// that is the copy of a personal archive of nebu/ was opened with "Aprimi
+// questo Archivio", and is taken as recorded (the record is written while
+// it stays in use).
 struct ArchivioAllAvvio {
     // The personal archive that was the working archive and is put aside
     // because the master's numbers changed, or "": the record named it, it

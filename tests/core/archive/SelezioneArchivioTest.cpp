@@ -855,7 +855,8 @@ std::string ByteACaso(size_t n) {
 }  // namespace
 
 // Each start state (the working archive of every draw, of a range, a personal
-// archive opened, a damaged one) against each master the user may leave
+// archive opened, a damaged one, a personal archive opened by the previous
+// version, which kept no record) against each master the user may leave
 // behind.  A master that gives draws is followed (a personal archive in use
 // stays while its numbers are unchanged); one shorter than before that takes
 // draws out of play is told.  A master that gives no draw to follow (empty,
@@ -881,36 +882,43 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
         ImpostazioniRicerca imp;
         bool personale;  // nebu/mio.cna opened
         bool guasto;     // the working archive damaged after the first start
+        bool senzaRegistro = false;  // the record removed: a folder of the previous version
     };
     const Partenza partenze[] = {
         {"tutti i concorsi", ImpostazioniRicerca(), false, false},
         {"intervallo", intervallo, false, false},
         {"personale", ImpostazioniRicerca(), true, false},
         {"archivio in gioco danneggiato", ImpostazioniRicerca(), false, true},
+        {"personale della versione precedente", ImpostazioniRicerca(), true, false, true},
     };
     const char* const danneggiato = "Archivio danneggiato:";
     const char* const accantonato = "Archivio personale non più in uso:";
     const char* const accorciato = "Archivio accorciato:";
+    using Avvisi = std::array<const char*, std::size(partenze)>;
+    const auto ovunque = [](const char* titolo) {
+        Avvisi a;
+        a.fill(titolo);
+        return a;
+    };
     struct Caso {
         const char* nome;
         bool presente;                    // false: the master removed
         std::string byte;                 // the master's bytes then
         std::vector<std::string> righe;   // its draws when it is followed; empty: nothing followed
         bool stessiNumeri;                // the personal archive stays in use
-        std::array<const char*, 4> avvisi;  // for each start state
+        Avvisi avvisi;                    // for each start state
     };
     const Caso casi[] = {
-        {"invariato", true, FileDaRighe(master), master, true, {"", "", "", ""}},
-        {"EuroNumeri cambiati", true, FileDaRighe(euro), euro, true, {"", "", "", ""}},
-        {"più lungo", true, FileDaRighe(lungo), lungo, false, {"", "", accantonato, ""}},
-        {"più corto", true, FileDaRighe(corto), corto, false, {accorciato, "", accantonato, ""}},
-        {"tagliato a poche righe", true, bytePoche, poche, false, {accorciato, accorciato, accantonato, ""}},
-        {"vuoto", true, "", {}, false, {danneggiato, danneggiato, danneggiato, danneggiato}},
-        {"mancante", false, "", {}, false, {"Archivio mancante:", "Archivio mancante:", "Archivio mancante:",
-                                             "Archivio mancante:"}},
-        {"UTF-16", true, Utf16ConBom(FileDaRighe(master)), {}, false,
-         {danneggiato, danneggiato, danneggiato, danneggiato}},
-        {"byte a caso", true, ByteACaso(400), {}, false, {danneggiato, danneggiato, danneggiato, danneggiato}},
+        {"invariato", true, FileDaRighe(master), master, true, {"", "", "", "", ""}},
+        {"EuroNumeri cambiati", true, FileDaRighe(euro), euro, true, {"", "", "", "", ""}},
+        {"più lungo", true, FileDaRighe(lungo), lungo, false, {"", "", accantonato, "", accantonato}},
+        {"più corto", true, FileDaRighe(corto), corto, false, {accorciato, "", accantonato, "", accantonato}},
+        {"tagliato a poche righe", true, bytePoche, poche, false,
+         {accorciato, accorciato, accantonato, "", accantonato}},
+        {"vuoto", true, "", {}, false, ovunque(danneggiato)},
+        {"mancante", false, "", {}, false, ovunque("Archivio mancante:")},
+        {"UTF-16", true, Utf16ConBom(FileDaRighe(master)), {}, false, ovunque(danneggiato)},
+        {"byte a caso", true, ByteACaso(400), {}, false, ovunque(danneggiato)},
     };
     for (const Caso& caso : casi)
         for (size_t k = 0; k < std::size(partenze); ++k) {
@@ -919,6 +927,7 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
             CartellaProva c;
             PreparaCartellaUsata(c, master, mio, da.imp, da.personale);
             if (da.guasto) c.Scrivi(FileArchivioInGioco, FileDaRighe(guasto));
+            if (da.senzaRegistro) std::filesystem::remove(c / FilePersonaleInUso);
             const std::string inGiocoPrima = c.Leggi(FileArchivioInGioco);
             const std::string copiaPrima = c.Leggi(FileColonneArchivio);
             const int32_t concorsiPrima = static_cast<int32_t>(RigheArchivio(inGiocoPrima).size());
@@ -950,6 +959,10 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
                 EXPECT_EQ(inGioco, attese);
                 EXPECT_EQ(p.Archivio.ConcorsiInGioco, static_cast<int32_t>(attese.size()));
                 EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(caso.righe));
+                // The personal archive the previous version opened is recorded while it stays in use.
+                if (da.senzaRegistro)
+                    EXPECT_EQ(std::filesystem::exists(c / FilePersonaleInUso) ? c.Leggi(FilePersonaleInUso) : "",
+                              caso.stessiNumeri ? "mio\r\n" : "");
                 if (*caso.avvisi[k] && std::string(caso.avvisi[k]) == accorciato) {
                     const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
                     EXPECT_EQ(m.Righe[0], "Il file nebu/archivio.cna ha meno estrazioni di prima:");
