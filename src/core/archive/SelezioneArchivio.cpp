@@ -18,7 +18,9 @@ void ImpostazioniRicerca::SegnaTutto(bool segno) {
     std::fill(Giorni.begin() + 1, Giorni.end(), segno);
 }
 
-std::string LeggiImpostazioniRicerca(const fs::path& cartella, int32_t concorsiMaster, ImpostazioniRicerca& imp) {
+std::string LeggiImpostazioniRicerca(const fs::path& cartella, int32_t concorsiMaster, ImpostazioniRicerca& imp,
+                                     bool* intera) {
+    if (intera) *intera = false;
     ImpostazioniRicerca letta;
     letta.A = concorsiMaster;
     std::string byte;
@@ -41,8 +43,11 @@ std::string LeggiImpostazioniRicerca(const fs::path& cartella, int32_t concorsiM
             if (continua) continua = casella(selezione);
             // Setting one option clears the other; with neither set, all draws.
             letta.TuttiIConcorsi = !selezione;
-            if (continua && !l.Fine()) letta.Da = static_cast<int32_t>(l.Intero(INT32_MIN, INT32_MAX));
-            if (continua && !l.Fine()) letta.A = static_cast<int32_t>(l.Intero(INT32_MIN, INT32_MAX));
+            continua = continua && !l.Fine();
+            if (continua) letta.Da = static_cast<int32_t>(l.Intero(INT32_MIN, INT32_MAX));
+            continua = continua && !l.Fine();
+            if (continua) letta.A = static_cast<int32_t>(l.Intero(INT32_MIN, INT32_MAX));
+            if (intera) *intera = continua;
         } catch (const ErroreLettura& e) {
             return "Il file " + std::string(FileImpostazioniRicerca) + " è danneggiato (riga " +
                    std::to_string(e.Riga) + ": " + e.Motivo + ").";
@@ -91,12 +96,15 @@ namespace {
 
 // The saved settings once the master went from `concorsiPrima` lines to
 // `concorsiOra`: a saved range that ended on the last draw ends on the new
-// last draw.  True, with `imp`, when the file must change.
+// last draw.  True, with `imp`, when the file must change.  A file that does
+// not read whole is not rewritten from the part that reads.
 bool RicercaSegueIlMaster(const fs::path& cartella, int32_t concorsiPrima, int32_t concorsiOra,
                           ImpostazioniRicerca& imp) {
     const int32_t fineDiPrima = ConcorsiNellIntervallo(static_cast<size_t>(std::max(concorsiPrima, 0)));
     if (fineDiPrima <= 0 || !fs::exists(cartella / FileImpostazioniRicerca)) return false;
-    if (!LeggiImpostazioniRicerca(cartella, fineDiPrima, imp).empty() || imp.A != fineDiPrima) return false;
+    bool intera = false;
+    if (!LeggiImpostazioniRicerca(cartella, fineDiPrima, imp, &intera).empty() || !intera || imp.A != fineDiPrima)
+        return false;
     const int32_t fineOra = ConcorsiNellIntervallo(static_cast<size_t>(std::max(concorsiOra, 0)));
     if (fineOra == fineDiPrima) return false;
     imp.A = fineOra;
@@ -538,6 +546,11 @@ std::vector<Messaggio> MessaggiArchivioAllAvvio(const ArchivioAllAvvio& esito, i
             "Archivio personale non letto:",
             {"Il file " + esito.PersonaleNonLetto + " dell'archivio personale in uso " + esito.CausaPersonale + ".",
              inGioco(), "Per sceglierne altre: \"Impostazioni di Ricerca\".", ""}));
+    if (esito.RicercaMancante)
+        avvisi.push_back(NuovoErrore(
+            "Impostazioni di ricerca mancanti:",
+            {"Il file " + std::string(FileImpostazioniRicerca) + " non c'è: non dice quali estrazioni sono in gioco.",
+             inGioco(), "Per sceglierne altre: \"Impostazioni di Ricerca\".", ""}));
     return avvisi;
 }
 
@@ -606,7 +619,9 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
     const bool ricercaCambiata =
         copiaPresente && !stessiNumeri &&
         RicercaSegueIlMaster(cartella, static_cast<int32_t>(vecchio.size()), static_cast<int32_t>(master.size()), imp);
-    if (!ricercaCambiata) LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(master.size()), imp);
+    bool ricercaIntera = ricercaCambiata;
+    if (!ricercaCambiata)
+        LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(master.size()), imp, &ricercaIntera);
     std::vector<std::string> scelte = InGiocoDalleImpostazioni(master, imp);
     const std::string troncata = UltimaRigaTroncata(cartella / FileArchivioColonneVincenti);
     std::string atteso = TestoInGioco(scelte, troncata);
@@ -675,6 +690,18 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
                 SelezioneDelVecchioMaster(inGiocoPrima, vecchio, prima))
                 personale.clear();
         }
+    }
+    // Saved search settings that do not read whole say nothing of what is
+    // in play: the draws stay as they are, the record with them, unless
+    // they are every draw of the master the copy knows, which follow as
+    // every draw of this one.  Settings never saved are no loss where a
+    // personal archive is put aside: the settings as they stand choose.
+    const bool ricercaMancante = CheVoce(cartella / FileImpostazioniRicerca) == VoceFile::Mancante;
+    if (rifai && !personaleInUso && copiaPresente && !ricercaIntera && !(ricercaMancante && svuotaRegistro) &&
+        !inGiocoPrima.empty() && !SelezioneDelVecchioMaster(inGiocoPrima, vecchio, ImpostazioniRicerca())) {
+        rifai = false;
+        svuotaRegistro = false;
+        esito.RicercaMancante = ricercaMancante;
     }
 
     // The working archive (and the settings that follow the master, and the

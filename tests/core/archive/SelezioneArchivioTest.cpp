@@ -856,12 +856,15 @@ std::string ByteACaso(size_t n) {
 
 // Each start state (the working archive of every draw, of a range, a personal
 // archive opened, a damaged one, a personal archive opened by the previous
-// version, which kept no record) against each master the user may leave
-// behind.  A master that gives draws is followed (a personal archive in use
-// stays while its numbers are unchanged); one shorter than before that takes
-// draws out of play is told.  A master that gives no draw to follow (empty,
-// missing, UTF-16, random bytes) changes nothing: the working archive and the
-// column copy keep their bytes, and the start says why.
+// version, which kept no record, saved search settings that do not read
+// whole) against each master the user may leave behind.  A master that gives
+// draws is followed (a personal archive in use stays while its numbers are
+// unchanged); one shorter than before that takes draws out of play is told.
+// Search settings that do not read leave a range in play as it is (every
+// draw follows the master) and are named once; missing ones are told at
+// every start.  A master that gives no draw to follow (empty, missing,
+// UTF-16, random bytes) changes nothing: the working archive and the column
+// copy keep their bytes, and the start says why.
 TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
     const std::vector<std::string> master = ArchivioProva(60);
     std::vector<std::string> euro = master;
@@ -877,12 +880,29 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
     const std::vector<std::string> guasto(5, "riga che non e' un'estrazione");
     const ImpostazioniRicerca intervallo = Selezione(11, 30);
 
+    const char* const mancanti = "Impostazioni di ricerca mancanti:";
+    using Guasto = void (*)(const CartellaProva&);
+    const Guasto senzaRicerca = [](const CartellaProva& c) { std::filesystem::remove(c / FileImpostazioniRicerca); };
+    const Guasto ricercaTagliata = [](const CartellaProva& c) {
+        const std::string byte = c.Leggi(FileImpostazioniRicerca);
+        c.Scrivi(FileImpostazioniRicerca, byte.substr(0, byte.size() - 12));  // the range's lines cut off
+    };
+    const Guasto ricercaDanneggiata = [](const CartellaProva& c) {
+        std::string byte = c.Leggi(FileImpostazioniRicerca);
+        c.Scrivi(FileImpostazioniRicerca, byte.replace(byte.find(" 1 "), 3, " x "));
+    };
+    const Guasto ricercaTroppoGrande = [](const CartellaProva& c) {
+        std::filesystem::resize_file(c / FileImpostazioniRicerca, MassimoImpostazioni + 1);
+    };
     struct Partenza {
         const char* nome;
         ImpostazioniRicerca imp;
         bool personale;  // nebu/mio.cna opened
         bool guasto;     // the working archive damaged after the first start
-        bool senzaRegistro = false;  // the record removed: a folder of the previous version
+        bool senzaRegistro = false;    // the record removed: a folder of the previous version
+        Guasto ricerca = nullptr;      // what befalls the search settings after the first start
+        bool ricercaNominata = false;  // named among the damaged settings
+        const char* ripetuto = "";     // the notice of a followed master told at every start
     };
     const Partenza partenze[] = {
         {"tutti i concorsi", ImpostazioniRicerca(), false, false},
@@ -890,6 +910,12 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
         {"personale", ImpostazioniRicerca(), true, false},
         {"archivio in gioco danneggiato", ImpostazioniRicerca(), false, true},
         {"personale della versione precedente", ImpostazioniRicerca(), true, false, true},
+        {"intervallo, impostazioni mancanti", intervallo, false, false, false, senzaRicerca, false, mancanti},
+        {"intervallo, impostazioni tagliate", intervallo, false, false, false, ricercaTagliata, true},
+        {"intervallo, impostazioni danneggiate", intervallo, false, false, false, ricercaDanneggiata, true},
+        {"intervallo, impostazioni oltre il limite", intervallo, false, false, false, ricercaTroppoGrande, true},
+        {"tutti i concorsi, impostazioni danneggiate", ImpostazioniRicerca(), false, false, false, ricercaDanneggiata,
+         true},
     };
     const char* const danneggiato = "Archivio danneggiato:";
     const char* const accantonato = "Archivio personale non più in uso:";
@@ -909,12 +935,14 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
         Avvisi avvisi;                    // for each start state
     };
     const Caso casi[] = {
-        {"invariato", true, FileDaRighe(master), master, true, {"", "", "", "", ""}},
-        {"EuroNumeri cambiati", true, FileDaRighe(euro), euro, true, {"", "", "", "", ""}},
-        {"più lungo", true, FileDaRighe(lungo), lungo, false, {"", "", accantonato, "", accantonato}},
-        {"più corto", true, FileDaRighe(corto), corto, false, {accorciato, "", accantonato, "", accantonato}},
+        {"invariato", true, FileDaRighe(master), master, true, {"", "", "", "", "", mancanti, "", "", "", ""}},
+        {"EuroNumeri cambiati", true, FileDaRighe(euro), euro, true, {"", "", "", "", "", mancanti, "", "", "", ""}},
+        {"più lungo", true, FileDaRighe(lungo), lungo, false,
+         {"", "", accantonato, "", accantonato, mancanti, "", "", "", ""}},
+        {"più corto", true, FileDaRighe(corto), corto, false,
+         {accorciato, "", accantonato, "", accantonato, mancanti, "", "", "", accorciato}},
         {"tagliato a poche righe", true, bytePoche, poche, false,
-         {accorciato, accorciato, accantonato, "", accantonato}},
+         {accorciato, accorciato, accantonato, "", accantonato, mancanti, "", "", "", accorciato}},
         {"vuoto", true, "", {}, false, ovunque(danneggiato)},
         {"mancante", false, "", {}, false, ovunque("Archivio mancante:")},
         {"UTF-16", true, Utf16ConBom(FileDaRighe(master)), {}, false, ovunque(danneggiato)},
@@ -928,6 +956,9 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
             PreparaCartellaUsata(c, master, mio, da.imp, da.personale);
             if (da.guasto) c.Scrivi(FileArchivioInGioco, FileDaRighe(guasto));
             if (da.senzaRegistro) std::filesystem::remove(c / FilePersonaleInUso);
+            if (da.ricerca) da.ricerca(c);
+            // A range whose settings do not read stays in play.
+            const bool tenute = da.ricerca && !da.imp.TuttiIConcorsi;
             const std::string inGiocoPrima = c.Leggi(FileArchivioInGioco);
             const std::string copiaPrima = c.Leggi(FileColonneArchivio);
             const int32_t concorsiPrima = static_cast<int32_t>(RigheArchivio(inGiocoPrima).size());
@@ -949,6 +980,15 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
                                             " estrazioni di nebu/archivio2.cna.";
                 EXPECT_TRUE(std::find(m.Righe.begin(), m.Righe.end(), inGioco) != m.Righe.end());
                 EXPECT_TRUE(m.Errore);
+            } else if (tenute) {
+                EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGiocoPrima);
+                EXPECT_EQ(p.Archivio.ConcorsiInGioco, concorsiPrima);
+                EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(caso.righe));
+                if (*da.ripetuto) {
+                    const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
+                    EXPECT_EQ(m.Righe[0], "Il file nebu/Ricerca.txt non c'è: non dice quali estrazioni sono in gioco.");
+                    EXPECT_EQ(m.Righe[1], "Le statistiche usano ancora le 20 estrazioni di nebu/archivio2.cna.");
+                }
             } else {
                 const std::vector<std::string> attese =
                     da.personale && caso.stessiNumeri ? mio
@@ -972,13 +1012,22 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
                     EXPECT_NE(m.Righe[2].find("\"Ripristina Archivio\""), std::string::npos);
                 }
             }
+            // Settings that do not read are named once, with the other settings files.
+            const auto nominate = [](const Programma& q) {
+                return std::count(q.ImpostazioniDanneggiate.begin(), q.ImpostazioniDanneggiate.end(),
+                                  FileImpostazioniRicerca) +
+                       std::count(q.FileNonLettiAllAvvio.begin(), q.FileNonLettiAllAvvio.end(),
+                                  FileImpostazioniRicerca);
+            };
+            EXPECT_EQ(nominate(p), da.ricercaNominata ? 1 : 0);
             // The next start finds everything as this one left it: a master
             // followed is told once, one that gives nothing at every start.
             const std::string inGiocoDopo = c.Leggi(FileArchivioInGioco);
             Programma ancora(c.Percorso(), 100);
             ASSERT_TRUE(AvviaProgramma(ancora));
             EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGiocoDopo);
-            EXPECT_EQ(TitoliAvvisi(ancora), caso.righe.empty() ? caso.avvisi[k] : "");
+            EXPECT_EQ(TitoliAvvisi(ancora), caso.righe.empty() ? caso.avvisi[k] : da.ripetuto);
+            EXPECT_EQ(nominate(ancora), da.ricercaNominata ? 1 : 0);
         }
 }
 
