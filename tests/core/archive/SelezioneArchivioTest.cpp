@@ -1309,3 +1309,37 @@ TEST(ArchivioMasterAllAvvio, IlNomeDelPersonaleSiRegistraComeSulDisco) {
         EXPECT_EQ(p.AvvioArchivio.PersonaleAccantonato, caso.nome);
     }
 }
+
+// A restore of the whole master after a cut: a saved range that ended on the
+// last draw of the cut master ends on the last draw restored, as at the
+// start that followed the cut; the search settings show what is in play.
+TEST(ArchivioMasterAllAvvio, IlRipristinoSpostaLIntervalloSullUltimaEstrazione) {
+    const std::vector<std::string> intero = ArchivioProva(440);
+    const std::vector<std::string> tagliato(intero.begin(), intero.begin() + 430);
+    for (const ImpostazioniRicerca& imp : {Selezione(1, 440), Selezione(25, 440), ImpostazioniRicerca()}) {
+        SCOPED_TRACE(imp.Da);
+        CartellaProva c;
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(intero));
+        c.Scrivi("copie/archivio.cna", FileDaRighe(intero));
+        ImpostazioniRicerca salvate = imp;
+        salvate.A = 440;
+        ASSERT_EQ(SalvaImpostazioniRicerca(c.Percorso(), salvate), "");
+        {
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+        }
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(tagliato));
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        ImpostazioniRicerca letta;
+        ASSERT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 430, letta), "");
+        EXPECT_EQ(letta.A, 430);
+        ASSERT_EQ(RipristinaArchivio(p, c / "copie").Motivo, "");
+        ChiudiRicerca(p.Archivio, c.Percorso(), true);  // the search settings closed after the restore
+        ASSERT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 440, letta), "");
+        EXPECT_EQ(letta.A, 440);
+        EXPECT_EQ(letta.Da, imp.TuttiIConcorsi ? 1 : imp.Da);
+        EXPECT_EQ(ContaConcorsiSelezionati(intero, letta), imp.TuttiIConcorsi ? 440 : 441 - imp.Da);
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 440);
+    }
+}
