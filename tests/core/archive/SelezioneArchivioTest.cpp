@@ -1194,6 +1194,7 @@ TEST(ArchivioMasterAllAvvio, UnRegistroOltreIlLimiteNonVieneLetto) {
     PreparaCartellaUsata(c, master, mio, ImpostazioniRicerca(), true);
     std::filesystem::resize_file(c / FilePersonaleInUso, size_t{1} << 30);
     const auto avvia = [&] {
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's own reservations do not fit a cap of the address space
         // The memory the process holds now, and 256 MiB more.
         long pagine = 0;
         if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
@@ -1203,6 +1204,7 @@ TEST(ArchivioMasterAllAvvio, UnRegistroOltreIlLimiteNonVieneLetto) {
         const rlim_t limite = static_cast<rlim_t>(pagine) * sysconf(_SC_PAGESIZE) + (rlim_t{256} << 20);
         const rlimit r{limite, limite};
         setrlimit(RLIMIT_AS, &r);
+#endif
         Programma p(c.Percorso(), 100);
         const bool avviato = AvviaProgramma(p);
         const auto& d = p.ImpostazioniDanneggiate;
