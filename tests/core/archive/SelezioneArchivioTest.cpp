@@ -1000,9 +1000,10 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
                 EXPECT_EQ(p.Archivio.ConcorsiInGioco, static_cast<int32_t>(attese.size()));
                 EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(caso.righe));
                 // The personal archive the previous version opened is recorded while it stays in use.
-                if (da.senzaRegistro)
+                if (da.senzaRegistro) {
                     EXPECT_EQ(std::filesystem::exists(c / FilePersonaleInUso) ? c.Leggi(FilePersonaleInUso) : "",
                               caso.stessiNumeri ? "mio\r\n" : "");
+                }
                 if (*caso.avvisi[k] && std::string(caso.avvisi[k]) == accorciato) {
                     const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
                     EXPECT_EQ(m.Righe[0], "Il file nebu/archivio.cna ha meno estrazioni di prima:");
