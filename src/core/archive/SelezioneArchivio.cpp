@@ -18,7 +18,9 @@ void ImpostazioniRicerca::SegnaTutto(bool segno) {
     std::fill(Giorni.begin() + 1, Giorni.end(), segno);
 }
 
-std::string LeggiImpostazioniRicerca(const fs::path& cartella, int32_t concorsiMaster, ImpostazioniRicerca& imp) {
+std::string LeggiImpostazioniRicerca(const fs::path& cartella, int32_t concorsiMaster, ImpostazioniRicerca& imp,
+                                     bool* intera) {
+    if (intera) *intera = false;
     ImpostazioniRicerca letta;
     letta.A = concorsiMaster;
     std::string byte;
@@ -41,8 +43,11 @@ std::string LeggiImpostazioniRicerca(const fs::path& cartella, int32_t concorsiM
             if (continua) continua = casella(selezione);
             // Setting one option clears the other; with neither set, all draws.
             letta.TuttiIConcorsi = !selezione;
-            if (continua && !l.Fine()) letta.Da = static_cast<int32_t>(l.Intero(INT32_MIN, INT32_MAX));
-            if (continua && !l.Fine()) letta.A = static_cast<int32_t>(l.Intero(INT32_MIN, INT32_MAX));
+            continua = continua && !l.Fine();
+            if (continua) letta.Da = static_cast<int32_t>(l.Intero(INT32_MIN, INT32_MAX));
+            continua = continua && !l.Fine();
+            if (continua) letta.A = static_cast<int32_t>(l.Intero(INT32_MIN, INT32_MAX));
+            if (intera) *intera = continua;
         } catch (const ErroreLettura& e) {
             return "Il file " + std::string(FileImpostazioniRicerca) + " è danneggiato (riga " +
                    std::to_string(e.Riga) + ": " + e.Motivo + ").";
@@ -91,12 +96,15 @@ namespace {
 
 // The saved settings once the master went from `concorsiPrima` lines to
 // `concorsiOra`: a saved range that ended on the last draw ends on the new
-// last draw.  True, with `imp`, when the file must change.
+// last draw.  True, with `imp`, when the file must change.  A file that does
+// not read whole is not rewritten from the part that reads.
 bool RicercaSegueIlMaster(const fs::path& cartella, int32_t concorsiPrima, int32_t concorsiOra,
                           ImpostazioniRicerca& imp) {
     const int32_t fineDiPrima = ConcorsiNellIntervallo(static_cast<size_t>(std::max(concorsiPrima, 0)));
     if (fineDiPrima <= 0 || !fs::exists(cartella / FileImpostazioniRicerca)) return false;
-    if (!LeggiImpostazioniRicerca(cartella, fineDiPrima, imp).empty() || imp.A != fineDiPrima) return false;
+    bool intera = false;
+    if (!LeggiImpostazioniRicerca(cartella, fineDiPrima, imp, &intera).empty() || !intera || imp.A != fineDiPrima)
+        return false;
     const int32_t fineOra = ConcorsiNellIntervallo(static_cast<size_t>(std::max(concorsiOra, 0)));
     if (fineOra == fineDiPrima) return false;
     imp.A = fineOra;
@@ -177,6 +185,19 @@ std::string TestoInGioco(const std::vector<std::string>& righe, const fs::path& 
 
 using InsiemeFile = std::vector<std::pair<fs::path, std::string>>;
 
+// The record holds the archive's name as the file system spells it.  A name
+// that Windows-1252 writes and reads back unchanged is written so, one line,
+// as the record always was; any other (a script Windows-1252 lacks, bytes
+// that are no UTF-8, a line end) is written byte for byte after a UTF-8 byte
+// order mark, which no record of the first kind begins with.
+constexpr std::string_view MarcaNomeGrezzo = "\xEF\xBB\xBF";
+
+std::string TestoRegistro(const std::string& nome) {
+    if (nome.find_first_of("\r\n") == std::string::npos && Cp1252AUtf8(Utf8ACp1252(nome)) == nome)
+        return ScrittoreTesto().Testo(nome).Byte();
+    return std::string(MarcaNomeGrezzo) + nome + "\r\n";
+}
+
 // Adds to a set of files the record of the personal archive in use: `nome`,
 // or "" to empty it.  Emptying adds nothing where there is no record, nor
 // where a folder or a special file stands at its name (that would refuse
@@ -186,7 +207,7 @@ void RegistraPersonale(InsiemeFile& insieme, const fs::path& cartella, const std
     std::error_code ec;
     const fs::file_status stato = fs::symlink_status(file, ec);
     if (nome.empty() && !fs::is_regular_file(stato) && !fs::is_symlink(stato)) return;
-    insieme.emplace_back(file, nome.empty() ? std::string() : ScrittoreTesto().Testo(nome).Byte());
+    insieme.emplace_back(file, nome.empty() ? std::string() : TestoRegistro(nome));
 }
 
 void Salva(const InsiemeFile& insieme) {
@@ -212,22 +233,34 @@ std::string ScriviInGioco(TabelleArchivio& a, const fs::path& cartella, const st
 }
 
 enum class PersonaleInUso {
-    Nessuno,     // no record, or an empty one: the working archive is the master's
-    Nominato,    // the record names a personal archive
-    Illeggibile, // what stands at the record's name is no file the program reads
-    Danneggiato, // the record holds no archive name
+    Assente,      // no record: a folder of the previous version, or one where none was opened
+    Nessuno,      // an empty record: the working archive is the master's
+    Nominato,     // the record names a personal archive
+    Illeggibile,  // what stands at the record's name is no file the program reads
+    Danneggiato,  // the record holds no archive name (or more than a settings file holds)
 };
 PersonaleInUso LeggiPersonaleInUso(const fs::path& cartella, std::string& nome) {
     nome.clear();
     const fs::path file = cartella / FilePersonaleInUso;
     const VoceFile voce = CheVoce(file);
-    if (voce == VoceFile::Mancante) return PersonaleInUso::Nessuno;
+    if (voce == VoceFile::Mancante) return PersonaleInUso::Assente;
     std::string byte;
-    if (voce != VoceFile::Regolare || !LeggiByteFile(file, byte)) return PersonaleInUso::Illeggibile;
+    if (voce != VoceFile::Regolare) return PersonaleInUso::Illeggibile;
+    if (!LeggiByteFile(file, byte, MassimoImpostazioni))
+        return errno == EFBIG ? PersonaleInUso::Danneggiato : PersonaleInUso::Illeggibile;
     if (byte.empty()) return PersonaleInUso::Nessuno;
-    const std::vector<std::string> righe = RigheGrezze(byte, 2);
-    if (righe.size() != 1) return PersonaleInUso::Danneggiato;
-    nome = Cp1252AUtf8(righe[0]);
+    if (byte.starts_with(MarcaNomeGrezzo)) {
+        // The name's own bytes, up to the record's line end.
+        nome = byte.substr(MarcaNomeGrezzo.size());
+        if (nome.ends_with("\r\n"))
+            nome.resize(nome.size() - 2);
+        else if (nome.ends_with('\n'))
+            nome.pop_back();
+    } else {
+        const std::vector<std::string> righe = RigheGrezze(byte, 2);
+        if (righe.size() != 1) return PersonaleInUso::Danneggiato;
+        nome = Cp1252AUtf8(righe[0]);
+    }
     if (NomeArchivioValido(nome) && !NomeArchivioRiservato(nome)) return PersonaleInUso::Nominato;
     nome.clear();
     return PersonaleInUso::Danneggiato;
@@ -504,6 +537,20 @@ std::vector<Messaggio> MessaggiArchivioAllAvvio(const ArchivioAllAvvio& esito, i
              "Se è stato accorciato per errore, \"Ripristina Archivio\"", "ne rimette una copia di riserva."}));
     if (!esito.PersonaleAccantonato.empty())
         avvisi.push_back(MessaggioArchivioPersonaleAccantonato(esito.PersonaleAccantonato));
+    const auto inGioco = [concorsiInGioco] {
+        return "Le statistiche usano ancora le " + std::to_string(concorsiInGioco) + " estrazioni di " +
+               FileArchivioInGioco + ".";
+    };
+    if (!esito.PersonaleNonLetto.empty())
+        avvisi.push_back(NuovoErrore(
+            "Archivio personale non letto:",
+            {"Il file " + esito.PersonaleNonLetto + " dell'archivio personale in uso " + esito.CausaPersonale + ".",
+             inGioco(), "Per sceglierne altre: \"Impostazioni di Ricerca\".", ""}));
+    if (esito.RicercaMancante)
+        avvisi.push_back(NuovoErrore(
+            "Impostazioni di ricerca mancanti:",
+            {"Il file " + std::string(FileImpostazioniRicerca) + " non c'è: non dice quali estrazioni sono in gioco.",
+             inGioco(), "Per sceglierne altre: \"Impostazioni di Ricerca\".", ""}));
     return avvisi;
 }
 
@@ -572,7 +619,9 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
     const bool ricercaCambiata =
         copiaPresente && !stessiNumeri &&
         RicercaSegueIlMaster(cartella, static_cast<int32_t>(vecchio.size()), static_cast<int32_t>(master.size()), imp);
-    if (!ricercaCambiata) LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(master.size()), imp);
+    bool ricercaIntera = ricercaCambiata;
+    if (!ricercaCambiata)
+        LeggiImpostazioniRicerca(cartella, ConcorsiNellIntervallo(master.size()), imp, &ricercaIntera);
     std::vector<std::string> scelte = InGiocoDalleImpostazioni(master, imp);
     const std::string troncata = UltimaRigaTroncata(cartella / FileArchivioColonneVincenti);
     std::string atteso = TestoInGioco(scelte, troncata);
@@ -589,26 +638,48 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
     const std::vector<std::string> inGiocoPrima = RigheArchivio(inGioco);
     bool rifai = inGioco != atteso && inGioco != TestoInGioco(Tagliate(master), troncata);
     std::string personale;
-    const PersonaleInUso registro = LeggiPersonaleInUso(cartella, personale);
+    PersonaleInUso registro = LeggiPersonaleInUso(cartella, personale);
     esito.PersonaleInUsoDanneggiato = registro == PersonaleInUso::Danneggiato;
     // A record that does not read leaves the draws in play as they are.
     if (registro == PersonaleInUso::Illeggibile || registro == PersonaleInUso::Danneggiato) rifai = false;
+    // The previous version kept no record: a working archive that is the
+    // copy of a personal archive was opened with "Aprimi questo Archivio",
+    // and is recorded, by the name on disk, while it stays in use.
+    bool registra = false;
+    if (registro == PersonaleInUso::Assente && rifai) {
+        const std::string copiato = PersonaleCopiato(cartella, inGiocoPrima);
+        if (!copiato.empty()) {
+            personale = FileArchivioPersonale(cartella, copiato).stem().string();
+            registro = PersonaleInUso::Nominato;
+            registra = true;
+        }
+    }
     bool svuotaRegistro = false;
+    const bool personaleInUso = registro == PersonaleInUso::Nominato && (!copiaPresente || stessiNumeri);
     if (registro == PersonaleInUso::Nominato) {
         std::vector<std::string> righe;
         const fs::path file = FileArchivioPersonale(cartella, personale);
-        const bool letto = LeggiRigheArchivio(file, righe, nullptr, 1'000'000) && !righe.empty();
-        if (!copiaPresente || stessiNumeri) {
+        const bool aperto = LeggiRigheArchivio(file, righe, nullptr, 1'000'000);
+        const bool letto = aperto && !righe.empty();
+        if (personaleInUso) {
             // Still in use: the working archive follows the personal file
             // if that changed; one that no longer reads (or holds nothing)
-            // leaves the working archive as it is.
+            // leaves the working archive as it is, and is told.
             rifai = false;
             if (letto) {
                 scelte = Tagliate(righe);
                 atteso = TestoInGioco(scelte, file);
                 rifai = inGioco != atteso;
+            } else {
+                esito.PersonaleNonLetto = "nebu/" + file.filename().string();
+                const VoceFile voce = CheVoce(file);
+                esito.CausaPersonale = voce == VoceFile::Mancante ? "non c'è più"
+                                       : voce == VoceFile::Altro  ? "non è un file che il programma legge"
+                                       : aperto                   ? "è vuoto"
+                                                                  : "non si legge";
             }
         } else {
+            registra = false;
             // The master's numbers changed: the personal archive is put
             // aside.  One that held just what the saved settings chose from
             // the old master (its copy tells its numbers) leaves nothing to
@@ -620,6 +691,18 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
                 personale.clear();
         }
     }
+    // Saved search settings that do not read whole say nothing of what is
+    // in play: the draws stay as they are, the record with them, unless
+    // they are every draw of the master the copy knows, which follow as
+    // every draw of this one.  Settings never saved are no loss where a
+    // personal archive is put aside: the settings as they stand choose.
+    const bool ricercaMancante = CheVoce(cartella / FileImpostazioniRicerca) == VoceFile::Mancante;
+    if (rifai && !personaleInUso && copiaPresente && !ricercaIntera && !(ricercaMancante && svuotaRegistro) &&
+        !inGiocoPrima.empty() && !SelezioneDelVecchioMaster(inGiocoPrima, vecchio, ImpostazioniRicerca())) {
+        rifai = false;
+        svuotaRegistro = false;
+        esito.RicercaMancante = ricercaMancante;
+    }
 
     // The working archive (and the settings that follow the master, and the
     // record) first: until the copy follows too, the next start still sees
@@ -628,6 +711,7 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
     if (rifai) insieme.emplace_back(cartella / FileArchivioInGioco, atteso);
     if (ricercaCambiata) insieme.emplace_back(cartella / FileImpostazioniRicerca, TestoImpostazioniRicerca(imp).Byte());
     if (svuotaRegistro) RegistraPersonale(insieme, cartella, "");
+    if (registra) RegistraPersonale(insieme, cartella, personale);
     try {
         SalvaInsieme(insieme);
     } catch (const ErroreScrittura&) {

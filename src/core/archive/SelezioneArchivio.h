@@ -53,9 +53,10 @@ struct ImpostazioniRicerca {
 // every box is ticked, the range is 1..concorsiMaster and all draws are
 // chosen.  Da is bounded to 1..concorsiMaster (a stored 0, from the first
 // draw, reads 1), A to 0..concorsiMaster.  A damaged file leaves
-// `imp` as it was and returns the reason; otherwise "".
+// `imp` as it was and returns the reason; otherwise "".  `intera`, when
+// given, tells whether the file was read and held every item.
 std::string LeggiImpostazioniRicerca(const std::filesystem::path& cartella, int32_t concorsiMaster,
-                                     ImpostazioniRicerca& imp);
+                                     ImpostazioniRicerca& imp, bool* intera = nullptr);
 // Writes the 37 lines of nebu/Ricerca.txt.  Returns "" or the reason.
 std::string SalvaImpostazioniRicerca(const std::filesystem::path& cartella, const ImpostazioniRicerca& imp);
 
@@ -94,7 +95,14 @@ std::string SostituisciArchivioMaster(const std::filesystem::path& cartella, con
 // sees the change again.  A master that gives no draw to follow is followed
 // by nothing, whatever is in play: the working archive and the copy keep
 // their draws and the start tells it (an empty master; on a folder already
-// used a missing one, and one none of whose lines reads as a draw).
+// used a missing one, and one none of whose lines reads as a draw).  A
+// folder of the previous version keeps no record: there a working archive
+// that is the copy of a personal archive of nebu/ was opened with "Aprimi
+// questo Archivio", and is taken as recorded (the record is written while
+// it stays in use).  Saved search settings that do not read whole (missing,
+// cut short, damaged, too big, no file) leave the draws in play as they
+// are, unless they are every draw of the master the copy knows: those
+// follow as every draw of the new master.
 struct ArchivioAllAvvio {
     // The personal archive that was the working archive and is put aside
     // because the master's numbers changed, or "": the record named it, it
@@ -117,6 +125,15 @@ struct ArchivioAllAvvio {
     // The record of the personal archive in use does not read as one (it is
     // kept, and so is the working archive).
     bool PersonaleInUsoDanneggiato = false;
+    // The personal archive the record names is still in use and its file
+    // gives no draw (PersonaleNonLetto, its path from the program folder;
+    // CausaPersonale, what stands there: "non c'è più", "è vuoto" ...): the
+    // working archive keeps its draws.
+    std::string PersonaleNonLetto;
+    std::string CausaPersonale;
+    // No saved search settings say what the working archive holds, a range
+    // of the master: it keeps its draws.
+    bool RicercaMancante = false;
 };
 ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const std::filesystem::path& cartella);
 // A folder already used: a working archive or the master's column copy
@@ -130,7 +147,8 @@ Messaggio MessaggioArchivioPersonaleAccantonato(const std::string& nome);
 Messaggio MessaggioArchivioMasterVuoto(int32_t concorsiInGioco);
 // The start's notices of the master (MessaggioArchivioMasterVuoto, the
 // missing or unreadable master, the shorter one, the personal archive put
-// aside), in the order they are shown, with the draws now in play.
+// aside, the personal archive in use whose file gives no draw, the missing
+// search settings), in the order they are shown, with the draws now in play.
 std::vector<Messaggio> MessaggiArchivioAllAvvio(const ArchivioAllAvvio& esito, int32_t concorsiInGioco);
 // The damaged lines of the working archive told as lines of the file they
 // were copied from (the master archive, of which the working archive holds

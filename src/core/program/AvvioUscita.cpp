@@ -146,10 +146,14 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
         if (p.VarieErrate.TroppoGrande) danneggiato("nebu/varie.csv");
     });
     // The archive's step read the search settings as far as they go; a file
-    // that does not read as them is named with the other settings files.
+    // that does not read whole as them (damaged, too big, cut short) is named
+    // with the other settings files.  What stands there and is no file is
+    // named below.
     PassoAvvio(p, FileImpostazioniRicerca, [&] {
         ImpostazioniRicerca letta;
-        if (!LeggiImpostazioniRicerca(p.Cartella, p.Archivio.ConcorsiInGioco, letta).empty())
+        bool intera = false;
+        const std::string errore = LeggiImpostazioniRicerca(p.Cartella, p.Archivio.ConcorsiInGioco, letta, &intera);
+        if (!errore.empty() || (!intera && CheVoce(p.Percorso(FileImpostazioniRicerca)) == VoceFile::Regolare))
             danneggiato(FileImpostazioniRicerca);
     });
     PassoAvvio(p, "nebu/" + p.Varie.NomeTaratura + ".txr", [&] {

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <random>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "support/SupportoArchivio.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
@@ -851,12 +855,16 @@ std::string ByteACaso(size_t n) {
 }  // namespace
 
 // Each start state (the working archive of every draw, of a range, a personal
-// archive opened, a damaged one) against each master the user may leave
-// behind.  A master that gives draws is followed (a personal archive in use
-// stays while its numbers are unchanged); one shorter than before that takes
-// draws out of play is told.  A master that gives no draw to follow (empty,
-// missing, UTF-16, random bytes) changes nothing: the working archive and the
-// column copy keep their bytes, and the start says why.
+// archive opened, a damaged one, a personal archive opened by the previous
+// version, which kept no record, saved search settings that do not read
+// whole) against each master the user may leave behind.  A master that gives
+// draws is followed (a personal archive in use stays while its numbers are
+// unchanged); one shorter than before that takes draws out of play is told.
+// Search settings that do not read leave a range in play as it is (every
+// draw follows the master) and are named once; missing ones are told at
+// every start.  A master that gives no draw to follow (empty, missing,
+// UTF-16, random bytes) changes nothing: the working archive and the column
+// copy keep their bytes, and the start says why.
 TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
     const std::vector<std::string> master = ArchivioProva(60);
     std::vector<std::string> euro = master;
@@ -872,41 +880,73 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
     const std::vector<std::string> guasto(5, "riga che non e' un'estrazione");
     const ImpostazioniRicerca intervallo = Selezione(11, 30);
 
+    const char* const mancanti = "Impostazioni di ricerca mancanti:";
+    using Guasto = void (*)(const CartellaProva&);
+    const Guasto senzaRicerca = [](const CartellaProva& c) { std::filesystem::remove(c / FileImpostazioniRicerca); };
+    const Guasto ricercaTagliata = [](const CartellaProva& c) {
+        const std::string byte = c.Leggi(FileImpostazioniRicerca);
+        c.Scrivi(FileImpostazioniRicerca, byte.substr(0, byte.size() - 12));  // the range's lines cut off
+    };
+    const Guasto ricercaDanneggiata = [](const CartellaProva& c) {
+        std::string byte = c.Leggi(FileImpostazioniRicerca);
+        c.Scrivi(FileImpostazioniRicerca, byte.replace(byte.find(" 1 "), 3, " x "));
+    };
+    const Guasto ricercaTroppoGrande = [](const CartellaProva& c) {
+        std::filesystem::resize_file(c / FileImpostazioniRicerca, MassimoImpostazioni + 1);
+    };
     struct Partenza {
         const char* nome;
         ImpostazioniRicerca imp;
         bool personale;  // nebu/mio.cna opened
         bool guasto;     // the working archive damaged after the first start
+        bool senzaRegistro = false;    // the record removed: a folder of the previous version
+        Guasto ricerca = nullptr;      // what befalls the search settings after the first start
+        bool ricercaNominata = false;  // named among the damaged settings
+        const char* ripetuto = "";     // the notice of a followed master told at every start
     };
     const Partenza partenze[] = {
         {"tutti i concorsi", ImpostazioniRicerca(), false, false},
         {"intervallo", intervallo, false, false},
         {"personale", ImpostazioniRicerca(), true, false},
         {"archivio in gioco danneggiato", ImpostazioniRicerca(), false, true},
+        {"personale della versione precedente", ImpostazioniRicerca(), true, false, true},
+        {"intervallo, impostazioni mancanti", intervallo, false, false, false, senzaRicerca, false, mancanti},
+        {"intervallo, impostazioni tagliate", intervallo, false, false, false, ricercaTagliata, true},
+        {"intervallo, impostazioni danneggiate", intervallo, false, false, false, ricercaDanneggiata, true},
+        {"intervallo, impostazioni oltre il limite", intervallo, false, false, false, ricercaTroppoGrande, true},
+        {"tutti i concorsi, impostazioni danneggiate", ImpostazioniRicerca(), false, false, false, ricercaDanneggiata,
+         true},
     };
     const char* const danneggiato = "Archivio danneggiato:";
     const char* const accantonato = "Archivio personale non più in uso:";
     const char* const accorciato = "Archivio accorciato:";
+    using Avvisi = std::array<const char*, std::size(partenze)>;
+    const auto ovunque = [](const char* titolo) {
+        Avvisi a;
+        a.fill(titolo);
+        return a;
+    };
     struct Caso {
         const char* nome;
         bool presente;                    // false: the master removed
         std::string byte;                 // the master's bytes then
         std::vector<std::string> righe;   // its draws when it is followed; empty: nothing followed
         bool stessiNumeri;                // the personal archive stays in use
-        std::array<const char*, 4> avvisi;  // for each start state
+        Avvisi avvisi;                    // for each start state
     };
     const Caso casi[] = {
-        {"invariato", true, FileDaRighe(master), master, true, {"", "", "", ""}},
-        {"EuroNumeri cambiati", true, FileDaRighe(euro), euro, true, {"", "", "", ""}},
-        {"più lungo", true, FileDaRighe(lungo), lungo, false, {"", "", accantonato, ""}},
-        {"più corto", true, FileDaRighe(corto), corto, false, {accorciato, "", accantonato, ""}},
-        {"tagliato a poche righe", true, bytePoche, poche, false, {accorciato, accorciato, accantonato, ""}},
-        {"vuoto", true, "", {}, false, {danneggiato, danneggiato, danneggiato, danneggiato}},
-        {"mancante", false, "", {}, false, {"Archivio mancante:", "Archivio mancante:", "Archivio mancante:",
-                                             "Archivio mancante:"}},
-        {"UTF-16", true, Utf16ConBom(FileDaRighe(master)), {}, false,
-         {danneggiato, danneggiato, danneggiato, danneggiato}},
-        {"byte a caso", true, ByteACaso(400), {}, false, {danneggiato, danneggiato, danneggiato, danneggiato}},
+        {"invariato", true, FileDaRighe(master), master, true, {"", "", "", "", "", mancanti, "", "", "", ""}},
+        {"EuroNumeri cambiati", true, FileDaRighe(euro), euro, true, {"", "", "", "", "", mancanti, "", "", "", ""}},
+        {"più lungo", true, FileDaRighe(lungo), lungo, false,
+         {"", "", accantonato, "", accantonato, mancanti, "", "", "", ""}},
+        {"più corto", true, FileDaRighe(corto), corto, false,
+         {accorciato, "", accantonato, "", accantonato, mancanti, "", "", "", accorciato}},
+        {"tagliato a poche righe", true, bytePoche, poche, false,
+         {accorciato, accorciato, accantonato, "", accantonato, mancanti, "", "", "", accorciato}},
+        {"vuoto", true, "", {}, false, ovunque(danneggiato)},
+        {"mancante", false, "", {}, false, ovunque("Archivio mancante:")},
+        {"UTF-16", true, Utf16ConBom(FileDaRighe(master)), {}, false, ovunque(danneggiato)},
+        {"byte a caso", true, ByteACaso(400), {}, false, ovunque(danneggiato)},
     };
     for (const Caso& caso : casi)
         for (size_t k = 0; k < std::size(partenze); ++k) {
@@ -915,6 +955,10 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
             CartellaProva c;
             PreparaCartellaUsata(c, master, mio, da.imp, da.personale);
             if (da.guasto) c.Scrivi(FileArchivioInGioco, FileDaRighe(guasto));
+            if (da.senzaRegistro) std::filesystem::remove(c / FilePersonaleInUso);
+            if (da.ricerca) da.ricerca(c);
+            // A range whose settings do not read stays in play.
+            const bool tenute = da.ricerca && !da.imp.TuttiIConcorsi;
             const std::string inGiocoPrima = c.Leggi(FileArchivioInGioco);
             const std::string copiaPrima = c.Leggi(FileColonneArchivio);
             const int32_t concorsiPrima = static_cast<int32_t>(RigheArchivio(inGiocoPrima).size());
@@ -936,6 +980,15 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
                                             " estrazioni di nebu/archivio2.cna.";
                 EXPECT_TRUE(std::find(m.Righe.begin(), m.Righe.end(), inGioco) != m.Righe.end());
                 EXPECT_TRUE(m.Errore);
+            } else if (tenute) {
+                EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGiocoPrima);
+                EXPECT_EQ(p.Archivio.ConcorsiInGioco, concorsiPrima);
+                EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(caso.righe));
+                if (*da.ripetuto) {
+                    const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
+                    EXPECT_EQ(m.Righe[0], "Il file nebu/Ricerca.txt non c'è: non dice quali estrazioni sono in gioco.");
+                    EXPECT_EQ(m.Righe[1], "Le statistiche usano ancora le 20 estrazioni di nebu/archivio2.cna.");
+                }
             } else {
                 const std::vector<std::string> attese =
                     da.personale && caso.stessiNumeri ? mio
@@ -946,6 +999,11 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
                 EXPECT_EQ(inGioco, attese);
                 EXPECT_EQ(p.Archivio.ConcorsiInGioco, static_cast<int32_t>(attese.size()));
                 EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(caso.righe));
+                // The personal archive the previous version opened is recorded while it stays in use.
+                if (da.senzaRegistro) {
+                    EXPECT_EQ(std::filesystem::exists(c / FilePersonaleInUso) ? c.Leggi(FilePersonaleInUso) : "",
+                              caso.stessiNumeri ? "mio\r\n" : "");
+                }
                 if (*caso.avvisi[k] && std::string(caso.avvisi[k]) == accorciato) {
                     const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
                     EXPECT_EQ(m.Righe[0], "Il file nebu/archivio.cna ha meno estrazioni di prima:");
@@ -955,13 +1013,22 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
                     EXPECT_NE(m.Righe[2].find("\"Ripristina Archivio\""), std::string::npos);
                 }
             }
+            // Settings that do not read are named once, with the other settings files.
+            const auto nominate = [](const Programma& q) {
+                return std::count(q.ImpostazioniDanneggiate.begin(), q.ImpostazioniDanneggiate.end(),
+                                  FileImpostazioniRicerca) +
+                       std::count(q.FileNonLettiAllAvvio.begin(), q.FileNonLettiAllAvvio.end(),
+                                  FileImpostazioniRicerca);
+            };
+            EXPECT_EQ(nominate(p), da.ricercaNominata ? 1 : 0);
             // The next start finds everything as this one left it: a master
             // followed is told once, one that gives nothing at every start.
             const std::string inGiocoDopo = c.Leggi(FileArchivioInGioco);
             Programma ancora(c.Percorso(), 100);
             ASSERT_TRUE(AvviaProgramma(ancora));
             EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGiocoDopo);
-            EXPECT_EQ(TitoliAvvisi(ancora), caso.righe.empty() ? caso.avvisi[k] : "");
+            EXPECT_EQ(TitoliAvvisi(ancora), caso.righe.empty() ? caso.avvisi[k] : da.ripetuto);
+            EXPECT_EQ(nominate(ancora), da.ricercaNominata ? 1 : 0);
         }
 }
 
@@ -1115,5 +1182,167 @@ TEST(AnomalieNellaFonte, IlMasterDiByteACasoVieneDettoInBreve) {
             EXPECT_LE(caratteri, 100) << riga;
             for (unsigned char b : riga) EXPECT_TRUE(b >= 0x20 && b != 0x7F) << riga;
         }
+    }
+}
+
+// A record of the personal archive in use far over the settings' size (a
+// sparse file of 1 GiB) is not read: it is named among the damaged settings
+// and the draws in play stay, with no more memory than a settings file takes.
+TEST(ArchivioMasterAllAvvio, UnRegistroOltreIlLimiteNonVieneLetto) {
+    const std::vector<std::string> master = ArchivioProva(60);
+    const std::vector<std::string> mio(master.begin() + 3, master.begin() + 8);
+    CartellaProva c;
+    PreparaCartellaUsata(c, master, mio, ImpostazioniRicerca(), true);
+    std::filesystem::resize_file(c / FilePersonaleInUso, size_t{1} << 30);
+    const auto avvia = [&] {
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's own reservations do not fit a cap of the address space
+        // The memory the process holds now, and 256 MiB more.
+        long pagine = 0;
+        if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld", &pagine) != 1) pagine = 0;
+            std::fclose(f);
+        }
+        const rlim_t limite = static_cast<rlim_t>(pagine) * sysconf(_SC_PAGESIZE) + (rlim_t{256} << 20);
+        const rlimit r{limite, limite};
+        setrlimit(RLIMIT_AS, &r);
+#endif
+        Programma p(c.Percorso(), 100);
+        const bool avviato = AvviaProgramma(p);
+        const auto& d = p.ImpostazioniDanneggiate;
+        const bool nominato = std::count(d.begin(), d.end(), FilePersonaleInUso) == 1;
+        std::_Exit(avviato && nominato && p.FileNonLettiAllAvvio.empty() && p.Archivio.ConcorsiInGioco == 5 &&
+                           c.Leggi(FileArchivioInGioco) == FileDaRighe(Tagliate28(mio))
+                       ? 0
+                       : 1);
+    };
+    EXPECT_EXIT(avvia(), ::testing::ExitedWithCode(0), "");
+}
+
+// The personal archive in use whose file no longer gives a draw (deleted,
+// renamed, emptied, a pipe in its place) leaves its draws in play, and every
+// start that finds it so tells it once, naming the file; the record stays.
+TEST(ArchivioMasterAllAvvio, IlPersonaleInUsoCheNonSiLeggePiuVieneDetto) {
+    const std::vector<std::string> master = ArchivioProva(60);
+    const std::vector<std::string> mio(master.begin() + 3, master.begin() + 8);
+    struct Caso {
+        const char* nome;
+        void (*perdi)(const CartellaProva&);
+        const char* causa;
+    };
+    const Caso casi[] = {
+        {"cancellato", [](const CartellaProva& c) { std::filesystem::remove(c / "nebu/mio.cna"); }, "non c'è più"},
+        {"rinominato",
+         [](const CartellaProva& c) { std::filesystem::rename(c / "nebu/mio.cna", c / "nebu/altro.cna"); },
+         "non c'è più"},
+        {"svuotato", [](const CartellaProva& c) { c.Scrivi("nebu/mio.cna", ""); }, "è vuoto"},
+        {"una pipe al suo posto",
+         [](const CartellaProva& c) {
+             std::filesystem::remove(c / "nebu/mio.cna");
+             ASSERT_EQ(mkfifo((c / "nebu/mio.cna").c_str(), 0600), 0);
+         },
+         "non è un file che il programma legge"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaProva c;
+        PreparaCartellaUsata(c, master, mio, ImpostazioniRicerca(), true);
+        const std::string inGioco = c.Leggi(FileArchivioInGioco);
+        caso.perdi(c);
+        for (int avvio = 1; avvio <= 2; ++avvio) {
+            SCOPED_TRACE(avvio);
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+            EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGioco);
+            EXPECT_EQ(p.Archivio.ConcorsiInGioco, 5);
+            EXPECT_EQ(c.Leggi(FilePersonaleInUso), "mio\r\n");
+            ASSERT_EQ(TitoliAvvisi(p), "Archivio personale non letto:");
+            const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
+            EXPECT_EQ(m.Righe[0],
+                      "Il file nebu/mio.cna dell'archivio personale in uso " + std::string(caso.causa) + ".");
+            EXPECT_EQ(m.Righe[1], "Le statistiche usano ancora le 5 estrazioni di nebu/archivio2.cna.");
+            EXPECT_EQ(m.Righe[2], "Per sceglierne altre: \"Impostazioni di Ricerca\".");
+            EXPECT_TRUE(p.FileNonLettiAllAvvio.empty());
+            EXPECT_TRUE(p.ImpostazioniDanneggiate.empty());
+        }
+    }
+}
+
+// The record keeps the personal archive's name as the file system spells it:
+// a name Windows-1252 holds is written in it, as records always were (so an
+// old record reads); any other (another script, bytes that are no UTF-8) is
+// kept byte for byte.  Either way the archive is followed across starts, an
+// edit of its file too, and the start that puts it aside names it.
+TEST(ArchivioMasterAllAvvio, IlNomeDelPersonaleSiRegistraComeSulDisco) {
+    const std::vector<std::string> master = ArchivioProva(60);
+    const std::vector<std::string> mio = Tagliate28({master.begin() + 3, master.begin() + 8});
+    const std::vector<std::string> modificato = Tagliate28({master.begin() + 20, master.begin() + 23});
+    const auto grezzo = [](const std::string& nome) { return "\xEF\xBB\xBF" + nome + "\r\n"; };
+    const struct {
+        std::string nome;
+        std::string registro;
+    } casi[] = {
+        {"perché", "perch\xE9\r\n"},
+        {"архив", grezzo("архив")},
+        {"日本の抽選", grezzo("日本の抽選")},
+        {"caff\xE8", grezzo("caff\xE8")},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaProva c;
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(master));
+        const std::string file = "nebu/" + caso.nome + ".cna";
+        c.Scrivi(file, FileDaRighe(mio));
+        {
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+            ASSERT_EQ(ApriEChiudiRicerca(p, caso.nome), "");
+        }
+        EXPECT_EQ(c.Leggi(FilePersonaleInUso), caso.registro);
+        for (int avvio = 1; avvio <= 3; ++avvio) {
+            SCOPED_TRACE(avvio);
+            if (avvio == 3) c.Scrivi(file, FileDaRighe(modificato));
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+            EXPECT_EQ(c.Leggi(FileArchivioInGioco), FileDaRighe(avvio == 3 ? modificato : mio));
+            EXPECT_EQ(TitoliAvvisi(p), "");
+        }
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(ArchivioProva(70)));
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        EXPECT_EQ(p.AvvioArchivio.PersonaleAccantonato, caso.nome);
+    }
+}
+
+// A restore of the whole master after a cut: a saved range that ended on the
+// last draw of the cut master ends on the last draw restored, as at the
+// start that followed the cut; the search settings show what is in play.
+TEST(ArchivioMasterAllAvvio, IlRipristinoSpostaLIntervalloSullUltimaEstrazione) {
+    const std::vector<std::string> intero = ArchivioProva(440);
+    const std::vector<std::string> tagliato(intero.begin(), intero.begin() + 430);
+    for (const ImpostazioniRicerca& imp : {Selezione(1, 440), Selezione(25, 440), ImpostazioniRicerca()}) {
+        SCOPED_TRACE(imp.Da);
+        CartellaProva c;
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(intero));
+        c.Scrivi("copie/archivio.cna", FileDaRighe(intero));
+        ImpostazioniRicerca salvate = imp;
+        salvate.A = 440;
+        ASSERT_EQ(SalvaImpostazioniRicerca(c.Percorso(), salvate), "");
+        {
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+        }
+        c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(tagliato));
+        Programma p(c.Percorso(), 100);
+        ASSERT_TRUE(AvviaProgramma(p));
+        ImpostazioniRicerca letta;
+        ASSERT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 430, letta), "");
+        EXPECT_EQ(letta.A, 430);
+        ASSERT_EQ(RipristinaArchivio(p, c / "copie").Motivo, "");
+        ChiudiRicerca(p.Archivio, c.Percorso(), true);  // the search settings closed after the restore
+        ASSERT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 440, letta), "");
+        EXPECT_EQ(letta.A, 440);
+        EXPECT_EQ(letta.Da, imp.TuttiIConcorsi ? 1 : imp.Da);
+        EXPECT_EQ(ContaConcorsiSelezionati(intero, letta), imp.TuttiIConcorsi ? 440 : 441 - imp.Da);
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 440);
     }
 }
