@@ -16,6 +16,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -155,9 +156,14 @@ private:
     void SviluppaColonne();
     void SviluppoBarra(bool soloCalcolo);
     bool SviluppoBloccato();  // whether the run started
-    // Closes every window of the program; false when one kept itself open
-    // (its work asked for and kept), which keeps the exit from going on.
-    bool ScaricaTuttiIForm();
+    // The exit's windows, in the order they are asked and closed.
+    QList<QPointer<QWidget>> FinestreDelProgramma() const;
+    // The schema the crossword keeps, asked at the exit unless its editor is
+    // among `finestre` (it asked); nothing marked: true when it may go.
+    bool SchemaLasciatoAllUscita(const QList<QPointer<QWidget>>& finestre);
+    // Closes `finestre`, which have all agreed; false (told, the exit's marks
+    // undone) when one still kept itself open.
+    bool ScaricaTuttiIForm(const QList<QPointer<QWidget>>& finestre);
 
     void InserisciSfondo();
     void TogliSfondo();
