@@ -49,3 +49,10 @@ void RitiraAssensi(const QList<QPointer<QWidget>>& finestre) {
     for (const QPointer<QWidget>& w : finestre)
         if (auto* a = dynamic_cast<AssensoChiusura*>(w.data())) a->RitiraAssenso();
 }
+
+QList<QPointer<QWidget>> FinestreOccupate(const QList<QPointer<QWidget>>& finestre) {
+    QList<QPointer<QWidget>> occupate;
+    for (const QPointer<QWidget>& w : finestre)
+        if (auto* a = dynamic_cast<const AssensoChiusura*>(w.data()); a && a->Occupata()) occupate.append(w);
+    return occupate;
+}

@@ -35,6 +35,9 @@ bool ChiudiFinestra(QWidget* finestra);
 class AssensoChiusura {
 public:
     virtual ~AssensoChiusura() = default;
+    // While the window's own computation runs (a load, a count) a close
+    // asked only stops it; the window closes by itself once it has stopped.
+    virtual bool Occupata() const { return false; }
     // The exit's question, before anything closes: true when the window may
     // close.  Asked once; the answer holds until the window closes or
     // RitiraAssenso.
@@ -48,8 +51,9 @@ protected:
     // the exit asked already.  The answer is spent: a window shown again asks
     // at its next closing.
     bool ChiusuraConsentita();
-    // The window's question (above).  Closes nothing and drops nothing.
-    virtual bool ChiediAssenso() = 0;
+    // The window's question (above).  Closes nothing and drops nothing.  A
+    // window that holds no work (only a count to stop) agrees.
+    virtual bool ChiediAssenso() { return true; }
 
 private:
     bool assenso_ = false;
@@ -62,3 +66,5 @@ private:
 bool AssensoDiTutte(const QList<QPointer<QWidget>>& finestre);
 // Takes back the answers of the windows (an exit called off after them).
 void RitiraAssensi(const QList<QPointer<QWidget>>& finestre);
+// The windows whose computation runs (AssensoChiusura::Occupata).
+QList<QPointer<QWidget>> FinestreOccupate(const QList<QPointer<QWidget>>& finestre);

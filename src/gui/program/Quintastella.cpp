@@ -574,6 +574,15 @@ void Quintastella::closeEvent(QCloseEvent* evento) {
         return;
     }
     const QList<QPointer<QWidget>> finestre = FinestreDelProgramma();
+    // A window in the middle of its count (a load, an analysis) is asked to
+    // stop; it closes once stopped, and the exit goes on by itself then.
+    if (const QList<QPointer<QWidget>> occupate = FinestreOccupate(finestre); !occupate.isEmpty()) {
+        for (const QPointer<QWidget>& w : occupate)
+            if (w) ChiudiFinestra(w);
+        AttendiFineCalcoli();
+        evento->ignore();
+        return;
+    }
     // Every window that holds work is asked first, with its own question,
     // then the system (which the viewer's "Sì" may have just changed) and the
     // schema the crossword keeps; nothing closes until all have agreed, and
@@ -630,6 +639,20 @@ bool Quintastella::SchemaLasciatoAllUscita(const QList<QPointer<QWidget>>& fines
     for (const QPointer<QWidget>& w : finestre)
         if (qobject_cast<Cruciverba*>(w.data())) return true;
     return SchemaCruciverbaDaLasciare(p_, domande_, this);
+}
+
+void Quintastella::AttendiFineCalcoli() {
+    if (!attesaCalcoli_) {
+        attesaCalcoli_ = new QTimer(this);
+        attesaCalcoli_->setInterval(50);
+        connect(attesaCalcoli_, &QTimer::timeout, this, [this] {
+            // The counts end in their own loops, below the one that asked.
+            if (!FinestreOccupate(FinestreDelProgramma()).isEmpty()) return;
+            attesaCalcoli_->stop();
+            close();
+        });
+    }
+    attesaCalcoli_->start();
 }
 
 bool Quintastella::ScaricaTuttiIForm(const QList<QPointer<QWidget>>& finestre) {

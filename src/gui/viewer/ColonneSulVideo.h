@@ -95,6 +95,8 @@ public:
     int Calcoli() const { return calcoli_; }
     // Called at each redraw of a long run (tests press "Stop" there).
     void ImpostaOsservatore(std::function<void()> f) { osservatore_ = std::move(f); }
+    // A load or an analysis runs.
+    bool Occupata() const override { return occupato_; }
 
 protected:
     // The save question of changed columns (ChiediSalvataggioColonne), at

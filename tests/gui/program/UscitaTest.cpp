@@ -1,6 +1,7 @@
 // The exit asks every window that holds work first and closes after: an
 // "Annulla" (or a closed box) in any of them leaves every window open and the
-// program as it was.
+// program as it was; a window in the middle of its count stops it and the exit
+// goes on.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,10 +23,13 @@
 #include "core/crossword/Cruciverba.h"
 #include "core/printing/FileTaratura.h"
 #include "core/program/Programma.h"
+#include "core/statistics/CombinazioniCapoGioco.h"
 #include "gui/archive/ColonneUscite.h"
 #include "gui/crossword/Cruciverba.h"
 #include "gui/printing/PannelloCreazone.h"
 #include "gui/program/Quintastella.h"
+#include "gui/statistics/AiutoStatistiche.h"
+#include "gui/statistics/AnalisiStatistiche.h"
 #include "gui/system/Ridotti.h"
 #include "gui/ticketoffice/CedolinaConDisegno.h"
 #include "gui/viewer/ColonneSulVideo.h"
@@ -276,4 +280,54 @@ TEST(Uscita, IlVisoreSulSistemaInUsoChiedePrimaDelSistema) {
     t.d.risposte.clear();
     EXPECT_TRUE(t.f->close());
     EXPECT_EQ(t.d.ordine, (std::vector<std::string>{"sistema"}));
+}
+
+// A window in the middle of its count when the exit is asked stops it, closes,
+// and the exit goes on by itself: the program ends, never silently held.  The
+// statistics' count of the quintuples over 400 draws, the viewer's load of
+// the current system's 1,287 columns.
+TEST(Uscita, UnaFinestraCheContaSiFermaEIlProgrammaEsce) {
+    for (const bool statistiche : {true, false}) {
+        SCOPED_TRACE(statistiche ? "statistiche" : "visore");
+        AmbienteStatistiche a;
+        Quintastella f(a.p, a.d);
+        ASSERT_TRUE(f.Avvia());
+        f.show();
+        bool chiuso = false;
+        QObject::connect(&f, &Quintastella::ProgrammaChiuso, [&chiuso] { chiuso = true; });
+        QWidget* occupata = nullptr;
+        bool rifiutata = false;
+        auto esci = [&] {
+            if (occupata) return;
+            occupata = f.Area()->activeSubWindow()->widget();
+            rifiutata = !f.close();
+        };
+        if (statistiche) {
+            f.Esegui("StatistTutte_3");
+            auto* w = qobject_cast<StatAnalisi2*>(f.Area()->activeSubWindow()->widget());
+            ASSERT_NE(w, nullptr);
+            QTimer controllo;
+            QObject::connect(&controllo, &QTimer::timeout, [&] {
+                if (w->InCalcolo()) esci();
+            });
+            w->ScegliCapoGioco(12);
+            controllo.start(1);
+            w->ScegliTab(Cinquina);
+        } else {
+            for (int n = 1; n <= 13; ++n) a.p.Sistema.StatoNumeri[n] = NumeroInGioco;
+            a.p.Sistema.StatoEuroNumeri[1] = a.p.Sistema.StatoEuroNumeri[2] = 1;
+            f.Servizi.AvviaSviluppo();
+            ASSERT_EQ(a.p.Sistema.NumColonneFinali, 1287);
+            a.p.Sistema.SistemaModificato = false;
+            f.Esegui("ColonneSistema_1");
+            auto* w = qobject_cast<ColonneSulVideo*>(f.Area()->activeSubWindow()->widget());
+            ASSERT_NE(w, nullptr);
+            w->ImpostaOsservatore(esci);  // the load runs once the window is shown
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&chiuso] { return chiuso; }, 20000));
+        EXPECT_NE(occupata, nullptr);
+        EXPECT_TRUE(rifiutata);  // asked during the count, the exit waited for its end
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(a.p.StopRicalcolo, 100);
+    }
 }
