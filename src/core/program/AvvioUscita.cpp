@@ -301,10 +301,8 @@ bool SalvareIlFile(Programma& p, Domande& d, const std::function<bool()>& salva,
 
 bool ChiediSalvataggio(Programma& p, Domande& d, const std::function<bool()>& salva) {
     if (!p.Sistema.SistemaModificato) return false;
-    const int risposta = d.Avviso(DomandaSalvataggio(p));
-    if (risposta == RispostaAnnulla) return true;
-    if (risposta == RispostaSi) return !salva();
-    return false;
+    // A box closed without an answer is "Annulla", as the other windows' questions.
+    return !ProcedereDopoDomanda(d, DomandaSalvataggio(p), salva);
 }
 
 bool ConfermaSostituzione(const Programma& p, Domande& d) {

@@ -59,9 +59,9 @@ bool MessaggioFileNonLetti(const std::vector<std::string>& file, Messaggio& m);
 // answer (0 when nothing was asked).
 bool SalvareIlFile(Programma& p, Domande& d, const std::function<bool()>& salva, bool sistemaSostituito = true,
                    int* risposta = nullptr);
-// The exit's twin question: "Annulla", or "Sì" with a save that did not
-// happen, returns true; neither the overflow file nor SistemaModificato is
-// touched.
+// The exit's twin question: "Annulla" (a closed box too), or "Sì" with a
+// save that did not happen, returns true; neither the overflow file nor
+// SistemaModificato is touched.
 bool ChiediSalvataggio(Programma& p, Domande& d, const std::function<bool()>& salva);
 
 // True when quv/<NomeSistema>.sse may be written: no such file, or the user

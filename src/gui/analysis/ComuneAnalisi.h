@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "gui/app/ChiusuraFinestre.h"
+
 class QPushButton;
 class Domande;
 struct Programma;
@@ -56,11 +58,12 @@ class QFrame* BarraCalcolo(QWidget* cornice, double x);
 // The frame of the three windows: modal; a close asked while a run is in
 // progress only stops it (`stop_`), and the window's run decides what
 // follows; the position is kept in slots `slot`, `slot` + 1.
-class FinestraAnalisi : public QDialog {
+class FinestraAnalisi : public QDialog, public AssensoChiusura {
     Q_OBJECT
 public:
     FinestraAnalisi(Programma& p, Domande& d, QWidget* genitore, int slot);
     bool InCorso() const { return inCorso_; }
+    bool Occupata() const override { return inCorso_; }
 
 protected:
     void done(int r) override;

@@ -22,3 +22,37 @@ bool ChiudiFinestra(QWidget* finestra) {
     if (QMdiSubWindow* cornice = CorniceFiglia(finestra)) return cornice->close();
     return finestra->close();
 }
+
+bool AssensoChiusura::AssensoAnticipato() {
+    if (!assenso_) assenso_ = ChiediAssenso();
+    return assenso_;
+}
+
+bool AssensoChiusura::ChiusuraConsentita() {
+    const bool consentita = assenso_ || ChiediAssenso();
+    assenso_ = false;
+    return consentita;
+}
+
+bool AssensoDiTutte(const QList<QPointer<QWidget>>& finestre) {
+    for (const QPointer<QWidget>& w : finestre) {
+        auto* a = dynamic_cast<AssensoChiusura*>(w.data());
+        if (a && !a->AssensoAnticipato()) {
+            RitiraAssensi(finestre);
+            return false;
+        }
+    }
+    return true;
+}
+
+void RitiraAssensi(const QList<QPointer<QWidget>>& finestre) {
+    for (const QPointer<QWidget>& w : finestre)
+        if (auto* a = dynamic_cast<AssensoChiusura*>(w.data())) a->RitiraAssenso();
+}
+
+QList<QPointer<QWidget>> FinestreOccupate(const QList<QPointer<QWidget>>& finestre) {
+    QList<QPointer<QWidget>> occupate;
+    for (const QPointer<QWidget>& w : finestre)
+        if (auto* a = dynamic_cast<const AssensoChiusura*>(w.data()); a && a->Occupata()) occupate.append(w);
+    return occupate;
+}

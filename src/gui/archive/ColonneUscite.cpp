@@ -321,22 +321,25 @@ bool ColonneUscite::SalvaModifiche() {
     return true;
 }
 
+bool ColonneUscite::ChiediAssenso() {
+    return !modificato_ ||
+           ProcedereDopoDomanda(domande_,
+                                NuovoMessaggio(ModoAvvisoSiNoAnnulla, "Colonne vincenti:",
+                                               {"", "Salvare le modifiche", "alle colonne vincenti?", ""}),
+                                [this] { return salvato_ = SalvaModifiche(); });
+}
+
 void ColonneUscite::done(int risultato) {
     // Every way out ("OK", "Annulla", Escape, the close box) asks before the
     // draws added or deleted go; a saved master is followed by the choice of
-    // the working archive.
-    bool salvato = false;
-    if (modificato_ &&
-        !ProcedereDopoDomanda(domande_,
-                              NuovoMessaggio(ModoAvvisoSiNoAnnulla, "Colonne vincenti:",
-                                             {"", "Salvare le modifiche", "alle colonne vincenti?", ""}),
-                              [&] { return salvato = SalvaModifiche(); }))
-        return;  // the window stays as it was
+    // the working archive, but for the exit, which ends the program.
+    if (!ChiusuraConsentita()) return;  // the window stays as it was
     SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
     QDialog::done(risultato);
-    if (!salvato) return;
+    if (!salvato_) return;
+    salvato_ = false;
     ContaConcorsi(p_);
-    ApriRicerca(p_, domande_, parentWidget(), true);
+    if (p_.StopRicalcolo != 100) ApriRicerca(p_, domande_, parentWidget(), true);
 }
 
 void ColonneUscite::keyPressEvent(QKeyEvent* evento) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/archive/EditorArchivio.h"
+#include "gui/app/ChiusuraFinestre.h"
 
 class Domande;
 class QFrame;
@@ -23,7 +24,7 @@ class QTableWidget;
 class ModelloArchivio;
 struct Programma;
 
-class ColonneUscite : public QDialog {
+class ColonneUscite : public QDialog, public AssensoChiusura {
     Q_OBJECT
 public:
     ColonneUscite(Programma& p, Domande& d, QWidget* proprietario = nullptr);
@@ -39,6 +40,8 @@ public:
 
 protected:
     void done(int risultato) override;
+    // "Salvare le modifiche alle colonne vincenti?" for draws added or deleted.
+    bool ChiediAssenso() override;
     void keyPressEvent(QKeyEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 
@@ -57,6 +60,7 @@ private:
     Domande& domande_;
     ArchivioEditor archivio_;
     bool modificato_ = false;  // ArchivioModificato
+    bool salvato_ = false;     // the master was written: the working archive is chosen after the closing
     bool anomalieMostrate_ = false;
     int colonnaPannello_ = 1;
     PannelloEditor pannello_;

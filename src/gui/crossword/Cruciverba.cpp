@@ -421,13 +421,17 @@ bool SalvaSchemaCruciverba(Programma& p, Domande& d, QWidget* genitore, bool con
     return true;
 }
 
-bool SchemaCruciverbaLasciato(Programma& p, Domande& d, QWidget* genitore) {
-    StatoCruciverba& s = p.Cruciverba;
+bool SchemaCruciverbaDaLasciare(Programma& p, Domande& d, QWidget* genitore) {
+    const StatoCruciverba& s = p.Cruciverba;
     if (!s.SchemaDaSalvare) return true;
     const std::string file = s.NomeSchema.empty() ? "" : s.NomeSchema + ".sck";
-    const bool lasciato = ProcedereDopoDomanda(d, DomandaSalvare("Cruciverba:", "lo schema", file),
-                                               [&] { return SalvaSchemaCruciverba(p, d, genitore, false); });
-    if (lasciato) ModificheSchemaLasciate(s);
+    return ProcedereDopoDomanda(d, DomandaSalvare("Cruciverba:", "lo schema", file),
+                                [&] { return SalvaSchemaCruciverba(p, d, genitore, false); });
+}
+
+bool SchemaCruciverbaLasciato(Programma& p, Domande& d, QWidget* genitore) {
+    const bool lasciato = SchemaCruciverbaDaLasciare(p, d, genitore);
+    if (lasciato) ModificheSchemaLasciate(p.Cruciverba);
     return lasciato;
 }
 
@@ -534,11 +538,16 @@ bool Cruciverba::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
+bool Cruciverba::ChiediAssenso() { return SchemaCruciverbaDaLasciare(p_, d_, this); }
+
 void Cruciverba::done(int risultato) {
     // Escape or the close box: the schema stays with the program, but a
     // change not saved is asked for now, while the editor shows it.  The
     // development closes the editor on its own way, the schema developed.
-    if (risultato != QDialog::Accepted && !SchemaCruciverbaLasciato(p_, d_, this)) return;
+    if (risultato != QDialog::Accepted) {
+        if (!ChiusuraConsentita()) return;
+        ModificheSchemaLasciate(p_.Cruciverba);
+    }
     SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
     QDialog::done(risultato);
 }

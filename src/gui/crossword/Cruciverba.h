@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+#include "gui/app/ChiusuraFinestre.h"
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -20,7 +22,7 @@ class QTableWidget;
 class Domande;
 struct Programma;
 
-class Cruciverba : public QDialog {
+class Cruciverba : public QDialog, public AssensoChiusura {
     Q_OBJECT
 public:
     // What the editor asks of the program around it.
@@ -55,6 +57,9 @@ public:
 protected:
     void done(int risultato) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // "Salvare lo schema?" for a change not saved; "No" leaves the schema
+    // with the program, its change no longer asked for, once the editor goes.
+    bool ChiediAssenso() override;
 
 private:
     void MostraSchema();
@@ -91,10 +96,14 @@ private:
 // `genitore` (`conNome`, or a schema never saved).  False when it was not
 // saved: no name given, a file not to be replaced, or a failure (told).
 bool SalvaSchemaCruciverba(Programma& p, Domande& d, QWidget* genitore, bool conNome);
-// Before the current schema is dropped or left (the exit, "Nuovo", another
-// schema, the editor's closing): "Salvare lo schema?" when the user changed it
-// since it was saved.  True when it may go: saved, unchanged, or "No".
+// Before the current schema is dropped or left ("Nuovo", another schema, the
+// editor's closing): "Salvare lo schema?" when the user changed it since it
+// was saved.  True when it may go: saved, unchanged, or "No", which leaves
+// the change unasked from then on.
 bool SchemaCruciverbaLasciato(Programma& p, Domande& d, QWidget* genitore);
+// The same question alone, nothing marked (the exit, which may still be
+// called off by another window).
+bool SchemaCruciverbaDaLasciare(Programma& p, Domande& d, QWidget* genitore);
 
 // The combo of the seven guarantee captions.
 QComboBox* ComboGaranzie(QWidget* parent);

@@ -429,13 +429,17 @@ bool PannelloCreazone::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
+bool PannelloCreazone::ChiediAssenso() {
+    return !modificata_ ||
+           ProcedereDopoDomanda(domande_, DomandaSalvare("Nome Taratura = " + nome_, "la Taratura", nome_),
+                                [this] { return Salva(); });
+}
+
 void PannelloCreazone::done(int r) {
     // Every way out ("OK", "Annulla", Escape, the close box) asks before a
     // changed calibration goes; "Annulla" and a file not written keep the
     // window open with it.
-    if (modificata_ && !ProcedereDopoDomanda(domande_, DomandaSalvare("Nome Taratura = " + nome_, "la Taratura", nome_),
-                                             [this] { return Salva(); }))
-        return;
+    if (!ChiusuraConsentita()) return;
     // What was not saved goes: the program keeps the panels and shape of the last save.
     RipristinaPannelli(p_.Impostazioni, p_.Varie, salvati_);
     QDialog::done(r);

@@ -13,6 +13,7 @@
 #include "core/app/Impostazioni.h"
 #include "core/printing/EditorTaratura.h"
 #include "core/printing/FileTaratura.h"
+#include "gui/app/ChiusuraFinestre.h"
 
 class QComboBox;
 class QGroupBox;
@@ -40,7 +41,7 @@ private:
     QPoint etichetta_;
 };
 
-class PannelloCreazone : public QDialog {
+class PannelloCreazone : public QDialog, public AssensoChiusura {
     Q_OBJECT
 public:
     PannelloCreazone(Programma& p, Domande& domande, QWidget* parent = nullptr);
@@ -55,6 +56,8 @@ public:
     void done(int r) override;
 
 protected:
+    // "Salvare la Taratura?" for a changed calibration.
+    bool ChiediAssenso() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -31,6 +31,7 @@
 #include "core/archive/SelezioneArchivio.h"
 #include "gui/program/CollegaFinestre.h"
 #include "gui/crossword/Cruciverba.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/CollegamentoAgg.h"
 #include "gui/app/Dialoghi.h"
 #include "gui/app/Disegni.h"
@@ -572,17 +573,32 @@ void Quintastella::closeEvent(QCloseEvent* evento) {
         evento->ignore();
         return;
     }
+    const QList<QPointer<QWidget>> finestre = FinestreDelProgramma();
+    // A window in the middle of its count (a load, an analysis) is asked to
+    // stop; it closes once stopped, and the exit goes on by itself then.
+    if (const QList<QPointer<QWidget>> occupate = FinestreOccupate(finestre); !occupate.isEmpty()) {
+        for (const QPointer<QWidget>& w : occupate)
+            if (w) ChiudiFinestra(w);
+        AttendiFineCalcoli();
+        evento->ignore();
+        return;
+    }
+    // Every window that holds work is asked first, with its own question,
+    // then the system (which the viewer's "Sì" may have just changed) and the
+    // schema the crossword keeps; nothing closes until all have agreed, and
+    // an "Annulla" anywhere leaves every window with its work.
     inUscita_ = true;
     const auto salva = [this] { return Servizi.SalvaSistema && Servizi.SalvaSistema(); };
-    const bool annullata = ChiediSalvataggio(p_, domande_, salva) || !SchemaCruciverbaLasciato(p_, domande_, this);
+    bool annullata = !AssensoDiTutte(finestre);
+    if (!annullata) annullata = ChiediSalvataggio(p_, domande_, salva) || !SchemaLasciatoAllUscita(finestre);
+    if (annullata) RitiraAssensi(finestre);
     inUscita_ = false;
     if (annullata) {
         evento->ignore();
         return;
     }
-    // A window that keeps its work ("Annulla", or its question box closed)
-    // keeps the program open too: the exit would drop that work.
-    if (!ScaricaTuttiIForm()) {
+    if (!ScaricaTuttiIForm(finestre)) {
+        RitiraAssensi(finestre);
         evento->ignore();
         return;
     }
@@ -599,21 +615,63 @@ void Quintastella::TrasferimentoTerminato() {
     QTimer::singleShot(0, this, [this] { close(); });
 }
 
-bool Quintastella::ScaricaTuttiIForm() {
-    p_.StopRicalcolo = 100;
-    PassaParametro(p_, 0);
-    bool tutte = true;
-    for (QMdiSubWindow* s : area_->subWindowList()) tutte = s->close() && tutte;
-    // The program's other windows: those owned by this one.
+QList<QPointer<QWidget>> Quintastella::FinestreDelProgramma() const {
+    // The windows over this one first (those it owns, a dialog over another
+    // too), then its children, the newest first: the forecast window and the
+    // conditions overview, opened at the start, come last.
+    QList<QPointer<QWidget>> finestre;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == this || !w->isVisible()) continue;
         for (QWidget* su = w->parentWidget(); su; su = su->parentWidget())
             if (su == this) {
-                tutte = w->close() && tutte;
+                finestre.append(w);
                 break;
             }
     }
-    return tutte;
+    const QList<QMdiSubWindow*> figlie = area_->subWindowList(QMdiArea::CreationOrder);
+    for (auto s = figlie.crbegin(); s != figlie.crend(); ++s)
+        if ((*s)->widget()) finestre.append((*s)->widget());
+    return finestre;
+}
+
+bool Quintastella::SchemaLasciatoAllUscita(const QList<QPointer<QWidget>>& finestre) {
+    // An open crossword editor has asked for the schema as its own work.
+    for (const QPointer<QWidget>& w : finestre)
+        if (qobject_cast<Cruciverba*>(w.data())) return true;
+    return SchemaCruciverbaDaLasciare(p_, domande_, this);
+}
+
+void Quintastella::AttendiFineCalcoli() {
+    if (!attesaCalcoli_) {
+        attesaCalcoli_ = new QTimer(this);
+        attesaCalcoli_->setInterval(50);
+        connect(attesaCalcoli_, &QTimer::timeout, this, [this] {
+            // The counts end in their own loops, below the one that asked.
+            if (!FinestreOccupate(FinestreDelProgramma()).isEmpty()) return;
+            attesaCalcoli_->stop();
+            close();
+        });
+    }
+    attesaCalcoli_->start();
+}
+
+bool Quintastella::ScaricaTuttiIForm(const QList<QPointer<QWidget>>& finestre) {
+    const int32_t stopPrima = p_.StopRicalcolo;
+    const int32_t parametroPrima = p_.ParametroComune;
+    p_.StopRicalcolo = 100;
+    PassaParametro(p_, 0);
+    for (const QPointer<QWidget>& w : finestre) {
+        if (!w || ChiudiFinestra(w)) continue;
+        // A window that keeps itself open without a question of its own (a
+        // print, a download under way) keeps the program open: said, and the
+        // marks of the exit undone.
+        p_.StopRicalcolo = stopPrima;
+        PassaParametro(p_, parametroPrima);
+        AvvisoSemplice(domande_, "Avviso:", "Il programma resta aperto:",
+                       "la finestra " + w->windowTitle().trimmed().toStdString() + " non si chiude.");
+        return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- sequences

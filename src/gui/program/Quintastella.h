@@ -16,6 +16,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -33,6 +34,7 @@ class QImage;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QTimer;
 class QToolBar;
 class DomandeQt;
 class SuoniProgramma;
@@ -155,9 +157,16 @@ private:
     void SviluppaColonne();
     void SviluppoBarra(bool soloCalcolo);
     bool SviluppoBloccato();  // whether the run started
-    // Closes every window of the program; false when one kept itself open
-    // (its work asked for and kept), which keeps the exit from going on.
-    bool ScaricaTuttiIForm();
+    // The exit's windows, in the order they are asked and closed.
+    QList<QPointer<QWidget>> FinestreDelProgramma() const;
+    // The schema the crossword keeps, asked at the exit unless its editor is
+    // among `finestre` (it asked); nothing marked: true when it may go.
+    bool SchemaLasciatoAllUscita(const QList<QPointer<QWidget>>& finestre);
+    // The exit asked while windows count: it goes on once none counts.
+    void AttendiFineCalcoli();
+    // Closes `finestre`, which have all agreed; false (told, the exit's marks
+    // undone) when one still kept itself open.
+    bool ScaricaTuttiIForm(const QList<QPointer<QWidget>>& finestre);
 
     void InserisciSfondo();
     void TogliSfondo();
@@ -182,4 +191,5 @@ private:
     QHash<QString, bool> statoLogico_;
     bool uscitaInAttesa_ = false;  // the exit was asked while columns were transferred
     bool inUscita_ = false;        // the exit sequence runs (its save question, its save)
+    QTimer* attesaCalcoli_ = nullptr;  // the exit waits for the counts it stopped
 };

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/statistics/FinestreStatistiche.h"
 
 class QButtonGroup;
@@ -53,7 +54,7 @@ private:
     std::array<bool, 5> verso_{};
 };
 
-class StatAnalisi2 : public FinestraStatistica {
+class StatAnalisi2 : public FinestraStatistica, public AssensoChiusura {
     Q_OBJECT
 public:
     StatAnalisi2(Programma& p, Domande& domande, QWidget* parent = nullptr);
@@ -64,6 +65,7 @@ public:
     void Ferma();
     void SalvaTesto();
     bool InCalcolo() const { return calcolo_; }
+    bool Occupata() const override { return calcolo_; }
     int CapoGioco() const { return capo_; }
     ModelloStatistiche& Modello() { return *modello_; }
 

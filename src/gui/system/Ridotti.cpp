@@ -446,7 +446,7 @@ bool Ridotti::Chiudi() { return ChiudiFinestra(this); }
 
 void Ridotti::closeEvent(QCloseEvent* e) {
     // "Chiudi" and the close box ask the save question here.
-    if (!chiusuraConfermata_ && !ChiediSalvataggioRidotto()) {
+    if (!chiusuraConfermata_ && !ChiusuraConsentita()) {
         e->ignore();
         return;
     }

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "core/system/EditorRidotti.h"
+#include "gui/app/ChiusuraFinestre.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -17,7 +18,7 @@ class QTableWidget;
 struct Programma;
 class Domande;
 
-class Ridotti : public QWidget {
+class Ridotti : public QWidget, public AssensoChiusura {
     Q_OBJECT
 public:
     Ridotti(Programma& p, Domande& d, QWidget* parent = nullptr);
@@ -41,6 +42,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    // The save question of a changed design (ChiediSalvataggioRidotto).
+    bool ChiediAssenso() override { return ChiediSalvataggioRidotto(); }
 
 private:
     // The save question; false when the user answered "Annulla" or a save failed.

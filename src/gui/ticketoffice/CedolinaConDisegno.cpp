@@ -931,7 +931,7 @@ bool CedolinaConDisegno::eventFilter(QObject* oggetto, QEvent* evento) {
 void CedolinaConDisegno::done(int risultato) {
     if (!p_.Stampa.StampaInCorso.empty()) return;
     // Every way of closing (Escape, "Chiudi", the close box) asks before the drawing goes.
-    if (!DisegnoLasciato()) return;
+    if (!ChiusuraConsentita()) return;
     SalvaPosizione(this, p_.Impostazioni, SlotPiramide);
     accantonato_->Restituisci();
     QDialog::done(risultato);

@@ -15,6 +15,7 @@
 
 #include "core/ticketoffice/Immagini.h"
 #include "core/ticketoffice/Piramide.h"
+#include "gui/app/ChiusuraFinestre.h"
 
 class AscoltoStampanti;
 class Domande;
@@ -33,7 +34,7 @@ class EtichettaCliccabile;
 class SistemaAccantonato;
 struct Programma;
 
-class CedolinaConDisegno : public QDialog {
+class CedolinaConDisegno : public QDialog, public AssensoChiusura {
     Q_OBJECT
 public:
     CedolinaConDisegno(Programma& p, Domande& d, QWidget* parent = nullptr);
@@ -61,6 +62,7 @@ public:
 
 protected:
     void done(int risultato) override;
+    bool ChiediAssenso() override { return DisegnoLasciato(); }
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void AdattaLarghezza();  // room for the open panel beside the side column
 

@@ -793,9 +793,10 @@ void ColonneSulVideo::Pron(int indice) {
 
 bool ColonneSulVideo::ChiediSalvataggioColonne() {
     if (!v_.Modificate) return true;
+    // A box closed without an answer is "Annulla": the columns stay.
     const int r = d_.Avviso(DomandaSalvaColonne(v_, p_.Sistema.NomeSistema));
-    if (r == RispostaAnnulla) return false;
-    if (r != RispostaSi) return true;
+    if (r == RispostaNo) return true;
+    if (r != RispostaSi) return false;
     if (Corrente()) ColonneDelSistemaModificate(p_.Sistema);
     return SalvaColonneVideo();
 }
@@ -866,14 +867,7 @@ bool ColonneSulVideo::PuoChiudere() {
         return false;
     }
     chiusuraRichiesta_ = false;
-    if (p_.StopRicalcolo == 100) {
-        // The program is ending: the window closes whatever the answer; only
-        // a saved system's changes can still be written.
-        if (v_.Modificate && !Corrente() && d_.Avviso(DomandaSalvaColonne(v_, p_.Sistema.NomeSistema)) == RispostaSi)
-            SalvaColonneVideo();
-    } else if (!ChiediSalvataggioColonne()) {
-        return false;
-    }
+    if (!ChiusuraConsentita()) return false;
     if (width() > DaTwip(2400) && !isMinimized()) SalvaPosizione(this, p_.Impostazioni, SlotPosizione);
     chiusa_ = true;
     return true;

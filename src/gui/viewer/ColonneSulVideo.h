@@ -24,6 +24,7 @@
 #include "core/analysis/AnalisiColonne.h"
 #include "core/app/Avvisi.h"
 #include "core/viewer/ColonneVideo.h"
+#include "gui/app/ChiusuraFinestre.h"
 #include "gui/app/GrigliaFissa.h"
 
 class GraficoVideo;
@@ -78,7 +79,7 @@ private:
     std::vector<std::optional<std::array<std::string, 7>>> righe_;
 };
 
-class ColonneSulVideo : public QDialog {
+class ColonneSulVideo : public QDialog, public AssensoChiusura {
     Q_OBJECT
 public:
     ColonneSulVideo(Programma& programma, Domande& domande, QWidget* parent = nullptr);
@@ -94,8 +95,13 @@ public:
     int Calcoli() const { return calcoli_; }
     // Called at each redraw of a long run (tests press "Stop" there).
     void ImpostaOsservatore(std::function<void()> f) { osservatore_ = std::move(f); }
+    // A load or an analysis runs.
+    bool Occupata() const override { return occupato_; }
 
 protected:
+    // The save question of changed columns (ChiediSalvataggioColonne), at
+    // the exit as at the window's own closing.
+    bool ChiediAssenso() override { return ChiediSalvataggioColonne(); }
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;

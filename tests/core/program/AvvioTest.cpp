@@ -213,8 +213,8 @@ TEST(Avvio, DomandaDiSalvataggio) {
     d.risposte = {RispostaSi};
     EXPECT_FALSE(ChiediSalvataggio(p, d, salva));
     EXPECT_EQ(salvati, 1);
-    d.risposte = {ModoAvvisoSiNoAnnulla};  // closed by its close box
-    EXPECT_FALSE(ChiediSalvataggio(p, d, salva));
+    d.risposte = {ModoAvvisoSiNoAnnulla};  // closed by its close box: "Annulla"
+    EXPECT_TRUE(ChiediSalvataggio(p, d, salva));
     EXPECT_TRUE(p.Sistema.SistemaModificato);
 
     // "Sì" and a save that failed: the caller stops, nothing is lost.

@@ -151,6 +151,7 @@ TEST(PronosticoTasti, OgniTastoDeiMenuFaCioCheFaLaSuaVoce) {
                 } else {
                     bersaglio->setFocus();
                 }
+                if (k.tasto == Qt::Key_F2) t.d.risposte = {RispostaNo};  // the save question of the changed system
                 QTest::keyClick(bersaglio, k.tasto, k.modificatori);
                 if (k.tasto == Qt::Key_F2) {
                     EXPECT_FALSE(t.f.isVisible());  // after its own save question
