@@ -372,14 +372,42 @@ std::filesystem::path ScriviAccanto(const std::filesystem::path& file, std::stri
     return provvisorio;
 }
 
-void ScriviFileAtomico(const std::filesystem::path& file, std::string_view byte) {
+namespace {
+
+// Adds to `sostituiti` the link standing at `file`, when one does, with
+// where it leads: the writer about to replace it reports it.
+void SeCollegamento(const std::filesystem::path& file, CollegamentiSostituiti& sostituiti) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) return;
+    std::filesystem::path meta = std::filesystem::read_symlink(file, ec);
+    if (meta.is_relative()) meta = (file.parent_path() / meta).lexically_normal();
+    sostituiti.push_back({file, meta});
+}
+
+}  // namespace
+
+CollegamentiSostituiti ScriviFileAtomico(const std::filesystem::path& file, std::string_view byte) {
     const std::filesystem::path provvisorio = ScriviAccanto(file, byte);
+    CollegamentiSostituiti sostituiti;
+    SeCollegamento(file, sostituiti);
     std::error_code ec;
     std::filesystem::rename(provvisorio, file, ec);
     if (ec) {
         std::error_code rimosso;
         std::filesystem::remove(provvisorio, rimosso);
         throw ErroreScrittura("Impossibile sostituire il file " + file.string() + ": " + MotivoErrore(ec));
+    }
+    return sostituiti;
+}
+
+void DiCollegamentiSostituiti(Domande& d, const std::filesystem::path& cartella,
+                              const CollegamentiSostituiti& sostituiti) {
+    for (const CollegamentoSostituito& c : sostituiti) {
+        const std::filesystem::path nome = c.Collegamento.lexically_proximate(cartella);
+        d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Collegamento sostituito:",
+                                {"Il collegamento " + nome.generic_string(), "a " + c.Meta.string(),
+                                 "è stato sostituito da un file proprio del programma:",
+                                 "il file a cui portava è rimasto com'era e non viene più letto."}));
     }
 }
 
@@ -657,8 +685,9 @@ bool Disfa(const std::vector<VoceInsieme>& voci, const fs::path& giornale, Passi
 
 }  // namespace
 
-void SostituisciInsieme(const std::vector<FileAccanto>& file) {
-    if (file.empty()) return;
+CollegamentiSostituiti SostituisciInsieme(const std::vector<FileAccanto>& file) {
+    CollegamentiSostituiti sostituiti;
+    if (file.empty()) return sostituiti;
     std::error_code ec;
     auto rinuncia = [&](const fs::path& destinazione, const std::error_code& motivo) {
         for (const FileAccanto& f : file) fs::remove(f.Nuovo, ec);
@@ -684,8 +713,11 @@ void SostituisciInsieme(const std::vector<FileAccanto>& file) {
             f.Destinazione, fs::is_directory(stato) ? "al suo posto c'è una cartella"
                                                     : "al suo posto c'è un file speciale"));
     }
-    for (const FileAccanto& f : file)
-        if (fs::is_symlink(fs::symlink_status(f.Destinazione, ec))) fs::remove(f.Destinazione, ec);
+    for (const FileAccanto& f : file) {
+        if (!fs::is_symlink(fs::symlink_status(f.Destinazione, ec))) continue;
+        SeCollegamento(f.Destinazione, sostituiti);
+        fs::remove(f.Destinazione, ec);
+    }
     std::vector<VoceInsieme> voci;
     for (const FileAccanto& f : file) {
         VoceInsieme& v = voci.emplace_back();
@@ -729,13 +761,14 @@ void SostituisciInsieme(const std::vector<FileAccanto>& file) {
         if (v.Esisteva) ok = passi.Rimuovi(Accanto(v.Destinazione, SuffissoVecchio)) && ok;
     SincronizzaCartella(cartella);
     if (ok && passi.Rimuovi(giornale)) SincronizzaCartella(cartella);
+    return sostituiti;
 }
 
-void SalvaInsieme(const std::vector<std::pair<fs::path, std::string>>& file) {
+CollegamentiSostituiti SalvaInsieme(const std::vector<std::pair<fs::path, std::string>>& file) {
     std::vector<FileAccanto> insieme;
     try {
         for (const auto& [destinazione, byte] : file) insieme.push_back({ScriviAccanto(destinazione, byte), destinazione});
-        SostituisciInsieme(insieme);
+        return SostituisciInsieme(insieme);
     } catch (const ErroreScrittura&) {
         std::error_code ec;
         for (const FileAccanto& f : insieme) fs::remove(f.Nuovo, ec);
