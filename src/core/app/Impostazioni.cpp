@@ -87,9 +87,11 @@ std::vector<std::string> LeggiImpostazioni(const fs::path& cartella, Impostazion
 
 std::string SalvaImpostazioni(const fs::path& cartella, ImpostazioniShell& imp, int32_t& saltaPosizioni) {
     std::string errore;
+    // A file already holding the bytes is not written again: a run that
+    // changed nothing leaves the settings as they were.
     auto salva = [&](const ScrittoreTesto& s, const char* nome) {
         try {
-            s.Salva(cartella / nome);
+            ScriviSeCambiato(cartella / nome, s.Byte());
         } catch (const ErroreScrittura& e) {
             if (errore.empty()) errore = e.what();
         }
@@ -423,7 +425,7 @@ std::string SalvaImpostazioniVarie(const fs::path& cartella, const ImpostazioniV
     s.Numero(v.ModelloSchedina).FineRiga();
     for (int i = 13; i <= 17; ++i) s.Testo("0");
     try {
-        s.Salva(cartella / "nebu/varie.csv");
+        ScriviSeCambiato(cartella / "nebu/varie.csv", s.Byte());
     } catch (const ErroreScrittura& e) {
         return e.what();
     }

@@ -400,6 +400,17 @@ CollegamentiSostituiti ScriviFileAtomico(const std::filesystem::path& file, std:
     return sostituiti;
 }
 
+void ScriviSeCambiato(const std::filesystem::path& file, std::string_view byte) {
+    // Only the program's own regular file is compared, read without following
+    // a link and never past the new bytes' length.
+    if (CheVocePropria(file) == VoceFile::Regolare) {
+        std::string ora;
+        std::FILE* f = ApriFileProprioInLettura(file);
+        if (f && LeggiTutto(f, ora, byte.size()) && ora == byte) return;
+    }
+    ScriviFileAtomico(file, byte);
+}
+
 void DiCollegamentiSostituiti(Domande& d, const std::filesystem::path& cartella,
                               const CollegamentiSostituiti& sostituiti) {
     for (const CollegamentoSostituito& c : sostituiti) {

@@ -151,6 +151,11 @@ using CollegamentiSostituiti = std::vector<CollegamentoSostituito>;
 // old file is then left whole.  Returns the link it replaced, if one stood
 // at the name.
 CollegamentiSostituiti ScriviFileAtomico(const std::filesystem::path& file, std::string_view byte);
+// As ScriviFileAtomico, but a regular file at `file` (not a link) that
+// already holds exactly `byte` is left as it is, its time of change too:
+// the settings saved at every exit are rewritten only when they change.
+// A link, or anything else at the name, is replaced as ScriviFileAtomico does.
+void ScriviSeCambiato(const std::filesystem::path& file, std::string_view byte);
 // The temporary file beside `file` that a new version is written to before
 // it is renamed over `file` ("~name.nuovo" in the same folder).
 std::filesystem::path PercorsoAccanto(const std::filesystem::path& file);
