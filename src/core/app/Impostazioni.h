@@ -101,8 +101,13 @@ RigheImpostazioniErrate LeggiImpostazioniVarie(const std::filesystem::path& cart
 struct Messaggio;
 bool MessaggioImpostazioniErrate(const RigheImpostazioniErrate& e, Messaggio& m);
 // The start-up message naming the other settings files that did not read as
-// their format (each once); false when none.
-bool MessaggioImpostazioniDanneggiate(const std::vector<std::string>& file, Messaggio& m);
+// their format (each once); false when none.  Those of `troppoGrandi` among
+// them were not read because they pass the size cap of their kind
+// (MassimoImpostazioni): the message says so of them ("Impostazioni troppo
+// grandi:", or "Impostazioni non lette:" beside damaged ones), not that they
+// are damaged.
+bool MessaggioImpostazioniDanneggiate(const std::vector<std::string>& file, Messaggio& m,
+                                      const std::vector<std::string>& troppoGrandi = {});
 // Writes the seventeen lines; `concorsoTesto` replaces line 6 when not empty
 // (the set-up dialog writes the text of its contest box); a file already
 // holding those bytes is left as it is (ScriviSeCambiato).  Returns the

@@ -270,6 +270,12 @@ bool LeggiByteFile(const std::filesystem::path& file, std::string& byte, size_t 
     return f && LeggiTutto(f, byte, massimo);
 }
 
+bool OltreIlMassimo(const std::filesystem::path& file, size_t massimo) {
+    struct stat voce {};
+    return ::stat(file.c_str(), &voce) == 0 && S_ISREG(voce.st_mode) && voce.st_size >= 0 &&
+           static_cast<uint64_t>(voce.st_size) > massimo;
+}
+
 std::string MotivoErrore(int codiceErrno) {
     switch (codiceErrno) {
     case EACCES:

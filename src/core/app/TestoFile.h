@@ -133,6 +133,10 @@ bool LeggiByteFile(const std::filesystem::path& file, std::string& byte,
 // The size caps of the settings and model files: far above any such file of
 // the program's, far below what would hold the start.
 inline constexpr size_t MassimoImpostazioni = 1 << 20;  // 1 MiB
+// Whether `file` (a link followed) is a regular file of more than `massimo`
+// bytes, which LeggiByteFile refuses: the start tells such a settings file as
+// too big, not as damaged.
+bool OltreIlMassimo(const std::filesystem::path& file, size_t massimo);
 
 // A link that stood at a name a writer replaced: the writer never writes
 // through it, so the name now holds a file of the program's own and the
