@@ -720,8 +720,10 @@ CollegamentiSostituiti SostituisciInsieme(const std::vector<FileAccanto>& file) 
             rinuncia(f.Destinazione, std::make_error_code(std::errc::invalid_argument));
     // Only a file is replaced: a folder or a device standing at a destination
     // is no old file to move aside, and it stays as it is.  A link there is a
-    // stale entry, as for a single file: it goes (never what it points to),
-    // and the set is saved as if the name were free.
+    // stale entry, as for a single file: the new file is renamed over it
+    // (never over what it points to), and the set is saved as if the name
+    // were free.  Until then the link stands, so a save that fails before
+    // its file is in place leaves it, and one undone after puts it back.
     for (const FileAccanto& f : file) {
         const fs::file_status stato = fs::symlink_status(f.Destinazione, ec);
         if (!fs::exists(stato) || fs::is_regular_file(stato) || fs::is_symlink(stato)) continue;
@@ -730,17 +732,19 @@ CollegamentiSostituiti SostituisciInsieme(const std::vector<FileAccanto>& file) 
             f.Destinazione, fs::is_directory(stato) ? "al suo posto c'è una cartella"
                                                     : "al suo posto c'è un file speciale"));
     }
+    std::vector<std::pair<fs::path, fs::path>> testiCollegamenti;  // each link and its own text
     for (const FileAccanto& f : file) {
         if (!fs::is_symlink(fs::symlink_status(f.Destinazione, ec))) continue;
         SeCollegamento(f.Destinazione, sostituiti);
-        fs::remove(f.Destinazione, ec);
+        testiCollegamenti.emplace_back(f.Destinazione, fs::read_symlink(f.Destinazione, ec));
     }
     std::vector<VoceInsieme> voci;
     for (const FileAccanto& f : file) {
         VoceInsieme& v = voci.emplace_back();
         v.Destinazione = f.Destinazione;
         v.Nuovo = f.Nuovo;
-        v.Esisteva = fs::exists(fs::symlink_status(f.Destinazione, ec));
+        // Only a file is an old file, moved aside and put back; a link is not.
+        v.Esisteva = fs::is_regular_file(fs::symlink_status(f.Destinazione, ec));
         if (const int errore = ImprontaFile(f.Nuovo, v.DelNuovo))
             rinuncia(f.Destinazione, std::error_code(errore, std::generic_category()));
     }
@@ -762,6 +766,9 @@ CollegamentiSostituiti SostituisciInsieme(const std::vector<FileAccanto>& file) 
 
     auto annulla = [&](const fs::path& destinazione) {
         Disfa(voci, giornale, passi);
+        // A link whose name a new file already took comes back as it was.
+        for (const auto& [collegamento, testo] : testiCollegamenti)
+            if (!fs::exists(fs::symlink_status(collegamento, ec))) fs::create_symlink(testo, collegamento, ec);
         NonSostituito(destinazione, motivo);
     };
     for (const VoceInsieme& v : voci)

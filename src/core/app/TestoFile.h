@@ -182,8 +182,9 @@ struct FileAccanto {
 // destination that is a folder or a special file refuses the whole set
 // before anything is renamed: ErroreScrittura names it, the new files are
 // removed and no journal is left.  A link at a destination is a stale entry:
-// it goes (never what it points to) and the set is saved; the links so
-// replaced are returned.
+// the new file takes its name (never what it points to) and the set is
+// saved; the links so replaced are returned.  A set that fails leaves such a
+// link as it was.
 CollegamentiSostituiti SostituisciInsieme(const std::vector<FileAccanto>& file);
 // Each destination's bytes written aside (ScriviAccanto), then the whole set
 // replaced (SostituisciInsieme).  On a failure at any step the files written

@@ -4,12 +4,14 @@
 // and where it led) and leaves the shared file as it was.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "core/app/Avvisi.h"
+#include "core/app/TestoFile.h"
 #include "core/archive/AggiornamentoArchivio.h"
 #include "core/archive/CopiaArchivio.h"
 #include "core/archive/EditorArchivio.h"
@@ -104,4 +106,40 @@ TEST(CollegamentoAlMaster, UnCollegamentoPendenteNonDiventaUnMasterVuoto) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(c / FileArchivioColonneVincenti)));
     EXPECT_FALSE(fs::exists(fs::symlink_status(altrove / "archivio.cna")));
     EXPECT_FALSE(fs::exists(fs::symlink_status(c / FileArchivioCopia)));
+}
+
+// A save of the master that fails at any step of its set leaves the link as
+// it was, tells nothing of it, and the shared file is untouched; one whose
+// failing step comes after the new files are in place is a save, and told.
+TEST(CollegamentoAlMaster, UnSalvataggioFallitoLasciaIlCollegamento) {
+    static int fallisce = 0;
+    Sostituzione::PrimaDelPasso = [](int passo) { return passo == fallisce ? ENOSPC : 0; };
+    struct Ripristina {
+        ~Ripristina() { Sostituzione::PrimaDelPasso = nullptr; }
+    } ripristina;
+    int falliti = 0;
+    for (fallisce = 1; fallisce <= 8; ++fallisce) {
+        SCOPED_TRACE("passo " + std::to_string(fallisce));
+        CartellaProva c, altrove;
+        Programma p(c.Percorso(), 100);
+        const std::string condiviso = FileDaRighe(ArchivioProva(60));
+        altrove.Scrivi("archivio.cna", condiviso);
+        c.Scrivi(FileArchivioInGioco, FileDaRighe({ArchivioProva(60)[0].substr(0, 28)}));
+        Collega(c, altrove / "archivio.cna");
+        ArchivioEditor a = CaricaArchivioEditor(p);
+        a.Righe.pop_back();
+        DomandeProva d;
+        const std::string errore = SalvaArchivio(p, d, a);
+        EXPECT_EQ(altrove.Leggi("archivio.cna"), condiviso);
+        if (errore.empty()) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c / FileArchivioColonneVincenti)));
+            EXPECT_EQ(d.chieste.size(), 1u);
+            continue;
+        }
+        ++falliti;
+        EXPECT_TRUE(d.chieste.empty());
+        ASSERT_TRUE(fs::is_symlink(fs::symlink_status(c / FileArchivioColonneVincenti)));
+        EXPECT_EQ(fs::read_symlink(c / FileArchivioColonneVincenti), altrove / "archivio.cna");
+    }
+    EXPECT_GE(falliti, 3);
 }
