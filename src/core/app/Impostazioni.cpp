@@ -87,9 +87,11 @@ std::vector<std::string> LeggiImpostazioni(const fs::path& cartella, Impostazion
 
 std::string SalvaImpostazioni(const fs::path& cartella, ImpostazioniShell& imp, int32_t& saltaPosizioni) {
     std::string errore;
+    // A file already holding the bytes is not written again: a run that
+    // changed nothing leaves the settings as they were.
     auto salva = [&](const ScrittoreTesto& s, const char* nome) {
         try {
-            s.Salva(cartella / nome);
+            ScriviSeCambiato(cartella / nome, s.Byte());
         } catch (const ErroreScrittura& e) {
             if (errore.empty()) errore = e.what();
         }
@@ -391,19 +393,39 @@ bool MessaggioImpostazioniErrate(const RigheImpostazioniErrate& e, Messaggio& m)
     return true;
 }
 
-bool MessaggioImpostazioniDanneggiate(const std::vector<std::string>& file, Messaggio& m) {
-    std::vector<std::string> nomi;
-    for (const std::string& f : file)
+bool MessaggioImpostazioniDanneggiate(const std::vector<std::string>& file, Messaggio& m,
+                                      const std::vector<std::string>& troppoGrandi) {
+    static_assert(MassimoImpostazioni % (1 << 20) == 0, "the cap is told in whole megabytes");
+    std::vector<std::string> danneggiati, grandi;
+    for (const std::string& f : file) {
+        const bool grande = std::find(troppoGrandi.begin(), troppoGrandi.end(), f) != troppoGrandi.end();
+        std::vector<std::string>& nomi = grande ? grandi : danneggiati;
         if (std::find(nomi.begin(), nomi.end(), f) == nomi.end()) nomi.push_back(f);
-    if (nomi.empty()) return false;
-    std::string elenco;
-    for (const std::string& f : nomi) elenco += (elenco.empty() ? "" : ", ") + f;
-    const bool uno = nomi.size() == 1;
-    m = NuovoErrore("Impostazioni danneggiate:",
-                    {"File " + elenco,
-                     uno ? "Il file non si legge come un file di impostazioni:"
-                         : "Questi file non si leggono come file di impostazioni:",
-                     "i valori non letti restano quelli iniziali.", ""});
+    }
+    if (danneggiati.empty() && grandi.empty()) return false;
+    const auto elenco = [](const std::vector<std::string>& nomi) {
+        std::string testo;
+        for (const std::string& f : nomi) testo += (testo.empty() ? "" : ", ") + f;
+        return testo;
+    };
+    const std::string massimo = std::to_string(MassimoImpostazioni >> 20) + " MB";
+    const bool uno = danneggiati.size() == 1, unoGrande = grandi.size() == 1;
+    const std::string danni = uno ? "Il file non si legge come un file di impostazioni"
+                                  : "Questi file non si leggono come file di impostazioni";
+    const std::string oltre =
+        std::string(unoGrande ? "supera " : "superano ") + massimo + ", il massimo di un file di impostazioni";
+    if (grandi.empty()) {
+        m = NuovoErrore("Impostazioni danneggiate:", {"File " + elenco(danneggiati), danni + ":",
+                                                      "i valori non letti restano quelli iniziali.", ""});
+    } else if (danneggiati.empty()) {
+        m = NuovoErrore("Impostazioni troppo grandi:",
+                        {"File " + elenco(grandi), (unoGrande ? "Il file " : "Questi file ") + oltre + ":",
+                         "i valori non letti restano quelli iniziali.", ""});
+    } else {
+        m = NuovoErrore("Impostazioni non lette:",
+                        {"File " + elenco(danneggiati), danni + ".", "File " + elenco(grandi) + ": " + oltre + ".",
+                         "I valori non letti restano quelli iniziali."});
+    }
     return true;
 }
 
@@ -423,7 +445,7 @@ std::string SalvaImpostazioniVarie(const fs::path& cartella, const ImpostazioniV
     s.Numero(v.ModelloSchedina).FineRiga();
     for (int i = 13; i <= 17; ++i) s.Testo("0");
     try {
-        s.Salva(cartella / "nebu/varie.csv");
+        ScriviSeCambiato(cartella / "nebu/varie.csv", s.Byte());
     } catch (const ErroreScrittura& e) {
         return e.what();
     }

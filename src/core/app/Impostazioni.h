@@ -62,7 +62,8 @@ bool PosizioneValida(int32_t left, int32_t top, int32_t larghezzaSchermo, int32_
 // more than the file holds) keeps its value, the good ones are read, and the
 // file is returned among those that do not read as their format.
 std::vector<std::string> LeggiImpostazioni(const std::filesystem::path& cartella, ImpostazioniShell& imp);
-// Writes the three files (each replaced whole); the positions file only when
+// Writes the three files (each replaced whole, and only when its bytes
+// change: ScriviSeCambiato); the positions file only when
 // `soloSenzaPosizioni` is 0, which is then set to 0.  Returns the Italian text
 // of the first failure, empty when all went well.
 std::string SalvaImpostazioni(const std::filesystem::path& cartella, ImpostazioniShell& imp, int32_t& saltaPosizioni);
@@ -100,11 +101,17 @@ RigheImpostazioniErrate LeggiImpostazioniVarie(const std::filesystem::path& cart
 struct Messaggio;
 bool MessaggioImpostazioniErrate(const RigheImpostazioniErrate& e, Messaggio& m);
 // The start-up message naming the other settings files that did not read as
-// their format (each once); false when none.
-bool MessaggioImpostazioniDanneggiate(const std::vector<std::string>& file, Messaggio& m);
+// their format (each once); false when none.  Those of `troppoGrandi` among
+// them were not read because they pass the size cap of their kind
+// (MassimoImpostazioni): the message says so of them ("Impostazioni troppo
+// grandi:", or "Impostazioni non lette:" beside damaged ones), not that they
+// are damaged.
+bool MessaggioImpostazioniDanneggiate(const std::vector<std::string>& file, Messaggio& m,
+                                      const std::vector<std::string>& troppoGrandi = {});
 // Writes the seventeen lines; `concorsoTesto` replaces line 6 when not empty
-// (the set-up dialog writes the text of its contest box).  Returns the Italian
-// text of the failure, empty when the file was written.
+// (the set-up dialog writes the text of its contest box); a file already
+// holding those bytes is left as it is (ScriviSeCambiato).  Returns the
+// Italian text of the failure, empty when the file was written or left.
 std::string SalvaImpostazioniVarie(const std::filesystem::path& cartella, const ImpostazioniVarie& v,
                                    const std::string& concorsoTesto = "");
 

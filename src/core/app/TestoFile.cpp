@@ -270,6 +270,12 @@ bool LeggiByteFile(const std::filesystem::path& file, std::string& byte, size_t 
     return f && LeggiTutto(f, byte, massimo);
 }
 
+bool OltreIlMassimo(const std::filesystem::path& file, size_t massimo) {
+    struct stat voce {};
+    return ::stat(file.c_str(), &voce) == 0 && S_ISREG(voce.st_mode) && voce.st_size >= 0 &&
+           static_cast<uint64_t>(voce.st_size) > massimo;
+}
+
 std::string MotivoErrore(int codiceErrno) {
     switch (codiceErrno) {
     case EACCES:
@@ -376,14 +382,53 @@ std::filesystem::path ScriviAccanto(const std::filesystem::path& file, std::stri
     return provvisorio;
 }
 
-void ScriviFileAtomico(const std::filesystem::path& file, std::string_view byte) {
+namespace {
+
+// Adds to `sostituiti` the link standing at `file`, when one does, with
+// where it leads: the writer about to replace it reports it.
+void SeCollegamento(const std::filesystem::path& file, CollegamentiSostituiti& sostituiti) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) return;
+    std::filesystem::path meta = std::filesystem::read_symlink(file, ec);
+    if (meta.is_relative()) meta = (file.parent_path() / meta).lexically_normal();
+    sostituiti.push_back({file, meta});
+}
+
+}  // namespace
+
+CollegamentiSostituiti ScriviFileAtomico(const std::filesystem::path& file, std::string_view byte) {
     const std::filesystem::path provvisorio = ScriviAccanto(file, byte);
+    CollegamentiSostituiti sostituiti;
+    SeCollegamento(file, sostituiti);
     std::error_code ec;
     std::filesystem::rename(provvisorio, file, ec);
     if (ec) {
         std::error_code rimosso;
         std::filesystem::remove(provvisorio, rimosso);
         throw ErroreScrittura("Impossibile sostituire il file " + file.string() + ": " + MotivoErrore(ec));
+    }
+    return sostituiti;
+}
+
+void ScriviSeCambiato(const std::filesystem::path& file, std::string_view byte) {
+    // Only the program's own regular file is compared, read without following
+    // a link and never past the new bytes' length.
+    if (CheVocePropria(file) == VoceFile::Regolare) {
+        std::string ora;
+        std::FILE* f = ApriFileProprioInLettura(file);
+        if (f && LeggiTutto(f, ora, byte.size()) && ora == byte) return;
+    }
+    ScriviFileAtomico(file, byte);
+}
+
+void DiCollegamentiSostituiti(Domande& d, const std::filesystem::path& cartella,
+                              const CollegamentiSostituiti& sostituiti) {
+    for (const CollegamentoSostituito& c : sostituiti) {
+        const std::filesystem::path nome = c.Collegamento.lexically_proximate(cartella);
+        d.Avviso(NuovoMessaggio(ModoAvvisoOk, "Collegamento sostituito:",
+                                {"Il collegamento " + nome.generic_string(), "a " + c.Meta.string(),
+                                 "è stato sostituito da un file proprio del programma:",
+                                 "il file a cui portava è rimasto com'era e non viene più letto."}));
     }
 }
 
@@ -661,8 +706,9 @@ bool Disfa(const std::vector<VoceInsieme>& voci, const fs::path& giornale, Passi
 
 }  // namespace
 
-void SostituisciInsieme(const std::vector<FileAccanto>& file) {
-    if (file.empty()) return;
+CollegamentiSostituiti SostituisciInsieme(const std::vector<FileAccanto>& file) {
+    CollegamentiSostituiti sostituiti;
+    if (file.empty()) return sostituiti;
     std::error_code ec;
     auto rinuncia = [&](const fs::path& destinazione, const std::error_code& motivo) {
         for (const FileAccanto& f : file) fs::remove(f.Nuovo, ec);
@@ -678,8 +724,10 @@ void SostituisciInsieme(const std::vector<FileAccanto>& file) {
             rinuncia(f.Destinazione, std::make_error_code(std::errc::invalid_argument));
     // Only a file is replaced: a folder or a device standing at a destination
     // is no old file to move aside, and it stays as it is.  A link there is a
-    // stale entry, as for a single file: it goes (never what it points to),
-    // and the set is saved as if the name were free.
+    // stale entry, as for a single file: the new file is renamed over it
+    // (never over what it points to), and the set is saved as if the name
+    // were free.  Until then the link stands, so a save that fails before
+    // its file is in place leaves it, and one undone after puts it back.
     for (const FileAccanto& f : file) {
         const fs::file_status stato = fs::symlink_status(f.Destinazione, ec);
         if (!fs::exists(stato) || fs::is_regular_file(stato) || fs::is_symlink(stato)) continue;
@@ -688,14 +736,19 @@ void SostituisciInsieme(const std::vector<FileAccanto>& file) {
             f.Destinazione, fs::is_directory(stato) ? "al suo posto c'è una cartella"
                                                     : "al suo posto c'è un file speciale"));
     }
-    for (const FileAccanto& f : file)
-        if (fs::is_symlink(fs::symlink_status(f.Destinazione, ec))) fs::remove(f.Destinazione, ec);
+    std::vector<std::pair<fs::path, fs::path>> testiCollegamenti;  // each link and its own text
+    for (const FileAccanto& f : file) {
+        if (!fs::is_symlink(fs::symlink_status(f.Destinazione, ec))) continue;
+        SeCollegamento(f.Destinazione, sostituiti);
+        testiCollegamenti.emplace_back(f.Destinazione, fs::read_symlink(f.Destinazione, ec));
+    }
     std::vector<VoceInsieme> voci;
     for (const FileAccanto& f : file) {
         VoceInsieme& v = voci.emplace_back();
         v.Destinazione = f.Destinazione;
         v.Nuovo = f.Nuovo;
-        v.Esisteva = fs::exists(fs::symlink_status(f.Destinazione, ec));
+        // Only a file is an old file, moved aside and put back; a link is not.
+        v.Esisteva = fs::is_regular_file(fs::symlink_status(f.Destinazione, ec));
         if (const int errore = ImprontaFile(f.Nuovo, v.DelNuovo))
             rinuncia(f.Destinazione, std::error_code(errore, std::generic_category()));
     }
@@ -717,6 +770,9 @@ void SostituisciInsieme(const std::vector<FileAccanto>& file) {
 
     auto annulla = [&](const fs::path& destinazione) {
         Disfa(voci, giornale, passi);
+        // A link whose name a new file already took comes back as it was.
+        for (const auto& [collegamento, testo] : testiCollegamenti)
+            if (!fs::exists(fs::symlink_status(collegamento, ec))) fs::create_symlink(testo, collegamento, ec);
         NonSostituito(destinazione, motivo);
     };
     for (const VoceInsieme& v : voci)
@@ -733,13 +789,14 @@ void SostituisciInsieme(const std::vector<FileAccanto>& file) {
         if (v.Esisteva) ok = passi.Rimuovi(Accanto(v.Destinazione, SuffissoVecchio)) && ok;
     SincronizzaCartella(cartella);
     if (ok && passi.Rimuovi(giornale)) SincronizzaCartella(cartella);
+    return sostituiti;
 }
 
-void SalvaInsieme(const std::vector<std::pair<fs::path, std::string>>& file) {
+CollegamentiSostituiti SalvaInsieme(const std::vector<std::pair<fs::path, std::string>>& file) {
     std::vector<FileAccanto> insieme;
     try {
         for (const auto& [destinazione, byte] : file) insieme.push_back({ScriviAccanto(destinazione, byte), destinazione});
-        SostituisciInsieme(insieme);
+        return SostituisciInsieme(insieme);
     } catch (const ErroreScrittura&) {
         std::error_code ec;
         for (const FileAccanto& f : insieme) fs::remove(f.Nuovo, ec);

@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/Avvisi.h"
+
 // Windows-1252 <-> UTF-8.  Characters that Windows-1252 cannot hold become '?'.
 std::string Cp1252AUtf8(std::string_view byte);
 std::string Utf8ACp1252(std::string_view testo);
@@ -134,12 +136,33 @@ bool LeggiByteFile(const std::filesystem::path& file, std::string& byte,
 // The size caps of the settings and model files: far above any such file of
 // the program's, far below what would hold the start.
 inline constexpr size_t MassimoImpostazioni = 1 << 20;  // 1 MiB
+// Whether `file` (a link followed) is a regular file of more than `massimo`
+// bytes, which LeggiByteFile refuses: the start tells such a settings file as
+// too big, not as damaged.
+bool OltreIlMassimo(const std::filesystem::path& file, size_t massimo);
+
+// A link that stood at a name a writer replaced: the writer never writes
+// through it, so the name now holds a file of the program's own and the
+// file the link led to is no longer read there.  Its writer reports it, for
+// the caller to tell the user where that matters (a master archive shared
+// from elsewhere).
+struct CollegamentoSostituito {
+    std::filesystem::path Collegamento;  // the name, as the writer was given it
+    std::filesystem::path Meta;          // where it led (a relative link taken from its folder)
+};
+using CollegamentiSostituiti = std::vector<CollegamentoSostituito>;
 
 // Replaces `file` only by a complete new one: the bytes are written to a
 // temporary file beside it, flushed, and renamed over the old file.
 // Throws ErroreScrittura (with an Italian message) when any step fails; the
-// old file is then left whole.
-void ScriviFileAtomico(const std::filesystem::path& file, std::string_view byte);
+// old file is then left whole.  Returns the link it replaced, if one stood
+// at the name.
+CollegamentiSostituiti ScriviFileAtomico(const std::filesystem::path& file, std::string_view byte);
+// As ScriviFileAtomico, but a regular file at `file` (not a link) that
+// already holds exactly `byte` is left as it is, its time of change too:
+// the settings saved at every exit are rewritten only when they change.
+// A link, or anything else at the name, is replaced as ScriviFileAtomico does.
+void ScriviSeCambiato(const std::filesystem::path& file, std::string_view byte);
 // The temporary file beside `file` that a new version is written to before
 // it is renamed over `file` ("~name.nuovo" in the same folder).
 std::filesystem::path PercorsoAccanto(const std::filesystem::path& file);
@@ -162,12 +185,21 @@ struct FileAccanto {
 // destination that is a folder or a special file refuses the whole set
 // before anything is renamed: ErroreScrittura names it, the new files are
 // removed and no journal is left.  A link at a destination is a stale entry:
-// it goes (never what it points to) and the set is saved.
-void SostituisciInsieme(const std::vector<FileAccanto>& file);
+// the new file takes its name (never what it points to) and the set is
+// saved; the links so replaced are returned.  A set that fails leaves such a
+// link as it was.
+CollegamentiSostituiti SostituisciInsieme(const std::vector<FileAccanto>& file);
 // Each destination's bytes written aside (ScriviAccanto), then the whole set
 // replaced (SostituisciInsieme).  On a failure at any step the files written
 // aside go and ErroreScrittura is thrown: every old file is as it was.
-void SalvaInsieme(const std::vector<std::pair<std::filesystem::path, std::string>>& file);
+// Returns the links replaced at the destinations.
+CollegamentiSostituiti SalvaInsieme(const std::vector<std::pair<std::filesystem::path, std::string>>& file);
+// Tells the user of each link a save replaced, one notice each: the file by
+// its path in `cartella` (the program folder), where the link led, that the
+// name now holds a file of the program's own and the file it led to is left
+// as it was and no longer read.
+void DiCollegamentiSostituiti(Domande& d, const std::filesystem::path& cartella,
+                              const CollegamentiSostituiti& sostituiti);
 // Finishes or undoes each replacement of a set (SostituisciInsieme) that was
 // interrupted in `cartella`: when every new file is whole, aside or already
 // in place, the new set is completed, else the old set is put back.  Called

@@ -13,8 +13,10 @@ namespace fs = std::filesystem;
 std::string ApriAggiornamento(const fs::path& cartella, std::string& chiaveLocale) {
     chiaveLocale.clear();
     const fs::path master = cartella / FileArchivioColonneVincenti;
-    std::error_code ec;
-    if (!fs::exists(master, ec)) {
+    // Only a name that holds nothing gets the empty master: a link to a
+    // master that is not there now (a disk not mounted) stays, and reads as
+    // a master that cannot be read.
+    if (CheVocePropria(master) == VoceFile::Mancante) {
         try {
             ScriviFileAtomico(master, "");
         } catch (const ErroreScrittura& e) {
@@ -139,16 +141,18 @@ void EliminaFileScaricati(const fs::path& cartella) {
     fs::remove(cartella / FileVersioneScaricata, ec);
 }
 
-std::string CopiaAggiornamento(const fs::path& cartella) {
+std::string CopiaAggiornamento(const fs::path& cartella, Domande& d) {
     std::string byte;
     if (!LeggiByteFile(cartella / FileArchivioCopia, byte))
         return "Impossibile leggere la copia " + std::string(FileArchivioCopia) + ": archivio non aggiornato.";
     const int32_t concorsiPrima = ConcorsiMaster(cartella);
+    CollegamentiSostituiti collegamenti;
     try {
-        ScriviFileAtomico(cartella / FileArchivioColonneVincenti, byte);
+        collegamenti = ScriviFileAtomico(cartella / FileArchivioColonneVincenti, byte);
     } catch (const ErroreScrittura& e) {
         return e.what();
     }
     ArchivioMasterSostituito(cartella, concorsiPrima);
+    DiCollegamentiSostituiti(d, cartella, collegamenti);
     return "";
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/app/Avvisi.h"
+
 inline constexpr const char* FileArchivioScaricato = "nebu/cambiasn.quw";
 inline constexpr const char* FileVersioneScaricata = "nebu/versione.quw";
 // The most a downloaded archive text may hold; a longer answer is refused.
@@ -65,5 +67,5 @@ void EliminaFileScaricati(const std::filesystem::path& cartella);
 
 // Closing: puts nebu/archivio.cnn in place of the master (atomically), then
 // ArchivioMasterSostituito.  Returns "" or the reason (the master is then
-// as it was).
-std::string CopiaAggiornamento(const std::filesystem::path& cartella);
+// as it was); a link replaced at the master is told through `d`.
+std::string CopiaAggiornamento(const std::filesystem::path& cartella, Domande& d);

@@ -64,14 +64,14 @@ ControlloCopia ControllaCopiaArchivio(const fs::path& file) {
     return ControllaByte(byte);
 }
 
-ControlloCopia RipristinaArchivio(const fs::path& cartellaProgramma, const fs::path& cartella) {
+ControlloCopia RipristinaArchivio(const fs::path& cartellaProgramma, Domande& d, const fs::path& cartella) {
     const fs::path sorgente = FileCopiaArchivio(cartella);
     std::string byte;
     if (!LeggiByteFile(sorgente, byte)) return {CopiaNonRiuscita, "Impossibile leggere " + sorgente.string() + "."};
     // The bytes checked are the bytes written: the file cannot change between.
     ControlloCopia c = ControllaByte(byte);
     if (c.Esito != CopiaValida) return c;
-    c.Motivo = SostituisciArchivioMaster(cartellaProgramma, byte);
+    c.Motivo = SostituisciArchivioMaster(cartellaProgramma, d, byte);
     if (!c.Motivo.empty()) c.Esito = CopiaNonRiuscita;
     return c;
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/app/Avvisi.h"
+
 // Name of a backup copy inside its folder.
 inline constexpr const char* NomeCopiaArchivio = "archivio.cna";
 // Length of a complete first line of the master archive, without the blanks
@@ -43,8 +45,9 @@ ControlloCopia ControllaCopiaArchivio(const std::filesystem::path& file);
 
 // Restores <cartella>/archivio.cna over the master archive when the check
 // passes; the master is replaced only by the complete copy, together with the
-// working archive (SostituisciArchivioMaster).  Returns the check (Esito CopiaValida when the
+// working archive (SostituisciArchivioMaster, which tells `d` of a link it
+// replaced).  Returns the check (Esito CopiaValida when the
 // master was replaced).  The caller then rebuilds the working archive as
 // after the editor's save (the search settings with the master changed).
-ControlloCopia RipristinaArchivio(const std::filesystem::path& cartellaProgramma,
+ControlloCopia RipristinaArchivio(const std::filesystem::path& cartellaProgramma, Domande& d,
                                   const std::filesystem::path& cartella);

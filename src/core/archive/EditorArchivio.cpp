@@ -342,7 +342,7 @@ std::vector<std::string> RigheSalvate(const ArchivioEditor& a) {
     return righe;
 }
 
-std::string SalvaArchivio(const fs::path& cartella, const ArchivioEditor& a) {
+std::string SalvaArchivio(const fs::path& cartella, Domande& d, const ArchivioEditor& a) {
     std::vector<std::string> righe;
     std::vector<std::string> master;
     bool nonTesto = false;
@@ -364,7 +364,7 @@ std::string SalvaArchivio(const fs::path& cartella, const ArchivioEditor& a) {
     righe.insert(righe.end(), griglia.begin(), griglia.end());
     ScrittoreTesto nuovo;
     for (const std::string& r : righe) nuovo.Testo(r);
-    return SostituisciArchivioMaster(cartella, nuovo.Byte());
+    return SostituisciArchivioMaster(cartella, d, nuovo.Byte());
 }
 
 // ---- Statistics panels --------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/Avvisi.h"
 #include "core/archive/FileArchivio.h"
 #include "core/system/FigureArchivio.h"
 
@@ -101,8 +102,8 @@ std::vector<std::string> RigheSalvate(const ArchivioEditor& a);
 // working archive the saved search settings select from it
 // (SostituisciArchivioMaster), so the master is never missing or partial and
 // never in place without its working archive.  Returns "" or the reason (the
-// master is then as it was).
-std::string SalvaArchivio(const std::filesystem::path& cartella, const ArchivioEditor& a);
+// master is then as it was); a link replaced at the master is told through `d`.
+std::string SalvaArchivio(const std::filesystem::path& cartella, Domande& d, const ArchivioEditor& a);
 
 // ---- Statistics panels --------------------------------------------------------
 

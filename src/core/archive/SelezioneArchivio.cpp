@@ -312,7 +312,7 @@ std::vector<std::string> InGiocoDalleImpostazioni(const std::vector<std::string>
 
 }  // namespace
 
-std::string SostituisciArchivioMaster(const fs::path& cartella, const std::string& byte) {
+std::string SostituisciArchivioMaster(const fs::path& cartella, Domande& d, const std::string& byte) {
     const int32_t concorsiPrima = ConcorsiMaster(cartella);
     const std::vector<std::string> master = RigheArchivio(byte);
     ImpostazioniRicerca imp;
@@ -325,12 +325,14 @@ std::string SostituisciArchivioMaster(const fs::path& cartella, const std::strin
     InsiemeFile insieme = {{cartella / FileArchivioColonneVincenti, byte}, {cartella / FileArchivioInGioco, inGioco.Byte()}};
     if (ricercaCambiata) insieme.emplace_back(cartella / FileImpostazioniRicerca, TestoImpostazioniRicerca(imp).Byte());
     RegistraPersonale(insieme, cartella, "");
+    CollegamentiSostituiti collegamenti;
     try {
-        SalvaInsieme(insieme);
+        collegamenti = SalvaInsieme(insieme);
     } catch (const ErroreScrittura& e) {
         return e.what();
     }
     ConvertiArchivioInSistema(cartella);
+    DiCollegamentiSostituiti(d, cartella, collegamenti);
     return "";
 }
 

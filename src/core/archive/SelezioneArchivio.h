@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "core/app/Avvisi.h"
+
 struct TabelleArchivio;
 
 inline constexpr const char* FileImpostazioniRicerca = "nebu/Ricerca.txt";
@@ -75,8 +77,9 @@ void ArchivioMasterSostituito(const std::filesystem::path& cartella, int32_t con
 // search settings, leaves at the next start the old master with its working
 // archive or the new one with its own, never the new master with the old
 // draws in play.  Returns "" or the reason; the three files are then as they
-// were.
-std::string SostituisciArchivioMaster(const std::filesystem::path& cartella, const std::string& byte);
+// were.  A link the user made at one of the names (a master shared from
+// elsewhere) is replaced, never written through, and that is told through `d`.
+std::string SostituisciArchivioMaster(const std::filesystem::path& cartella, Domande& d, const std::string& byte);
 // At start, before the archive statistics: the working archive and the
 // master's column-file copy are made again whenever they are not what the
 // master and the saved search settings make, in any field (a damaged

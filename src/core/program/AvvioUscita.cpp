@@ -134,7 +134,14 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     PassoAvvio(p, FileArchivioColonneVincenti, [&] { p.AvvioArchivio = SeguiArchivioMasterAllAvvio(p); });
     PassoAvvio(p, FileArchivioInGioco, [&] { CalcolaStatisticheArchivio(p); });
     p.ImpostazioniDanneggiate.clear();
-    const auto danneggiato = [&p](const std::string& nome) { p.ImpostazioniDanneggiate.push_back(nome); };
+    p.ImpostazioniTroppoGrandi.clear();
+    const auto danneggiato = [&p](const std::string& nome) {
+        p.ImpostazioniDanneggiate.push_back(nome);
+        // Beyond its cap a file is not read at all: it is told as too big.
+        const fs::path file = p.Percorso(nome);
+        if (OltreIlMassimo(TrovaSenzaMaiuscole(file.parent_path(), file.filename().string()), MassimoImpostazioni))
+            p.ImpostazioniTroppoGrandi.push_back(nome);
+    };
     if (p.AvvioArchivio.PersonaleInUsoDanneggiato) danneggiato(FilePersonaleInUso);
     PassoAvvio(p, "nebu/quadri.csv", [&] {
         for (const std::string& nome : LeggiImpostazioni(p.Cartella, p.Impostazioni)) danneggiato(nome);

@@ -66,7 +66,9 @@ inline bool EliminaArchivioPersonale(const Programma& p, Domande& d, const std::
 
 // The archive editor and its export.
 inline ArchivioEditor CaricaArchivioEditor(const Programma& p) { return CaricaArchivioEditor(p.Cartella); }
-inline std::string SalvaArchivio(const Programma& p, const ArchivioEditor& a) { return SalvaArchivio(p.Cartella, a); }
+inline std::string SalvaArchivio(const Programma& p, Domande& d, const ArchivioEditor& a) {
+    return SalvaArchivio(p.Cartella, d, a);
+}
 inline std::string EsportaPubblicazione(const Programma& p, const std::filesystem::path& cartella,
                                         const std::string& oggi) {
     return EsportaPubblicazione(p.Cartella, cartella, oggi);
@@ -76,8 +78,8 @@ inline std::string EsportaPubblicazione(const Programma& p, const std::filesyste
 inline std::string CopiaDiRiservaArchivio(const Programma& p, const std::filesystem::path& cartella) {
     return CopiaDiRiservaArchivio(p.Cartella, cartella);
 }
-inline ControlloCopia RipristinaArchivio(const Programma& p, const std::filesystem::path& cartella) {
-    return RipristinaArchivio(p.Cartella, cartella);
+inline ControlloCopia RipristinaArchivio(const Programma& p, Domande& d, const std::filesystem::path& cartella) {
+    return RipristinaArchivio(p.Cartella, d, cartella);
 }
 inline std::string ApriAggiornamento(const Programma& p, std::string& chiaveLocale) {
     return ApriAggiornamento(p.Cartella, chiaveLocale);
@@ -87,4 +89,4 @@ inline EsitoAggiornamento UnisciAggiornamento(const Programma& p, const std::str
 }
 inline std::string LeggiVersione(const Programma& p) { return LeggiVersione(p.Cartella); }
 inline void EliminaFileScaricati(const Programma& p) { EliminaFileScaricati(p.Cartella); }
-inline std::string CopiaAggiornamento(const Programma& p) { return CopiaAggiornamento(p.Cartella); }
+inline std::string CopiaAggiornamento(const Programma& p, Domande& d) { return CopiaAggiornamento(p.Cartella, d); }

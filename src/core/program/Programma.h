@@ -56,6 +56,8 @@ struct Programma : Azzeramenti {
     // The other settings files that did not read as their format (told once
     // the program is ready; their values not read keep their defaults).
     std::vector<std::string> ImpostazioniDanneggiate;
+    // Those of them not read because they pass the size cap of their kind.
+    std::vector<std::string> ImpostazioniTroppoGrandi;
     // Why no file can be made in the program folder (an error number, 0 when
     // it can be written), found at start-up and told once the program is ready.
     int CartellaNonScrivibile = 0;

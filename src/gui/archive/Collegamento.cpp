@@ -198,7 +198,7 @@ void Collegamento::done(int risultato) {
     EliminaFileScaricati(p_);
     // A merged archive takes the master's place; a refused one never does.
     if (aperta_ && unito_ && esito_.Stato != AggiornamentoFallito) {
-        const std::string errore = CopiaAggiornamento(p_);
+        const std::string errore = CopiaAggiornamento(p_, domande_);
         if (!errore.empty()) domande_.Avviso(NuovoErrore("Errore:", {"Archivio non aggiornato:", errore, "", ""}));
     }
     ContaConcorsi(p_);

@@ -311,7 +311,7 @@ void ColonneUscite::Elimina() {
 }
 
 bool ColonneUscite::SalvaModifiche() {
-    const std::string errore = SalvaArchivio(p_, archivio_);
+    const std::string errore = SalvaArchivio(p_, domande_, archivio_);
     if (!errore.empty()) {
         // Nothing typed is lost: the window stays open with its rows.
         domande_.Avviso(NuovoErrore("Errore:", {"Archivio non salvato:", errore, "", ""}));
@@ -356,7 +356,7 @@ void ColonneUscite::Pubblica() {
     if (MostraAvviso(domande_, ModoAvvisoSiNoIcona2, "Salvataggiò colonne vincenti per Internet:",
                {"", "Salvare le colonne vincenti", "per poterle inserire in internet.", ""}) != RispostaSi)
         return;
-    std::string errore = SalvaArchivio(p_, archivio_);
+    std::string errore = SalvaArchivio(p_, domande_, archivio_);
     if (errore.empty()) {
         modificato_ = false;
         ContaConcorsi(p_);

@@ -102,7 +102,7 @@ void CopiaArchivio::Copia() {
         accept();
         return;
     }
-    const ControlloCopia esito = RipristinaArchivio(p_, cartella);
+    const ControlloCopia esito = RipristinaArchivio(p_, domande_, cartella);
     switch (esito.Esito) {
     case CopiaVuota:  // nothing to restore; the window stays open
     case CopiaNonValida:

@@ -543,7 +543,8 @@ bool Quintastella::Avvia(const std::function<bool(int32_t)>& prova) {
     if (p_.Archivio.Anomalie.Totale > 0)
         domande_.Avviso(MessaggioAnomalie(AnomalieNellaFonte(p_.Archivio.Anomalie, p_.Cartella)));
     if (Messaggio m; MessaggioImpostazioniErrate(p_.VarieErrate, m)) domande_.Avviso(m);
-    if (Messaggio m; MessaggioImpostazioniDanneggiate(p_.ImpostazioniDanneggiate, m)) domande_.Avviso(m);
+    if (Messaggio m; MessaggioImpostazioniDanneggiate(p_.ImpostazioniDanneggiate, m, p_.ImpostazioniTroppoGrandi))
+        domande_.Avviso(m);
     if (Messaggio m; MessaggioFileNonLetti(p_.FileNonLettiAllAvvio, m)) domande_.Avviso(m);
     return true;
 }

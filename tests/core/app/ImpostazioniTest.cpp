@@ -304,4 +304,19 @@ TEST(Impostazioni, FileCheNonSiLeggonoComeIlLoroFormato) {
     EXPECT_EQ(m.Titolo, "Impostazioni danneggiate:");
     EXPECT_TRUE(m.Errore);
     EXPECT_EQ(m.Righe[0], "File nebu/quadri.csv, nebu/UK.txx");
+    EXPECT_EQ(m.Righe[1], "Questi file non si leggono come file di impostazioni:");
+    // Files beyond their size cap are told as such, alone or beside damaged ones.
+    ASSERT_TRUE(MessaggioImpostazioniDanneggiate({"nebu/varie.csv", "nebu/quadri.csv"}, m,
+                                                 {"nebu/varie.csv", "nebu/quadri.csv"}));
+    EXPECT_EQ(m.Titolo, "Impostazioni troppo grandi:");
+    EXPECT_EQ(m.Righe, (std::array<std::string, 4>{"File nebu/varie.csv, nebu/quadri.csv",
+                                                   "Questi file superano 1 MB, il massimo di un file di impostazioni:",
+                                                   "i valori non letti restano quelli iniziali.", ""}));
+    ASSERT_TRUE(MessaggioImpostazioniDanneggiate({"nebu/quadri.csv", "nebu/varie.csv"}, m, {"nebu/varie.csv"}));
+    EXPECT_EQ(m.Titolo, "Impostazioni non lette:");
+    EXPECT_TRUE(m.Errore);
+    EXPECT_EQ(m.Righe,
+              (std::array<std::string, 4>{"File nebu/quadri.csv", "Il file non si legge come un file di impostazioni.",
+                                          "File nebu/varie.csv: supera 1 MB, il massimo di un file di impostazioni.",
+                                          "I valori non letti restano quelli iniziali."}));
 }

@@ -7,12 +7,14 @@
 #include "core/archive/CopiaArchivio.h"
 #include "core/archive/FileArchivio.h"
 #include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
 
 namespace {
 
 struct Aggiornamento : ::testing::Test {
     CartellaProva c;
     Programma p{c.Percorso(), 100};
+    DomandeProva domande;
     std::vector<std::string> locale = ArchivioProva(2000);
     std::string master = FileDaRighe(locale);
     std::string chiave;
@@ -44,7 +46,7 @@ TEST_F(Aggiornamento, UnioneDelTestoScaricato) {
     EXPECT_EQ(c.Leggi("nebu/archivio.cnn"), FileDaRighe(ArchivioProva(2010)));
     EXPECT_EQ(c.Leggi("nebu/archivio.cna"), master);  // untouched until the window closes
 
-    ASSERT_EQ(CopiaAggiornamento(p), "");
+    ASSERT_EQ(CopiaAggiornamento(p, domande), "");
     EXPECT_EQ(c.Leggi("nebu/archivio.cna"), FileDaRighe(ArchivioProva(2010)));
     EXPECT_EQ(c.Leggi("quv/archivio.cna").size(), 2010u * 17);  // converted as a system
     EliminaFileScaricati(p);
@@ -134,6 +136,7 @@ TEST(CopiaArchivio, CopiaDiRiserva) {
 TEST(CopiaArchivio, RipristinoSoloDiUnArchivioValido) {
     CartellaProva c;
     Programma p(c.Percorso(), 100);
+    DomandeProva domande;
     const std::string master = FileDaRighe(ArchivioProva(30));
     c.Scrivi("nebu/archivio.cna", master);
     std::vector<std::string> altro = ArchivioProva(40);
@@ -151,21 +154,21 @@ TEST(CopiaArchivio, RipristinoSoloDiUnArchivioValido) {
     std::filesystem::create_directories(c / "copie");
     for (const Caso& k : casi) {
         c.Scrivi("copie/archivio.cna", k.byte);
-        const ControlloCopia r = RipristinaArchivio(p, c / "copie");
+        const ControlloCopia r = RipristinaArchivio(p, domande, c / "copie");
         EXPECT_EQ(r.Esito, k.esito) << k.nome;
         EXPECT_NE(r.Motivo.find(k.motivo), std::string::npos) << k.nome << ": " << r.Motivo;
         EXPECT_EQ(c.Leggi("nebu/archivio.cna"), master) << k.nome;
     }
-    EXPECT_EQ(RipristinaArchivio(p, c / "manca").Esito, CopiaNonRiuscita);
+    EXPECT_EQ(RipristinaArchivio(p, domande, c / "manca").Esito, CopiaNonRiuscita);
 
     // Trailing blanks do not count in the 48 characters (leading ones would
     // move every field); the copy is found whatever the case of its name.
     std::filesystem::remove(c / "copie/archivio.cna");
     c.Scrivi("copie/archivio.cna", FileDaRighe({"  " + altro[0]}));
-    EXPECT_EQ(RipristinaArchivio(p, c / "copie").Esito, CopiaNonValida);
+    EXPECT_EQ(RipristinaArchivio(p, domande, c / "copie").Esito, CopiaNonValida);
     std::filesystem::remove(c / "copie/archivio.cna");
     altro[0] += "  ";
     c.Scrivi("copie/ARCHIVIO.CNA", FileDaRighe(altro) + "\r\n");
-    EXPECT_EQ(RipristinaArchivio(p, c / "copie").Esito, CopiaValida);
+    EXPECT_EQ(RipristinaArchivio(p, domande, c / "copie").Esito, CopiaValida);
     EXPECT_EQ(c.Leggi("nebu/archivio.cna"), FileDaRighe(altro) + "\r\n");
 }

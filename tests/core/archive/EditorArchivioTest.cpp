@@ -7,6 +7,7 @@
 #include "core/app/TestoFile.h"
 #include "core/app/Avvisi.h"
 #include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
 #include "support/SupportoArchivio.h"
 
 namespace {
@@ -33,6 +34,7 @@ std::vector<std::string> Master(const Programma& p) {
 TEST(EditorArchivio, LeUltime4500RigheESalvataggioConLeRighePrima) {
     CartellaProva c;
     Programma p(c.Percorso(), 100);
+    DomandeProva domande;
     const std::vector<std::string> master = ArchivioProva(4600);
     c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(master));
     ArchivioEditor a = CaricaArchivioEditor(p);
@@ -51,7 +53,7 @@ TEST(EditorArchivio, LeUltime4500RigheESalvataggioConLeRighePrima) {
     ASSERT_TRUE(ControllaNuovaEstrazione(e));
     AggiungiEstrazione(a, e);
     EXPECT_EQ(a.Righe.back().Cella(4), "3        12.345.678    ");
-    ASSERT_EQ(SalvaArchivio(p, a), "");
+    ASSERT_EQ(SalvaArchivio(p, domande, a), "");
     std::vector<std::string> attese = master;
     attese.push_back("01-02-03-10-20110216-06-2016   3   12.345.678");
     EXPECT_EQ(Master(p), attese);
@@ -61,14 +63,14 @@ TEST(EditorArchivio, LeUltime4500RigheESalvataggioConLeRighePrima) {
     // A master whose lines before the grid changed under the window is left alone.
     ArchivioEditor d = CaricaArchivioEditor(p);
     c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(ArchivioProva(50)));
-    EXPECT_NE(SalvaArchivio(p, d), "");
+    EXPECT_NE(SalvaArchivio(p, domande, d), "");
     EXPECT_EQ(Master(p).size(), 50u);
 
     // Deleting every row keeps only the lines before the grid.
     c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(attese));
     ArchivioEditor b = CaricaArchivioEditor(p);
     b.Righe.clear();
-    ASSERT_EQ(SalvaArchivio(p, b), "");
+    ASSERT_EQ(SalvaArchivio(p, domande, b), "");
     EXPECT_EQ(Master(p), std::vector<std::string>(attese.begin(), attese.begin() + 101));
 }
 
@@ -185,11 +187,12 @@ TEST(EditorArchivio, MisureDellEstrazione) {
 TEST(EditorArchivio, ArchivioVuotoERigheDanneggiate) {
     CartellaProva c;
     Programma p(c.Percorso(), 100);
+    DomandeProva domande;
     // A missing master: the typed draws become the archive.
     ArchivioEditor a = CaricaArchivioEditor(p);
     EXPECT_TRUE(a.Righe.empty());
     AggiungiEstrazione(a, Estrazione({"3", "10", "20", "30", "40"}));
-    ASSERT_EQ(SalvaArchivio(p, a), "");
+    ASSERT_EQ(SalvaArchivio(p, domande, a), "");
     EXPECT_EQ(Master(p), std::vector<std::string>{"03-10-20-30-40030716-06-2016   0"});
 
     // A damaged line keeps its row, unmeasured, and comes back byte for byte;
@@ -206,7 +209,7 @@ TEST(EditorArchivio, ArchivioVuotoERigheDanneggiate) {
     EXPECT_TRUE(b.Righe[4].Misurata);
     EXPECT_EQ(b.Anomalie.Totale, 1);
     EXPECT_EQ(b.Anomalie.Righe.at(0).Riga, 4);
-    ASSERT_EQ(SalvaArchivio(p, b), "");
+    ASSERT_EQ(SalvaArchivio(p, domande, b), "");
     EXPECT_EQ(c.Leggi(FileArchivioColonneVincenti), byte);
     // The damaged line counts as a draw: 41 and 47, missing from it, are 1
     // late; 46 and 50, read in it, are not; 4 was never drawn.

@@ -22,6 +22,7 @@
 #include "core/archive/StatisticheArchivio.h"
 #include "core/statistics/StatisticheNumeri.h"
 #include "support/CartellaProva.h"
+#include "support/DomandeProva.h"
 
 namespace {
 
@@ -171,15 +172,18 @@ TEST_F(SelezioneProva, LaFineDellIntervalloSegueIlMasterCheCresce) {
         {"editor", [](CartellaProva&, Programma& p, const std::vector<std::string>& righe) {
              ArchivioEditor a = CaricaArchivioEditor(p);
              for (size_t i = a.Righe.size(); i < righe.size(); ++i) a.Righe.push_back(CaricaArchivioEditor(std::vector<std::string>{righe[i]}).Righe[0]);
-             return SalvaArchivio(p, a);
+             DomandeProva d;
+             return SalvaArchivio(p, d, a);
          }},
         {"scaricamento", [](CartellaProva& c, Programma& p, const std::vector<std::string>& righe) {
              c.Scrivi(FileArchivioCopia, FileDaRighe(righe));
-             return CopiaAggiornamento(p);
+             DomandeProva d;
+             return CopiaAggiornamento(p, d);
          }},
         {"ripristino", [](CartellaProva& c, Programma& p, const std::vector<std::string>& righe) {
              c.Scrivi("copie/archivio.cna", FileDaRighe(righe));
-             return RipristinaArchivio(p, c / "copie").Motivo;
+             DomandeProva d;
+             return RipristinaArchivio(p, d, c / "copie").Motivo;
          }},
     };
     for (const auto& w : scrittori) {
@@ -824,7 +828,8 @@ TEST(AnomalieNellaFonte, MasterInUtf16) {
         EXPECT_TRUE(e.Anomalie.NonTesto);
         EXPECT_EQ(MessaggioAnomalie(e.Anomalie).Righe[1], m.Righe[1]);
         e.Righe.pop_back();
-        EXPECT_NE(SalvaArchivio(p, e), "");
+        DomandeProva d;
+        EXPECT_NE(SalvaArchivio(p, d, e), "");
         EXPECT_EQ(c.Leggi(FileArchivioColonneVincenti), caso.byte);
     }
 }
@@ -1078,7 +1083,8 @@ TEST(ArchivioMasterAllAvvio, IlPersonaleApertoRestaInUsoAlRiavvio) {
         {"ripristino", [](CartellaProva& c, Programma& p, const std::vector<std::string>& m,
                           const ImpostazioniRicerca&) {
              c.Scrivi("copie/archivio.cna", FileDaRighe(m));
-             return RipristinaArchivio(p, c / "copie").Motivo;
+             DomandeProva d;
+             return RipristinaArchivio(p, d, c / "copie").Motivo;
          }, false},
     };
     for (const Caso& caso : casi)

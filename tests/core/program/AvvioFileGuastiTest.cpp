@@ -204,9 +204,9 @@ TEST(Avvio, UnCollegamentoAUnFileSiLegge) {
 }
 
 // A settings or model file beyond the size of its kind is damaged: the start
-// names it once among the damaged settings files, does not read it (its
-// values are those of no file, though its lines would read, being blank
-// past the file's own), and goes on.  One of exactly that size is read.
+// names it once among the damaged settings files, as too big, does not read
+// it (its values are those of no file, though its lines would read, being
+// blank past the file's own), and goes on.  One of exactly that size is read.
 TEST(Avvio, ImpostazioniTroppoGrandiNominateENonLette) {
     Modello dati(true);
     ASSERT_TRUE(dati.Pronto);
@@ -227,6 +227,7 @@ TEST(Avvio, ImpostazioniTroppoGrandiNominateENonLette) {
             const Programma &p = avvii.p, &sano = avvii.sano;
             EXPECT_EQ(p.ImpostazioniDanneggiate, troppo ? std::vector<std::string>{nome} : std::vector<std::string>{})
                 << caso;
+            EXPECT_EQ(p.ImpostazioniTroppoGrandi, p.ImpostazioniDanneggiate) << caso;
             EXPECT_TRUE(p.FileNonLettiAllAvvio.empty()) << caso;
             EXPECT_EQ(p.Archivio.ConcorsiInGioco, intatto.Archivio.ConcorsiInGioco) << caso;
             StessiValori(p, troppo ? sano : intatto, caso);
@@ -238,9 +239,13 @@ TEST(Avvio, ImpostazioniTroppoGrandiNominateENonLette) {
     Programma p(c.Percorso(), 100);
     ASSERT_TRUE(AvviaProgramma(p));
     EXPECT_EQ(p.ImpostazioniDanneggiate, std::vector<std::string>{"nebu/quadri.csv"});
+    EXPECT_EQ(p.ImpostazioniTroppoGrandi, std::vector<std::string>{"nebu/quadri.csv"});
     Messaggio m;
-    ASSERT_TRUE(MessaggioImpostazioniDanneggiate(p.ImpostazioniDanneggiate, m));
+    ASSERT_TRUE(MessaggioImpostazioniDanneggiate(p.ImpostazioniDanneggiate, m, p.ImpostazioniTroppoGrandi));
+    EXPECT_EQ(m.Titolo, "Impostazioni troppo grandi:");
     EXPECT_EQ(m.Righe[0], "File nebu/quadri.csv");
+    EXPECT_EQ(m.Righe[1], "Il file supera 1 MB, il massimo di un file di impostazioni:");
+    EXPECT_EQ(m.Righe[2], "i valori non letti restano quelli iniziali.");
     // The search window tells why it does not read its settings.
     c.Scrivi(FileImpostazioniRicerca, std::string(MassimoImpostazioni + 1, ' '));
     ImpostazioniRicerca letta;
@@ -278,12 +283,14 @@ TEST(Avvio, ImpostazioniDanneggiateNominateUnaVolta) {
         ASSERT_TRUE(avvii.Avviati) << nome;
         const Programma &p = avvii.p, &sano = avvii.sano;
         EXPECT_EQ(p.ImpostazioniDanneggiate, std::vector<std::string>{nome});
+        EXPECT_TRUE(p.ImpostazioniTroppoGrandi.empty()) << nome;
         EXPECT_TRUE(p.FileNonLettiAllAvvio.empty()) << nome;
         StessiValori(p, sano, nome);
         Messaggio m;
-        ASSERT_TRUE(MessaggioImpostazioniDanneggiate(p.ImpostazioniDanneggiate, m)) << nome;
+        ASSERT_TRUE(MessaggioImpostazioniDanneggiate(p.ImpostazioniDanneggiate, m, p.ImpostazioniTroppoGrandi)) << nome;
         EXPECT_EQ(m.Titolo, "Impostazioni danneggiate:");
         EXPECT_EQ(m.Righe[0], "File " + nome);
+        EXPECT_EQ(m.Righe[1], "Il file non si legge come un file di impostazioni:");
     }
     // Every shipped slip model reads as its format.
     for (int32_t modelloSchedina = 1; modelloSchedina <= 8; ++modelloSchedina) {

@@ -281,7 +281,8 @@ bool SalvaEditorVersione(Programma& p, int v) {
         r.Originale = voluto[i];
         a.Righe.push_back(r);
     }
-    return SalvaArchivio(p, a).empty();
+    DomandeProva d;
+    return SalvaArchivio(p, d, a).empty();
 }
 // After the rest of the start road: the version the master is, with the
 // working archive as the saved settings select it from that master and the

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -271,4 +272,29 @@ TEST(ColonneUscite, PannelloDellaColonnaCorrente) {
 
     griglia->setCurrentIndex(griglia->model()->index(5, 0));
     EXPECT_FALSE(cornice->isVisible());
+}
+
+// A master the user shares through a link: the save replaces the link, never
+// writing through it, and the window tells it after the question.
+TEST(ColonneUscite, IlMasterCondivisoSostituitoVieneDetto) {
+    Ambiente a;
+    CartellaProva altrove;
+    altrove.Scrivi("archivio.cna", FileDaRighe(a.master));
+    std::filesystem::remove(a.c / FileArchivioColonneVincenti);
+    std::filesystem::create_symlink(altrove / "archivio.cna", a.c / FileArchivioColonneVincenti);
+    Quintastella principale(a.p, a.d);
+    a.d.risposte = {RispostaSi};
+    QuandoModale([&](QWidget* w) {
+        Digita(w, {"2", "15", "20", "33", "48"});
+        QTest::mouseClick(Trova(w, "AggElim_1"), Qt::LeftButton);
+        QuandoModale([&](QWidget* r) { r->close(); });
+        QTest::mouseClick(Trova(w, "AggElim_3"), Qt::LeftButton);
+    });
+    principale.Esegui("MenuArchivio_1");
+    ASSERT_EQ(a.d.chieste.size(), 2u);
+    EXPECT_EQ(a.d.chieste[0].Titolo, "Colonne vincenti:");
+    EXPECT_EQ(a.d.chieste[1].Titolo, "Collegamento sostituito:");
+    EXPECT_EQ(a.d.chieste[1].Righe[0], "Il collegamento nebu/archivio.cna");
+    EXPECT_EQ(a.Master().size(), 61u);
+    EXPECT_EQ(altrove.Leggi("archivio.cna"), FileDaRighe(a.master));
 }
