@@ -1343,7 +1343,8 @@ TEST(ArchivioMasterAllAvvio, IlRipristinoSpostaLIntervalloSullUltimaEstrazione) 
         ImpostazioniRicerca letta;
         ASSERT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 430, letta), "");
         EXPECT_EQ(letta.A, 430);
-        ASSERT_EQ(RipristinaArchivio(p, c / "copie").Motivo, "");
+        DomandeProva d;
+        ASSERT_EQ(RipristinaArchivio(p, d, c / "copie").Motivo, "");
         ChiudiRicerca(p.Archivio, c.Percorso(), true);  // the search settings closed after the restore
         ASSERT_EQ(LeggiImpostazioniRicerca(c.Percorso(), 440, letta), "");
         EXPECT_EQ(letta.A, 440);
