@@ -62,6 +62,7 @@ public:
 protected:
     void done(int risultato) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void PosaPannello(QGroupBox* pannello);
     void AdattaLarghezza();  // room for the open panel beside the side column
 
 private:
