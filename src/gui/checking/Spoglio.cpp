@@ -68,8 +68,7 @@ QColor ColoreNumero(int segno, int stato) {
 
 QVariant ModelloVincite::data(const QModelIndex& i, int ruolo) const {
     const size_t r = static_cast<size_t>(i.row());
-    if (ruolo == Qt::TextAlignmentRole)
-        return QVariant::fromValue(i.column() == 6 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    if (ruolo == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     if (r >= t_.Righe.size()) return {};
     if (ruolo == Qt::DisplayRole) return QString::fromStdString(t_.Righe[r][static_cast<size_t>(i.column())]);
     if (ruolo == Qt::BackgroundRole && t_.Separatore[r] && i.column() >= 1 && i.column() <= NumFasce)
