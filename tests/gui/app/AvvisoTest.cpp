@@ -257,7 +257,9 @@ TEST(Avviso, IlPulsanteDelFuocoHaIlFuocoSubitoETestiEImmagineHannoMargine) {
                 const QLabel* im = a.findChild<QLabel*>(QString("ImagAvv_%1").arg(i));
                 if (!im->isVisible()) continue;
                 for (int b = 1; b <= 3; ++b)
-                    if (Pulsante(a, b)->isVisible()) EXPECT_FALSE(im->geometry().intersects(Pulsante(a, b)->geometry()));
+                    if (Pulsante(a, b)->isVisible()) {
+                        EXPECT_FALSE(im->geometry().intersects(Pulsante(a, b)->geometry()));
+                    }
             }
             QTest::keyClick(w ? w : QApplication::activeModalWidget(), Qt::Key_Return);
         });

@@ -80,8 +80,9 @@ TEST(SulloSchermo, UnaFinestraInParteFuoriSiSpostaQuantoBastaUnaDentroRestaDovE)
             EXPECT_TRUE(schermo.contains(fuori)) << fuori.x() << "," << fuori.y();
             const QPoint attesa(c.attesa.x() < 0 ? schermo.right() + 1 - fuori.width() : c.attesa.x(),
                                 c.attesa.y() < 0 ? schermo.bottom() + 1 - fuori.height() : c.attesa.y());
-            if (c.dimensioni.width() + (fuori.width() - d.width()) <= schermo.width())
+            if (c.dimensioni.width() + (fuori.width() - d.width()) <= schermo.width()) {
                 EXPECT_EQ(fuori.topLeft(), attesa);
+            }
             EXPECT_EQ(d.findChild<QScrollArea*>("ScorrimentoFinestra") == nullptr,
                       fuori.width() - d.width() + c.dimensioni.width() <= schermo.width());
             // Growing past the edge moves it in again.
@@ -150,7 +151,9 @@ TEST(SulloSchermo, UnaFinestraPiuGrandeDelloSchermoScorre) {
         ASSERT_NE(vista, nullptr);
         EXPECT_EQ(vista->geometry(), d.rect());
         EXPECT_EQ(d.findChild<QPushButton*>("Lontano"), lontano);
-        if (!disposta) EXPECT_EQ(lontano->geometry(), pulsante);
+        if (!disposta) {
+            EXPECT_EQ(lontano->geometry(), pulsante);
+        }
         EXPECT_GT(vista->horizontalScrollBar()->maximum(), 0);
         EXPECT_GT(vista->verticalScrollBar()->maximum(), 0);
         if (!disposta) {
@@ -161,7 +164,9 @@ TEST(SulloSchermo, UnaFinestraPiuGrandeDelloSchermoScorre) {
         // It grows (a panel opens): still on the screen, the content as large as asked.
         d.resize(grande.width() + 200, grande.height());
         EXPECT_TRUE(schermo.contains(d.frameGeometry()));
-        if (!disposta) EXPECT_EQ(vista->widget()->width(), grande.width() + 200);
+        if (!disposta) {
+            EXPECT_EQ(vista->widget()->width(), grande.width() + 200);
+        }
     }
     // A layout whose smallest size fits the screen gives way, with no view that scrolls.
     QDialog cede;
@@ -288,8 +293,9 @@ TEST(SulloSchermo, LeFinestreDelBancoStannoIntereSenzaScorrereDiLato) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return Sistemata(*w); }));
             QApplication::processEvents();
             EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
-            if (auto* scorre = w->findChild<QScrollArea*>("ScorrimentoFinestra"))
+            if (auto* scorre = w->findChild<QScrollArea*>("ScorrimentoFinestra")) {
                 EXPECT_EQ(scorre->horizontalScrollBar()->maximum(), 0);
+            }
             for (const char* nome : c.controlli) {
                 SCOPED_TRACE(nome);
                 auto* controllo = w->findChild<QWidget*>(nome);
@@ -298,7 +304,9 @@ TEST(SulloSchermo, LeFinestreDelBancoStannoIntereSenzaScorrereDiLato) {
                     << InVista(w, controllo).width() << " of " << controllo->width() << " px in view";
             }
             for (const QPushButton* b : w->findChildren<QPushButton*>())
-                if (b->isVisibleTo(w)) EXPECT_TRUE(TuttoInVista(w, b)) << b->objectName().toStdString();
+                if (b->isVisibleTo(w)) {
+                    EXPECT_TRUE(TuttoInVista(w, b)) << b->objectName().toStdString();
+                }
             if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
         });
         t.f.Esegui(c.voce);
@@ -322,8 +330,9 @@ TEST(SulloSchermo, LeFinestreDeiRisultatiMostranoLUltimaColonna) {
             EXPECT_TRUE(cornice->mdiArea()->viewport()->rect().contains(cornice->geometry()));
         else
             EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
-        if (auto* scorre = w->findChild<QScrollArea*>("ScorrimentoFinestra"))
+        if (auto* scorre = w->findChild<QScrollArea*>("ScorrimentoFinestra")) {
             EXPECT_EQ(scorre->horizontalScrollBar()->maximum(), 0);
+        }
         for (const QTableView* v : w->findChildren<QTableView*>()) {
             if (!v->isVisibleTo(w) || !v->model() || v->model()->columnCount() == 0) continue;
             SCOPED_TRACE(v->objectName().toStdString());
@@ -360,7 +369,9 @@ TEST(SulloSchermo, LeFinestreDeiRisultatiMostranoLUltimaColonna) {
                 return;
             }
             vista = true;
-            if (k.pronta) EXPECT_TRUE(k.pronta(w));
+            if (k.pronta) {
+                EXPECT_TRUE(k.pronta(w));
+            }
             intera(w);
             qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
         };
@@ -431,8 +442,9 @@ TEST(SulloSchermo, SpoglioConDodiciEuroNumeriStaNelloSchermoELaGrigliaScorre) {
             QApplication::processEvents();
             EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()))
                 << w->frameGeometry().width() << " px wide";
-            if (auto* scorre = w->findChild<QScrollArea*>("ScorrimentoFinestra"))
+            if (auto* scorre = w->findChild<QScrollArea*>("ScorrimentoFinestra")) {
                 EXPECT_EQ(scorre->horizontalScrollBar()->maximum(), 0);
+            }
             EXPECT_TRUE(TuttoInVista(w, v)) << InVista(w, v).width() << " of " << v->width() << " px in view";
             const int ultima = v->model()->columnCount() - 1;
             EXPECT_EQ(v->model()->headerData(ultima, Qt::Horizontal).toString(), "N°Sch.");

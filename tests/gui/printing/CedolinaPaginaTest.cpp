@@ -198,7 +198,9 @@ TEST_F(CedolinaPagina, TheShareStandsClearOfTheFractionsBar) {
                     for (const InchiostroTesto& t : tutti.Testi)
                         if (t.Testo != "1,00" && !costo(t.Testo)) altri.push_back(t);
                     for (const InchiostroTesto& t : altri)
-                        if (t.Testo != quota) EXPECT_FALSE(t.Mm.intersects(cifre)) << t.Testo << ": " << Box(t.Mm);
+                        if (t.Testo != quota) {
+                            EXPECT_FALSE(t.Mm.intersects(cifre)) << t.Testo << ": " << Box(t.Mm);
+                        }
                 }
             }
         }
@@ -264,7 +266,9 @@ TEST_F(CedolinaPaginaMargini, EveryFigureAndEveryEuroNumeroStandWhole) {
                 std::string testi;
                 for (const InchiostroTesto& t : pagina.Testi) {
                     testi += t.Testo;
-                    if (!t.Mm.isEmpty()) EXPECT_TRUE(stampabile.contains(t.Mm)) << t.Testo << ": " << Box(t.Mm);
+                    if (!t.Mm.isEmpty()) {
+                        EXPECT_TRUE(stampabile.contains(t.Mm)) << t.Testo << ": " << Box(t.Mm);
+                    }
                 }
                 for (size_t i = 0; i < pagina.Testi.size(); ++i)
                     for (size_t j = i + 1; j < pagina.Testi.size(); ++j)
@@ -275,8 +279,9 @@ TEST_F(CedolinaPaginaMargini, EveryFigureAndEveryEuroNumeroStandWhole) {
                     QRectF cornice = pagina.Rettangoli[0];
                     for (const QRectF& q : pagina.Rettangoli) cornice |= q;
                     for (const InchiostroTesto& t : pagina.Testi)
-                        if (t.Testo.rfind("€", 0) == 0 || std::isdigit(static_cast<unsigned char>(t.Testo[0])))
+                        if (t.Testo.rfind("€", 0) == 0 || std::isdigit(static_cast<unsigned char>(t.Testo[0]))) {
                             EXPECT_LE(t.Mm.right(), cornice.right()) << t.Testo << ": " << Box(t.Mm);
+                        }
                 }
             }
     }
@@ -319,7 +324,9 @@ TEST_F(CedolinaPaginaMargini, EveryPageNamesEveryEuroNumeroInsideItsFrame) {
                     const QRectF stampabile(10, 10, pagina.LarghezzaMm - 20, pagina.AltezzaMm - 20);
                     EXPECT_TRUE(stampabile.contains(euro->Mm)) << Box(euro->Mm);
                     for (const InchiostroTesto& t : pagina.Testi)
-                        if (&t != euro) EXPECT_FALSE(t.Mm.intersects(euro->Mm)) << t.Testo << " / " << euro->Testo;
+                        if (&t != euro) {
+                            EXPECT_FALSE(t.Mm.intersects(euro->Mm)) << t.Testo << " / " << euro->Testo;
+                        }
                     if (cruciverba) continue;
                     ASSERT_EQ(pagina.Rettangoli.size(), 6u);
                     QRectF cornice = pagina.Rettangoli[0];

@@ -294,8 +294,9 @@ TEST(PiramideFinestra, IPannelliSiApronoInVista) {
                 EXPECT_TRUE(TuttoInVista(f, cedola)) << InVista(f, cedola).width() << " of " << cedola->width();
                 EXPECT_FALSE(QRect(pannello->mapTo(f, QPoint(0, 0)), pannello->size())
                                  .intersects(QRect(cedola->mapTo(f, QPoint(0, 0)), cedola->size())));
-                if (auto* scorre = f->findChild<QScrollArea*>("ScorrimentoFinestra"))
+                if (auto* scorre = f->findChild<QScrollArea*>("ScorrimentoFinestra")) {
                     EXPECT_EQ(scorre->horizontalScrollBar()->maximum(), 0);
+                }
                 // Over the side column, where it must, the panel stands above it.
                 for (const QPoint dove : {QPoint(4, 30), QPoint(pannello->width() / 2, pannello->height() / 2)}) {
                     const QWidget* sopra = f->childAt(pannello->mapTo(f, dove));
