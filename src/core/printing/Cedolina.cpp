@@ -358,6 +358,13 @@ std::string TestoQuota(int64_t colonne, int64_t costoColonna, int32_t coppie, in
     return TestoQuotaImporto(static_cast<int64_t>(importo), quote);
 }
 
+std::optional<Messaggio> QuotaSottoIlCentesimo(int64_t colonne, int64_t costoColonna, int32_t coppie, int32_t quote) {
+    if (quote < 2 || TestoQuota(colonne, costoColonna, coppie, quote) != "0,00") return std::nullopt;
+    return NuovoMessaggio(ModoAvvisoSiNo, "Stampa:",
+                          {"Con " + std::to_string(quote) + " quote ogni quota costa meno di un centesimo:",
+                           "la quota si stampa 0,00.", "", "Stampare comunque?"});
+}
+
 std::string TestoGaranziaCedolina(int32_t codice) {
     static const char* const Testi[] = {"Garanzia integrale", "Garanzia. 4 su 5 N°", "Garanzia 3 su 5 N°",
                                         "Garanzia 2 su 5 N°", "Garanzia 4 su 4 N°",  "Garanzia 3 su 3 N°",
