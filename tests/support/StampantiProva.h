@@ -97,6 +97,6 @@ struct UsaStampantiProva {
     UsaStampantiProva(const UsaStampantiProva&) = delete;
     UsaStampantiProva& operator=(const UsaStampantiProva&) = delete;
     void Aggiungi(const QString& nome, double margineMm, const std::filesystem::path& file) {
-        Sistema->Aggiungi({nome, margineMm, StampanteProva::Pronta, file.string(), 0});
+        Sistema->Aggiungi({nome, margineMm, StampanteProva::Pronta, file.string(), 0, {}});
     }
 };

@@ -60,14 +60,14 @@ ControlloCopia ControllaByte(const std::string& byte) {
 
 ControlloCopia ControllaCopiaArchivio(const fs::path& file) {
     std::string byte;
-    if (!LeggiByteFile(file, byte)) return {CopiaNonRiuscita, "Impossibile leggere " + file.string() + "."};
+    if (!LeggiByteFile(file, byte)) return {CopiaNonRiuscita, "Impossibile leggere " + file.string() + ".", ""};
     return ControllaByte(byte);
 }
 
 ControlloCopia RipristinaArchivio(const fs::path& cartellaProgramma, Domande& d, const fs::path& cartella) {
     const fs::path sorgente = FileCopiaArchivio(cartella);
     std::string byte;
-    if (!LeggiByteFile(sorgente, byte)) return {CopiaNonRiuscita, "Impossibile leggere " + sorgente.string() + "."};
+    if (!LeggiByteFile(sorgente, byte)) return {CopiaNonRiuscita, "Impossibile leggere " + sorgente.string() + ".", ""};
     // The bytes checked are the bytes written: the file cannot change between.
     ControlloCopia c = ControllaByte(byte);
     if (c.Esito != CopiaValida) return c;

@@ -227,5 +227,8 @@ std::string IntestazioneAnniConfronto(const std::array<size_t, 6>& campi) {
 }
 
 std::array<std::string, 5> TestiFiguraConfronto(const FiguraArchivio& f) {
-    return {ConSegno(f.Usciti), TestoDecimale2(f.Frequenza, ','), ConSegno(f.Ritardo), ConSegno(f.RitMax), TestoCiclo(f.Ciclo, ',')};
+    // The cycle whole, with its two decimals as the frequency's: cut to four
+    // characters it read "11,5" for 11,57 and "125," for 125,00.
+    return {ConSegno(f.Usciti), TestoDecimale2(f.Frequenza, ','), ConSegno(f.Ritardo), ConSegno(f.RitMax),
+            TestoDecimale2(f.Ciclo, ',')};
 }

@@ -117,5 +117,6 @@ EsitoConfronto ConfrontaConArchivio(const SistemaCorrente& sistema, const std::f
                                     int32_t concorsiInGioco, RisultatoConfronto& r, const AvanzamentoConfronto& a = {});
 
 // The texts of the figures' columns "Usciti", "Frequenza", "Ritardo",
-// "Rit.Max", "Ciclo" (Italian decimal comma).
+// "Rit.Max", "Ciclo" (Italian decimal comma, two decimals for the frequency
+// and the cycle).
 std::array<std::string, 5> TestiFiguraConfronto(const FiguraArchivio& f);

@@ -88,12 +88,14 @@ void TestoEntro(cPrinterPreview& r, const int32_t punto[2], const std::string& t
 }
 
 // "Euronumeri =" and every chosen EuroNumero, in 14 points or the largest
-// smaller size that ends the line by `fine`.
-void RigaEuroNumeri(cPrinterPreview& r, const SistemaCorrente& s, const int32_t punto[2], bool ruotata, int32_t fine) {
+// smaller size that ends the line by `fine`, in `faccia`: the face of the
+// texts it stands with.
+void RigaEuroNumeri(cPrinterPreview& r, const SistemaCorrente& s, const int32_t punto[2], bool ruotata, int32_t fine,
+                    const char* faccia) {
     std::string elenco;
     int qualcuno = 0;
     ElencaEuroNumeri(s, elenco, qualcuno);
-    r.FontName(Tnr);
+    r.FontName(faccia);
     TestoEntro(r, punto, "Euronumeri =" + elenco, 14, ruotata, fine);
 }
 
@@ -155,10 +157,10 @@ void CedolinaRuotata(cPrinterPreview& r, const SistemaCorrente& s, const ValoriC
                                    {5800, 3300}, {5650, 7550}, {5650, 6800}, {6100, 7000}, "------- =", false,
                                    true, 200, 5700};
     BloccoPrezzo(r, s, v, punti);
-    // The EuroNumeri head the system's lines, which follow a line further on;
-    // they run up the sheet no further than the frame's inner line.
+    // The EuroNumeri head the system's lines, which follow a line further on,
+    // in their face; they run up the sheet no further than the frame's inner line.
     static constexpr int32_t PostoEuro[2] = {8500, 7000};
-    RigaEuroNumeri(r, s, PostoEuro, true, 480 + 50);
+    RigaEuroNumeri(r, s, PostoEuro, true, 480 + 50, "Arial");
     BloccoSistema(r, s, v, {{{8950, 7000}, {9450, 7100}, {9800, 7000}, {10150, 7000}, {10500, 7000}, {10950, 6300}}});
     r.FontName("Courier New");
     r.FontSize(12);
@@ -180,14 +182,14 @@ void CedolinaDiritta(cPrinterPreview& r, const SistemaCorrente& s, const ValoriC
     static const PuntiPrezzo punti{{350, 6700}, {920, 5910}, {920, 7000}, {2300, 5680}, {2300, 6100},
                                    {4300, 5550}, {550, 5180}, {1050, 5180}, {800, 5800}, "----- =", true,
                                    false, 7100, 2200};
-    // The EuroNumeri end inside the frame's width: alone, under the cost;
-    // with shares, where the fraction leaves no room, heading the system's
-    // lines, which follow a line further down.
+    // The EuroNumeri end inside the frame's width: alone, under the cost, in
+    // its face; with shares, where the fraction leaves no room, heading the
+    // system's lines, which follow a line further down, in theirs.
     static constexpr int32_t PostoEuroSolo[2] = {900, 7600}, PostoEuroQuote[2] = {900, 8050};
     const bool quote = s.NumeroQuote > 1;
-    if (!quote) RigaEuroNumeri(r, s, PostoEuroSolo, false, punti.Fine);
+    if (!quote) RigaEuroNumeri(r, s, PostoEuroSolo, false, punti.Fine, Tnr);
     BloccoPrezzo(r, s, v, punti);
-    if (quote) RigaEuroNumeri(r, s, PostoEuroQuote, false, punti.Fine);
+    if (quote) RigaEuroNumeri(r, s, PostoEuroQuote, false, punti.Fine, "Arial");
     const int32_t giu = quote ? 450 : 0;
     BloccoSistema(r, s, v,
                   {{{900, 8050 + giu}, {800, 8500 + giu}, {900, 8850 + giu}, {900, 9200 + giu}, {900, 9550 + giu},
@@ -354,6 +356,13 @@ std::string TestoQuota(int64_t colonne, int64_t costoColonna, int32_t coppie, in
     const __int128 importo = static_cast<__int128>(colonne) * costoColonna * std::max(1, coppie);
     if (importo <= 0 || importo > std::numeric_limits<int64_t>::max()) return {};
     return TestoQuotaImporto(static_cast<int64_t>(importo), quote);
+}
+
+std::optional<Messaggio> QuotaSottoIlCentesimo(int64_t colonne, int64_t costoColonna, int32_t coppie, int32_t quote) {
+    if (quote < 2 || TestoQuota(colonne, costoColonna, coppie, quote) != "0,00") return std::nullopt;
+    return NuovoMessaggio(ModoAvvisoSiNo, "Stampa:",
+                          {"Con " + std::to_string(quote) + " quote ogni quota costa meno di un centesimo:",
+                           "la quota si stampa 0,00.", "", "Stampare comunque?"});
 }
 
 std::string TestoGaranziaCedolina(int32_t codice) {

@@ -7,8 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/app/Avvisi.h"
 
 class cPrinterPreview;
 struct ImpostazioniVarie;
@@ -33,6 +36,10 @@ struct SchemaCedolina {
 // figure the shares window shows; empty when the cost is not above 0 or lies
 // beyond the money range (as the cost text then is).
 std::string TestoQuota(int64_t colonne, int64_t costoColonna, int32_t coppie, int32_t quote);
+// The question before a print that would give each of `quote` shares (more
+// than one) of a cost above 0 the figure 0,00, a share below one cent (0,50
+// in 450 shares): none when the share reads more.  Sì prints it so.
+std::optional<Messaggio> QuotaSottoIlCentesimo(int64_t colonne, int64_t costoColonna, int32_t coppie, int32_t quote);
 // Caption of a guarantee code 0..6 ("Garanzia integrale", ...); empty otherwise.
 std::string TestoGaranziaCedolina(int32_t codice);
 // Cell font of the crossword grid by its larger side.

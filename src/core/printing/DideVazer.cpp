@@ -330,6 +330,7 @@ float DideVazer::CurrentY() const { return dispositivo_->CurrentY() - areaY_; }
 
 float DideVazer::TextWidth(const std::string& testo) { return dispositivo_->TextWidth(testo); }
 float DideVazer::TextHeight(const std::string& testo) { return dispositivo_->TextHeight(testo); }
+float DideVazer::FineInchiostro(const std::string& testo) { return dispositivo_->FineInchiostro(testo); }
 
 // ---- printer settings --------------------------------------------------
 

@@ -150,6 +150,7 @@ public:
                           int16_t HeightMax, int16_t nWidthTraCol, int16_t XPaginaSucc, int16_t YPaginaSucc);
     float TextWidth(const std::string& testo);
     float TextHeight(const std::string& testo);
+    float FineInchiostro(const std::string& testo);  // where the text's ink ends (Dispositivo)
 
     // Shapes, pictures, grid.
     void PrintShape(float StartX, float StartY, float ObjWidth, float ObjHeight, float Rounded = 0);

@@ -70,6 +70,11 @@ public:
     // Size of a text in the current font, in mm (the height of one line).
     virtual float TextWidth(const std::string& testo) = 0;
     virtual float TextHeight(const std::string& testo) = 0;
+    // Where the ink of a text in the current font ends, from its start, in
+    // mm: short of its width by the blanks after its last mark and the room
+    // its last character's cell leaves beside the mark.  A device that cannot
+    // tell gives the width.
+    virtual float FineInchiostro(const std::string& testo) { return TextWidth(testo); }
     // Size of the drawing area in mm.
     virtual float ScaleWidth() const = 0;
     virtual float ScaleHeight() const = 0;

@@ -121,7 +121,9 @@ ImpaginazioneStampa EntroLaLarghezza(DideVazer& m, const ImpaginazioneStampa& l,
     const float adesso = static_cast<float>(m.FontSize());
     if (adesso <= 0) return l;
     std::vector<float> larghezze;
-    for (const Linea& x : linee) larghezze.push_back(m.TextWidth(x.Testo) / adesso);
+    // To where the ink ends: a row's last bar stands in the middle of its
+    // character's cell, and the blanks after it print nothing.
+    for (const Linea& x : linee) larghezze.push_back(m.FineInchiostro(x.Testo) / adesso);
     const auto entra = [&](int16_t punti) {
         const float k = static_cast<float>(punti) / static_cast<float>(l.Punti);
         for (size_t i = 0; i < linee.size(); ++i)

@@ -139,6 +139,11 @@ void Avviso::Prepara(const Messaggio& m) {
 int Avviso::Mostra(const Messaggio& m) {
     if (inAttesa_) return MostraSopra(m);
     Prepara(m);
+    // Centred over the window it serves, frame and all, once its size for
+    // these lines is known; on the screen's centre while that window is not
+    // shown yet (the start's notices), not where the hidden window stands.
+    Impagina();
+    CentraSullaFinestraServita(this, parentWidget());
     // The arrow pointer while the message waits, whatever the caller showed.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     inAttesa_ = true;

@@ -636,6 +636,16 @@ QSize MisuraEntro(QSize voluta, const QMargins& cornice, const QRect& utile) {
     return voluta.boundedTo(utile.size() - bordo).expandedTo(QSize(1, 1));
 }
 
+int LarghezzaEntroSchermo(const QWidget* finestra) {
+    // Before its first showing a window has no frame of its own to tell: it
+    // will get the one the program's other windows have.
+    const QWindow* w = finestra->windowHandle();
+    const QMargins cornice = !w                            ? MarginiNoti(finestra)
+                             : !w->frameMargins().isNull() ? w->frameMargins()
+                                                           : CorniceInArrivo(finestra);
+    return MisuraEntro(QSize(QWIDGETSIZE_MAX, 1), cornice, SchermoUtile(finestra)).width();
+}
+
 void MisuraIniziale(QWidget* finestra, QSize voluta) {
     finestra->resize(MisuraEntro(voluta, CorniceInArrivo(finestra), SchermoUtile(finestra)));
     new EntraAllaMostra(finestra);

@@ -55,6 +55,10 @@ void PortaInVista(QWidget* controllo);
 // as asked where it fits, frame and all, within `utile`; else as large as
 // `utile` lets it be.
 QSize MisuraEntro(QSize voluta, const QMargins& cornice, const QRect& utile);
+// The widest a top-level window may be inside its frame (the one a window
+// manager is still to give too) for the whole of it to lie on the available
+// area of its screen: a window that sets its own width keeps within it.
+int LarghezzaEntroSchermo(const QWidget* finestra);
 // The main window's first size and place: `voluta` where it fits, frame and
 // all, on the available screen, else as large as the screen lets it; the
 // frame a window manager gives only once the window is up is waited for,

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
@@ -102,13 +103,14 @@ ColonneUscite::ColonneUscite(Programma& p, Domande& d, QWidget* proprietario)
     pg.setColor(QPalette::Highlight, AzzurroChiaro);
     pg.setColor(QPalette::HighlightedText, Qt::black);
     griglia_->setPalette(pg);
-    connect(griglia_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& nuovo) {
-                if (nuovo.isValid() && nuovo.column() != colonnaPannello_) colonnaPannello_ = nuovo.column();
-                AggiornaStatisticheColonna();
-            });
-    connect(griglia_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { AggiornaStatisticheColonna(); });
+    connect(griglia_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& nuovo) {
+        if (pannelloFermo_) return;
+        if (nuovo.isValid() && nuovo.column() != colonnaPannello_) colonnaPannello_ = nuovo.column();
+        AggiornaStatisticheColonna();
+    });
+    connect(griglia_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!pannelloFermo_) AggiornaStatisticheColonna();
+    });
 
     // The statistics panel of the current column and its bar chart.
     cornice_ = new QGroupBox(this);
@@ -298,13 +300,28 @@ void ColonneUscite::Aggiungi() {
 void ColonneUscite::Elimina() {
     if (archivio_.Righe.empty()) return;
     const int ultima = modello_->rowCount() - 1;
+    // The date of the newest draw is shown while the question asks, the panel
+    // left as it is: hidden for the date, it would move the commands under
+    // the pointer.  Any answer but "Sì" puts the grid back as it was.
+    const QModelIndex corrente = griglia_->currentIndex();
+    const QItemSelection scelta = griglia_->selectionModel()->selection();
+    const QPoint vista(griglia_->horizontalScrollBar()->value(), griglia_->verticalScrollBar()->value());
+    pannelloFermo_ = true;
     griglia_->setCurrentIndex(modello_->index(ultima, 0));
     griglia_->scrollTo(modello_->index(ultima, 0), QAbstractItemView::PositionAtTop);
     Messaggio domanda = NuovoMessaggio(ModoAvvisoSiNoIcona2, "Eliminazione:",
                                        {"", "", "Eliminare la colonna con Data = " + archivio_.Righe.back().Data, ""});
     domanda.FuocoSulRifiuto = true;
     const int risposta = domande_.Avviso(domanda);
-    if (risposta != RispostaSi) return;
+    if (risposta != RispostaSi) {
+        griglia_->selectionModel()->setCurrentIndex(corrente, QItemSelectionModel::NoUpdate);
+        griglia_->selectionModel()->select(scelta, QItemSelectionModel::ClearAndSelect);
+        griglia_->horizontalScrollBar()->setValue(vista.x());
+        griglia_->verticalScrollBar()->setValue(vista.y());
+        pannelloFermo_ = false;
+        return;
+    }
+    pannelloFermo_ = false;
     modello_->TogliUltima();
     modificato_ = true;
     VaiAllUltima();

@@ -63,6 +63,7 @@ private:
     bool salvato_ = false;     // the master was written: the working archive is chosen after the closing
     bool anomalieMostrate_ = false;
     int colonnaPannello_ = 1;
+    bool pannelloFermo_ = false;  // the grid's cell moves leave the panel as it is
     PannelloEditor pannello_;
     std::vector<int> ordine_;  // the panel's rows in their shown order
     int colonnaOrdine_ = -1;

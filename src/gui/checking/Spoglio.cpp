@@ -68,8 +68,7 @@ QColor ColoreNumero(int segno, int stato) {
 
 QVariant ModelloVincite::data(const QModelIndex& i, int ruolo) const {
     const size_t r = static_cast<size_t>(i.row());
-    if (ruolo == Qt::TextAlignmentRole)
-        return QVariant::fromValue(i.column() == 6 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    if (ruolo == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     if (r >= t_.Righe.size()) return {};
     if (ruolo == Qt::DisplayRole) return QString::fromStdString(t_.Righe[r][static_cast<size_t>(i.column())]);
     if (ruolo == Qt::BackgroundRole && t_.Separatore[r] && i.column() >= 1 && i.column() <= NumFasce)
@@ -247,14 +246,8 @@ Spoglio::Spoglio(Programma& programma, Domande& domande, QWidget* parent)
     connect(vincite_->horizontalHeader(), &QHeaderView::sectionClicked, this, &Spoglio::Ordina);
     grafico_ = new GraficoSpoglio(this);
     grafico_->hide();
-    // The window as wide as the grid's columns and the row of commands above
-    // it ask, and no wider (its controls stand where they are laid out): on a
-    // screen of 1024 px the last category stands in view, and where the
-    // diagnosis makes it scroll down it is given the bar's room.
-    AdattaColonne();
-    const int destra = std::max(vincite_->geometry().right(), labIncompleto_->geometry().right()) + 1;
+    AdattaLarghezza();
     setMinimumHeight(Px(AltezzaFinestra));
-    setFixedWidth(destra + Px(100));
     resize(width(), Px(AltezzaFinestra));
 
     // The diagnosis of the winning column, under the entry frame; the window
@@ -563,8 +556,8 @@ bool Spoglio::Ridisegna(bool forza) {
 
 // Each column as wide as its header and the texts it shows ("2+2" the
 // "avanzamento" of the row that ends a long listing), the names' at least its
-// design's, a tier's at least a four-digit figure; the grid and the chart over
-// it follow.  Returns how much wider the grid grew.
+// design's, a tier's at least a four-digit figure.  Returns the width of the
+// grid that shows them all.
 int Spoglio::AdattaColonne() {
     int larghezza = 2 * vincite_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vincite_);
     for (int c = 0; c < ColonneTabella; ++c) {
@@ -573,16 +566,29 @@ int Spoglio::AdattaColonne() {
         vincite_->setColumnWidth(c, w);
         larghezza += w;
     }
-    const int d = larghezza - vincite_->width();
-    vincite_->resize(larghezza, vincite_->height());
+    return larghezza;
+}
+
+// The window as wide as the grid's columns and the row of commands above it
+// ask, fixed there (its controls stand where they are laid out), and never
+// wider than its screen: there the grid, and the chart over it, give way and
+// the grid scrolls its last columns into view itself.  Where the diagnosis
+// makes the window scroll down it is given the bar's room.
+void Spoglio::AdattaLarghezza() {
+    const int margine = Px(100);
+    const int colonne = AdattaColonne();
+    const int comandi = labIncompleto_->geometry().right() + 1 + margine;
+    const int voluta = std::max(vincite_->x() + colonne + margine, comandi);
+    const int larghezza = std::max(std::min(voluta, LarghezzaEntroSchermo(this)), comandi);
+    vincite_->resize(std::min(colonne, larghezza - margine - vincite_->x()), vincite_->height());
     grafico_->setGeometry(vincite_->geometry());
-    return d;
+    setFixedWidth(larghezza);
 }
 
 void Spoglio::Fine(const EsitoSpoglio& esito) {
     modello_->Righe(false);
     // The window follows the grid.
-    if (const int d = AdattaColonne()) setFixedWidth(width() + d);
+    AdattaLarghezza();
     // The grid under the chart lays its new rows out only when shown: laid
     // out now, it takes the scroll to its last rows, the totals among them.
     vincite_->doItemsLayout();

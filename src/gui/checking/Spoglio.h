@@ -115,6 +115,7 @@ private:
     void Inizio();
     void Fine(const EsitoSpoglio& esito);
     int AdattaColonne();
+    void AdattaLarghezza();
     void MostraColonnaVincente();
     void MostraDataColonna();
     void ColoraEuro();

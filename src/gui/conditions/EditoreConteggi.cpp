@@ -586,7 +586,7 @@ void EditoreConteggi::Colora(int riga) {
         }
         if (d_.UltimoValore) it->setText(Modificabile(riga, v) ? QString(" %1").arg(v) : QString::fromStdString(d_.TestoOltre));
         const uint8_t* stato = StatoCella(Tabelle(), id, v);
-        const uint8_t s = stato ? *stato : ValoreEscluso;
+        const uint8_t s = stato ? *stato : uint8_t{ValoreEscluso};
         if (s > ValoreRecupero) continue;
         it->setBackground(s == ValorePresenza ? Ciano : s == ValoreRecupero ? Rosso : Nero);
         it->setForeground(s == ValoreEscluso ? QColor(Qt::white) : QColor(Qt::black));
@@ -641,7 +641,7 @@ int EditoreConteggi::RigaAttuale() const {
 
 uint8_t EditoreConteggi::StatoDi(int riga, int v) {
     const uint8_t* s = StatoCella(Tabelle(), static_cast<int>(Id(riga)), v);
-    return s ? *s : ValoreEscluso;
+    return s ? *s : uint8_t{ValoreEscluso};
 }
 
 template <class F> void EditoreConteggi::SuCella(int riga, int v, F regola) {

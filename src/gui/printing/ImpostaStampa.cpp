@@ -19,12 +19,14 @@
 #include <optional>
 
 #include "core/app/Produttore.h"
-#include "core/program/Programma.h"
+#include "core/app/TestoFile.h"
+#include "core/printing/Cedolina.h"
+#include "core/printing/cPrinterPreview.h"
 #include "core/program/ProcedureSistema.h"
 #include "core/program/ProcedureStampa.h"
+#include "core/program/Programma.h"
+#include "gui/app/Disegni.h"
 #include "gui/app/Figlio.h"
-#include "core/app/TestoFile.h"
-#include "core/printing/cPrinterPreview.h"
 #include "gui/app/Geometria.h"
 #include "gui/app/TastiCifre.h"
 #include "gui/printing/AnteprimaPagine.h"
@@ -32,7 +34,6 @@
 #include "gui/printing/ProprietaStampante.h"
 #include "gui/printing/StampaTab.h"
 #include "gui/printing/Stampanti.h"
-#include "gui/app/Disegni.h"
 
 namespace {
 
@@ -312,6 +313,13 @@ void ImpostaStampa::StampaOAnteprima(int azione) {
     if (!TaraturaPronta()) return;
     // The range the boxes show, whatever was typed last.
     for (int k : {5, 6}) FissaEstremo(k);
+    // A coupon that goes with the slips and would give each share 0,00 is asked for first.
+    const bool conCedolina =
+        opzioni_.ModoStampaSchedine == 2 || (opzioni_.ModoStampaSchedine == 1 && scroll_[5]->value() <= 1);
+    if (const auto quota = QuotaSottoIlCentesimo(p_.Sistema.NumColonneInMemoria, p_.Varie.CostoColonna,
+                                                 p_.Varie.CoppieEuroNumeri, p_.Sistema.NumeroQuote);
+        conCedolina && quota && domande_.Avviso(*quota) != RispostaSi)
+        return;
     AnteprimaPagine finestra(p_, domande_, false, this);
     cPrinterPreview& r = finestra.Preview();
     // A slip printer removed while the window was open is told here, once.

@@ -17,10 +17,11 @@
 #include <memory>
 
 #include "core/app/Produttore.h"
-#include "core/program/ProcedureSistema.h"
-#include "core/program/Programma.h"
+#include "core/printing/Cedolina.h"
 #include "core/printing/Dispositivo.h"
 #include "core/printing/cPrinterPreview.h"
+#include "core/program/ProcedureSistema.h"
+#include "core/program/Programma.h"
 #include "gui/app/Figlio.h"
 #include "gui/app/Geometria.h"
 #include "gui/printing/AnteprimaPagine.h"
@@ -291,6 +292,13 @@ void StampaTab::done(int r) {
 void ApriStampaTabulato(Programma& p, Domande& domande, QWidget* parent) {
     // The listing prints the system's cost: not for a system that cannot be played.
     if (!EuroNumeriPerGiocare(p, domande)) return;
+    // The listing prints the share of its columns' cost: one of 0,00 is asked for first.
+    const int64_t colonne =
+        p.Sistema.NumColonneRidotte >= 1 ? p.Sistema.NumColonneRidotte : p.Sistema.NumColonneCondizionate;
+    if (const auto quota =
+            QuotaSottoIlCentesimo(colonne, p.Varie.CostoColonna, p.Varie.CoppieEuroNumeri, p.Sistema.NumeroQuote);
+        quota && domande.Avviso(*quota) != RispostaSi)
+        return;
     StampaTab finestra(p, domande, parent);
     finestra.exec();
 }

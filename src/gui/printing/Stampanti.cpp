@@ -620,6 +620,11 @@ float SuperficiePittore::TextWidth(const std::string& testo) {
     return static_cast<float>(QFontMetricsF(FontQt()).horizontalAdvance(Testo(testo)) / pixelMm_);
 }
 
+float SuperficiePittore::FineInchiostro(const std::string& testo) {
+    const QRectF inchiostro = QFontMetricsF(FontQt()).tightBoundingRect(Testo(testo));
+    return inchiostro.isEmpty() ? 0.0F : static_cast<float>(std::max(0.0, inchiostro.right()) / pixelMm_);
+}
+
 float SuperficiePittore::TextHeight(const std::string&) {
     return static_cast<float>(QFontMetricsF(FontQt()).height() / pixelMm_);
 }

@@ -157,6 +157,7 @@ public:
     void Stampa(const std::string& testo) override;
     float TextWidth(const std::string& testo) override;
     float TextHeight(const std::string& testo) override;
+    float FineInchiostro(const std::string& testo) override;
     float ScaleWidth() const override { return larghezzaMm_; }
     float ScaleHeight() const override { return altezzaMm_; }
     std::string FontName() const override { return nomeFont_.toStdString(); }

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QToolBar>
+#include <algorithm>
 
 #include "core/program/ProcedureProgramma.h"
 #include "core/program/Programma.h"
@@ -127,7 +128,8 @@ CedolinaConDisegno::CedolinaConDisegno(Programma& p, Domande& d, QWidget* parent
     CostruisciColori();
     CostruisciLaterale();
     // The two panels open beside the side column, the window widening for
-    // them, so that they hide no text of the coupon (its costs least of all).
+    // them (on a narrow screen partly over the side column: PosaPannello), so
+    // that they hide no text of the coupon (its costs least of all).
     for (QGroupBox* g : {selezione_, colori_}) {
         g->move(laterale_->geometry().right() + 7, AltezzaBarra + 4);
         g->installEventFilter(this);
@@ -893,16 +895,31 @@ void CedolinaConDisegno::SalvaImmaginiCategoria() {
 
 // --- Events -------------------------------------------------------------------
 
+// A panel opens beside the side column, the window widening for it, where the
+// screen has the room; on a narrower screen it moves over the side column as
+// far as it must, never over the coupon, so that the window keeps within the
+// screen with the whole coupon, its board too, in view.
+void CedolinaConDisegno::PosaPannello(QGroupBox* pannello) {
+    const int accanto = laterale_->geometry().right() + 7;
+    const int entro = LarghezzaEntroSchermo(this) - pannello->width() - 2;
+    pannello->move(std::max(std::min(accanto, entro), cedola_->geometry().right() + 3), pannello->y());
+    pannello->raise();
+}
+
 void CedolinaConDisegno::AdattaLarghezza() {
     int larghezza = laterale_->geometry().right() + 7;
+    // The border beyond an open panel narrows to what the screen leaves.
     for (QGroupBox* g : {selezione_, colori_})
-        if (!g->isHidden()) larghezza = std::max(larghezza, g->geometry().right() + 7);
+        if (!g->isHidden())
+            larghezza = std::max(larghezza, std::clamp(LarghezzaEntroSchermo(this), g->geometry().right() + 3,
+                                                       g->geometry().right() + 7));
     setFixedSize(larghezza, AltezzaBarra + cedola_->height() + 6);
 }
 
 bool CedolinaConDisegno::eventFilter(QObject* oggetto, QEvent* evento) {
     if ((oggetto == selezione_ || oggetto == colori_) &&
         (evento->type() == QEvent::Show || evento->type() == QEvent::Hide)) {
+        if (evento->type() == QEvent::Show) PosaPannello(static_cast<QGroupBox*>(oggetto));
         AdattaLarghezza();
         // On a screen too narrow for the window widened for it, the content scrolls to the panel.
         if (evento->type() == QEvent::Show) PortaInVista(static_cast<QWidget*>(oggetto));

@@ -64,6 +64,7 @@ protected:
     void done(int risultato) override;
     bool ChiediAssenso() override { return DisegnoLasciato(); }
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void PosaPannello(QGroupBox* pannello);
     void AdattaLarghezza();  // room for the open panel beside the side column
 
 private:

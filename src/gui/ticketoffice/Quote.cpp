@@ -49,7 +49,7 @@ Quote::Quote(Programma& p, Domande& d, QuoteDi di, QWidget* genitore) : QDialog(
     connect(barra_, &QScrollBar::valueChanged, this, [this](int v) {
         if (caricamento_) return;
         DividiInQuote(di_, v);
-        quotes_->setText(" " + QString::number(v));
+        quotes_->setText(QString::number(v));
     });
 
     // Load.
@@ -57,7 +57,9 @@ Quote::Quote(Programma& p, Domande& d, QuoteDi di, QWidget* genitore) : QDialog(
     costoSistemaQuote_ = CostoSistemaQuote(p_, p_.Sistema.ContaNumeriInGioco());
     labba_[2]->setText(QString::fromStdString(p_.Sistema.CostoSistemaTesto));
     QuoteAlmenoUna(di_);
-    quotes_->setText(" " + QString::number(di_.Quote));
+    // The count alone, with no blank before it, so that the box can be
+    // emptied and typed over.
+    quotes_->setText(QString::number(di_.Quote));
     caricamento_ = true;
     barra_->setRange(MinQuote, MaxQuote);
     // A stored count beyond the bar leaves the bar where it is.
@@ -67,10 +69,8 @@ Quote::Quote(Programma& p, Domande& d, QuoteDi di, QWidget* genitore) : QDialog(
 
 void Quote::AggiornaCostoQuote() {
     if (costoSistemaQuote_ == 0) return;
-    if (quotes_->text().trimmed().isEmpty()) {
-        quotes_->setText("1");
-        return;  // the change event shows the share
-    }
+    // An emptied box stays empty, to be typed into: it shows no share, as
+    // any count "OK" refuses.
     bool ok = false;
     const qlonglong n = quotes_->text().trimmed().toLongLong(&ok);
     // A count that "OK" would refuse shows no share cost, rather than the last one.

@@ -253,8 +253,9 @@ TEST(TestoFile, InsiemeConUnaCartellaAlPostoDiUnFileRifiutato) {
         for (const char* f : {"quv/prova.sse", "quv/prova.cna"})
             if (salvato)
                 EXPECT_EQ(c.Leggi(f), "nuovo") << k.nome;
-            else if (bloccato != c / f)
+            else if (bloccato != c / f) {
                 EXPECT_EQ(c.Leggi(f), "vecchio") << k.nome;
+            }
         switch (k.cosa) {
         case Cosa::Collegamento:
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(bloccato))) << k.nome;

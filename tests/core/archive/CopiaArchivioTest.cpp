@@ -27,6 +27,8 @@ TEST(CopiaArchivio, LaPrimaRigaSiMisuraInCaratteri) {
         const ControlloCopia esito = ControllaCopiaArchivio(c / "copia/archivio.cna");
         EXPECT_EQ(esito.Esito, caso.esito) << caso.prima;
         EXPECT_EQ(esito.Dettaglio, caso.dettaglio) << caso.prima;
-        if (caso.esito == CopiaNonValida) EXPECT_EQ(esito.Motivo, "L'archivio in questione non è del Quintastella.");
+        if (caso.esito == CopiaNonValida) {
+            EXPECT_EQ(esito.Motivo, "L'archivio in questione non è del Quintastella.");
+        }
     }
 }

@@ -130,7 +130,9 @@ TEST(EditorArchivio, NumeroRipetutoNominato) {
     for (const Caso& c : casi) {
         int32_t ripetuto = -1;
         const bool accettata = ControllaNuovaEstrazione(c.e, nullptr, &ripetuto);
-        if (c.ripetuto != 0) EXPECT_FALSE(accettata);
+        if (c.ripetuto != 0) {
+            EXPECT_FALSE(accettata);
+        }
         EXPECT_EQ(ripetuto, c.ripetuto) << c.e.Numeri[0] << " " << c.e.Numeri[1] << " " << c.e.Numeri[4];
     }
     const Messaggio m = MessaggioEstrazioneRifiutata(5);

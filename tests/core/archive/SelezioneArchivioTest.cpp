@@ -423,7 +423,9 @@ TEST(ArchivioMasterAllAvvio, IlPersonaleMessoDaParteVieneNominato) {
             Programma ancora(c.Percorso(), 100);
             ASSERT_TRUE(AvviaProgramma(ancora));
             EXPECT_EQ(ancora.AvvioArchivio.PersonaleAccantonato, "");
-            if (caso.aperto) EXPECT_EQ(c.Leggi(FileArchivioInGioco), FileDaRighe(caso.mio));
+            if (caso.aperto) {
+                EXPECT_EQ(c.Leggi(FileArchivioInGioco), FileDaRighe(caso.mio));
+            }
         }
         c.Scrivi(FileArchivioColonneVincenti, FileDaRighe(nuovo));
         Programma p(c.Percorso(), 100);
@@ -509,8 +511,12 @@ TEST(ArchivioMasterAllAvvio, IlCampioneRiempieSoloUnaCartellaNuova) {
             ASSERT_TRUE(AvviaProgramma(p));
             EXPECT_FALSE(std::filesystem::exists(c / FileArchivioColonneVincenti));
             EXPECT_EQ(std::filesystem::exists(c / FileArchivioInGioco), !tolto(FileArchivioInGioco));
-            if (!tolto(FileArchivioInGioco)) EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGioco);
-            if (!tolto(FileColonneArchivio)) EXPECT_EQ(c.Leggi(FileColonneArchivio), copia);
+            if (!tolto(FileArchivioInGioco)) {
+                EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGioco);
+            }
+            if (!tolto(FileColonneArchivio)) {
+                EXPECT_EQ(c.Leggi(FileColonneArchivio), copia);
+            }
             EXPECT_EQ(p.Archivio.ConcorsiInGioco, caso.inGioco);
             const std::vector<Messaggio> m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco);
             ASSERT_EQ(m.size(), 1u);
@@ -1104,7 +1110,9 @@ TEST(ArchivioMasterAllAvvio, IlPersonaleApertoRestaInUsoAlRiavvio) {
                 EXPECT_EQ(p.Archivio.ConcorsiInGioco, static_cast<int32_t>(inUso.size()));
                 EXPECT_EQ(TitoliAvvisi(p), "");
                 // Nothing written while the personal file is as it was opened.
-                if (caso.modificato.empty()) EXPECT_EQ(std::filesystem::last_write_time(c / FileArchivioInGioco), ora);
+                if (caso.modificato.empty()) {
+                    EXPECT_EQ(std::filesystem::last_write_time(c / FileArchivioInGioco), ora);
+                }
                 const std::string ricerca = c.Leggi(FileImpostazioniRicerca);
                 EXPECT_EQ(std::count(ricerca.begin(), ricerca.end(), '\n'), 37);
             }

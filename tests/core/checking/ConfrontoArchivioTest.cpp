@@ -172,12 +172,19 @@ TEST(ConfrontoArchivio, EmptyMissingShortAndCancelled) {
 }
 
 TEST(ConfrontoArchivio, FigureTexts) {
+    // The cycle with its two decimals, as the frequency: 723 draws since the
+    // last at a frequency of 62,50 make 11,57, not "11,5".
     FiguraArchivio f;
-    f.Usciti = 1;
-    f.Ciclo = 12.345;
-    EXPECT_EQ(TestiFiguraConfronto(f)[4], "12,3");
-    f.Ciclo = 1.5;
-    EXPECT_EQ(TestiFiguraConfronto(f)[4], "1,50");
+    f.Usciti = 32;
+    f.Ritardo = 723;
+    CompletaFigura(f, 2000);
+    EXPECT_EQ(TestiFiguraConfronto(f)[1], "62,50");
+    EXPECT_EQ(TestiFiguraConfronto(f)[4], "11,57");
+    for (const auto& [ciclo, testo] :
+         {std::pair{12.345, "12,35"}, std::pair{1.5, "1,50"}, std::pair{125.0, "125,00"}}) {
+        f.Ciclo = ciclo;
+        EXPECT_EQ(TestiFiguraConfronto(f)[4], testo) << ciclo;
+    }
     // A frequency that rounds to 0 shows 0,00 and the cycle divides by 1.
     FiguraArchivio g;
     g.Usciti = 4'000'000'000LL;

@@ -438,7 +438,9 @@ TEST_F(Rendimenti, PiuLavoratoriComeUno) {
             EXPECT_EQ(r[i].Vincite, r[0].Vincite) << giro;
             EXPECT_EQ(r[i].Scartati, r[0].Scartati) << giro;
             ASSERT_EQ(r[i].Anomalie.has_value(), r[0].Anomalie.has_value()) << giro;
-            if (r[0].Anomalie) EXPECT_EQ(r[i].Anomalie->Righe, r[0].Anomalie->Righe) << giro;
+            if (r[0].Anomalie) {
+                EXPECT_EQ(r[i].Anomalie->Righe, r[0].Anomalie->Righe) << giro;
+            }
             for (size_t h = 0; h < 6; ++h) EXPECT_EQ(r[i].Pronostico[h].Usciti, r[0].Pronostico[h].Usciti) << giro;
         }
         for (const RigaRendimento& x : r[0].Righe) sbagliate += x.Sbagliata;

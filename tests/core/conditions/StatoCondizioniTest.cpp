@@ -29,7 +29,9 @@ TEST(StatoCondizioni, SistemaNuovoTuttoNeroESenzaSpunte) {
     for (int v = 1; v <= 44; ++v) {
         const bool gestita = (v >= 1 && v <= 8) || (v >= 10 && v <= 35) || v == 41 || v == 42;
         EXPECT_EQ(s.Spunte[v].has_value(), gestita) << v;
-        if (gestita) EXPECT_FALSE(*s.Spunte[v]) << v;
+        if (gestita) {
+            EXPECT_FALSE(*s.Spunte[v]) << v;
+        }
     }
     // The empty cell and the four tool cells are left alone.
     for (auto [r, c] : {std::pair{8, 0}, {19, 0}, {20, 0}, {16, 1}, {17, 1}}) EXPECT_FALSE(s.Celle[r][c]);

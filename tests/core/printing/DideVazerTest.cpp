@@ -363,7 +363,9 @@ TEST_F(MotoreStampa, APageComesDownNoFurtherThanTheRoomUnderItsLastRow) {
             EXPECT_NEAR((*t)[0].Y, c.primaAttesa, 1e-4);
             // The last row ends inside the printable area whenever the page
             // was laid out with it there.
-            if (c.ultima - 10 + 4 <= 277) EXPECT_LE((*t)[1].Y + 4, 277 + 1e-4);
+            if (c.ultima - 10 + 4 <= 277) {
+                EXPECT_LE((*t)[1].Y + 4, 277 + 1e-4);
+            }
         }
     }
 }

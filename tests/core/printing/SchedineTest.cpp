@@ -452,6 +452,18 @@ TEST(QuotaCedolina, SharesRoundedToTwoDecimalsWithEveryPair) {
     }
 }
 
+// A share that would print 0,00 (0,50 in 450 shares) is asked for before the
+// print; one that reads a cent or more, or a single share, is not.
+TEST(QuotaCedolina, UnaQuotaSottoIlCentesimoVieneChiesta) {
+    const std::optional<Messaggio> m = QuotaSottoIlCentesimo(1, 5000, 1, 450);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Modo, ModoAvvisoSiNo);
+    EXPECT_EQ(m->Righe[0], "Con 450 quote ogni quota costa meno di un centesimo:");
+    EXPECT_EQ(m->Righe[3], "Stampare comunque?");
+    for (const auto& [colonne, quote] : {std::pair{1, 50}, std::pair{1, 100}, std::pair{1, 1}, std::pair{0, 450}})
+        EXPECT_FALSE(QuotaSottoIlCentesimo(colonne, 5000, 1, quote)) << colonne << " " << quote;
+}
+
 TEST_F(Schedine, CouponPageOfTheForecast) {
     ModelloUno();
     Colonne(12);

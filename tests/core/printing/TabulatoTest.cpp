@@ -675,7 +675,9 @@ TEST_F(ListaColonne, BlocksSlipsAndTheNinePointCut) {
     ASSERT_EQ(slip(d).size(), 5u);
     EXPECT_EQ(slip(d)[4], " |  Sch. N° 17   |  Sch. N° 18   |  Sch. N° 19   |  Sch. N° 20   |");
     for (const std::string& t : d.testi)
-        if (t.rfind(" |", 0) == 0) EXPECT_LE(Caratteri(t), 66u);
+        if (t.rfind(" |", 0) == 0) {
+            EXPECT_LE(Caratteri(t), 66u);
+        }
     // 9 points: every line of the blocks loses three characters; the title stays whole.
     Colonne(35);
     for (int k = 1; k <= 35; ++k) p.Sistema.Colonne(k, 1) = 5;

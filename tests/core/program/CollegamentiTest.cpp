@@ -563,7 +563,9 @@ TEST(Collegamenti, LAvvioNonPrendeUnCollegamentoPerUnFileSuo) {
         EXPECT_TRUE(p.FileNonLettiAllAvvio.empty()) << conGiornale;
         // Without a journal that still needs it, the link at a name of the
         // program's own is a leftover entry: it goes, what it points to stays.
-        if (!conGiornale) EXPECT_FALSE(fs::exists(fs::symlink_status(c / "quv/~prova.cna.vecchio")));
+        if (!conGiornale) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(c / "quv/~prova.cna.vecchio")));
+        }
     }
 
     // A link planted at the reduction's file aside, dangling or not, is gone
@@ -579,7 +581,9 @@ TEST(Collegamenti, LAvvioNonPrendeUnCollegamentoPerUnFileSuo) {
         ASSERT_TRUE(AvviaProgramma(p));
         EXPECT_FALSE(fs::exists(fs::symlink_status(c / "quv/~quv.quv.nuovo"))) << pendente;
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(c / "quv/~foto.jpg.nuovo"))) << pendente;
-        if (!pendente) EXPECT_EQ(altrove.Leggi("lettera.txt"), "sua");
+        if (!pendente) {
+            EXPECT_EQ(altrove.Leggi("lettera.txt"), "sua");
+        }
     }
 
     CartellaProva c;
@@ -745,7 +749,8 @@ TEST(Collegamenti, LaVerificaNominaOgniScrittore) {
     EXPECT_EQ(nominate, attese) << Descrivi(v);
     EXPECT_EQ(v.NonAmmesse.size(), attese.size()) << Descrivi(v);
     for (const Scrittura& s : v.NonAmmesse)
-        if (s.File == "core/Apertura.cpp")
+        if (s.File == "core/Apertura.cpp") {
             EXPECT_EQ(s.Funzione, s.Riga == 1 ? "" : s.Riga == 7 ? "Annota" : "Disco::Riapri") << s.Riga;
+        }
     EXPECT_EQ(v.AmmessiInutili, std::vector<std::string>{"core/Lettori.cpp in A"});
 }

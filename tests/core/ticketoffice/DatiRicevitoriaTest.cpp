@@ -81,7 +81,9 @@ TEST(DatiRicevitoria, ImpostazioniDellaCedolinaSpediteComeLeScriveIlProgramma) {
     const auto& colori = ImpostazioniCedolinaIniziali().Colori;
     EXPECT_GE(luminosita(colori[1]), 3 * 0xC0);  // the cells of the numbers in play
     for (size_t k = 0; k < colori.size(); ++k)
-        if (k != 1) EXPECT_LE(luminosita(colori[k]), 0x100) << "riga " << k + 1;
+        if (k != 1) {
+            EXPECT_LE(luminosita(colori[k]), 0x100) << "riga " << k + 1;
+        }
     EXPECT_EQ(LeggiCartellaImmagini(Dati), CategoriaImmaginiIniziale);
     ScriviCartellaImmagini(c.Percorso(), CategoriaImmaginiIniziale);
     std::string cartella;

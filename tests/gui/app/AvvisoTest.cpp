@@ -20,8 +20,10 @@
 #include "gui/app/Avviso.h"
 #include "gui/app/DomandeQt.h"
 #include "gui/app/Geometria.h"
+#include "gui/program/Quintastella.h"
 #include "support/CartellaProva.h"
 #include "support/QuandoModale.h"
+#include "support/Sistemata.h"
 
 namespace {
 
@@ -255,7 +257,9 @@ TEST(Avviso, IlPulsanteDelFuocoHaIlFuocoSubitoETestiEImmagineHannoMargine) {
                 const QLabel* im = a.findChild<QLabel*>(QString("ImagAvv_%1").arg(i));
                 if (!im->isVisible()) continue;
                 for (int b = 1; b <= 3; ++b)
-                    if (Pulsante(a, b)->isVisible()) EXPECT_FALSE(im->geometry().intersects(Pulsante(a, b)->geometry()));
+                    if (Pulsante(a, b)->isVisible()) {
+                        EXPECT_FALSE(im->geometry().intersects(Pulsante(a, b)->geometry()));
+                    }
             }
             QTest::keyClick(w ? w : QApplication::activeModalWidget(), Qt::Key_Return);
         });
@@ -355,5 +359,33 @@ TEST(Avviso, GliAvvisiDiGuastoStannoInUnoSchermoPiccolo) {
         a.Prepara(m);
         EXPECT_LE(a.width(), 1024);
         EXPECT_LE(a.height(), 720);
+    }
+}
+
+// The message dialog opens centred over the window it serves: the start's
+// notices, raised before the main window shows, centred on the screen, where
+// they stood at its upper left; a notice once the main window shows, over it.
+TEST(Avviso, SiApreAlCentroDellaFinestraCheServeEPrimaAlCentroDelloSchermo) {
+    CartellaProva c;
+    Programma p(c.Percorso(), 100);
+    Quintastella f(p);  // with its own message dialog
+    for (const bool mostrata : {false, true}) {
+        SCOPED_TRACE(mostrata ? "finestra principale mostrata" : "all'avvio");
+        if (mostrata) {
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            ASSERT_TRUE(AttendiSistemate());
+        }
+        QRect dove;
+        QTimer::singleShot(0, [&dove] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            dove = w->frameGeometry();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        f.Messaggi().Avviso(Msg(ModoAvvisoOk, "Avvio:", {"", "Un avviso dell'avvio", "", ""}));
+        const QRect sotto = mostrata ? f.frameGeometry() : f.screen()->availableGeometry();
+        EXPECT_NEAR(dove.center().x(), sotto.center().x(), 2) << dove.x() << "," << dove.y();
+        EXPECT_NEAR(dove.center().y(), sotto.center().y(), 2) << dove.x() << "," << dove.y();
     }
 }

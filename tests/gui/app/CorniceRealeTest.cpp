@@ -193,13 +193,16 @@ TEST(CorniceReale, RicercaTenutaInParteFuoriSiApreSulloSchermo) {
         r.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return incorniciata(r); }, Attesa)) << "nessuna cornice";
         // Moved on the screen by the on-screen rule once the frame is known.
-        QTest::qWaitFor([&] { return Sistemata(r) && schermo.contains(r.windowHandle()->frameGeometry()); }, Attesa);
+        (void)QTest::qWaitFor([&] { return Sistemata(r) && schermo.contains(r.windowHandle()->frameGeometry()); },
+                              Attesa);
         if (apertura == 2) CorniceIn(r, prima);
         const QRect fuori = r.windowHandle()->frameGeometry();
         EXPECT_TRUE(schermo.contains(fuori)) << fuori.x() << "," << fuori.y() << " " << fuori.width();
         EXPECT_LE(std::abs(fuori.right() - schermo.right()), 2) << fuori.right();
         EXPECT_LE(std::abs(fuori.y() - 100), 2) << fuori.y();
-        if (apertura == 2) EXPECT_LE((fuori.topLeft() - prima).manhattanLength(), 2);
+        if (apertura == 2) {
+            EXPECT_LE((fuori.topLeft() - prima).manhattanLength(), 2);
+        }
         prima = fuori.topLeft();
         r.reject();
     }
@@ -225,7 +228,7 @@ TEST(CorniceReale, UnDialogoDiFileSiApreAlCentroDellaFinestraCheServe) {
         QuandoAperta("DialogoFile", [&](QWidget* d) {
             if (QTest::qWaitFor([&] { return incorniciata(*d) && d->windowHandle()->isExposed(); }, Attesa)) {
                 // Wholly on the screen, and centred over the window it serves where that fits.
-                QTest::qWaitFor(
+                (void)QTest::qWaitFor(
                     [&] {
                         const QRect c = d->windowHandle()->frameGeometry();
                         return schermo.contains(c) && (dove.x() != 300 || Centrata(*d, servita));
@@ -283,7 +286,7 @@ TEST(CorniceReale, LeFinestreDeiMenuSiRiapronoDoveSiEranoChiuse) {
                     if (QTest::qWaitFor([&] { return incorniciata(*d); }, Attesa)) {
                         if (avvio == 1 && apertura == 1) {
                             // Placed by the program first...
-                            QTest::qWaitFor([&] { return Sistemata(*d); }, Attesa);
+                            (void)QTest::qWaitFor([&] { return Sistemata(*d); }, Attesa);
                             // ... then put by the user somewhere of its own.
                             d->windowHandle()->setFramePosition(QPoint(333, 177));
                             // The manager moves it in its own time: wait until it stands there.

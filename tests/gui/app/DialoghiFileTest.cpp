@@ -143,7 +143,9 @@ TEST_F(DialoghiFile, OgniDialogoSiApreAlCentroDellaFinestraCheServe) {
         if (k.servita == &angolo) continue;
         // Centred over it, as far as the screen lets: a window partly off the
         // screen gets its dialog moved on as little as needed.
-        if (!k.servita) EXPECT_EQ(dove.proprietario, "F_Anteprima");
+        if (!k.servita) {
+            EXPECT_EQ(dove.proprietario, "F_Anteprima");
+        }
         const QPoint sopra = k.servita ? CorniceSulloSchermo(k.servita).center() : dove.report.center();
         const QSize d = dove.cornice.size();
         const QPoint centro =
@@ -206,7 +208,7 @@ TEST_F(DialoghiFile, LeDateELeMisureDelDialogoSonoInItaliano) {
                     if (m->index(r, 0, radice).data().toString() == "sistema.txt") return m->index(r, 0, radice);
                 return {};
             };
-            QTest::qWaitFor([&] { return riga().isValid(); }, 5000);
+            (void)QTest::qWaitFor([&] { return riga().isValid(); }, 5000);
             const QModelIndex i = riga();
             if (i.isValid()) {
                 misura = i.siblingAtColumn(1).data().toString();

@@ -40,8 +40,9 @@ TEST(FiguraFile, UnaPipeAlPostoDiUnaFiguraNonFermaLeCedole) {
         const std::unique_ptr<QWidget> f = apri();
         f->show();
         EXPECT_FALSE(tubi.Atteso()) << nome << ": a picture's pipe was waited on";
-        if (auto* immagine = f->findChild<QLabel*>("ImagCheVoglio"))
+        if (auto* immagine = f->findChild<QLabel*>("ImagCheVoglio")) {
             EXPECT_TRUE(immagine->pixmap().isNull()) << nome;
+        }
     }
     for (const fs::path& t : figure) EXPECT_TRUE(fs::is_fifo(fs::symlink_status(t))) << t;
     EXPECT_TRUE(FiguraDaFile(figure.front()).isNull());

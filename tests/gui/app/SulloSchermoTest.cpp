@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
+#include <functional>
 
 #include "core/program/Programma.h"
 #include "gui/app/ChiusuraFinestre.h"
@@ -26,6 +28,7 @@
 #include "gui/crossword/CruciverbaSpoglio.h"
 #include "gui/program/Quintastella.h"
 #include "support/CartellaProva.h"
+#include "support/ColonnePronostico.h"
 #include "support/Sistemata.h"
 #include "support/DomandeProva.h"
 #include "support/FinestraProva.h"
@@ -77,8 +80,9 @@ TEST(SulloSchermo, UnaFinestraInParteFuoriSiSpostaQuantoBastaUnaDentroRestaDovE)
             EXPECT_TRUE(schermo.contains(fuori)) << fuori.x() << "," << fuori.y();
             const QPoint attesa(c.attesa.x() < 0 ? schermo.right() + 1 - fuori.width() : c.attesa.x(),
                                 c.attesa.y() < 0 ? schermo.bottom() + 1 - fuori.height() : c.attesa.y());
-            if (c.dimensioni.width() + (fuori.width() - d.width()) <= schermo.width())
+            if (c.dimensioni.width() + (fuori.width() - d.width()) <= schermo.width()) {
                 EXPECT_EQ(fuori.topLeft(), attesa);
+            }
             EXPECT_EQ(d.findChild<QScrollArea*>("ScorrimentoFinestra") == nullptr,
                       fuori.width() - d.width() + c.dimensioni.width() <= schermo.width());
             // Growing past the edge moves it in again.
@@ -147,7 +151,9 @@ TEST(SulloSchermo, UnaFinestraPiuGrandeDelloSchermoScorre) {
         ASSERT_NE(vista, nullptr);
         EXPECT_EQ(vista->geometry(), d.rect());
         EXPECT_EQ(d.findChild<QPushButton*>("Lontano"), lontano);
-        if (!disposta) EXPECT_EQ(lontano->geometry(), pulsante);
+        if (!disposta) {
+            EXPECT_EQ(lontano->geometry(), pulsante);
+        }
         EXPECT_GT(vista->horizontalScrollBar()->maximum(), 0);
         EXPECT_GT(vista->verticalScrollBar()->maximum(), 0);
         if (!disposta) {
@@ -158,7 +164,9 @@ TEST(SulloSchermo, UnaFinestraPiuGrandeDelloSchermoScorre) {
         // It grows (a panel opens): still on the screen, the content as large as asked.
         d.resize(grande.width() + 200, grande.height());
         EXPECT_TRUE(schermo.contains(d.frameGeometry()));
-        if (!disposta) EXPECT_EQ(vista->widget()->width(), grande.width() + 200);
+        if (!disposta) {
+            EXPECT_EQ(vista->widget()->width(), grande.width() + 200);
+        }
     }
     // A layout whose smallest size fits the screen gives way, with no view that scrolls.
     QDialog cede;
@@ -285,8 +293,9 @@ TEST(SulloSchermo, LeFinestreDelBancoStannoIntereSenzaScorrereDiLato) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return Sistemata(*w); }));
             QApplication::processEvents();
             EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
-            if (auto* scorre = w->findChild<QScrollArea*>("ScorrimentoFinestra"))
+            if (auto* scorre = w->findChild<QScrollArea*>("ScorrimentoFinestra")) {
                 EXPECT_EQ(scorre->horizontalScrollBar()->maximum(), 0);
+            }
             for (const char* nome : c.controlli) {
                 SCOPED_TRACE(nome);
                 auto* controllo = w->findChild<QWidget*>(nome);
@@ -295,7 +304,9 @@ TEST(SulloSchermo, LeFinestreDelBancoStannoIntereSenzaScorrereDiLato) {
                     << InVista(w, controllo).width() << " of " << controllo->width() << " px in view";
             }
             for (const QPushButton* b : w->findChildren<QPushButton*>())
-                if (b->isVisibleTo(w)) EXPECT_TRUE(TuttoInVista(w, b)) << b->objectName().toStdString();
+                if (b->isVisibleTo(w)) {
+                    EXPECT_TRUE(TuttoInVista(w, b)) << b->objectName().toStdString();
+                }
             if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
         });
         t.f.Esegui(c.voce);
@@ -319,8 +330,9 @@ TEST(SulloSchermo, LeFinestreDeiRisultatiMostranoLUltimaColonna) {
             EXPECT_TRUE(cornice->mdiArea()->viewport()->rect().contains(cornice->geometry()));
         else
             EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
-        if (auto* scorre = w->findChild<QScrollArea*>("ScorrimentoFinestra"))
+        if (auto* scorre = w->findChild<QScrollArea*>("ScorrimentoFinestra")) {
             EXPECT_EQ(scorre->horizontalScrollBar()->maximum(), 0);
+        }
         for (const QTableView* v : w->findChildren<QTableView*>()) {
             if (!v->isVisibleTo(w) || !v->model() || v->model()->columnCount() == 0) continue;
             SCOPED_TRACE(v->objectName().toStdString());
@@ -357,7 +369,9 @@ TEST(SulloSchermo, LeFinestreDeiRisultatiMostranoLUltimaColonna) {
                 return;
             }
             vista = true;
-            if (k.pronta) EXPECT_TRUE(k.pronta(w));
+            if (k.pronta) {
+                EXPECT_TRUE(k.pronta(w));
+            }
             intera(w);
             qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
         };
@@ -378,4 +392,71 @@ TEST(SulloSchermo, LeFinestreDeiRisultatiMostranoLUltimaColonna) {
     CruciverbaSpoglio cruciverba(t.p, t.d, &t.f);
     cruciverba.show();
     intera(&cruciverba);
+}
+
+// "Spoglio:" after a check whose figures take seven digits (all 50 numbers,
+// 2,118,760 columns, with the twelve EuroNumeri), in the test's font and in
+// the larger one of a common desktop: the window stays within the screen, a
+// small one too (run on 1024 x 720 by ctest), nothing of it scrolled
+// sideways, and its grid scrolls to its last column, "N°Sch.", within its own
+// view.  The window took the grid's whole width, 1,054 px on such a desktop,
+// and no bar reached "5+2" and "N°Sch.".
+TEST(SulloSchermo, SpoglioConDodiciEuroNumeriStaNelloSchermoELaGrigliaScorre) {
+    FinestraProva t(2118760, 50);
+    for (int e = 1; e <= 12; ++e) t.p.Sistema.StatoEuroNumeri[e] = 1;
+    int32_t r = 0;
+    for (const auto& c : ColonneIntegrali(t.p.Sistema.StatoNumeri))
+        std::copy(c.begin(), c.end(), t.p.Sistema.Colonne.Riga(++r));
+    ASSERT_EQ(r, 2118760);
+    t.p.Sistema.NumColonneInMemoria = t.p.Sistema.NumColonneFinali = r;
+    t.f.AbilitaComandiColonne();
+    // The winning column 1 2 3 4 5: no winning EuroNumero, so each column is
+    // played with 66 losing pairs; "2" counts 141,900 columns x 66 = 9,365,400.
+    std::string vincente;
+    for (int n = 1; n <= 50; ++n) vincente += n <= 5 ? " 1 \r\n" : " 0 \r\n";
+    const QFont carattere = QApplication::font();
+    for (const double punti : {carattere.pointSizeF(), 11.0}) {
+        SCOPED_TRACE(punti);
+        QFont f = carattere;
+        f.setPointSizeF(punti);
+        QApplication::setFont(f);
+        t.c.Scrivi("nebu/colonnavincente.txt", vincente);
+        bool vista = false;
+        int attese = 0;
+        // The check runs from the window's showing and lets events through:
+        // the window is looked at once it is over, from its own event loop.
+        std::function<void(QWidget*)> controlla = [&](QWidget* w) {
+            auto* v = w->findChild<QTableView*>("MSFVincite");
+            ASSERT_NE(v, nullptr);
+            const int n = v->model()->rowCount();
+            if (n == 0 || v->model()->index(n - 1, 0).data().toString() != "Vincite") {
+                if (++attese < 6000)
+                    QTimer::singleShot(20, w, [&controlla, w] { controlla(w); });
+                else
+                    qobject_cast<QDialog*>(w)->done(QDialog::Rejected);  // never over: the test fails
+                return;
+            }
+            vista = true;
+            EXPECT_EQ(v->model()->index(n - 1, 2).data().toString(), " 9365400");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Sistemata(*w); }));
+            QApplication::processEvents();
+            EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()))
+                << w->frameGeometry().width() << " px wide";
+            if (auto* scorre = w->findChild<QScrollArea*>("ScorrimentoFinestra")) {
+                EXPECT_EQ(scorre->horizontalScrollBar()->maximum(), 0);
+            }
+            EXPECT_TRUE(TuttoInVista(w, v)) << InVista(w, v).width() << " of " << v->width() << " px in view";
+            const int ultima = v->model()->columnCount() - 1;
+            EXPECT_EQ(v->model()->headerData(ultima, Qt::Horizontal).toString(), "N°Sch.");
+            v->scrollTo(v->model()->index(n - 1, ultima));
+            QApplication::processEvents();
+            EXPECT_GE(v->columnViewportPosition(ultima), 0);
+            EXPECT_LE(v->columnViewportPosition(ultima) + v->columnWidth(ultima), v->viewport()->width());
+            qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
+        };
+        QuandoAperta("spoglio", [&](QWidget* w) { QTimer::singleShot(0, w, [&controlla, w] { controlla(w); }); });
+        t.f.Esegui("ColonneSistema_2");
+        EXPECT_TRUE(vista);
+    }
+    QApplication::setFont(carattere);
 }

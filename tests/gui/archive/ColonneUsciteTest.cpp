@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -97,6 +98,50 @@ TEST(ColonneUscite, DalMenuAggiungiOkSiScriveIlMasterEApreLaRicerca) {
     EXPECT_EQ(master.back(), "02-15-20-33-48040907-05-2024   1   9.876.543");
     // The master changed: closing the search settings took every draw.
     EXPECT_EQ(a.p.Archivio.ConcorsiInGioco, 61);
+}
+
+// The commands stay where they are while "Eliminazione:" asks, and after "No"
+// the grid and its panel are as they were: the buttons moved when the date
+// cell became current and the panel of the current column hid, so a second
+// click where "Elimina" was landed on nothing.
+TEST(ColonneUscite, IPulsantiRestanoFermiMentreEliminaChiede) {
+    Ambiente a;
+    struct Guardate : DomandeProva {
+        std::function<void()> durante;
+        int Avviso(const Messaggio& m) override {
+            if (durante) durante();
+            return DomandeProva::Avviso(m);
+        }
+    } d;
+    ColonneUscite f(a.p, d);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto* griglia = Trova<QTableView>(&f, "MSFlexGrid6");
+    griglia->setCurrentIndex(griglia->model()->index(3, 1));
+    QApplication::processEvents();
+    QPushButton* elimina = Trova(&f, "AggElim_0");
+    const auto dove = [&] { return QRect(elimina->mapTo(&f, QPoint(0, 0)), elimina->size()); };
+    const QRect prima = dove();
+    const QModelIndex corrente = griglia->currentIndex();
+    const QString pannello = Trova<QGroupBox>(&f, "Frame1")->title();
+    ASSERT_TRUE(Trova<QGroupBox>(&f, "Frame1")->isVisible());
+    QRect durante;
+    d.durante = [&] {
+        QApplication::processEvents();  // the dialog's own event loop
+        durante = dove();
+    };
+    d.risposte = {RispostaNo};
+    QTest::mouseClick(elimina, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(d.chieste.size(), 1u);
+    EXPECT_EQ(d.chieste[0].Titolo, "Eliminazione:");
+    EXPECT_EQ(durante, prima);
+    EXPECT_EQ(dove(), prima);
+    EXPECT_EQ(f.childAt(prima.center()), elimina);
+    EXPECT_EQ(griglia->currentIndex(), corrente);
+    EXPECT_TRUE(Trova<QGroupBox>(&f, "Frame1")->isVisible());
+    EXPECT_EQ(Trova<QGroupBox>(&f, "Frame1")->title(), pannello);
+    EXPECT_EQ(f.Archivio().Righe.size(), 60u);
 }
 
 TEST(ColonneUscite, RifiutiEliminaEAnnulla) {

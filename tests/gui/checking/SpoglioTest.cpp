@@ -547,3 +547,20 @@ TEST(SpoglioFinestra, SoloUnTastoDiGiocoCambiaLaColonnaVincente) {
     QTest::keyClick(Trova(w, "SpoglioVai_1"), Qt::Key_P);
     EXPECT_NE(t.p.NumeriVincenti, prima);
 }
+
+// Every tier of the results grid, "3+1" among them, lines its figures up as
+// the others do: "3+1" alone stood on the left.
+TEST(SpoglioFinestra, OgniFasciaAllineataComeLeAltre) {
+    TabellaVincite t;
+    t.Svuota(IntestazioneVincite());
+    RigaTabella riga;
+    riga[0] = "Vincite";
+    for (int c = 1; c < ColonneTabella; ++c) riga[static_cast<size_t>(c)] = " 12";
+    t.Aggiungi(riga);
+    ModelloVincite m(t);
+    m.Righe(false);
+    const QVariant prima = m.data(m.index(0, 1), Qt::TextAlignmentRole);
+    for (int c = 2; c <= NumFasce; ++c)
+        EXPECT_EQ(m.data(m.index(0, c), Qt::TextAlignmentRole), prima)
+            << m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+}

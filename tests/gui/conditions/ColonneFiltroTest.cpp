@@ -439,8 +439,9 @@ TEST(ColonneFiltro, SistemaDeiDueElenchiConRicalcoloOFinestraCondizioni) {
                     Pulsante(e, ed.sistema)->click();
                     EXPECT_EQ(e->findChild<QWidget*>("Frame1")->isVisible(), atteso);
                     EXPECT_EQ(w.d.chieste.size(), atteso ? 0u : 1u);
-                    if (!atteso && !w.d.chieste.empty())
+                    if (!atteso && !w.d.chieste.empty()) {
                         EXPECT_EQ(w.d.chieste[0].Titolo, "Il sistema può essere non Sviluppato:");
+                    }
                     Pulsante(e, 1)->click();
                 });
                 w.f.Esegui(ed.comando);

@@ -343,7 +343,9 @@ TEST(CondizioniInGioco, CellaSenzaEditorFinoAllaRegistrazione) {
     int aperture = 0;
     Registro(w.f).Registra(finestra, [&] {
         ++aperture;
-        if (cella->Tipo != TipoInvariato) EXPECT_EQ(w.p.Editori.TipoCondizione, cella->Tipo);
+        if (cella->Tipo != TipoInvariato) {
+            EXPECT_EQ(w.p.Editori.TipoCondizione, cella->Tipo);
+        }
     });
     EXPECT_TRUE(it->flags() & Qt::ItemIsEnabled);
     EXPECT_TRUE(it->toolTip().isEmpty());

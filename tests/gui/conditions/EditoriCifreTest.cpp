@@ -100,7 +100,9 @@ TEST(EditoriCifre, DalMenuConRicalcolo) {
         w.p.Varie.CalcoloImmediato = 1;
         w.p.Editori.TipoCondizione = 1;
         const int64_t attese = Colonne(x.passa);
-        if (x.attese >= 0) EXPECT_EQ(attese, x.attese);
+        if (x.attese >= 0) {
+            EXPECT_EQ(attese, x.attese);
+        }
         ASSERT_TRUE(w.f.HaComando(x.voce));
         bool aperta = false;
         QuandoModale([&](QWidget* e) {

@@ -97,7 +97,9 @@ TEST(EditoriDistanza, BaricentroPariCinquantaECoppiaIniziale) {
         QTableWidget* generi = Griglia(&e, "MSFlexGrid1");
         EXPECT_EQ(generi->currentRow(), riga) << tipo;
         EXPECT_EQ(generi->item(riga, 0)->background().color(), QColor(0, 255, 255));
-        if (riga == 0) EXPECT_EQ(e.findChild<QComboBox*>("Combos")->currentIndex(), 3);  // the first pair's level
+        if (riga == 0) {
+            EXPECT_EQ(e.findChild<QComboBox*>("Combos")->currentIndex(), 3);  // the first pair's level
+        }
         EXPECT_EQ(e.findChildren<QCheckBox*>().size(), 10u);
         Pulsante(&e, "Cancella_0")->click();
     }

@@ -82,7 +82,9 @@ void Prova(FinestraProva& w, const Caso& c, QWidget* e, Durante& d) {
     EXPECT_TRUE(e->isVisible()) << c.finestra;
     if (casella) {
         EXPECT_FALSE(casella->isChecked()) << c.finestra;
-        if (c.inVigore) EXPECT_EQ(c.inVigore(w.p), 0) << c.finestra;  // what the box shows, not what was before the run
+        if (c.inVigore) {
+            EXPECT_EQ(c.inVigore(w.p), 0) << c.finestra;  // what the box shows, not what was before the run
+        }
     }
     static_cast<QDialog*>(e)->reject();
     EXPECT_FALSE(e->isVisible()) << c.finestra;

@@ -358,7 +358,9 @@ TEST(CruciverbaFinestra, CedolinaConLeQuoteOgniEuroNumeroEImportiInteri) {
                     auto* euro = Trova<QLabel>(ced, "Label1_2");
                     EXPECT_EQ(euro->text().toStdString(), "Euronumeri =" + elenco);
                     EXPECT_GE(euro->font().pointSizeF(), 7);
-                    if (scelti == 12 && std::string(quote) == "1") EXPECT_GE(Trova<QLabel>(ced, "Label1_22")->text().size(), 14);
+                    if (scelti == 12 && std::string(quote) == "1") {
+                        EXPECT_GE(Trova<QLabel>(ced, "Label1_22")->text().size(), 14);
+                    }
                     for (const char* nome : {"Label1_2", "Label1_16", "Label1_19", "Label1_21", "Label1_22"})
                         EXPECT_TRUE(TestoInteroNelRiquadro(Trova<QLabel>(ced, nome)));
                     Trova<QPushButton>(ced, "ComChiudi_1")->click();

@@ -157,9 +157,37 @@ TEST_F(AnteprimaComePdf, StatisticsReportAtEveryZoom) {
     for (const auto& [zoom, foglio] : fogli) ConfrontaConPdf(foglio, pdf, std::to_string(zoom) + " %");
 }
 
+namespace {
+
+// The ink of a report of `griglia` printed on a queue of `margine` mm margins,
+// in tenths of a millimetre of the A4 sheet.
+QRect InchiostroReport(int margine, const ImpaginazioneStampa& impaginazione, const GrigliaTesti& griglia) {
+    CartellaProva c;
+    Programma p{c.Percorso(), 100};
+    DomandeProva d;
+    UsaStampantiProva stampanti;
+    stampanti.Aggiungi("Coda", margine, c / "coda.pdf");
+    p.Stampa.StampanteCorrente = "Coda";
+    MotoreReport report(p, d, nullptr);
+    DideVazer& m = report.Motore();
+    RegistraStampaGriglia(m, impaginazione, griglia);
+    report.Ospite().Preparata = [&](F_Anteprima& f) {
+        f.show();
+        f.findChild<QAction*>("PaginaCorrente")->trigger();
+        QTimer::singleShot(0, &f, &QDialog::reject);
+    };
+    m.EndDoc();
+    EXPECT_TRUE(std::filesystem::exists(c / "coda.pdf"));
+    return ZonaInchiostro(PaginaPdf((c / "coda.pdf").string(), QSize(2100, 2970)));  // 10 pixels a mm
+}
+
+}  // namespace
+
 // On a queue of 10 mm margins every report of a table ends inside the
 // printable width, its right bar included: the rows and the heading lines in
-// their size come down to a size that fits.
+// their size come down to a size that fits.  Only what does not fit shrinks:
+// on a queue of 5 mm the frequencies, whose ink ends at 204.6 mm, keep their
+// size (they were shrunk, measured to the end of their last character's cell).
 TEST(ReportNeiMargini, LaBarraDestraStaNellAreaStampabile) {
     GrigliaTesti frequenze = {{"Val", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"}};
     for (int n = 1; n <= 20; ++n)
@@ -174,28 +202,16 @@ TEST(ReportNeiMargini, LaBarraDestraStaNellAreaStampabile) {
                 {"cicli", StampaStatistica(GrigliaStatistica::Cicli, {true, 10}), cicli}};
     for (const auto& k : casi) {
         SCOPED_TRACE(k.nome);
-        CartellaProva c;
-        Programma p{c.Percorso(), 100};
-        DomandeProva d;
-        UsaStampantiProva stampanti;
-        stampanti.Aggiungi("Coda10", 10, c / "coda10.pdf");
-        p.Stampa.StampanteCorrente = "Coda10";
-        MotoreReport report(p, d, nullptr);
-        DideVazer& m = report.Motore();
-        RegistraStampaGriglia(m, k.impaginazione, k.griglia);
-        report.Ospite().Preparata = [&](F_Anteprima& f) {
-            f.show();
-            f.findChild<QAction*>("PaginaCorrente")->trigger();
-            QTimer::singleShot(0, &f, &QDialog::reject);
-        };
-        m.EndDoc();
-        ASSERT_TRUE(std::filesystem::exists(c / "coda10.pdf"));
-        const QImage pagina = PaginaPdf((c / "coda10.pdf").string(), QSize(2100, 2970));  // 10 pixels a mm
-        const QRect inchiostro = ZonaInchiostro(pagina);
+        const QRect inchiostro = InchiostroReport(10, k.impaginazione, k.griglia);
         ASSERT_FALSE(inchiostro.isNull());
         EXPECT_GE(inchiostro.left() / 10.0, 10.0 - 0.2);
         EXPECT_LE((inchiostro.right() + 1) / 10.0, 200.0 + 0.2);
     }
+    const QRect intera = InchiostroReport(0, casi[0].impaginazione, frequenze);
+    const QRect cinque = InchiostroReport(5, casi[0].impaginazione, frequenze);
+    ASSERT_LE((intera.right() + 1) / 10.0, 205.0);
+    EXPECT_LE((cinque.right() + 1) / 10.0, 205.0 + 0.2);
+    EXPECT_NEAR(cinque.width(), intera.width(), 2) << "shrunk from " << intera.width() / 10.0 << " mm";
 }
 
 // A window's picture on the page (the coupons): its frames keep every edge.

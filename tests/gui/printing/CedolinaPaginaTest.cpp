@@ -2,6 +2,8 @@
 // text measured through the Qt replay of its recorded page.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/app/Importi.h"
 #include "core/printing/Cedolina.h"
 #include "core/printing/Schedine.h"
@@ -41,6 +43,19 @@ void SistemaDiProva(Programma& p) {
     p.Sistema.DescrizioneSistema = "Sistema integrale";
 }
 
+// The face each text of page `n` is drawn in, by its text.
+std::map<std::string, std::string> FacceDeiTesti(const cPrinterPreview& r, int32_t n) {
+    const PaginaRegistrata& pagina = r.Pagina(n);
+    std::map<std::string, std::string> facce;
+    std::string faccia = pagina.Iniziale.Font.FaceName;
+    for (const OperazionePagina& o : pagina.Operazioni) {
+        if (o.Tipo == OpPagina::Font) faccia = pagina.Fonts[o.Indice].FaceName;
+        if (o.Tipo == OpPagina::TestoRiquadro || o.Tipo == OpPagina::TestoPunto)
+            facce[pagina.Testi[o.Indice].Testo] = faccia;
+    }
+    return facce;
+}
+
 }  // namespace
 
 // The coupon page drawn for the PDF printer.
@@ -50,6 +65,33 @@ struct CedolinaPagina : ::testing::Test {
     DomandeProva d;
     StampanteQt stampante{SuPdf(p), nullptr};
 };
+
+// Where the EuroNumeri line heads the system's lines (the page in shares,
+// the turned page) it is in their face, not in the serif of the single cost
+// it stands under alone.
+TEST_F(CedolinaPagina, LaRigaDegliEuroNumeriHaIlCarattereDelleRigheAccanto) {
+    SistemaDiProva(p);
+    for (int n = 11; n <= 20; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
+    ScegliPrimiEuroNumeri(p, 3);
+    p.Sistema.NumColonneInMemoria = 252;
+    p.Varie.CostoColonna = 5000;
+    for (const int orientamento : {0, 1})
+        for (const int quote : {1, 3}) {
+            SCOPED_TRACE(std::to_string(orientamento) + ", " + std::to_string(quote) + " quote");
+            p.Sistema.NumeroQuote = quote;
+            cPrinterPreview r(stampante, d, p.Stampa);
+            ApriDocumentoSchedine(r);
+            ASSERT_TRUE(DisegnaCedolina(p, r, 1, orientamento, nullptr));
+            r.EndDoc();
+            const auto facce = FacceDeiTesti(r, 1);
+            std::string euro;
+            for (const auto& [testo, faccia] : facce)
+                if (testo.starts_with("Euronumeri =")) euro = faccia;
+            ASSERT_FALSE(euro.empty());
+            const bool sola = orientamento == 0 && quote == 1;
+            EXPECT_EQ(euro, sola ? "Times New Roman" : facce.at("Nome Sistema = prova"));
+        }
+}
 
 // The numbers 11..20 in play, EuroNumeri 3, 8 and 11: in each layout, alone
 // or in shares, the forecast table lies inside the frame's inner line (its
@@ -156,7 +198,9 @@ TEST_F(CedolinaPagina, TheShareStandsClearOfTheFractionsBar) {
                     for (const InchiostroTesto& t : tutti.Testi)
                         if (t.Testo != "1,00" && !costo(t.Testo)) altri.push_back(t);
                     for (const InchiostroTesto& t : altri)
-                        if (t.Testo != quota) EXPECT_FALSE(t.Mm.intersects(cifre)) << t.Testo << ": " << Box(t.Mm);
+                        if (t.Testo != quota) {
+                            EXPECT_FALSE(t.Mm.intersects(cifre)) << t.Testo << ": " << Box(t.Mm);
+                        }
                 }
             }
         }
@@ -222,7 +266,9 @@ TEST_F(CedolinaPaginaMargini, EveryFigureAndEveryEuroNumeroStandWhole) {
                 std::string testi;
                 for (const InchiostroTesto& t : pagina.Testi) {
                     testi += t.Testo;
-                    if (!t.Mm.isEmpty()) EXPECT_TRUE(stampabile.contains(t.Mm)) << t.Testo << ": " << Box(t.Mm);
+                    if (!t.Mm.isEmpty()) {
+                        EXPECT_TRUE(stampabile.contains(t.Mm)) << t.Testo << ": " << Box(t.Mm);
+                    }
                 }
                 for (size_t i = 0; i < pagina.Testi.size(); ++i)
                     for (size_t j = i + 1; j < pagina.Testi.size(); ++j)
@@ -233,8 +279,9 @@ TEST_F(CedolinaPaginaMargini, EveryFigureAndEveryEuroNumeroStandWhole) {
                     QRectF cornice = pagina.Rettangoli[0];
                     for (const QRectF& q : pagina.Rettangoli) cornice |= q;
                     for (const InchiostroTesto& t : pagina.Testi)
-                        if (t.Testo.rfind("€", 0) == 0 || std::isdigit(static_cast<unsigned char>(t.Testo[0])))
+                        if (t.Testo.rfind("€", 0) == 0 || std::isdigit(static_cast<unsigned char>(t.Testo[0]))) {
                             EXPECT_LE(t.Mm.right(), cornice.right()) << t.Testo << ": " << Box(t.Mm);
+                        }
                 }
             }
     }
@@ -277,7 +324,9 @@ TEST_F(CedolinaPaginaMargini, EveryPageNamesEveryEuroNumeroInsideItsFrame) {
                     const QRectF stampabile(10, 10, pagina.LarghezzaMm - 20, pagina.AltezzaMm - 20);
                     EXPECT_TRUE(stampabile.contains(euro->Mm)) << Box(euro->Mm);
                     for (const InchiostroTesto& t : pagina.Testi)
-                        if (&t != euro) EXPECT_FALSE(t.Mm.intersects(euro->Mm)) << t.Testo << " / " << euro->Testo;
+                        if (&t != euro) {
+                            EXPECT_FALSE(t.Mm.intersects(euro->Mm)) << t.Testo << " / " << euro->Testo;
+                        }
                     if (cruciverba) continue;
                     ASSERT_EQ(pagina.Rettangoli.size(), 6u);
                     QRectF cornice = pagina.Rettangoli[0];

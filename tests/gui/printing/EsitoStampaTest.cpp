@@ -187,10 +187,13 @@ TEST(EsitoStampa, OneMessageNamingWhatFailedAndThePrintCountedOnlyWhenItWentOutW
             const bool riuscita = e == Esito::Riuscita || e == Esito::StampanteRimossa;
             // Counted only when printed: the coupon data marked, the played record written.
             EXPECT_EQ(segnaleDopo == "Stampato", riuscita) << segnaleDopo;
-            if (modo.DaiRidotti) EXPECT_EQ(std::filesystem::exists(t.c / "giocate/c123.cna"), riuscita);
+            if (modo.DaiRidotti) {
+                EXPECT_EQ(std::filesystem::exists(t.c / "giocate/c123.cna"), riuscita);
+            }
             // The confirmation names the printer the slips went to.
-            if (!prompt.empty() && e != Esito::PdfNonScrivibile && e != Esito::Annulla)
+            if (!prompt.empty() && e != Esito::PdfNonScrivibile && e != Esito::Annulla) {
                 EXPECT_EQ(prompt, "Stampante in corso... Margini34");
+            }
 
             // At most one message, naming the file or the printer.
             const std::vector<Messaggio> avvisi = Avvisi(t);

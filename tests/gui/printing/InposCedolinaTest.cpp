@@ -154,7 +154,9 @@ TEST(InposCedolina, OgniEuroNumeroEOgniImportoInteri) {
             EXPECT_GE(euro->font().pointSizeF(), 7);
             for (const char* nome : {"LabCondCostoX", "LabCostoX", "LabQSanaX", "LabQuota2X"}) {
                 auto* l = Trova<QLabel>(&w, nome);
-                if (l->isVisibleTo(&w)) EXPECT_TRUE(TestoInteroNelRiquadro(l));
+                if (l->isVisibleTo(&w)) {
+                    EXPECT_TRUE(TestoInteroNelRiquadro(l));
+                }
             }
         }
     }

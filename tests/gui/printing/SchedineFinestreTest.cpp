@@ -52,6 +52,27 @@ void CopiaModello(const CartellaProva& c, const std::string& nome) {
         std::filesystem::copy_file(CartellaDatiInstallati() / "nebu" / (nome + estensione), c / ("nebu/" + nome + estensione));
 }
 
+// The main window over a folder with the slip model "FRANCIA" as model 1 and
+// its calibration, the numbers 1..n in play with two EuroNumeri, developed.
+struct SviluppoSulModelloUno {
+    CartellaProva c;
+    const bool modello = (CopiaModello(c, "FRANCIA"), true);
+    Programma p{c.Percorso(), 1000};
+    DomandeProva d;
+    Quintastella f{p, d};
+    explicit SviluppoSulModelloUno(int n) {
+        EXPECT_TRUE(f.Avvia());
+        f.show();
+        p.Varie.ModelloSchedina = 1;
+        ScegliModelloSchedina(p.Varie, p.Cartella);
+        LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);
+        for (int x = 1; x <= n; ++x) p.Sistema.StatoNumeri[x] = NumeroInGioco;
+        p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
+        EXPECT_TRUE(f.Servizi.AvviaSviluppo);
+        if (f.Servizi.AvviaSviluppo) f.Servizi.AvviaSviluppo();
+    }
+};
+
 // Every column of the numbers 1..n in the store, as a development leaves them.
 void Sviluppa(Programma& p, int n) {
     std::array<int32_t, 51> stato{};
@@ -86,20 +107,11 @@ QSizeF MisuraMarca(const QImage& pagina, QPointF mm) {
 }  // namespace
 
 TEST(SchedineFinestre, F8PreviewAndPdfPrintOfTheSlipsOfTenNumbers) {
-    CartellaProva c;
-    CopiaModello(c, "FRANCIA");
-    Programma p(c.Percorso(), 1000);
-    DomandeProva d;
-    Quintastella f(p, d);
-    ASSERT_TRUE(f.Avvia());
-    f.show();
-    p.Varie.ModelloSchedina = 1;
-    ScegliModelloSchedina(p.Varie, p.Cartella);
-    LeggiTaratura(p.Cartella, p.Varie.NomeTaratura, p.Impostazioni);
-    for (int n = 1; n <= 10; ++n) p.Sistema.StatoNumeri[n] = NumeroInGioco;
-    p.Sistema.StatoEuroNumeri[1] = p.Sistema.StatoEuroNumeri[2] = 1;
-    ASSERT_TRUE(f.Servizi.AvviaSviluppo);
-    f.Servizi.AvviaSviluppo();
+    SviluppoSulModelloUno t(10);
+    CartellaProva& c = t.c;
+    Programma& p = t.p;
+    DomandeProva& d = t.d;
+    Quintastella& f = t.f;
     ASSERT_EQ(p.Sistema.NumColonneInMemoria, 252);
     p.Stampa.StampanteCorrente = p.Impostazioni.StampanteSchedine = "PDF";
     p.Impostazioni.StampanteTabulato = "Tabulati";
@@ -148,6 +160,58 @@ TEST(SchedineFinestre, F8PreviewAndPdfPrintOfTheSlipsOfTenNumbers) {
     EXPECT_NEAR(marca.height(), 2.1, 0.1);
     // "Chiudi" kept the options.
     EXPECT_TRUE(std::filesystem::exists(c / "nebu/variestampa.txt"));
+}
+
+// A coupon that would give each share 0,00 (one column at 0,50 in 450
+// shares) is asked for before the preview or the print: "No" opens nothing,
+// "Sì" goes on.  The listing asks the same.
+TEST(SchedineFinestre, UnaQuotaDaZeroCentesimiVieneChiestaPrimaDellaStampa) {
+    SviluppoSulModelloUno t(5);
+    Programma& p = t.p;
+    DomandeProva& d = t.d;
+    Quintastella& f = t.f;
+    p.Varie.CostoColonna = 5000;
+    ASSERT_EQ(p.Sistema.NumColonneInMemoria, 1);
+    p.Sistema.NumeroQuote = 450;
+    p.Stampa.StampanteCorrente = p.Impostazioni.StampanteSchedine = p.Impostazioni.StampanteTabulato = "PDF";
+    const auto chiesta = [&d] {
+        return !d.chieste.empty() &&
+               d.chieste.back().Righe[0] == "Con 450 quote ogni quota costa meno di un centesimo:";
+    };
+    // Every preview and listing window that opens is counted and closed.
+    int anteprime = 0, listati = 0;
+    QTimer guardia;
+    QObject::connect(&guardia, &QTimer::timeout, [&] {
+        auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!w || (w->objectName() != "frm_PrinterPreview" && w->objectName() != "StampaTab")) return;
+        ++(w->objectName() == "StampaTab" ? listati : anteprime);
+        w->reject();
+    });
+    guardia.start(10);
+    bool aperta = false;
+    QuandoAperta("ImpostaStampa", [&](QWidget* w) {
+        aperta = true;
+        Trova<QRadioButton>(w, "OpCedola_1")->click();
+        d.risposte = {RispostaNo};
+        Clic(w, "PulsStampa_1");
+        EXPECT_TRUE(chiesta());
+        EXPECT_EQ(anteprime, 0);
+        d.chieste.clear();
+        d.risposte = {RispostaSi};
+        Clic(w, "PulsStampa_1");
+        EXPECT_TRUE(chiesta());
+        EXPECT_EQ(anteprime, 1);
+        Clic(w, "PulsanteGiu_1");
+    });
+    f.Esegui("MenuStampa_2");
+    EXPECT_TRUE(aperta);
+
+    p.Sistema.NumColonneCondizionate = 1;
+    d.chieste.clear();
+    d.risposte = {RispostaNo};
+    f.Esegui("MenuStampa_3");
+    EXPECT_TRUE(chiesta());
+    EXPECT_EQ(listati, 0);
 }
 
 TEST(SchedineFinestre, PrintWindowRefusalsModesAndRange) {

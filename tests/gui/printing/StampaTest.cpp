@@ -607,7 +607,9 @@ TEST_F(Stampa, ThePrinterButtonOfTheReportPreviewOffersWhatPrints) {
             vista = true;
             EXPECT_EQ(w->objectName(), "ProprietaStampante");
             for (const char* voce : {"groupBox_3", "portrait", "landscape", "pagesPerSheetButtonGroup", "pagesPerSheetCombo"})
-                if (auto* x = w->findChild<QWidget*>(voce)) EXPECT_FALSE(x->isVisibleTo(w)) << voce;
+                if (auto* x = w->findChild<QWidget*>(voce)) {
+                    EXPECT_FALSE(x->isVisibleTo(w)) << voce;
+                }
             auto* unita = w->findChild<QComboBox*>("unitCombo");
             ASSERT_NE(unita, nullptr);
             EXPECT_NE(unita->currentText().indexOf("mm"), -1) << unita->currentText().toStdString();

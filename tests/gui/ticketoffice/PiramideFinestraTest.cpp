@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -272,6 +273,9 @@ TEST(PiramideFinestra, OgniEuroNumeroEOgniImportoInteri) {
     }
 }
 
+// Each panel opens whole, the coupon whole beside it, on a small screen too
+// (run on 1024 x 720 by ctest), where the window widened for the panel beside
+// the side column scrolled sideways, the board's left out of view.
 TEST(PiramideFinestra, IPannelliSiApronoInVista) {
     FinestraProva w(5000);
     const bool aperta = Aperta(
@@ -285,6 +289,19 @@ TEST(PiramideFinestra, IPannelliSiApronoInVista) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return TuttoInVista(f, pannello); }))
                     << InVista(f, pannello).width() << " of " << pannello->width() << " px in view";
                 EXPECT_TRUE(f->screen()->availableGeometry().contains(f->frameGeometry()));
+                // The coupon, and its board, stay in view beside it: the window is not scrolled sideways.
+                QWidget* cedola = Trova(f, "Cedola");
+                EXPECT_TRUE(TuttoInVista(f, cedola)) << InVista(f, cedola).width() << " of " << cedola->width();
+                EXPECT_FALSE(QRect(pannello->mapTo(f, QPoint(0, 0)), pannello->size())
+                                 .intersects(QRect(cedola->mapTo(f, QPoint(0, 0)), cedola->size())));
+                if (auto* scorre = f->findChild<QScrollArea*>("ScorrimentoFinestra")) {
+                    EXPECT_EQ(scorre->horizontalScrollBar()->maximum(), 0);
+                }
+                // Over the side column, where it must, the panel stands above it.
+                for (const QPoint dove : {QPoint(4, 30), QPoint(pannello->width() / 2, pannello->height() / 2)}) {
+                    const QWidget* sopra = f->childAt(pannello->mapTo(f, dove));
+                    EXPECT_TRUE(sopra == pannello || pannello->isAncestorOf(sopra));
+                }
             }
             Azione(f, "Chiudi")->trigger();
         },

@@ -61,16 +61,27 @@ TEST(QuoteFinestra, DalMenuQuoteECostoDiUnaQuota) {
         vista = true;
         EXPECT_EQ(Trova<QLabel>(w, "Labba_2")->text(), "105,00");
         auto* quotes = Trova<QLineEdit>(w, "Quotes");
-        EXPECT_EQ(quotes->text(), " 4");
+        EXPECT_EQ(quotes->text(), "4");
         EXPECT_EQ(Trova<QLabel>(w, "Labba_4")->text(), "26,25");
         quotes->selectAll();
         QTest::keyClicks(quotes, "a-3");
         EXPECT_EQ(quotes->text(), "3");
         EXPECT_EQ(Trova<QLabel>(w, "Labba_4")->text(), "35,00");
-        // Emptied: "1" comes back with the whole cost.
-        quotes->clear();
-        EXPECT_EQ(quotes->text(), "1");
-        EXPECT_EQ(Trova<QLabel>(w, "Labba_4")->text(), "105,00");
+        // Emptied, the box stays empty and shows no share; typed over, it
+        // holds what was typed: Backspace on "1", then "450"; a double click
+        // on "450", then "2".
+        quotes->setText("1");
+        quotes->end(false);
+        QTest::keyClick(quotes, Qt::Key_Backspace);
+        EXPECT_EQ(quotes->text(), "");
+        EXPECT_EQ(Trova<QLabel>(w, "Labba_4")->text(), "");
+        QTest::keyClicks(quotes, "450");
+        EXPECT_EQ(quotes->text(), "450");
+        EXPECT_EQ(Trova<QLabel>(w, "Labba_4")->text(), "0,23");
+        QTest::mouseDClick(quotes, Qt::LeftButton, {}, quotes->rect().center());
+        QTest::keyClicks(quotes, "2");
+        EXPECT_EQ(quotes->text(), "2");
+        EXPECT_EQ(Trova<QLabel>(w, "Labba_4")->text(), "52,50");
         // Typed as a user types, over the count shown: each count its share
         // cost, a count "OK" refuses none.
         const std::pair<const char*, const char*> battute[] = {
@@ -85,6 +96,12 @@ TEST(QuoteFinestra, DalMenuQuoteECostoDiUnaQuota) {
         ASSERT_EQ(t.d.caselle.size(), 1u);
         EXPECT_EQ(t.d.caselle[0].Icona, IconaCasella::Esclamazione);
         EXPECT_EQ(t.d.caselle[0].Testo, "Numero di quote non valido.\nInserire un numero da 1 a 9999.");
+        // An empty box is no count either.
+        quotes->clear();
+        Trova<QPushButton>(w, "CommQuote_0")->click();
+        EXPECT_TRUE(w->isVisible());
+        ASSERT_EQ(t.d.caselle.size(), 2u);
+        EXPECT_EQ(t.d.caselle[1].Testo, t.d.caselle[0].Testo);
         quotes->setText("7");
         Trova<QPushButton>(w, "CommQuote_0")->click();
     });
@@ -101,7 +118,7 @@ TEST(QuoteFinestra, BarraEAnnulla) {
     Quote w(t.p, t.d, &t.f);
     EXPECT_EQ(t.p.Sistema.NumeroQuote, 1);
     Trova<QScrollBar>(&w, "HScrSequele2")->setValue(5);
-    EXPECT_EQ(Trova<QLineEdit>(&w, "Quotes")->text(), " 5");
+    EXPECT_EQ(Trova<QLineEdit>(&w, "Quotes")->text(), "5");
     EXPECT_EQ(Trova<QLabel>(&w, "Labba_4")->text(), "");
     Trova<QPushButton>(&w, "CommQuote_1")->click();
     EXPECT_EQ(t.p.Sistema.NumeroQuote, 5);
