@@ -116,7 +116,9 @@ struct Programma7 {
         f->Esegui("ColonneSistema_1");
         auto* w = qobject_cast<ColonneSulVideo*>(Figlia("ColonneSulVideo"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(QTest::qWaitFor([w] { return w->Colonne().Numero() == 21; }));
+        if (w) {
+            EXPECT_TRUE(QTest::qWaitFor([w] { return w->Colonne().Numero() == 21; }));
+        }
         return w;
     }
     QWidget* Figlia(const char* nome) const {

@@ -549,7 +549,9 @@ TEST(ColonneSulVideo, SoloUnTastoDiGiocoSegnaUnVincente) {
             const auto prima = t.p.NumeriVincenti;
             Premi(g, k);
             EXPECT_EQ(t.p.NumeriVincenti, prima);
-            if (tasti == &TastiInvio()) EXPECT_TRUE(w->isVisible());
+            if (tasti == &TastiInvio()) {
+                EXPECT_TRUE(w->isVisible());
+            }
         }
     if (!w->isVisible()) w->show();
     g->setCurrentCell(0, 3);
