@@ -507,12 +507,6 @@ std::vector<Messaggio> MessaggiArchivioAllAvvio(const ArchivioAllAvvio& esito, i
     return avvisi;
 }
 
-bool CartellaUsata(const fs::path& cartella) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(cartella / FileArchivioInGioco, ec)) ||
-           fs::exists(fs::symlink_status(cartella / FileColonneArchivio, ec));
-}
-
 namespace {
 
 // Whether some line of the master is a draw: its five numbers 1..50.
@@ -523,21 +517,30 @@ bool QualcheEstrazione(const std::vector<std::string>& master) {
 
 }  // namespace
 
-ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella) {
+ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella, bool cartellaUsata) {
     ArchivioAllAvvio esito;
     std::vector<std::string> master;
     bool nonTesto = false;
     if (!LeggiRigheArchivio(cartella / FileArchivioColonneVincenti, master, &nonTesto)) {
         // On a folder already used the draws in play stay as they are; what
         // stands there and is no file is named by the start instead.
-        esito.MasterMancante =
-            CheVoce(cartella / FileArchivioColonneVincenti) == VoceFile::Mancante && CartellaUsata(cartella);
+        esito.MasterMancante = CheVoce(cartella / FileArchivioColonneVincenti) == VoceFile::Mancante && cartellaUsata;
         return esito;
     }
     if (master.empty()) {
         // A master of no draws is a lost one: the working archive and the
         // copy keep the draws they hold, and the start says so.
         esito.MasterVuoto = true;
+        return esito;
+    }
+    // A master of which no line reads as a draw (saved as UTF-16, random
+    // bytes) is as lost as an empty one, whatever is in play and whatever
+    // else is missing: on a folder already used nothing follows it.  On a
+    // first start it is all there is, and its lines are named.
+    if (cartellaUsata && (nonTesto || !QualcheEstrazione(master))) {
+        esito.MasterIlleggibile = true;
+        esito.MasterNonTesto = nonTesto;
+        esito.RigheMaster = static_cast<int32_t>(master.size());
         return esito;
     }
     // What stands in the place of the archive's column or system file and is
@@ -552,15 +555,6 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
     // user put in place.
     const bool copiaPresente =
         LeggiByteFile(cartella / FileColonneArchivio, copia) && fs::exists(cartella / FileSistemaArchivio);
-    // A master of which no line reads as a draw (saved as UTF-16, random
-    // bytes) is as lost as an empty one, whatever is in play: on a folder
-    // already used nothing follows it.
-    if (copiaPresente && (nonTesto || !QualcheEstrazione(master))) {
-        esito.MasterIlleggibile = true;
-        esito.MasterNonTesto = nonTesto;
-        esito.RigheMaster = static_cast<int32_t>(master.size());
-        return esito;
-    }
     const bool stessiNumeri = copiaPresente && copia == sistema.Colonne;
     const bool sistemaConcorde =
         stessiNumeri && LeggiByteFile(cartella / FileSistemaArchivio, sse) && sse == sistema.Sistema;

@@ -94,7 +94,11 @@ std::string SostituisciArchivioMaster(const std::filesystem::path& cartella, con
 // sees the change again.  A master that gives no draw to follow is followed
 // by nothing, whatever is in play: the working archive and the copy keep
 // their draws and the start tells it (an empty master; on a folder already
-// used a missing one, and one none of whose lines reads as a draw).
+// used, `cartellaUsata`, as the start found it before the shipped files were
+// copied, a missing one and one none of whose lines reads as a draw, whatever
+// other file is missing).  A copy that does not read as one (no line of five
+// fields, too big for any master) is damaged, not the copy of another master:
+// it is made again, and a personal archive in use stays.
 struct ArchivioAllAvvio {
     // The personal archive that was the working archive and is put aside
     // because the master's numbers changed, or "": the record named it, it
@@ -102,7 +106,7 @@ struct ArchivioAllAvvio {
     // old master, and the new working archive differs.
     std::string PersonaleAccantonato;
     bool MasterVuoto = false;  // the master holds no line
-    // No master, on a folder already used (CartellaUsata).
+    // No master, on a folder already used.
     bool MasterMancante = false;
     // The master holds lines and none of them is a draw (its five numbers
     // 1..50): RigheMaster lines, MasterNonTesto when it is no text the
@@ -118,10 +122,8 @@ struct ArchivioAllAvvio {
     // kept, and so is the working archive).
     bool PersonaleInUsoDanneggiato = false;
 };
-ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const std::filesystem::path& cartella);
-// A folder already used: a working archive or the master's column copy
-// stands in it.  The shipped sample archive fills only a folder that is not.
-bool CartellaUsata(const std::filesystem::path& cartella);
+ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const std::filesystem::path& cartella,
+                                             bool cartellaUsata);
 // The start's notice of that personal archive put aside.
 struct Messaggio;
 Messaggio MessaggioArchivioPersonaleAccantonato(const std::string& nome);

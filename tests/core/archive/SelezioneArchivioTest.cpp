@@ -17,6 +17,7 @@
 #include "core/archive/SelezioneArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "core/statistics/StatisticheNumeri.h"
+#include "support/AvvioProva.h"
 #include "support/CartellaProva.h"
 
 namespace {
@@ -470,6 +471,21 @@ TEST(ArchivioMasterAllAvvio, IlCampioneRiempieSoloUnaCartellaNuova) {
         EXPECT_EQ(p.Archivio.ConcorsiInGioco, 2000);
         EXPECT_TRUE(MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).empty());
     }
+    {
+        // A fresh folder with an empty master of one's own: the sample's
+        // working archive, a selection of the sample's master, does not come
+        // beside it, and no draw of the sample is told as the user's.
+        CartellaProva nuova;
+        nuova.Scrivi(FileArchivioColonneVincenti, "");
+        Programma p(nuova.Percorso(), 100);
+        AvviaComeIlProgramma(p, spediti);
+        EXPECT_EQ(nuova.Leggi(FileArchivioColonneVincenti), "");
+        EXPECT_FALSE(std::filesystem::exists(nuova / FileArchivioInGioco));
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 0);
+        const std::vector<Messaggio> m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].Righe[1], "Nessuna estrazione è in gioco.");
+    }
     struct Caso {
         const char* nome;
         const char* tolto;  // removed besides the master, or nullptr
@@ -851,12 +867,17 @@ std::string ByteACaso(size_t n) {
 }  // namespace
 
 // Each start state (the working archive of every draw, of a range, a personal
-// archive opened, a damaged one) against each master the user may leave
-// behind.  A master that gives draws is followed (a personal archive in use
-// stays while its numbers are unchanged); one shorter than before that takes
-// draws out of play is told.  A master that gives no draw to follow (empty,
-// missing, UTF-16, random bytes) changes nothing: the working archive and the
-// column copy keep their bytes, and the start says why.
+// archive opened, a damaged one; the column copy or the working archive
+// missing, as when quv/ or nebu/ stood on a disk not mounted; the folders of
+// the program real or links to another disk) against each master the user
+// may leave behind, in the start as the program makes it, shipped files
+// copied.  A master that gives draws is followed (a personal archive in use
+// stays while its numbers are unchanged, or no copy tells them); one shorter
+// than before that takes draws out of play is told.  A master that gives no
+// draw to follow (empty, missing, UTF-16, random bytes) changes nothing,
+// whatever other file is missing: the working archive and the column copy
+// keep their bytes, and the start says why.  The folder is used: the shipped
+// sample never comes into it.
 TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
     const std::vector<std::string> master = ArchivioProva(60);
     std::vector<std::string> euro = master;
@@ -875,94 +896,143 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
     struct Partenza {
         const char* nome;
         ImpostazioniRicerca imp;
-        bool personale;  // nebu/mio.cna opened
-        bool guasto;     // the working archive damaged after the first start
+        bool personale;     // nebu/mio.cna opened
+        bool guasto;        // the working archive damaged after the first start
+        bool senzaCopia;    // quv/archivio.cna and quv/archivio.sse gone after it
+        bool senzaInGioco;  // nebu/archivio2.cna gone after it
     };
     const Partenza partenze[] = {
-        {"tutti i concorsi", ImpostazioniRicerca(), false, false},
-        {"intervallo", intervallo, false, false},
-        {"personale", ImpostazioniRicerca(), true, false},
-        {"archivio in gioco danneggiato", ImpostazioniRicerca(), false, true},
+        {"tutti i concorsi", ImpostazioniRicerca(), false, false, false, false},
+        {"intervallo", intervallo, false, false, false, false},
+        {"personale", ImpostazioniRicerca(), true, false, false, false},
+        {"archivio in gioco danneggiato", ImpostazioniRicerca(), false, true, false, false},
+        {"senza copia, intervallo", intervallo, false, false, true, false},
+        {"senza copia, personale", ImpostazioniRicerca(), true, false, true, false},
+        {"senza archivio in gioco, intervallo", intervallo, false, false, false, true},
+        {"senza archivio in gioco, personale", ImpostazioniRicerca(), true, false, false, true},
+        {"senza copia né archivio in gioco, personale", ImpostazioniRicerca(), true, false, true, true},
     };
+    // The shipped folder: a sample archive of draws of its own, and a file of another folder.
+    CartellaProva spediti;
+    const std::vector<std::string> campione = ArchivioGiornaliero();
+    spediti.Scrivi(FileArchivioColonneVincenti, FileDaRighe(campione));
+    spediti.Scrivi(FileArchivioInGioco, FileDaRighe(Tagliate28(campione)));
+    spediti.Scrivi("nebu/nomir.rid", "nomi\r\n");
     const char* const danneggiato = "Archivio danneggiato:";
     const char* const accantonato = "Archivio personale non più in uso:";
     const char* const accorciato = "Archivio accorciato:";
+    const char* const mancante = "Archivio mancante:";
+    using Avvisi = std::array<const char*, std::size(partenze)>;
+    const auto tutti = [](const char* t) {
+        Avvisi a;
+        a.fill(t);
+        return a;
+    };
     struct Caso {
         const char* nome;
         bool presente;                    // false: the master removed
         std::string byte;                 // the master's bytes then
         std::vector<std::string> righe;   // its draws when it is followed; empty: nothing followed
         bool stessiNumeri;                // the personal archive stays in use
-        std::array<const char*, 4> avvisi;  // for each start state
+        Avvisi avvisi;                    // for each start state
     };
     const Caso casi[] = {
-        {"invariato", true, FileDaRighe(master), master, true, {"", "", "", ""}},
-        {"EuroNumeri cambiati", true, FileDaRighe(euro), euro, true, {"", "", "", ""}},
-        {"più lungo", true, FileDaRighe(lungo), lungo, false, {"", "", accantonato, ""}},
-        {"più corto", true, FileDaRighe(corto), corto, false, {accorciato, "", accantonato, ""}},
-        {"tagliato a poche righe", true, bytePoche, poche, false, {accorciato, accorciato, accantonato, ""}},
-        {"vuoto", true, "", {}, false, {danneggiato, danneggiato, danneggiato, danneggiato}},
-        {"mancante", false, "", {}, false, {"Archivio mancante:", "Archivio mancante:", "Archivio mancante:",
-                                             "Archivio mancante:"}},
-        {"UTF-16", true, Utf16ConBom(FileDaRighe(master)), {}, false,
-         {danneggiato, danneggiato, danneggiato, danneggiato}},
-        {"byte a caso", true, ByteACaso(400), {}, false, {danneggiato, danneggiato, danneggiato, danneggiato}},
+        {"invariato", true, FileDaRighe(master), master, true, tutti("")},
+        {"EuroNumeri cambiati", true, FileDaRighe(euro), euro, true, tutti("")},
+        {"più lungo", true, FileDaRighe(lungo), lungo, false, {"", "", accantonato, "", "", "", "", accantonato, ""}},
+        {"più corto",
+         true,
+         FileDaRighe(corto),
+         corto,
+         false,
+         {accorciato, "", accantonato, "", "", "", "", accantonato, ""}},
+        {"tagliato a poche righe",
+         true,
+         bytePoche,
+         poche,
+         false,
+         {accorciato, accorciato, accantonato, "", "", "", "", accantonato, ""}},
+        {"vuoto", true, "", {}, false, tutti(danneggiato)},
+        {"mancante", false, "", {}, false, tutti(mancante)},
+        {"UTF-16", true, Utf16ConBom(FileDaRighe(master)), {}, false, tutti(danneggiato)},
+        {"byte a caso", true, ByteACaso(400), {}, false, tutti(danneggiato)},
     };
-    for (const Caso& caso : casi)
-        for (size_t k = 0; k < std::size(partenze); ++k) {
-            const Partenza& da = partenze[k];
-            SCOPED_TRACE(std::string(caso.nome) + ", " + da.nome);
-            CartellaProva c;
-            PreparaCartellaUsata(c, master, mio, da.imp, da.personale);
-            if (da.guasto) c.Scrivi(FileArchivioInGioco, FileDaRighe(guasto));
-            const std::string inGiocoPrima = c.Leggi(FileArchivioInGioco);
-            const std::string copiaPrima = c.Leggi(FileColonneArchivio);
-            const int32_t concorsiPrima = static_cast<int32_t>(RigheArchivio(inGiocoPrima).size());
-            if (caso.presente)
-                c.Scrivi(FileArchivioColonneVincenti, caso.byte);
-            else
-                std::filesystem::remove(c / FileArchivioColonneVincenti);
+    for (const bool collegate : {false, true})
+        for (const Caso& caso : casi)
+            for (size_t k = 0; k < std::size(partenze); ++k) {
+                const Partenza& da = partenze[k];
+                SCOPED_TRACE(std::string(caso.nome) + ", " + da.nome + (collegate ? ", nebu e quv collegate" : ""));
+                CartellaProva c, disco;
+                if (collegate)
+                    for (const char* nome : {"nebu", "quv"}) {
+                        std::filesystem::remove_all(c / nome);
+                        std::filesystem::create_symlink(disco / nome, c / nome);
+                    }
+                PreparaCartellaUsata(c, master, mio, da.imp, da.personale);
+                if (da.guasto) c.Scrivi(FileArchivioInGioco, FileDaRighe(guasto));
+                if (da.senzaCopia)
+                    for (const char* f : {FileColonneArchivio, FileSistemaArchivio}) std::filesystem::remove(c / f);
+                if (da.senzaInGioco) std::filesystem::remove(c / FileArchivioInGioco);
+                const std::string inGiocoPrima = c.Leggi(FileArchivioInGioco);
+                const std::string copiaPrima = c.Leggi(FileColonneArchivio);
+                const int32_t concorsiPrima = static_cast<int32_t>(RigheArchivio(inGiocoPrima).size());
+                if (caso.presente)
+                    c.Scrivi(FileArchivioColonneVincenti, caso.byte);
+                else
+                    std::filesystem::remove(c / FileArchivioColonneVincenti);
 
-            Programma p(c.Percorso(), 100);
-            ASSERT_TRUE(AvviaProgramma(p));
-            EXPECT_EQ(TitoliAvvisi(p), caso.avvisi[k]);
-            if (caso.righe.empty()) {
-                EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGiocoPrima);
-                EXPECT_EQ(c.Leggi(FileColonneArchivio), copiaPrima);
-                EXPECT_EQ(p.Archivio.ConcorsiInGioco, concorsiPrima);
-                const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
-                EXPECT_NE(m.Righe[0].find("nebu/archivio.cna"), std::string::npos) << m.Righe[0];
-                const std::string inGioco = "Le statistiche usano ancora le " + std::to_string(concorsiPrima) +
-                                            " estrazioni di nebu/archivio2.cna.";
-                EXPECT_TRUE(std::find(m.Righe.begin(), m.Righe.end(), inGioco) != m.Righe.end());
-                EXPECT_TRUE(m.Errore);
-            } else {
-                const std::vector<std::string> attese =
-                    da.personale && caso.stessiNumeri ? mio
-                    : da.imp.TuttiIConcorsi          ? Tagliate28(caso.righe)
-                                                     : SelezionaRighe(caso.righe, da.imp);
-                std::vector<std::string> inGioco;
-                ASSERT_TRUE(LeggiRigheFile(c / FileArchivioInGioco, inGioco));
-                EXPECT_EQ(inGioco, attese);
-                EXPECT_EQ(p.Archivio.ConcorsiInGioco, static_cast<int32_t>(attese.size()));
-                EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(caso.righe));
-                if (*caso.avvisi[k] && std::string(caso.avvisi[k]) == accorciato) {
+                Programma p(c.Percorso(), 100);
+                AvviaComeIlProgramma(p, spediti.Percorso());
+                EXPECT_EQ(TitoliAvvisi(p), caso.avvisi[k]);
+                EXPECT_EQ(c.Leggi("nebu/nomir.rid"), "nomi\r\n");  // the other shipped files come
+                if (caso.presente)
+                    EXPECT_EQ(c.Leggi(FileArchivioColonneVincenti), caso.byte);
+                else
+                    EXPECT_FALSE(
+                        std::filesystem::exists(std::filesystem::symlink_status(c / FileArchivioColonneVincenti)));
+                if (caso.righe.empty()) {
+                    EXPECT_EQ(std::filesystem::exists(c / FileArchivioInGioco), !da.senzaInGioco);
+                    EXPECT_EQ(std::filesystem::exists(c / FileColonneArchivio), !da.senzaCopia);
+                    EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGiocoPrima);
+                    EXPECT_EQ(c.Leggi(FileColonneArchivio), copiaPrima);
+                    EXPECT_EQ(p.Archivio.ConcorsiInGioco, concorsiPrima);
                     const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
-                    EXPECT_EQ(m.Righe[0], "Il file nebu/archivio.cna ha meno estrazioni di prima:");
-                    EXPECT_EQ(m.Righe[1], std::to_string(concorsiPrima - p.Archivio.ConcorsiInGioco) + " delle " +
-                                              std::to_string(concorsiPrima) + " estrazioni in gioco non lo sono più (ora " +
-                                              std::to_string(p.Archivio.ConcorsiInGioco) + ").");
-                    EXPECT_NE(m.Righe[2].find("\"Ripristina Archivio\""), std::string::npos);
+                    EXPECT_NE(m.Righe[0].find("nebu/archivio.cna"), std::string::npos) << m.Righe[0];
+                    const std::string inGioco = concorsiPrima == 0 ? "Nessuna estrazione è in gioco."
+                                                                   : "Le statistiche usano ancora le " +
+                                                                         std::to_string(concorsiPrima) +
+                                                                         " estrazioni di nebu/archivio2.cna.";
+                    EXPECT_TRUE(std::find(m.Righe.begin(), m.Righe.end(), inGioco) != m.Righe.end());
+                    EXPECT_TRUE(m.Errore);
+                } else {
+                    // Without the copy nothing tells the old numbers: the personal archive stays.
+                    const std::vector<std::string> attese = da.personale && (caso.stessiNumeri || da.senzaCopia) ? mio
+                                                            : da.imp.TuttiIConcorsi
+                                                                ? Tagliate28(caso.righe)
+                                                                : SelezionaRighe(caso.righe, da.imp);
+                    std::vector<std::string> inGioco;
+                    ASSERT_TRUE(LeggiRigheFile(c / FileArchivioInGioco, inGioco));
+                    EXPECT_EQ(inGioco, attese);
+                    EXPECT_EQ(p.Archivio.ConcorsiInGioco, static_cast<int32_t>(attese.size()));
+                    EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(caso.righe));
+                    if (*caso.avvisi[k] && std::string(caso.avvisi[k]) == accorciato) {
+                        const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
+                        EXPECT_EQ(m.Righe[0], "Il file nebu/archivio.cna ha meno estrazioni di prima:");
+                        EXPECT_EQ(m.Righe[1], std::to_string(concorsiPrima - p.Archivio.ConcorsiInGioco) + " delle " +
+                                                  std::to_string(concorsiPrima) +
+                                                  " estrazioni in gioco non lo sono più (ora " +
+                                                  std::to_string(p.Archivio.ConcorsiInGioco) + ").");
+                        EXPECT_NE(m.Righe[2].find("\"Ripristina Archivio\""), std::string::npos);
+                    }
                 }
+                // The next start finds everything as this one left it: a master
+                // followed is told once, one that gives nothing at every start.
+                const std::string inGiocoDopo = c.Leggi(FileArchivioInGioco);
+                Programma ancora(c.Percorso(), 100);
+                AvviaComeIlProgramma(ancora, spediti.Percorso());
+                EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGiocoDopo);
+                EXPECT_EQ(TitoliAvvisi(ancora), caso.righe.empty() ? caso.avvisi[k] : "");
             }
-            // The next start finds everything as this one left it: a master
-            // followed is told once, one that gives nothing at every start.
-            const std::string inGiocoDopo = c.Leggi(FileArchivioInGioco);
-            Programma ancora(c.Percorso(), 100);
-            ASSERT_TRUE(AvviaProgramma(ancora));
-            EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGiocoDopo);
-            EXPECT_EQ(TitoliAvvisi(ancora), caso.righe.empty() ? caso.avvisi[k] : "");
-        }
 }
 
 // A personal archive opened with "Aprimi questo Archivio" stays in use across
