@@ -515,6 +515,19 @@ bool QualcheEstrazione(const std::vector<std::string>& master) {
     return std::any_of(master.begin(), master.end(), [&numeri](const std::string& r) { return NumeriRiga(r, numeri) == 0; });
 }
 
+// The largest column copy of a master: its lines of five fields of three
+// characters and their line ends.
+constexpr size_t MassimoColonneArchivio = MaxRigheColonneArchivio * 17;
+
+// Whether the bytes of quv/archivio.cna read as a copy the program wrote: a
+// text whose lines hold, at the master's columns of the numbers, a column of
+// five numbers 1..50 somewhere.
+bool LeggeComeCopia(const std::string& byte) {
+    bool nonTesto = false;
+    const std::vector<std::string> righe = RigheArchivio(byte, &nonTesto);
+    return !nonTesto && QualcheEstrazione(righe);
+}
+
 }  // namespace
 
 ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella, bool cartellaUsata) {
@@ -552,9 +565,12 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
     std::string copia, sse;
     // Without the copy this is a first start: the working archive found
     // beside the master may be the shipped sample's, whatever master the
-    // user put in place.
-    const bool copiaPresente =
-        LeggiByteFile(cartella / FileColonneArchivio, copia) && fs::exists(cartella / FileSistemaArchivio);
+    // user put in place.  A copy that reads as none (beyond the size of any
+    // master's copy, as a sparse file; no line of it a column of five
+    // numbers) is a damaged copy, not the copy of another master: it tells
+    // nothing of the master's numbers, and so puts no personal archive aside.
+    const bool copiaPresente = LeggiByteFile(cartella / FileColonneArchivio, copia, MassimoColonneArchivio) &&
+                               fs::exists(cartella / FileSistemaArchivio) && LeggeComeCopia(copia);
     const bool stessiNumeri = copiaPresente && copia == sistema.Colonne;
     const bool sistemaConcorde =
         stessiNumeri && LeggiByteFile(cartella / FileSistemaArchivio, sse) && sse == sistema.Sistema;

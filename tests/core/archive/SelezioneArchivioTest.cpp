@@ -1187,3 +1187,47 @@ TEST(AnomalieNellaFonte, IlMasterDiByteACasoVieneDettoInBreve) {
         }
     }
 }
+
+// A column copy damaged while the program was closed (a sparse file of 1 GiB,
+// random bytes, lines of no copy, zero bytes) says nothing of the master: with
+// a personal archive in use it is no sign that the master changed, so the
+// archive stays in use, nothing is told, and the copy is made again from the
+// master, without its gigabyte ever being read.
+TEST(ArchivioMasterAllAvvio, UnaCopiaDanneggiataNonAccantonaIlPersonale) {
+    const std::vector<std::string> master = ArchivioProva(60);
+    const std::vector<std::string> mio = Tagliate28({master[2], master[8], master[13], master[29], master[40]});
+    struct Caso {
+        const char* nome;
+        void (*guasta)(const std::filesystem::path&);
+    };
+    const Caso casi[] = {
+        {"file rado di 1 GiB",
+         [](const std::filesystem::path& f) {
+             std::filesystem::resize_file(f, 0);
+             std::filesystem::resize_file(f, std::uintmax_t{1} << 30);
+         }},
+        {"byte a caso", [](const std::filesystem::path& f) { ScriviFileAtomico(f, ByteACaso(3000)); }},
+        {"righe che non sono una copia",
+         [](const std::filesystem::path& f) {
+             ScriviFileAtomico(f, FileDaRighe({"prima riga", "seconda riga"}));
+         }},
+        {"byte nulli", [](const std::filesystem::path& f) { ScriviFileAtomico(f, std::string(4096, '\0')); }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaProva c;
+        PreparaCartellaUsata(c, master, mio, ImpostazioniRicerca(), true);
+        ASSERT_EQ(c.Leggi(FileArchivioInGioco), FileDaRighe(mio));
+        caso.guasta(c / FileColonneArchivio);
+        for (int avvio = 1; avvio <= 2; ++avvio) {
+            SCOPED_TRACE(avvio);
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+            EXPECT_EQ(TitoliAvvisi(p), "");
+            EXPECT_EQ(c.Leggi(FileArchivioInGioco), FileDaRighe(mio));
+            EXPECT_EQ(p.Archivio.ConcorsiInGioco, 5);
+            EXPECT_EQ(c.Leggi(FilePersonaleInUso), "mio\r\n");
+            EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(master));
+        }
+    }
+}
