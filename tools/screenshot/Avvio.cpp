@@ -2,8 +2,8 @@
 // refused, nothing else comes up), the files the start could not read and
 // left alone, the personal archive it set aside after the master changed, an
 // empty, missing or unreadable master and a shorter one, the settings files
-// that do not read as their format, and a data folder that cannot be kept
-// for one program.
+// that do not read as their format, a data folder that cannot be kept for
+// one program, and a folder of it that leads nowhere or stands empty.
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -13,6 +13,7 @@
 #include "core/archive/SelezioneArchivio.h"
 #include "core/program/AvvioUscita.h"
 #include "core/program/BloccoCartella.h"
+#include "core/program/Programma.h"
 #include "gui/program/Quintastella.h"
 #include "screenshot/Foto.h"
 
@@ -53,6 +54,13 @@ void Fotografa(ContestoFoto& c) {
         FotografaAvviso(&c.principale, "Avviso_impostazioni_danneggiate", danneggiate);
     FotografaAvviso(&c.principale, "Avviso_cartella_non_riservata",
                     MessaggioCartellaNonRiservata("/home/utente/.local/share/quintastella", EISDIR));
+    CartellaDatiAllAvvio cartelle;
+    cartelle.SenzaDestinazione.push_back({"nebu", "/media/utente/DISCO ESTERNO/quintastella/nebu"});
+    for (const Messaggio& m : MessaggiCartelleAllAvvio(cartelle))
+        FotografaAvviso(&c.principale, "Avviso_cartella_senza_destinazione", m);
+    FotografaAvviso(&c.principale, "Avviso_cartella_vuota_collegata",
+                    DomandaCartellaVuota("nebu", "/media/utente/DISCO ESTERNO/quintastella/nebu"));
+    FotografaAvviso(&c.principale, "Avviso_cartella_vuota", DomandaCartellaVuota("ridotti", {}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <set>
 
 #include "core/app/Avvisi.h"
 #include "core/app/TestoFile.h"
@@ -481,6 +482,19 @@ bool SelezioneDelVecchioMaster(const std::vector<std::string>& inGioco, const st
     return i == inGioco.size() && (!tuttoSpuntato || i == static_cast<size_t>(std::max(fine - da + 1, 0)));
 }
 
+// Whether some line of `inGioco` is, by its numbers, a line of `master`.
+bool QualcheEstrazioneDelMaster(const std::vector<std::string>& inGioco, const std::vector<std::string>& master) {
+    const auto numeri = [](std::string_view r) {
+        std::string n;
+        for (int k : ColonneNumeri) n += Colonne(r, k, 2);
+        return n;
+    };
+    std::set<std::string> delMaster;
+    for (const std::string& r : master) delMaster.insert(numeri(r));
+    return std::any_of(inGioco.begin(), inGioco.end(),
+                       [&](const std::string& g) { return delMaster.count(numeri(g)); });
+}
+
 }  // namespace
 
 Messaggio MessaggioArchivioPersonaleAccantonato(const std::string& nome) {
@@ -556,12 +570,6 @@ std::vector<Messaggio> MessaggiArchivioAllAvvio(const ArchivioAllAvvio& esito, i
     return avvisi;
 }
 
-bool CartellaUsata(const fs::path& cartella) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(cartella / FileArchivioInGioco, ec)) ||
-           fs::exists(fs::symlink_status(cartella / FileColonneArchivio, ec));
-}
-
 namespace {
 
 // Whether some line of the master is a draw: its five numbers 1..50.
@@ -570,23 +578,45 @@ bool QualcheEstrazione(const std::vector<std::string>& master) {
     return std::any_of(master.begin(), master.end(), [&numeri](const std::string& r) { return NumeriRiga(r, numeri) == 0; });
 }
 
+// The largest column copy of a master: its lines of five fields of three
+// characters and their line ends.
+constexpr size_t MassimoColonneArchivio = MaxRigheColonneArchivio * 17;
+
+// Whether the bytes of quv/archivio.cna read as a copy the program wrote: a
+// text whose lines hold, at the master's columns of the numbers, a column of
+// five numbers 1..50 somewhere.
+bool LeggeComeCopia(const std::string& byte) {
+    bool nonTesto = false;
+    const std::vector<std::string> righe = RigheArchivio(byte, &nonTesto);
+    return !nonTesto && QualcheEstrazione(righe);
+}
+
 }  // namespace
 
-ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella) {
+ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path& cartella, bool cartellaUsata) {
     ArchivioAllAvvio esito;
     std::vector<std::string> master;
     bool nonTesto = false;
     if (!LeggiRigheArchivio(cartella / FileArchivioColonneVincenti, master, &nonTesto)) {
         // On a folder already used the draws in play stay as they are; what
         // stands there and is no file is named by the start instead.
-        esito.MasterMancante =
-            CheVoce(cartella / FileArchivioColonneVincenti) == VoceFile::Mancante && CartellaUsata(cartella);
+        esito.MasterMancante = CheVoce(cartella / FileArchivioColonneVincenti) == VoceFile::Mancante && cartellaUsata;
         return esito;
     }
     if (master.empty()) {
         // A master of no draws is a lost one: the working archive and the
         // copy keep the draws they hold, and the start says so.
         esito.MasterVuoto = true;
+        return esito;
+    }
+    // A master of which no line reads as a draw (saved as UTF-16, random
+    // bytes) is as lost as an empty one, whatever is in play and whatever
+    // else is missing: on a folder already used nothing follows it.  On a
+    // first start it is all there is, and its lines are named.
+    if (cartellaUsata && (nonTesto || !QualcheEstrazione(master))) {
+        esito.MasterIlleggibile = true;
+        esito.MasterNonTesto = nonTesto;
+        esito.RigheMaster = static_cast<int32_t>(master.size());
         return esito;
     }
     // What stands in the place of the archive's column or system file and is
@@ -596,20 +626,14 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
         return esito;
     const ArchivioInSistema sistema = TestoArchivioInSistema(master);
     std::string copia, sse;
-    // Without the copy this is a first start: the working archive found
-    // beside the master may be the shipped sample's, whatever master the
-    // user put in place.
-    const bool copiaPresente =
-        LeggiByteFile(cartella / FileColonneArchivio, copia) && fs::exists(cartella / FileSistemaArchivio);
-    // A master of which no line reads as a draw (saved as UTF-16, random
-    // bytes) is as lost as an empty one, whatever is in play: on a folder
-    // already used nothing follows it.
-    if (copiaPresente && (nonTesto || !QualcheEstrazione(master))) {
-        esito.MasterIlleggibile = true;
-        esito.MasterNonTesto = nonTesto;
-        esito.RigheMaster = static_cast<int32_t>(master.size());
-        return esito;
-    }
+    // Without the copy nothing tells the old master's numbers: the working
+    // archive is judged by the master and the settings alone.  A copy that
+    // reads as none (beyond the size of any master's copy, as a sparse file;
+    // no line of it a column of five numbers) is a damaged copy, not the copy
+    // of another master: it tells nothing of the master's numbers, and so
+    // puts no personal archive aside.
+    const bool copiaPresente = LeggiByteFile(cartella / FileColonneArchivio, copia, MassimoColonneArchivio) &&
+                               fs::exists(cartella / FileSistemaArchivio) && LeggeComeCopia(copia);
     const bool stessiNumeri = copiaPresente && copia == sistema.Colonne;
     const bool sistemaConcorde =
         stessiNumeri && LeggiByteFile(cartella / FileSistemaArchivio, sse) && sse == sistema.Sistema;
@@ -693,14 +717,22 @@ ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const fs::path&
                 personale.clear();
         }
     }
-    // Saved search settings that do not read whole say nothing of what is
-    // in play: the draws stay as they are, the record with them, unless
-    // they are every draw of the master the copy knows, which follow as
-    // every draw of this one.  Settings never saved are no loss where a
-    // personal archive is put aside: the settings as they stand choose.
+    // On a used folder, saved search settings that do not read whole say
+    // nothing of what is in play: the draws stay as they are, the record
+    // with them, unless they are every draw of the master the copy knows
+    // (without the copy, of this master by their numbers: nothing else
+    // tells a range from every draw of a shorter master), which follow as
+    // every draw of this one.  Without the copy, draws in play none of which
+    // is a draw of this master are of another archive (the shipped sample an
+    // earlier build put beside the user's own master): they are made again.
+    // Settings never saved are no loss where a personal archive is put
+    // aside: the settings as they stand choose.  A first start makes what
+    // they make.
     const bool ricercaMancante = CheVoce(cartella / FileImpostazioniRicerca) == VoceFile::Mancante;
-    if (rifai && !personaleInUso && copiaPresente && !ricercaIntera && !(ricercaMancante && svuotaRegistro) &&
-        !inGiocoPrima.empty() && !SelezioneDelVecchioMaster(inGiocoPrima, vecchio, ImpostazioniRicerca())) {
+    if (rifai && !personaleInUso && cartellaUsata && !ricercaIntera && !(ricercaMancante && svuotaRegistro) &&
+        !inGiocoPrima.empty() && (copiaPresente || QualcheEstrazioneDelMaster(inGiocoPrima, master)) &&
+        !SelezioneDelVecchioMaster(inGiocoPrima, copiaPresente ? vecchio : RigheArchivio(sistema.Colonne),
+                                   ImpostazioniRicerca())) {
         rifai = false;
         svuotaRegistro = false;
         esito.RicercaMancante = ricercaMancante;

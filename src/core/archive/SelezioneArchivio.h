@@ -88,24 +88,34 @@ std::string SostituisciArchivioMaster(const std::filesystem::path& cartella, Dom
 // when they are, nothing is written.  A master whose numbers are no longer
 // those of its copy (it was replaced while the program was closed) is
 // followed as a change made in the program: a saved range that ended on the
-// last draw ends on the new last draw.  A missing copy is a first start: the
-// working archive found beside the master is no sign of what is in use.  Two
-// working archives stand as they are: every draw of the master, and the
-// personal archive the record names (FilePersonaleInUso) while the master's
-// numbers are those of its copy; the working archive follows that personal
-// file when it changed.  The working archive (with the settings and the
-// record) is replaced before the copy, so a start cut short between the two
-// sees the change again.  A master that gives no draw to follow is followed
-// by nothing, whatever is in play: the working archive and the copy keep
-// their draws and the start tells it (an empty master; on a folder already
-// used a missing one, and one none of whose lines reads as a draw).  A
-// folder of the previous version keeps no record: there a working archive
-// that is the copy of a personal archive of nebu/ was opened with "Aprimi
-// questo Archivio", and is taken as recorded (the record is written while
-// it stays in use).  Saved search settings that do not read whole (missing,
-// cut short, damaged, too big, no file) leave the draws in play as they
-// are, unless they are every draw of the master the copy knows: those
-// follow as every draw of the new master.
+// last draw ends on the new last draw.  Without the copy nothing tells the
+// old master's numbers: the working archive is judged by the master and the
+// settings alone, and a personal archive in use stays.  A copy that does not
+// read as one (no line of five fields, too big for any master) is damaged,
+// not the copy of another master: it is made again, and a personal archive
+// in use stays.  Two working archives stand as they are: every draw of the
+// master, and the personal archive the record names (FilePersonaleInUso)
+// while the master's numbers are those of its copy; the working archive
+// follows that personal file when it changed.  A folder of the previous
+// version keeps no record: there a working archive that is the copy of a
+// personal archive of nebu/ was opened with "Aprimi questo Archivio", and is
+// taken as recorded (the record is written while it stays in use).  The
+// working archive (with the settings and the record) is replaced before the
+// copy, so a start cut short between the two sees the change again.
+//
+// `cartellaUsata` is what the start found of the data folder before the
+// shipped files were copied (CartellaDatiAllAvvio::Usata).  On a used folder
+// the draws in play never give way to what does not read, whatever other
+// file is missing, and the start says so: a master that gives no draw to follow (missing, empty, none of
+// its lines a draw) is followed by nothing, the working archive and the copy
+// keeping their draws, and the start tells it; saved search settings that do
+// not read whole (missing, cut short, damaged, too big, no file) leave the
+// draws in play as they are, unless the copy shows they are every draw of
+// the old master (without the copy: every draw of this one by their
+// numbers), which follow as every draw of the new one.  On a fresh
+// folder (a first start) the master is all there is: the working archive is
+// made of it and the settings as they stand (an empty master is told, the
+// lines of one that reads as no draw are named as damaged).
 struct ArchivioAllAvvio {
     // The personal archive that was the working archive and is put aside
     // because the master's numbers changed, or "": the record named it, it
@@ -113,7 +123,7 @@ struct ArchivioAllAvvio {
     // old master, and the new working archive differs.
     std::string PersonaleAccantonato;
     bool MasterVuoto = false;  // the master holds no line
-    // No master, on a folder already used (CartellaUsata).
+    // No master, on a folder already used.
     bool MasterMancante = false;
     // The master holds lines and none of them is a draw (its five numbers
     // 1..50): RigheMaster lines, MasterNonTesto when it is no text the
@@ -138,10 +148,8 @@ struct ArchivioAllAvvio {
     // of the master: it keeps its draws.
     bool RicercaMancante = false;
 };
-ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const std::filesystem::path& cartella);
-// A folder already used: a working archive or the master's column copy
-// stands in it.  The shipped sample archive fills only a folder that is not.
-bool CartellaUsata(const std::filesystem::path& cartella);
+ArchivioAllAvvio SeguiArchivioMasterAllAvvio(TabelleArchivio& a, const std::filesystem::path& cartella,
+                                             bool cartellaUsata);
 // The start's notice of that personal archive put aside.
 struct Messaggio;
 Messaggio MessaggioArchivioPersonaleAccantonato(const std::string& nome);

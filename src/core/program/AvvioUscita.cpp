@@ -11,6 +11,7 @@
 
 #include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
+#include "core/program/BloccoCartella.h"
 #include "core/program/ProcedureArchivio.h"
 #include "core/app/TestoFile.h"
 #include "core/archive/FileArchivio.h"
@@ -20,15 +21,18 @@
 
 namespace fs = std::filesystem;
 
-void CopiaFileMancanti(const fs::path& origine, const fs::path& destinazione) {
+void CopiaFileMancanti(const fs::path& origine, const fs::path& destinazione, const CartellaDatiAllAvvio& esame) {
     std::error_code ec;
     fs::create_directories(destinazione, ec);
     if (!fs::is_directory(origine, ec)) return;
-    // The shipped sample archive fills only a fresh folder: on one already
-    // used, a missing master is told and the draws in play stay.
-    const bool usata = CartellaUsata(destinazione);
     const auto campione = [](const fs::path& relativo) {
         return relativo == FileArchivioColonneVincenti || relativo == FileArchivioInGioco;
+    };
+    // A folder leading nowhere gets nothing (a link to a disk not connected),
+    // nor does an empty one the user did not want filled.
+    const auto nonRiempita = [&esame](const fs::path& relativo) {
+        return std::find(esame.NonRiempite.begin(), esame.NonRiempite.end(), relativo.begin()->string()) !=
+               esame.NonRiempite.end();
     };
     const auto copia = [&](const fs::path& da, const fs::path& bersaglio) {
         // Whatever stands at the name is the user's, a link too (dangling
@@ -49,18 +53,33 @@ void CopiaFileMancanti(const fs::path& origine, const fs::path& destinazione) {
         if (it->path().filename() == ".gitkeep") continue;  // keeps empty folders in the repository
         const fs::path relativo = fs::relative(it->path(), origine, ec);
         const fs::path bersaglio = destinazione / relativo;
-        if (it->is_directory(ec))
+        if (nonRiempita(relativo)) {
+            if (it->is_directory(ec)) it.disable_recursion_pending();
+        } else if (it->is_directory(ec)) {
             fs::create_directories(bersaglio, ec);
-        else if (!campione(relativo))
+        } else if (!campione(relativo)) {
             copia(it->path(), bersaglio);
+        }
     }
-    // The sample's working archive marks the folder used: it comes only once
-    // the master is in place, so a first start cut short between the two is
-    // still a first start at the next.
-    if (usata) return;
+    // The shipped sample archive fills only a fresh folder: on one already
+    // used, a missing master is told and the draws in play stay.
+    if (esame.Usata || nonRiempita(FileArchivioColonneVincenti)) return;
     copia(origine / FileArchivioColonneVincenti, destinazione / FileArchivioColonneVincenti);
-    if (fs::exists(fs::symlink_status(destinazione / FileArchivioColonneVincenti, ec)))
+    // The sample's working archive is a selection of the sample's master, of
+    // no other: beside a master the user brought it would stand for draws
+    // that are not the user's.  It comes only once the master is in place, so
+    // a first start cut short between the two is still a first start at the
+    // next.
+    std::string master, campioneMaster;
+    if (LeggiByteFile(destinazione / FileArchivioColonneVincenti, master) &&
+        LeggiByteFile(origine / FileArchivioColonneVincenti, campioneMaster) && master == campioneMaster)
         copia(origine / FileArchivioInGioco, destinazione / FileArchivioInGioco);
+}
+
+CartellaDatiAllAvvio CopiaFileMancanti(const fs::path& origine, const fs::path& destinazione) {
+    const CartellaDatiAllAvvio esame = EsaminaCartellaDati(destinazione, origine);
+    CopiaFileMancanti(origine, destinazione, esame);
+    return esame;
 }
 
 namespace {
@@ -115,6 +134,102 @@ bool SiApre(const fs::path& file) {
 
 }  // namespace
 
+namespace {
+
+// The folders of the program: those it writes in, and those it ships.
+std::vector<std::string> CartelleDelProgramma(const fs::path& spediti) {
+    std::vector<std::string> nomi;
+    for (const CartellaScritta& c : CartelleScritte)
+        if (*c.Nome) nomi.emplace_back(c.Nome);
+    std::error_code ec;
+    for (const auto& voce : fs::directory_iterator(spediti, ec)) {
+        const std::string nome = voce.path().filename().string();
+        if (voce.is_directory(ec) && std::find(nomi.begin(), nomi.end(), nome) == nomi.end()) nomi.push_back(nome);
+    }
+    return nomi;
+}
+
+// Whether some file stands in the folder, at any depth (a link counts as one;
+// a link to a folder is not followed).  `salta` names files that do not count.
+template <typename F>
+bool QualcheFile(const fs::path& cartella, F&& salta) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(cartella, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (fs::is_directory(it->symlink_status(ec))) continue;
+        if (!salta(it->path().lexically_relative(cartella))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+CartellaDatiAllAvvio EsaminaCartellaDati(const fs::path& cartella, const fs::path& spediti) {
+    CartellaDatiAllAvvio esame;
+    esame.Esaminata = true;
+    std::error_code ec;
+    const std::vector<std::string> nomi = CartelleDelProgramma(spediti);
+    // A folder of the program moved to another disk and linked back says the
+    // data folder is used, whatever the disk now shows: an empty mount point
+    // is no first start.
+    for (const std::string& nome : nomi) {
+        const fs::path f = cartella / nome;
+        if (!fs::is_symlink(fs::symlink_status(f, ec))) continue;
+        esame.Usata = true;
+        if (!fs::is_directory(fs::status(f, ec))) {
+            esame.SenzaDestinazione.push_back({nome, fs::read_symlink(f, ec)});
+            esame.NonRiempite.push_back(nome);
+        }
+    }
+    // The folder's lock is the program's own, made before this; the master is
+    // the one file a user may bring to a first start.
+    const auto nonConta = [](const fs::path& relativo) {
+        return relativo == FileBlocco || relativo == FileArchivioColonneVincenti;
+    };
+    if (!esame.Usata) esame.Usata = QualcheFile(cartella, nonConta);
+    if (!esame.Usata || spediti.empty()) return esame;
+    for (const std::string& nome : nomi) {
+        const fs::path f = cartella / nome;
+        if (!fs::is_directory(fs::status(f, ec)) || !fs::is_empty(f, ec) || ec) continue;
+        if (!QualcheFile(spediti / nome, [](const fs::path& r) { return r.filename() == ".gitkeep"; })) continue;
+        esame.Vuote.push_back({nome, fs::is_symlink(fs::symlink_status(f, ec)) ? fs::read_symlink(f, ec) : fs::path()});
+    }
+    return esame;
+}
+
+Messaggio DomandaCartellaVuota(const std::string& nome, const fs::path& destinazione) {
+    const std::string rimedio = "Se è su un disco non collegato, rispondere No e collegarlo.";
+    const std::string domanda = "Copiarvi i file forniti col programma?";
+    Messaggio m = destinazione.empty()
+                      ? NuovoMessaggio(ModoAvvisoSiNo, "Cartella dei dati vuota:",
+                                       {"La cartella " + nome + " è vuota, ma la cartella dei dati è già stata usata.",
+                                        rimedio, domanda, ""})
+                      : NuovoMessaggio(ModoAvvisoSiNo, "Cartella dei dati vuota:",
+                                       {"La cartella " + nome + " è vuota ed è collegata a",
+                                        destinazione.string() + ".", rimedio, domanda});
+    m.FuocoSulRifiuto = true;
+    return m;
+}
+
+void PreparaCartellaDati(Programma& p, const fs::path& spediti, Domande& d) {
+    p.CartellaDati = EsaminaCartellaDati(p.Cartella, spediti);
+    for (const CartellaDatiAllAvvio::Cartella& v : p.CartellaDati.Vuote)
+        if (d.Avviso(DomandaCartellaVuota(v.Nome, v.Destinazione)) != RispostaSi)
+            p.CartellaDati.NonRiempite.push_back(v.Nome);
+    CopiaFileMancanti(spediti, p.Cartella, p.CartellaDati);
+}
+
+std::vector<Messaggio> MessaggiCartelleAllAvvio(const CartellaDatiAllAvvio& esame) {
+    std::vector<Messaggio> avvisi;
+    for (const CartellaDatiAllAvvio::Cartella& c : esame.SenzaDestinazione)
+        avvisi.push_back(
+            NuovoErrore("Cartella dei dati non trovata:",
+                        {"La cartella " + c.Nome + " è collegata a", c.Destinazione.string() + ", che non c'è.",
+                         "Nulla vi è stato copiato, né vi sarà scritto all'uscita:",
+                         "collegare il disco e riavviare il programma."}));
+    return avvisi;
+}
+
 bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
     SistemaCorrente& s = p.Sistema;
     s.CoperturaPercento = 100;
@@ -130,6 +245,9 @@ bool AvviaProgramma(Programma& p, const std::function<bool(int32_t)>& prova) {
         // Named as it stands in the folder: a journal that is a link is not
         // named by where it points.
         p.FileNonLettiAllAvvio.push_back(giornale.lexically_relative(p.Cartella).generic_string());
+    // A start that copied no shipped files (tests, tools) takes the folder as
+    // it finds it.
+    if (!p.CartellaDati.Esaminata) p.CartellaDati = EsaminaCartellaDati(p.Cartella, {});
     p.AvvioArchivio = {};
     PassoAvvio(p, FileArchivioColonneVincenti, [&] { p.AvvioArchivio = SeguiArchivioMasterAllAvvio(p); });
     PassoAvvio(p, FileArchivioInGioco, [&] { CalcolaStatisticheArchivio(p); });
@@ -225,10 +343,16 @@ Messaggio MessaggioCartellaNonScrivibile(const fs::path& cartella, int codiceErr
 }
 
 std::string ChiudiProgramma(Programma& p) {
-    int32_t salta = 0;
-    std::string errore = SalvaImpostazioni(p.Cartella, p.Impostazioni, salta);
-    const std::string errVarie = SalvaImpostazioniVarie(p.Cartella, p.Varie);
-    if (errore.empty()) errore = errVarie;
+    std::string errore;
+    // The settings live in nebu/: a link there that led nowhere at start was
+    // told then, and nothing is written through it.
+    const auto& nessuna = p.CartellaDati.SenzaDestinazione;
+    if (std::none_of(nessuna.begin(), nessuna.end(), [](const auto& c) { return c.Nome == "nebu"; })) {
+        int32_t salta = 0;
+        errore = SalvaImpostazioni(p.Cartella, p.Impostazioni, salta);
+        const std::string errVarie = SalvaImpostazioniVarie(p.Cartella, p.Varie);
+        if (errore.empty()) errore = errVarie;
+    }
     p.Sistema.Colonne.Libera();
     EliminaFileEccedenza(p);
     return errore;

@@ -11,11 +11,36 @@
 #include "core/app/Avvisi.h"
 
 struct Programma;
+struct CartellaDatiAllAvvio;
 
+// Looks at the data folder `cartella` as the start finds it, before anything
+// is copied into it: whether it is used (CartellaDatiAllAvvio::Usata), which
+// folders of the program (those it writes in and those `spediti` ships) are
+// links to no folder, and, on a used folder, which of those the shipped files
+// fill are empty (none without `spediti`).
+CartellaDatiAllAvvio EsaminaCartellaDati(const std::filesystem::path& cartella, const std::filesystem::path& spediti);
 // Copies the shipped folders and files that the program folder lacks; never
-// overwrites a file the user already has.  The sample archive (the master
-// and its working archive) only into a folder not yet used (CartellaUsata).
-void CopiaFileMancanti(const std::filesystem::path& origine, const std::filesystem::path& destinazione);
+// overwrites a file the user already has, nor copies into a folder of
+// `esame.NonRiempite`.  The sample archive (the master and its working
+// archive) only into a folder not used, and the sample's working archive
+// only beside the sample's master: it is no selection of another.
+void CopiaFileMancanti(const std::filesystem::path& origine, const std::filesystem::path& destinazione,
+                       const CartellaDatiAllAvvio& esame);
+// The same on the data folder as it stands now, asking nothing (tests and
+// tools preparing a folder): empty folders are filled too.  Returns what it
+// found.
+CartellaDatiAllAvvio CopiaFileMancanti(const std::filesystem::path& origine, const std::filesystem::path& destinazione);
+// The start's preparation of the program folder, under its lock and after the
+// clean-up: EsaminaCartellaDati into p.CartellaDati, then, for each empty
+// folder of a used data folder, the question whether to fill it with the
+// shipped files (DomandaCartellaVuota; any answer but "Sì" leaves it empty),
+// then the copy of the shipped files.
+void PreparaCartellaDati(Programma& p, const std::filesystem::path& spediti, Domande& d);
+// The question asked of an empty folder of a used data folder.
+Messaggio DomandaCartellaVuota(const std::string& nome, const std::filesystem::path& destinazione);
+// The start's notices of the folders of the program that lead nowhere, one
+// each: which folder, where its link leads, and that nothing is written there.
+std::vector<Messaggio> MessaggiCartelleAllAvvio(const CartellaDatiAllAvvio& esame);
 
 // Start-up steps that need no window.  Returns false when the column store
 // could not be allocated at full capacity: the caller shows "Poca memoria:"

@@ -14,6 +14,7 @@
 #include "core/archive/EditorArchivio.h"
 #include "core/archive/SelezioneArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
+#include "core/program/AvvioUscita.h"
 #include "core/program/Programma.h"
 
 // The statistics of the working archive.
@@ -26,7 +27,9 @@ inline void CalcolaStatisticheArchivio(Programma& p) { CalcolaStatisticheArchivi
 
 // The choice of the working archive.
 inline ArchivioAllAvvio SeguiArchivioMasterAllAvvio(Programma& p) {
-    return SeguiArchivioMasterAllAvvio(p.Archivio, p.Cartella);
+    // Called alone (not from the start): the data folder as it stands.
+    if (!p.CartellaDati.Esaminata) p.CartellaDati = EsaminaCartellaDati(p.Cartella, {});
+    return SeguiArchivioMasterAllAvvio(p.Archivio, p.Cartella, p.CartellaDati.Usata);
 }
 inline bool LeggiArchivioMaster(const Programma& p, std::vector<std::string>& righe) {
     return LeggiArchivioMaster(p.Cartella, righe);

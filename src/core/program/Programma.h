@@ -35,6 +35,33 @@ public:
     virtual void ArchivioInGiocoCambiato() {}
 };
 
+// What the start finds of the data folder, once, before the shipped files are
+// copied into it (EsaminaCartellaDati): every later step of the start, and the
+// exit, go by this answer.
+struct CartellaDatiAllAvvio {
+    bool Esaminata = false;
+    // Something of the program's stands in the data folder: a file anywhere
+    // in it (the master alone, which a user may bring to a first start, does
+    // not count) or one of its folders is a link the user made.  The shipped
+    // sample archive then never fills it.
+    bool Usata = false;
+    // A folder of the program (its name, "nebu") and where its link leads ("" for
+    // a folder of its own).
+    struct Cartella {
+        std::string Nome;
+        std::filesystem::path Destinazione;
+    };
+    // Links that lead to no folder (a disk not connected): nothing is copied
+    // into them, nor written there by the exit.
+    std::vector<Cartella> SenzaDestinazione;
+    // Folders found empty on a used data folder, though shipped files belong
+    // there (a disk not mounted at them): filled only when the user agrees.
+    std::vector<Cartella> Vuote;
+    // The folders the shipped files are not copied into: those leading
+    // nowhere, and the empty ones the user did not want filled.
+    std::vector<std::string> NonRiempite;
+};
+
 // The state implements the resets the procedures below it call (their bodies
 // are in core/program/Azzeramenti.h).
 struct Programma : Azzeramenti {
@@ -64,6 +91,8 @@ struct Programma : Azzeramenti {
     // Files the start could not read and left as they were (relative to the
     // program folder), told once the program is ready.
     std::vector<std::string> FileNonLettiAllAvvio;
+    // What the start found of the data folder before anything was copied into it.
+    CartellaDatiAllAvvio CartellaDati;
     // What the start found of the master and did, whose notices
     // (MessaggiArchivioAllAvvio) are told once the program is ready.
     ArchivioAllAvvio AvvioArchivio;

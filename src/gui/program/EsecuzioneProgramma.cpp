@@ -36,10 +36,14 @@ int EseguiProgramma(const fs::path& cartella, const fs::path& spediti, Domande* 
     }
     // A save a crash interrupted is made whole before the shipped files are
     // copied: a master that a cut save had moved aside would otherwise be
-    // "missing" and get the shipped one in its place.
+    // "missing" and get the shipped one in its place.  Whether the folder is
+    // used is then decided once, before the copy, and the start goes by it.
     Programma programma(cartella);
     EliminaFileTemporanei(programma);
-    CopiaFileMancanti(spediti, cartella);
+    {
+        DomandeQt proprie(nullptr);
+        PreparaCartellaDati(programma, spediti, domande ? *domande : static_cast<Domande&>(proprie));
+    }
 
     std::unique_ptr<Quintastella> finestra =
         domande ? std::make_unique<Quintastella>(programma, *domande) : std::make_unique<Quintastella>(programma);

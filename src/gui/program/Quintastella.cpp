@@ -535,6 +535,8 @@ bool Quintastella::Avvia(const std::function<bool(int32_t)>& prova) {
     // A folder that cannot be written is told once, before anything fails on it.
     if (p_.CartellaNonScrivibile != 0)
         domande_.Avviso(MessaggioCartellaNonScrivibile(p_.Cartella, p_.CartellaNonScrivibile));
+    // A folder leading nowhere first: it explains a master or settings missing.
+    for (const Messaggio& m : MessaggiCartelleAllAvvio(p_.CartellaDati)) domande_.Avviso(m);
     for (const Messaggio& m : MessaggiArchivioAllAvvio(p_.AvvioArchivio, p_.Archivio.ConcorsiInGioco))
         domande_.Avviso(m);
     // Damaged lines of the archive were skipped while its statistics were

@@ -21,6 +21,7 @@
 #include "core/archive/SelezioneArchivio.h"
 #include "core/archive/StatisticheArchivio.h"
 #include "core/statistics/StatisticheNumeri.h"
+#include "support/AvvioProva.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 
@@ -480,6 +481,21 @@ TEST(ArchivioMasterAllAvvio, IlCampioneRiempieSoloUnaCartellaNuova) {
         EXPECT_EQ(p.Archivio.ConcorsiInGioco, 2000);
         EXPECT_TRUE(MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).empty());
     }
+    {
+        // A fresh folder with an empty master of one's own: the sample's
+        // working archive, a selection of the sample's master, does not come
+        // beside it, and no draw of the sample is told as the user's.
+        CartellaProva nuova;
+        nuova.Scrivi(FileArchivioColonneVincenti, "");
+        Programma p(nuova.Percorso(), 100);
+        AvviaComeIlProgramma(p, spediti);
+        EXPECT_EQ(nuova.Leggi(FileArchivioColonneVincenti), "");
+        EXPECT_FALSE(std::filesystem::exists(nuova / FileArchivioInGioco));
+        EXPECT_EQ(p.Archivio.ConcorsiInGioco, 0);
+        const std::vector<Messaggio> m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].Righe[1], "Nessuna estrazione è in gioco.");
+    }
     struct Caso {
         const char* nome;
         const char* tolto;  // removed besides the master, or nullptr
@@ -866,16 +882,21 @@ std::string ByteACaso(size_t n) {
 }  // namespace
 
 // Each start state (the working archive of every draw, of a range, a personal
-// archive opened, a damaged one, a personal archive opened by the previous
-// version, which kept no record, saved search settings that do not read
-// whole) against each master the user may leave behind.  A master that gives
+// archive opened, a damaged one; the column copy or the working archive
+// missing, as when quv/ or nebu/ stood on a disk not mounted; a personal
+// archive opened by the previous version, which kept no record; saved search
+// settings that do not read whole; the folders of the program real or links
+// to another disk) against each master the user may leave behind, in the
+// start as the program makes it, shipped files copied.  A master that gives
 // draws is followed (a personal archive in use stays while its numbers are
-// unchanged); one shorter than before that takes draws out of play is told.
-// Search settings that do not read leave a range in play as it is (every
-// draw follows the master) and are named once; missing ones are told at
-// every start.  A master that gives no draw to follow (empty, missing,
-// UTF-16, random bytes) changes nothing: the working archive and the column
-// copy keep their bytes, and the start says why.
+// unchanged, or no copy tells them); one shorter than before that takes
+// draws out of play is told.  Search settings that do not read leave a range
+// in play as it is (every draw follows the master, where the copy shows it
+// was every draw) and are named once; missing ones are told at every start.
+// A master that gives no draw to follow (empty, missing, UTF-16, random
+// bytes) changes nothing, whatever other file is missing: the working
+// archive and the column copy keep their bytes, and the start says why.  The
+// folder is used: the shipped sample never comes into it.
 TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
     const std::vector<std::string> master = ArchivioProva(60);
     std::vector<std::string> euro = master;
@@ -908,34 +929,70 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
     struct Partenza {
         const char* nome;
         ImpostazioniRicerca imp;
-        bool personale;  // nebu/mio.cna opened
-        bool guasto;     // the working archive damaged after the first start
+        bool personale;                // nebu/mio.cna opened
+        bool guasto;                   // the working archive damaged after the first start
+        bool senzaCopia = false;       // quv/archivio.cna and quv/archivio.sse gone after it
+        bool senzaInGioco = false;     // nebu/archivio2.cna gone after it
         bool senzaRegistro = false;    // the record removed: a folder of the previous version
         Guasto ricerca = nullptr;      // what befalls the search settings after the first start
         bool ricercaNominata = false;  // named among the damaged settings
         const char* ripetuto = "";     // the notice of a followed master told at every start
     };
+    const ImpostazioniRicerca tutti;
     const Partenza partenze[] = {
-        {"tutti i concorsi", ImpostazioniRicerca(), false, false},
+        {"tutti i concorsi", tutti, false, false},
         {"intervallo", intervallo, false, false},
-        {"personale", ImpostazioniRicerca(), true, false},
-        {"archivio in gioco danneggiato", ImpostazioniRicerca(), false, true},
-        {"personale della versione precedente", ImpostazioniRicerca(), true, false, true},
-        {"intervallo, impostazioni mancanti", intervallo, false, false, false, senzaRicerca, false, mancanti},
-        {"intervallo, impostazioni tagliate", intervallo, false, false, false, ricercaTagliata, true},
-        {"intervallo, impostazioni danneggiate", intervallo, false, false, false, ricercaDanneggiata, true},
-        {"intervallo, impostazioni oltre il limite", intervallo, false, false, false, ricercaTroppoGrande, true},
-        {"tutti i concorsi, impostazioni danneggiate", ImpostazioniRicerca(), false, false, false, ricercaDanneggiata,
+        {"personale", tutti, true, false},
+        {"archivio in gioco danneggiato", tutti, false, true},
+        {"senza copia, intervallo", intervallo, false, false, true},
+        {"senza copia, personale", tutti, true, false, true},
+        {"senza archivio in gioco, intervallo", intervallo, false, false, false, true},
+        {"senza archivio in gioco, personale", tutti, true, false, false, true},
+        {"senza copia né archivio in gioco, personale", tutti, true, false, true, true},
+        {"personale della versione precedente", tutti, true, false, false, false, true},
+        {"senza copia, personale della versione precedente", tutti, true, false, true, false, true},
+        {"intervallo, impostazioni mancanti", intervallo, false, false, false, false, false, senzaRicerca, false,
+         mancanti},
+        {"senza copia, intervallo, impostazioni mancanti", intervallo, false, false, true, false, false, senzaRicerca,
+         false, mancanti},
+        {"intervallo, impostazioni tagliate", intervallo, false, false, false, false, false, ricercaTagliata, true},
+        {"intervallo, impostazioni danneggiate", intervallo, false, false, false, false, false, ricercaDanneggiata,
          true},
+        {"intervallo, impostazioni oltre il limite", intervallo, false, false, false, false, false, ricercaTroppoGrande,
+         true},
+        {"tutti i concorsi, impostazioni danneggiate", tutti, false, false, false, false, false, ricercaDanneggiata,
+         true},
+        // Without the copy only the master's numbers tell every draw from a
+        // range: every draw of a master whose numbers changed stays, the
+        // settings named.
+        {"senza copia, tutti i concorsi, impostazioni danneggiate", tutti, false, false, true, false, false,
+         ricercaDanneggiata, true},
     };
+    // The shipped folder: a sample archive of draws of its own, and a file of another folder.
+    CartellaProva spediti;
+    const std::vector<std::string> campione = ArchivioGiornaliero();
+    spediti.Scrivi(FileArchivioColonneVincenti, FileDaRighe(campione));
+    spediti.Scrivi(FileArchivioInGioco, FileDaRighe(Tagliate28(campione)));
+    spediti.Scrivi("nebu/nomir.rid", "nomi\r\n");
     const char* const danneggiato = "Archivio danneggiato:";
     const char* const accantonato = "Archivio personale non più in uso:";
     const char* const accorciato = "Archivio accorciato:";
+    const char* const mancante = "Archivio mancante:";
+    // The notice of each start state: `titolo` everywhere, or at the states named.
     using Avvisi = std::array<const char*, std::size(partenze)>;
     const auto ovunque = [](const char* titolo) {
-        Avvisi a;
-        a.fill(titolo);
-        return a;
+        Avvisi r;
+        r.fill(titolo);
+        return r;
+    };
+    using Eccezioni = std::initializer_list<std::pair<const char*, const char*>>;
+    const auto con = [&partenze](Avvisi r, Eccezioni a) {
+        for (const auto& [nome, titolo] : a) {
+            const auto k = std::find_if(std::begin(partenze), std::end(partenze),
+                                        [nome](const Partenza& d) { return std::string(d.nome) == nome; });
+            r.at(static_cast<size_t>(k - std::begin(partenze))) = titolo;
+        }
+        return r;
     };
     struct Caso {
         const char* nome;
@@ -945,102 +1002,132 @@ TEST(ArchivioMasterAllAvvio, OgniStatoDiPartenzaHaLEsitoDellaSuaRegola) {
         bool stessiNumeri;                // the personal archive stays in use
         Avvisi avvisi;                    // for each start state
     };
+    // A master followed: missing settings are told; where a copy tells that
+    // the numbers changed, the personal archive in use is put aside.
+    const Avvisi seguito = con(ovunque(""), {{"intervallo, impostazioni mancanti", mancanti},
+                                             {"senza copia, intervallo, impostazioni mancanti", mancanti}});
+    const Avvisi cambiato = con(seguito, {{"personale", accantonato},
+                                          {"senza archivio in gioco, personale", accantonato},
+                                          {"personale della versione precedente", accantonato}});
     const Caso casi[] = {
-        {"invariato", true, FileDaRighe(master), master, true, {"", "", "", "", "", mancanti, "", "", "", ""}},
-        {"EuroNumeri cambiati", true, FileDaRighe(euro), euro, true, {"", "", "", "", "", mancanti, "", "", "", ""}},
-        {"più lungo", true, FileDaRighe(lungo), lungo, false,
-         {"", "", accantonato, "", accantonato, mancanti, "", "", "", ""}},
+        {"invariato", true, FileDaRighe(master), master, true, seguito},
+        {"EuroNumeri cambiati", true, FileDaRighe(euro), euro, true, seguito},
+        {"più lungo", true, FileDaRighe(lungo), lungo, false, cambiato},
         {"più corto", true, FileDaRighe(corto), corto, false,
-         {accorciato, "", accantonato, "", accantonato, mancanti, "", "", "", accorciato}},
+         con(cambiato, {{"tutti i concorsi", accorciato}, {"tutti i concorsi, impostazioni danneggiate", accorciato}})},
         {"tagliato a poche righe", true, bytePoche, poche, false,
-         {accorciato, accorciato, accantonato, "", accantonato, mancanti, "", "", "", accorciato}},
+         con(cambiato, {{"tutti i concorsi", accorciato},
+                        {"intervallo", accorciato},
+                        {"tutti i concorsi, impostazioni danneggiate", accorciato}})},
         {"vuoto", true, "", {}, false, ovunque(danneggiato)},
-        {"mancante", false, "", {}, false, ovunque("Archivio mancante:")},
+        {"mancante", false, "", {}, false, ovunque(mancante)},
         {"UTF-16", true, Utf16ConBom(FileDaRighe(master)), {}, false, ovunque(danneggiato)},
         {"byte a caso", true, ByteACaso(400), {}, false, ovunque(danneggiato)},
     };
-    for (const Caso& caso : casi)
-        for (size_t k = 0; k < std::size(partenze); ++k) {
-            const Partenza& da = partenze[k];
-            SCOPED_TRACE(std::string(caso.nome) + ", " + da.nome);
-            CartellaProva c;
-            PreparaCartellaUsata(c, master, mio, da.imp, da.personale);
-            if (da.guasto) c.Scrivi(FileArchivioInGioco, FileDaRighe(guasto));
-            if (da.senzaRegistro) std::filesystem::remove(c / FilePersonaleInUso);
-            if (da.ricerca) da.ricerca(c);
-            // A range whose settings do not read stays in play.
-            const bool tenute = da.ricerca && !da.imp.TuttiIConcorsi;
-            const std::string inGiocoPrima = c.Leggi(FileArchivioInGioco);
-            const std::string copiaPrima = c.Leggi(FileColonneArchivio);
-            const int32_t concorsiPrima = static_cast<int32_t>(RigheArchivio(inGiocoPrima).size());
-            if (caso.presente)
-                c.Scrivi(FileArchivioColonneVincenti, caso.byte);
-            else
-                std::filesystem::remove(c / FileArchivioColonneVincenti);
+    // Settings that do not read are named once, with the other settings files.
+    const auto nominate = [](const Programma& q) {
+        return std::count(q.ImpostazioniDanneggiate.begin(), q.ImpostazioniDanneggiate.end(), FileImpostazioniRicerca) +
+               std::count(q.FileNonLettiAllAvvio.begin(), q.FileNonLettiAllAvvio.end(), FileImpostazioniRicerca);
+    };
+    for (const bool collegate : {false, true})
+        for (const Caso& caso : casi)
+            for (size_t k = 0; k < std::size(partenze); ++k) {
+                const Partenza& da = partenze[k];
+                SCOPED_TRACE(std::string(caso.nome) + ", " + da.nome + (collegate ? ", nebu e quv collegate" : ""));
+                CartellaProva c, disco;
+                if (collegate)
+                    for (const char* nome : {"nebu", "quv"}) {
+                        std::filesystem::remove_all(c / nome);
+                        std::filesystem::create_symlink(disco / nome, c / nome);
+                    }
+                PreparaCartellaUsata(c, master, mio, da.imp, da.personale);
+                if (da.guasto) c.Scrivi(FileArchivioInGioco, FileDaRighe(guasto));
+                if (da.senzaCopia)
+                    for (const char* f : {FileColonneArchivio, FileSistemaArchivio}) std::filesystem::remove(c / f);
+                if (da.senzaInGioco) std::filesystem::remove(c / FileArchivioInGioco);
+                if (da.senzaRegistro) std::filesystem::remove(c / FilePersonaleInUso);
+                if (da.ricerca) da.ricerca(c);
+                // A range whose settings do not read stays in play, and so does
+                // every draw where neither the copy nor the master's numbers
+                // tell it was every draw.
+                const bool tenute = da.ricerca && (!da.imp.TuttiIConcorsi || (da.senzaCopia && !caso.stessiNumeri));
+                const std::string inGiocoPrima = c.Leggi(FileArchivioInGioco);
+                const std::string copiaPrima = c.Leggi(FileColonneArchivio);
+                const int32_t concorsiPrima = static_cast<int32_t>(RigheArchivio(inGiocoPrima).size());
+                if (caso.presente)
+                    c.Scrivi(FileArchivioColonneVincenti, caso.byte);
+                else
+                    std::filesystem::remove(c / FileArchivioColonneVincenti);
 
-            Programma p(c.Percorso(), 100);
-            ASSERT_TRUE(AvviaProgramma(p));
-            EXPECT_EQ(TitoliAvvisi(p), caso.avvisi[k]);
-            if (caso.righe.empty()) {
-                EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGiocoPrima);
-                EXPECT_EQ(c.Leggi(FileColonneArchivio), copiaPrima);
-                EXPECT_EQ(p.Archivio.ConcorsiInGioco, concorsiPrima);
-                const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
-                EXPECT_NE(m.Righe[0].find("nebu/archivio.cna"), std::string::npos) << m.Righe[0];
-                const std::string inGioco = "Le statistiche usano ancora le " + std::to_string(concorsiPrima) +
-                                            " estrazioni di nebu/archivio2.cna.";
-                EXPECT_TRUE(std::find(m.Righe.begin(), m.Righe.end(), inGioco) != m.Righe.end());
-                EXPECT_TRUE(m.Errore);
-            } else if (tenute) {
-                EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGiocoPrima);
-                EXPECT_EQ(p.Archivio.ConcorsiInGioco, concorsiPrima);
-                EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(caso.righe));
-                if (*da.ripetuto) {
+                Programma p(c.Percorso(), 100);
+                AvviaComeIlProgramma(p, spediti.Percorso());
+                EXPECT_EQ(TitoliAvvisi(p), caso.avvisi[k]);
+                EXPECT_EQ(c.Leggi("nebu/nomir.rid"), "nomi\r\n");  // the other shipped files come
+                if (caso.presente)
+                    EXPECT_EQ(c.Leggi(FileArchivioColonneVincenti), caso.byte);
+                else
+                    EXPECT_FALSE(
+                        std::filesystem::exists(std::filesystem::symlink_status(c / FileArchivioColonneVincenti)));
+                if (caso.righe.empty()) {
+                    EXPECT_EQ(std::filesystem::exists(c / FileArchivioInGioco), !da.senzaInGioco);
+                    EXPECT_EQ(std::filesystem::exists(c / FileColonneArchivio), !da.senzaCopia);
+                    EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGiocoPrima);
+                    EXPECT_EQ(c.Leggi(FileColonneArchivio), copiaPrima);
+                    EXPECT_EQ(p.Archivio.ConcorsiInGioco, concorsiPrima);
                     const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
-                    EXPECT_EQ(m.Righe[0], "Il file nebu/Ricerca.txt non c'è: non dice quali estrazioni sono in gioco.");
-                    EXPECT_EQ(m.Righe[1], "Le statistiche usano ancora le 20 estrazioni di nebu/archivio2.cna.");
+                    EXPECT_NE(m.Righe[0].find("nebu/archivio.cna"), std::string::npos) << m.Righe[0];
+                    const std::string inGioco = concorsiPrima == 0 ? "Nessuna estrazione è in gioco."
+                                                                   : "Le statistiche usano ancora le " +
+                                                                         std::to_string(concorsiPrima) +
+                                                                         " estrazioni di nebu/archivio2.cna.";
+                    EXPECT_TRUE(std::find(m.Righe.begin(), m.Righe.end(), inGioco) != m.Righe.end());
+                    EXPECT_TRUE(m.Errore);
+                } else if (tenute) {
+                    EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGiocoPrima);
+                    EXPECT_EQ(p.Archivio.ConcorsiInGioco, concorsiPrima);
+                    EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(caso.righe));
+                    if (*da.ripetuto) {
+                        const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
+                        EXPECT_EQ(m.Righe[0],
+                                  "Il file nebu/Ricerca.txt non c'è: non dice quali estrazioni sono in gioco.");
+                        EXPECT_EQ(m.Righe[1], "Le statistiche usano ancora le 20 estrazioni di nebu/archivio2.cna.");
+                    }
+                } else {
+                    // Without the copy nothing tells the old numbers: the personal archive stays.
+                    const std::vector<std::string> attese = da.personale && (caso.stessiNumeri || da.senzaCopia) ? mio
+                                                            : da.imp.TuttiIConcorsi
+                                                                ? Tagliate28(caso.righe)
+                                                                : SelezionaRighe(caso.righe, da.imp);
+                    std::vector<std::string> inGioco;
+                    ASSERT_TRUE(LeggiRigheFile(c / FileArchivioInGioco, inGioco));
+                    EXPECT_EQ(inGioco, attese);
+                    EXPECT_EQ(p.Archivio.ConcorsiInGioco, static_cast<int32_t>(attese.size()));
+                    EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(caso.righe));
+                    // The personal archive the previous version opened is recorded while it stays in use.
+                    if (da.senzaRegistro) {
+                        EXPECT_EQ(std::filesystem::exists(c / FilePersonaleInUso) ? c.Leggi(FilePersonaleInUso) : "",
+                                  caso.stessiNumeri || da.senzaCopia ? "mio\r\n" : "");
+                    }
+                    if (*caso.avvisi[k] && std::string(caso.avvisi[k]) == accorciato) {
+                        const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
+                        EXPECT_EQ(m.Righe[0], "Il file nebu/archivio.cna ha meno estrazioni di prima:");
+                        EXPECT_EQ(m.Righe[1], std::to_string(concorsiPrima - p.Archivio.ConcorsiInGioco) + " delle " +
+                                                  std::to_string(concorsiPrima) +
+                                                  " estrazioni in gioco non lo sono più (ora " +
+                                                  std::to_string(p.Archivio.ConcorsiInGioco) + ").");
+                        EXPECT_NE(m.Righe[2].find("\"Ripristina Archivio\""), std::string::npos);
+                    }
                 }
-            } else {
-                const std::vector<std::string> attese =
-                    da.personale && caso.stessiNumeri ? mio
-                    : da.imp.TuttiIConcorsi          ? Tagliate28(caso.righe)
-                                                     : SelezionaRighe(caso.righe, da.imp);
-                std::vector<std::string> inGioco;
-                ASSERT_TRUE(LeggiRigheFile(c / FileArchivioInGioco, inGioco));
-                EXPECT_EQ(inGioco, attese);
-                EXPECT_EQ(p.Archivio.ConcorsiInGioco, static_cast<int32_t>(attese.size()));
-                EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(caso.righe));
-                // The personal archive the previous version opened is recorded while it stays in use.
-                if (da.senzaRegistro) {
-                    EXPECT_EQ(std::filesystem::exists(c / FilePersonaleInUso) ? c.Leggi(FilePersonaleInUso) : "",
-                              caso.stessiNumeri ? "mio\r\n" : "");
-                }
-                if (*caso.avvisi[k] && std::string(caso.avvisi[k]) == accorciato) {
-                    const Messaggio m = MessaggiArchivioAllAvvio(p.AvvioArchivio, p.Archivio.ConcorsiInGioco).at(0);
-                    EXPECT_EQ(m.Righe[0], "Il file nebu/archivio.cna ha meno estrazioni di prima:");
-                    EXPECT_EQ(m.Righe[1], std::to_string(concorsiPrima - p.Archivio.ConcorsiInGioco) + " delle " +
-                                              std::to_string(concorsiPrima) + " estrazioni in gioco non lo sono più (ora " +
-                                              std::to_string(p.Archivio.ConcorsiInGioco) + ").");
-                    EXPECT_NE(m.Righe[2].find("\"Ripristina Archivio\""), std::string::npos);
-                }
+                EXPECT_EQ(nominate(p), da.ricercaNominata ? 1 : 0);
+                // The next start finds everything as this one left it: a master
+                // followed is told once, one that gives nothing at every start.
+                const std::string inGiocoDopo = c.Leggi(FileArchivioInGioco);
+                Programma ancora(c.Percorso(), 100);
+                AvviaComeIlProgramma(ancora, spediti.Percorso());
+                EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGiocoDopo);
+                EXPECT_EQ(TitoliAvvisi(ancora), caso.righe.empty() ? caso.avvisi[k] : da.ripetuto);
+                EXPECT_EQ(nominate(ancora), da.ricercaNominata ? 1 : 0);
             }
-            // Settings that do not read are named once, with the other settings files.
-            const auto nominate = [](const Programma& q) {
-                return std::count(q.ImpostazioniDanneggiate.begin(), q.ImpostazioniDanneggiate.end(),
-                                  FileImpostazioniRicerca) +
-                       std::count(q.FileNonLettiAllAvvio.begin(), q.FileNonLettiAllAvvio.end(),
-                                  FileImpostazioniRicerca);
-            };
-            EXPECT_EQ(nominate(p), da.ricercaNominata ? 1 : 0);
-            // The next start finds everything as this one left it: a master
-            // followed is told once, one that gives nothing at every start.
-            const std::string inGiocoDopo = c.Leggi(FileArchivioInGioco);
-            Programma ancora(c.Percorso(), 100);
-            ASSERT_TRUE(AvviaProgramma(ancora));
-            EXPECT_EQ(c.Leggi(FileArchivioInGioco), inGiocoDopo);
-            EXPECT_EQ(TitoliAvvisi(ancora), caso.righe.empty() ? caso.avvisi[k] : da.ripetuto);
-            EXPECT_EQ(nominate(ancora), da.ricercaNominata ? 1 : 0);
-        }
 }
 
 // A personal archive opened with "Aprimi questo Archivio" stays in use across
@@ -1359,5 +1446,49 @@ TEST(ArchivioMasterAllAvvio, IlRipristinoSpostaLIntervalloSullUltimaEstrazione) 
         EXPECT_EQ(letta.Da, imp.TuttiIConcorsi ? 1 : imp.Da);
         EXPECT_EQ(ContaConcorsiSelezionati(intero, letta), imp.TuttiIConcorsi ? 440 : 441 - imp.Da);
         EXPECT_EQ(p.Archivio.ConcorsiInGioco, 440);
+    }
+}
+
+// A column copy damaged while the program was closed (a sparse file of 1 GiB,
+// random bytes, lines of no copy, zero bytes) says nothing of the master: with
+// a personal archive in use it is no sign that the master changed, so the
+// archive stays in use, nothing is told, and the copy is made again from the
+// master, without its gigabyte ever being read.
+TEST(ArchivioMasterAllAvvio, UnaCopiaDanneggiataNonAccantonaIlPersonale) {
+    const std::vector<std::string> master = ArchivioProva(60);
+    const std::vector<std::string> mio = Tagliate28({master[2], master[8], master[13], master[29], master[40]});
+    struct Caso {
+        const char* nome;
+        void (*guasta)(const std::filesystem::path&);
+    };
+    const Caso casi[] = {
+        {"file rado di 1 GiB",
+         [](const std::filesystem::path& f) {
+             std::filesystem::resize_file(f, 0);
+             std::filesystem::resize_file(f, std::uintmax_t{1} << 30);
+         }},
+        {"byte a caso", [](const std::filesystem::path& f) { ScriviFileAtomico(f, ByteACaso(3000)); }},
+        {"righe che non sono una copia",
+         [](const std::filesystem::path& f) {
+             ScriviFileAtomico(f, FileDaRighe({"prima riga", "seconda riga"}));
+         }},
+        {"byte nulli", [](const std::filesystem::path& f) { ScriviFileAtomico(f, std::string(4096, '\0')); }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaProva c;
+        PreparaCartellaUsata(c, master, mio, ImpostazioniRicerca(), true);
+        ASSERT_EQ(c.Leggi(FileArchivioInGioco), FileDaRighe(mio));
+        caso.guasta(c / FileColonneArchivio);
+        for (int avvio = 1; avvio <= 2; ++avvio) {
+            SCOPED_TRACE(avvio);
+            Programma p(c.Percorso(), 100);
+            ASSERT_TRUE(AvviaProgramma(p));
+            EXPECT_EQ(TitoliAvvisi(p), "");
+            EXPECT_EQ(c.Leggi(FileArchivioInGioco), FileDaRighe(mio));
+            EXPECT_EQ(p.Archivio.ConcorsiInGioco, 5);
+            EXPECT_EQ(c.Leggi(FilePersonaleInUso), "mio\r\n");
+            EXPECT_EQ(c.Leggi(FileColonneArchivio), TestoColonneArchivio(master));
+        }
     }
 }

@@ -8,6 +8,7 @@
 #include "core/system/EuroNumeri.h"
 #include "core/program/Programma.h"
 #include "core/program/Azzeramenti.h"
+#include "support/AvvioProva.h"
 #include "support/CartellaProva.h"
 #include "support/DomandeProva.h"
 
@@ -329,4 +330,105 @@ TEST(Avvio, IlCampioneInGiocoArrivaSoloDopoIlMaster) {
     CopiaFileMancanti(spediti.Percorso(), c.Percorso());
     EXPECT_EQ(c.Leggi("nebu/archivio.cna"), "master");
     EXPECT_EQ(c.Leggi("nebu/archivio2.cna"), "in gioco");
+}
+
+// A folder of the program that leads nowhere (a link to a disk not
+// connected) or that stands empty on a used data folder (a disk not mounted
+// at its link, or at the folder itself) is told at start before anything is
+// copied into it, naming the folder and where it leads: a link to nothing
+// gets nothing, at start or at the exit, which does not fail on it; an empty
+// folder gets the shipped files only when the user answers "Sì", and never the
+// sample archive, which would put the sample's draws in play on a used folder.
+TEST(Avvio, UnaCartellaCheNonPortaANullaODisabitataVieneDetta) {
+    namespace fs = std::filesystem;
+    CartellaProva spediti;
+    spediti.Scrivi("nebu/archivio.cna",
+                   "05-12-23-34-450102"
+                   "01-01-2020   0   12.345.678,90\r\n");
+    spediti.Scrivi("nebu/archivio2.cna",
+                   "05-12-23-34-450102"
+                   "01-01-2020\r\n");
+    spediti.Scrivi("nebu/nomir.rid", "nomi\r\n");
+    spediti.Scrivi("ridotti/O3N22F0G35V01.cna", "01 02 03 04 05 \r\n");
+    enum class Stato { SenzaDestinazione, PuntoDiMontaggio, Vuota };
+    struct Caso {
+        const char* cartella;
+        Stato stato;
+        int risposta;         // to the question of an empty folder
+        const char* copiato;  // a shipped file then found in the folder, or nullptr
+    };
+    const Caso casi[] = {
+        {"nebu", Stato::SenzaDestinazione, 0, nullptr},
+        {"quv", Stato::SenzaDestinazione, 0, nullptr},
+        {"ridotti", Stato::SenzaDestinazione, 0, nullptr},
+        {"nebu", Stato::PuntoDiMontaggio, RispostaNo, nullptr},
+        {"nebu", Stato::PuntoDiMontaggio, RispostaAnnulla, nullptr},
+        {"nebu", Stato::PuntoDiMontaggio, RispostaSi, "nomir.rid"},
+        {"ridotti", Stato::PuntoDiMontaggio, RispostaSi, "O3N22F0G35V01.cna"},
+        {"nebu", Stato::Vuota, RispostaNo, nullptr},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(std::string(caso.cartella) + " " + std::to_string(static_cast<int>(caso.stato)) + " " +
+                     std::to_string(caso.risposta));
+        CartellaProva c, disco;
+        {
+            Programma p(c.Percorso(), 100);
+            AvviaComeIlProgramma(p, spediti.Percorso());
+            ASSERT_EQ(p.Archivio.ConcorsiInGioco, 1);
+        }
+        c.Scrivi("quv/mio.sse", "sistema");  // the user's own
+        const fs::path cartella = c / caso.cartella;
+        const fs::path destinazione = disco / caso.cartella;
+        fs::remove_all(cartella);
+        fs::remove_all(destinazione);
+        if (caso.stato == Stato::Vuota) {
+            fs::create_directory(cartella);
+        } else {
+            if (caso.stato == Stato::PuntoDiMontaggio) fs::create_directory(destinazione);
+            fs::create_symlink(destinazione, cartella);
+        }
+        const fs::path vista = caso.stato == Stato::Vuota ? cartella : destinazione;
+
+        Programma p(c.Percorso(), 100);
+        DomandeProva d;
+        if (caso.risposta != 0) d.risposte.push_back(caso.risposta);
+        AvviaComeIlProgramma(p, spediti.Percorso(), d);
+        const std::vector<Messaggio> avvisi = MessaggiCartelleAllAvvio(p.CartellaDati);
+        if (caso.stato == Stato::SenzaDestinazione) {
+            EXPECT_TRUE(d.chieste.empty());
+            ASSERT_EQ(avvisi.size(), 1u);
+            EXPECT_EQ(avvisi[0].Titolo, "Cartella dei dati non trovata:");
+            EXPECT_EQ(avvisi[0].Righe[0], "La cartella " + std::string(caso.cartella) + " è collegata a");
+            EXPECT_EQ(avvisi[0].Righe[1], destinazione.string() + ", che non c'è.");
+            EXPECT_TRUE(avvisi[0].Errore);
+            EXPECT_EQ(ChiudiProgramma(p), "");
+            EXPECT_FALSE(fs::exists(destinazione));
+            continue;
+        }
+        EXPECT_TRUE(avvisi.empty());
+        ASSERT_EQ(d.chieste.size(), 1u);
+        const Messaggio& m = d.chieste[0];
+        EXPECT_EQ(m.Titolo, "Cartella dei dati vuota:");
+        if (caso.stato == Stato::Vuota) {
+            EXPECT_EQ(m.Righe[0], "La cartella nebu è vuota, ma la cartella dei dati è già stata usata.");
+        } else {
+            EXPECT_EQ(m.Righe[0], "La cartella " + std::string(caso.cartella) + " è vuota ed è collegata a");
+            EXPECT_EQ(m.Righe[1], destinazione.string() + ".");
+        }
+        EXPECT_NE(std::find(m.Righe.begin(), m.Righe.end(), "Copiarvi i file forniti col programma?"), m.Righe.end());
+        EXPECT_TRUE(m.FuocoSulRifiuto);
+        if (!caso.copiato) {
+            EXPECT_TRUE(fs::is_empty(vista));
+        } else {
+            EXPECT_TRUE(fs::exists(vista / caso.copiato));
+            // Never the sample: the draws in play are not the sample's.
+            EXPECT_FALSE(fs::exists(vista / "archivio.cna"));
+            EXPECT_FALSE(fs::exists(vista / "archivio2.cna"));
+        }
+        if (std::string(caso.cartella) == "nebu") {
+            EXPECT_EQ(p.Archivio.ConcorsiInGioco, 0);
+            EXPECT_TRUE(p.AvvioArchivio.MasterMancante);
+        }
+        EXPECT_EQ(c.Leggi("quv/mio.sse"), "sistema");
+    }
 }

@@ -83,6 +83,7 @@ TEST(Quintastella, LAvvioDiceQualiRigheDellArchivioSonoDanneggiate) {
 // lines; its good lines survive the exit's rewrite.
 TEST(Quintastella, LAvvioDiceQualiRigheDelleImpostazioniSonoErrate) {
     Ambiente a;
+    a.c.Scrivi("nebu/archivio.cna", FileDaRighe(ArchivioProva(5)));  // a used folder has its master
     a.c.Scrivi("nebu/varie.csv", "abc\r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 99999999999 \r\n 0 \r\n 0 \r\n");
     Quintastella f(a.p, a.d);
     ASSERT_TRUE(f.Avvia());
@@ -131,6 +132,7 @@ TEST(Quintastella, LaCartellaNonScrivibileEDettaAllAvvioEF5DiceIlPerche) {
 // neighbours' (the contest is 1, not the 0 of the next line).
 TEST(Quintastella, LAvvioDiceCheAlleImpostazioniMancaUnaRiga) {
     Ambiente a;
+    a.c.Scrivi("nebu/archivio.cna", FileDaRighe(ArchivioProva(5)));  // a used folder has its master
     ImpostazioniVarie v;
     v.NumeroConcorso = 12;
     ASSERT_EQ(SalvaImpostazioniVarie(a.c.Percorso(), v), "");

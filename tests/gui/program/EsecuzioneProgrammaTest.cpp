@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/program/BloccoCartella.h"
@@ -129,4 +130,53 @@ TEST(EsecuzioneProgramma, UnArchivioMessoDaParteDaUnSalvataggioTroncatoTornaInCa
     EXPECT_EQ(c.Leggi("nebu/archivio.cna"), propri);
     EXPECT_FALSE(fs::exists(c / "nebu/~archivio.cna.vecchio"));
     EXPECT_TRUE(fs::is_symlink(c / "nebu"));
+}
+
+// On a used data folder, nebu/ a link to nothing (a disk not connected) is
+// told once the program is ready, naming the folder and where it leads, and
+// the exit neither writes there nor fails on it; nebu/ a link to an empty
+// folder (a disk not mounted) is asked about before anything is copied into
+// it, and without a "Sì" gets nothing, the sample least of all.
+TEST(EsecuzioneProgramma, UnaCartellaCollegataANullaOVuotaVieneDettaPrimaDellaCopia) {
+    struct DomandeCartella : DomandeProva {
+        fs::path vuota;
+        bool vuotaAllaDomanda = false;
+        int domandeNebu = 0;
+        int Avviso(const Messaggio& m) override {
+            if (m.Titolo == "Cartella dei dati vuota:" && m.Righe[0].rfind("La cartella nebu ", 0) == 0) {
+                ++domandeNebu;
+                vuotaAllaDomanda = fs::is_empty(vuota);
+            }
+            return DomandeProva::Avviso(m);
+        }
+    };
+    for (const bool montaggio : {false, true}) {
+        SCOPED_TRACE(montaggio ? "punto di montaggio vuoto" : "collegamento a nulla");
+        CartellaProva c;
+        c.Scrivi("quv/mio.sse", "sistema");
+        const fs::path disco = c / "disco/nebu";
+        fs::remove_all(c / "nebu");
+        if (montaggio) fs::create_directories(disco);
+        fs::create_directory_symlink(disco, c / "nebu");
+        DomandeCartella d;
+        d.vuota = disco;
+        const int stato = EseguiProgramma(c.Percorso(), CartellaDatiInstallati(), &d,
+                                          [&](Quintastella& f) { QTimer::singleShot(0, &f, [&f] { f.close(); }); });
+        EXPECT_EQ(stato, 0);
+        std::vector<std::string> titoli;
+        for (const Messaggio& m : d.chieste) titoli.push_back(m.Titolo);
+        const auto detto = [&titoli](const char* t) { return std::count(titoli.begin(), titoli.end(), t); };
+        EXPECT_EQ(detto("Impostazioni non salvate:") + detto("Errore:"), 0);
+        EXPECT_EQ(detto("Archivio mancante:"), 1);
+        if (montaggio) {
+            EXPECT_EQ(d.domandeNebu, 1);
+            EXPECT_TRUE(d.vuotaAllaDomanda);
+            EXPECT_FALSE(fs::exists(disco / "archivio.cna"));
+            EXPECT_FALSE(fs::exists(disco / "FRANCIA.txr"));
+        } else {
+            EXPECT_EQ(detto("Cartella dei dati non trovata:"), 1);
+            EXPECT_FALSE(fs::exists(c / "disco"));
+        }
+        EXPECT_EQ(c.Leggi("quv/mio.sse"), "sistema");
+    }
 }

@@ -72,6 +72,10 @@ TEST(UnisciColonne, UnioneDalMenu) {
     DomandeProva d;
     Quintastella principale(p, d);
     ASSERT_TRUE(principale.Avvia());
+    // Saved systems make the folder a used one: its missing master is told.
+    ASSERT_EQ(d.chieste.size(), 1u);
+    EXPECT_EQ(d.chieste[0].Titolo, "Archivio mancante:");
+    d.chieste.clear();
     principale.AggiornaComandi();
     ASSERT_TRUE(principale.VoceAbilitata("MenuColVincenti_7"));
 
