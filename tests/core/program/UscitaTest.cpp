@@ -53,6 +53,6 @@ TEST(Uscita, SenzaModificheNessunFileRiscritto) {
     EXPECT_NE(c.Leggi("nebu/quadri.csv"), byte[c / "nebu/quadri.csv"]);
     EXPECT_NE(c.Leggi("nebu/quadri.csv").find("\r\n 1234 \r\n"), std::string::npos);
     EXPECT_NE(fs::last_write_time(c / "nebu/quadri.csv"), ieri);
-    for (const std::string& nome : {"nebu/stampante.csv", "nebu/couscit2.txt", "nebu/varie.csv"})
+    for (const char* nome : {"nebu/stampante.csv", "nebu/couscit2.txt", "nebu/varie.csv"})
         EXPECT_EQ(fs::last_write_time(c / nome), ieri) << nome;
 }

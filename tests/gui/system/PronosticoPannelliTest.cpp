@@ -157,7 +157,9 @@ TEST(PronosticoPannelli, UnBranoCheNonSiLeggeVieneDetto) {
         EXPECT_EQ(t.d.chieste[0].Righe[1].rfind("Impossibile leggere il file midi/Inno.mid: ", 0), 0u)
             << t.d.chieste[0].Righe[1];
         EXPECT_FALSE(t.f->findChild<PronosticoMusica*>()->Lettore().InRiproduzione());
-        if (tubi) EXPECT_FALSE(tubi->Atteso());
+        if (tubi) {
+            EXPECT_FALSE(tubi->Atteso());
+        }
     }
 }
 
