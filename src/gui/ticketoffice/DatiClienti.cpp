@@ -514,27 +514,27 @@ bool DatiClienti::PuoChiudere() {
     if (databaseModificato_) {
         const int r = d_.Avviso(NuovoMessaggio(ModoAvvisoSiNoAnnulla, "Database Modificatato:",
                                                {"", "Il database è stata modificata.", "Salvare le modifiche apportate.", ""}));
-        if (r == RispostaAnnulla) return false;
+        if (r != RispostaSi && r != RispostaNo) return false;  // "Annulla", or the box closed
         if (r == RispostaSi && !SalvaClienti()) return false;  // told; nothing is lost
     }
     if (schedaModificata_) {
         const int r = d_.Avviso(NuovoMessaggio(ModoAvvisoSiNoAnnulla, "Scheda Modificata:",
                                                {"", "La scheda col nome = " + nomeScheda_, "È stata modificata.",
                                                 "Salvare le modifiche apportate."}));
-        if (r == RispostaAnnulla) return false;
+        if (r != RispostaSi && r != RispostaNo) return false;  // "Annulla", or the box closed
         if (r == RispostaSi && !SalvaScheda()) return false;
     }
     return true;
 }
 
 void DatiClienti::done(int r) {
-    if (!chiusuraConfermata_ && !PuoChiudere()) return;
+    if (!chiusuraConfermata_ && !ChiusuraConsentita()) return;
     chiusuraConfermata_ = true;
     QDialog::done(r);
 }
 
 void DatiClienti::closeEvent(QCloseEvent* e) {
-    if (!chiusuraConfermata_ && !PuoChiudere()) {
+    if (!chiusuraConfermata_ && !ChiusuraConsentita()) {
         e->ignore();
         return;
     }

@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+#include "gui/app/ChiusuraFinestre.h"
+
 class Domande;
 class QComboBox;
 class QLabel;
@@ -16,7 +18,7 @@ class QLineEdit;
 class QTableWidget;
 struct Programma;
 
-class DatiClienti : public QDialog {
+class DatiClienti : public QDialog, public AssensoChiusura {
     Q_OBJECT
 public:
     DatiClienti(Programma& p, Domande& d, QWidget* genitore = nullptr);
@@ -28,6 +30,8 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // The two close questions, asked by the exit before anything closes too.
+    bool ChiediAssenso() override { return PuoChiudere(); }
 
 private:
     void Costruisci();

@@ -32,6 +32,7 @@
 #include "gui/statistics/AnalisiStatistiche.h"
 #include "gui/system/Ridotti.h"
 #include "gui/ticketoffice/CedolinaConDisegno.h"
+#include "gui/ticketoffice/DatiClienti.h"
 #include "gui/viewer/ColonneSulVideo.h"
 #include "support/CartellaProva.h"
 #include "support/QuandoModale.h"
@@ -66,6 +67,7 @@ std::string Famiglia(const Messaggio& m) {
     if (m.Titolo == "Colonne vincenti:") return "archivio";
     if (inizia(m.Righe[2], "Salvare la Taratura?")) return "taratura";
     if (inizia(m.Righe[2], "Salvare il sistema?")) return "sistema";
+    if (m.Titolo == "Database Modificatato:") return "partecipanti";
     return m.Titolo + " / " + m.Righe[1];
 }
 
@@ -147,8 +149,8 @@ void CancellaPrimaColonna(QWidget* visore) {
 // work and the exit's stop mark undone; every question of an exit is asked
 // while every window still stands, and an exit that goes on asks each once.
 TEST(Uscita, AnnullataDaUnaFinestraLasciaTuttoComEra) {
-    const char* famiglie[] = {"Ridotti personali", "visore",   "visore sul sistema", "piramide",
-                              "cruciverba",        "archivio", "taratura",           "sistema"};
+    const char* famiglie[] = {"Ridotti personali", "visore",   "visore sul sistema", "piramide",    "cruciverba",
+                              "archivio",          "taratura", "partecipanti",       "sistema"};
     for (const char* rifiuta : famiglie)
         for (const int rifiuto : {static_cast<int>(RispostaAnnulla), 0}) {
             SCOPED_TRACE(std::string(rifiuta) + (rifiuto ? ", Annulla" : ", closed box"));
@@ -214,6 +216,14 @@ TEST(Uscita, AnnullataDaUnaFinestraLasciaTuttoComEra) {
             taratura->show();
             Clic(taratura, "CommOkAnn_2");
             Clic(taratura, "ComPosStampa_4");
+            auto* partecipanti = new DatiClienti(p, t.d, &f);
+            partecipanti->show();
+            auto* clienti = Trova<QTableWidget>(partecipanti, "MSFlNomiClienti");
+            clienti->setFocus();
+            clienti->setCurrentCell(0, 1);
+            QTest::keyClick(clienti, Qt::Key_A);
+            Trova<QLineEdit>(partecipanti, "Text1")->setText("Anna Bianchi");
+            QTest::keyClick(Trova<QLineEdit>(partecipanti, "Text1"), Qt::Key_Return);
             p.Sistema.SistemaModificato = true;
 
             const QList<QPointer<QWidget>> finestre = {t.Figlia("Pronostico"),
@@ -224,7 +234,8 @@ TEST(Uscita, AnnullataDaUnaFinestraLasciaTuttoComEra) {
                                                        piramide,
                                                        cruciverba,
                                                        archivio,
-                                                       taratura};
+                                                       taratura,
+                                                       partecipanti};
             for (const QPointer<QWidget>& w : finestre) ASSERT_TRUE(w && w->isVisible());
             t.d.tutteAperte = [&finestre] {
                 for (const QPointer<QWidget>& w : finestre)
@@ -247,6 +258,7 @@ TEST(Uscita, AnnullataDaUnaFinestraLasciaTuttoComEra) {
             EXPECT_TRUE(piramide->DisegnoCambiato());
             EXPECT_TRUE(p.Cruciverba.SchemaDaSalvare);
             EXPECT_TRUE(archivio->Modificato());
+            EXPECT_TRUE(partecipanti->DatabaseModificato());
             EXPECT_TRUE(p.Sistema.SistemaModificato);
             EXPECT_EQ(p.Sistema.NumColonneFinali, 21);
 
