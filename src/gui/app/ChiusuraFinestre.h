@@ -23,10 +23,11 @@ QMdiSubWindow* CorniceFiglia(const QWidget* finestra);
 bool ChiudiFinestra(QWidget* finestra);
 
 // A window that holds work the user may want kept (a changed design, the
-// viewer's columns, a drawing, a schema, the draws, a calibration) answers
-// "may I close?" without closing.  Its question is its own: "Sì" saves at
-// once, "No" agrees that the work goes with the window (nothing is dropped
-// before the window really closes), "Annulla" or a closed box refuses.  Its
+// viewer's columns, a drawing, a schema, the draws, a calibration, the
+// customers and their sheet) answers "may I close?" without closing.  Its
+// question is its own: "Sì" saves at once, "No" agrees that the work goes
+// with the window (nothing is dropped before the window really closes),
+// "Annulla" or a closed box refuses.  Its
 // close path (done or closeEvent, which ChiudiFinestra and every other way
 // reach) closes only with the answer of ChiusuraConsentita, so the exit can
 // ask every window first (AssensoDiTutte) and close them after: the answer a
